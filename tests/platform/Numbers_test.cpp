@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/Numbers.h"
+#include "support/TestSupport.h"
+
+using namespace bl;
+
+TEST(Numbers, RunsUnderDecimalCommaLocale)
+{
+    // The test programs pin cs_CZ; without it the locale tests below prove nothing.
+    EXPECT_TRUE(bltest::decimalCommaLocale()) << "cs_CZ.UTF-8 locale is not installed";
+}
+
+TEST(Numbers, GeneralFloatForm)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.1, "0.1"},       {2.0, "2"},         {0.000001, "1E-6"}, {2.5e20, "2.5E20"},
+        {-0.25, "-0.25"},   {12, "12"},         {49.5, "49.5"},     {0.00001, "0.00001"},
+        {0.1 + 0.2, "0.3"}, {1e15, "1E15"},     {123456789012345.0, "123456789012345"},
+        {-0.0, "0"},        {1.5e-7, "1.5E-7"}, {-3.25e-10, "-3.25E-10"},
+        {18.654321, "18.654321"},               {1.0 / 3, "0.333333333333333"},
+    };
+    for (auto [v, text] : cases)
+        EXPECT_EQ(formatFloat(v), text) << v;
+}
+
+TEST(Numbers, StrictParsing)
+{
+    EXPECT_DOUBLE_EQ(parseFloat("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(parseFloat("1E-6"), 1e-6);
+    EXPECT_DOUBLE_EQ(parseFloat("-0.25"), -0.25);
+    EXPECT_DOUBLE_EQ(parseFloat(" 2 "), 2);
+    for (const char* bad : {"1,5", "", "abc", "1.5x", "1..5", "--1"})
+        EXPECT_THROW(parseFloat(bad), ConversionError) << bad;
+    EXPECT_EQ(parseInt("-12"), -12);
+    for (const char* bad : {"1.0", "", "12a", "99999999999"})
+        EXPECT_THROW(parseInt(bad), ConversionError) << bad;
+    EXPECT_EQ(parseInt64("5000000000"), 5000000000LL);
+    for (double v : {0.1, 1e-6, 2.5e20, -0.25, 18.654321, 123.456789012345})
+        EXPECT_DOUBLE_EQ(parseFloat(formatFloat(v)), v);
+}
+
+TEST(Numbers, RoundingAndFixed)
+{
+    EXPECT_EQ(roundHalfAway(2.5), 3);
+    EXPECT_EQ(roundHalfAway(-2.5), -3);
+    EXPECT_EQ(roundHalfAway(-0.4), 0);
+    EXPECT_EQ(formatFixed(49, 6), "49.000000");
+    EXPECT_EQ(formatFixed(0.1234567, 6), "0.123457");
+    EXPECT_EQ(formatFixed(7.5, 4), "7.5000");
+    EXPECT_EQ(formatFixed(4e-6, 6), "0.000004");
+    EXPECT_EQ(formatFixed(0.125, 2), "0.13");
+    EXPECT_EQ(formatFixed(-0.125, 2), "-0.13");
+    EXPECT_EQ(formatFixed(-0.0001, 2), "0.00");
+    EXPECT_EQ(formatFixed(9.99, 1), "10.0");
+    EXPECT_EQ(formatRounded(2.50, 1), "2.5");
+    EXPECT_EQ(formatRounded(3.04, 1), "3");
+}
+
+TEST(Numbers, DatesAndTimes)
+{
+    EXPECT_EQ(formatDate({5, 3, 2019}), "5.3.2019");
+    EXPECT_EQ(parseDate("5.3.2019"), (Date{5, 3, 2019}));
+    EXPECT_EQ(formatTime({8, 5, 0}), "08:05:00");
+    EXPECT_EQ(parseTime("08:05:00"), (Time{8, 5, 0}));
+    for (const char* bad : {"5/3/2019", "31.2.2019", "", "1.1"})
+        EXPECT_THROW(parseDate(bad), ConversionError) << bad;
+    for (const char* bad : {"25:00:00", "8-05", ""})
+        EXPECT_THROW(parseTime(bad), ConversionError) << bad;
+}

@@ -1,0 +1,53 @@
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <clocale>
+#include <cstring>
+
+namespace bltest {
+
+static QString g_root;
+
+QString testRoot() { return g_root; }
+void setTestRoot(const QString& path) { g_root = path; }
+
+QString freshDir(const QString& name)
+{
+    QDir d(g_root + "/" + name);
+    d.removeRecursively();
+    QDir().mkpath(d.path());
+    return d.path();
+}
+
+QString artefactDir()
+{
+    const QString dir = QStringLiteral(BL_BINARY_DIR) + "/test-artefacts";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+std::string readFileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return std::string(b.constData(), size_t(b.size()));
+}
+
+void writeFileBytes(const QString& path, const std::string& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes.data(), qint64(bytes.size()));
+}
+
+bool decimalCommaLocale()
+{
+    const lconv* lc = std::localeconv();
+    return lc && lc->decimal_point && std::strcmp(lc->decimal_point, ",") == 0;
+}
+
+}  // namespace bltest
