@@ -1,0 +1,225 @@
+#include "model/TUkazateleNaUzly.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "model/THrana.h"
+#include "model/TUzel.h"
+
+namespace {
+
+QCollator& razeni()
+{
+    static QCollator collator = [] {
+        QCollator c{QLocale()};
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    return collator;
+}
+
+constexpr double NejvetsiFloat = 3.4028234663852886e38;
+
+double plochaVzdalenost(const TUzel* u, double x, double y)
+{
+    const double dx = u->X - x;
+    const double dy = (u->Y - y) * 1.5;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+void NastavLokaliNazvu(const QLocale& lokale)
+{
+    razeni().setLocale(lokale);
+    razeni().setCaseSensitivity(Qt::CaseSensitive);
+}
+
+int PorovnejNazvy(const std::string& a, const std::string& b)
+{
+    return razeni().compare(QString::fromStdString(a), QString::fromStdString(b));
+}
+
+TUzel* TUkazateleNaUzly::Prvni()
+{
+    kurzor_ = uzly_.begin();
+    return Aktualni();
+}
+
+TUzel* TUkazateleNaUzly::Posledni()
+{
+    if (!uzly_.empty())
+        kurzor_ = std::prev(uzly_.end());
+    return Aktualni();
+}
+
+TUzel* TUkazateleNaUzly::Dalsi()
+{
+    if (kurzor_ != uzly_.end())
+        ++kurzor_;
+    return Aktualni();
+}
+
+TUzel* TUkazateleNaUzly::Predchozi()
+{
+    if (kurzor_ == uzly_.begin())
+        kurzor_ = uzly_.end();
+    else if (kurzor_ != uzly_.end())
+        --kurzor_;
+    return Aktualni();
+}
+
+TUzel* TUkazateleNaUzly::Aktualni() const
+{
+    return kurzor_ == uzly_.end() ? nullptr : *kurzor_;
+}
+
+void TUkazateleNaUzly::Pridej(TUzel* uzel)
+{
+    uzly_.push_back(uzel);
+}
+
+void TUkazateleNaUzly::OdeberPosledni()
+{
+    if (uzly_.empty())
+        return;
+    if (kurzor_ == std::prev(uzly_.end()))
+        kurzor_ = uzly_.end();
+    uzly_.pop_back();
+}
+
+void TUkazateleNaUzly::Odeber(const TUzel* uzel)
+{
+    for (auto it = uzly_.begin(); it != uzly_.end();) {
+        if (*it == uzel) {
+            if (it == kurzor_)
+                kurzor_ = uzly_.end();
+            it = uzly_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TUkazateleNaUzly::OdeberASmaz(TUzel*& uzel)
+{
+    Odeber(uzel);
+    delete uzel;
+    uzel = nullptr;
+}
+
+void TUkazateleNaUzly::SmazVse()
+{
+    while (!uzly_.empty()) {
+        delete uzly_.back();
+        uzly_.pop_back();
+    }
+    kurzor_ = uzly_.end();
+}
+
+std::unique_ptr<TUkazateleNaUzly> TUkazateleNaUzly::Kopiruj()
+{
+    auto kopie = std::make_unique<TUkazateleNaUzly>();
+    for (kurzor_ = uzly_.begin(); kurzor_ != uzly_.end(); ++kurzor_)
+        kopie->Pridej(*kurzor_);
+    return kopie;
+}
+
+TUzel* TUkazateleNaUzly::NajdiPodleId(int id) const
+{
+    for (TUzel* u : uzly_)
+        if (u && u->ID == id)
+            return u;
+    return nullptr;
+}
+
+int TUkazateleNaUzly::MaxId()
+{
+    int max = -1;
+    for (kurzor_ = uzly_.begin(); kurzor_ != uzly_.end(); ++kurzor_)
+        if (*kurzor_)
+            max = std::max(max, (*kurzor_)->ID);
+    return max;
+}
+
+TUzel* TUkazateleNaUzly::NajdiNejblizsi(double x, double y)
+{
+    double nejlepsi = NejvetsiFloat;
+    TUzel* vysledek = nullptr;
+    for (kurzor_ = uzly_.begin(); kurzor_ != uzly_.end(); ++kurzor_) {
+        TUzel* u = *kurzor_;
+        if (!u || u->TypMista == TypTuristickaZnamka)
+            continue;
+        const double d = plochaVzdalenost(u, x, y);
+        if (d < nejlepsi) {
+            nejlepsi = d;
+            vysledek = u;
+        }
+    }
+    return vysledek;
+}
+
+TUzel* TUkazateleNaUzly::NajdiNejblizsiPruchozi(double x, double y, const TUzel* preskocit1,
+                                                const TUzel* preskocit2, std::span<const bool> typy,
+                                                std::span<const bool> znaceni, bool /*pouzeZnacene*/,
+                                                bool zakaz)
+{
+    double nejlepsi = NejvetsiFloat;
+    TUzel* vysledek = nullptr;
+    for (kurzor_ = uzly_.begin(); kurzor_ != uzly_.end(); ++kurzor_) {
+        TUzel* u = *kurzor_;
+        if (!u || u->TypMista == TypTuristickaZnamka || u->PocetHran() == 0 || u == preskocit1 ||
+            u == preskocit2)
+            continue;
+        const double d = plochaVzdalenost(u, x, y);
+        if (!(d < nejlepsi))
+            continue;
+        const bool pruchozi = std::any_of(u->HranyUzlu.begin(), u->HranyUzlu.end(), [&](const THrana* h) {
+            return h && h->JePruchozi(nullptr, typy, znaceni, zakaz);
+        });
+        if (pruchozi) {
+            nejlepsi = d;
+            vysledek = u;
+        }
+    }
+    return vysledek;
+}
+
+void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
+{
+    if (uzly_.empty()) {
+        uzly_.push_back(uzel);
+        kurzor_ = uzly_.end();
+        return;
+    }
+    const std::string klic = uzel->NazevNeboId();
+    auto it = std::prev(uzly_.end());
+    std::string nazev = (*it)->NazevNeboId();
+    int srovnani = PorovnejNazvy(klic, nazev);
+    while (it != uzly_.begin() && srovnani < 0) {
+        --it;
+        nazev = (*it)->NazevNeboId();
+        srovnani = PorovnejNazvy(klic, nazev);
+    }
+    uzly_.insert(srovnani > 0 ? std::next(it) : it, uzel);
+    kurzor_ = uzly_.end();
+}
+
+void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool podleSirky)
+{
+    const auto klic = [podleSirky](const TUzel* u) { return podleSirky ? u->Y : u->X; };
+    if (uzly_.empty()) {
+        uzly_.push_back(uzel);
+        kurzor_ = uzly_.end();
+        return;
+    }
+    const double k = klic(uzel);
+    auto it = std::prev(uzly_.end());
+    while (it != uzly_.begin() && klic(*it) > k)
+        --it;
+    uzly_.insert(klic(*it) > k ? it : std::next(it), uzel);
+    kurzor_ = uzly_.end();
+}

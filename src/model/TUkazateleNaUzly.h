@@ -1,0 +1,92 @@
+#pragma once
+// Lists of places. Neither owns its places: only SmazVse and OdeberASmaz of
+// TUkazateleNaUzly delete them.
+#include <functional>
+#include <list>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class TUzel;
+class QLocale;
+
+// Name order of places: the locale-aware, case-sensitive collation of the
+// user's locale. Tests and the language switch may pin another locale.
+void NastavLokaliNazvu(const QLocale& lokale);
+// < 0, 0, > 0 as a sorts before, with or after b.
+int PorovnejNazvy(const std::string& a, const std::string& b);
+
+// An ordered list of places with one built-in cursor. A walk that runs past
+// either end leaves the cursor off the list; every accessor returns null then.
+// Lookups that walk (MaxId, the nearest searches, Kopiruj, the insertions)
+// end any walk in progress.
+class TUkazateleNaUzly {
+public:
+    TUkazateleNaUzly() : kurzor_(uzly_.end()) {}
+    TUkazateleNaUzly(const TUkazateleNaUzly&) = delete;
+    TUkazateleNaUzly& operator=(const TUkazateleNaUzly&) = delete;
+    ~TUkazateleNaUzly() = default;
+
+    TUzel* Prvni();
+    TUzel* Posledni();  // an empty list leaves the cursor as it is
+    TUzel* Dalsi();
+    TUzel* Predchozi();
+    TUzel* Aktualni() const;
+
+    int Pocet() const { return int(uzly_.size()); }
+    void Pridej(TUzel* uzel);
+    // Removes the last entry (nothing on an empty list); the place stays.
+    void OdeberPosledni();
+    // Removes every entry holding the place; the place stays.
+    void Odeber(const TUzel* uzel);
+    // Removes every entry holding the place, deletes it and nulls the pointer.
+    void OdeberASmaz(TUzel*& uzel);
+    // Deletes every place, last first, and empties the list.
+    void SmazVse();
+    std::unique_ptr<TUkazateleNaUzly> Kopiruj();
+
+    // First place with that ID in list order; does not move the cursor.
+    TUzel* NajdiPodleId(int id) const;
+    // Largest ID, never below -1.
+    int MaxId();
+    // Nearest place (latitude differences weighted 1.5), tourist stamps
+    // skipped; ties keep the earlier place; null when none.
+    TUzel* NajdiNejblizsi(double x, double y);
+    // Nearest place other than the two to skip with at least one path that
+    // the route search may take in some direction. `pouzeZnacene` is the
+    // route-search setting, which passability does not use.
+    TUzel* NajdiNejblizsiPruchozi(double x, double y, const TUzel* preskocit1, const TUzel* preskocit2,
+                                  std::span<const bool> typy, std::span<const bool> znaceni,
+                                  bool pouzeZnacene, bool zakaz);
+
+    // Insert keeping ascending display-name order (equal names: before the
+    // last equal entry reached from the end) / ascending X or Y (equal keys
+    // keep arrival order). The cursor ends off the list.
+    void VlozPodleNazvu(TUzel* uzel);
+    void VlozPodleSouradnice(TUzel* uzel, bool podleSirky);
+
+    auto begin() const { return uzly_.begin(); }
+    auto end() const { return uzly_.end(); }
+
+private:
+    using Seznam = std::list<TUzel*>;
+    Seznam uzly_;
+    Seznam::iterator kurzor_;  // end(): off the list
+};
+
+// A growable, non-owning array of places.
+class TVektorUzlu {
+public:
+    // Null for an index outside 0..Pocet-1.
+    TUzel* Prvek(int i) const { return size_t(i) < uzly_.size() ? uzly_[size_t(i)] : nullptr; }
+    int Pocet() const { return int(uzly_.size()); }
+    void Pridej(TUzel* uzel) { uzly_.push_back(uzel); }
+    void Vyprazdni() { uzly_.clear(); }
+
+    auto begin() const { return uzly_.begin(); }
+    auto end() const { return uzly_.end(); }
+
+private:
+    std::vector<TUzel*> uzly_;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// A place: a node of the routing graph and a named point of the map, with
+// its media items and its seams to the same place in neighbouring regions.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/TUkazateleNaHrany.h"
+#include "model/TZakladniInfo.h"
+
+class THrana;
+class TUkazateleNaData;
+struct TNazvyKonstant;
+
+// Place kinds 0..96 (index into NazevTypuMista).
+inline constexpr int PocetTypuMista = 97;
+inline constexpr int TypTuristickaZnamka = 81;
+inline constexpr int TypBezeckyRozcestnik = 82;
+inline constexpr int TypSkiareal = 91;
+
+// One seam: the same place in a neighbouring region.
+struct TSev {
+    int CisloOblasti = 0;
+    int IdMista = 0;
+    int VlastniOblast = -1;  // filled by a copy; written to neither form
+};
+
+// An owning, ordered list of seams.
+class TSvy {
+public:
+    TSvy() = default;
+    TSvy(const TSvy&) = delete;
+    TSvy& operator=(const TSvy&) = delete;
+    ~TSvy() = default;
+
+    // "105-17;106-3;"
+    std::string UlozDoTextu() const;
+    // Replaces the seams by those of such a text; a malformed item raises
+    // bl::ConversionError and leaves the list as it was.
+    void NactiZTextu(std::string_view text);
+    void SmazVse() { svy_.clear(); }
+    // A deep copy; a seam whose VlastniOblast is negative takes `cisloOblasti`.
+    std::unique_ptr<TSvy> Kopiruj(int cisloOblasti) const;
+
+    int Pocet() const { return int(svy_.size()); }
+    TSev* Sev(int i) const { return svy_[size_t(i)].get(); }
+    void Pridej(std::unique_ptr<TSev> sev) { svy_.push_back(std::move(sev)); }
+    TSev* Pridej(int cisloOblasti, int idMista);
+    // Deletes seam i.
+    void Smaz(int i);
+
+private:
+    std::vector<std::unique_ptr<TSev>> svy_;
+};
+
+class TUzel : public TRozsireneInfo {
+public:
+    TUzel();
+    TUzel(const TUzel&) = delete;
+    TUzel& operator=(const TUzel&) = delete;
+    ~TUzel() override;
+
+    TVektorHran HranyUzlu;                       // paths ending here, not owned
+    std::unique_ptr<TUkazateleNaData> SeznamDat;  // list owned, items not
+    std::string Text9;
+    std::string Text13;
+    int Dulezitost = 5;
+    double Vyska = 0;
+    int TypMista = 0;
+    double X = 0;  // longitude
+    double Y = 0;  // latitude
+    bool Priznak10 = false;
+    bool ZobrazovatVysku = false;
+    std::string IdCertifikace;
+    std::string Text15;
+    std::unique_ptr<TSvy> Svy;
+
+    // Working state of one route search; never stored or copied.
+    std::uint8_t Navstiveny = 0;
+    double Cena = 0;
+    TUzel* PredchoziUzel = nullptr;
+    THrana* PredchoziHrana = nullptr;
+
+    int PocetHran() const { return HranyUzlu.Pocet(); }
+    // Path i counted from 1.
+    THrana* Hrana(int i) const { return HranyUzlu.Prvek(i - 1); }
+    void PridejHranu(THrana* hrana) { HranyUzlu.Pridej(hrana); }
+    void OdeberHranu(const THrana* hrana) { HranyUzlu.Odeber(hrana); }
+    void OdeberVsechnyHrany() { HranyUzlu.Vyprazdni(); }
+
+    // The name, or "(ID)".
+    std::string NazevNeboId() const;
+    // The name; a nameless crossing of more than two paths as "A x B"; else
+    // "(ID)" with `sId`, an empty text without.
+    std::string NazevKrizeni(bool sId) const;
+    std::string TextKrokuItinerare(const THrana* predchozi, const THrana* dalsi,
+                                   const TNazvyKonstant& nazvy) const;
+    std::string PoznamkaSVelkymPismenem() const;
+    // Y (sirka) or X in the coordinate notation 0..2.
+    std::string TextSouradnice(bool sirka, int zapis) const;
+    // One row of a place list view: the caption, then the sub-items.
+    std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
+    int IkonaSeznamu() const { return TypMista; }
+    // Tourist stamp, cross-country signpost or ski resort.
+    bool JeZvlastniDruh() const;
+
+    // Copies the fields (not IdDat nor the search state); with `prohodit`
+    // the first argument receives the second's fields. Seams are copied with
+    // TSvy::Kopiruj(cisloOblasti).
+    static void Kopiruj(TUzel* zdroj, TUzel* cil, bool prohodit, int cisloOblasti);
+    std::unique_ptr<TUzel> VytvorKopii(int cisloOblasti) const;
+
+    void NastavPolozku(int tag, const std::string& text);
+    // Appends the region-file record; `konec` is the end byte of the last
+    // field (1 another place follows, 0 last of the section).
+    void UlozDoSouboru(std::string& soubor, int konec) const;
+    std::string UlozDoTextu() const;
+    // Reads a "UZEL|" record; media names are looked up in `mediaOblasti`.
+    // A bad number raises bl::ConversionError.
+    void NactiZTextu(std::string_view text, const TUkazateleNaData& mediaOblasti);
+
+private:
+    static void kopiruj(const TUzel& z, TUzel& c, int cisloOblasti);
+};
