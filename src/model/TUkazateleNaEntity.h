@@ -1,0 +1,67 @@
+#pragma once
+// The map objects of a region: a list with one built-in cursor, and the
+// plain vector of objects that the map returns for the mouse position.
+#include <list>
+#include <string>
+#include <vector>
+
+class TEntita;
+
+// Does not own its objects: only SmazVse and OdeberASmaz delete them.
+class TUkazateleNaEntity {
+public:
+    TUkazateleNaEntity() = default;
+    TUkazateleNaEntity(const TUkazateleNaEntity&) = delete;
+    TUkazateleNaEntity& operator=(const TUkazateleNaEntity&) = delete;
+    ~TUkazateleNaEntity() = default;
+
+    // Cursor walk: each returns the object now under the cursor, or null;
+    // a walk past either end leaves the cursor off the list.
+    TEntita* Prvni();
+    TEntita* Dalsi();
+    TEntita* Predchozi();
+    TEntita* Aktualni() const;
+
+    // Appends; the cursor does not move.
+    void Pridej(TEntita* entita);
+    // Removes the last element without deleting it.
+    void OdeberPosledni();
+    int Pocet() const { return int(seznam_.size()); }
+
+    // Deletes every object, last first, and empties the list.
+    void SmazVse();
+    // Removes every occurrence of the object and deletes it once.
+    void OdeberASmaz(TEntita* entita);
+
+    // Walks with the list's cursor: it stays on the object found, or ends off.
+    TEntita* NajdiPodleId(int id);
+    // The largest ID, -1 for an empty list; the cursor ends off.
+    int MaxId();
+
+    // Writes one layer of objects as an OziExplorer track file: layers 0..14
+    // the line subtypes, 15..36 the area subtypes, 37 the labels. ".plt" is
+    // appended unless the name ends with it. False when the layer is unknown
+    // or the file cannot be written (the old file is then left as it was).
+    bool ExportujVrstvuPlt(const std::string& soubor, int vrstva);
+
+    static constexpr int PocetVrstev = 38;
+
+private:
+    std::list<TEntita*> seznam_;
+    std::list<TEntita*>::iterator kurzor_ = seznam_.end();  // end(): off the list
+};
+
+// A non-owning vector of objects.
+class TVektorEntit {
+public:
+    // The object at the 0-based index, or null when the index (taken as
+    // unsigned) is not below the size.
+    TEntita* Prvek(int index) const;
+    int Pocet() const { return int(prvky_.size()); }
+    void Pridej(TEntita* entita) { prvky_.push_back(entita); }
+    void Vyprazdni() { prvky_.clear(); }
+    bool Obsahuje(const TEntita* entita) const;
+
+private:
+    std::vector<TEntita*> prvky_;
+};
