@@ -1,9 +1,324 @@
 #include "model/TUzel.h"
 
+#include <algorithm>
+
+#include "model/Formaty.h"
+#include "model/Kodovani.h"
 #include "model/TData.h"
 #include "model/THrana.h"
+#include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaData.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+std::string vZavorkach(int id)
+{
+    return "(" + std::to_string(id) + ")";
+}
+
+double cislo(std::string text)
+{
+    if (const size_t carka = text.find(','); carka != std::string::npos)
+        text[carka] = '.';
+    return bl::parseFloat(text);
+}
+
+// The first code of `dalsi` missing from `predchozi`.
+int prvniChybejici(const TZnaceni& dalsi, const TZnaceni& predchozi)
+{
+    for (int kod : dalsi.Kody())
+        if (!predchozi.Obsahuje(kod))
+            return kod;
+    return 0;
+}
+
+}  // namespace
+
+// --- TSvy ---------------------------------------------------------------
+
+std::string TSvy::UlozDoTextu() const
+{
+    std::string text;
+    for (const auto& s : svy_)
+        text += std::to_string(s->CisloOblasti) + "-" + std::to_string(s->IdMista) + ";";
+    return text;
+}
+
+void TSvy::NactiZTextu(std::string_view text)
+{
+    std::vector<std::unique_ptr<TSev>> svy;
+    while (!text.empty()) {
+        const size_t strednik = text.find(';');
+        const std::string_view polozka = text.substr(0, strednik);
+        text = strednik == std::string_view::npos ? std::string_view() : text.substr(strednik + 1);
+        if (strednik == std::string_view::npos)
+            throw bl::ConversionError(std::string(polozka));  // the last item lacks its ';'
+        const size_t pomlcka = polozka.find('-');
+        if (pomlcka == std::string_view::npos)
+            throw bl::ConversionError(std::string(polozka));
+        auto sev = std::make_unique<TSev>();
+        sev->CisloOblasti = bl::parseInt(polozka.substr(0, pomlcka));
+        sev->IdMista = bl::parseInt(polozka.substr(pomlcka + 1));
+        svy.push_back(std::move(sev));
+    }
+    svy_ = std::move(svy);
+}
+
+std::unique_ptr<TSvy> TSvy::Kopiruj(int cisloOblasti) const
+{
+    auto kopie = std::make_unique<TSvy>();
+    for (const auto& s : svy_) {
+        auto sev = std::make_unique<TSev>(*s);
+        if (sev->VlastniOblast < 0)
+            sev->VlastniOblast = cisloOblasti;
+        kopie->Pridej(std::move(sev));
+    }
+    return kopie;
+}
+
+TSev* TSvy::Pridej(int cisloOblasti, int idMista)
+{
+    auto sev = std::make_unique<TSev>();
+    sev->CisloOblasti = cisloOblasti;
+    sev->IdMista = idMista;
+    svy_.push_back(std::move(sev));
+    return svy_.back().get();
+}
+
+void TSvy::Smaz(int i)
+{
+    if (i >= 0 && size_t(i) < svy_.size())
+        svy_.erase(svy_.begin() + i);
+}
+
+// --- TUzel --------------------------------------------------------------
 
 TUzel::TUzel() : SeznamDat(std::make_unique<TUkazateleNaData>()), Svy(std::make_unique<TSvy>()) {}
 
 TUzel::~TUzel() = default;
+
+std::string TUzel::NazevNeboId() const
+{
+    return Nazev.empty() ? vZavorkach(ID) : Nazev;
+}
+
+std::string TUzel::NazevKrizeni(bool sId) const
+{
+    if (!Nazev.empty())
+        return Nazev;
+    if (PocetHran() > 2) {
+        const std::string* prvni = nullptr;
+        for (const THrana* h : HranyUzlu) {
+            if (!h || h->Nazev.empty())
+                continue;
+            if (!prvni)
+                prvni = &h->Nazev;
+            else if (h->Nazev != *prvni)
+                return *prvni + " x " + h->Nazev;
+        }
+    }
+    return sId ? vZavorkach(ID) : std::string();
+}
+
+std::string TUzel::TextKrokuItinerare(const THrana* predchozi, const THrana* dalsi,
+                                      const TNazvyKonstant& nazvy) const
+{
+    if (std::string t = NazevKrizeni(false); !t.empty())
+        return t;
+    if (!predchozi || !dalsi)
+        return vZavorkach(ID);
+    if (predchozi->TypCesty != 0 && dalsi->TypCesty != 0 && predchozi->TypCesty != dalsi->TypCesty)
+        return "(z \"" + nazvy.TypCesty(predchozi->TypCesty) + "\" na \"" + nazvy.TypCesty(dalsi->TypCesty) +
+               "\")";
+    const auto zmena = [](const TZnaceni& p, const TZnaceni& d, const auto& nazev) -> std::string {
+        if (int kod = prvniChybejici(d, p))
+            return "(začátek \"" + nazev(kod) + "\")";
+        if (int kod = prvniChybejici(p, d))
+            return "(konec \"" + nazev(kod) + "\")";
+        return {};
+    };
+    if (std::string t = zmena(*predchozi->SeznamPesi, *dalsi->SeznamPesi,
+                              [&](int k) { return nazvy.ZnaceniPesi(k); });
+        !t.empty())
+        return t;
+    if (std::string t = zmena(*predchozi->SeznamCyklo, *dalsi->SeznamCyklo,
+                              [&](int k) { return nazvy.ZnaceniCyklo(k); });
+        !t.empty())
+        return t;
+    return vZavorkach(ID);
+}
+
+std::string TUzel::PoznamkaSVelkymPismenem() const
+{
+    return SVelkymPismenem(Poznamka);
+}
+
+std::string TUzel::TextSouradnice(bool sirka, int zapis) const
+{
+    return FormatujSouradnici(sirka ? Y : X, sirka, zapis);
+}
+
+std::vector<std::string> TUzel::SloupceSeznamu(const TNazvyKonstant& nazvy) const
+{
+    return {NazevNeboId(),
+            std::to_string(ID),
+            nazvy.TypMista(TypMista),
+            std::to_string(Dulezitost),
+            bl::formatFloat(Vyska),
+            bl::formatFloat(Y),
+            bl::formatFloat(X),
+            PoznamkaSVelkymPismenem(),
+            std::to_string(SeznamDat->PocetFotek()),
+            std::to_string(SeznamDat->PocetTextu()),
+            Svy->UlozDoTextu(),
+            IdCertifikace};
+}
+
+bool TUzel::JeZvlastniDruh() const
+{
+    return TypMista == TypTuristickaZnamka || TypMista == TypBezeckyRozcestnik || TypMista == TypSkiareal;
+}
+
+void TUzel::kopiruj(const TUzel& z, TUzel& c, int cisloOblasti)
+{
+    if (&z == &c)
+        return;
+    c.HranyUzlu = z.HranyUzlu;
+    c.SeznamDat = z.SeznamDat->Kopiruj();
+    c.Vyska = z.Vyska;
+    c.TypMista = z.TypMista;
+    c.Dulezitost = z.Dulezitost;
+    c.X = z.X;
+    c.Y = z.Y;
+    c.Nazev = z.Nazev;
+    c.Poznamka = z.Poznamka;
+    c.ID = z.ID;
+    c.Text9 = z.Text9;
+    c.Text13 = z.Text13;
+    c.Priznak10 = z.Priznak10;
+    c.ZobrazovatVysku = z.ZobrazovatVysku;
+    c.IdCertifikace = z.IdCertifikace;
+    c.Text15 = z.Text15;
+    c.Svy = z.Svy->Kopiruj(cisloOblasti);
+}
+
+void TUzel::Kopiruj(TUzel* zdroj, TUzel* cil, bool prohodit, int cisloOblasti)
+{
+    if (prohodit)
+        std::swap(zdroj, cil);
+    kopiruj(*zdroj, *cil, cisloOblasti);
+}
+
+std::unique_ptr<TUzel> TUzel::VytvorKopii(int cisloOblasti) const
+{
+    auto kopie = std::make_unique<TUzel>();
+    kopiruj(*this, *kopie, cisloOblasti);
+    return kopie;
+}
+
+void TUzel::NastavPolozku(int tag, const std::string& text)
+{
+    switch (tag) {
+    case 0: ID = bl::parseInt(text); break;
+    case 1: Nazev = text; break;
+    case 2: Vyska = cislo(text); break;
+    case 3: {
+        const int typ = bl::parseInt(text);
+        TypMista = typ >= 0 && typ < PocetTypuMista ? typ : 0;
+        break;
+    }
+    case 4: X = cislo(text); break;
+    case 5: Y = cislo(text); break;
+    case 6: Poznamka = text; break;
+    case 7: Dulezitost = bl::parseInt(text); break;
+    case 8: IdDat.push_back(bl::parseInt(text)); break;
+    case 9: Text9 = text; break;
+    case 10: Priznak10 = text == "1"; break;
+    case 11: ZobrazovatVysku = text == "1"; break;
+    case 12: Svy->NactiZTextu(text); break;
+    case 13: Text13 = text; break;
+    case 14:
+        if (text != "0")
+            IdCertifikace = text;
+        break;
+    case 15: Text15 = text; break;
+    default: break;
+    }
+}
+
+void TUzel::UlozDoSouboru(std::string& soubor, int konec) const
+{
+    const int dalsi = kodovani::DalsiPolozka;
+    const auto text = [&](int tag, std::string_view t) { ZapisPolozku(tag, t, dalsi, soubor); };
+    text(0, std::to_string(ID));
+    text(1, Nazev);
+    text(2, bl::formatFloat(Vyska));
+    text(3, std::to_string(TypMista));
+    text(4, bl::formatFloat(X));
+    text(5, bl::formatFloat(Y));
+    text(6, Poznamka);
+    text(9, Text9);
+    if (Priznak10)
+        text(10, "1");
+    if (ZobrazovatVysku)
+        text(11, "1");
+    text(12, Svy->UlozDoTextu());
+    text(13, Text13);
+    text(14, IdCertifikace);
+    text(15, Text15);
+    std::vector<std::string> idDat;
+    for (const TData* d : SeznamDat->Prvky())
+        if (d)
+            idDat.push_back(std::to_string(d->ID));
+    ZapisSeznam(8, idDat, dalsi, soubor);
+    ZapisPolozku(7, std::to_string(Dulezitost), konec, soubor);
+}
+
+std::string TUzel::UlozDoTextu() const
+{
+    // Media names are escaped one by one, so a ';' in a name cannot split it.
+    std::string media;
+    for (const TData* d : SeznamDat->Prvky())
+        if (d)
+            media += EscapujText(d->NazevSouboru) + ";";
+    TTextovyZaznam z("UZEL");
+    z.Cele(ID)
+        .Text(Nazev)
+        .Cislo(Vyska)
+        .Cele(TypMista)
+        .Cislo(X)
+        .Cislo(Y)
+        .Text(Poznamka)
+        .Cele(Dulezitost)
+        .Surovy(media)
+        .Text(Text9)
+        .Logicka(Priznak10)
+        .Logicka(ZobrazovatVysku)
+        .Surovy(Svy->UlozDoTextu())
+        .Text(Text13)
+        .Text(IdCertifikace)
+        .Text(Text15);
+    return z.Text();
+}
+
+void TUzel::NactiZTextu(std::string_view text, const TUkazateleNaData& mediaOblasti)
+{
+    SeznamDat->Vyprazdni();
+    constexpr int PoleMedii = 8;
+    CtiTextovyZaznam(
+        text,
+        [&](int pole, const std::string& hodnota) {
+            if (pole != PoleMedii) {
+                NastavPolozku(pole, hodnota);
+                return;
+            }
+            std::string_view zbytek = hodnota;
+            for (size_t strednik; (strednik = zbytek.find(';')) != std::string_view::npos;) {
+                if (TData* d = mediaOblasti.NajdiPodleNazvu(OdescapujText(zbytek.substr(0, strednik))))
+                    SeznamDat->Pridej(d);
+                zbytek.remove_prefix(strednik + 1);
+            }
+        },
+        0, {PoleMedii});
+}
