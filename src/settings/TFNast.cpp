@@ -1,5 +1,6 @@
 #include "settings/TFNast.h"
 
+#include "model/Formaty.h"
 #include "platform/Folders.h"
 #include "platform/IniStore.h"
 #include "platform/Numbers.h"
@@ -34,15 +35,6 @@ std::string slozkaOblasti()
 {
     const QString program = bl::Folders::programFolder();
     return program.isEmpty() ? std::string() : textZQ(program) + "Oblasti/";
-}
-
-std::string poleNaText(const bool* pole, int n)
-{
-    std::string out;
-    out.reserve(size_t(n));
-    for (int i = 0; i < n; ++i)
-        out += pole[i] ? '1' : '0';
-    return out;
 }
 
 // One section of the store, read with defaults. A value that is missing or
@@ -109,10 +101,8 @@ public:
     template <size_t N>
     void pole(std::string_view klic, std::string_view def, std::array<bool, N>& pole) const
     {
-        const std::string t = text(klic, def);
         pole.fill(false);
-        for (size_t i = 0; i < N && i < t.size(); ++i)
-            pole[i] = t[i] == '1';
+        TextNaPole(text(klic, def), pole.data(), int(N));
     }
 
     void pismo(TPismo& p) const
@@ -355,7 +345,7 @@ void TFNast::Nacti(const bl::IniStore& store)
     }
     {
         const Ctecka r(store, "Itinerar");
-        r.pole("Sloupec", poleNaText(v.Sloupec.data(), PocetSloupcu), Sloupec);
+        r.pole("Sloupec", PoleNaText(v.Sloupec.data(), PocetSloupcu), Sloupec);
         for (int i = 0; i < PocetSloupcu; ++i) {
             // -1 is the design width; nothing below it means more.
             SirkaSloupce[i] = r.rozsah("SirkaSloupce" + std::to_string(i), v.SirkaSloupce[i], -1,
@@ -478,15 +468,15 @@ bool TFNast::Uloz(bl::IniStore& store) const
     }
     {
         Zapisovac w(store, "Itinerar");
-        w.text("Sloupec", poleNaText(Sloupec.data(), PocetSloupcu));
+        w.text("Sloupec", PoleNaText(Sloupec.data(), PocetSloupcu));
         w.logika("Nepojmenovane", Nepojmenovane);
         w.logika("AutoNazev", AutoNazev);
     }
     {
         // The user's own preference: a forced one is never written.
         Zapisovac w(store, "Trasa");
-        w.text("Typ", poleNaText(Typ.data(), PocetTypu));
-        w.text("Znaceni", poleNaText(Znaceni.data(), PocetTypu));
+        w.text("Typ", PoleNaText(Typ.data(), PocetTypu));
+        w.text("Znaceni", PoleNaText(Znaceni.data(), PocetTypu));
         w.logika("Okamzite", Okamzite);
         w.logika("PouzeZnaceneCesty", PouzeZnaceneCesty);
         w.cislo("Preference", Preference);
