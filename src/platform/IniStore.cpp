@@ -1,0 +1,353 @@
+#include "platform/IniStore.h"
+
+#include "platform/Numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace bl {
+
+namespace {
+
+enum class Part { Section, Key, Value };
+
+const char hexDigits[] = "0123456789ABCDEF";
+
+std::string escape(std::string_view s, Part part)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        switch (c) {
+        case '\\': out += "\\\\"; continue;
+        case '\n': out += "\\n"; continue;
+        case '\r': out += "\\r"; continue;
+        case '\t': out += "\\t"; continue;
+        default: break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += hexDigits[c >> 4];
+            out += hexDigits[c & 15];
+            continue;
+        }
+        if (part == Part::Key && (c == '=' || (i == 0 && (c == '[' || c == ';' || c == '#')))) {
+            out += '\\';
+        } else if (part == Part::Section && c == ']') {
+            out += '\\';
+        }
+        out += char(c);
+    }
+    return out;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string unescape(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 >= s.size()) {
+            out += s[i];
+            continue;
+        }
+        const char n = s[i + 1];
+        switch (n) {
+        case '\\': case '=': case '[': case ']': case ';': case '#':
+            out += n; ++i; continue;
+        case 'n': out += '\n'; ++i; continue;
+        case 'r': out += '\r'; ++i; continue;
+        case 't': out += '\t'; ++i; continue;
+        case 'x':
+            if (i + 3 < s.size() && hexValue(s[i + 2]) >= 0 && hexValue(s[i + 3]) >= 0) {
+                out += char(hexValue(s[i + 2]) * 16 + hexValue(s[i + 3]));
+                i += 3;
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
+        out += '\\';  // unknown escape: kept as written
+    }
+    return out;
+}
+
+// Position of the first character `c` not preceded by an escaping backslash.
+size_t findUnescaped(std::string_view s, char c)
+{
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\')
+            ++i;
+        else if (s[i] == c)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+bool isBlank(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+IniStore::IniStore() : IniStore(defaultPath()) {}
+
+IniStore::IniStore(const QString& path) : path_(path)
+{
+    load();
+}
+
+QString IniStore::defaultPath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    // A relative XDG path is invalid and ignored, as the XDG rules say.
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + "/.config";
+    return QDir::cleanPath(base) + "/TORVIK Software/Bralinovka.ini";
+}
+
+bool IniStore::load()
+{
+    QFile f(path_);
+    if (!f.exists()) {
+        sections_.clear();
+        return true;
+    }
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return true;
+}
+
+void IniStore::parse(std::string_view text)
+{
+    sections_.clear();
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    Section* current = nullptr;
+    while (!text.empty()) {
+        const size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+        // Real CRs inside values are escaped, so a trailing one is a CRLF ending.
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (isBlank(line) || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const std::string_view inner = line.substr(1);
+            const size_t close = findUnescaped(inner, ']');
+            if (close == std::string_view::npos || !isBlank(inner.substr(close + 1))) {
+                current = nullptr;  // the keys under a broken header belong nowhere
+                continue;
+            }
+            current = &section(unescape(inner.substr(0, close)));
+            continue;
+        }
+        const size_t eq = findUnescaped(line, '=');
+        if (!current || eq == std::string_view::npos)
+            continue;
+        const std::string key = unescape(line.substr(0, eq));
+        const std::string value = unescape(line.substr(eq + 1));
+        auto it = std::find_if(current->values.begin(), current->values.end(),
+                               [&](const auto& kv) { return kv.first == key; });
+        if (it != current->values.end())
+            it->second = value;
+        else
+            current->values.emplace_back(key, value);
+    }
+}
+
+std::string IniStore::serialize() const
+{
+    std::string out;
+    bool first = true;
+    for (const Section& s : sections_) {
+        if (!first)
+            out += '\n';
+        first = false;
+        out += '[';
+        out += escape(s.name, Part::Section);
+        out += "]\n";
+        for (const auto& [key, value] : s.values) {
+            out += escape(key, Part::Key);
+            out += '=';
+            out += escape(value, Part::Value);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+bool IniStore::save() const
+{
+    const QFileInfo info(path_);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile f(path_);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // Before anything is written: the store may later hold private values.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        f.cancelWriting();
+        return false;
+    }
+    const std::string text = serialize();
+    if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+IniStore::Section* IniStore::findSection(std::string_view name)
+{
+    for (Section& s : sections_)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+const IniStore::Section* IniStore::findSection(std::string_view name) const
+{
+    return const_cast<IniStore*>(this)->findSection(name);
+}
+
+IniStore::Section& IniStore::section(std::string_view name)
+{
+    if (Section* s = findSection(name))
+        return *s;
+    sections_.push_back(Section{std::string(name), {}});
+    return sections_.back();
+}
+
+std::string IniStore::readString(std::string_view section, std::string_view key,
+                                 std::string_view def) const
+{
+    if (const Section* s = findSection(section))
+        for (const auto& [k, v] : s->values)
+            if (k == key)
+                return v;
+    return std::string(def);
+}
+
+void IniStore::writeString(std::string_view sectionName, std::string_view key, std::string_view value)
+{
+    Section& s = section(sectionName);
+    for (auto& [k, v] : s.values) {
+        if (k == key) {
+            v = value;
+            return;
+        }
+    }
+    s.values.emplace_back(std::string(key), std::string(value));
+}
+
+int IniStore::readInt(std::string_view section, std::string_view key, int def) const
+{
+    if (!hasKey(section, key))
+        return def;
+    try {
+        return parseInt(readString(section, key));
+    } catch (const ConversionError&) {
+        return def;
+    }
+}
+
+void IniStore::writeInt(std::string_view section, std::string_view key, int value)
+{
+    writeString(section, key, formatInt(value));
+}
+
+bool IniStore::readBool(std::string_view section, std::string_view key, bool def) const
+{
+    return readInt(section, key, def ? 1 : 0) != 0;
+}
+
+void IniStore::writeBool(std::string_view section, std::string_view key, bool value)
+{
+    writeString(section, key, value ? "1" : "0");
+}
+
+bool IniStore::hasSection(std::string_view section) const
+{
+    return findSection(section) != nullptr;
+}
+
+bool IniStore::hasKey(std::string_view section, std::string_view key) const
+{
+    if (const Section* s = findSection(section))
+        for (const auto& kv : s->values)
+            if (kv.first == key)
+                return true;
+    return false;
+}
+
+bool IniStore::eraseKey(std::string_view section, std::string_view key)
+{
+    Section* s = findSection(section);
+    if (!s)
+        return false;
+    const auto it = std::find_if(s->values.begin(), s->values.end(),
+                                 [&](const auto& kv) { return kv.first == key; });
+    if (it == s->values.end())
+        return false;
+    s->values.erase(it);
+    return true;
+}
+
+bool IniStore::eraseSection(std::string_view section)
+{
+    const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                 [&](const Section& s) { return s.name == section; });
+    if (it == sections_.end())
+        return false;
+    sections_.erase(it);
+    return true;
+}
+
+std::vector<std::string> IniStore::sections() const
+{
+    std::vector<std::string> out;
+    out.reserve(sections_.size());
+    for (const Section& s : sections_)
+        out.push_back(s.name);
+    return out;
+}
+
+std::vector<std::string> IniStore::keys(std::string_view section) const
+{
+    std::vector<std::string> out;
+    if (const Section* s = findSection(section))
+        for (const auto& kv : s->values)
+            out.push_back(kv.first);
+    return out;
+}
+
+IniStore& settingsStore()
+{
+    static IniStore store;
+    return store;
+}
+
+}  // namespace bl
