@@ -10,6 +10,7 @@
 #include "model/Kodovani.h"
 #include "model/Konstanty.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TPlatno.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -302,6 +303,15 @@ void PouzijStyl(QPainter& platno, const TStylEntity& styl)
 void TEntita::NastavStyl(QPainter& platno, uint32_t pozadi, double z, double w) const
 {
     PouzijStyl(platno, Styl(pozadi, z, w));
+}
+
+void TEntita::NastavStyl(TPlatno& platno, uint32_t pozadi, double z, double w) const
+{
+    const TStylEntity s = Styl(pozadi, z, w);
+    if (s.Pero)
+        platno.NastavPero(s.PeroViditelne ? TStylPera::Plna : TStylPera::Zadna, s.BarvaPera, s.SirkaPera);
+    if (s.Stetec)
+        platno.Painter().setBrush(QBrush(Barva(s.BarvaStetce), QtStyl(s.StylStetce)));
 }
 
 std::vector<std::string> TEntita::SloupceSeznamu(const TNazvyKonstant& nazvy) const

@@ -12,6 +12,7 @@
 #include "model/TZakladniInfo.h"
 
 class QPainter;
+class TPlatno;
 struct TNazvyKonstant;
 
 // Object kinds (TypObjektu).
@@ -98,6 +99,8 @@ public:
     TStylEntity Styl(uint32_t pozadi, double z, double w) const;
     // Sets the painter's pen (and for areas the brush) to Styl().
     void NastavStyl(QPainter& platno, uint32_t pozadi, double z, double w) const;
+    // The same on the map's canvas, whose own pen then draws with it too.
+    void NastavStyl(TPlatno& platno, uint32_t pozadi, double z, double w) const;
 
     // The row of an object list: caption, ID, kind name, subtype name,
     // number of outline points, note.
