@@ -106,8 +106,10 @@ void TZnaceni::NactiZTextu(std::string_view text)
     std::vector<int> kody;
     while (!text.empty()) {
         const size_t strednik = text.find(';');
+        if (strednik == std::string_view::npos)
+            throw bl::ConversionError(std::string(text));  // the last code lacks its ';'
         const std::string_view kus = text.substr(0, strednik);
-        text = strednik == std::string_view::npos ? std::string_view() : text.substr(strednik + 1);
+        text.remove_prefix(strednik + 1);
         if (kus == "0")
             continue;
         const int kod = bl::parseInt(kus);

@@ -50,10 +50,10 @@ void TSvy::NactiZTextu(std::string_view text)
     std::vector<std::unique_ptr<TSev>> svy;
     while (!text.empty()) {
         const size_t strednik = text.find(';');
-        const std::string_view polozka = text.substr(0, strednik);
-        text = strednik == std::string_view::npos ? std::string_view() : text.substr(strednik + 1);
         if (strednik == std::string_view::npos)
-            throw bl::ConversionError(std::string(polozka));  // the last item lacks its ';'
+            throw bl::ConversionError(std::string(text));  // the last item lacks its ';'
+        const std::string_view polozka = text.substr(0, strednik);
+        text.remove_prefix(strednik + 1);
         const size_t pomlcka = polozka.find('-');
         if (pomlcka == std::string_view::npos)
             throw bl::ConversionError(std::string(polozka));
