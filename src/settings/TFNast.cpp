@@ -1,7 +1,7 @@
 #include "settings/TFNast.h"
 
 #include "model/Formaty.h"
-#include "platform/Folders.h"
+#include "model/Slozky.h"
 #include "platform/IniStore.h"
 #include "platform/Numbers.h"
 
@@ -20,22 +20,6 @@ namespace {
 
 constexpr int MaxBarva = 0xFFFFFF;
 constexpr int MaxSirkaSloupce = 200;
-
-std::string textZQ(const QString& s)
-{
-    return s.toStdString();
-}
-
-std::string slozkaMapVsechUzivatelu()
-{
-    return textZQ(bl::Folders::commonDataHome()) + "TORVIK Software/Bralinovka/Mapy/";
-}
-
-std::string slozkaOblasti()
-{
-    const QString program = bl::Folders::programFolder();
-    return program.isEmpty() ? std::string() : textZQ(program) + "Oblasti/";
-}
 
 // One section of the store, read with defaults. A value that is missing or
 // not a number gives the default; out-of-range numbers are held to range.
@@ -204,8 +188,7 @@ std::array<bool, TFNast::PocetTypu> TFNast::VychoziZnaceni()
 
 std::string TFNast::VychoziSlozkaMap()
 {
-    const QString data = bl::Folders::appData();
-    return data.isEmpty() ? std::string() : textZQ(data) + "Mapy/";
+    return SlozkaMapUzivatele();
 }
 
 std::string TFNast::SlozkaSLomitkem(std::string slozka)
@@ -389,7 +372,7 @@ void TFNast::Nacti(const bl::IniStore& store)
             SlozkaMap = v.SlozkaMap;
     }
 
-    PresunStarouSlozkuMap({slozkaMapVsechUzivatelu(), slozkaOblasti()}, v.SlozkaMap);
+    PresunStarouSlozkuMap({SlozkaMapVsechUzivatelu(), SlozkaOblasti()}, v.SlozkaMap);
 }
 
 bool TFNast::Uloz()
