@@ -294,6 +294,11 @@ void PouzijStyl(QPainter& platno, const TStylEntity& styl)
         QPen pero(Barva(styl.BarvaPera));
         pero.setWidth(styl.SirkaPera);
         pero.setStyle(styl.PeroViditelne ? Qt::SolidLine : Qt::NoPen);
+        if (styl.SirkaPera > 1) {
+            // Wide pens of the Windows canvas have round ends and joins.
+            pero.setCapStyle(Qt::RoundCap);
+            pero.setJoinStyle(Qt::RoundJoin);
+        }
         platno.setPen(pero);
     }
     if (styl.Stetec)
@@ -307,11 +312,12 @@ void TEntita::NastavStyl(QPainter& platno, uint32_t pozadi, double z, double w) 
 
 void TEntita::NastavStyl(TPlatno& platno, uint32_t pozadi, double z, double w) const
 {
+    // Both the canvas's own pen (segments) and the painter (polygons,
+    // polylines) draw the object.
     const TStylEntity s = Styl(pozadi, z, w);
     if (s.Pero)
         platno.NastavPero(s.PeroViditelne ? TStylPera::Plna : TStylPera::Zadna, s.BarvaPera, s.SirkaPera);
-    if (s.Stetec)
-        platno.Painter().setBrush(QBrush(Barva(s.BarvaStetce), QtStyl(s.StylStetce)));
+    PouzijStyl(platno.Painter(), s);
 }
 
 std::vector<std::string> TEntita::SloupceSeznamu(const TNazvyKonstant& nazvy) const

@@ -13,6 +13,7 @@
 #include "model/Kodovani.h"
 #include "model/TEntita.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TPlatno.h"
 #include "model/TUkazateleNaEntity.h"
 #include "platform/Numbers.h"
 #include "support/TestSupport.h"
@@ -383,6 +384,17 @@ TEST(TEntita, NastavStylSetsThePainter)
     nastav(typentity::Napis, 0, 3, 1);  // labels set nothing
     EXPECT_EQ(p.pen(), puvodniPero);
     EXPECT_EQ(p.brush(), puvodni);
+
+    // On the map's canvas the canvas's own pen follows too.
+    TPlatno platno(p, TDruhPlatna::Obrazek);
+    Objekt(1, typentity::Linie, 6, {})->NastavStyl(platno, 0xFFFFFF, 1.5, 2);
+    EXPECT_EQ(platno.StylPera(), TStylPera::Plna);
+    EXPECT_EQ(platno.SirkaPera(), 6);
+    EXPECT_EQ(platno.BarvaPera(), Rgb(0x89, 0xAE, 0xD5));
+    EXPECT_EQ(p.pen().width(), 6);
+    Objekt(1, typentity::Plocha, 21, {})->NastavStyl(platno, 0xFFFFFF, 0, 1);
+    EXPECT_EQ(platno.StylPera(), TStylPera::Zadna);
+    EXPECT_EQ(p.brush().style(), Qt::DiagCrossPattern);
 }
 
 TEST(TUkazateleNaEntity, CursorProtocolAndLookups)
