@@ -1,0 +1,107 @@
+#include "model/TPlatno.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "model/Geometrie.h"
+#include "platform/Colors.h"
+
+TPlatno::TPlatno(QPainter& painter, TDruhPlatna druh) : painter_(painter), druh_(druh)
+{
+    if (QPaintDevice* dev = painter.device()) {
+        sirka_ = dev->width();
+        vyska_ = dev->height();
+        if (dev->devType() == QInternal::Image)
+            obrazek_ = static_cast<const QImage*>(dev);
+    }
+}
+
+int TPlatno::NaPixel(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
+}
+
+uint32_t TPlatno::Pixel(int x, int y) const
+{
+    if (!obrazek_ || !Uvnitr(x, y))
+        return 0x00FFFFFF;
+    const QColor c = obrazek_->pixelColor(x, y);
+    const int a = c.alpha();
+    if (a == 255)
+        return bl::fromQColor(c);
+    // Over white, as a picture without alpha would show it.
+    auto over = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+    return bl::windowsRgb(over(c.red()), over(c.green()), over(c.blue()));
+}
+
+void TPlatno::NastavPixel(int x, int y, uint32_t barva)
+{
+    if (!Uvnitr(x, y))
+        return;
+    painter_.fillRect(QRect(x, y, 1, 1), bl::toQColor(barva));
+}
+
+void TPlatno::NastavPero(TStylPera styl, uint32_t barva, int sirka)
+{
+    styl_ = styl;
+    barva_ = barva;
+    sirkaPera_ = sirka;
+}
+
+void TPlatno::PresunNa(int x, int y)
+{
+    pozice_ = QPoint(x, y);
+}
+
+void TPlatno::CaraNa(int x, int y)
+{
+    const QPoint od = pozice_;
+    pozice_ = QPoint(x, y);
+    if (styl_ == TStylPera::Zadna || sirka_ <= 0 || vyska_ <= 0)
+        return;
+
+    const int w = std::max(1, sirkaPera_);
+    QPen pero(bl::toQColor(barva_));
+    pero.setWidth(w);
+    // A wide pen is centred on the pixel and has round ends, like the
+    // Windows geometric pen; a one-pixel pen leaves out the end point.
+    const double posun = w > 1 ? 0.5 : 0.0;
+    pero.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pero.setJoinStyle(w > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    if (w == 1) {
+        switch (styl_) {
+        case TStylPera::Carkovana: pero.setDashPattern({18, 6}); break;
+        case TStylPera::Teckovana: pero.setDashPattern({3, 3}); break;
+        case TStylPera::CarkaTecka: pero.setDashPattern({9, 6, 3, 6}); break;
+        case TStylPera::CarkaDveTecky: pero.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+    }
+
+    const bool hladke = painter_.testRenderHint(QPainter::Antialiasing);
+    const QPen predchozi = painter_.pen();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(pero);
+    if (od == pozice_) {
+        painter_.drawPoint(QPointF(x + posun, y + posun));
+    } else {
+        // Cut to the device first: far-off ends (deep zoom) must not reach
+        // the rasteriser.
+        double x1 = od.x(), y1 = od.y(), x2 = x, y2 = y;
+        const double okraj = w + 2;
+        if (OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
+            painter_.drawLine(QPointF(x1 + posun, y1 + posun), QPointF(x2 + posun, y2 + posun));
+    }
+    painter_.setPen(predchozi);
+    painter_.setRenderHint(QPainter::Antialiasing, hladke);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The drawing surface of the map, the profile and the charts: a QPainter on a
+// widget, a QImage or a QPrinter, used the way the Windows canvas is used by
+// the drawing code (single pixels, a pen, move-to and line-to).
+#include <QPoint>
+#include <cstdint>
+
+class QPainter;
+class QImage;
+
+// What the canvas draws onto; the drawing code picks sizes and colours by it.
+enum class TDruhPlatna { Obrazovka, Obrazek, Tiskarna };
+
+enum class TStylPera { Plna, Carkovana, Teckovana, CarkaTecka, CarkaDveTecky, Zadna };
+
+class TPlatno {
+public:
+    TPlatno(QPainter& painter, TDruhPlatna druh);
+    TPlatno(const TPlatno&) = delete;
+    TPlatno& operator=(const TPlatno&) = delete;
+
+    QPainter& Painter() const { return painter_; }
+    TDruhPlatna Druh() const { return druh_; }
+
+    // Size of the painter's device in pixels (0 x 0 without an active painter).
+    int Sirka() const { return sirka_; }
+    int Vyska() const { return vyska_; }
+    bool Uvnitr(int x, int y) const { return x >= 0 && y >= 0 && x < sirka_ && y < vyska_; }
+
+    // Pixels, colours 0x00BBGGRR. Reading works on a picture (a transparent
+    // pixel reads as if over white); every other device reads white. Writes
+    // outside the device are ignored.
+    uint32_t Pixel(int x, int y) const;
+    void NastavPixel(int x, int y, uint32_t barva);
+
+    // The pen: width 0 or 1 is a one-pixel pen; wider pens have round ends.
+    void NastavPero(TStylPera styl, uint32_t barva, int sirka);
+    TStylPera StylPera() const { return styl_; }
+    uint32_t BarvaPera() const { return barva_; }
+    int SirkaPera() const { return sirkaPera_; }
+
+    // Lines from the current position; the end point itself is not drawn by
+    // a one-pixel pen. A line to the current position draws a dot of the
+    // pen's width. Lines are drawn aliased whatever the painter's hints.
+    void PresunNa(int x, int y);
+    void CaraNa(int x, int y);
+    QPoint Pozice() const { return pozice_; }
+
+    // A pixel position as the Windows canvas takes it: cut toward zero,
+    // saturated to the int range; NaN gives 0.
+    static int NaPixel(double v);
+
+private:
+    QPainter& painter_;
+    TDruhPlatna druh_;
+    const QImage* obrazek_ = nullptr;
+    int sirka_ = 0;
+    int vyska_ = 0;
+    TStylPera styl_ = TStylPera::Plna;
+    uint32_t barva_ = 0;
+    int sirkaPera_ = 1;
+    QPoint pozice_;
+};
