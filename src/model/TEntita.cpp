@@ -175,6 +175,7 @@ void TEntita::NactiZTextu(std::string_view text)
 {
     BodyTvaru->SmazVse();
     CtiTextovyZaznam(text, [this](int pole, const std::string& hodnota) { NastavPolozku(pole, hodnota); }, ';');
+    OdeberNedokoncenyBod();
 }
 
 void TEntita::UlozDoSouboru(std::string& soubor, int konec) const
@@ -190,8 +191,15 @@ void TEntita::UlozDoSouboru(std::string& soubor, int konec) const
     ZapisPolozku(5, Poznamka, konec, soubor);
 }
 
-void TEntita::DoplnVychoziZobrazeniNazvu()
+void TEntita::OdeberNedokoncenyBod()
 {
+    if (BodyTvaru->Pocet() && BodyTvaru->Bod(BodyTvaru->Pocet() - 1)->Y == ZnackaY)
+        BodyTvaru->OdeberPosledni();
+}
+
+void TEntita::DokonciNacteni()
+{
+    OdeberNedokoncenyBod();
     if (ZobrazeniNazvu != zobrazeninazvu::Nenastaveno)
         return;
     if (TypObjektu == typentity::Plocha) {

@@ -84,15 +84,17 @@ public:
     // note escaped.
     std::string UlozDoTextu() const;
     // Reads an "ENTITA|" record (the keyword is not checked); the outline is
-    // replaced, other fields keep their values until their field is read.
+    // replaced, other fields keep their values until their field is read. An
+    // outline point whose latitude is missing is dropped.
     void NactiZTextu(std::string_view text);
 
     // Appends the object's record of the region file; `konec` is the end
     // byte of its last field (1 another record follows, 0 last of the section).
     void UlozDoSouboru(std::string& soubor, int konec) const;
     // After a region-file record: a name display left at 0 gets the default
-    // of the subtype.
-    void DoplnVychoziZobrazeniNazvu();
+    // of the subtype, and an outline point whose latitude never arrived is
+    // dropped.
+    void DokonciNacteni();
 
     // The pen and brush of this object. z: the map's scale measure, w: its
     // line-width factor, pozadi: the map's background colour (0x00BBGGRR).
@@ -105,6 +107,9 @@ public:
     // The row of an object list: caption, ID, kind name, subtype name,
     // number of outline points, note.
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
+
+private:
+    void OdeberNedokoncenyBod();
 };
 
 // Applies a style to a painter (used by NastavStyl and by code that keeps styles).

@@ -63,7 +63,7 @@ struct CtecObjektu : TPrijemceZaznamu {
     void Polozka(int, int tag, const std::string& h) override { rozpracovany->NastavPolozku(tag, h); }
     void KonecZaznamu(int) override
     {
-        rozpracovany->DoplnVychoziZobrazeniNazvu();
+        rozpracovany->DokonciNacteni();
         objekty.push_back(std::move(rozpracovany));
     }
 };
@@ -205,7 +205,7 @@ TEST(TEntita, StoredIndicesOutsideTheirTablesAreNotTaken)
     e.Druh = 99;
     EXPECT_EQ(e.NazevDruhu(nazvy), "");
     EXPECT_FALSE(e.Styl(0xFFFFFF, 0, 1).Pero);
-    e.DoplnVychoziZobrazeniNazvu();
+    e.DokonciNacteni();
     EXPECT_EQ(e.ZobrazeniNazvu, 0);
 }
 
@@ -219,9 +219,14 @@ TEST(TEntita, BadNumbersRaiseTheConversionErrorAndCommaIsAccepted)
     TEntita f;
     f.NactiZTextu("ENTITA|3|a|1|5|14,5;50,25;15|");
     EXPECT_EQ(f.Druh, 5);
-    ASSERT_EQ(f.BodyTvaru->Pocet(), 2);
-    EXPECT_EQ(Body(f)[0], std::make_pair(14.5, 50.25));
-    EXPECT_EQ(f.BodyTvaru->Bod(1)->X, 15);  // an odd last value waits for its latitude
+    // An odd last value has no latitude: the point is dropped, not left
+    // near the equator.
+    EXPECT_EQ(Body(f), (std::vector<std::pair<double, double>>{{14.5, 50.25}}));
+    f.NastavPolozku(4, "16");
+    f.NastavPolozku(4, "51");
+    f.NastavPolozku(4, "17");
+    f.DokonciNacteni();
+    EXPECT_EQ(Body(f), (std::vector<std::pair<double, double>>{{14.5, 50.25}, {16, 51}}));
 
     // Reading replaces the outline; unknown fields and text after the last '|' are ignored.
     f.NactiZTextu("ENTITA|3|a|1|5|1;2||0|9|trailing");
