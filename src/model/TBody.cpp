@@ -84,6 +84,17 @@ std::unique_ptr<TBody> TBody::Kopiruj()
     return kopie;
 }
 
+std::vector<std::string> TBody::Hodnoty() const
+{
+    std::vector<std::string> hodnoty;
+    hodnoty.reserve(body_.size() * 2);
+    for (const auto& b : body_) {
+        hodnoty.push_back(bl::formatFloat(b->X));
+        hodnoty.push_back(bl::formatFloat(b->Y));
+    }
+    return hodnoty;
+}
+
 std::string TBody::UlozDoTextu() const
 {
     std::string out;

@@ -45,6 +45,10 @@ public:
     // A deep copy; walks this list with its own cursor, which ends off the list.
     std::unique_ptr<TBody> Kopiruj();
 
+    // The values x, y, x, y, ... in the general float form: the items of a
+    // list field of the region file.
+    std::vector<std::string> Hodnoty() const;
+
     // "x\y\x\y": backslash-separated values in the general float form.
     std::string UlozDoTextu() const;
     // Replaces the list; a bad number raises bl::ConversionError and keeps the

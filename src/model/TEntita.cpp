@@ -137,25 +137,11 @@ void TEntita::NastavPolozku(int pole, const std::string& text)
     }
 }
 
-namespace {
-
-std::vector<std::string> HodnotyObrysu(const TBody& body)
-{
-    std::vector<std::string> hodnoty;
-    hodnoty.reserve(size_t(body.Pocet()) * 2);
-    for (int i = 0; i < body.Pocet(); ++i) {
-        hodnoty.push_back(bl::formatFloat(body.Bod(i)->X));
-        hodnoty.push_back(bl::formatFloat(body.Bod(i)->Y));
-    }
-    return hodnoty;
-}
-
-}  // namespace
 
 std::string TEntita::UlozDoTextu() const
 {
     std::string obrys;
-    for (const std::string& h : HodnotyObrysu(*BodyTvaru)) {
+    for (const std::string& h : BodyTvaru->Hodnoty()) {
         if (!obrys.empty())
             obrys += ';';
         obrys += h;
@@ -187,7 +173,7 @@ void TEntita::UlozDoSouboru(std::string& soubor, int konec) const
     ZapisPolozku(3, bl::formatInt(Druh), DalsiPolozka, soubor);
     ZapisPolozku(6, bl::formatInt(ZobrazeniNazvu), DalsiPolozka, soubor);
     if (BodyTvaru->Pocet())
-        ZapisSeznam(4, HodnotyObrysu(*BodyTvaru), DalsiPolozka, soubor);
+        ZapisSeznam(4, BodyTvaru->Hodnoty(), DalsiPolozka, soubor);
     ZapisPolozku(5, Poznamka, konec, soubor);
 }
 

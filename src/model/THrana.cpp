@@ -44,16 +44,6 @@ void odeberNedokonceny(TBody& body)
         body.OdeberPosledni();
 }
 
-std::vector<std::string> hodnotyBodu(const TBody& body)
-{
-    std::vector<std::string> hodnoty;
-    hodnoty.reserve(size_t(body.Pocet()) * 2);
-    for (int i = 0; i < body.Pocet(); ++i) {
-        hodnoty.push_back(bl::formatFloat(body.Bod(i)->X));
-        hodnoty.push_back(bl::formatFloat(body.Bod(i)->Y));
-    }
-    return hodnoty;
-}
 
 std::string poloha(const TUzel* u)
 {
@@ -422,9 +412,9 @@ void THrana::UlozDoSouboru(std::string& soubor, int konec) const
     text(21, Nazev);
     cele(22, CasTam);
     cele(23, CasZpet);
-    ZapisSeznam(8, hodnotyBodu(*BodyProfilu), dalsi, soubor);
+    ZapisSeznam(8, BodyProfilu->Hodnoty(), dalsi, soubor);
     cele(4, TypCesty);
-    ZapisSeznam(9, hodnotyBodu(*BodyTvaru), dalsi, soubor);
+    ZapisSeznam(9, BodyTvaru->Hodnoty(), dalsi, soubor);
     ZapisPolozku(7, Poznamka, konec, soubor);
 }
 

@@ -8,21 +8,9 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"
+#include "support/TestSupport.h"
 
 namespace {
-
-std::string Hex(const std::string& bajty)
-{
-    static const char* cifry = "0123456789ABCDEF";
-    std::string s;
-    for (unsigned char b : bajty) {
-        if (!s.empty())
-            s += ' ';
-        s += cifry[b >> 4];
-        s += cifry[b & 15];
-    }
-    return s;
-}
 
 // Reads path records the way the region reader does: field by field (list
 // values one by one), completing each record at its end.
@@ -163,7 +151,7 @@ TEST(THrana, DefaultFileRecordBytes)
 {
     std::string b;
     THrana().UlozDoSouboru(b, 1);
-    EXPECT_EQ(Hex(b), "00 2D 31 02 01 2D 31 02 02 2D 31 02 03 31 02 05 30 02 06 30 02 0A 30 02 0B 30 02 0F 30 02 "
+    EXPECT_EQ(bltest::hex(b), "00 2D 31 02 01 2D 31 02 02 2D 31 02 03 31 02 05 30 02 06 30 02 0A 30 02 0B 30 02 0F 30 02 "
                       "16 30 02 17 30 02 04 30 02 07 01");
 }
 

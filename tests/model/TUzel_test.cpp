@@ -9,21 +9,9 @@
 #include "model/TUkazateleNaData.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"
+#include "support/TestSupport.h"
 
 namespace {
-
-std::string Hex(const std::string& bajty)
-{
-    static const char* cifry = "0123456789ABCDEF";
-    std::string s;
-    for (unsigned char b : bajty) {
-        if (!s.empty())
-            s += ' ';
-        s += cifry[b >> 4];
-        s += cifry[b & 15];
-    }
-    return s;
-}
 
 // Reads place records of one section the way the region reader does.
 struct CtecMist : TPrijemceZaznamu {
@@ -114,12 +102,12 @@ TEST(TUzel, FileRecordsGiveTheDocumentedBytes)
     most.Y = 49.5;
     std::string b;
     most.UlozDoSouboru(b, 0);
-    EXPECT_EQ(Hex(b), "00 31 32 02 01 4D 6F 73 74 02 02 32 34 35 2E 35 02 03 33 02 04 31 38 2E 32 35 02 05 34 39 "
+    EXPECT_EQ(bltest::hex(b), "00 31 32 02 01 4D 6F 73 74 02 02 32 34 35 2E 35 02 03 33 02 04 31 38 2E 32 35 02 05 34 39 "
                       "2E 35 02 07 35 00");
 
     b.clear();
     TUzel().UlozDoSouboru(b, 0);
-    EXPECT_EQ(Hex(b), "00 2D 31 02 02 30 02 03 30 02 04 30 02 05 30 02 07 35 00");
+    EXPECT_EQ(bltest::hex(b), "00 2D 31 02 02 30 02 03 30 02 04 30 02 05 30 02 07 35 00");
 }
 
 TEST_F(PlnyUzel, FileRecordRoundTripsEveryField)

@@ -44,6 +44,19 @@ void writeFileBytes(const QString& path, const std::string& bytes)
         f.write(bytes.data(), qint64(bytes.size()));
 }
 
+std::string hex(const std::string& bytes)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string s;
+    for (unsigned char b : bytes) {
+        if (!s.empty())
+            s += ' ';
+        s += digits[b >> 4];
+        s += digits[b & 15];
+    }
+    return s;
+}
+
 bool decimalCommaLocale()
 {
     const lconv* lc = std::localeconv();

@@ -18,6 +18,9 @@ QString artefactDir();
 std::string readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const std::string& bytes);
 
+// "00 31 32": bytes as spaced hexadecimal, for readable failures.
+std::string hex(const std::string& bytes);
+
 // True when the running locale really uses a decimal comma (the test locale is installed).
 bool decimalCommaLocale();
 
