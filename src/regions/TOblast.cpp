@@ -1,0 +1,236 @@
+#include "regions/TOblast.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <cfloat>
+
+#include "model/Kodovani.h"
+#include "model/Konstanty.h"
+#include "platform/Numbers.h"
+
+#if __has_include("routing/TUkazateleNaTrasy.h")
+#include "routing/TUkazateleNaTrasy.h"
+#define BL_MA_TRASY 1
+#endif
+
+void TSmazaniTras::operator()(TUkazateleNaTrasy* trasy) const
+{
+#ifdef BL_MA_TRASY
+    if (trasy) {
+        trasy->SmazVse();
+        delete trasy;
+    }
+#else
+    (void)trasy;
+#endif
+}
+
+TOblast::TOblast()
+{
+#ifdef BL_MA_TRASY
+    NalezeneTrasy.reset(new TUkazateleNaTrasy());
+#endif
+}
+
+TOblast::~TOblast()
+{
+    // Routes point at places and paths: they go first.
+    UlozeneTrasy.reset();
+    NalezeneTrasy.reset();
+    smazObsah();
+}
+
+void TOblast::smazObsah()
+{
+    Hrany.SmazVse();
+    Uzly.SmazVse();
+    Entity.SmazVse();
+    Media.SmazVse();
+    ProudMedii.reset();
+}
+
+std::string TOblast::SlozkaZalohy(const std::string& slozka) { return slozka + "Zaloha/"; }
+
+// --- writing ----------------------------------------------------------------
+
+std::string TOblast::ObsahSouboru()
+{
+    using namespace kodovani;
+    std::string s;
+    s.reserve(size_t(Uzly.Pocet()) * 96 + size_t(Hrany.Pocet()) * 160 + size_t(Media.Pocet()) * 64 +
+              size_t(Entity.Pocet()) * 256 + 256);
+
+    int leto = 0, zima = 0, texty = 0;
+    for (const TData* d : Media.Prvky()) {
+        if (d->Druh == druhDat::LetniFotka)
+            ++leto;
+        else if (d->Druh == druhDat::ZimniFotka)
+            ++zima;
+        else if (d->Druh == druhDat::ProstyText || d->Druh == druhDat::FormatovanyText)
+            ++texty;
+    }
+
+    s += char(0);
+    ZapisPolozku(0, bl::formatInt(ID), DalsiPolozka, s);
+    ZapisPolozku(1, bl::formatInt(KodStatu), DalsiPolozka, s);
+    ZapisPolozku(2, Nazev, DalsiPolozka, s);
+    ZapisPolozku(3, JmenoSpravce, DalsiPolozka, s);
+    ZapisPolozku(4, EmailSpravce, DalsiPolozka, s);
+    ZapisPolozku(5, Poznamka, DalsiPolozka, s);
+    ZapisPolozku(6, bl::formatInt(Uzly.Pocet()), DalsiPolozka, s);
+    ZapisPolozku(7, bl::formatInt(Hrany.Pocet()), DalsiPolozka, s);
+    ZapisPolozku(8, bl::formatInt(leto), DalsiPolozka, s);
+    ZapisPolozku(16, bl::formatInt(zima), DalsiPolozka, s);
+    ZapisPolozku(9, bl::formatInt(texty), DalsiPolozka, s);
+    ZapisPolozku(15, bl::formatInt(Entity.Pocet()), DalsiPolozka, s);
+    SpoctiHranice();
+    ZapisPolozku(10, bl::formatFloat(Zapad), DalsiPolozka, s);
+    ZapisPolozku(11, bl::formatFloat(Sever), DalsiPolozka, s);
+    ZapisPolozku(12, bl::formatFloat(Vychod), DalsiPolozka, s);
+    ZapisPolozku(13, bl::formatFloat(Jih), DalsiPolozka, s);
+    ZapisPolozku(14, Text14, DalsiPolozka, s);
+    ZapisPolozku(17, Spoje->NaText(), KonecSekce, s);
+
+    const auto sekce = [&s](int cislo, int pocet, auto&& zapis) {
+        if (pocet == 0)
+            return;
+        s += char(cislo);
+        zapis();
+    };
+    sekce(1, Uzly.Pocet(), [&] {
+        int zbyva = Uzly.Pocet();
+        for (const TUzel* u : Uzly)
+            u->UlozDoSouboru(s, --zbyva ? DalsiZaznam : KonecSekce);
+    });
+    sekce(2, Hrany.Pocet(), [&] {
+        int zbyva = Hrany.Pocet();
+        for (const THrana* h : Hrany)
+            h->UlozDoSouboru(s, --zbyva ? DalsiZaznam : KonecSekce);
+    });
+    sekce(3, Media.Pocet(), [&] {
+        int zbyva = Media.Pocet();
+        for (const TData* d : Media.Prvky())
+            d->ZapisDoOblasti(s, --zbyva ? DalsiZaznam : KonecSekce);
+    });
+    sekce(4, Entity.Pocet(), [&] {
+        // The object list walks with its cursor only.
+        int zbyva = Entity.Pocet();
+        for (const TEntita* e = Entity.Prvni(); e; e = Entity.Dalsi())
+            e->UlozDoSouboru(s, --zbyva ? DalsiZaznam : KonecSekce);
+    });
+    return s;
+}
+
+namespace {
+
+// A target that exists but is not a file (a folder in its place) would only
+// fail at the rename, after the other file had been replaced.
+bool lzeNahradit(const QString& cesta)
+{
+    const QFileInfo fi(cesta);
+    return !fi.exists() || fi.isFile();
+}
+
+bool otevriAZapis(QSaveFile& f, const std::string& bajty)
+{
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size()) || !f.flush()) {
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool ulozSoubor(const QString& cesta, const std::string& bajty)
+{
+    QSaveFile f(cesta);
+    return lzeNahradit(cesta) && otevriAZapis(f, bajty) && f.commit();
+}
+
+}  // namespace
+
+bool TOblast::UlozOblast(const std::string& slozka)
+{
+    const std::string obsah = ObsahSouboru();
+    const QString cestaObl = QString::fromStdString(slozka + Soubor + ".obl");
+    const QString cestaDat = QString::fromStdString(slozka + Soubor + ".dat");
+
+    // Both files are written in full before either replaces its old copy, so
+    // a failed save leaves the previous region and media stream together.
+    QSaveFile obl(cestaObl);
+    if (!lzeNahradit(cestaObl) || !otevriAZapis(obl, obsah))
+        return false;
+    std::unique_ptr<QSaveFile> dat;
+    if (ProudMedii) {
+        dat = std::make_unique<QSaveFile>(cestaDat);
+        if (!lzeNahradit(cestaDat) || !otevriAZapis(*dat, ProudMedii->Bajty()))
+            return false;
+    }
+    if (!obl.commit())
+        return false;
+    if (dat && !dat->commit())
+        return false;
+
+    if (ZalohovatOblast) {
+        // The backups follow a good save only; a failed copy is not the
+        // save's failure.
+        const std::string zaloha = SlozkaZalohy(slozka);
+        if (QDir().mkpath(QString::fromStdString(zaloha))) {
+            ulozSoubor(QString::fromStdString(zaloha + Soubor + ".obl"), obsah);
+            if (ProudMedii)
+                ulozSoubor(QString::fromStdString(zaloha + Soubor + ".dat"), ProudMedii->Bajty());
+        }
+    }
+    // The journal file is written by the journal.
+    return true;
+}
+
+// --- bounds -----------------------------------------------------------------
+
+void TOblast::VychoziHranice()
+{
+    if (const THraniceStatu* h = HraniceZeme(KodStatu)) {
+        Zapad = h->Zapad;
+        Sever = h->Sever;
+        Vychod = h->Vychod;
+        Jih = h->Jih;
+    }
+}
+
+void TOblast::SpoctiHranice()
+{
+    if (Uzly.Pocet() == 0) {
+        VychoziHranice();
+        return;
+    }
+    // The box starts empty from both ends of the float range, so that
+    // places west of Greenwich or south of the equator widen it too.
+    double zapad = FLT_MAX, jih = FLT_MAX, vychod = -FLT_MAX, sever = -FLT_MAX;
+    const auto rozsir = [&](double x, double y) {
+        if (x < zapad) zapad = x;
+        if (x > vychod) vychod = x;
+        if (y < jih) jih = y;
+        if (y > sever) sever = y;
+    };
+    for (const TUzel* u : Uzly)
+        rozsir(u->X, u->Y);
+    for (const THrana* h : Hrany) {
+        if (!h->BodyTvaru)
+            continue;
+        for (int i = 0; i < h->BodyTvaru->Pocet(); ++i) {
+            const TBod* b = h->BodyTvaru->Bod(i);
+            rozsir(b->X, b->Y);
+        }
+    }
+    if (jih == sever) {
+        jih -= 0.02;
+        sever += 0.02;
+    }
+    Zapad = zapad - 0.03;
+    Vychod = vychod + 0.03;
+    Sever = sever;
+    Jih = jih;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// A region: one vector map in memory with its header, places, paths, map
+// objects, media items and their bytes, the routes found and saved in it and
+// the journal of the user's edits. On disk it is "<name>.obl" (header and
+// contents in the tagged encoding), "<name>.dat" (the media stream), the
+// journal "<name>.txt" and the saved routes "<name>.trs" in the maps folder,
+// with copies of the last saved files in its subfolder "Zaloha/".
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaData.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "regions/THlavickaOblasti.h"
+
+class TUkazateleNaTrasy;
+struct TNazvyKonstant;
+namespace bl {
+class ProgressSink;
+class ProgressStep;
+}  // namespace bl
+
+// A route list the region owns: dropping it deletes its routes too.
+struct TSmazaniTras {
+    void operator()(TUkazateleNaTrasy* trasy) const;
+};
+using TVlastniTrasy = std::unique_ptr<TUkazateleNaTrasy, TSmazaniTras>;
+
+// One row of a list that a search fills: its icon (-1 none), caption and
+// sub-items, and the object it shows.
+template <class T>
+struct TRadekSeznamu {
+    int Ikona = -1;
+    std::vector<std::string> Sloupce;
+    T* Data = nullptr;
+};
+
+class TOblast : public THlavickaOblasti {
+public:
+    TOblast();
+    TOblast(const TOblast&) = delete;
+    TOblast& operator=(const TOblast&) = delete;
+    ~TOblast() override;
+
+    std::unique_ptr<TProudMedii> ProudMedii;  // null: the region has no media file
+    TVlastniTrasy NalezeneTrasy;              // route cache of the route search
+    TVlastniTrasy UlozeneTrasy;               // null until first needed
+    TUkazateleNaUzly Uzly;                    // owned; ordered by display name
+    TUkazateleNaHrany Hrany;                  // owned; file order
+    TUkazateleNaData Media;                   // owned; file order
+    TUkazateleNaEntity Entity;                // owned; file order
+    bool ZalohovatOblast = true;
+    bool UkladatUpravy = true;
+    bool ZalohovatTrasy = true;
+    int PoziceUprav = -1;
+    std::vector<std::string> Upravy;  // the edit journal
+
+    void NastavSoubor(const std::string& jmeno) { Soubor = jmeno; }
+    // "<slozka>Zaloha/"
+    static std::string SlozkaZalohy(const std::string& slozka);
+
+    // --- region file ------------------------------------------------------
+    // The bytes of "<name>.obl" as UlozOblast writes them (recomputes the
+    // bounds).
+    std::string ObsahSouboru();
+    // Writes "<slozka><Soubor>.obl" and, when the region has a media stream,
+    // "<slozka><Soubor>.dat"; both go through temporary files that replace
+    // the old ones only when both were written. False when either could not
+    // be written: the old files are then left as they were. The backups in
+    // "Zaloha/" are refreshed only after a successful save.
+    bool UlozOblast(const std::string& slozka);
+    // The bounds from the places and path shapes, with the margins; the
+    // country's default box for a region without places.
+    void SpoctiHranice();
+    void VychoziHranice();
+
+    // --- reading and linking ---------------------------------------------
+    // Reads "<slozka><Soubor>.obl" (or the file `soubor`, whose header is
+    // then not taken) and the media stream "<slozka><Soubor>.dat". With
+    // `graf` off the places and paths are skipped; with `propojit` the graph
+    // is linked afterwards. A single-route file's route section: when
+    // `sekceTras` is given it receives the bytes after the section byte 5
+    // (the route reader rebuilds the route over this region from them); the
+    // media stream is then not loaded. False when the file cannot be opened
+    // (nothing changes, no message) or holds a value that is not a number
+    // (nothing changes, the message is shown).
+    bool NactiOblast(const std::string& slozka, bool propojit, bool graf, const std::string& soubor = {},
+                     bl::ProgressSink* postup = nullptr, int rozsah = 0, std::string* sekceTras = nullptr);
+    // Links every path to its end places (a path whose end is missing is
+    // deleted) and every place to its media items.
+    void Propoj(bl::ProgressSink* postup = nullptr, int rozsah = 0);
+    void ZrusPropojeni();
+    // Merges "<slozka><jmeno>.obl" with every id raised by 3000 (the places'
+    // media ids too) and appends its media stream, moving the merged items'
+    // offsets behind the present bytes. False, with nothing changed, when
+    // the file cannot be opened or is malformed.
+    bool PrihrejOblast(bl::ProgressSink* postup, int rozsah, const std::string& slozka,
+                       const std::string& jmeno);
+    static constexpr int PosunIdPriPrihrani = 3000;
+
+    // --- searches and lists ----------------------------------------------
+    // The main window's place search: places whose names match the prepared
+    // text (lower case, no diacritics), and crossings "A x B" on paths whose
+    // names match it. `zakazatZavorku`: the text "(" lists nothing.
+    std::vector<TRadekSeznamu<TUzel>> NajdiMista(const std::string& text, bool zakazatZavorku,
+                                                 const TNazvyKonstant& nazvy) const;
+    // The editor's lists: display names beginning with the text; with an
+    // empty text every place/object when `vse` is on, none otherwise.
+    std::vector<TRadekSeznamu<TUzel>> VyhledejUzly(const std::string& text, const TNazvyKonstant& nazvy,
+                                                   bool vse, bl::ProgressSink* postup, int rozsah) const;
+    std::vector<TRadekSeznamu<TEntita>> VyhledejEntity(const std::string& text, const TNazvyKonstant& nazvy,
+                                                       bool vse, bl::ProgressSink* postup, int rozsah);
+    // Paths whose end places begin with the two texts, in either order.
+    std::vector<TRadekSeznamu<THrana>> VyhledejHrany(const std::string& text1, const std::string& text2,
+                                                     const TNazvyKonstant& nazvy, bool vse,
+                                                     bl::ProgressSink* postup, int rozsah) const;
+    // The media items split into photos (summer and winter) and texts.
+    void VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty) const;
+
+private:
+    void smazObsah();
+    // Links the given paths and places; places and items are looked up in
+    // the whole region.
+    void propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*>& uzly, bl::ProgressStep& krok);
+};
+
+// Lower case of a UTF-8 text (the locale's mapping of the letters).
+std::string MalaPismena(std::string_view text);

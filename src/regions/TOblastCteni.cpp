@@ -1,0 +1,419 @@
+// Reading region files into a region, merging a second one, and linking the
+// graph.
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/Cp1250.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "platform/Progress.h"
+#include "regions/TOblast.h"
+
+namespace {
+
+// What one file holds, kept apart from the region until the whole file has
+// been read, so a broken file leaves the region as it was.
+struct TNacteno {
+    THlavickaOblasti hlavicka;
+    bool maHlavicku = false;
+    std::vector<std::unique_ptr<TUzel>> uzly;
+    std::vector<std::unique_ptr<THrana>> hrany;
+    std::vector<std::unique_ptr<TData>> data;
+    std::vector<std::unique_ptr<TEntita>> entity;
+    bool maTrasu = false;
+};
+
+struct TNastaveniCteni {
+    bool hlavicka = true;  // take section 0
+    bool graf = true;      // take sections 1 and 2
+    bool prihrani = false; // ids + 3000, objects keep their display mode
+    bool oprava = true;    // the repair of a damaged value
+    int krokPostupu = 10000;
+    std::string* sekceTras = nullptr;
+};
+
+// Bytes that an old writer left in place of a value.
+constexpr std::string_view PoskozenaHodnota = "18.$92822";
+
+// The repair takes effect as soon as the value holds the damaged text: the
+// value becomes "30" and goes on with what follows.
+void opravHodnotu(std::string& h, size_t odkud)
+{
+    odkud = odkud >= PoskozenaHodnota.size() ? odkud - (PoskozenaHodnota.size() - 1) : 0;
+    for (;;) {
+        const size_t p = h.find(PoskozenaHodnota, odkud);
+        if (p == std::string::npos)
+            return;
+        h = "30" + h.substr(p + PoskozenaHodnota.size());
+        odkud = 2;
+    }
+}
+
+bool posunoutId(int sekce, int tag)
+{
+    return (sekce >= 1 && sekce <= 4 && tag == 0) || (sekce == 2 && (tag == 1 || tag == 2)) ||
+           (sekce == 1 && tag == 8);
+}
+
+// One pass over the bytes; raises bl::ConversionError from the setters.
+void ctiBajty(std::string_view bajty, const TNastaveniCteni& n, TNacteno& cil, bl::ProgressStep& postup)
+{
+    enum class Stav { Sekce, Tag, Hodnota };
+    Stav stav = Stav::Sekce;
+    int sekce = -1;
+    int tag = 0;
+    bool preskocit = false;
+    bool vysoke = false;  // the value holds bytes above 127
+    std::string hodnota;
+    std::string utf8;
+    hodnota.reserve(256);
+    std::unique_ptr<TUzel> uzel;
+    std::unique_ptr<THrana> hrana;
+    std::unique_ptr<TData> data;
+    std::unique_ptr<TEntita> entita;
+
+    const auto pouzij = [&]() {
+        if (preskocit)
+            return;
+        const std::string* text = &hodnota;
+        if (vysoke) {
+            utf8 = bl::cp1250::toUtf8(hodnota);
+            text = &utf8;
+        }
+        if (n.prihrani && posunoutId(sekce, tag)) {
+            utf8 = bl::formatInt(bl::parseInt64(*text) + TOblast::PosunIdPriPrihrani);
+            text = &utf8;
+        }
+        switch (sekce) {
+        case 0: cil.hlavicka.NastavPolozku(tag, *text); break;
+        case 1: uzel->NastavPolozku(tag, *text); break;
+        case 2: hrana->NastavPolozku(tag, *text); break;
+        case 3: data->NastavPolozku(tag, *text); break;
+        case 4: entita->NastavPolozku(tag, *text); break;
+        default: break;
+        }
+    };
+    const auto dokonci = [&]() {
+        if (preskocit)
+            return;
+        switch (sekce) {
+        case 1: cil.uzly.push_back(std::move(uzel)); break;
+        case 2:
+            hrana->DokonciNacteni();
+            cil.hrany.push_back(std::move(hrana));
+            break;
+        case 3: cil.data.push_back(std::move(data)); break;
+        case 4: {
+            const int zobrazeni = entita->ZobrazeniNazvu;
+            entita->DokonciNacteni();
+            if (n.prihrani)
+                entita->ZobrazeniNazvu = zobrazeni;
+            cil.entity.push_back(std::move(entita));
+            break;
+        }
+        default: break;
+        }
+    };
+
+    const char* p = bajty.data();
+    const size_t delka = bajty.size();
+    size_t dalsiPostup = size_t(n.krokPostupu);
+    for (size_t i = 0; i < delka; ++i) {
+        if (i >= dalsiPostup) {
+            postup.setDone(int(i));
+            dalsiPostup = i + size_t(n.krokPostupu);
+        }
+        const unsigned char b = (unsigned char)p[i];
+        switch (stav) {
+        case Stav::Sekce:
+            sekce = b;
+            if (sekce == 5) {
+                cil.maTrasu = true;
+                if (n.sekceTras)
+                    n.sekceTras->assign(bajty.substr(i + 1));
+                return;
+            }
+            preskocit = sekce > 5 || (sekce == 0 && !n.hlavicka) || ((sekce == 1 || sekce == 2) && !n.graf);
+            if (sekce == 0 && !preskocit)
+                cil.maHlavicku = true;
+            stav = Stav::Tag;
+            break;
+        case Stav::Tag:
+            tag = b;
+            if (!preskocit) {
+                if (sekce == 1 && !uzel)
+                    uzel = std::make_unique<TUzel>();
+                else if (sekce == 2 && !hrana)
+                    hrana = std::make_unique<THrana>();
+                else if (sekce == 3 && !data)
+                    data = std::make_unique<TData>();
+                else if (sekce == 4 && !entita)
+                    entita = std::make_unique<TEntita>();
+            }
+            hodnota.clear();
+            vysoke = false;
+            stav = Stav::Hodnota;
+            break;
+        case Stav::Hodnota:
+            if (b > 3) {
+                // The whole run of value bytes at once.
+                size_t j = i;
+                while (j < delka && (unsigned char)p[j] > 3) {
+                    vysoke |= (unsigned char)p[j] >= 0x80;
+                    ++j;
+                }
+                const size_t predtim = hodnota.size();
+                hodnota.append(p + i, j - i);
+                if (n.oprava)
+                    opravHodnotu(hodnota, predtim);
+                i = j - 1;
+                break;
+            }
+            pouzij();
+            hodnota.clear();
+            vysoke = false;
+            if (b == 2) {
+                stav = Stav::Tag;
+            } else if (b == 0 || b == 1) {
+                dokonci();
+                stav = b == 0 ? Stav::Sekce : Stav::Tag;
+            }
+            break;
+        }
+    }
+    // A record cut off by the end of the file is dropped with the unique_ptrs.
+}
+
+std::optional<QByteArray> prectiSoubor(const std::string& cesta)
+{
+    QFile f(QString::fromStdString(cesta));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return b;
+}
+
+// A media record is kept when it describes bytes (offset or size above 0; an
+// item added to an empty stream starts at 0) that the stream really holds.
+bool prijmoutData(const TData& d, const TProudMedii* proud)
+{
+    if (d.Pozice < 0 || d.Velikost < 0 || (d.Pozice == 0 && d.Velikost == 0))
+        return false;
+    return !proud || proud->ObsahujeUsek(d.Pozice, d.Velikost);
+}
+
+}  // namespace
+
+bool TOblast::NactiOblast(const std::string& slozka, bool propojit, bool graf, const std::string& soubor,
+                          bl::ProgressSink* postup, int rozsah, std::string* sekceTras)
+{
+    const std::string cesta = soubor.empty() ? slozka + Soubor + ".obl" : soubor;
+    const auto bajty = prectiSoubor(cesta);
+    if (!bajty)
+        return false;
+
+    TNastaveniCteni n;
+    n.hlavicka = soubor.empty();
+    n.graf = graf;
+    n.sekceTras = sekceTras;
+    TNacteno nacteno;
+    nacteno.uzly.reserve(size_t(bajty->size() / 96));
+    nacteno.hrany.reserve(size_t(bajty->size() / 256));
+    const int podilCteni = rozsah * 3 / 6;
+    const int podilPropojeni = rozsah * 3 / 6;
+    std::string trasy;
+    if (sekceTras)
+        n.sekceTras = &trasy;
+    try {
+        bl::ProgressStep krok(postup, podilCteni, int(std::min<qsizetype>(bajty->size(), INT32_MAX)));
+        ctiBajty(std::string_view(bajty->constData(), size_t(bajty->size())), n, nacteno, krok);
+        krok.finish();
+    } catch (const std::exception& e) {
+        bl::showMessage(e.what(), bl::MessageKind::Error);
+        return false;
+    }
+
+    std::unique_ptr<TProudMedii> proud;
+    bool novyProud = false;
+    if (!nacteno.maTrasu) {
+        const std::string cestaDat = slozka + Soubor + ".dat";
+        if (QFileInfo::exists(QString::fromStdString(cestaDat))) {
+            proud = std::make_unique<TProudMedii>();
+            if (!proud->NactiZeSouboru(cestaDat))
+                proud.reset();
+        }
+        novyProud = true;
+    }
+    const TProudMedii* platnyProud = novyProud ? proud.get() : ProudMedii.get();
+
+    // Everything was read: the region takes it over.
+    if (nacteno.maHlavicku)
+        PrevezmiPolozky(nacteno.hlavicka);
+    for (auto& u : nacteno.uzly)
+        Uzly.VlozPodleNazvu(u.release());
+    std::vector<THrana*> nove;
+    nove.reserve(nacteno.hrany.size());
+    for (auto& h : nacteno.hrany) {
+        nove.push_back(h.get());
+        Hrany.Pridej(h.release());
+    }
+    for (auto& d : nacteno.data)
+        if (prijmoutData(*d, platnyProud))
+            Media.Pridej(d.release());
+    for (auto& e : nacteno.entity)
+        Entity.Pridej(e.release());
+    if (novyProud)
+        ProudMedii = std::move(proud);
+    if (sekceTras && nacteno.maTrasu)
+        *sekceTras = std::move(trasy);
+
+    if (propojit && graf)
+        Propoj(postup, podilPropojeni);
+    return true;
+}
+
+bool TOblast::PrihrejOblast(bl::ProgressSink* postup, int rozsah, const std::string& slozka,
+                            const std::string& jmeno)
+{
+    const auto bajty = prectiSoubor(slozka + jmeno + ".obl");
+    if (!bajty)
+        return false;
+    TNastaveniCteni n;
+    n.hlavicka = false;
+    n.prihrani = true;
+    n.oprava = false;
+    n.krokPostupu = 100;
+    TNacteno nacteno;
+    try {
+        bl::ProgressStep krok(postup, rozsah * 5 / 6, int(std::min<qsizetype>(bajty->size(), INT32_MAX)));
+        ctiBajty(std::string_view(bajty->constData(), size_t(bajty->size())), n, nacteno, krok);
+        krok.finish();
+    } catch (const std::exception& e) {
+        bl::showMessage(e.what(), bl::MessageKind::Error);
+        return false;
+    }
+
+    // The merged items keep their bytes: the other stream is appended and
+    // their offsets move behind what this stream held.
+    TProudMedii cizi;
+    const std::string cestaDat = slozka + jmeno + ".dat";
+    const bool maCizi = QFileInfo::exists(QString::fromStdString(cestaDat)) && cizi.NactiZeSouboru(cestaDat);
+    const std::int64_t posun = ProudMedii ? ProudMedii->Velikost() : 0;
+    std::vector<TUzel*> noveUzly;
+    noveUzly.reserve(nacteno.uzly.size());
+    for (auto& u : nacteno.uzly) {
+        noveUzly.push_back(u.get());
+        Uzly.VlozPodleNazvu(u.release());
+    }
+    std::vector<THrana*> noveHrany;
+    noveHrany.reserve(nacteno.hrany.size());
+    for (auto& h : nacteno.hrany) {
+        noveHrany.push_back(h.get());
+        Hrany.Pridej(h.release());
+    }
+    for (auto& d : nacteno.data) {
+        if (maCizi && !cizi.ObsahujeUsek(d->Pozice, d->Velikost))
+            continue;
+        if (maCizi)
+            d->Pozice += posun;
+        Media.Pridej(d.release());
+    }
+    for (auto& e : nacteno.entity)
+        Entity.Pridej(e.release());
+    if (maCizi && cizi.Velikost() > 0) {
+        if (!ProudMedii)
+            ProudMedii = std::make_unique<TProudMedii>();
+        ProudMedii->Pripoj(cizi.Bajty());
+    }
+
+    // Only the merged records are linked: the region's own paths already sit
+    // in their places' lists.
+    bl::ProgressStep krok(postup, rozsah / 6, int(noveHrany.size() + noveUzly.size()));
+    propoj(noveHrany, noveUzly, krok);
+    return true;
+}
+
+void TOblast::Propoj(bl::ProgressSink* postup, int rozsah)
+{
+    std::vector<THrana*> hrany(Hrany.begin(), Hrany.end());
+    std::vector<TUzel*> uzly(Uzly.begin(), Uzly.end());
+    bl::ProgressStep krok(postup, rozsah, int(hrany.size() + uzly.size()));
+    propoj(hrany, uzly, krok);
+}
+
+void TOblast::propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*>& uzly, bl::ProgressStep& krok)
+{
+    // The first place and item of each id in list order, as a walk would
+    // find them.
+    std::unordered_map<int, TUzel*> mista;
+    mista.reserve(size_t(Uzly.Pocet()));
+    for (TUzel* u : Uzly)
+        mista.emplace(u->ID, u);
+    std::unordered_map<int, TData*> media;
+    media.reserve(size_t(Media.Pocet()));
+    for (TData* d : Media.Prvky())
+        media.emplace(d->ID, d);
+
+    int hotovo = 0;
+    std::vector<THrana*> spatne;
+    for (THrana* h : hrany) {
+        const auto u1 = mista.find(h->IdUzlu1);
+        const auto u2 = mista.find(h->IdUzlu2);
+        // A path whose ends are not two places of the region cannot be used.
+        if (u1 == mista.end() || u2 == mista.end() || h->IdUzlu1 == h->IdUzlu2) {
+            spatne.push_back(h);
+        } else {
+            u1->second->PridejHranu(h);
+            h->NastavUzel(1, u1->second);
+            u2->second->PridejHranu(h);
+            h->NastavUzel(2, u2->second);
+        }
+        krok.setDone(++hotovo);
+    }
+    if (!spatne.empty()) {
+        // One rebuild of the list instead of one search per dropped path.
+        const std::unordered_set<THrana*> smazat(spatne.begin(), spatne.end());
+        std::vector<THrana*> zustava;
+        zustava.reserve(size_t(Hrany.Pocet()));
+        for (THrana* h : Hrany)
+            if (!smazat.count(h))
+                zustava.push_back(h);
+        while (Hrany.Pocet())
+            Hrany.OdeberPosledni();
+        for (THrana* h : zustava)
+            Hrany.Pridej(h);
+        for (THrana* h : spatne)
+            delete h;
+    }
+    for (TUzel* u : uzly) {
+        for (int id : u->IdDat) {
+            const auto d = media.find(id);
+            if (d != media.end())
+                u->SeznamDat->Pridej(d->second);
+        }
+        if (++hotovo % 100 == 0)
+            krok.setDone(hotovo);
+    }
+    krok.finish();
+}
+
+void TOblast::ZrusPropojeni()
+{
+    for (THrana* h : Hrany) {
+        h->NastavUzel(1, nullptr);
+        h->NastavUzel(2, nullptr);
+    }
+    for (TUzel* u : Uzly) {
+        u->OdeberVsechnyHrany();
+        u->SeznamDat->Vyprazdni();
+    }
+}
