@@ -1,0 +1,110 @@
+#pragma once
+// The region catalogue: every region installed in the maps folder by its
+// header, the regions selected to be opened, the box around all of them, the
+// world outline drawn behind the map overview and the GPS tracks and
+// waypoints shown over the map.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/TBody.h"
+#include "model/TZakladniInfo.h"
+#include "regions/THlavickaOblasti.h"
+
+// --- GPS lists shown over the map --------------------------------------------
+// Only what the catalogue needs of them: owning lists that start empty. The
+// GPS windows derive their tracks and waypoints from these bases, fill the
+// lists and take their own objects out again.
+class TTrack {
+public:
+    virtual ~TTrack() = default;
+};
+
+class TWpt {
+public:
+    virtual ~TWpt() = default;
+};
+
+template <class T>
+class TGpsSeznam {
+public:
+    TGpsSeznam() = default;
+    TGpsSeznam(const TGpsSeznam&) = delete;
+    TGpsSeznam& operator=(const TGpsSeznam&) = delete;
+
+    int Pocet() const { return int(prvky_.size()); }
+    T* Prvek(int i) const { return size_t(i) < prvky_.size() ? prvky_[size_t(i)].get() : nullptr; }
+    T* Pridej(std::unique_ptr<T> prvek)
+    {
+        prvky_.push_back(std::move(prvek));
+        return prvky_.back().get();
+    }
+    // Hands the element back to the caller; null when the list does not hold it.
+    std::unique_ptr<T> Odeber(const T* prvek)
+    {
+        for (auto it = prvky_.begin(); it != prvky_.end(); ++it)
+            if (it->get() == prvek) {
+                std::unique_ptr<T> p = std::move(*it);
+                prvky_.erase(it);
+                return p;
+            }
+        return nullptr;
+    }
+    void SmazVse() { prvky_.clear(); }
+
+private:
+    std::vector<std::unique_ptr<T>> prvky_;
+};
+
+class TTracks : public TGpsSeznam<TTrack> {};
+class TWpts : public TGpsSeznam<TWpt> {};
+
+// --- catalogue -----------------------------------------------------------------
+class TStat : public TRozsireneInfo {
+public:
+    // The bounds before any header widened them: west and south from the top
+    // of the float range, east and north from its bottom (a negative number,
+    // so that regions west of Greenwich or south of the equator count).
+    static constexpr double HraniceOd = 3.4028234663852886e38;
+    static constexpr double HraniceDo = -3.4028234663852886e38;
+    // Latitude of an outline point whose latitude has not been read yet.
+    static constexpr double ZnackaSirky = 1.1754943508222875e-38;
+
+    TStat();
+    TStat(const TStat&) = delete;
+    TStat& operator=(const TStat&) = delete;
+    ~TStat() override;
+
+    THlavicky VsechnyOblasti;  // owning: every header of the maps folder
+    THlavicky VybraneOblasti;  // not owning: headers of VsechnyOblasti, in selection order
+    double Jih = HraniceOd;
+    double Vychod = HraniceDo;
+    double Zapad = HraniceOd;
+    double Sever = HraniceDo;
+    TBody Obrys;  // the world outline: one open chain of (longitude, latitude)
+    TTracks Stopy;
+    TWpts Waypointy;
+
+    // Rescans "<slozka>*.obl" (file-name order) and keeps the headers with a
+    // name. The selection survives: each selected region is pointed at the
+    // new header of its map number, or dropped when it is gone.
+    void NactiHlavicky(const std::string& slozka);
+    void SpoctiHranice();
+
+    // Appends the world outline of "svet.map" from the program's data files.
+    // False when the file cannot be opened (the outline is unchanged, no
+    // message) or holds a number that does not convert (the message is shown
+    // and the points read before it stay).
+    bool NactiObrys();
+    bool NactiObrys(const std::string& soubor);
+
+    // The first map number of "105;106" whose region file is missing in the
+    // folder; empty when all are there.
+    static std::string ChybejiciOblast(const std::string& slozka, const std::string& seznam);
+    // The region list stored at the start of a route file; empty when the
+    // file cannot be opened or does not start with it.
+    static std::string NactiSeznamOblasti(const std::string& soubor);
+    // True when every selected region's number lies in 171..199 (also when
+    // nothing is selected).
+    bool JenOblasti171Az199() const;
+};
