@@ -1,0 +1,86 @@
+#pragma once
+// HTTP and HTTPS requests over libcurl. Every request is bounded by a connect
+// timeout, a stall timeout (too few bytes per second for too long) and a total
+// timeout, so no calling thread can hang. TLS always verifies the peer's
+// certificate and host name against the system's CA store; an extra CA file
+// may be added for a private server.
+//
+// The extra CA file is the setting "CASoubor" of section "Prostredi"; the
+// caller reads it and passes it to setCaFile().
+//
+// Nothing here logs or throws: every outcome is an HttpResult. Error texts
+// never carry a query string (keys travel there).
+//
+// One instance serves one thread at a time; separate instances may run on
+// separate threads.
+#include <string>
+#include <vector>
+
+namespace bl {
+
+struct HttpResult {
+    bool ok = false;       // the transfer completed and the status was 2xx
+    long status = 0;       // HTTP status, 0 when no answer arrived
+    int curlCode = 0;      // CURLcode of the transfer, 0 for none
+    std::string error;     // why it failed, without any query string; empty when ok
+    std::string body;      // the reply body (get and postForm)
+};
+
+// One part of a multipart form: a text field, or a file when filePath is set.
+struct HttpFormPart {
+    std::string name;
+    std::string value;        // the field's text (text fields)
+    std::string filePath;     // the file to send (file parts)
+    std::string fileName;     // the name the server sees; default: the file's own name
+    std::string contentType;  // default: libcurl's choice by the file name
+
+    static HttpFormPart field(std::string name, std::string value);
+    static HttpFormPart file(std::string name, std::string filePath, std::string fileName = {},
+                             std::string contentType = {});
+};
+
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void setConnectTimeoutMs(long ms);
+    // Fails a transfer (curl code CURLE_OPERATION_TIMEDOUT) when no byte moves
+    // for `seconds` seconds, or when it stays below `minBytesPerSecond`
+    // for that long (libcurl averages that speed over a few seconds).
+    void setStallTimeout(long seconds, long minBytesPerSecond = 1);
+    void setTotalTimeoutMs(long ms);
+    // Trusted in addition to the system's CA store; empty for none.
+    void setCaFile(const std::string& path);
+    void setFollowRedirects(bool follow);
+    // A reply body larger than this fails the request (0: no limit).
+    void setMaxBodyBytes(long long bytes);
+
+    HttpResult get(const std::string& url);
+    // Writes the body through a temporary file renamed over `path` only when
+    // the whole transfer succeeded; a failure leaves an existing file as it was.
+    HttpResult getToFile(const std::string& url, const std::string& path);
+    HttpResult postForm(const std::string& url, const std::vector<HttpFormPart>& parts);
+
+    // "https://host/a/b?key=x#y" -> "https://host/a/b".
+    static std::string withoutQuery(const std::string& url);
+    // Every http(s) address in a text loses its query string and fragment.
+    static std::string redact(const std::string& text);
+
+    struct Request;  // one transfer's state, private to the implementation
+
+private:
+    HttpResult perform(const std::string& url, Request& request);
+
+    long connectTimeoutMs_ = 5000;
+    long stallSeconds_ = 30;
+    long stallBytesPerSecond_ = 1;
+    long totalTimeoutMs_ = 120000;
+    std::string caFile_;
+    bool followRedirects_ = false;
+    long long maxBodyBytes_ = 256LL * 1024 * 1024;
+};
+
+}  // namespace bl
