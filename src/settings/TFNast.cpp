@@ -370,6 +370,9 @@ void TFNast::Nacti(const bl::IniStore& store)
         SlozkaMap = SlozkaSLomitkem(r.text("SlozkaMap", v.SlozkaMap));
         if (SlozkaMap.empty())
             SlozkaMap = v.SlozkaMap;
+        AdresaVyskoveSluzby = r.text("AdresaVyskoveSluzby", v.AdresaVyskoveSluzby);
+        KlicVyskoveSluzby = r.text("KlicVyskoveSluzby", v.KlicVyskoveSluzby);
+        CASoubor = r.text("CASoubor", v.CASoubor);
     }
 
     PresunStarouSlozkuMap({SlozkaMapVsechUzivatelu(), SlozkaOblasti()}, v.SlozkaMap);
@@ -482,6 +485,9 @@ bool TFNast::Uloz(bl::IniStore& store) const
         w.logika("UkladatReport", UkladatReport);
         w.cislo("ZapisPolohy", ZapisPolohy);
         w.text("SlozkaMap", SlozkaMap);
+        w.text("AdresaVyskoveSluzby", AdresaVyskoveSluzby);
+        w.text("KlicVyskoveSluzby", KlicVyskoveSluzby);
+        w.text("CASoubor", CASoubor);
     }
     return store.save();
 }

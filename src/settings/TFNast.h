@@ -195,6 +195,12 @@ public:
     bool UkladatReport = true;
     int ZapisPolohy = 2;  // 0 degrees, 1 minutes, 2 seconds
     std::string SlozkaMap = VychoziSlozkaMap();
+    // Supplied by the installation, none built in. The key is sent to the
+    // elevation service only, never shown or logged. CASoubor names a CA file
+    // trusted beside the system's store (a private server).
+    std::string AdresaVyskoveSluzby;
+    std::string KlicVyskoveSluzby;
+    std::string CASoubor;
     std::string TextPrednastavene;  // runtime: the language file fills it
 
     // Runtime: maps 171..199 force preference 5 while they are open.

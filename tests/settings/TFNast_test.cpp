@@ -53,11 +53,11 @@ std::vector<std::string> rozdilnaPole(const TFNast& a, const TFNast& b)
     // Prostredi
     POLE(Jazyk) POLE(OtevreniOblasti) POLE(OtevreniDeniku) POLE(ZalohovatOblast)
     POLE(ZalohovatTrasy) POLE(UplneSeznamy) POLE(UkladatReport) POLE(ZapisPolohy)
-    POLE(SlozkaMap)
+    POLE(SlozkaMap) POLE(AdresaVyskoveSluzby) POLE(KlicVyskoveSluzby) POLE(CASoubor)
 #undef POLE
     return r;
 }
-constexpr size_t PocetUlozenychPoli = 92;
+constexpr size_t PocetUlozenychPoli = 95;
 
 // Every stored field away from its default, each colour and number distinct.
 void nastavVse(TFNast& n)
@@ -101,6 +101,8 @@ void nastavVse(TFNast& n)
     n.Jazyk = "English"; n.OtevreniOblasti = false; n.OtevreniDeniku = true;
     n.ZalohovatOblast = false; n.ZalohovatTrasy = false; n.UplneSeznamy = false;
     n.UkladatReport = false; n.ZapisPolohy = 0; n.SlozkaMap = "/srv/mapy čeština/";
+    n.AdresaVyskoveSluzby = "https://vysky.example"; n.KlicVyskoveSluzby = "klíč-123";
+    n.CASoubor = "/etc/bralinovka/ca.pem";
 }
 
 QString iniPath(const QString& slozka)
