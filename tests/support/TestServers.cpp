@@ -70,6 +70,7 @@ bool openssl(const QString& dir, const QStringList& args, std::string& error)
     return true;
 }
 
+// EC keys: made in milliseconds, where RSA keys cost each test program a second.
 bool makeLeaf(const QString& dir, const QString& name, const QString& cn, const QString& san,
               int serial, std::string& error)
 {
@@ -83,7 +84,7 @@ bool makeLeaf(const QString& dir, const QString& name, const QString& cn, const 
              "keyUsage=critical,digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n")
                 .toUtf8());
     f.close();
-    return openssl(dir, {"req", "-newkey", "rsa:2048", "-nodes", "-keyout", name + ".key", "-out",
+    return openssl(dir, {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", name + ".key", "-out",
                          name + ".csr", "-subj", "/CN=" + cn},
                    error)
         && openssl(dir, {"x509", "-req", "-in", name + ".csr", "-CA", "ca.crt", "-CAkey", "ca.key",
@@ -96,7 +97,7 @@ TestCertificates makeCertificates()
 {
     TestCertificates c;
     const QString dir = freshDir(QStringLiteral("test-certificates"));
-    if (!openssl(dir, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out",
+    if (!openssl(dir, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "ca.key", "-out",
                        "ca.crt", "-days", "2", "-sha256", "-subj", "/CN=Bralinovka Test CA",
                        "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
                        "keyUsage=critical,keyCertSign,cRLSign"},

@@ -1,0 +1,78 @@
+#pragma once
+// Heights of points from the elevation web service (the Google Maps
+// Elevation service in its XML form) over HTTPS. The calls block the calling
+// thread (the UI thread or a file-loading thread) and report failure to the
+// caller; they show nothing and log nothing, least of all the key.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bl {
+class ProgressSink;
+}
+class TFNast;
+
+// One look-up: pointers into a point of the caller, none of them owned.
+struct TVyskaSrtm {
+    double* x = nullptr;       // longitude, degrees
+    double* y = nullptr;       // latitude, degrees
+    double* height = nullptr;  // receives the height in whole metres
+};
+
+// Look-ups answered in batches, in queue order. Owns its records, never the
+// points they point into; those must outlive the queue's use.
+class TVyskySrtm {
+public:
+    TVyskySrtm() = default;
+    TVyskySrtm(const TVyskySrtm&) = delete;
+    TVyskySrtm& operator=(const TVyskySrtm&) = delete;
+
+    void Pridej(double* x, double* y, double* height);
+    void Pridej(std::unique_ptr<TVyskaSrtm> vyska);
+    int Pocet() const { return static_cast<int>(Polozky.size()); }
+    TVyskaSrtm& operator[](int i) { return *Polozky[static_cast<size_t>(i)]; }
+    const TVyskaSrtm& operator[](int i) const { return *Polozky[static_cast<size_t>(i)]; }
+
+private:
+    std::vector<std::unique_ptr<TVyskaSrtm>> Polozky;
+};
+
+// Where and how the service is asked. A worker thread gets a copy made on the
+// UI thread (ZNastaveni), so it never reads the settings store.
+struct TVyskovaSluzba {
+    std::string Adresa;    // "https://host", setting AdresaVyskoveSluzby
+    std::string Klic;      // setting KlicVyskoveSluzby
+    std::string CASoubor;  // setting CASoubor: a CA trusted beside the system's
+    long SpojeniMs = 5000;   // connect timeout
+    long ZaseknutiS = 15;    // no byte for this long fails the request
+    long CelkemMs = 30000;   // whole request
+    int PauzaMs = 20;        // between batches
+
+    static TVyskovaSluzba ZNastaveni(const TFNast& nastaveni);
+};
+
+// Points per request.
+constexpr int VyskyNaDotaz = 90;
+
+// The height of one point in whole metres (halves away from zero); nothing
+// when the request fails, the service answers an error or no height, or the
+// height is not a number. Without an argument the settings store is read.
+std::optional<double> VyskaOnline(double delka, double sirka);
+std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluzba& sluzba);
+
+// Writes the heights of the queued points, 90 per request. A failed request
+// writes nothing at all; a batch whose reply is an error status or holds a
+// height that is not a number keeps its points' heights, the other batches are
+// written. True only when every point got its height. Never throws.
+bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh);
+bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba);
+
+// What the reply scanner finds: the texts of the "elevation" elements in
+// order and the text of the first "status" element, when there is one.
+struct TOdpovedVyskoveSluzby {
+    std::vector<std::string> Vysky;
+    std::optional<std::string> Stav;
+};
+TOdpovedVyskoveSluzby ProjdiOdpovedVyskoveSluzby(std::string_view odpoved);
