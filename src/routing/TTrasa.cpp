@@ -1,0 +1,286 @@
+#include "routing/TTrasa.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include <QFileInfo>
+#include <QString>
+
+#include "model/Kodovani.h"
+#include "model/Slozky.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+// The chain as arrays: place i, path i (n places, n-1 paths).
+std::vector<TUzel*> mista(const TUkazateleNaUzly& s) { return {s.begin(), s.end()}; }
+std::vector<THrana*> cesty(const TUkazateleNaHrany& s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+TTrasa::TTrasa()
+    : Uzly(std::make_unique<TUkazateleNaUzly>()),
+      Hrany(std::make_unique<TUkazateleNaHrany>()),
+      Profil(std::make_unique<TBody>())
+{
+}
+
+TTrasa::~TTrasa() = default;
+
+TUzel* TTrasa::PrvniUzel() const { return Uzly->Pocet() ? *Uzly->begin() : nullptr; }
+
+TUzel* TTrasa::PosledniUzel() const { return Uzly->Pocet() ? *std::prev(Uzly->end()) : nullptr; }
+
+void TTrasa::Vymaz()
+{
+    Kompletni = true;
+    Uzly = std::make_unique<TUkazateleNaUzly>();
+    Hrany = std::make_unique<TUkazateleNaHrany>();
+    Profil = std::make_unique<TBody>();
+}
+
+void TTrasa::Zacni(TUzel* uzel)
+{
+    // A second start would leave more places than legs.
+    if (Uzly->Pocet())
+        Vymaz();
+    Uzly->Pridej(uzel);
+    Delka = 0;
+    SoucetStoupani = 0;
+    SoucetKlesani = 0;
+    Profil->Pridej(0, uzel ? uzel->Vyska : 0, 1);
+    Kompletni = Kompletni && uzel;
+}
+
+void TTrasa::PridejUsek(THrana* hrana, TUzel* cil)
+{
+    // A leg needs an origin; without one it starts at a missing place.
+    if (Uzly->Pocet() == 0)
+        Zacni(nullptr);
+    Hrany->Pridej(hrana);
+    Uzly->Pridej(cil);
+    if (hrana) {
+        const bool kKonci2 = cil == hrana->Uzel2;
+        const TBody& body = *hrana->BodyProfilu;
+        for (int i = 1; i <= body.Pocet(); ++i) {
+            const TBod* b = hrana->BodVeSmeru(i, body, cil);
+            const double x = kKonci2 ? b->X : hrana->Delka - b->X;
+            Profil->Pridej(Delka + x, b->Y, 0);
+        }
+    }
+    Profil->Pridej(Delka + (hrana ? hrana->Delka : 0), cil ? cil->Vyska : 0, 1);
+    if (hrana)
+        Delka += hrana->Delka;
+    if (hrana && cil) {
+        SoucetStoupani += hrana->Stoupani(cil);
+        SoucetKlesani += hrana->Klesani(cil);
+    }
+    Kompletni = Kompletni && hrana && cil;
+}
+
+void TTrasa::OdeberPosledniUsek()
+{
+    if (Hrany->Pocet() == 0)
+        return;
+    THrana* hrana = *std::prev(Hrany->end());
+    TUzel* cil = PosledniUzel();
+    int bodu = 1;
+    if (hrana) {
+        Delka -= hrana->Delka;
+        if (cil) {
+            SoucetStoupani -= hrana->Stoupani(cil);
+            SoucetKlesani -= hrana->Klesani(cil);
+        }
+        bodu += hrana->BodyProfilu->Pocet();
+    }
+    for (int i = 0; i < bodu; ++i)
+        Profil->OdeberPosledni();
+    Uzly->OdeberPosledni();
+    Hrany->OdeberPosledni();
+}
+
+void TTrasa::PripojTrasu(const TTrasa& jina)
+{
+    if (jina.Uzly->Pocet() == 0)
+        return;
+    if (Uzly->Pocet() && PosledniUzel() != jina.PrvniUzel())
+        return;
+    // Read the other route first: it may be this one.
+    const std::vector<TUzel*> u = mista(*jina.Uzly);
+    const std::vector<THrana*> h = cesty(*jina.Hrany);
+    if (Uzly->Pocet() == 0)
+        Zacni(u.front());
+    for (size_t i = 0; i < h.size() && i + 1 < u.size(); ++i)
+        PridejUsek(h[i], u[i + 1]);
+}
+
+std::unique_ptr<TTrasa> TTrasa::Otocena(bool zakaz) const
+{
+    auto kopie = Kopiruj(false);
+    if (Uzly->Pocet() == 0)
+        return kopie;
+    const std::vector<TUzel*> u = mista(*Uzly);
+    const std::vector<THrana*> h = cesty(*Hrany);
+    kopie->Zacni(u.back());
+    for (size_t i = h.size(); i-- > 0;) {
+        TUzel* p = u[i];
+        THrana* e = h[i];
+        // One-way paths run from end 1 to end 2 only; a gap has no rule.
+        if (e && p && p == e->Uzel1) {
+            if (e->SeznamPesi->Obsahuje(PesiJednosmerka))
+                return nullptr;
+            if (zakaz && e->SeznamCyklo->Obsahuje(CykloJednosmerka))
+                return nullptr;
+        }
+        kopie->PridejUsek(e, p);
+    }
+    return kopie;
+}
+
+std::unique_ptr<TTrasa> TTrasa::Kopiruj(bool seSeznamy) const
+{
+    auto k = std::make_unique<TTrasa>();
+    k->Narocnost = Narocnost;
+    k->TypKola = TypKola;
+    k->Delka = Delka;
+    k->SoucetStoupani = SoucetStoupani;
+    k->SoucetKlesani = SoucetKlesani;
+    k->Nazev = Nazev;
+    k->Poznamka = Poznamka;
+    k->ID = ID;
+    k->IdDat = IdDat;
+    k->Kompletni = Kompletni;
+    if (seSeznamy) {
+        for (int i = 0; i < Profil->Pocet(); ++i) {
+            const TBod* b = Profil->Bod(i);
+            k->Profil->Pridej(b->X, b->Y, b->Priznak);
+        }
+        for (TUzel* u : *Uzly)
+            k->Uzly->Pridej(u);
+        for (THrana* h : *Hrany)
+            k->Hrany->Pridej(h);
+    }
+    return k;
+}
+
+double TTrasa::MaxVyska() const
+{
+    double m = -FLT_MAX;
+    for (int i = 0; i < Profil->Pocet(); ++i)
+        if (Profil->Bod(i)->Y > m)
+            m = Profil->Bod(i)->Y;
+    return m;
+}
+
+double TTrasa::MinVyska() const
+{
+    double m = FLT_MAX;
+    for (int i = 0; i < Profil->Pocet(); ++i)
+        if (Profil->Bod(i)->Y < m)
+            m = Profil->Bod(i)->Y;
+    return m;
+}
+
+void TTrasa::UlozZaznam(std::string& s) const
+{
+    using namespace kodovani;
+    // Every field is written, empty ones too: the readers count on the order.
+    const auto pole = [&s](int tag, const std::string& text) {
+        s += char(tag);
+        s += HodnotaDoSouboru(text);
+        s += DalsiPolozka;
+    };
+    pole(0, bl::formatInt(ID));
+    pole(1, Nazev);
+    pole(2, bl::formatFloat(Delka));
+    pole(7, bl::formatFloat(SoucetStoupani));
+    pole(8, bl::formatFloat(SoucetKlesani));
+    pole(3, Poznamka);
+    pole(4, bl::formatInt(Narocnost));
+    pole(5, bl::formatInt(TypKola));
+    s += char(6);
+    // place, 3, path, 3, place, ...; the end byte follows the last place.
+    auto h = Hrany->begin();
+    int zbyva = Uzly->Pocet();
+    for (const TUzel* u : *Uzly) {
+        s += bl::formatInt(u ? u->ID : -1);
+        if (--zbyva == 0)
+            break;
+        const THrana* e = h != Hrany->end() ? *h++ : nullptr;
+        s += DalsiPrvek;
+        s += bl::formatInt(e ? e->ID : -1);
+        s += DalsiPrvek;
+    }
+    s += DalsiZaznam;
+}
+
+std::string NazevTrasy(const TTrasa& trasa, const std::string& soubor)
+{
+    if (!soubor.empty()) {
+        const std::string docasna = DocasnaSlozka();
+        if (docasna.empty() || soubor.find(docasna) == std::string::npos)
+            return QFileInfo(QString::fromStdString(soubor)).completeBaseName().toStdString();
+    }
+    if (!trasa.Nazev.empty())
+        return trasa.Nazev;
+
+    const TUzel* prvni = nullptr;
+    const TUzel* posledni = nullptr;
+    const TUzel* stred = nullptr;
+    double odchylka = 0;
+    double vzdalenost = 0;
+    auto h = trasa.Hrany->begin();
+    bool zacatek = true;
+    for (const TUzel* u : *trasa.Uzly) {
+        if (!zacatek && h != trasa.Hrany->end()) {
+            if (*h)
+                vzdalenost += (*h)->Delka;
+            ++h;
+        }
+        zacatek = false;
+        if (!u || u->NazevKrizeni(false).empty())
+            continue;
+        if (!prvni)
+            prvni = u;
+        posledni = u;
+        const double d = std::fabs(trasa.Delka / 2 - vzdalenost);
+        if (!stred || d < odchylka) {
+            stred = u;
+            odchylka = d;
+        }
+    }
+    if (prvni && posledni && prvni != posledni)
+        return prvni->NazevKrizeni(false) + " -> " + posledni->NazevKrizeni(false);
+    if (prvni && stred && prvni != stred)
+        return prvni->NazevKrizeni(false) + " -> " + stred->NazevKrizeni(false);
+    if (prvni)
+        return prvni->NazevKrizeni(false);
+    return {};
+}
+
+int UrciNarocnost(const TTrasa& trasa, double delka1, double delka2, double stoupani1, double stoupani2)
+{
+    if (trasa.Delka <= delka1 && trasa.Stoupani() <= stoupani1)
+        return 1;
+    if (trasa.Delka <= delka2 && trasa.Stoupani() <= stoupani2)
+        return 2;
+    return 3;
+}
+
+int UrciTypKola(const TTrasa& trasa)
+{
+    if (trasa.Hrany->Pocet() == 0)
+        return 0;
+    int nejmensi = 12;
+    for (const THrana* h : *trasa.Hrany)
+        if (h && h->TypCesty > 0 && h->TypCesty < nejmensi)
+            nejmensi = h->TypCesty;
+    if (nejmensi == 1)
+        return 3;
+    if (nejmensi == 2)
+        return 2;
+    return 1;
+}
