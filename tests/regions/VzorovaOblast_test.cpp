@@ -1,0 +1,247 @@
+// The sample-map generator: the same seed gives the same bytes, and the
+// sample reads back as a complete, linked, realistic region with its
+// neighbour.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <deque>
+#include <set>
+#include <unordered_set>
+
+#include "Generator.h"
+#include "model/Geometrie.h"
+#include "model/RtfNaHtml.h"
+#include "platform/Cp1250.h"
+#include "regions/TOblast.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct TPocty {
+    int mist = 0, cest = 0, objektu = 0, medii = 0;
+};
+
+TPocty uloz(const TVzorovaMapa& mapa, const QString& slozka, TPocty* soused = nullptr)
+{
+    const std::string s = slozka.toStdString() + "/";
+    EXPECT_TRUE(UlozVygenerovanouOblast(*mapa.Oblast, s));
+    EXPECT_TRUE(UlozVygenerovanouOblast(*mapa.Soused, s));
+    if (soused)
+        *soused = {mapa.Soused->Uzly.Pocet(), mapa.Soused->Hrany.Pocet(), mapa.Soused->Entity.Pocet(),
+                   mapa.Soused->Media.Pocet()};
+    return {mapa.Oblast->Uzly.Pocet(), mapa.Oblast->Hrany.Pocet(), mapa.Oblast->Entity.Pocet(),
+            mapa.Oblast->Media.Pocet()};
+}
+
+std::unique_ptr<TOblast> nacti(const QString& slozka, const std::string& jmeno)
+{
+    auto o = std::make_unique<TOblast>();
+    o->NastavSoubor(jmeno);
+    EXPECT_TRUE(o->NactiOblast(slozka.toStdString() + "/", true, true));
+    return o;
+}
+
+// The sample is generated once for all the tests below.
+class VzorovaOblast : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        slozka_ = new QString(bltest::freshDir("vzorova_oblast"));
+        pocty_ = uloz(VygenerujVzorovouMapu(), *slozka_, &poctySouseda_);
+    }
+    static void TearDownTestSuite()
+    {
+        delete slozka_;
+        slozka_ = nullptr;
+    }
+    static QString* slozka_;
+    static TPocty pocty_, poctySouseda_;
+};
+QString* VzorovaOblast::slozka_ = nullptr;
+TPocty VzorovaOblast::pocty_;
+TPocty VzorovaOblast::poctySouseda_;
+
+TEST_F(VzorovaOblast, StejneSemenoDavaStejneBajty)
+{
+    const QString druha = bltest::freshDir("vzorova_oblast_2");
+    uloz(VygenerujVzorovouMapu(), druha);
+    for (const char* soubor : {"/901.obl", "/901.dat", "/902.obl"}) {
+        const std::string a = bltest::readFileBytes(*slozka_ + soubor);
+        ASSERT_FALSE(a.empty()) << soubor;
+        EXPECT_TRUE(a == bltest::readFileBytes(druha + soubor)) << soubor;
+    }
+    // Another seed gives another map.
+    const QString jina = bltest::freshDir("vzorova_oblast_3");
+    uloz(VygenerujVzorovouMapu(7), jina);
+    EXPECT_FALSE(bltest::readFileBytes(*slozka_ + "/901.obl") == bltest::readFileBytes(jina + "/901.obl"));
+}
+
+TEST_F(VzorovaOblast, CteSeSOcekavanymObsahem)
+{
+    auto o = nacti(*slozka_, "901");
+    EXPECT_EQ(o->ID, 901);
+    EXPECT_EQ(o->Uzly.Pocet(), 3000);
+    EXPECT_EQ(pocty_.mist, 3000);
+    // Linking drops no path: every end place is there.
+    EXPECT_EQ(o->Hrany.Pocet(), pocty_.cest);
+    EXPECT_GT(o->Hrany.Pocet(), 4000);
+    EXPECT_EQ(o->Entity.Pocet(), pocty_.objektu);
+    EXPECT_EQ(o->Media.Pocet(), 5);
+    EXPECT_EQ(o->PocetMist, 3000);
+    EXPECT_EQ(o->PocetFotek, 2);
+    EXPECT_EQ(o->PocetZimnichFotek, 1);
+    EXPECT_EQ(o->PocetTextu, 2);
+    // The bounds lie around 49.5 N 16.5 E.
+    EXPECT_NEAR((o->Zapad + o->Vychod) / 2, 16.48, 0.1);
+    EXPECT_NEAR((o->Jih + o->Sever) / 2, 49.48, 0.1);
+
+    std::set<int> typyCest, typyMist, plochy, linie;
+    int napisu = 0, mostu = 0, tunelu = 0, jednosmernych = 0, pesich = 0, cyklo = 0, lyzi = 0, sCisly = 0;
+    for (THrana* h : o->Hrany) {
+        typyCest.insert(h->TypCesty);
+        mostu += h->SpecialniCesta == 1;
+        tunelu += h->SpecialniCesta == 2;
+        jednosmernych += h->JeJednosmerna();
+        pesich += h->SeznamPesi->Pocet() > 0;
+        cyklo += h->SeznamCyklo->Pocet() > 0;
+        lyzi += h->SeznamLyze->Pocet() > 0;
+        sCisly += !h->CislaTras.empty();
+        // The length runs along the shape: never shorter than the chord,
+        // and the profile stays on the path and on the terrain.
+        ASSERT_TRUE(h->Uzel1 && h->Uzel2);
+        const double primka = Vzdalenost(h->Uzel1->X, h->Uzel1->Y, h->Uzel2->X, h->Uzel2->Y);
+        EXPECT_GE(h->Delka + 0.001, primka) << h->ID;
+        EXPECT_LT(h->Delka, 1.6 * primka + 0.05) << h->ID;
+        for (int i = 0; i < h->BodyProfilu->Pocet(); ++i) {
+            const TBod* b = h->BodyProfilu->Bod(i);
+            EXPECT_GT(b->X, 0);
+            EXPECT_LT(b->X, h->Delka);
+            EXPECT_GE(b->Y, 200);
+            EXPECT_LE(b->Y, 900);
+        }
+    }
+    for (int t = 0; t < PocetTypuCesty; ++t)
+        EXPECT_TRUE(typyCest.count(t)) << "path kind " << t;
+    EXPECT_GT(mostu, 0);
+    EXPECT_GT(tunelu, 0);
+    EXPECT_GT(jednosmernych, 0);
+    EXPECT_GT(pesich, 100);
+    EXPECT_GT(cyklo, 100);
+    EXPECT_GT(lyzi, 10);
+    EXPECT_GT(sCisly, 100);
+
+    std::unordered_set<std::string> nazvy;
+    for (TUzel* u : o->Uzly) {
+        typyMist.insert(u->TypMista);
+        if (!u->Nazev.empty()) {
+            EXPECT_TRUE(nazvy.insert(u->Nazev).second) << u->Nazev;
+        }
+        if (u->TypMista != TypTuristickaZnamka) {
+            EXPECT_GE(u->Vyska, 200);
+            EXPECT_LE(u->Vyska, 900);
+        }
+    }
+    EXPECT_EQ(typyMist.size(), size_t(PocetTypuMista));
+    EXPECT_GT(nazvy.size(), 1000u);
+
+    for (auto it = o->Entity.Prvni(); it; it = o->Entity.Dalsi()) {
+        if (it->TypObjektu == typentity::Plocha)
+            plochy.insert(it->Druh);
+        else if (it->TypObjektu == typentity::Linie)
+            linie.insert(it->Druh);
+        else
+            ++napisu;
+        EXPECT_GT(it->BodyTvaru->Pocet(), 0);
+    }
+    EXPECT_EQ(plochy.size(), size_t(typentity::PocetPloch));
+    EXPECT_EQ(linie.size(), size_t(typentity::PocetLinii));
+    EXPECT_GT(napisu, 0);
+
+    // One network: every place is reached from any other.
+    std::unordered_set<const TUzel*> videno{*o->Uzly.begin()};
+    std::deque<const TUzel*> fronta{*o->Uzly.begin()};
+    while (!fronta.empty()) {
+        const TUzel* u = fronta.front();
+        fronta.pop_front();
+        for (THrana* h : u->HranyUzlu) {
+            const TUzel* dalsi = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
+            if (videno.insert(dalsi).second)
+                fronta.push_back(dalsi);
+        }
+    }
+    EXPECT_EQ(videno.size(), size_t(o->Uzly.Pocet()));
+}
+
+TEST_F(VzorovaOblast, MediaSeDajiZobrazit)
+{
+    auto o = nacti(*slozka_, "901");
+    ASSERT_TRUE(o->ProudMedii);
+    int fotek = 0, mist = 0;
+    for (TData* d : o->Media.Prvky()) {
+        const auto bajty = o->ProudMedii->Usek(d->Pozice, d->Velikost);
+        ASSERT_TRUE(bajty) << d->NazevSouboru;
+        if (d->Druh == 1 || d->Druh == 4) {
+            const QImage obraz = QImage::fromData(reinterpret_cast<const uchar*>(bajty->data()), int(bajty->size()), "JPG");
+            EXPECT_EQ(obraz.size(), QSize(480, 320)) << d->NazevSouboru;
+            ++fotek;
+        } else if (d->Druh == 2) {
+            EXPECT_NE(TData::DekodujProstyText(*bajty).find("Otevírací doba"), std::string::npos);
+        } else if (d->Druh == 3) {
+            EXPECT_NE(RtfNaHtml(*bajty).find("Zřícenina gotického hradu"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(fotek, 3);
+    for (TUzel* u : o->Uzly)
+        mist += u->SeznamDat->Pocet() > 0;
+    EXPECT_GE(mist, 3);
+}
+
+TEST_F(VzorovaOblast, SousedSdiliSev)
+{
+    auto a = nacti(*slozka_, "901");
+    auto b = nacti(*slozka_, "902");
+    EXPECT_EQ(b->Uzly.Pocet(), poctySouseda_.mist);
+    EXPECT_EQ(b->Hrany.Pocet(), poctySouseda_.cest);
+    ASSERT_EQ(a->Spoje->Pocet(), 1);
+    EXPECT_EQ(a->Spoje->Spoj(0)->CisloOblasti, 902);
+    EXPECT_EQ(a->Spoje->Spoj(0)->Strana, stranaspoje::Vychod);
+    ASSERT_EQ(b->Spoje->Pocet(), 1);
+    EXPECT_EQ(b->Spoje->Spoj(0)->CisloOblasti, 901);
+    EXPECT_EQ(b->Spoje->Spoj(0)->Strana, stranaspoje::Zapad);
+
+    int svu = 0;
+    for (TUzel* u : a->Uzly) {
+        for (int i = 0; i < u->Svy->Pocet(); ++i) {
+            const TSev* s = u->Svy->Sev(i);
+            ASSERT_EQ(s->CisloOblasti, 902);
+            const TUzel* v = b->Uzly.NajdiPodleId(s->IdMista);
+            ASSERT_TRUE(v) << s->IdMista;
+            EXPECT_EQ(v->X, u->X);
+            EXPECT_EQ(v->Y, u->Y);
+            EXPECT_EQ(v->Nazev, u->Nazev);
+            EXPECT_GT(u->PocetHran(), 0);
+            EXPECT_GT(v->PocetHran(), 0);
+            ASSERT_EQ(v->Svy->Pocet(), 1);
+            EXPECT_EQ(v->Svy->Sev(0)->CisloOblasti, 901);
+            EXPECT_EQ(v->Svy->Sev(0)->IdMista, u->ID);
+            ++svu;
+        }
+    }
+    EXPECT_GE(svu, 5);
+    // The seam lies on the edge the two regions share.
+    EXPECT_NEAR(a->Vychod - 0.03, b->Zapad + 0.03, 1e-6);
+}
+
+TEST(VzorovaOblastVelka, PocetMistOdpovidaZadani)
+{
+    TParametryGeneratoru p = ParametryVelkeOblasti(800, 5);
+    p.Media = false;
+    auto o = VygenerujOblast(p);
+    EXPECT_EQ(o->Uzly.Pocet(), 800);
+    EXPECT_EQ(o->Media.Pocet(), 0);
+    EXPECT_FALSE(o->ProudMedii);
+    EXPECT_EQ(o->Spoje->Pocet(), 0);
+}
+
+}  // namespace
