@@ -21,6 +21,7 @@
 #include "regions/THlavickaOblasti.h"
 
 class TUkazateleNaTrasy;
+class TTrasa;
 struct TNazvyKonstant;
 namespace bl {
 class ProgressSink;
@@ -123,6 +124,29 @@ public:
                                                      bl::ProgressSink* postup, int rozsah) const;
     // The media items split into photos (summer and winter) and texts.
     void VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty) const;
+
+    // --- saved routes and single-route files (TOblastTrasy.cpp) -----------
+    // Writes UlozeneTrasy to "<slozka><Soubor>.trs" through a temporary file
+    // and then refreshes "Zaloha/<Soubor>.trs" when ZalohovatTrasy. False,
+    // with the old file left as it was, when the file cannot be written or
+    // the list was never read (an empty file would lose the saved routes).
+    bool UlozTrasy(const std::string& slozka, bl::ProgressSink* postup = nullptr, int rozsah = 0);
+    // Without `soubor` and `bajty`: reads "<slozka><Soubor>.trs" into
+    // UlozeneTrasy (a missing file gives an empty list) and returns null.
+    // Otherwise rebuilds the first route of the file `soubor`, or of `bajty`
+    // (a single-route file's route section that NactiOblast handed over),
+    // over this region's places and paths; null when there is none. A value
+    // that is not a number shows the conversion's message; nothing is taken
+    // from such a file.
+    std::unique_ptr<TTrasa> NactiTrasy(const std::string& soubor, const std::string* bajty,
+                                       const std::string& slozka, bl::ProgressSink* postup = nullptr,
+                                       int rozsah = 0);
+    // Writes the single-route file: section 0 with Soubor, the route's places
+    // and paths once each, section 5 with the route record. A route without
+    // a path is refused with a message; false also when the file cannot be
+    // written (the old file is left).
+    bool UlozTrasu(const std::string& soubor, const TTrasa& trasa);
+    // --- end of saved routes ------------------------------------------------
 
 private:
     void smazObsah();
