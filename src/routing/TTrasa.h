@@ -38,7 +38,8 @@ public:
     // Empties the chain and the profile; the header, difficulty and bike type
     // stay, so a re-planned route keeps its identity.
     void Vymaz();
-    // Starts an empty route at the place (null: a missing place).
+    // Starts the route at the place (null: a missing place); a route that
+    // already has places is emptied first.
     void Zacni(TUzel* uzel);
     // Appends the leg from the current last place along `hrana` to `cil`;
     // either may be null (a gap or a missing place).
