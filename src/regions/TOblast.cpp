@@ -10,29 +10,17 @@
 #include "model/Konstanty.h"
 #include "platform/Numbers.h"
 
-#if __has_include("routing/TUkazateleNaTrasy.h")
 #include "routing/TUkazateleNaTrasy.h"
-#define BL_MA_TRASY 1
-#endif
 
 void TSmazaniTras::operator()(TUkazateleNaTrasy* trasy) const
 {
-#ifdef BL_MA_TRASY
     if (trasy) {
         trasy->SmazVse();
         delete trasy;
     }
-#else
-    (void)trasy;
-#endif
 }
 
-TOblast::TOblast()
-{
-#ifdef BL_MA_TRASY
-    NalezeneTrasy.reset(new TUkazateleNaTrasy());
-#endif
-}
+TOblast::TOblast() : NalezeneTrasy(new TUkazateleNaTrasy()) {}
 
 TOblast::~TOblast()
 {

@@ -164,16 +164,22 @@ void ctiBajty(std::string_view bajty, const TNastaveniCteni& n, TNacteno& cil, b
         case Stav::Hodnota:
             if (b > 3) {
                 // The whole run of value bytes at once.
-                size_t j = i;
-                while (j < delka && (unsigned char)p[j] > 3) {
-                    vysoke |= (unsigned char)p[j] >= 0x80;
-                    ++j;
+                const char* zacatek = p + i;
+                const char* q = zacatek;
+                const char* konec = p + delka;
+                unsigned char nad = 0;
+                bool dolar = false;
+                while (q < konec && (unsigned char)*q > 3) {
+                    nad |= (unsigned char)*q;
+                    dolar |= *q == '$';
+                    ++q;
                 }
+                vysoke |= (nad & 0x80) != 0;
                 const size_t predtim = hodnota.size();
-                hodnota.append(p + i, j - i);
-                if (n.oprava)
+                hodnota.append(zacatek, size_t(q - zacatek));
+                if (dolar && n.oprava)
                     opravHodnotu(hodnota, predtim);
-                i = j - 1;
+                i = size_t(q - p) - 1;
                 break;
             }
             pouzij();
