@@ -1,0 +1,130 @@
+#include "routing/StatistikaTrasy.h"
+
+#include <string>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "model/Formaty.h"
+#include "model/THrana.h"
+#include "model/TNazvyKonstant.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
+#include "routing/ModelJizdy.h"
+#include "routing/TTrasa.h"
+
+namespace {
+
+// The width of the small images when the caller has none to draw.
+constexpr int SirkaIkonyBezSeznamu = 16;
+
+std::string km(double x) { return bl::formatRounded(x, 2) + " km"; }
+
+std::string podil(double km, double delka)
+{
+    return delka > 0 ? bl::formatRounded(100 * km / delka, 0) : std::string("0");
+}
+
+std::string sklon(double metry, double km) { return km > 0 ? bl::formatRounded(metry / (10 * km), 1) : "0"; }
+
+// Step length in m: the km rounded to whole metres.
+std::string delkaKroku(double km) { return bl::formatRounded(km * 1000, 0); }
+
+}  // namespace
+
+std::vector<TSloupec> SloupceStatistiky() { return {{"Název", 0}, {"Hodnota", 1}}; }
+
+void VytvorStatistiku(const TTrasa& trasa, const TPrubehJizdy& j, const TNazvyKonstant& nazvy, bool sCasem,
+                      bool sItinerarem, TTabulka& t)
+{
+    namespace ik = ikonastatistiky;
+    t.Vyprazdni();
+    t.Sloupce = SloupceStatistiky();
+    if (!trasa.Kompletni) {
+        t.PridejRadek(StatistikaNeniMozna, -1);
+        return;
+    }
+    const double delka = trasa.Delka;
+    const auto radek = [&](int popisek, int ikona, std::string hodnota, TUzel* misto = nullptr) {
+        t.PridejRadek(nazvy.Statistika(popisek), ikona, misto).Pridej(std::move(hodnota));
+    };
+    const auto sDelem = [&](double kilometry, double minuty) {
+        std::string s = km(kilometry) + " (" + podil(kilometry, delka) + " %)";
+        if (sCasem)
+            s += ", " + MinutyNaText(minuty);
+        return s;
+    };
+
+    radek(0, ik::Delka, km(delka));
+    if (sCasem)
+        radek(11, ik::Cas, MinutyNaText(j.Minuty));
+    for (int k = 1; k < PocetTypuCesty; ++k)
+        if (j.KmTypu[size_t(k)] > 0)
+            t.PridejRadek(nazvy.Statistika(1) + " \"" + nazvy.TypCesty(k) + "\"", k)
+                .Pridej(sDelem(j.KmTypu[size_t(k)], j.MinutyTypu[size_t(k)]));
+    radek(2, ik::Stoupani, sDelem(j.KmStoupani, j.MinutyStoupani));
+    radek(3, ik::Klesani, sDelem(j.KmKlesani, j.MinutyKlesani));
+
+    // Without profile points there are no heights to show.
+    if (trasa.Profil->Pocet() > 0) {
+        const double max = trasa.MaxVyska();
+        const double min = trasa.MinVyska();
+        radek(4, ik::Nejvyssi, bl::formatRounded(max, 0) + " m n.m. (\"" + j.TextNejvyssiho + "\")",
+              j.MistoNejvyssiho);
+        radek(5, ik::Nejnizsi, bl::formatRounded(min, 0) + " m n.m. (\"" + j.TextNejnizsiho + "\")",
+              j.MistoNejnizsiho);
+        radek(6, ik::Prevyseni, bl::formatRounded(max - min, 0) + " m");
+    }
+
+    radek(7, ik::Nastoupano,
+          j.Stoupani > 0 ? bl::formatRounded(j.Stoupani, 0) + " m (sklon " + sklon(j.Stoupani, j.KmStoupani) + " %)"
+                         : "0 m");
+    radek(8, ik::Sjeto,
+          j.Klesani > 0 ? bl::formatRounded(j.Klesani, 0) + " m (sklon " + sklon(j.Klesani, j.KmKlesani) + " %)"
+                        : "0 m");
+    if (!sItinerarem)
+        return;
+    if (j.Stoupani > 0)
+        radek(9, ik::SklonNahoru,
+              bl::formatRounded(j.MaxSklonNahoru, 1) + " % (v úseku " + delkaKroku(j.DelkaMaxSklonuNahoru) + " m, " +
+                  j.TextMaxSklonuNahoru + ")",
+              j.MistoMaxSklonuNahoru);
+    else
+        radek(9, ik::SklonNahoru, "0 %");
+    if (j.Klesani > 0)
+        radek(10, ik::SklonDolu,
+              bl::formatRounded(j.MaxSklonDolu, 1) + " % (v úseku " + delkaKroku(j.DelkaMaxSklonuDolu) + " m, " +
+                  j.TextMaxSklonuDolu + ")",
+              j.MistoMaxSklonuDolu);
+    else
+        radek(10, ik::SklonDolu, "0 %");
+}
+
+void VykresliTabulkuStatistiky(const TTabulka& tabulka, QPainter& platno, int sirka, int vyskaRadku,
+                               const QFont& pismo, std::uint32_t pozadi, std::span<const QImage> ikony)
+{
+    platno.save();
+    platno.setFont(pismo);
+    platno.fillRect(0, 0, sirka, vyskaRadku * tabulka.PocetRadku(), bl::toQColor(pozadi));
+    const int sirkaIkon = ikony.empty() ? SirkaIkonyBezSeznamu : ikony.front().width();
+    QFont tucne = pismo;
+    tucne.setBold(true);
+    // Text is placed by its top-left corner, as the list's own drawing does.
+    const auto text = [&](int x, int y, const std::string& s) {
+        platno.drawText(QRect(x, y, sirka > x ? sirka - x : 0, vyskaRadku), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                        QString::fromStdString(s));
+    };
+    for (int n = 0; n < tabulka.PocetRadku(); ++n) {
+        const TRadek& r = tabulka.Radky[size_t(n)];
+        const int y = vyskaRadku * n;
+        if (r.Ikona >= 0 && size_t(r.Ikona) < ikony.size())
+            platno.drawImage(5, y, ikony[size_t(r.Ikona)]);
+        platno.setFont(tucne);
+        text(sirkaIkon + 10, y, r.Bunka(0));
+        platno.setFont(pismo);
+        text(sirka / 2, y, r.Bunka(1));
+    }
+    platno.restore();
+}
