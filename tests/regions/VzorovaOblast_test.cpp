@@ -14,6 +14,8 @@
 #include "model/RtfNaHtml.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
+#include "routing/TTrasa.h"
+#include "routing/TUkazateleNaTrasy.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -66,7 +68,7 @@ TEST_F(VzorovaOblast, StejneSemenoDavaStejneBajty)
 {
     const QString druha = bltest::freshDir("vzorova_oblast_2");
     uloz(VygenerujVzorovouMapu(), druha);
-    for (const char* soubor : {"/901.obl", "/901.dat", "/902.obl"}) {
+    for (const char* soubor : {"/901.obl", "/901.dat", "/901.trs", "/902.obl", "/902.trs"}) {
         const std::string a = bltest::readFileBytes(*slozka_ + soubor);
         ASSERT_FALSE(a.empty()) << soubor;
         EXPECT_TRUE(a == bltest::readFileBytes(druha + soubor)) << soubor;
@@ -231,6 +233,28 @@ TEST_F(VzorovaOblast, SousedSdiliSev)
     EXPECT_GE(svu, 5);
     // The seam lies on the edge the two regions share.
     EXPECT_NEAR(a->Vychod - 0.03, b->Zapad + 0.03, 1e-6);
+}
+
+TEST_F(VzorovaOblast, UlozeneTrasyVedouPoMape)
+{
+    auto o = nacti(*slozka_, "901");
+    EXPECT_FALSE(o->NactiTrasy("", nullptr, slozka_->toStdString() + "/"));
+    ASSERT_TRUE(o->UlozeneTrasy);
+    ASSERT_EQ(o->UlozeneTrasy->Pocet(), 4);
+    int okruhu = 0;
+    for (TTrasa* t = o->UlozeneTrasy->Prvni(); t; t = o->UlozeneTrasy->Dalsi()) {
+        SCOPED_TRACE(t->Nazev);
+        EXPECT_TRUE(t->Kompletni);
+        EXPECT_FALSE(t->Nazev.empty());
+        EXPECT_GT(t->Delka, 4);
+        EXPECT_GT(t->Stoupani(), 0);
+        EXPECT_EQ(t->PrvniUzel()->TypMista, 3);
+        EXPECT_EQ(t->Hrany->Pocet() + 1, t->PocetUzlu());
+        for (const THrana* h : *t->Hrany)
+            ASSERT_TRUE(h);
+        okruhu += t->PrvniUzel() == t->PosledniUzel();
+    }
+    EXPECT_EQ(okruhu, 2);
 }
 
 TEST(VzorovaOblastVelka, PocetMistOdpovidaZadani)

@@ -17,6 +17,8 @@
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
 #include "regions/TOblast.h"
+#include "routing/TTrasa.h"
+#include "routing/TUkazateleNaTrasy.h"
 
 namespace {
 
@@ -239,6 +241,8 @@ private:
     std::vector<TMedium> d_;
     std::vector<int> lanovky_;        // cable car summits
     std::vector<int> prevozy_;        // ferry paths
+    std::vector<TUzel*> uzly_;        // the region's places by index
+    std::vector<THrana*> hranyOblasti_;  // the region's paths by index
 };
 
 void TStavitel::rozmery()
@@ -672,7 +676,8 @@ void TStavitel::silnice()
         for (int x : obce_)
             if (x != o && m_[size_t(x)].dulezitost <= maxDulezitost)
                 v.push_back({vzd(o, x), x});
-        std::sort(v.begin(), v.end());
+        const auto konec = v.begin() + std::min<ptrdiff_t>(kolik, ptrdiff_t(v.size()));
+        std::partial_sort(v.begin(), konec, v.end());
         std::vector<int> r;
         for (size_t i = 0; i < v.size() && int(i) < kolik; ++i)
             if (v[i].first < (maxDulezitost <= 2 ? 60.0 : 9.0))
@@ -1307,6 +1312,7 @@ std::unique_ptr<TOblast> TStavitel::sestav()
             u->SeznamDat->Pridej(data[size_t(i)]);
         uzly[k] = u;
     }
+    uzly_ = uzly;
     {
         std::vector<std::pair<std::string, TUzel*>> poradi;
         poradi.reserve(uzly.size());
@@ -1352,6 +1358,7 @@ std::unique_ptr<TOblast> TStavitel::sestav()
         h->Uzel1->PridejHranu(h);
         h->Uzel2->PridejHranu(h);
         o.Hrany.Pridej(h);
+        hranyOblasti_.push_back(h);
     }
 
     // Map objects.
@@ -1372,7 +1379,66 @@ std::unique_ptr<TOblast> TStavitel::sestav()
 
 void TStavitel::trasy(TOblast& oblast)
 {
-    (void)oblast;
+    if (p_.PocetTras <= 0 || obce_.size() < 2)
+        return;
+    // Rides between villages along what a cyclist takes; a path that a
+    // prohibition or a one-way rule might close is left out, so the routes
+    // stay valid in either direction of their legs.
+    std::set<int> jizAPouzite;
+    auto cena = [&](const TCesta& c) {
+        static const double f[12] = {1.3, 2.2, 1.1, 1.0, 0.9, 1.2, 2.0, -1, -1, 3.0, -1, -1};
+        for (int k : c.cyklo)
+            if (k == 8 || k == 11)
+                return -1.0;
+        for (int k : c.pesi)
+            if (k == 12)
+                return -1.0;
+        const double z = c.cyklo.empty() ? 1.0 : 0.8;
+        return f[c.typ] * z;
+    };
+    auto cenaNavrat = [&](const TCesta& c) {
+        const double f = cena(c);
+        const int i = int(&c - c_.data());
+        return (f > 0 && jizAPouzite.count(i)) ? f * 4 : f;
+    };
+    oblast.UlozeneTrasy.reset(new TUkazateleNaTrasy());
+    static const char* poznamky[] = {
+        "Vhodné pro trekingové kolo, krátký úsek po šotolině.",
+        "Pozor na provoz na hlavní silnici.\nV obci občerstvení.",
+        "Pěkné výhledy, jedno prudké stoupání.",
+        "",
+    };
+    int vytvoreno = 0;
+    for (int pokus = 0; pokus < 50 * p_.PocetTras && vytvoreno < p_.PocetTras; ++pokus) {
+        const int a = obce_[size_t(n_.Cele(int(obce_.size())))], b = obce_[size_t(n_.Cele(int(obce_.size())))];
+        const double d = vzd(a, b);
+        if (a == b || d < 4 || d > 16)
+            continue;
+        std::vector<int> cesta = najdiCestu(a, b, cena, 0.8);
+        if (cesta.empty())
+            continue;
+        const bool okruh = vytvoreno % 2 == 1;
+        if (okruh) {
+            jizAPouzite = std::set<int>(cesta.begin(), cesta.end());
+            const std::vector<int> zpet = najdiCestu(b, a, cenaNavrat, 0.8);
+            if (zpet.empty())
+                continue;
+            cesta.insert(cesta.end(), zpet.begin(), zpet.end());
+        }
+        auto* t = new TTrasa;
+        t->ID = ++vytvoreno;
+        t->Nazev = (okruh ? "Okruh " : "") + m_[size_t(a)].nazev + " – " + m_[size_t(b)].nazev;
+        t->Poznamka = poznamky[vytvoreno % 4];
+        int k = a;
+        t->Zacni(uzly_[size_t(k)]);
+        for (int hi : cesta) {
+            k = c_[size_t(hi)].a == k ? c_[size_t(hi)].b : c_[size_t(hi)].a;
+            t->PridejUsek(hranyOblasti_[size_t(hi)], uzly_[size_t(k)]);
+        }
+        t->Narocnost = UrciNarocnost(*t, 15, 40, 250, 700);
+        t->TypKola = UrciTypKola(*t);
+        oblast.UlozeneTrasy->Pridej(t);
+    }
 }
 
 std::unique_ptr<TOblast> TStavitel::Postav()
@@ -1480,5 +1546,7 @@ bool UlozVygenerovanouOblast(TOblast& oblast, const std::string& slozka)
     oblast.ZalohovatOblast = false;
     oblast.UkladatUpravy = false;
     oblast.ZalohovatTrasy = false;
-    return oblast.UlozOblast(slozka);
+    if (!oblast.UlozOblast(slozka))
+        return false;
+    return !oblast.UlozeneTrasy || oblast.UlozTrasy(slozka);
 }
