@@ -11,6 +11,22 @@
 #include "model/TZakladniInfo.h"
 #include "regions/THlavickaOblasti.h"
 
+class TOblast;
+class TTrasa;
+namespace bl {
+class ProgressSink;
+}  // namespace bl
+
+// What opening regions did (TStat::NactiOblasti, TStat::OtevriTrasu).
+enum class TVysledekOtevreni {
+    Otevreno,     // the slot holds the regions asked for
+    NutnoUlozit,  // the open region holds unsaved edits that opening would
+                  // drop: nothing was done; offer saving, then call again
+                  // with the saving settled
+    Chyba,        // the message was shown; the slot and the selection are
+                  // as they were
+};
+
 // --- GPS lists shown over the map --------------------------------------------
 // Only what the catalogue needs of them: owning lists that start empty. The
 // GPS windows derive their tracks and waypoints from these bases, fill the
@@ -107,4 +123,22 @@ public:
     // True when every selected region's number lies in 171..199 (also when
     // nothing is selected).
     bool JenOblasti171Az199() const;
+
+    // --- opening regions (SpojeniOblasti.cpp, OtevreniTrasy.cpp) ----------
+    // Loads the selected regions into the slot `oblast`: one region read and
+    // linked, several joined into one map named "<a>;<b>[;<c>]" (the region
+    // in the slot is reused when it is one of them). On Otevreno the region
+    // that was in the slot is gone: nothing may keep pointers into it (the
+    // current route). `ulozeniVyrizeno`: the user has saved the open
+    // region's edits or chosen to drop them.
+    TVysledekOtevreni NactiOblasti(const std::string& slozka, std::unique_ptr<TOblast>& oblast,
+                                   bl::ProgressSink* postup = nullptr, bool ulozeniVyrizeno = false);
+    // Opens a route file with exactly its regions: when the map in the slot
+    // is not the file's, those regions are loaded and joined (as
+    // NactiOblasti), then the route is read over them into `trasa` (null
+    // when the file holds no route). A missing region, an unreadable file or
+    // a region list that is not map numbers: Chyba with the message shown.
+    TVysledekOtevreni OtevriTrasu(const std::string& slozka, const std::string& soubor,
+                                  std::unique_ptr<TOblast>& oblast, std::unique_ptr<TTrasa>& trasa,
+                                  bl::ProgressSink* postup = nullptr, bool ulozeniVyrizeno = false);
 };

@@ -1,0 +1,387 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <unordered_set>
+
+#include "platform/MessageService.h"
+#include "platform/Progress.h"
+#include "regions/SpojeniOblasti.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Misto {
+    int id;
+    std::string nazev;
+    double x, y;
+    std::vector<std::pair<int, int>> svy;  // (region, place id)
+    std::vector<int> media;
+};
+struct Cesta {
+    int id, od, k;
+};
+struct Medium {
+    int id;
+    long long pozice, velikost;
+};
+struct Objekt {
+    int id;
+    std::vector<TBod> body;
+};
+struct Oblast {
+    int cislo;
+    std::string spoje;
+    std::vector<Misto> mista;
+    std::vector<Cesta> cesty;
+    std::string proud;
+    std::vector<Medium> media;
+    std::vector<Objekt> objekty;
+};
+
+// Region 105 with its eastern neighbour 106: three shared places on the
+// meridian 15.0; each region reaches a little over it.
+Oblast zapad()
+{
+    return {105,
+            "106V0;107S0;",
+            {{1, "Alfa", 14.90, 49.10, {}, {3}},
+             {2, "Hranice jih", 15.00, 49.02, {{106, 12}}, {}},
+             {3, "Hranice střed", 15.00, 49.10, {{106, 13}}, {}},
+             {4, "Hranice sever", 15.00, 49.18, {{106, 14}}, {}},
+             {5, "Přesah", 15.02, 49.10, {}, {}},
+             {6, "Beta", 14.95, 49.05, {}, {}}},
+            {{1, 1, 3}, {2, 6, 2}, {3, 3, 5}, {4, 2, 3}, {5, 3, 4}, {6, 1, 6}},
+            "0123456789",
+            {{3, 2, 5}, {4, 0, 2}},
+            {{1, {{14.95, 49.10, 0}, {15.01, 49.10, 0}}},                         // across the seam
+             {2, {{15.01, 49.04, 0}, {15.02, 49.06, 0}, {15.015, 49.08, 0}}}}};  // beyond it
+}
+
+Oblast vychod()
+{
+    return {106,
+            "105Z0;108J0;",
+            {{12, "Hranice jih", 15.00, 49.02, {{105, 2}}, {}},
+             {13, "Hranice střed", 15.00, 49.10, {{105, 3}}, {}},
+             {14, "Hranice sever", 15.00, 49.18, {{105, 4}}, {}},
+             {15, "Předhůří", 14.98, 49.10, {}, {}},
+             {42, "Cecko", 15.10, 49.10, {}, {1}},
+             {16, "Delta", 15.08, 49.15, {}, {}}},
+            {{1, 13, 42}, {2, 42, 16}, {3, 15, 13}, {4, 16, 14}, {5, 12, 42}},
+            "ABCDEFGH",
+            {{1, 3, 4}},
+            {{1, {{15.05, 49.10, 0}}}}};
+}
+
+void uloz(const Oblast& d, const std::string& slozka, const std::string& soubor)
+{
+    TOblast o;
+    o.NastavSoubor(soubor);
+    o.ID = d.cislo;
+    o.Nazev = "Oblast " + soubor;
+    o.KodStatu = 1;
+    o.ZalohovatOblast = false;
+    o.UkladatUpravy = false;
+    o.Spoje->ZTextu(d.spoje);
+    for (const Misto& m : d.mista) {
+        auto* u = new TUzel();
+        u->ID = m.id;
+        u->Nazev = m.nazev;
+        u->X = m.x;
+        u->Y = m.y;
+        for (const auto& [c, id] : m.svy)
+            u->Svy->Pridej(c, id);
+        u->IdDat = m.media;
+        o.Uzly.VlozPodleNazvu(u);
+    }
+    for (const Cesta& c : d.cesty) {
+        auto* h = new THrana();
+        h->ID = c.id;
+        h->IdUzlu1 = c.od;
+        h->IdUzlu2 = c.k;
+        o.Hrany.Pridej(h);
+    }
+    o.ProudMedii = std::make_unique<TProudMedii>(d.proud);
+    for (const Medium& m : d.media) {
+        auto* x = new TData();
+        x->ID = m.id;
+        x->Pozice = m.pozice;
+        x->Velikost = m.velikost;
+        x->Druh = druhDat::LetniFotka;
+        x->NazevSouboru = "f" + std::to_string(m.id) + ".jpg";
+        o.Media.Pridej(x);
+    }
+    for (const Objekt& ob : d.objekty) {
+        auto* e = new TEntita();
+        e->ID = ob.id;
+        e->TypObjektu = typentity::Linie;
+        e->BodyTvaru = std::make_unique<TBody>();
+        for (const TBod& b : ob.body)
+            e->BodyTvaru->Pridej(b.X, b.Y);
+        o.Entity.Pridej(e);
+    }
+    o.Propoj();  // places list their media, which the writer stores
+    ASSERT_TRUE(o.UlozOblast(slozka));
+}
+
+template <class T, class L>
+std::set<int> idcka(L& seznam)
+{
+    std::set<int> s;
+    for (const T* x : seznam)
+        s.insert(x->ID);
+    return s;
+}
+
+std::set<int> idEntit(TOblast& o)
+{
+    std::set<int> s;
+    for (const TEntita* e = o.Entity.Prvni(); e; e = o.Entity.Dalsi())
+        s.insert(e->ID);
+    return s;
+}
+
+// The places reachable from `od` over the linked paths.
+std::unordered_set<const TUzel*> dosazitelna(const TUzel* od)
+{
+    std::unordered_set<const TUzel*> videne{od};
+    std::vector<const TUzel*> fronta{od};
+    while (!fronta.empty()) {
+        const TUzel* u = fronta.back();
+        fronta.pop_back();
+        for (const THrana* h : u->HranyUzlu) {
+            const TUzel* dalsi = h->Uzel1 == u ? h->Uzel2 : h->Uzel1;
+            if (videne.insert(dalsi).second)
+                fronta.push_back(dalsi);
+        }
+    }
+    return videne;
+}
+
+class SpojeniTest : public ::testing::Test {
+protected:
+    void priprav(const std::function<void(Oblast&)>& upravVychod = {}, const std::string& soubor106 = "106")
+    {
+        slozka_ = bltest::freshDir("spojeni").toStdString() + "/";
+        Oblast v = vychod();
+        if (upravVychod)
+            upravVychod(v);
+        uloz(zapad(), slozka_, "105");
+        uloz(v, slozka_, soubor106);
+        stat_.NactiHlavicky(slozka_);
+    }
+    void vyber(const std::vector<std::string>& soubory)
+    {
+        stat_.VybraneOblasti.Vyprazdni();
+        for (const std::string& s : soubory)
+            for (THlavickaOblasti* h : stat_.VsechnyOblasti)
+                if (h->Soubor == s)
+                    stat_.VybraneOblasti.Pridej(h);
+    }
+    void otevri105()
+    {
+        vyber({"105"});
+        ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::Otevreno);
+    }
+
+    std::string slozka_;
+    TStat stat_;
+    std::unique_ptr<TOblast> oblast_;
+};
+
+TEST_F(SpojeniTest, SousedeSeSpojiPodelSvu)
+{
+    priprav();
+    vyber({"105", "106"});
+    bl::MemoryProgressSink bar;
+    ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_, &bar), TVysledekOtevreni::Otevreno);
+    TOblast& o = *oblast_;
+    EXPECT_EQ(o.Soubor, "105;106");
+    EXPECT_EQ(bar.position(), 100);
+
+    // 105's place beyond the meridian and 106's place before it are gone,
+    // and so are 106's copies of the shared places.
+    EXPECT_EQ(idcka<TUzel>(o.Uzly),
+              (std::set<int>{10500001, 10500002, 10500003, 10500004, 10500006, 10600016, 10600042}));
+    EXPECT_EQ(o.Uzly.Prvni()->Nazev, "Alfa");  // name order over both parts
+    EXPECT_EQ(idcka<THrana>(o.Hrany), (std::set<int>{10500001, 10500002, 10500004, 10500005, 10500006,
+                                                      10600001, 10600002, 10600004, 10600005}));
+    // 106's paths that ended at its shared places end at 105's.
+    const THrana* h = o.Hrany.NajdiPodleId(10600001);
+    ASSERT_TRUE(h && h->Uzel1 && h->Uzel2);
+    EXPECT_EQ(h->IdUzlu1, 10500003);
+    EXPECT_EQ(h->Uzel1->Nazev, "Hranice střed");
+    EXPECT_EQ(h->IdUzlu2, 10600042);
+    EXPECT_EQ(o.Hrany.NajdiPodleId(10600004)->IdUzlu2, 10500004);
+
+    // Media: composite ids, 106's offsets behind 105's ten bytes.
+    ASSERT_TRUE(o.ProudMedii);
+    EXPECT_EQ(o.ProudMedii->Bajty(), "0123456789ABCDEFGH");
+    const TData* d105 = o.Media.NajdiPodleId(10500003);
+    const TData* d106 = o.Media.NajdiPodleId(10600001);
+    ASSERT_TRUE(d105 && d106);
+    EXPECT_EQ(d105->Pozice, 2);
+    EXPECT_EQ(d106->Pozice, 13);
+    EXPECT_EQ(*o.ProudMedii->Usek(d106->Pozice, d106->Velikost), "DEFG");
+    const TUzel* cecko = o.Uzly.NajdiPodleId(10600042);
+    ASSERT_EQ(cecko->SeznamDat->Pocet(), 1);
+    EXPECT_EQ(cecko->SeznamDat->Prvek(0), d106);
+    EXPECT_EQ(o.Uzly.NajdiPodleId(10500001)->SeznamDat->Prvek(0), d105);
+
+    // The object across the seam stays, the one beyond it goes.
+    EXPECT_EQ(idEntit(o), (std::set<int>{10500001, 10600001}));
+    // Neighbours: the ones outside the map, each once.
+    EXPECT_EQ(o.Spoje->NaText(), "107S0;108S0;");
+
+    // One graph: 106's places are reached from 105's over the seam.
+    const auto z = dosazitelna(o.Uzly.NajdiPodleId(10500001));
+    EXPECT_TRUE(z.count(cecko));
+    EXPECT_TRUE(z.count(o.Uzly.NajdiPodleId(10600016)));
+}
+
+TEST_F(SpojeniTest, JednaOblastAZadna)
+{
+    priprav();
+    vyber({"106"});
+    oblast_ = std::make_unique<TOblast>();
+    ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_->Soubor, "106");
+    EXPECT_EQ(idcka<TUzel>(oblast_->Uzly), (std::set<int>{12, 13, 14, 15, 16, 42}));
+    EXPECT_EQ(oblast_->Uzly.NajdiPodleId(42)->PocetHran(), 3);  // linked
+
+    vyber({});
+    ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_->Soubor, "");
+    EXPECT_EQ(oblast_->Uzly.Pocet(), 0);
+}
+
+TEST_F(SpojeniTest, NeulozeneUpravySeNejdrivNabidnouKUlozeni)
+{
+    priprav();
+    otevri105();
+    TOblast* otevrena = oblast_.get();
+    // An edit not saved yet: only in memory, journalled.
+    otevrena->Uzly.NajdiPodleId(1)->Nazev = "Alfa upravená";
+    otevrena->Upravy.push_back("ZACATEK");
+
+    vyber({"105", "106"});
+    EXPECT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::NutnoUlozit);
+    EXPECT_EQ(oblast_.get(), otevrena);
+    EXPECT_EQ(otevrena->Uzly.Pocet(), 6);
+    EXPECT_EQ(otevrena->Upravy.size(), 1u);
+
+    // Settled (saved or dropped): the open region is reused, not read again.
+    ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_, nullptr, true), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_->Soubor, "105;106");
+    EXPECT_EQ(oblast_->Uzly.NajdiPodleId(10500001)->Nazev, "Alfa upravená");
+}
+
+TEST_F(SpojeniTest, KolidujiciIdSeOdmitnou)
+{
+    const std::vector<std::pair<const char*, std::function<void(Oblast&)>>> pripady = {
+        {"place id", [](Oblast& v) { v.mista[5].id = 100000; v.cesty[1].k = 100000; v.cesty[3].od = 100000; }},
+        {"path id", [](Oblast& v) { v.cesty[0].id = 100001; }},
+        {"media id", [](Oblast& v) { v.media[0].id = 123456; v.mista[4].media = {123456}; }},
+        {"object id", [](Oblast& v) { v.objekty[0].id = 100000; }},
+        {"same map number", [](Oblast& v) { v.cislo = 105; }},
+    };
+    for (const auto& [nazev, uprava] : pripady) {
+        SCOPED_TRACE(nazev);
+        priprav(uprava);
+        otevri105();
+        TOblast* otevrena = oblast_.get();
+        bl::ScopedMessageRecorder zpravy;
+        vyber({"105", "106"});
+        EXPECT_EQ(stat_.NactiOblasti(slozka_, oblast_, nullptr, true), TVysledekOtevreni::Chyba);
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        EXPECT_EQ(zpravy.texts()[0], "Mapy 105;106 nelze spojit do jedné mapy: čísla jejich míst, cest, objektů "
+                                     "nebo médií by se překrývala.");
+        // The open map is as it was: same object, contents, links.
+        ASSERT_EQ(oblast_.get(), otevrena);
+        EXPECT_EQ(otevrena->Soubor, "105");
+        EXPECT_EQ(idcka<TUzel>(otevrena->Uzly), (std::set<int>{1, 2, 3, 4, 5, 6}));
+        EXPECT_EQ(otevrena->Uzly.NajdiPodleId(3)->PocetHran(), 4);
+        EXPECT_EQ(otevrena->Spoje->NaText(), "106V0;107S0;");
+    }
+}
+
+TEST_F(SpojeniTest, OblastKterouNelzeNacistNicNezmeni)
+{
+    priprav();
+    otevri105();
+    TOblast* otevrena = oblast_.get();
+    vyber({"105", "106"});
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(slozka_ + "106.obl")));
+    bl::ScopedMessageRecorder zpravy;
+    EXPECT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::Chyba);
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Mapu 106 se nepodařilo načíst."});
+    EXPECT_EQ(oblast_.get(), otevrena);
+    EXPECT_EQ(otevrena->Uzly.Pocet(), 6);
+}
+
+TEST(LeziZaHraniciTest, StranyUsekuAKrajeLinie)
+{
+    using namespace stranaspoje;
+    // Segment from (0, 0) to (10, 10); for west and east it runs along the
+    // latitude.
+    struct Pripad {
+        TBod p;
+        int strana;
+        int ocekavano;
+    };
+    const TBod a{0, 0, 0}, b{10, 10, 0};
+    const std::vector<Pripad> pripady = {
+        {{5, 6, 0}, Sever, 0},   {{5, 4, 0}, Sever, 1},   {{11, 5, 0}, Sever, 2}, {{-1, 5, 0}, Sever, 2},
+        {{5, 11, 0}, Sever, 0},  {{5, -1, 0}, Sever, 1},  {{5, 5, 0}, Sever, 1},  // on the line: own side
+        {{0, 5, 0}, Sever, 0},   // straight above A is beyond a rising line
+        {{5, 4, 0}, Jih, 0},     {{5, 6, 0}, Jih, 1},     {{10, 10, 0}, Jih, 1},
+        {{6, 5, 0}, Zapad, 1},   {{4, 5, 0}, Zapad, 0},   {{4, 5, 0}, Vychod, 1}, {{6, 5, 0}, Vychod, 0},
+        {{5, 11, 0}, Vychod, 2},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.p.X) + " " + std::to_string(p.p.Y) + " side " + std::to_string(p.strana));
+        EXPECT_EQ(LeziZaHranici(p.p, a, b, p.strana), p.ocekavano);
+    }
+    // A falling segment: a point straight below its upper end is on the
+    // region's side of a northern border.
+    EXPECT_EQ(LeziZaHranici({0, 5, 0}, {0, 10, 0}, {10, 0, 0}, Sever), 1);
+    EXPECT_EQ(LeziZaHranici({5, 6, 0}, {0, 10, 0}, {10, 0, 0}, Sever), 0);
+}
+
+TEST(KrajeHraniceTest, LiniePrichytiKHraniciBlizsiNez5Km)
+{
+    THlavickaOblasti h;
+    h.Zapad = 14.0;
+    h.Vychod = 15.0;
+    h.Jih = 49.0;
+    h.Sever = 50.0;
+    TUzel blizko, daleko;
+    blizko.Y = 49.9;
+    daleko.Y = 49.9;
+    blizko.X = 14.0 + 3.0 / 73.0;  // about 3 km east of the west bound at 49.9°
+    daleko.X = 14.0 + 8.0 / 73.0;  // about 8 km
+    std::vector<TUzel*> linie = {&blizko, &daleko};
+    TKrajeHranice k = KrajeHranice(h, linie, stranaspoje::Sever);
+    EXPECT_EQ(k.Zacatek, 14.0);
+    EXPECT_EQ(k.Konec, daleko.X);  // far from the east bound
+    linie = {&daleko, &blizko};
+    k = KrajeHranice(h, linie, stranaspoje::Sever);
+    EXPECT_EQ(k.Zacatek, daleko.X);
+}
+
+TEST(PosunDatTest, PosunJe64Bitovy)
+{
+    TData d;
+    d.ID = 7;
+    d.Pozice = 3'000'000'000LL;
+    PosunData(d, 199, 5'000'000'000LL);
+    EXPECT_EQ(d.Pozice, 8'000'000'000LL);
+    EXPECT_EQ(d.ID, 19900007);
+}
+
+}  // namespace
