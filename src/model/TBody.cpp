@@ -9,7 +9,7 @@ TBod* TBody::Prvni()
         return nullptr;
     }
     kurzor_ = 0;
-    return body_.front().get();
+    return &body_.front();
 }
 
 TBod* TBody::Posledni()
@@ -17,7 +17,7 @@ TBod* TBody::Posledni()
     if (body_.empty())
         return nullptr;
     kurzor_ = int(body_.size()) - 1;
-    return body_.back().get();
+    return &body_.back();
 }
 
 TBod* TBody::Dalsi()
@@ -28,7 +28,7 @@ TBod* TBody::Dalsi()
         kurzor_ = -1;
         return nullptr;
     }
-    return body_[size_t(kurzor_)].get();
+    return const_cast<TBod*>(&body_[size_t(kurzor_)]);
 }
 
 TBod* TBody::Predchozi()
@@ -37,17 +37,22 @@ TBod* TBody::Predchozi()
         return nullptr;
     if (--kurzor_ < 0)
         return nullptr;
-    return body_[size_t(kurzor_)].get();
+    return const_cast<TBod*>(&body_[size_t(kurzor_)]);
 }
 
 TBod* TBody::Aktualni() const
 {
-    return kurzor_ < 0 || kurzor_ >= int(body_.size()) ? nullptr : body_[size_t(kurzor_)].get();
+    return kurzor_ < 0 || kurzor_ >= int(body_.size()) ? nullptr : const_cast<TBod*>(&body_[size_t(kurzor_)]);
 }
 
-void TBody::Pridej(TBod* bod) { body_.emplace_back(bod); }
+void TBody::Pridej(TBod* bod)
+{
+    std::unique_ptr<TBod> vlastni(bod);
+    if (vlastni)
+        body_.push_back(*vlastni);
+}
 
-void TBody::Pridej(double x, double y, int priznak) { body_.emplace_back(new TBod{x, y, priznak}); }
+void TBody::Pridej(double x, double y, int priznak) { body_.push_back(TBod{x, y, priznak}); }
 
 void TBody::OdeberPosledni()
 {
@@ -60,8 +65,7 @@ void TBody::OdeberPosledni()
 
 void TBody::SmazVse()
 {
-    while (!body_.empty())
-        body_.pop_back();
+    body_.clear();
     kurzor_ = -1;
 }
 
@@ -70,7 +74,7 @@ void TBody::OdeberAktualni()
     if (kurzor_ < 0 || kurzor_ >= int(body_.size()))
         return;
     for (size_t j = size_t(kurzor_); j + 1 < body_.size(); ++j)
-        *body_[j] = *body_[j + 1];
+        body_[j] = body_[j + 1];
     body_.pop_back();
     kurzor_ = -1;
 }
@@ -89,8 +93,8 @@ std::vector<std::string> TBody::Hodnoty() const
     std::vector<std::string> hodnoty;
     hodnoty.reserve(body_.size() * 2);
     for (const auto& b : body_) {
-        hodnoty.push_back(bl::formatFloat(b->X));
-        hodnoty.push_back(bl::formatFloat(b->Y));
+        hodnoty.push_back(bl::formatFloat(b.X));
+        hodnoty.push_back(bl::formatFloat(b.Y));
     }
     return hodnoty;
 }
@@ -101,9 +105,9 @@ std::string TBody::UlozDoTextu() const
     for (size_t i = 0; i < body_.size(); ++i) {
         if (i)
             out += '\\';
-        out += bl::formatFloat(body_[i]->X);
+        out += bl::formatFloat(body_[i].X);
         out += '\\';
-        out += bl::formatFloat(body_[i]->Y);
+        out += bl::formatFloat(body_[i].Y);
     }
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // An owning, ordered list of points with one built-in cursor: shape points
 // and outlines (longitude, latitude) or profile points (km, m).
+// The points are stored inline (a region holds millions of them): a pointer
+// to a point stays valid until the list grows or shrinks.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,10 +31,11 @@ public:
     TBod* Aktualni() const;
 
     int Pocet() const { return int(body_.size()); }
+    void Rezervuj(int pocet) { body_.reserve(size_t(pocet)); }
     // Direct access without moving the cursor (i must be within 0..Pocet-1).
-    TBod* Bod(int i) const { return body_[size_t(i)].get(); }
+    TBod* Bod(int i) const { return const_cast<TBod*>(&body_[size_t(i)]); }
 
-    // Takes ownership; the cursor does not move.
+    // Takes ownership (the point is copied in and deleted); the cursor does not move.
     void Pridej(TBod* bod);
     void Pridej(double x, double y, int priznak = 0);
     // Deletes the last point; an empty list is left as it is.
@@ -60,6 +63,6 @@ public:
     bool NactiZeSouboru(const std::string& soubor);
 
 private:
-    std::vector<std::unique_ptr<TBod>> body_;
+    std::vector<TBod> body_;
     int kurzor_ = -1;  // -1: off the list
 };
