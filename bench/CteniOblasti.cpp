@@ -109,7 +109,6 @@ void BM_CteniAPropojeniOblasti(benchmark::State& state)
         spicka = std::max(spicka, stavPameti("VmHWM"));
         state.PauseTiming();
         o.reset();
-        malloc_trim(0);
         state.ResumeTiming();
     }
     pocitadla(state, zaklad, spicka, vynulovano);
