@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -6,11 +7,13 @@
 #include <set>
 #include <unordered_set>
 
+#include "model/Formaty.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "routing/TTrasa.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -385,3 +388,135 @@ TEST(PosunDatTest, PosunJe64Bitovy)
 }
 
 }  // namespace
+
+// --- route files ------------------------------------------------------------
+
+class OtevriTrasuTest : public SpojeniTest {
+protected:
+    void SetUp() override
+    {
+        priprav();
+        // A route from Alfa over the middle seam place to Cecko, saved from
+        // the joined map.
+        vyber({"105", "106"});
+        ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::Otevreno);
+        TTrasa t;
+        t.Zacni(oblast_->Uzly.NajdiPodleId(10500001));
+        t.PridejUsek(oblast_->Hrany.NajdiPodleId(10500001), oblast_->Uzly.NajdiPodleId(10500003));
+        t.PridejUsek(oblast_->Hrany.NajdiPodleId(10600001), oblast_->Uzly.NajdiPodleId(10600042));
+        t.Nazev = "Přes hranici";
+        soubor_ = slozka_ + "trasa.t";
+        ASSERT_TRUE(oblast_->UlozTrasu(soubor_, t));
+        otevri105();
+    }
+    static std::vector<int> idMist(const TTrasa& t)
+    {
+        std::vector<int> v;
+        for (const TUzel* u : *t.Uzly)
+            v.push_back(u ? u->ID : -1);
+        return v;
+    }
+    std::vector<std::string> vybrane() const
+    {
+        std::vector<std::string> v;
+        for (const THlavickaOblasti* h : stat_.VybraneOblasti)
+            v.push_back(h->Soubor);
+        return v;
+    }
+
+    std::string soubor_;
+    std::unique_ptr<TTrasa> trasa_;
+};
+
+TEST_F(OtevriTrasuTest, OtevreSPraveSvymiOblastmi)
+{
+    // Only 105 is open: both regions are loaded and joined first.
+    ASSERT_EQ(stat_.OtevriTrasu(slozka_, soubor_, oblast_, trasa_), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_->Soubor, "105;106");
+    EXPECT_EQ(vybrane(), (std::vector<std::string>{"105", "106"}));
+    ASSERT_TRUE(trasa_);
+    EXPECT_EQ(trasa_->Nazev, "Přes hranici");
+    EXPECT_EQ(idMist(*trasa_), (std::vector<int>{10500001, 10500003, 10600042}));
+    EXPECT_EQ(trasa_->PosledniUzel(), oblast_->Uzly.NajdiPodleId(10600042));
+
+    // Those regions open already (also under a capital ".T"): the map is not
+    // reloaded, and its media stream stays.
+    const std::string velke = slozka_ + "TRASA.T";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(soubor_), QString::fromStdString(velke)));
+    TOblast* spojena = oblast_.get();
+    ASSERT_EQ(stat_.OtevriTrasu(slozka_, velke, oblast_, trasa_), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_.get(), spojena);
+    ASSERT_TRUE(oblast_->ProudMedii);
+    EXPECT_EQ(oblast_->ProudMedii->Velikost(), 18);
+    ASSERT_TRUE(trasa_);
+    EXPECT_EQ(trasa_->PrvniUzel(), oblast_->Uzly.NajdiPodleId(10500001));
+}
+
+TEST_F(OtevriTrasuTest, StarsiSouborNeseCisloMapyVeJmene)
+{
+    // A route record alone, in a file whose name ends with the map number.
+    TTrasa t;
+    t.Zacni(oblast_->Uzly.NajdiPodleId(1));
+    t.PridejUsek(oblast_->Hrany.NajdiPodleId(1), oblast_->Uzly.NajdiPodleId(3));
+    std::string zaznam;
+    t.UlozZaznam(zaznam);
+    const std::string stary = slozka_ + "vylet.t105";
+    bltest::writeFileBytes(QString::fromStdString(stary), zaznam);
+    vyber({"105", "106"});
+    ASSERT_EQ(stat_.NactiOblasti(slozka_, oblast_), TVysledekOtevreni::Otevreno);
+
+    ASSERT_EQ(stat_.OtevriTrasu(slozka_, stary, oblast_, trasa_), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_->Soubor, "105");
+    ASSERT_TRUE(trasa_);
+    EXPECT_EQ(idMist(*trasa_), (std::vector<int>{1, 3}));
+}
+
+TEST_F(OtevriTrasuTest, ChybySeOznamiAOtevrenaMapaZustane)
+{
+    const auto souborTrasy = [this](const std::string& nazev, const std::string& seznam) {
+        const std::string cesta = slozka_ + nazev;
+        bltest::writeFileBytes(QString::fromStdString(cesta), std::string(2, '\0') + seznam + std::string(1, '\0'));
+        return cesta;
+    };
+    const std::string spatny = "Soubor # neobsahuje seznam map, ve kterých trasa leží.";
+    const std::string nenainstalovana =
+        "109: Mapu, ve které se nachází otevíraná trasa, nemáte nainstalovánu. Získat ji můžete z webových "
+        "stránek programu.";
+    struct Pripad {
+        std::string soubor;
+        std::string zprava;
+    };
+    const std::vector<Pripad> pripady = {
+        {souborTrasy("a.t", "../x"), NahradText(spatny, "#", slozka_ + "a.t")},
+        {souborTrasy("b.t", "1;rm"), NahradText(spatny, "#", slozka_ + "b.t")},
+        {souborTrasy("c.t", ""), NahradText(spatny, "#", slozka_ + "c.t")},
+        {souborTrasy("d.t", "105;"), NahradText(spatny, "#", slozka_ + "d.t")},
+        {slozka_ + "chybi.t", "Chyba čtení z disku, soubor " + slozka_ + "chybi.t se nepodařilo otevřít."},
+        {slozka_ + "slozka.t", "Chyba čtení z disku, soubor " + slozka_ + "slozka.t se nepodařilo otevřít."},
+        {souborTrasy("f.t", "105;109"), nenainstalovana},
+    };
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(slozka_ + "slozka.t")));
+    TOblast* otevrena = oblast_.get();
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        bl::ScopedMessageRecorder zpravy;
+        EXPECT_EQ(stat_.OtevriTrasu(slozka_, p.soubor, oblast_, trasa_), TVysledekOtevreni::Chyba);
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{p.zprava});
+        EXPECT_EQ(oblast_.get(), otevrena);
+        EXPECT_EQ(vybrane(), std::vector<std::string>{"105"});
+        EXPECT_FALSE(trasa_);
+    }
+}
+
+TEST_F(OtevriTrasuTest, NeulozeneUpravyPredZmenouMap)
+{
+    oblast_->Upravy.push_back("ZACATEK");
+    TOblast* otevrena = oblast_.get();
+    EXPECT_EQ(stat_.OtevriTrasu(slozka_, soubor_, oblast_, trasa_), TVysledekOtevreni::NutnoUlozit);
+    EXPECT_EQ(oblast_.get(), otevrena);
+    EXPECT_EQ(vybrane(), std::vector<std::string>{"105"});
+    EXPECT_FALSE(trasa_);
+    ASSERT_EQ(stat_.OtevriTrasu(slozka_, soubor_, oblast_, trasa_, nullptr, true), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(oblast_->Soubor, "105;106");
+    EXPECT_TRUE(trasa_);
+}
