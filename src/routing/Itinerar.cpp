@@ -11,12 +11,10 @@
 namespace {
 
 const char* const Nadpisy[sloupecitinerare::Pocet] = {
-    "Název",        "Vzdálenost",       "Čas",          "Výška",
-    "Zeměpisná šířka", "Zeměpisná délka", "Foto",       "Text",
-    "Poznámka k místu", "Délka úseku",    "Cesta",        "Z1",
-    "Z2",           "Číslo",            "Poznámka k cestě", "Nastoupáno",
-    "Sjeto",        "Sklon nahoru",     "Sklon dolů",   "Nastoupáno celkem",
-    "Sjeto celkem", "Úseky nahoru",     "Úseky dolů",
+    "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka",
+    "Foto", "Text", "Poznámka k místu", "Délka úseku", "Cesta", "Z1",
+    "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno", "Sjeto", "Sklon nahoru",
+    "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů",
 };
 
 std::string km(double x) { return bl::formatRounded(x, 2) + " km"; }

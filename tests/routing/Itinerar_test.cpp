@@ -3,13 +3,16 @@
 // without riding times.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/Formaty.h"
 #include "model/TData.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaData.h"
+#include "platform/Numbers.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "routing/TTrasa.h"
@@ -211,4 +214,64 @@ TEST(Itinerar, NoRowsWithoutAList)
     const TPrubehJizdy j = VytvorItinerar(r.t, nullptr, Nazvy, &p, st, true, true, 0);
     EXPECT_NEAR(j.Stoupani, 90, 1e-9);
     EXPECT_GT(st.PocetRadku(), 0);
+}
+
+// A route over a dozen places, some unnamed, with profile points inside the
+// paths: the sections of the rows add up to the route's totals whichever
+// places get rows.
+TEST(Itinerar, SectionsAddUpAlongALongerRoute)
+{
+    TUkazateleNaUzly uzly;
+    TUkazateleNaHrany hrany;
+    const double vysky[12] = {410, 455, 430, 430, 512, 498, 470, 525, 560, 505, 480, 515};
+    std::vector<TUzel*> mista;
+    for (int i = 0; i < 12; ++i)
+        mista.push_back(pridejMisto(uzly, 100 + i, i % 3 == 1 ? "" : "Místo " + std::to_string(i), vysky[i],
+                                    15 + 0.01 * i, 49 + 0.005 * i));
+    TTrasa t;
+    t.Zacni(mista[0]);
+    for (int i = 0; i + 1 < 12; ++i) {
+        const double delka = 0.8 + 0.3 * (i % 4);
+        const double stred = std::floor((vysky[i] + vysky[i + 1]) / 2) + (i % 2 ? 12 : -7);
+        // Every other path is entered from its end 2.
+        THrana* h = i % 2 ? pridejCestu(hrany, i, mista[size_t(i + 1)], mista[size_t(i)], delka,
+                                        {{delka / 3, stred}}, 1 + i % 11)
+                          : pridejCestu(hrany, i, mista[size_t(i)], mista[size_t(i + 1)], delka,
+                                        {{delka / 3, stred}}, 1 + i % 11);
+        t.PridejUsek(h, mista[size_t(i + 1)]);
+    }
+    ASSERT_TRUE(t.Kompletni);
+
+    for (bool vsechna : {true, false}) {
+        SCOPED_TRACE(vsechna ? "all places" : "named places");
+        const TParametryRychlosti p;
+        TTabulka it, st;
+        const TPrubehJizdy j = VytvorItinerar(t, &it, Nazvy, &p, st, vsechna, false, 1);
+        ASSERT_EQ(it.PocetRadku(), vsechna ? 12 : 8);
+        double nahoru = 0, dolu = 0;
+        for (int r = 0; r + 1 < it.PocetRadku(); ++r) {
+            ASSERT_EQ(it.Radky[size_t(r)].PocetBunek(), 23);
+            const std::string& n = it.Bunka(r, sloupecitinerare::Nastoupano);
+            const std::string& s = it.Bunka(r, sloupecitinerare::Sjeto);
+            if (!n.empty())
+                nahoru += bl::parseFloat(n.substr(0, n.find(' ')));
+            if (!s.empty())
+                dolu += bl::parseFloat(s.substr(0, s.find(' ')));
+            EXPECT_EQ(it.Bunka(r, sloupecitinerare::DelkaUseku).empty(), !vsechna);
+        }
+        // Each section is rounded to whole metres; the heights here are whole.
+        EXPECT_DOUBLE_EQ(nahoru, t.SoucetStoupani);
+        EXPECT_DOUBLE_EQ(dolu, t.SoucetKlesani);
+        EXPECT_DOUBLE_EQ(j.Stoupani, t.SoucetStoupani);
+        const int posledni = it.PocetRadku() - 1;
+        const int predposledni = posledni - 1;
+        EXPECT_EQ(it.Bunka(predposledni, sloupecitinerare::NastoupanoCelkem),
+                  bl::formatRounded(t.SoucetStoupani, 0) + " m");
+        EXPECT_EQ(it.Bunka(posledni, sloupecitinerare::Vzdalenost), bl::formatRounded(t.Delka, 2) + " km");
+        EXPECT_EQ(it.Bunka(posledni, sloupecitinerare::Cas), MinutyNaText(j.Minuty));
+        EXPECT_EQ(it.Bunka(posledni, sloupecitinerare::Sirka), FormatujSouradnici(49.055, true, 1));
+        EXPECT_EQ(it.Radky[size_t(posledni)].Misto, mista.back());
+    }
+    hrany.SmazVse();
+    uzly.SmazVse();
 }
