@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <unordered_set>
 
+#include "Generator.h"
 #include "model/Formaty.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
@@ -519,4 +521,74 @@ TEST_F(OtevriTrasuTest, NeulozeneUpravyPredZmenouMap)
     ASSERT_EQ(stat_.OtevriTrasu(slozka_, soubor_, oblast_, trasa_, nullptr, true), TVysledekOtevreni::Otevreno);
     EXPECT_EQ(oblast_->Soubor, "105;106");
     EXPECT_TRUE(trasa_);
+}
+
+// --- the sample map ---------------------------------------------------------
+
+TEST(SpojeniVzoroveMapyTest, VzorovaOblastSeSousedem)
+{
+    const std::string slozka = bltest::freshDir("vzorova").toStdString() + "/";
+    TVzorovaMapa m = VygenerujVzorovouMapu(20240521, 400);
+    // What the parts hold before the join.
+    std::map<int, int> protejsek;  // 902's shared place -> 901's
+    for (const TUzel* u : m.Oblast->Uzly)
+        for (int i = 0; i < u->Svy->Pocet(); ++i)
+            if (u->Svy->Sev(i)->CisloOblasti == 902)
+                protejsek.emplace(u->Svy->Sev(i)->IdMista, u->ID);
+    ASSERT_FALSE(protejsek.empty());
+    std::map<int, std::pair<int, int>> cesty902;
+    for (const THrana* h : m.Soused->Hrany)
+        cesty902[h->ID] = {h->IdUzlu1, h->IdUzlu2};
+    std::map<int, std::string> media901;
+    for (const TData* d : m.Oblast->Media.Prvky())
+        media901[d->ID] = std::string(*m.Oblast->ProudMedii->Usek(d->Pozice, d->Velikost));
+    ASSERT_FALSE(media901.empty());
+    ASSERT_TRUE(UlozVygenerovanouOblast(*m.Oblast, slozka));
+    ASSERT_TRUE(UlozVygenerovanouOblast(*m.Soused, slozka));
+
+    TStat stat;
+    stat.NactiHlavicky(slozka);
+    stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(901));
+    stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(902));
+    std::unique_ptr<TOblast> o;
+    ASSERT_EQ(stat.NactiOblasti(slozka, o), TVysledekOtevreni::Otevreno);
+    EXPECT_EQ(o->Soubor, "901;902");
+    EXPECT_EQ(o->Spoje->NaText(), "");  // each other's neighbours only
+
+    // 902's shared places are merged into 901's.
+    std::set<int> mista = idcka<TUzel>(o->Uzly);
+    for (const int id : mista) {
+        ASSERT_TRUE(id / 100000 == 901 || id / 100000 == 902) << id;
+        EXPECT_FALSE(id / 100000 == 902 && protejsek.count(id % 100000)) << id;
+    }
+    for (const auto& [id902, id901] : protejsek)
+        EXPECT_TRUE(mista.count(SlozeneId(901, id901))) << id901;
+    int presmerovane = 0;
+    for (const auto& [id, konce] : cesty902) {
+        const THrana* h = o->Hrany.NajdiPodleId(SlozeneId(902, id));
+        if (!h)
+            continue;  // cut away
+        const auto konec = [&](int e) {
+            const auto it = protejsek.find(e);
+            return it == protejsek.end() ? SlozeneId(902, e) : SlozeneId(901, it->second);
+        };
+        EXPECT_EQ(h->IdUzlu1, konec(konce.first));
+        EXPECT_EQ(h->IdUzlu2, konec(konce.second));
+        presmerovane += protejsek.count(konce.first) + protejsek.count(konce.second);
+        ASSERT_TRUE(h->Uzel1 && h->Uzel2);
+    }
+    EXPECT_GT(presmerovane, 0);
+    // 901's media come first: offsets and bytes as they were.
+    for (const auto& [id, bajty] : media901) {
+        const TData* d = o->Media.NajdiPodleId(SlozeneId(901, id));
+        ASSERT_TRUE(d) << id;
+        EXPECT_EQ(*o->ProudMedii->Usek(d->Pozice, d->Velikost), bajty);
+    }
+    // The far west of 901 reaches the far east of 902.
+    const auto x = [](const TUzel* a, const TUzel* b) { return a->X < b->X; };
+    const TUzel* zapad = *std::min_element(o->Uzly.begin(), o->Uzly.end(), x);
+    const TUzel* vychod = *std::max_element(o->Uzly.begin(), o->Uzly.end(), x);
+    EXPECT_EQ(zapad->ID / 100000, 901);
+    EXPECT_EQ(vychod->ID / 100000, 902);
+    EXPECT_TRUE(dosazitelna(zapad).count(vychod));
 }
