@@ -359,14 +359,12 @@ void TStavitel::vrcholy()
 
 void TStavitel::obce()
 {
-    const int mrizka = int(bunky_.size());
     const int pocet = std::max(3, p_.PocetMist / 14);
     std::vector<int> kandidati;
     for (int k = 0; k < int(m_.size()); ++k)
         if (m_[size_t(k)].bunka >= 0 && !m_[size_t(k)].vrchol)
             kandidati.push_back(k);
     n_.Zamichej(kandidati);
-    (void)mrizka;
     for (int k : kandidati) {
         if (int(obce_.size()) >= pocet)
             break;
@@ -1140,7 +1138,7 @@ void TStavitel::objekty()
         objekt(0, 7, i == 0 ? "Rašeliniště Pod Skalkou" : "", skvrna(x, y, n_.Realne(0.15, 0.4), 10, 0.3, false));
     }
     for (int druh : {8, 9, 10})
-        for (int i = 0; i < kolik(2); ++i) {
+        for (int i = 0; i < kolik(2) && !obce_.empty(); ++i) {
             const TMisto& o = m_[size_t(obce_[size_t(n_.Cele(int(obce_.size())))])];
             objekt(0, druh, "", skvrna(o.x + n_.Realne(-0.8, 0.8), o.y + n_.Realne(-0.8, 0.8), n_.Realne(0.15, 0.35), 6, 0.15, false));
         }
