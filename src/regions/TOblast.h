@@ -22,6 +22,7 @@
 
 class TUkazateleNaTrasy;
 class TTrasa;
+struct TNalezenaTrasa;
 struct TNazvyKonstant;
 namespace bl {
 class ProgressSink;
@@ -147,6 +148,19 @@ public:
     // written (the old file is left).
     bool UlozTrasu(const std::string& soubor, const TTrasa& trasa);
     // --- end of saved routes ------------------------------------------------
+
+    // --- route search (routing/HledaniTrasy.cpp) ----------------------------
+    // The cheapest route from `start` to `cil` under the preference; see
+    // routing/HledaniTrasy.h for the result's ownership.
+    TNalezenaTrasa NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
+                                      std::span<const bool> typy, std::span<const bool> znaceni,
+                                      bool pouzeZnacene, int preference, int sila, bool zakaz,
+                                      TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
+                                      int podil);
+    // Empties the route cache, whose routes point at places and paths: every
+    // operation that adds, removes or relinks them calls it.
+    void ZmenaGrafu();
+    // --- end of route search -----------------------------------------------
 
 private:
     void smazObsah();

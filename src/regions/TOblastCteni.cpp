@@ -262,6 +262,8 @@ bool TOblast::NactiOblast(const std::string& slozka, bool propojit, bool graf, c
     const TProudMedii* platnyProud = novyProud ? proud.get() : ProudMedii.get();
 
     // Everything was read: the region takes it over.
+    if (graf)
+        ZmenaGrafu();
     if (nacteno.maHlavicku)
         PrevezmiPolozky(nacteno.hlavicka);
     for (auto& u : nacteno.uzly)
@@ -308,6 +310,7 @@ bool TOblast::PrihrejOblast(bl::ProgressSink* postup, int rozsah, const std::str
         return false;
     }
 
+    ZmenaGrafu();
     // The merged items keep their bytes: the other stream is appended and
     // their offsets move behind what this stream held.
     TProudMedii cizi;
@@ -350,6 +353,7 @@ bool TOblast::PrihrejOblast(bl::ProgressSink* postup, int rozsah, const std::str
 
 void TOblast::Propoj(bl::ProgressSink* postup, int rozsah)
 {
+    ZmenaGrafu();
     std::vector<THrana*> hrany(Hrany.begin(), Hrany.end());
     std::vector<TUzel*> uzly(Uzly.begin(), Uzly.end());
     bl::ProgressStep krok(postup, rozsah, int(hrany.size() + uzly.size()));
@@ -414,6 +418,7 @@ void TOblast::propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*
 
 void TOblast::ZrusPropojeni()
 {
+    ZmenaGrafu();
     for (THrana* h : Hrany) {
         h->NastavUzel(1, nullptr);
         h->NastavUzel(2, nullptr);
