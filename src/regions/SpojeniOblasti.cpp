@@ -15,7 +15,6 @@
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/TUkazateleNaTrasy.h"
 
 using spojeni::NasobekId;
 
@@ -516,8 +515,7 @@ TVysledekOtevreni TStat::NactiOblasti(const std::string& slozka, std::unique_ptr
         if (!c.vlastni) {
             // Its routes point at places about to move or go.
             o.UlozeneTrasy.reset();
-            if (o.NalezeneTrasy)
-                o.NalezeneTrasy->SmazVse();
+            o.ZmenaGrafu();
             o.ZrusPropojeni();
         }
         if (o.ID == 0)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "routing/HledaniTrasy.h"
 #include "routing/TTrasa.h"
 #include "support/TestSupport.h"
 
@@ -168,6 +170,25 @@ std::unordered_set<const TUzel*> dosazitelna(const TUzel* od)
     return videne;
 }
 
+// The cheapest route under the first preference, every path kind and
+// marking allowed; the place ids along it.
+std::vector<int> najdiTrasu(TOblast& o, int od, int k)
+{
+    std::array<bool, PocetTypuCesty> typy;
+    std::array<bool, MaxZnaceniCyklo + 1> znaceni;
+    typy.fill(true);
+    znaceni.fill(true);
+    TUkazateleNaUzly zakazana;
+    TUkazateleNaHrany prime;
+    const TNalezenaTrasa t = o.NajdiTrasuMeziUzly(o.Uzly.NajdiPodleId(od), o.Uzly.NajdiPodleId(k), zakazana, typy,
+                                                  znaceni, false, 0, 5, false, prime, false, nullptr, 0);
+    std::vector<int> mista;
+    if (t)
+        for (const TUzel* u : *t.Trasa->Uzly)
+            mista.push_back(u ? u->ID : -1);
+    return mista;
+}
+
 class SpojeniTest : public ::testing::Test {
 protected:
     void priprav(const std::function<void(Oblast&)>& upravVychod = {}, const std::string& soubor106 = "106")
@@ -247,6 +268,8 @@ TEST_F(SpojeniTest, SousedeSeSpojiPodelSvu)
     const auto z = dosazitelna(o.Uzly.NajdiPodleId(10500001));
     EXPECT_TRUE(z.count(cecko));
     EXPECT_TRUE(z.count(o.Uzly.NajdiPodleId(10600016)));
+    // The route search crosses at the shared place.
+    EXPECT_EQ(najdiTrasu(o, 10500001, 10600042), (std::vector<int>{10500001, 10500003, 10600042}));
 }
 
 TEST_F(SpojeniTest, JednaOblastAZadna)
@@ -591,4 +614,12 @@ TEST(SpojeniVzoroveMapyTest, VzorovaOblastSeSousedem)
     EXPECT_EQ(zapad->ID / 100000, 901);
     EXPECT_EQ(vychod->ID / 100000, 902);
     EXPECT_TRUE(dosazitelna(zapad).count(vychod));
+    const std::vector<int> trasa = najdiTrasu(*o, zapad->ID, vychod->ID);
+    ASSERT_GE(trasa.size(), 3u);
+    EXPECT_EQ(trasa.front(), zapad->ID);
+    EXPECT_EQ(trasa.back(), vychod->ID);
+    EXPECT_TRUE(std::any_of(trasa.begin(), trasa.end(), [&](int id) {
+        return id / 100000 == 901 && std::any_of(protejsek.begin(), protejsek.end(),
+                                                 [&](const auto& p) { return SlozeneId(901, p.second) == id; });
+    }));
 }
