@@ -459,6 +459,16 @@ TEST(TProfil, LayoutOfTheScreenDrawing)
     EXPECT_EQ(o.Pixel(35, 5), nebe);
     EXPECT_EQ(o.Pixel(35, 124), zeme1);
     EXPECT_EQ(o.Pixel(300, 5), podklad);  // right of the plot: background
+
+    // With a separate scale canvas the plot starts at x = 5 and the
+    // elevation axis stands at the scale canvas's right edge.
+    Obrazek m(40, o.img.height());
+    p.NastavPlatno(&o.platno, &m.platno, true, true, false, false, false, false, {}, 1, 1, nullptr);
+    p.Vykresli(nullptr, o.img.width(), o.img.height(), 40, 0);
+    EXPECT_EQ(p.LevyOkraj(), 5);
+    EXPECT_EQ(m.Pixel(39, 50), os);
+    EXPECT_EQ(m.Pixel(5, 5), podklad);
+    EXPECT_EQ(o.Pixel(10, 5), nebe);
 }
 
 // Icons: junctions only in edit mode, special kinds never.
@@ -565,4 +575,51 @@ TEST(TProfil, SampleRouteDrawnAndPrinted)
     for (const char* nazev : {"Lhota pod Hůrkou", "Hospoda Na Vršku", "Kamenec", "Hrad Zvíkov",
                               "Nádraží Horní Ves", "Vyhlídka na Šumavu", "Trasa 1093"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(nazev))) << nazev << "\n" << text.toStdString();
+}
+
+// Names low on the curve are not moved: one that would overlap the name just
+// drawn is left out, unless it belongs to the last column.
+TEST(TProfil, LowNamesGiveWayExceptAtTheEnd)
+{
+    struct Pripad {
+        double km1, km2;  // lengths of the two paths (10 km in all)
+        int jmeno;        // the place whose name is tested: 1 middle, 2 last
+        bool vykresleno;
+    };
+    const Pripad pripady[] = {
+        {0.3, 9.7, 1, false},  // right beside the first name
+        {3.0, 7.0, 1, true},
+        {9.8, 0.2, 2, true},   // the last one stays although it collides
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.km1 << " " << c.jmeno);
+        QImage obrazky[2];
+        for (int varianta = 0; varianta < 2; ++varianta) {
+            TUkazateleNaUzly uzly;
+            TUkazateleNaHrany hrany;
+            TUzel* u[3];
+            for (int i = 0; i < 3; ++i)
+                u[i] = bltest::pridejMisto(uzly, i + 1, "Dolní Ves u Řeky Nad Lesem", 200);
+            if (varianta == 1)
+                u[c.jmeno]->Nazev.clear();
+            THrana* h1 = bltest::pridejCestu(hrany, 1, u[0], u[1], c.km1, {{c.km1 / 2, 400}});
+            THrana* h2 = bltest::pridejCestu(hrany, 2, u[1], u[2], c.km2, {{c.km2 / 2, 400}});
+            TTrasa t;
+            t.Zacni(u[0]);
+            t.PridejUsek(h1, u[1]);
+            t.PridejUsek(h2, u[2]);
+            TProfil p;
+            p.NastavVolby(false, false, true, true, false, false, false, false, nullptr, false, false, false,
+                          false);
+            Obrazek o(300 + 40, 200 + 60);
+            p.NastavPlatno(&o.platno, nullptr, true, true, false, false, false, false, {}, 1, 1, nullptr);
+            p.Spocitej(&t, 300, 200, 0, 0);
+            p.Vykresli(nullptr, o.img.width(), o.img.height(), 0, 0);
+            o.painter.end();
+            obrazky[varianta] = o.img;
+            hrany.SmazVse();
+            uzly.SmazVse();
+        }
+        EXPECT_EQ(obrazky[0] != obrazky[1], c.vykresleno);
+    }
 }
