@@ -208,6 +208,46 @@ void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
     kurzor_ = uzly_.end();
 }
 
+void TUkazateleNaUzly::VlozVsePodleNazvu(std::vector<TUzel*> nove)
+{
+    // Each name is converted once; a file written by us is already in order,
+    // which costs one comparison per place.
+    struct Prvek {
+        TUzel* uzel;
+        QString nazev;
+    };
+    std::vector<Prvek> davka;
+    davka.reserve(nove.size());
+    for (TUzel* u : nove)
+        davka.push_back({u, QString::fromStdString(u->NazevNeboId())});
+    const QCollator& c = razeni();
+    const auto mensi = [&c](const Prvek& a, const Prvek& b) { return c.compare(a.nazev, b.nazev) < 0; };
+    bool serazeno = true;
+    for (size_t i = 1; i < davka.size() && serazeno; ++i)
+        serazeno = !mensi(davka[i], davka[i - 1]);
+    if (!serazeno)
+        std::stable_sort(davka.begin(), davka.end(), mensi);
+
+    auto it = uzly_.begin();
+    QString nazevIt;
+    bool maNazevIt = false;
+    for (Prvek& p : davka) {
+        // Move past every entry that is not greater than the new name.
+        while (it != uzly_.end()) {
+            if (!maNazevIt) {
+                nazevIt = QString::fromStdString((*it)->NazevNeboId());
+                maNazevIt = true;
+            }
+            if (c.compare(p.nazev, nazevIt) < 0)
+                break;
+            ++it;
+            maNazevIt = false;
+        }
+        uzly_.insert(it, p.uzel);
+    }
+    kurzor_ = uzly_.end();
+}
+
 void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool podleSirky)
 {
     const auto klic = [podleSirky](const TUzel* u) { return podleSirky ? u->Y : u->X; };

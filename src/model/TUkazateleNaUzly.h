@@ -64,6 +64,11 @@ public:
     // last equal entry reached from the end) / ascending X or Y (equal keys
     // keep arrival order). The cursor ends off the list.
     void VlozPodleNazvu(TUzel* uzel);
+    // Inserts a batch (a region being read) into the name order: one sort of
+    // the batch, then one merge. Places whose names are equal keep the order
+    // in which they came, after equal places already in the list, so a
+    // region read and saved again keeps its order. The cursor ends off the list.
+    void VlozVsePodleNazvu(std::vector<TUzel*> nove);
     void VlozPodleSouradnice(TUzel* uzel, bool podleSirky);
 
     auto begin() const { return uzly_.begin(); }

@@ -266,8 +266,13 @@ bool TOblast::NactiOblast(const std::string& slozka, bool propojit, bool graf, c
         ZmenaGrafu();
     if (nacteno.maHlavicku)
         PrevezmiPolozky(nacteno.hlavicka);
-    for (auto& u : nacteno.uzly)
-        Uzly.VlozPodleNazvu(u.release());
+    {
+        std::vector<TUzel*> uzly;
+        uzly.reserve(nacteno.uzly.size());
+        for (auto& u : nacteno.uzly)
+            uzly.push_back(u.release());
+        Uzly.VlozVsePodleNazvu(std::move(uzly));
+    }
     std::vector<THrana*> nove;
     nove.reserve(nacteno.hrany.size());
     for (auto& h : nacteno.hrany) {
@@ -319,10 +324,9 @@ bool TOblast::PrihrejOblast(bl::ProgressSink* postup, int rozsah, const std::str
     const std::int64_t posun = ProudMedii ? ProudMedii->Velikost() : 0;
     std::vector<TUzel*> noveUzly;
     noveUzly.reserve(nacteno.uzly.size());
-    for (auto& u : nacteno.uzly) {
-        noveUzly.push_back(u.get());
-        Uzly.VlozPodleNazvu(u.release());
-    }
+    for (auto& u : nacteno.uzly)
+        noveUzly.push_back(u.release());
+    Uzly.VlozVsePodleNazvu(noveUzly);
     std::vector<THrana*> noveHrany;
     noveHrany.reserve(nacteno.hrany.size());
     for (auto& h : nacteno.hrany) {

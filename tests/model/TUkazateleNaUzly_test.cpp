@@ -209,3 +209,23 @@ TEST_F(Mista, VectorOfPlaces)
     EXPECT_EQ(v.Prvek(v.Pocet()), nullptr);
     EXPECT_EQ(v.Prvek(-1), nullptr);
 }
+
+TEST_F(Mista, BatchInsertionByNameKeepsTheOrderOfEqualNames)
+{
+    NastavLokaliNazvu(QLocale("cs_CZ"));
+    // A region file is read in one batch: equal names keep their file order,
+    // so reading and saving again gives the same order.
+    TUkazateleNaUzly s;
+    s.VlozVsePodleNazvu({Misto(1, 0, 0, "Adamov"), Misto(2, 0, 0, "Lhota"), Misto(3, 0, 0, "Lhota"),
+                         Misto(4, 0, 0, "Čáslav")});
+    EXPECT_EQ(Id(s), (std::vector<int>{1, 4, 2, 3}));
+
+    // A batch out of order (a file sorted under another locale) is sorted;
+    // merged places go after equal ones already in the list.
+    s.VlozVsePodleNazvu({Misto(5, 0, 0, "Lhota"), Misto(6, 0, 0, "Brno"), Misto(7, 0, 0, "Chrudim"),
+                         Misto(8, 0, 0, "Cvikov")});
+    EXPECT_EQ(Nazvy(s), (std::vector<std::string>{"Adamov", "Brno", "Cvikov", "Čáslav", "Chrudim", "Lhota",
+                                                  "Lhota", "Lhota"}));
+    EXPECT_EQ(Id(s).back(), 5);
+    EXPECT_EQ(s.Aktualni(), nullptr);
+}
