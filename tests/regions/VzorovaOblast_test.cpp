@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 
 #include <deque>
 #include <set>
@@ -12,6 +13,7 @@
 #include "Generator.h"
 #include "model/Geometrie.h"
 #include "model/RtfNaHtml.h"
+#include "model/TUkazateleNaUzly.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
 #include "routing/TTrasa.h"
@@ -269,3 +271,22 @@ TEST(VzorovaOblastVelka, PocetMistOdpovidaZadani)
 }
 
 }  // namespace
+
+// Writing, reading and writing again gives the same bytes, for the region
+// and its neighbour (places with equal names keep their order).
+TEST_F(VzorovaOblast, ZapisCteniZapisDavaStejneBajty)
+{
+    NastavLokaliNazvu(QLocale("cs_CZ"));
+    for (const std::string jmeno : {"901", "902"}) {
+        auto o = nacti(*slozka_, jmeno);
+        const QString kopie = bltest::freshDir(QString::fromStdString("znovu_" + jmeno));
+        ASSERT_TRUE(o->UlozOblast(kopie.toStdString() + "/"));
+        const auto cesta = [&](const QString& slozka, const char* pripona) {
+            return slozka + "/" + QString::fromStdString(jmeno) + pripona;
+        };
+        EXPECT_EQ(bltest::readFileBytes(cesta(kopie, ".obl")), bltest::readFileBytes(cesta(*slozka_, ".obl")))
+            << jmeno;
+        EXPECT_EQ(bltest::readFileBytes(cesta(kopie, ".dat")), bltest::readFileBytes(cesta(*slozka_, ".dat")))
+            << jmeno;
+    }
+}
