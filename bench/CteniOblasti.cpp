@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <cstdlib>
+
+#include "model/TUkazateleNaUzly.h"
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -159,6 +163,10 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);  // the generator draws and encodes its photos with Qt
+    // The region is stored in Czech name order; a Czech user reads it, so the
+    // reader meets a file already in order. BL_LOCALE=C measures the other case.
+    const char* lokale = std::getenv("BL_LOCALE");
+    NastavLokaliNazvu(QLocale(QString::fromLatin1(lokale ? lokale : "cs_CZ")));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
