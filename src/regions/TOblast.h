@@ -23,6 +23,7 @@
 class TUkazateleNaTrasy;
 class TTrasa;
 struct TNalezenaTrasa;
+class TGrafHledani;
 struct TNazvyKonstant;
 namespace bl {
 class ProgressSink;
@@ -157,9 +158,11 @@ public:
                                       bool pouzeZnacene, int preference, int sila, bool zakaz,
                                       TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
                                       int podil);
-    // Empties the route cache, whose routes point at places and paths: every
-    // operation that adds, removes or relinks them calls it.
+    // Empties the route cache and drops the search's copy of the graph, both
+    // of which point at places and paths: every operation that adds, removes,
+    // relinks or edits places or paths calls it.
     void ZmenaGrafu();
+    std::shared_ptr<TGrafHledani> GrafHledani;  // built by the first search
     // --- end of route search -----------------------------------------------
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/THrana.h"
@@ -14,48 +16,65 @@
 
 // --- costs --------------------------------------------------------------------
 
-double VahaCesty(const THrana& e, const TUzel* cil, int preference, int sila)
+namespace {
+
+// What a path's weight depends on besides the preference and strength. The
+// weight formulas exist once, here, so that the search over the compact
+// graph and the reference over the model objects compute the same doubles.
+struct TVlastnostiVahy {
+    int typ = 0;
+    double stoupani = 0;   // m, towards the arrival place
+    std::uint8_t cyklo = 0;  // 0 unmarked, 1 other codes, 2 a cycle path (code 7)
+    std::uint8_t pesi = 0;   // 0 none but 11 and 12, 1 another code
+};
+
+std::uint8_t tridaCyklo(const TZnaceni& z)
 {
-    const int s = sila;
+    std::uint8_t t = 0;
+    for (int kod : z.Kody()) {
+        if (kod == 7)
+            return 2;  // ends the walk, whatever came before
+        if (kod != 5 && kod != CykloZakazVjezdu && kod != CykloJednosmerka)
+            t = 1;
+    }
+    return t;
+}
+
+std::uint8_t tridaPesi(const TZnaceni& z)
+{
+    for (int kod : z.Kody())
+        if (kod != PesiExponovanyUsek && kod != PesiJednosmerka)
+            return 1;
+    return 0;
+}
+
+double vaha(const TVlastnostiVahy& v, int preference, int s)
+{
     switch (preference) {
     case 1: {
-        const double w = 1 + s * e.Stoupani(cil) / 200;
+        const double w = 1 + s * v.stoupani / 200;
         return w;
     }
     case 2: {
-        const double w = 1 + s * e.Stoupani(cil) / 10;
+        const double w = 1 + s * v.stoupani / 10;
         return w;
     }
     case 3: {
-        const int k = e.TypCesty;
+        const int k = v.typ;
         const double w = k <= 3 ? 1 + (4 - k) * s / 10.0 : 1.0;
         return w;
     }
     case 4: {
-        const int k = e.TypCesty;
+        const int k = v.typ;
         const double w = k <= 4 ? 1 + k * s / 10.0 : 1 + 5 * s / 10.0;
         return w;
     }
     case 5: {
-        double w = 1 + s * s / 25.0;
-        for (int kod : e.SeznamCyklo->Kody()) {
-            if (kod == 7) {
-                w = 1 - s / 10.0;
-                break;
-            }
-            if (kod != 5 && kod != CykloZakazVjezdu && kod != CykloJednosmerka)
-                w = 1;  // a later cycle path code still wins
-        }
+        const double w = v.cyklo == 2 ? 1 - s / 10.0 : v.cyklo == 1 ? 1.0 : 1 + s * s / 25.0;
         return w;
     }
     case 6: {
-        double w = 1 + s * s / 25.0;
-        for (int kod : e.SeznamPesi->Kody()) {
-            if (kod != PesiExponovanyUsek && kod != PesiJednosmerka) {
-                w = 1;
-                break;
-            }
-        }
+        const double w = v.pesi ? 1.0 : 1 + s * s / 25.0;
         return w;
     }
     default:
@@ -63,14 +82,34 @@ double VahaCesty(const THrana& e, const TUzel* cil, int preference, int sila)
     }
 }
 
+double pripoctiCenu(double cenaCile, double delka, double w, int preference)
+{
+    if (preference == 2)
+        return cenaCile + delka / w;
+    return cenaCile + w * delka;
+}
+
+TVlastnostiVahy vlastnostiVahy(const THrana& e, const TUzel* cil, int preference)
+{
+    TVlastnostiVahy v;
+    v.typ = e.TypCesty;
+    if (preference == 1 || preference == 2)
+        v.stoupani = e.Stoupani(cil);
+    v.cyklo = tridaCyklo(*e.SeznamCyklo);
+    v.pesi = tridaPesi(*e.SeznamPesi);
+    return v;
+}
+
+}  // namespace
+
+double VahaCesty(const THrana& e, const TUzel* cil, int preference, int sila)
+{
+    return vaha(vlastnostiVahy(e, cil, preference), preference, sila);
+}
+
 double CenaPresCestu(double cenaCile, const THrana& e, const TUzel* cil, int preference, int sila)
 {
-    if (preference < 1 || preference > 6)
-        return cenaCile + e.Delka;
-    const double w = VahaCesty(e, cil, preference, sila);
-    if (preference == 2)
-        return cenaCile + e.Delka / w;
-    return cenaCile + w * e.Delka;
+    return pripoctiCenu(cenaCile, e.Delka, VahaCesty(e, cil, preference, sila), preference);
 }
 
 // --- the search -----------------------------------------------------------------
@@ -78,7 +117,7 @@ double CenaPresCestu(double cenaCile, const THrana& e, const TUzel* cil, int pre
 namespace {
 
 // Position of each place in the region's order, looked up by address: an
-// open-addressing table built once per search.
+// open-addressing table.
 class TPoradiMist {
 public:
     void Sestav(const std::vector<TUzel*>& mista)
@@ -102,6 +141,8 @@ public:
     // -1: not a place of the region.
     int Najdi(const TUzel* uzel) const
     {
+        if (sloty_.empty())
+            return -1;
         size_t j = hash(uzel);
         while (sloty_[j].uzel) {
             if (sloty_[j].uzel == uzel)
@@ -125,78 +166,68 @@ private:
     int bity_ = 4;
 };
 
-struct TPolozkaHaldy {
-    double cena;
-    int poradi;
-};
-
-// Inverted for std::push_heap: the smallest cost, then the earliest place,
-// comes to the top.
-struct TDrazsi {
-    bool operator()(const TPolozkaHaldy& a, const TPolozkaHaldy& b) const
-    {
-        return a.cena > b.cena || (a.cena == b.cena && a.poradi > b.poradi);
-    }
-};
-
 struct TOkno {
     double x1, x2, y1, y2;
-    bool Obsahuje(const TUzel* u) const { return u->X >= x1 && u->X <= x2 && u->Y >= y1 && u->Y <= y2; }
+    bool Obsahuje(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-class THledani {
+// What one search needs to know besides the region.
+struct TZadani {
+    TUzel* start;
+    TUzel* cil;
+    const TUkazateleNaUzly& zakazana;
+    std::span<const bool> typy;
+    std::span<const bool> znaceni;
+    bool zakaz;
+    int preference;
+    int sila;
+    bl::ProgressStep& krok;
+};
+
+// The reference: the search over the model objects, choosing the next place
+// by a scan of all places.
+class THledaniPruchodem {
 public:
-    THledani(TOblast& oblast, TVyberUzlu vyber, TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
-             std::span<const bool> typy, std::span<const bool> znaceni, bool zakaz, int preference, int sila,
-             bl::ProgressStep& krok)
-        : vyber_(vyber), start_(start), cil_(cil), zakazana_(zakazana), typy_(typy), znaceni_(znaceni),
-          zakaz_(zakaz), preference_(preference), sila_(sila), krok_(krok)
+    THledaniPruchodem(TOblast& oblast, const TZadani& z) : z_(z)
     {
         mista_.reserve(size_t(oblast.Uzly.Pocet()));
         for (TUzel* u : oblast.Uzly)
             mista_.push_back(u);
-        if (vyber_ == TVyberUzlu::Halda)
-            halda_.reserve(mista_.size());
         poradi_.Sestav(mista_);
     }
 
-    bool JeMistoOblasti(const TUzel* u) const { return poradi_.Najdi(u) >= 0; }
+    bool Pripraveno() const { return poradi_.Najdi(z_.start) >= 0 && poradi_.Najdi(z_.cil) >= 0; }
 
     // Labels the places from the end; true when the start place is reached.
-    bool Pruchod(const TOkno* okno)
+    bool Pruchod(const TOkno* okno, int& usazeno)
     {
         for (TUzel* u : mista_) {
-            u->Navstiveny = okno && !okno->Obsahuje(u) ? 1 : 0;
+            u->Navstiveny = okno && !okno->Obsahuje(u->X, u->Y) ? 1 : 0;
             u->Cena = NedosazenaCena;
             u->PredchoziUzel = nullptr;
             u->PredchoziHrana = nullptr;
         }
-        // The leg's own ends are never avoided.
-        for (TUzel* z : zakazana_)
-            if (z && z != start_ && z != cil_)
+        for (TUzel* z : z_.zakazana)
+            if (z && z != z_.start && z != z_.cil)
                 z->Navstiveny = 1;
-        halda_.clear();
-        cil_->Cena = 0;
-        TUzel* u = cil_;
+        z_.cil->Cena = 0;
+        TUzel* u = z_.cil;
         while (u) {
             u->Navstiveny = 1;
             rozsir(u);
-            u = vyber_ == TVyberUzlu::Halda ? dalsiZHaldy() : dalsiPruchodem();
-            ++usazeno_;
-            if (usazeno_ % 100 == 0)
-                krok_.setDone(usazeno_);
+            u = dalsi();
+            if (++usazeno % 100 == 0)
+                z_.krok.setDone(usazeno);
         }
-        return cestaZeStartu() != nullptr;
+        return cestaZeStartu();
     }
+    void Zapis() const {}
 
-    // The route along the predecessors from the start place.
     std::unique_ptr<TTrasa> Trasa() const
     {
-        if (!cestaZeStartu())
-            return nullptr;
         auto trasa = std::make_unique<TTrasa>();
-        trasa->Zacni(start_);
-        for (TUzel* p = start_; p != cil_; p = p->PredchoziUzel)
+        trasa->Zacni(z_.start);
+        for (TUzel* p = z_.start; p != z_.cil; p = p->PredchoziUzel)
             trasa->PridejUsek(p->PredchoziHrana, p->PredchoziUzel);
         return trasa;
     }
@@ -207,30 +238,21 @@ private:
         const double du = u->Cena;
         for (THrana* e : u->HranyUzlu) {
             TUzel* n = e->Uzel1 == u ? e->Uzel2 : e->Uzel1;
-            if (!n)
-                continue;
             // The route runs from the neighbour towards the end.
-            if (!e->JePruchozi(n, typy_, znaceni_, zakaz_))
+            if (!n || !e->JePruchozi(n, z_.typy, z_.znaceni, z_.zakaz))
                 continue;
-            const double c = CenaPresCestu(du, *e, u, preference_, sila_);
-            if (!(c < n->Cena))
-                continue;
-            n->Cena = c;
-            n->PredchoziUzel = u;
-            n->PredchoziHrana = e;
-            if (vyber_ == TVyberUzlu::Halda && !n->Navstiveny) {
-                const int i = poradi_.Najdi(n);
-                if (i >= 0) {
-                    halda_.push_back({c, i});
-                    std::push_heap(halda_.begin(), halda_.end(), TDrazsi{});
-                }
+            const double c = CenaPresCestu(du, *e, u, z_.preference, z_.sila);
+            if (c < n->Cena) {
+                n->Cena = c;
+                n->PredchoziUzel = u;
+                n->PredchoziHrana = e;
             }
         }
     }
 
     // The first unvisited place whose distance is below that of every
     // unvisited place before it; null when none is reached.
-    TUzel* dalsiPruchodem() const
+    TUzel* dalsi() const
     {
         TUzel* nejlepsi = nullptr;
         double cena = NedosazenaCena;
@@ -243,47 +265,389 @@ private:
         return nejlepsi;
     }
 
-    // The same place from the heap. An entry is stale once its place was
-    // settled or got a lower label (labels only decrease), and is dropped.
-    TUzel* dalsiZHaldy()
-    {
-        while (!halda_.empty()) {
-            const TPolozkaHaldy top = halda_.front();
-            std::pop_heap(halda_.begin(), halda_.end(), TDrazsi{});
-            halda_.pop_back();
-            TUzel* u = mista_[size_t(top.poradi)];
-            if (!u->Navstiveny && u->Cena == top.cena)
-                return u;
-        }
-        return nullptr;
-    }
-
-    // The end place when the predecessors lead there from the start. The
-    // walk is bounded: a path of negative length (a broken file) could
+    // The walk is bounded: a path of negative length (a broken file) could
     // improve a settled place and close a loop of predecessors.
-    const TUzel* cestaZeStartu() const
+    bool cestaZeStartu() const
     {
-        const TUzel* p = start_;
-        for (size_t i = 0; p && p != cil_ && i <= mista_.size(); ++i)
+        const TUzel* p = z_.start;
+        for (size_t i = 0; p && p != z_.cil && i <= mista_.size(); ++i)
             p = p->PredchoziUzel;
-        return p == cil_ ? p : nullptr;
+        return p == z_.cil;
     }
 
-    TVyberUzlu vyber_;
-    TUzel* start_;
-    TUzel* cil_;
-    const TUkazateleNaUzly& zakazana_;
-    std::span<const bool> typy_;
-    std::span<const bool> znaceni_;
-    bool zakaz_;
-    int preference_;
-    int sila_;
-    bl::ProgressStep& krok_;
+    const TZadani& z_;
     std::vector<TUzel*> mista_;
     TPoradiMist poradi_;
-    std::vector<TPolozkaHaldy> halda_;
-    int usazeno_ = 0;  // runs on across both passes
 };
+
+}  // namespace
+
+// A compact copy of the region's graph for the search: every place with its
+// paths in the place's order and what the costs and passability need of each
+// path. Places are stored in an order that keeps neighbours close in memory
+// (a Z-order of their coordinates); the heap still breaks ties by the
+// region's order. The copy lives with the region until ZmenaGrafu drops it,
+// so a search reads only these arrays and writes the places' scratch fields
+// once, at its end.
+class TGrafHledani {
+public:
+    explicit TGrafHledani(TOblast& oblast) { sestav(oblast); }
+
+    // A cheap guard only: ZmenaGrafu is what drops a copy that no longer
+    // matches (walking the region's lists here would cost more than the
+    // search).
+    bool Plati(const TOblast& oblast) const
+    {
+        return size_t(oblast.Uzly.Pocet()) == uzly_.size() && size_t(oblast.Hrany.Pocet()) == hraniOblasti_;
+    }
+
+    void Zacni(const TZadani& z)
+    {
+        z_ = &z;
+        iStart_ = vnitrni(z.start);
+        iCil_ = vnitrni(z.cil);
+        maskaZnaceni_ = 0;
+        for (size_t c = 0; c <= 13 && c < z.znaceni.size(); ++c)
+            if (c != size_t(CykloJednosmerka) && z.znaceni[c])
+                maskaZnaceni_ |= std::uint16_t(1u << c);
+    }
+    bool Pripraveno() const { return iStart_ >= 0 && iCil_ >= 0; }
+
+    bool Pruchod(const TOkno* okno, int& usazeno)
+    {
+        const size_t n = uzly_.size();
+        for (size_t i = 0; i < n; ++i)
+            navstiveny_[i] = okno && !okno->Obsahuje(x_[i], y_[i]) ? 1 : 0;
+        std::fill(cena_.begin(), cena_.end(), NedosazenaCena);
+        std::fill(predchozi_.begin(), predchozi_.end(), -1);
+        std::fill(predchoziHrana_.begin(), predchoziHrana_.end(), -1);
+        for (TUzel* u : z_->zakazana) {
+            const int i = vnitrni(u);
+            if (i >= 0 && i != iStart_ && i != iCil_)
+                navstiveny_[size_t(i)] = 1;
+        }
+        halda_.clear();
+        cena_[size_t(iCil_)] = 0;
+        int u = iCil_;
+        while (u >= 0) {
+            navstiveny_[size_t(u)] = 1;
+            rozsir(u);
+            u = dalsi();
+            if (++usazeno % 100 == 0)
+                z_->krok.setDone(usazeno);
+        }
+        return cestaZeStartu();
+    }
+
+    // The scratch fields of the places as the search over the objects leaves
+    // them.
+    void Zapis() const
+    {
+        for (size_t i = 0; i < uzly_.size(); ++i) {
+            if (duplikat_[i])
+                continue;
+            TUzel* u = uzly_[i];
+            u->Navstiveny = navstiveny_[i];
+            u->Cena = cena_[i];
+            u->PredchoziUzel = predchozi_[i] >= 0 ? uzly_[size_t(predchozi_[i])] : nullptr;
+            u->PredchoziHrana = predchoziHrana_[i] >= 0 ? hranySousedu_[size_t(predchoziHrana_[i])] : nullptr;
+        }
+        // Avoided places that are not the region's keep the mark they get.
+        for (TUzel* u : z_->zakazana)
+            if (u && u != z_->start && u != z_->cil && poradiMist_.Najdi(u) < 0)
+                u->Navstiveny = 1;
+    }
+
+    std::unique_ptr<TTrasa> Trasa() const
+    {
+        auto trasa = std::make_unique<TTrasa>();
+        trasa->Zacni(z_->start);
+        for (int p = iStart_; p != iCil_; p = predchozi_[size_t(p)])
+            trasa->PridejUsek(hranySousedu_[size_t(predchoziHrana_[size_t(p)])], uzly_[size_t(predchozi_[size_t(p)])]);
+        return trasa;
+    }
+
+private:
+    enum : std::uint8_t { Zakaz8 = 1, Jednosmerka11 = 2, Jednosmerka12 = 4, OdKonce = 8 };
+    // One path of a place, towards the place from its neighbour.
+    struct TSoused {
+        double delka;
+        double stoupani;  // m from the neighbour towards the place
+        int uzel;         // the neighbour
+        int typ;
+        std::uint16_t cyklo;  // bit c: cycle code c (0..13, not 11)
+        std::uint8_t pravidla;
+        std::uint8_t tridy;  // cycle class | foot class << 4
+    };
+    struct TPolozkaHaldy {
+        double cena;
+        int poradi;  // in the region's order
+        int uzel;
+    };
+    // The smallest cost first, among equal costs the earliest place in the
+    // region's order. Entries differ in one of the two (a place's label only
+    // ever decreases), so the order is total and the heap's top is the one
+    // place the scan would choose. Without branches: which one wins is
+    // unpredictable.
+    static bool pred(const TPolozkaHaldy& a, const TPolozkaHaldy& b)
+    {
+        return (a.cena < b.cena) | ((a.cena == b.cena) & (a.poradi < b.poradi));
+    }
+
+    // A 4-ary heap: half the levels of a binary one.
+    void vloz(const TPolozkaHaldy& x)
+    {
+        size_t i = halda_.size();
+        halda_.push_back(x);
+        while (i > 0) {
+            const size_t rodic = (i - 1) / 4;
+            if (!pred(x, halda_[rodic]))
+                break;
+            halda_[i] = halda_[rodic];
+            i = rodic;
+        }
+        halda_[i] = x;
+    }
+
+    TPolozkaHaldy vyjmi()
+    {
+        const TPolozkaHaldy vrchol = halda_.front();
+        const TPolozkaHaldy posledni = halda_.back();
+        halda_.pop_back();
+        const size_t n = halda_.size();
+        if (n == 0)
+            return vrchol;
+        size_t i = 0;
+        for (;;) {
+            const size_t prvni = 4 * i + 1;
+            if (prvni >= n)
+                break;
+            size_t m = prvni;
+            if (prvni + 4 <= n) {
+                // Two pairs side by side, then their winners.
+                const size_t a = pred(halda_[prvni + 1], halda_[prvni]) ? prvni + 1 : prvni;
+                const size_t b = pred(halda_[prvni + 3], halda_[prvni + 2]) ? prvni + 3 : prvni + 2;
+                m = pred(halda_[b], halda_[a]) ? b : a;
+            } else {
+                for (size_t k = prvni + 1; k < n; ++k)
+                    m = pred(halda_[k], halda_[m]) ? k : m;
+            }
+            if (!pred(halda_[m], posledni))
+                break;
+            halda_[i] = halda_[m];
+            i = m;
+        }
+        halda_[i] = posledni;
+        return vrchol;
+    }
+
+    int vnitrni(const TUzel* u) const
+    {
+        const int p = u ? poradiMist_.Najdi(u) : -1;
+        return p >= 0 ? vnitrni_[size_t(p)] : -1;
+    }
+
+    static std::uint32_t rozprostri(std::uint32_t v)
+    {
+        v &= 0xFFFF;
+        v = (v | (v << 8)) & 0x00FF00FF;
+        v = (v | (v << 4)) & 0x0F0F0F0F;
+        v = (v | (v << 2)) & 0x33333333;
+        v = (v | (v << 1)) & 0x55555555;
+        return v;
+    }
+
+    void sestav(TOblast& oblast)
+    {
+        std::vector<TUzel*> mista;
+        mista.reserve(size_t(oblast.Uzly.Pocet()));
+        for (TUzel* u : oblast.Uzly)
+            mista.push_back(u);
+        const size_t n = mista.size();
+        poradiMist_.Sestav(mista);
+
+        // The Z-order of the places' coordinates over their bounding box.
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double x = mista[i]->X, y = mista[i]->Y;
+            if (i == 0 || x < x1)
+                x1 = x;
+            if (i == 0 || x > x2)
+                x2 = x;
+            if (i == 0 || y < y1)
+                y1 = y;
+            if (i == 0 || y > y2)
+                y2 = y;
+        }
+        auto mrizka = [](double v, double od, double rozsah) {
+            const double t = rozsah > 0 ? (v - od) / rozsah * 65535.0 : 0.0;
+            return t >= 0 && t <= 65535.0 ? std::uint32_t(t) : 0u;  // NaN too
+        };
+        std::vector<std::pair<std::uint32_t, int>> klice(n);
+        for (size_t i = 0; i < n; ++i)
+            klice[i] = {rozprostri(mrizka(mista[i]->X, x1, x2 - x1)) |
+                            rozprostri(mrizka(mista[i]->Y, y1, y2 - y1)) << 1,
+                        int(i)};
+        std::sort(klice.begin(), klice.end());
+        vnitrni_.resize(n);
+        uzly_.resize(n);
+        poradi_.resize(n);
+        x_.resize(n);
+        y_.resize(n);
+        duplikat_.resize(n);
+        for (size_t v = 0; v < n; ++v) {
+            const int p = klice[v].second;
+            vnitrni_[size_t(p)] = int(v);
+            uzly_[v] = mista[size_t(p)];
+            poradi_[v] = p;
+            x_[v] = uzly_[v]->X;
+            y_[v] = uzly_[v]->Y;
+            duplikat_[v] = poradiMist_.Najdi(uzly_[v]) != p;
+        }
+
+        zacatky_.resize(n + 1);
+        for (size_t v = 0; v < n; ++v) {
+            zacatky_[v] = int(sousede_.size());
+            TUzel* u = uzly_[v];
+            for (THrana* e : u->HranyUzlu) {
+                if (!e)
+                    continue;
+                TUzel* s = e->Uzel1 == u ? e->Uzel2 : e->Uzel1;
+                const int j = vnitrni(s);
+                if (j < 0)
+                    continue;  // never expanded, so never on a route
+                sousede_.push_back(popis(*e, u, s, j));
+                hranySousedu_.push_back(e);
+            }
+        }
+        zacatky_[n] = int(sousede_.size());
+        hraniOblasti_ = size_t(oblast.Hrany.Pocet());
+
+        navstiveny_.resize(n);
+        cena_.resize(n);
+        predchozi_.resize(n);
+        predchoziHrana_.resize(n);
+        halda_.reserve(n);
+    }
+
+    static TSoused popis(THrana& e, const TUzel* u, const TUzel* s, int j)
+    {
+        TSoused c{e.Delka, e.Stoupani(u), j, e.TypCesty, 0, 0,
+                  std::uint8_t(tridaCyklo(*e.SeznamCyklo) | tridaPesi(*e.SeznamPesi) << 4)};
+        for (int kod : e.SeznamCyklo->Kody())
+            if (kod >= 0 && kod <= 13 && kod != CykloJednosmerka)
+                c.cyklo |= std::uint16_t(1u << kod);
+        if (e.SeznamCyklo->Obsahuje(CykloZakazVjezdu))
+            c.pravidla |= Zakaz8;
+        if (e.SeznamCyklo->Obsahuje(CykloJednosmerka))
+            c.pravidla |= Jednosmerka11;
+        if (e.SeznamPesi->Obsahuje(PesiJednosmerka))
+            c.pravidla |= Jednosmerka12;
+        // The route leaves the neighbour: its end 2 makes one-way paths count.
+        if (s == e.Uzel2)
+            c.pravidla |= OdKonce;
+        return c;
+    }
+
+    // THrana::JePruchozi from the neighbour, over the copy.
+    bool pruchozi(const TSoused& c) const
+    {
+        const bool odKonce = c.pravidla & OdKonce;
+        if (z_->zakaz && (c.pravidla & Zakaz8))
+            return false;
+        if (odKonce && (c.pravidla & Jednosmerka12))
+            return false;
+        if (z_->zakaz && odKonce && (c.pravidla & Jednosmerka11))
+            return false;
+        return (c.typ >= 0 && size_t(c.typ) < z_->typy.size() && z_->typy[size_t(c.typ)]) ||
+               (c.cyklo & maskaZnaceni_);
+    }
+
+    void rozsir(int u)
+    {
+        const double du = cena_[size_t(u)];
+        const int preference = z_->preference;
+        const int sila = z_->sila;
+        for (int k = zacatky_[size_t(u)]; k < zacatky_[size_t(u) + 1]; ++k) {
+            const TSoused& s = sousede_[size_t(k)];
+            if (!pruchozi(s))
+                continue;
+            const TVlastnostiVahy v{s.typ, s.stoupani, std::uint8_t(s.tridy & 0xF), std::uint8_t(s.tridy >> 4)};
+            const double w = vaha(v, preference, sila);
+            const double cena = pripoctiCenu(du, s.delka, w, preference);
+            const size_t j = size_t(s.uzel);
+            if (!(cena < cena_[j]))
+                continue;
+            cena_[j] = cena;
+            predchozi_[j] = u;
+            predchoziHrana_[j] = k;
+            if (!navstiveny_[j]) {
+                vloz({cena, poradi_[j], s.uzel});
+                // Its paths are read when it is settled, usually soon.
+                __builtin_prefetch(&sousede_[size_t(zacatky_[j])]);
+            }
+        }
+    }
+
+    // The place the scan would choose. An entry is stale once its place was
+    // settled or got a lower label (labels only decrease), and is dropped.
+    int dalsi()
+    {
+        while (!halda_.empty()) {
+            const TPolozkaHaldy top = vyjmi();
+            const size_t i = size_t(top.uzel);
+            if (!navstiveny_[i] && cena_[i] == top.cena)
+                return top.uzel;
+        }
+        return -1;
+    }
+
+    // Bounded like the reference's walk.
+    bool cestaZeStartu() const
+    {
+        int p = iStart_;
+        for (size_t i = 0; p >= 0 && p != iCil_ && i <= uzly_.size(); ++i)
+            p = predchozi_[size_t(p)];
+        return p == iCil_;
+    }
+
+    TPoradiMist poradiMist_;        // place -> position in the region's order
+    std::vector<int> vnitrni_;      // position in the region's order -> index here
+    std::vector<TUzel*> uzly_;      // by index here
+    std::vector<int> poradi_;       // index here -> position in the region's order
+    std::vector<double> x_, y_;
+    std::vector<std::uint8_t> duplikat_;  // a later entry of a place listed twice
+    size_t hraniOblasti_ = 0;
+    std::vector<int> zacatky_;
+    std::vector<TSoused> sousede_;
+    std::vector<THrana*> hranySousedu_;  // the path of each entry of sousede_
+
+    // One search.
+    const TZadani* z_ = nullptr;
+    int iStart_ = -1;
+    int iCil_ = -1;
+    std::uint16_t maskaZnaceni_ = 0;
+    std::vector<std::uint8_t> navstiveny_;
+    std::vector<double> cena_;
+    std::vector<int> predchozi_;
+    std::vector<int> predchoziHrana_;  // entry of sousede_ that labelled the place
+    std::vector<TPolozkaHaldy> halda_;
+};
+
+namespace {
+
+// Pass 1 in the window (when there is one), pass 2 over the whole region
+// when pass 1 did not reach the start.
+template <class H>
+std::unique_ptr<TTrasa> prohledej(H& h, const TOkno* okno)
+{
+    int usazeno = 0;  // runs on across both passes
+    bool nalezeno = okno && h.Pruchod(okno, usazeno);
+    if (!nalezeno)
+        nalezeno = h.Pruchod(nullptr, usazeno);
+    h.Zapis();
+    return nalezeno ? h.Trasa() : nullptr;
+}
 
 }  // namespace
 
@@ -332,12 +696,8 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
         return vysledek;
     }
 
-    THledani hledani(oblast, vyber, start, cil, zakazana, typy, znaceni, zakaz, preference, sila, krok);
-    if (!hledani.JeMistoOblasti(start) || !hledani.JeMistoOblasti(cil))
-        return vysledek;
-
-    bool nalezeno = false;
     // Strength 9 lets any preference but the shortest route go anywhere.
+    std::optional<TOkno> okno;
     if (preference == 0 || sila < 9) {
         const double m = uzkeOkno ? 0.01 : 0.05;
         double mx = 1.5 * m;
@@ -347,15 +707,28 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
             mx *= f;
             my *= f;
         }
-        const TOkno okno{std::min(start->X, cil->X) - mx, std::max(start->X, cil->X) + mx,
-                         std::min(start->Y, cil->Y) - my, std::max(start->Y, cil->Y) + my};
-        nalezeno = hledani.Pruchod(&okno);
+        okno = TOkno{std::min(start->X, cil->X) - mx, std::max(start->X, cil->X) + mx,
+                     std::min(start->Y, cil->Y) - my, std::max(start->Y, cil->Y) + my};
     }
-    if (!nalezeno)
-        nalezeno = hledani.Pruchod(nullptr);
-    if (!nalezeno)
+
+    const TZadani zadani{start, cil, zakazana, typy, znaceni, zakaz, preference, sila, krok};
+    std::unique_ptr<TTrasa> trasa;
+    if (vyber == TVyberUzlu::Pruchod) {
+        THledaniPruchodem h(oblast, zadani);
+        if (!h.Pripraveno())
+            return vysledek;
+        trasa = prohledej(h, okno ? &*okno : nullptr);
+    } else {
+        if (!oblast.GrafHledani || !oblast.GrafHledani->Plati(oblast))
+            oblast.GrafHledani = std::make_shared<TGrafHledani>(oblast);
+        TGrafHledani& h = *oblast.GrafHledani;
+        h.Zacni(zadani);
+        if (!h.Pripraveno())
+            return vysledek;
+        trasa = prohledej(h, okno ? &*okno : nullptr);
+    }
+    if (!trasa)
         return vysledek;
-    auto trasa = hledani.Trasa();
     vysledek.Trasa = trasa.get();
     oblast.NalezeneTrasy->Pridej(trasa.release());
     return vysledek;
@@ -375,4 +748,5 @@ void TOblast::ZmenaGrafu()
 {
     if (NalezeneTrasy)
         NalezeneTrasy->SmazVse();
+    GrafHledani.reset();
 }

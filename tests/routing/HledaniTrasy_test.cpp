@@ -440,22 +440,18 @@ struct NahodnyGraf : Graf {
         for (TUzel* u : mista)
             oblast.Uzly.Pridej(u);
     }
+    // A random kind and now and then a few markings, rules among them.
     void oznac(THrana* h, std::mt19937& rng)
     {
+        static const int cyklo[] = {1, 3, 5, 7, 7, 8, 11, 12};
+        static const int pesi[] = {4, PesiExponovanyUsek, PesiJednosmerka};
         h->TypCesty = int(rng() % PocetTypuCesty);
-        const int r = int(rng() % 12);
-        if (r == 0)
-            h->SeznamPesi->Pridej(PesiJednosmerka);
-        else if (r == 1)
-            h->SeznamCyklo->Pridej(CykloJednosmerka);
-        else if (r == 2)
-            h->SeznamCyklo->Pridej(7);
-        else if (r == 3)
-            h->SeznamCyklo->Pridej(3);
-        else if (r == 4)
-            h->SeznamPesi->Pridej(4);
-        else if (r == 5)
-            h->SeznamCyklo->Pridej(CykloZakazVjezdu);
+        if (rng() % 4 == 0)
+            for (int i = 1 + int(rng() % 3); i > 0; --i)
+                h->SeznamCyklo->Pridej(cyklo[rng() % 8]);
+        if (rng() % 5 == 0)
+            for (int i = 1 + int(rng() % 2); i > 0; --i)
+                h->SeznamPesi->Pridej(pesi[rng() % 3]);
     }
 };
 
@@ -527,7 +523,9 @@ TEST(HledaniTrasy, HaldaVybiraStejnaMistaJakoPruchod)
         // Only some kinds and markings are allowed, so paths drop out.
         for (size_t i = 0; i < g.typy.size(); ++i)
             g.typy[i] = i % 4 != 3;
-        g.znaceni[7] = true;
+        g.znaceni.fill(false);
+        for (int kod : {5, 7, 8, 11})
+            g.znaceni[size_t(kod)] = true;
         for (int preference = 0; preference <= 6; ++preference) {
             for (int sila = 1; sila <= 9; ++sila) {
                 for (int dvojice = 0; dvojice < 3; ++dvojice) {
