@@ -595,3 +595,28 @@ TEST(HledaniTrasy, ZmenaGrafuVyprazdniCache)
 }
 
 }  // namespace
+
+namespace {
+
+// The search keeps a copy of the graph; an edit reaches it through ZmenaGrafu.
+TEST(HledaniTrasy, ZmenaGrafuObnoviKopiiGrafu)
+{
+    Graf g;
+    TUzel* s = g.misto(1);
+    TUzel* a = g.misto(2);
+    TUzel* b = g.misto(3);
+    TUzel* e = g.misto(4);
+    THrana* sa = g.cesta(10, s, a, 1.0);
+    g.cesta(11, a, e, 1.0);
+    g.cesta(12, s, b, 2.0);
+    g.cesta(13, b, e, 2.0);
+    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [10] 2 [11] 4");
+    EXPECT_TRUE(g.oblast.GrafHledani);
+    sa->Delka = 5.0;
+    g.oblast.ZmenaGrafu();
+    EXPECT_FALSE(g.oblast.GrafHledani);
+    EXPECT_EQ(g.vCache(), 0);
+    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [12] 3 [13] 4");
+}
+
+}  // namespace
