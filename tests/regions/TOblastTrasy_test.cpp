@@ -17,21 +17,8 @@ using namespace std::string_literals;
 
 namespace {
 
-std::vector<int> idMist(const TTrasa& t)
-{
-    std::vector<int> v;
-    for (const TUzel* u : *t.Uzly)
-        v.push_back(u ? u->ID : -1);
-    return v;
-}
-
-std::vector<int> idCest(const TTrasa& t)
-{
-    std::vector<int> v;
-    for (const THrana* h : *t.Hrany)
-        v.push_back(h ? h->ID : -1);
-    return v;
-}
+using bltest::idCest;
+using bltest::idMist;
 
 // The region "101" with places A(10) B(11) C(12) D(13) and paths
 // 7 A-B, 9 B-C, 5 C-D, 3 A-C.

@@ -108,21 +108,8 @@ struct Zaznam : ::testing::Test {
     }
 };
 
-std::vector<int> idMist(const TTrasa& t)
-{
-    std::vector<int> v;
-    for (const TUzel* u : *t.Uzly)
-        v.push_back(u ? u->ID : -1);
-    return v;
-}
-
-std::vector<int> idCest(const TTrasa& t)
-{
-    std::vector<int> v;
-    for (const THrana* h : *t.Hrany)
-        v.push_back(h ? h->ID : -1);
-    return v;
-}
+using bltest::idCest;
+using bltest::idMist;
 
 TEST_F(Zaznam, WritesEveryFieldInItsOrder)
 {

@@ -5,11 +5,13 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "routing/TTrasa.h"
 
 namespace bltest {
 
@@ -83,5 +85,22 @@ struct MalyGraf {
     MalyGraf(const MalyGraf&) = delete;
     MalyGraf& operator=(const MalyGraf&) = delete;
 };
+
+// The ids of a route's places and paths, -1 for a gap.
+inline std::vector<int> idMist(const TTrasa& t)
+{
+    std::vector<int> v;
+    for (const TUzel* u : *t.Uzly)
+        v.push_back(u ? u->ID : -1);
+    return v;
+}
+
+inline std::vector<int> idCest(const TTrasa& t)
+{
+    std::vector<int> v;
+    for (const THrana* h : *t.Hrany)
+        v.push_back(h ? h->ID : -1);
+    return v;
+}
 
 }  // namespace bltest
