@@ -115,8 +115,16 @@ std::string toUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (unsigned char b : bytes)
-        appendUtf8(out, toUnicode(b));
+    for (size_t i = 0; i < bytes.size();) {
+        // A run of ASCII bytes is the same in UTF-8.
+        size_t j = i;
+        while (j < bytes.size() && (unsigned char)bytes[j] < 0x80)
+            ++j;
+        out.append(bytes.data() + i, j - i);
+        if (j < bytes.size())
+            appendUtf8(out, toUnicode((unsigned char)bytes[j++]));
+        i = j;
+    }
     return out;
 }
 

@@ -23,6 +23,59 @@ std::string_view trimBlanks(std::string_view s)
     return s;
 }
 
+// The plain forms the program writes itself ("-12", "14.52345678901234"),
+// without blanks, sign '+', exponent or more than 19 digits, read directly.
+// A float takes this way only when its digits and its power of ten are exact
+// doubles: one division then rounds correctly, as from_chars does.
+bool plainInt(std::string_view s, std::int64_t& v)
+{
+    const bool neg = !s.empty() && s.front() == '-';
+    if (neg)
+        s.remove_prefix(1);
+    if (s.empty() || s.size() > 18)
+        return false;
+    std::int64_t m = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+        m = m * 10 + (c - '0');
+    }
+    v = neg ? -m : m;
+    return true;
+}
+
+bool plainFloat(std::string_view s, double& v)
+{
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool neg = !s.empty() && s.front() == '-';
+    if (neg)
+        s.remove_prefix(1);
+    std::uint64_t m = 0;
+    size_t digits = 0;
+    size_t i = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+        m = m * 10 + std::uint64_t(s[i] - '0');
+    if (digits == 0)
+        return false;
+    size_t decimals = 0;
+    if (i < s.size()) {
+        if (s[i] != '.')
+            return false;
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++decimals)
+            m = m * 10 + std::uint64_t(s[i] - '0');
+        if (decimals == 0 || i != s.size())
+            return false;
+        digits += decimals;
+    }
+    if (digits > 19 || m > (std::uint64_t(1) << 53) || decimals > 22)
+        return false;
+    const double x = double(m) / powers[decimals];
+    v = neg ? -x : x;
+    return true;
+}
+
 }  // namespace
 
 std::string formatFloat(double x)
@@ -128,26 +181,35 @@ std::string formatFixed(double x, int decimals)
 
 std::string formatInt(long long v) { return std::to_string(v); }
 
-double parseFloat(std::string_view text)
+bool tryParseFloat(std::string_view text, double& v)
 {
+    if (plainFloat(text, v))
+        return true;
     std::string_view s = trimBlanks(text);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     if (s.empty())
-        throw ConversionError(std::string(text));
-    double v = 0;
+        return false;
+    v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) {
-        // A number too small for a double is 0, not an error.
-        if (r.ec == std::errc::result_out_of_range && r.ptr == s.data() + s.size())
-            return v;
+    if (r.ptr != s.data() + s.size())
+        return false;
+    // A number too small for a double is 0, not an error.
+    return r.ec == std::errc() || r.ec == std::errc::result_out_of_range;
+}
+
+double parseFloat(std::string_view text)
+{
+    double v = 0;
+    if (!tryParseFloat(text, v))
         throw ConversionError(std::string(text));
-    }
     return v;
 }
 
 std::int64_t parseInt64(std::string_view text)
 {
+    if (std::int64_t v; plainInt(text, v))
+        return v;
     std::string_view s = trimBlanks(text);
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);

@@ -32,6 +32,8 @@ std::string formatInt(long long v);
 // Strict parsing: optional surrounding blanks, optional sign, '.' separator,
 // exponent accepted; anything else raises ConversionError.
 double parseFloat(std::string_view text);
+// As parseFloat, false instead of the exception.
+bool tryParseFloat(std::string_view text, double& v);
 int parseInt(std::string_view text);
 std::int64_t parseInt64(std::string_view text);
 

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/Numbers.h"
 #include "support/TestSupport.h"
 
@@ -38,6 +45,43 @@ TEST(Numbers, StrictParsing)
     EXPECT_EQ(parseInt64("5000000000"), 5000000000LL);
     for (double v : {0.1, 1e-6, 2.5e20, -0.25, 18.654321, 123.456789012345})
         EXPECT_DOUBLE_EQ(parseFloat(formatFloat(v)), v);
+}
+
+// Plain decimal texts take a shortcut; it must give the very bits the general
+// parser gives, at the edges of its exact range too.
+TEST(Numbers, PlainFormsReadBitForBitAsTheGeneralParser)
+{
+    const auto general = [](const std::string& t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+        return v;
+    };
+    std::vector<std::string> texts = {"0",      "-0",     "0.0",    "007.50", "9007199254740992",
+                                      "9007199254740993",   "0.1",  "-14.52345678901234",
+                                      "1.0000000000000000000001", "123456789.0123456789",
+                                      "0.0000000000000000000001", "4503599627370497.5",
+                                      ".5",     "1.",     "-2."};
+    std::mt19937_64 los(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::ldexp(double(los() >> 11), int(los() % 80) - 70) * (i % 2 ? -1 : 1);
+        texts.push_back(formatFloat(v));
+        std::string cifry = std::to_string(los() % 100000000000000000ULL);
+        cifry.insert(cifry.size() - los() % cifry.size(), ".");
+        if (cifry.back() != '.' && cifry.front() != '.')
+            texts.push_back(cifry);
+    }
+    for (const std::string& t : texts) {
+        const double a = parseFloat(t);
+        const double b = general(t);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << t;
+    }
+    EXPECT_EQ(parseInt64("-999999999999999999"), -999999999999999999LL);
+    EXPECT_EQ(parseInt64("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(parseInt64("-0012"), -12);
+    for (const char* bad : {"-", "1-", "9223372036854775808", " ", "0x10"})
+        EXPECT_THROW(parseInt64(bad), ConversionError) << bad;
+    for (const char* bad : {"-", "-.", "1.5.", "1e", "1.5-"})
+        EXPECT_THROW(parseFloat(bad), ConversionError) << bad;
 }
 
 TEST(Numbers, RoundingAndFixed)
