@@ -35,10 +35,13 @@ bool PlatnyDruh(int typ, int druh)
     }
 }
 
-double CtiCislo(std::string text)
+double CtiCislo(std::string_view text)
 {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return bl::parseFloat(text);
+    if (double v; bl::tryParseFloat(text, v))
+        return v;  // the usual case, without a copy
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return bl::parseFloat(s);
 }
 
 Qt::BrushStyle QtStyl(TStylStetce s)
@@ -99,7 +102,7 @@ TEntita* TEntita::VytvorKopii() const
     return kopie;
 }
 
-void TEntita::NastavPolozku(int pole, const std::string& text)
+void TEntita::NastavPolozku(int pole, std::string_view text)
 {
     switch (pole) {
     case 0: ID = bl::parseInt(text); break;

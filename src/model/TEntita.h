@@ -78,7 +78,7 @@ public:
     // One field of either serialised form. Numbers are converted strictly
     // (bl::ConversionError). Kind, subtype and name display outside their
     // tables are not taken: they fall back to 0.
-    void NastavPolozku(int pole, const std::string& text);
+    void NastavPolozku(int pole, std::string_view text);
 
     // "ENTITA|id|name|kind|subtype|lon;lat;lon;lat|note|display|"; name and
     // note escaped.

@@ -14,10 +14,13 @@ namespace {
 
 constexpr double NejvetsiFloat = 3.4028234663852886e38;
 
-double cislo(std::string text)
+double cislo(std::string_view text)
 {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return bl::parseFloat(text);
+    if (double v; bl::tryParseFloat(text, v))
+        return v;  // the usual case, without a copy
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return bl::parseFloat(s);
 }
 
 // A kind read from a file or record: anything outside its table becomes 0.
@@ -27,7 +30,7 @@ int vRozsahu(int hodnota, int max)
 }
 
 // One point-list value: x of a new point, or y of the point waiting for it.
-void pridejHodnotu(TBody& body, const std::string& text)
+void pridejHodnotu(TBody& body, std::string_view text)
 {
     if (text.empty())
         return;
@@ -60,13 +63,13 @@ double vzdalenost(double x1, double y1, double x2, double y2)
 }
 
 // Reads "first code" tags 5, 6 and 10: the mirror, and the code appended.
-void prvniKod(const std::string& text, int& zrcadlo, TZnaceni& seznam)
+void prvniKod(std::string_view text, int& zrcadlo, TZnaceni& seznam)
 {
     const int kod = bl::parseInt(text);
     zrcadlo = seznam.Pridej(kod) ? kod : 0;
 }
 
-void nactiSeznam(const std::string& text, int& zrcadlo, TZnaceni& seznam)
+void nactiSeznam(std::string_view text, int& zrcadlo, TZnaceni& seznam)
 {
     if (!text.empty())
         seznam.NactiZTextu(text);
@@ -330,7 +333,7 @@ bool THrana::JePruchozi(const TUzel* vstup, std::span<const bool> typy, std::spa
 
 // --- records --------------------------------------------------------------
 
-void THrana::NastavPolozku(int tag, const std::string& text)
+void THrana::NastavPolozku(int tag, std::string_view text)
 {
     switch (tag) {
     case 0: ID = bl::parseInt(text); break;

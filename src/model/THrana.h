@@ -143,7 +143,7 @@ public:
 
     // --- records --------------------------------------------------------
     // One field from its text (file record tag or "HRANA|" field number).
-    void NastavPolozku(int tag, const std::string& text);
+    void NastavPolozku(int tag, std::string_view text);
     // Drops a profile or shape point whose y value never arrived. The region
     // reader calls it when a path record is complete.
     void DokonciNacteni();

@@ -63,6 +63,7 @@ public:
     }
     int Pocet() const { return int(hrany_.size()); }
     void Pridej(THrana* hrana) { hrany_.push_back(hrana); }
+    void Rezervuj(int pocet) { hrany_.reserve(size_t(pocet)); }
     void Vyprazdni() { hrany_.clear(); }
     bool Obsahuje(const THrana* hrana) const;
     // Removes every occurrence, keeping the order of the others.

@@ -17,11 +17,14 @@ std::string vZavorkach(int id)
     return "(" + std::to_string(id) + ")";
 }
 
-double cislo(std::string text)
+double cislo(std::string_view text)
 {
-    if (const size_t carka = text.find(','); carka != std::string::npos)
-        text[carka] = '.';
-    return bl::parseFloat(text);
+    if (double v; bl::tryParseFloat(text, v))
+        return v;  // the usual case, without a copy
+    std::string s(text);
+    if (const size_t carka = s.find(','); carka != std::string::npos)
+        s[carka] = '.';
+    return bl::parseFloat(s);
 }
 
 // The first code of `dalsi` missing from `predchozi`.
@@ -217,7 +220,7 @@ std::unique_ptr<TUzel> TUzel::VytvorKopii(int cisloOblasti) const
     return kopie;
 }
 
-void TUzel::NastavPolozku(int tag, const std::string& text)
+void TUzel::NastavPolozku(int tag, std::string_view text)
 {
     switch (tag) {
     case 0: ID = bl::parseInt(text); break;

@@ -112,7 +112,7 @@ public:
     static void Kopiruj(TUzel* zdroj, TUzel* cil, bool prohodit, int cisloOblasti);
     std::unique_ptr<TUzel> VytvorKopii(int cisloOblasti) const;
 
-    void NastavPolozku(int tag, const std::string& text);
+    void NastavPolozku(int tag, std::string_view text);
     // Appends the region-file record; `konec` is the end byte of the last
     // field (1 another place follows, 0 last of the section).
     void UlozDoSouboru(std::string& soubor, int konec) const;

@@ -5,11 +5,15 @@
 #include <QFileInfo>
 #include <QString>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "model/Kodovani.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -56,6 +60,92 @@ void opravHodnotu(std::string& h, size_t odkud)
     }
 }
 
+// A run of value bytes: up to the next byte 0..3 or the end of the file.
+struct TUsek {
+    size_t delka = 0;
+    bool vysoke = false;  // holds bytes above 127
+    bool dolar = false;   // holds '$'
+};
+
+// Eight bytes at a time; each test works within its own byte, so no carry
+// crosses into the neighbour.
+TUsek prectiUsek(const char* zacatek, const char* konec)
+{
+    constexpr std::uint64_t Nizke7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Vysoky = 0x8080808080808080ULL;
+    constexpr std::uint64_t Dolary = 0x2424242424242424ULL;
+    constexpr std::uint64_t Ctyrky = 0x7C7C7C7C7C7C7C7CULL;
+    // The high bit of each byte that is 0..3, or zero in x.
+    const auto maloHodnot = [](std::uint64_t x) { return ~(((x & Nizke7) + Ctyrky) | x) & Vysoky; };
+    const auto nulove = [](std::uint64_t x) { return ~(((x & Nizke7) + Nizke7) | x) & Vysoky; };
+    TUsek u;
+    const char* q = zacatek;
+    std::uint64_t nad = 0, dolary = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (konec - q >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, q, 8);
+            const std::uint64_t konce = maloHodnot(w);
+            std::uint64_t platne = ~std::uint64_t(0);
+            if (konce)
+                platne = (konce & (0 - konce)) - 1;  // the bytes before the first end
+            nad |= w & platne & Vysoky;
+            dolary |= nulove(w ^ Dolary) & platne;
+            if (konce) {
+                q += std::countr_zero(konce) / 8;
+                u.delka = size_t(q - zacatek);
+                u.vysoke = nad != 0;
+                u.dolar = dolary != 0;
+                return u;
+            }
+            q += 8;
+        }
+    }
+    unsigned char bajty = 0;
+    bool dolar = false;
+    while (q < konec && (unsigned char)*q > 3) {
+        bajty |= (unsigned char)*q;
+        dolar |= *q == '$';
+        ++q;
+    }
+    u.delka = size_t(q - zacatek);
+    u.vysoke = nad != 0 || (bajty & 0x80) != 0;
+    u.dolar = dolary != 0 || dolar;
+    return u;
+}
+
+// The items of a list value: one more than the item ends (byte 3) before
+// the end byte of the field (0..2) or the end of the file.
+size_t pocetPrvku(const char* q, const char* konec)
+{
+    constexpr std::uint64_t Nizke7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t Vysoky = 0x8080808080808080ULL;
+    constexpr std::uint64_t Trojky = 0x0303030303030303ULL;
+    constexpr std::uint64_t Petky = 0x7D7D7D7D7D7D7D7DULL;
+    // Lanes holding only their high bit: the multiplication adds them up
+    // (no popcount instruction on the base x86-64).
+    const auto secti = [](std::uint64_t m) { return size_t(((m >> 7) * 0x0101010101010101ULL) >> 56); };
+    size_t pocet = 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (konec - q >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, q, 8);
+            const std::uint64_t konce = ~(((w & Nizke7) + Petky) | w) & Vysoky;  // bytes 0..2
+            const std::uint64_t x = w ^ Trojky;
+            std::uint64_t prvky = ~(((x & Nizke7) + Nizke7) | x) & Vysoky;  // bytes 3
+            if (konce) {
+                prvky &= (konce & (0 - konce)) - 1;
+                return pocet + secti(prvky);
+            }
+            pocet += secti(prvky);
+            q += 8;
+        }
+    }
+    for (; q < konec && (unsigned char)*q > 2; ++q)
+        pocet += *q == kodovani::DalsiPrvek;
+    return pocet;
+}
+
 bool posunoutId(int sekce, int tag)
 {
     return (sekce >= 1 && sekce <= 4 && tag == 0) || (sekce == 2 && (tag == 1 || tag == 2)) ||
@@ -71,6 +161,7 @@ void ctiBajty(std::string_view bajty, const TNastaveniCteni& n, TNacteno& cil, b
     int tag = 0;
     bool preskocit = false;
     bool vysoke = false;  // the value holds bytes above 127
+    bool preskocitPouziti = false;  // the value was used where it lies
     std::string hodnota;
     std::string utf8;
     hodnota.reserve(256);
@@ -79,24 +170,25 @@ void ctiBajty(std::string_view bajty, const TNastaveniCteni& n, TNacteno& cil, b
     std::unique_ptr<TData> data;
     std::unique_ptr<TEntita> entita;
 
-    const auto pouzij = [&]() {
+    // `bajtyHodnoty`: the value as the file holds it (Windows-1250).
+    const auto pouzij = [&](std::string_view bajtyHodnoty, bool sVysokymi) {
         if (preskocit)
             return;
-        const std::string* text = &hodnota;
-        if (vysoke) {
-            utf8 = bl::cp1250::toUtf8(hodnota);
-            text = &utf8;
+        std::string_view text = bajtyHodnoty;
+        if (sVysokymi) {
+            utf8 = bl::cp1250::toUtf8(bajtyHodnoty);
+            text = utf8;
         }
         if (n.prihrani && posunoutId(sekce, tag)) {
-            utf8 = bl::formatInt(bl::parseInt64(*text) + TOblast::PosunIdPriPrihrani);
-            text = &utf8;
+            utf8 = bl::formatInt(bl::parseInt64(text) + TOblast::PosunIdPriPrihrani);
+            text = utf8;
         }
         switch (sekce) {
-        case 0: cil.hlavicka.NastavPolozku(tag, *text); break;
-        case 1: uzel->NastavPolozku(tag, *text); break;
-        case 2: hrana->NastavPolozku(tag, *text); break;
-        case 3: data->NastavPolozku(tag, *text); break;
-        case 4: entita->NastavPolozku(tag, *text); break;
+        case 0: cil.hlavicka.NastavPolozku(tag, std::string(text)); break;
+        case 1: uzel->NastavPolozku(tag, text); break;
+        case 2: hrana->NastavPolozku(tag, text); break;
+        case 3: data->NastavPolozku(tag, std::string(text)); break;
+        case 4: entita->NastavPolozku(tag, text); break;
         default: break;
         }
     };
@@ -156,6 +248,15 @@ void ctiBajty(std::string_view bajty, const TNastaveniCteni& n, TNacteno& cil, b
                     data = std::make_unique<TData>();
                 else if (sekce == 4 && !entita)
                     entita = std::make_unique<TEntita>();
+                // A point list: room for all its points at once.
+                TBody* body = sekce == 2 && tag == 8   ? hrana->BodyProfilu.get()
+                              : sekce == 2 && tag == 9 ? hrana->BodyTvaru.get()
+                              : sekce == 4 && tag == 4 ? entita->BodyTvaru.get()
+                                                       : nullptr;
+                if (body) {
+                    const size_t polozek = pocetPrvku(p + i + 1, p + delka);
+                    body->Rezervuj(body->Pocet() + int(std::min<size_t>((polozek + 1) / 2, INT32_MAX / 2)));
+                }
             }
             hodnota.clear();
             vysoke = false;
@@ -165,24 +266,32 @@ void ctiBajty(std::string_view bajty, const TNastaveniCteni& n, TNacteno& cil, b
             if (b > 3) {
                 // The whole run of value bytes at once.
                 const char* zacatek = p + i;
-                const char* q = zacatek;
                 const char* konec = p + delka;
-                unsigned char nad = 0;
-                bool dolar = false;
-                while (q < konec && (unsigned char)*q > 3) {
-                    nad |= (unsigned char)*q;
-                    dolar |= *q == '$';
-                    ++q;
+                const TUsek u = prectiUsek(zacatek, konec);
+                const char* q = zacatek + u.delka;
+                const bool opravit = u.dolar && n.oprava;
+                if (hodnota.empty() && !opravit && q < konec) {
+                    // The value is this one run: it is used where it lies.
+                    // The end byte that follows is handled below as usual.
+                    pouzij(std::string_view(zacatek, u.delka), u.vysoke);
+                    hodnota.clear();
+                    vysoke = false;
+                    preskocitPouziti = true;
+                    i = size_t(q - p) - 1;
+                    break;
                 }
-                vysoke |= (nad & 0x80) != 0;
+                vysoke |= u.vysoke;
                 const size_t predtim = hodnota.size();
-                hodnota.append(zacatek, size_t(q - zacatek));
-                if (dolar && n.oprava)
+                hodnota.append(zacatek, u.delka);
+                if (opravit)
                     opravHodnotu(hodnota, predtim);
                 i = size_t(q - p) - 1;
                 break;
             }
-            pouzij();
+            if (preskocitPouziti)
+                preskocitPouziti = false;
+            else
+                pouzij(hodnota, vysoke);
             hodnota.clear();
             vysoke = false;
             if (b == 2) {
@@ -216,6 +325,56 @@ bool prijmoutData(const TData& d, const TProudMedii* proud)
         return false;
     return !proud || proud->ObsahujeUsek(d.Pozice, d.Velikost);
 }
+
+// The position of the first item of each id in list order, as a walk would
+// find it. Ids of a region are mostly dense: a table indexed by id then
+// replaces the hash map; scattered ids fall back to the map.
+class TPoradiPodleId {
+public:
+    template <class Prvky>
+    explicit TPoradiPodleId(const Prvky& prvky)
+    {
+        std::int64_t nejmensi = INT32_MAX, nejvetsi = INT32_MIN;
+        for (const auto* p : prvky) {
+            nejmensi = std::min<std::int64_t>(nejmensi, p->ID);
+            nejvetsi = std::max<std::int64_t>(nejvetsi, p->ID);
+        }
+        const auto pocet = std::int64_t(std::size(prvky));
+        husta_ = pocet > 0 && nejvetsi - nejmensi < 4 * pocet + 1024;
+        int poradi = 0;
+        if (husta_) {
+            zaklad_ = nejmensi;
+            tabulka_.assign(size_t(nejvetsi - nejmensi + 1), -1);
+            for (const auto* p : prvky) {
+                int& v = tabulka_[size_t(p->ID - zaklad_)];
+                if (v < 0)
+                    v = poradi;
+                ++poradi;
+            }
+        } else {
+            mapa_.reserve(size_t(pocet));
+            for (const auto* p : prvky)
+                mapa_.emplace(p->ID, poradi++);
+        }
+    }
+
+    // -1 when no item has the id.
+    int Najdi(int id) const
+    {
+        if (husta_) {
+            const std::int64_t i = std::int64_t(id) - zaklad_;
+            return i >= 0 && i < std::int64_t(tabulka_.size()) ? tabulka_[size_t(i)] : -1;
+        }
+        const auto it = mapa_.find(id);
+        return it == mapa_.end() ? -1 : it->second;
+    }
+
+private:
+    bool husta_ = false;
+    std::int64_t zaklad_ = 0;
+    std::vector<int> tabulka_;
+    std::unordered_map<int, int> mapa_;
+};
 
 }  // namespace
 
@@ -366,30 +525,43 @@ void TOblast::Propoj(bl::ProgressSink* postup, int rozsah)
 
 void TOblast::propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*>& uzly, bl::ProgressStep& krok)
 {
-    // The first place and item of each id in list order, as a walk would
-    // find them.
-    std::unordered_map<int, TUzel*> mista;
-    mista.reserve(size_t(Uzly.Pocet()));
-    for (TUzel* u : Uzly)
-        mista.emplace(u->ID, u);
-    std::unordered_map<int, TData*> media;
-    media.reserve(size_t(Media.Pocet()));
-    for (TData* d : Media.Prvky())
-        media.emplace(d->ID, d);
+    const std::vector<TUzel*> mista(Uzly.begin(), Uzly.end());
+    const TPoradiPodleId poradiMist(mista);
+    const std::vector<TData*>& media = Media.Prvky();
+    const TPoradiPodleId poradiMedii(media);
+
+    // The ends are found first and counted, so that every place's list of
+    // paths is allocated once, at its final size.
+    std::vector<std::pair<int, int>> konce(hrany.size(), {-1, -1});
+    std::vector<int> pribude(mista.size(), 0);
+    for (size_t i = 0; i < hrany.size(); ++i) {
+        const THrana* h = hrany[i];
+        const int u1 = poradiMist.Najdi(h->IdUzlu1);
+        const int u2 = poradiMist.Najdi(h->IdUzlu2);
+        // A path whose ends are not two places of the region cannot be used.
+        if (u1 < 0 || u2 < 0 || h->IdUzlu1 == h->IdUzlu2)
+            continue;
+        konce[i] = {u1, u2};
+        ++pribude[size_t(u1)];
+        ++pribude[size_t(u2)];
+    }
+    for (size_t k = 0; k < mista.size(); ++k)
+        if (pribude[k])
+            mista[k]->HranyUzlu.Rezervuj(mista[k]->PocetHran() + pribude[k]);
 
     int hotovo = 0;
     std::vector<THrana*> spatne;
-    for (THrana* h : hrany) {
-        const auto u1 = mista.find(h->IdUzlu1);
-        const auto u2 = mista.find(h->IdUzlu2);
-        // A path whose ends are not two places of the region cannot be used.
-        if (u1 == mista.end() || u2 == mista.end() || h->IdUzlu1 == h->IdUzlu2) {
+    for (size_t i = 0; i < hrany.size(); ++i) {
+        THrana* h = hrany[i];
+        if (konce[i].first < 0) {
             spatne.push_back(h);
         } else {
-            u1->second->PridejHranu(h);
-            h->NastavUzel(1, u1->second);
-            u2->second->PridejHranu(h);
-            h->NastavUzel(2, u2->second);
+            TUzel* u1 = mista[size_t(konce[i].first)];
+            TUzel* u2 = mista[size_t(konce[i].second)];
+            u1->PridejHranu(h);
+            h->NastavUzel(1, u1);
+            u2->PridejHranu(h);
+            h->NastavUzel(2, u2);
         }
         krok.setDone(++hotovo);
     }
@@ -410,9 +582,9 @@ void TOblast::propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*
     }
     for (TUzel* u : uzly) {
         for (int id : u->IdDat) {
-            const auto d = media.find(id);
-            if (d != media.end())
-                u->SeznamDat->Pridej(d->second);
+            const int d = poradiMedii.Najdi(id);
+            if (d >= 0)
+                u->SeznamDat->Pridej(media[size_t(d)]);
         }
         if (++hotovo % 100 == 0)
             krok.setDone(hotovo);

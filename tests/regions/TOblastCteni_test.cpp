@@ -121,6 +121,64 @@ TEST_F(NactiOblastTest, RepairsTheDamagedValue)
     EXPECT_DOUBLE_EQ(u->Vyska, 30);
 }
 
+// Values of every length around the eight-byte steps of the reader, with a
+// Windows-1250 letter or the damaged value at every place in them.
+TEST_F(NactiOblastTest, ValuesOfEveryLengthKeepTheirBytes)
+{
+    std::vector<Zaznam> mista;
+    std::vector<std::string> ocekavane;
+    for (int delka = 1; delka <= 20; ++delka)
+        for (int k = 0; k < delka; ++k) {
+            const char pismeno = char('a' + k % 26);
+            std::string nazev(size_t(delka), pismeno);
+            std::string utf8;
+            if (k % 2 == 0) {
+                nazev[size_t(k)] = '\x9E';  // "ž"
+                utf8 = std::string(size_t(k), pismeno) + "ž" + std::string(size_t(delka - k - 1), pismeno);
+            } else {
+                nazev.replace(size_t(k), 1, "18.$92822");
+                utf8 = "30" + std::string(size_t(delka - k - 1), pismeno);
+            }
+            Zaznam z = misto(int(mista.size()) + 1, nazev);
+            z.push_back({13, std::string(size_t(delka), 'z')});
+            mista.push_back(z);
+            ocekavane.push_back(utf8);
+        }
+    zapis(hlavicka() + sekce(1, mista));
+    ASSERT_TRUE(nacti());
+    ASSERT_EQ(o_.Uzly.Pocet(), int(ocekavane.size()));
+    for (size_t i = 0; i < ocekavane.size(); ++i) {
+        const TUzel* u = o_.Uzly.NajdiPodleId(int(i) + 1);
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->Nazev, ocekavane[i]) << i;
+        EXPECT_EQ(u->Text13, mista[i].back().second) << i;
+        EXPECT_DOUBLE_EQ(u->X, 15.5);
+    }
+}
+
+// Ids far apart and ids given twice: a path ends at the first place of its
+// id in list order.
+TEST_F(NactiOblastTest, LinkingFindsTheFirstPlaceOfScatteredAndRepeatedIds)
+{
+    for (const std::vector<int>& id : {std::vector<int>{5, 6, 7}, std::vector<int>{-2000000000, 6, 2000000000}}) {
+        TOblast o;
+        o.NastavSoubor("5");
+        zapis(hlavicka() + sekce(1, {misto(id[0], "A"), misto(id[1], "B"), misto(id[2], "C"), misto(id[0], "D")}) +
+              sekce(2, {cesta(10, id[0], id[1]), cesta(11, id[2], id[0]), cesta(12, id[1], id[2] + 1)}));
+        ASSERT_TRUE(o.NactiOblast(slozka(), true, true));
+        EXPECT_EQ(idCest(o), (std::vector<int>{10, 11}));
+        const THrana* h11 = o.Hrany.NajdiPodleId(11);
+        ASSERT_TRUE(h11 && h11->Uzel2);
+        EXPECT_EQ(h11->Uzel2->Nazev, "A");
+        EXPECT_EQ(h11->Uzel2->PocetHran(), 2);
+        EXPECT_EQ(h11->Uzel1->Nazev, "C");
+        int bezCest = 0;
+        for (const TUzel* u : o.Uzly)
+            bezCest += u->PocetHran() == 0;
+        EXPECT_EQ(bezCest, 1);  // "D"
+    }
+}
+
 TEST_F(NactiOblastTest, MediaRecordsNeedBytesInsideTheStream)
 {
     const std::string zaznamy = hlavicka() + sekce(3, {data(1, 0, 4),      // first file of the stream
