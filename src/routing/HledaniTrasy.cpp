@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -292,6 +294,8 @@ private:
 class TGrafHledani {
 public:
     explicit TGrafHledani(TOblast& oblast) { sestav(oblast); }
+    TGrafHledani(const TGrafHledani&) = delete;
+    TGrafHledani& operator=(const TGrafHledani&) = delete;
 
     // A cheap guard only: ZmenaGrafu is what drops a copy that no longer
     // matches (walking the region's lists here would cost more than the
@@ -310,6 +314,7 @@ public:
         for (size_t c = 0; c <= 13 && c < z.znaceni.size(); ++c)
             if (c != size_t(CykloJednosmerka) && z.znaceni[c])
                 maskaZnaceni_ |= std::uint16_t(1u << c);
+        pripravPrirustky();
     }
     bool Pripraveno() const { return iStart_ >= 0 && iCil_ >= 0; }
 
@@ -326,7 +331,7 @@ public:
             if (i >= 0 && i != iStart_ && i != iCil_)
                 navstiveny_[size_t(i)] = 1;
         }
-        halda_.clear();
+        velikostHaldy_ = 0;
         cena_[size_t(iCil_)] = 0;
         int u = iCil_;
         while (u >= 0) {
@@ -343,7 +348,10 @@ public:
     // them.
     void Zapis() const
     {
-        for (size_t i = 0; i < uzly_.size(); ++i) {
+        // In the region's order, which is usually the places' order in
+        // memory: the writes then stream instead of missing the cache.
+        for (size_t p = 0; p < vnitrni_.size(); ++p) {
+            const size_t i = size_t(vnitrni_[p]);
             if (duplikat_[i])
                 continue;
             TUzel* u = uzly_[i];
@@ -379,42 +387,53 @@ private:
         std::uint8_t pravidla;
         std::uint8_t tridy;  // cycle class | foot class << 4
     };
-    struct TPolozkaHaldy {
-        double cena;
-        int poradi;  // in the region's order
-        int uzel;
+    __extension__ typedef unsigned __int128 TKlicHaldy;
+    // One number whose order is the order the scan chooses in: the smallest
+    // cost first, among equal costs the earliest place in the region's order.
+    // The cost's bits are mapped so that they compare as the doubles do
+    // (labels are never NaN; adding 0 makes -0 the +0 it equals), then the
+    // position in the region's order, then the place here, which the
+    // position already decides. A place's label only ever decreases, so two
+    // entries never share a key and the heap's top is the scan's choice.
+    // Comparing two such numbers takes two instructions and no branch.
+    struct alignas(16) TPolozkaHaldy {
+        TKlicHaldy klic;
+        int uzel() const { return int(std::uint32_t(klic)); }
     };
-    // The smallest cost first, among equal costs the earliest place in the
-    // region's order. Entries differ in one of the two (a place's label only
-    // ever decreases), so the order is total and the heap's top is the one
-    // place the scan would choose. Without branches: which one wins is
-    // unpredictable.
-    static bool pred(const TPolozkaHaldy& a, const TPolozkaHaldy& b)
+    static std::uint64_t bityCeny(double cena)
     {
-        return (a.cena < b.cena) | ((a.cena == b.cena) & (a.poradi < b.poradi));
+        cena += 0.0;
+        std::uint64_t b;
+        std::memcpy(&b, &cena, sizeof b);
+        return b >> 63 ? ~b : b | (std::uint64_t(1) << 63);
     }
+    static TPolozkaHaldy polozka(double cena, int poradi, int uzel)
+    {
+        return {TKlicHaldy(bityCeny(cena)) << 64 | TKlicHaldy(std::uint32_t(poradi)) << 32 | std::uint32_t(uzel)};
+    }
+    static bool pred(const TPolozkaHaldy& a, const TPolozkaHaldy& b) { return a.klic < b.klic; }
 
     // A 4-ary heap: half the levels of a binary one.
     void vloz(const TPolozkaHaldy& x)
     {
-        size_t i = halda_.size();
-        halda_.push_back(x);
+        TPolozkaHaldy* const halda = halda_;
+        size_t i = velikostHaldy_++;
         while (i > 0) {
             const size_t rodic = (i - 1) / 4;
-            if (!pred(x, halda_[rodic]))
+            if (!pred(x, halda[rodic]))
                 break;
-            halda_[i] = halda_[rodic];
+            halda[i] = halda[rodic];
             i = rodic;
         }
-        halda_[i] = x;
+        halda[i] = x;
     }
 
     TPolozkaHaldy vyjmi()
     {
-        const TPolozkaHaldy vrchol = halda_.front();
-        const TPolozkaHaldy posledni = halda_.back();
-        halda_.pop_back();
-        const size_t n = halda_.size();
+        TPolozkaHaldy* const halda = halda_;
+        const TPolozkaHaldy vrchol = halda[0];
+        const size_t n = --velikostHaldy_;
+        const TPolozkaHaldy posledni = halda[n];
         if (n == 0)
             return vrchol;
         size_t i = 0;
@@ -425,19 +444,19 @@ private:
             size_t m = prvni;
             if (prvni + 4 <= n) {
                 // Two pairs side by side, then their winners.
-                const size_t a = pred(halda_[prvni + 1], halda_[prvni]) ? prvni + 1 : prvni;
-                const size_t b = pred(halda_[prvni + 3], halda_[prvni + 2]) ? prvni + 3 : prvni + 2;
-                m = pred(halda_[b], halda_[a]) ? b : a;
+                const size_t a = pred(halda[prvni + 1], halda[prvni]) ? prvni + 1 : prvni;
+                const size_t b = pred(halda[prvni + 3], halda[prvni + 2]) ? prvni + 3 : prvni + 2;
+                m = pred(halda[b], halda[a]) ? b : a;
             } else {
                 for (size_t k = prvni + 1; k < n; ++k)
-                    m = pred(halda_[k], halda_[m]) ? k : m;
+                    m = pred(halda[k], halda[m]) ? k : m;
             }
-            if (!pred(halda_[m], posledni))
+            if (!pred(halda[m], posledni))
                 break;
-            halda_[i] = halda_[m];
+            halda[i] = halda[m];
             i = m;
         }
-        halda_[i] = posledni;
+        halda[i] = posledni;
         return vrchol;
     }
 
@@ -521,13 +540,21 @@ private:
             }
         }
         zacatky_[n] = int(sousede_.size());
+        sousedUzel_.resize(sousede_.size());
+        for (size_t k = 0; k < sousede_.size(); ++k)
+            sousedUzel_[k] = sousede_[k].uzel;
         hraniOblasti_ = size_t(oblast.Hrany.Pocet());
 
         navstiveny_.resize(n);
         cena_.resize(n);
         predchozi_.resize(n);
         predchoziHrana_.resize(n);
-        halda_.reserve(n);
+        // Every entry of sousede_ pushes at most once a pass (its place is
+        // settled once), so the heap never holds more.
+        const size_t mist = sousede_.size() + 1;
+        pametHaldy_.resize(mist + 8);
+        const auto zacatek = reinterpret_cast<std::uintptr_t>(pametHaldy_.data() + 1);
+        halda_ = reinterpret_cast<TPolozkaHaldy*>((zacatek + 63) & ~std::uintptr_t(63)) - 1;
     }
 
     static TSoused popis(THrana& e, const TUzel* u, const TUzel* s, int j)
@@ -563,28 +590,60 @@ private:
                (c.cyklo & maskaZnaceni_);
     }
 
+    // What each entry of sousede_ adds to the cost under this search's
+    // settings: the weighted length exactly as pripoctiCenu adds it (w * delka
+    // or delka / w), infinity where the path is not passable, which no label
+    // ever exceeds. Kept while the settings stay the same: the legs of one
+    // route usually share them.
+    void pripravPrirustky()
+    {
+        const auto stejne = [](const std::vector<bool>& a, std::span<const bool> b) {
+            return a.size() == b.size() && std::equal(b.begin(), b.end(), a.begin());
+        };
+        if (prirustkyPlati_ && klic_.zakaz == z_->zakaz && klic_.preference == z_->preference &&
+            klic_.sila == z_->sila && stejne(klic_.typy, z_->typy) && stejne(klic_.znaceni, z_->znaceni))
+            return;
+        klic_.zakaz = z_->zakaz;
+        klic_.preference = z_->preference;
+        klic_.sila = z_->sila;
+        klic_.typy.assign(z_->typy.begin(), z_->typy.end());
+        klic_.znaceni.assign(z_->znaceni.begin(), z_->znaceni.end());
+        const int preference = z_->preference;
+        const int sila = z_->sila;
+        prirustek_.resize(sousede_.size());
+        for (size_t k = 0; k < sousede_.size(); ++k) {
+            const TSoused& s = sousede_[k];
+            if (!pruchozi(s)) {
+                prirustek_[k] = std::numeric_limits<double>::infinity();
+                continue;
+            }
+            const TVlastnostiVahy v{s.typ, s.stoupani, std::uint8_t(s.tridy & 0xF), std::uint8_t(s.tridy >> 4)};
+            const double w = vaha(v, preference, sila);
+            prirustek_[k] = preference == 2 ? s.delka / w : w * s.delka;
+        }
+        prirustkyPlati_ = true;
+    }
+
     void rozsir(int u)
     {
         const double du = cena_[size_t(u)];
-        const int preference = z_->preference;
-        const int sila = z_->sila;
-        for (int k = zacatky_[size_t(u)]; k < zacatky_[size_t(u) + 1]; ++k) {
-            const TSoused& s = sousede_[size_t(k)];
-            if (!pruchozi(s))
-                continue;
-            const TVlastnostiVahy v{s.typ, s.stoupani, std::uint8_t(s.tridy & 0xF), std::uint8_t(s.tridy >> 4)};
-            const double w = vaha(v, preference, sila);
-            const double cena = pripoctiCenu(du, s.delka, w, preference);
-            const size_t j = size_t(s.uzel);
+        const int konec = zacatky_[size_t(u) + 1];
+        for (int k = zacatky_[size_t(u)]; k < konec; ++k) {
+            // The sum pripoctiCenu makes; an impassable path gives infinity
+            // (or NaN), never below a label.
+            const double cena = du + prirustek_[size_t(k)];
+            const size_t j = size_t(sousedUzel_[size_t(k)]);
             if (!(cena < cena_[j]))
                 continue;
             cena_[j] = cena;
             predchozi_[j] = u;
             predchoziHrana_[j] = k;
             if (!navstiveny_[j]) {
-                vloz({cena, poradi_[j], s.uzel});
+                vloz(polozka(cena, poradi_[j], int(j)));
                 // Its paths are read when it is settled, usually soon.
-                __builtin_prefetch(&sousede_[size_t(zacatky_[j])]);
+                const int z = zacatky_[j];
+                __builtin_prefetch(&prirustek_[size_t(z)]);
+                __builtin_prefetch(&sousedUzel_[size_t(z)]);
             }
         }
     }
@@ -593,11 +652,11 @@ private:
     // settled or got a lower label (labels only decrease), and is dropped.
     int dalsi()
     {
-        while (!halda_.empty()) {
+        while (velikostHaldy_ > 0) {
             const TPolozkaHaldy top = vyjmi();
-            const size_t i = size_t(top.uzel);
-            if (!navstiveny_[i] && cena_[i] == top.cena)
-                return top.uzel;
+            const size_t i = size_t(top.uzel());
+            if (!navstiveny_[i] && bityCeny(cena_[i]) == std::uint64_t(top.klic >> 64))
+                return top.uzel();
         }
         return -1;
     }
@@ -621,6 +680,18 @@ private:
     std::vector<int> zacatky_;
     std::vector<TSoused> sousede_;
     std::vector<THrana*> hranySousedu_;  // the path of each entry of sousede_
+    std::vector<int> sousedUzel_;        // sousede_[k].uzel, read alone by the search
+
+    // The settings prirustek_ was made for.
+    struct TKlic {
+        std::vector<bool> typy, znaceni;
+        bool zakaz = false;
+        int preference = -1;
+        int sila = 0;
+    };
+    TKlic klic_;
+    bool prirustkyPlati_ = false;
+    std::vector<double> prirustek_;
 
     // One search.
     const TZadani* z_ = nullptr;
@@ -631,7 +702,11 @@ private:
     std::vector<double> cena_;
     std::vector<int> predchozi_;
     std::vector<int> predchoziHrana_;  // entry of sousede_ that labelled the place
-    std::vector<TPolozkaHaldy> halda_;
+    // The root sits just before a cache line, so the four children of any
+    // entry share one line.
+    std::vector<TPolozkaHaldy> pametHaldy_;
+    TPolozkaHaldy* halda_ = nullptr;
+    size_t velikostHaldy_ = 0;
 };
 
 namespace {
