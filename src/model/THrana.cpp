@@ -97,6 +97,7 @@ std::string SVelkymPismenem(std::string_view text)
 void TZnaceni::NactiZTextu(std::string_view text)
 {
     std::vector<int> kody;
+    kody.reserve(size_t(std::count(text.begin(), text.end(), ';')));  // one allocation
     while (!text.empty()) {
         const size_t strednik = text.find(';');
         if (strednik == std::string_view::npos)

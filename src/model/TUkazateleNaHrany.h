@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/TPametSeznamu.h"
+
 class THrana;
 
 // An ordered list of paths with one built-in cursor. A walk that runs past
@@ -47,8 +49,9 @@ public:
     auto end() const { return hrany_.end(); }
 
 private:
-    using Seznam = std::list<THrana*>;
-    Seznam hrany_;
+    TPametSeznamu pamet_;  // before the list, which returns its entries to it
+    using Seznam = std::pmr::list<THrana*>;
+    Seznam hrany_{&pamet_};
     Seznam::iterator kurzor_;  // end(): off the list
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/TPametSeznamu.h"
+
 class TUzel;
 class QLocale;
 
@@ -75,8 +77,9 @@ public:
     auto end() const { return uzly_.end(); }
 
 private:
-    using Seznam = std::list<TUzel*>;
-    Seznam uzly_;
+    TPametSeznamu pamet_;  // before the list, which returns its entries to it
+    using Seznam = std::pmr::list<TUzel*>;
+    Seznam uzly_{&pamet_};
     Seznam::iterator kurzor_;  // end(): off the list
 };
 
