@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/TZasobaBloku.h"
-
 struct TBod {
     double X = 0;
     double Y = 0;
@@ -24,9 +22,6 @@ public:
     TBody(TBody&&) = default;
     TBody& operator=(TBody&&) = default;
     ~TBody() = default;
-    // Every path owns two: they come from the pool of small blocks.
-    static void* operator new(std::size_t bajty) { return zasoba::Vezmi(bajty); }
-    static void operator delete(void* p, std::size_t bajty) noexcept { zasoba::Vrat(p, bajty); }
 
     // Cursor walk: each returns the point now under the cursor, or null.
     TBod* Prvni();

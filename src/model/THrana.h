@@ -11,7 +11,6 @@
 
 #include "model/TBody.h"
 #include "model/TZakladniInfo.h"
-#include "model/TZasobaBloku.h"
 
 class TUzel;
 class TUkazateleNaUzly;
@@ -54,9 +53,6 @@ class TZnaceni {
 public:
     // Codes outside 1..maxKod are never stored.
     explicit TZnaceni(int maxKod = 99) : maxKod_(maxKod) {}
-    // Every path owns three: they come from the pool of small blocks.
-    static void* operator new(std::size_t bajty) { return zasoba::Vezmi(bajty); }
-    static void operator delete(void* p, std::size_t bajty) noexcept { zasoba::Vrat(p, bajty); }
 
     // "3;12;": every code followed by ';'. The list is replaced; "0" and codes
     // out of range are skipped; a piece that is not a number (also a last code

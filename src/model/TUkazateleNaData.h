@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/TZasobaBloku.h"
-
 class TData;
 
 class TUkazateleNaData {
@@ -19,9 +17,6 @@ public:
     TUkazateleNaData(const TUkazateleNaData&) = default;
     TUkazateleNaData& operator=(const TUkazateleNaData&) = default;
     ~TUkazateleNaData() = default;
-    // Every place owns one: they come from the pool of small blocks.
-    static void* operator new(std::size_t bajty) { return zasoba::Vezmi(bajty); }
-    static void operator delete(void* p, std::size_t bajty) noexcept { zasoba::Vrat(p, bajty); }
 
     int Pocet() const { return int(data_.size()); }
     // The item at index i; null when i is outside 0..Pocet-1.

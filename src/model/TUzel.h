@@ -9,7 +9,6 @@
 
 #include "model/TUkazateleNaHrany.h"
 #include "model/TZakladniInfo.h"
-#include "model/TZasobaBloku.h"
 
 class THrana;
 class TUkazateleNaData;
@@ -35,9 +34,6 @@ public:
     TSvy(const TSvy&) = delete;
     TSvy& operator=(const TSvy&) = delete;
     ~TSvy() = default;
-    // Every place owns one: they come from the pool of small blocks.
-    static void* operator new(std::size_t bajty) { return zasoba::Vezmi(bajty); }
-    static void operator delete(void* p, std::size_t bajty) noexcept { zasoba::Vrat(p, bajty); }
 
     // "105-17;106-3;"
     std::string UlozDoTextu() const;
