@@ -27,14 +27,7 @@ struct Trasa : ::testing::Test {
     bltest::MalyGraf g;
 
     // A -7-> B -9-> C
-    std::unique_ptr<TTrasa> abc()
-    {
-        auto t = std::make_unique<TTrasa>();
-        t->Zacni(g.a);
-        t->PridejUsek(g.ab, g.b);
-        t->PridejUsek(g.bc, g.c);
-        return t;
-    }
+    std::unique_ptr<TTrasa> abc() { return g.TrasaAbc(); }
 };
 
 TEST_F(Trasa, NewRouteIsEmptyAndComplete)

@@ -94,14 +94,7 @@ struct Zaznam : ::testing::Test {
     bltest::MalyGraf g;
 
     // A -7-> B -9-> C
-    std::unique_ptr<TTrasa> abc()
-    {
-        auto t = std::make_unique<TTrasa>();
-        t->Zacni(g.a);
-        t->PridejUsek(g.ab, g.b);
-        t->PridejUsek(g.bc, g.c);
-        return t;
-    }
+    std::unique_ptr<TTrasa> abc() { return g.TrasaAbc(); }
     std::vector<std::unique_ptr<TTrasa>> precti(const std::string& b, bool jenPrvni = false)
     {
         return NactiZaznamyTras(b, g.uzly, g.hrany, jenPrvni);

@@ -3,6 +3,7 @@
 // the route search and the route files. Header only: every test program
 // that includes it links the model already.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,16 @@ struct MalyGraf {
         hrany.SmazVse();
         uzly.SmazVse();
     }
+    // The route A -7-> B -9-> C.
+    std::unique_ptr<TTrasa> TrasaAbc() const
+    {
+        auto t = std::make_unique<TTrasa>();
+        t->Zacni(a);
+        t->PridejUsek(ab, b);
+        t->PridejUsek(bc, c);
+        return t;
+    }
+
     MalyGraf(const MalyGraf&) = delete;
     MalyGraf& operator=(const MalyGraf&) = delete;
 };
