@@ -14,14 +14,6 @@ namespace {
 
 constexpr double NejvetsiFloat = 3.4028234663852886e38;
 
-double cislo(std::string_view text)
-{
-    if (double v; bl::tryParseFloat(text, v))
-        return v;  // the usual case, without a copy
-    std::string s(text);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return bl::parseFloat(s);
-}
 
 // A kind read from a file or record: anything outside its table becomes 0.
 int vRozsahu(int hodnota, int max)
@@ -34,7 +26,7 @@ void pridejHodnotu(TBody& body, std::string_view text)
 {
     if (text.empty())
         return;
-    const double v = cislo(text);
+    const double v = bl::parseDecimal(text);
     if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == ZnackaProfilu)
         body.Bod(body.Pocet() - 1)->Y = v;
     else
@@ -340,7 +332,7 @@ void THrana::NastavPolozku(int tag, std::string_view text)
     case 0: ID = bl::parseInt(text); break;
     case 1: IdUzlu1 = bl::parseInt(text); break;
     case 2: IdUzlu2 = bl::parseInt(text); break;
-    case 3: Delka = cislo(text); break;
+    case 3: Delka = bl::parseDecimal(text); break;
     case 4: TypCesty = vRozsahu(bl::parseInt(text), PocetTypuCesty - 1); break;
     case 5: prvniKod(text, ZnaceniCyklo, *SeznamCyklo); break;
     case 6: prvniKod(text, ZnaceniPesi, *SeznamPesi); break;

@@ -90,11 +90,7 @@ THlavickaOblasti::~THlavickaOblasti() = default;
 
 void THlavickaOblasti::NastavPolozku(int tag, const std::string& text)
 {
-    const auto souradnice = [&text]() {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        return bl::parseFloat(t);
-    };
+    const auto souradnice = [&text]() { return bl::parseDecimal(text); };
     switch (tag) {
     case 0: ID = bl::parseInt(text); break;
     case 1: KodStatu = bl::parseInt(text); break;

@@ -101,8 +101,7 @@ bool TStat::NactiObrys(const std::string& soubor)
             case 0x01:
                 break;
             case 0x03: {
-                std::replace(cislo.begin(), cislo.end(), ',', '.');
-                const double v = bl::parseFloat(cislo);
+                const double v = bl::parseDecimal(cislo);
                 cislo.clear();
                 if (maDelku)
                     Obrys.Pridej(delka, v);
