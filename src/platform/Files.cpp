@@ -112,6 +112,19 @@ FileContent readFile(const QString& path, std::int64_t limit)
     return c;
 }
 
+FileContent readFileUntil(const QString& path,
+                          const std::function<bool(std::string_view bytes, bool whole)>& enough)
+{
+    for (std::int64_t limit = 64 * 1024;; limit *= 16) {
+        FileContent c = readFile(path, limit);
+        if (!c.ok)
+            return c;
+        const bool whole = std::int64_t(c.bytes.size()) < limit;
+        if (enough(c.bytes, whole) || whole)
+            return c;
+    }
+}
+
 // --- saving -------------------------------------------------------------------
 
 AtomicFile::AtomicFile(const QString& path) : path_(resolved(path)) {}

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,13 @@ bool isRegularFile(const QString& path);
 // keeps appending makes the read run on. Never throws; running out of memory
 // is a failed read.
 FileContent readFile(const QString& path, std::int64_t limit = -1);
+
+// The beginning of a regular file, as much of it as `enough` needs (a reader
+// of a header): it sees the first 64 KB, then pieces sixteen times larger,
+// until it returns true or has seen the whole file (`whole`). The content
+// holds the bytes `enough` saw last. Exceptions of `enough` pass through.
+FileContent readFileUntil(const QString& path,
+                          const std::function<bool(std::string_view bytes, bool whole)>& enough);
 
 // One file written in full beside its target (QSaveFile) and put in its
 // place only by commit(); until then, and after any failure, the target
