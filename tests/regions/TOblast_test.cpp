@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "regions/TOblast.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace std::string_literals;
@@ -260,6 +261,26 @@ TEST_F(UlozOblastTest, BackupFollowsASuccessfulSave)
     ASSERT_TRUE(o_.UlozOblast(cesta(jina)));
     EXPECT_TRUE(QFileInfo::exists(jina + "/7.obl"));
     EXPECT_FALSE(QFileInfo::exists(jina + "/Zaloha"));
+}
+
+// The media stream's replacement fails after the region file was written:
+// the region file gets its old bytes back, so the pair stays the old one.
+TEST_F(UlozOblastTest, SecondReplacementFailingLeavesTheOldPair)
+{
+    ASSERT_TRUE(o_.UlozOblast(cesta(slozka_)));
+    const std::string staraOblast = soubor("7.obl");
+    const std::string staraData = soubor("7.dat");
+    o_.Nazev = "Změněno";
+    o_.ProudMedii->Pripoj("navic");
+    {
+        bltest::ScopedRenameFailure selhani("/7.dat");
+        EXPECT_FALSE(o_.UlozOblast(cesta(slozka_)));
+        EXPECT_EQ(selhani.failures(), 1);
+    }
+    EXPECT_EQ(soubor("7.obl"), staraOblast);
+    EXPECT_EQ(soubor("7.dat"), staraData);
+    EXPECT_EQ(soubor("Zaloha/7.obl"), staraOblast);
+    EXPECT_EQ(QDir(slozka_).entryList(QDir::Files), (QStringList{"7.dat", "7.obl"}));
 }
 
 TEST_F(UlozOblastTest, FailedSaveLeavesTheOldFiles)
