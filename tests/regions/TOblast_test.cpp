@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "regions/TOblast.h"
 #include "support/FileFailures.h"
 #include "support/TestSupport.h"
@@ -193,6 +195,37 @@ TEST(TOblast, SectionsOnlyForWhatTheRegionHolds)
     ASSERT_GT(s.size(), mista.size());
     EXPECT_EQ(s.substr(s.size() - mista.size()), mista);
     EXPECT_EQ(s.find("\x11\0"s), s.size() - mista.size() - 2);
+}
+
+// Every change of places, paths, objects or media moves the revision on,
+// and so does ZmenaGrafu, which edits of a record's fields call.
+TEST(TOblast, RevisionMovesWithEveryChange)
+{
+    TOblast o;
+    auto* u = new TUzel;
+    auto* h = new THrana;
+    auto* d = new TData;
+    auto* e = new TEntita;
+    const std::vector<std::pair<const char*, std::function<void()>>> zmeny = {
+        {"place added", [&] { o.Uzly.VlozPodleNazvu(u); }},
+        {"path added", [&] { o.Hrany.Pridej(h); }},
+        {"media added", [&] { o.Media.Pridej(d); }},
+        {"object added", [&] { o.Entity.Pridej(e); }},
+        {"field edited", [&] { o.ZmenaGrafu(); }},
+        {"place's media", [&] { o.Media.Odeber(d); }},
+        {"object removed", [&] { o.Entity.OdeberPosledni(); }},
+        {"path removed", [&] { o.Hrany.Odeber(h); }},
+        {"place removed", [&] { o.Uzly.Odeber(u); }},
+    };
+    for (const auto& [nazev, zmena] : zmeny) {
+        const std::uint64_t predtim = o.Revize();
+        zmena();
+        EXPECT_GT(o.Revize(), predtim) << nazev;
+    }
+    delete u;
+    delete h;
+    delete d;
+    delete e;
 }
 
 TEST(TOblast, Bounds)
