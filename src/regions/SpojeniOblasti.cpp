@@ -353,8 +353,11 @@ int LeziZaHranici(const TBod& p, const TBod& a, const TBod& b, int strana)
         return 0;
     if (smer * (pv - av) <= 0 && smer * (pv - bv) <= 0)
         return 1;
-    // Between the two ends: the side of the segment, from the cross product
-    // (exact at the ends, and a point straight across from A counts too).
+    // Between the two ends: the side of the segment, from the cross product.
+    // It answers as comparing the angle of P seen from A with the segment's
+    // angle does, also on the line, and stays right where the angles fail: a
+    // point straight across from A (whose angle is a right one) and a point
+    // level with A when the segment falls away from the neighbour.
     const double vektor = (bu - au) * (pv - av) - (bv - av) * (pu - au);
     return smer * vektor > 0 ? 0 : 1;
 }

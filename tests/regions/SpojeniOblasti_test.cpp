@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <map>
@@ -379,6 +380,74 @@ TEST(LeziZaHraniciTest, StranyUsekuAKrajeLinie)
     // region's side of a northern border.
     EXPECT_EQ(LeziZaHranici({0, 5, 0}, {0, 10, 0}, {10, 0, 0}, Sever), 1);
     EXPECT_EQ(LeziZaHranici({5, 6, 0}, {0, 10, 0}, {10, 0, 0}, Sever), 0);
+}
+
+// The side test by the angles of the seam segment and of the point seen
+// from A, as the joining was first described: t = 0 for a point straight
+// across from A.
+int stranaPodleUhlu(const TBod& p, const TBod& a, const TBod& b, int strana)
+{
+    using namespace stranaspoje;
+    const bool sj = strana == Sever || strana == Jih;
+    const double pu = sj ? p.X : p.Y, pv = sj ? p.Y : p.X;
+    const double au = sj ? a.X : a.Y, av = sj ? a.Y : a.X;
+    const double bu = sj ? b.X : b.Y, bv = sj ? b.Y : b.X;
+    if (pu < au || pu > bu)
+        return 2;
+    const bool kVetsim = strana == Sever || strana == Vychod;
+    if (kVetsim ? (pv > av && pv > bv) : (pv < av && pv < bv))
+        return 0;
+    if (kVetsim ? (pv <= av && pv <= bv) : (pv >= av && pv >= bv))
+        return 1;
+    const double g = bu == au ? 0 : std::atan(std::fabs(bv - av) / (bu - au));
+    const double t = pu == au ? 0 : std::atan(std::fabs(pv - av) / (pu - au));
+    if (kVetsim)
+        return (t < g && pv < av) || (t > g && pv > av) ? 0 : 1;
+    return (t < g && pv > av) || (t > g && pv < av) ? 0 : 1;
+}
+
+// The side test with the cross product gives the angle test's answer for
+// every point the join can meet (whole lattices around rising, falling,
+// level and cross-border segments, points on the line included), except a
+// point straight across from A and one level with A on a falling segment:
+// there the angles say the wrong side (t = 0 stands for a right angle, and
+// the equality belongs to the other branch), which would delete a place of
+// the region's own side or keep one beyond the seam.
+TEST(LeziZaHraniciTest, AgreesWithTheAngleTestWhereItIsRight)
+{
+    using namespace stranaspoje;
+    const std::vector<std::pair<TBod, TBod>> useky = {
+        {{0, 0, 0}, {10, 10, 0}}, {{0, 10, 0}, {10, 0, 0}}, {{0, 5, 0}, {10, 5, 0}},
+        {{0, 2, 0}, {3, 9, 0}},   {{2, 9, 0}, {9, 1, 0}},   {{4, 1, 0}, {4, 8, 0}},
+    };
+    int shod = 0, jinych = 0;
+    for (const auto& [a, b] : useky)
+        for (int strana : {Sever, Jih, Zapad, Vychod})
+            for (int x = -1; x <= 11; ++x)
+                for (int y = -1; y <= 11; ++y) {
+                    const TBod p{double(x), double(y), 0};
+                    // For west and east the segment runs along the latitude.
+                    const bool sj = strana == Sever || strana == Jih;
+                    const TBod aa = sj ? a : TBod{a.Y, a.X, 0}, bb = sj ? b : TBod{b.Y, b.X, 0};
+                    const int kriz = LeziZaHranici(p, aa, bb, strana);
+                    const int uhly = stranaPodleUhlu(p, aa, bb, strana);
+                    const double pu = sj ? p.X : p.Y, pv = sj ? p.Y : p.X;
+                    const double au = sj ? aa.X : aa.Y, av = sj ? aa.Y : aa.X;
+                    const double bv = sj ? bb.Y : bb.X;
+                    const bool naprotiA = pu == au && pv != av;
+                    const bool klesajiciUrovenA = pv == av && pu != au && ((strana == Sever || strana == Vychod)
+                                                                               ? bv < av
+                                                                               : bv > av);
+                    if (naprotiA || klesajiciUrovenA) {
+                        jinych += kriz != uhly;
+                        continue;
+                    }
+                    EXPECT_EQ(kriz, uhly) << "P " << x << " " << y << " side " << strana << " A " << aa.X << " "
+                                          << aa.Y << " B " << bb.X << " " << bb.Y;
+                    ++shod;
+                }
+    EXPECT_GT(shod, 3000);
+    EXPECT_GT(jinych, 0);
 }
 
 TEST(KrajeHraniceTest, LiniePrichytiKHraniciBlizsiNez5Km)
