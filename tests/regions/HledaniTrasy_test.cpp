@@ -16,6 +16,7 @@
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
+#include "support/ReferencniHledani.h"
 #include "support/TestSupport.h"
 
 namespace {
