@@ -26,6 +26,13 @@ static_assert(StrankaFaq.substr(0, StrankaWebu.size()) == StrankaWebu);
 static_assert(StrankaKontakt.substr(0, StrankaWebu.size()) == StrankaWebu);
 static_assert(StrankaOblasti.substr(0, StrankaWebu.size()) == StrankaWebu);
 
+// The two values that stand for "none yet" in the program's numbers: the
+// largest single-precision value (a cost or distance not reached, a bound
+// not widened, a height below every other) and the smallest normal one (the
+// y of a point whose value has not been read yet).
+inline constexpr double NejvetsiFloat = 3.4028234663852886e38;
+inline constexpr double NejmensiFloat = 1.1754943508222875e-38;
+
 // The web page of one region.
 std::string AdresaOblasti(int cisloOblasti);
 

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "model/Kodovani.h"
+#include "model/Konstanty.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"
 
 namespace {
 
-constexpr double NejvetsiFloat = 3.4028234663852886e38;
 
 
 // A kind read from a file or record: anything outside its table becomes 0.
@@ -27,15 +27,15 @@ void pridejHodnotu(TBody& body, std::string_view text)
     if (text.empty())
         return;
     const double v = bl::parseDecimal(text);
-    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == ZnackaProfilu)
+    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == NejmensiFloat)
         body.Bod(body.Pocet() - 1)->Y = v;
     else
-        body.Pridej(v, ZnackaProfilu, 0);
+        body.Pridej(v, NejmensiFloat, 0);
 }
 
 void odeberNedokonceny(TBody& body)
 {
-    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == ZnackaProfilu)
+    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == NejmensiFloat)
         body.OdeberPosledni();
 }
 
@@ -91,18 +91,13 @@ void TZnaceni::NactiZTextu(std::string_view text)
 {
     std::vector<int> kody;
     kody.reserve(size_t(std::count(text.begin(), text.end(), ';')));  // one allocation
-    while (!text.empty()) {
-        const size_t strednik = text.find(';');
-        if (strednik == std::string_view::npos)
-            throw bl::ConversionError(std::string(text));  // the last code lacks its ';'
-        const std::string_view kus = text.substr(0, strednik);
-        text.remove_prefix(strednik + 1);
+    CtiSeznamSeStredniky(text, TNeukoncenyPrvek::Chyba, [&](std::string_view kus) {
         if (kus == "0")
-            continue;
+            return;
         const int kod = bl::parseInt(kus);
         if (JePlatny(kod))
             kody.push_back(kod);
-    }
+    });
     kody_ = std::move(kody);
 }
 

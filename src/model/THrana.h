@@ -33,10 +33,6 @@ inline constexpr int PesiExponovanyUsek = 11;
 inline constexpr int PesiJednosmerka = 12;
 inline constexpr int LyzeTycoveZnaceni = 10;
 
-// Marks a profile or shape point whose y value has not arrived yet (the file
-// delivers a point list value by value).
-inline constexpr double ZnackaProfilu = 1.1754943508222875e-38;
-
 // A record that cannot be taken over (a path whose end place is not found).
 class TChybaZaznamu : public std::runtime_error {
 public:

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
@@ -204,7 +205,7 @@ public:
         const size_t n = uzly_.size();
         for (size_t i = 0; i < n; ++i)
             navstiveny_[i] = okno && !okno->Obsahuje(x_[i], y_[i]) ? 1 : 0;
-        std::fill(cena_.begin(), cena_.end(), NedosazenaCena);
+        std::fill(cena_.begin(), cena_.end(), NejvetsiFloat);
         std::fill(predchozi_.begin(), predchozi_.end(), -1);
         std::fill(predchoziHrana_.begin(), predchoziHrana_.end(), -1);
         for (TUzel* u : z_->zakazana) {

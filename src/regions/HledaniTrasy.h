@@ -32,9 +32,6 @@ struct TNalezenaTrasa {
     explicit operator bool() const { return Trasa != nullptr; }
 };
 
-// The label of a place not reached yet: the largest single-precision value.
-inline constexpr double NedosazenaCena = 3.4028234663852886e38;
-
 // The window of the first pass: the box around the start and the end
 // widened by the preference's margins.
 struct TOknoHledani {

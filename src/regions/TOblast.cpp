@@ -1,7 +1,6 @@
 #include "regions/TOblast.h"
 
 #include <QString>
-#include <cfloat>
 
 #include "model/Kodovani.h"
 #include "model/Konstanty.h"
@@ -146,7 +145,7 @@ void TOblast::SpoctiHranice()
     }
     // The box starts empty from both ends of the float range, so that
     // places west of Greenwich or south of the equator widen it too.
-    double zapad = FLT_MAX, jih = FLT_MAX, vychod = -FLT_MAX, sever = -FLT_MAX;
+    double zapad = NejvetsiFloat, jih = NejvetsiFloat, vychod = -NejvetsiFloat, sever = -NejvetsiFloat;
     const auto rozsir = [&](double x, double y) {
         if (x < zapad) zapad = x;
         if (x > vychod) vychod = x;

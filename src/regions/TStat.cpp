@@ -64,10 +64,10 @@ void TStat::NactiHlavicky(const std::string& slozka)
 
 void TStat::SpoctiHranice()
 {
-    Zapad = HraniceOd;
-    Jih = HraniceOd;
-    Vychod = HraniceDo;
-    Sever = HraniceDo;
+    Zapad = NejvetsiFloat;
+    Jih = NejvetsiFloat;
+    Vychod = -NejvetsiFloat;
+    Sever = -NejvetsiFloat;
     for (const THlavickaOblasti* h : VsechnyOblasti) {
         Zapad = std::min(Zapad, h->Zapad);
         Vychod = std::max(Vychod, h->Vychod);

@@ -1,5 +1,6 @@
 #include "support/ReferencniHledani.h"
 
+#include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -27,7 +28,7 @@ bool THledaniPruchodem::Pruchod(const TOknoHledani* okno, int& usazeno)
 {
     for (TUzel* u : mista_) {
         u->Navstiveny = okno && !okno->Obsahuje(u->X, u->Y) ? 1 : 0;
-        u->Cena = NedosazenaCena;
+        u->Cena = NejvetsiFloat;
         u->PredchoziUzel = nullptr;
         u->PredchoziHrana = nullptr;
     }
@@ -77,7 +78,7 @@ void THledaniPruchodem::rozsir(TUzel* u)
 TUzel* THledaniPruchodem::dalsi() const
 {
     TUzel* nejlepsi = nullptr;
-    double cena = NedosazenaCena;
+    double cena = NejvetsiFloat;
     for (TUzel* u : mista_) {
         if (!u->Navstiveny && u->Cena < cena) {
             nejlepsi = u;
