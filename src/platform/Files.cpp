@@ -170,6 +170,10 @@ bool AtomicFile::commit()
 {
     if (!file_)
         return fail("not open");
+    // QSaveFile keeps small writes in its buffer and does not count a failure
+    // of the last flush against the commit: the bytes go out here first.
+    if (!file_->flush() || file_->error() != QFileDevice::NoError)
+        return fail(file_->errorString().toStdString());
     if (!file_->commit()) {
         const std::string why = file_->errorString().toStdString();
         file_.reset();

@@ -98,8 +98,10 @@ TEST(Itinerar, SlopeIsRoundedOnce)
     t.Zacni(a);
     t.PridejUsek(pridejCestu(hrany, 1, a, b, 1.011), b);
     const TTabulka it = itinerar(t, true, false);
-    ASSERT_EQ(it.PocetRadku(), 2);
+    EXPECT_EQ(it.PocetRadku(), 2);
     EXPECT_EQ(it.Bunka(0, sloupecitinerare::SklonNahoru), "4.5 %");
+    hrany.SmazVse();
+    uzly.SmazVse();
 }
 
 // Every place with the path that leaves it: icons of kinds, markings and
