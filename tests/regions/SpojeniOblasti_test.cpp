@@ -221,7 +221,7 @@ protected:
     std::unique_ptr<TOblast> oblast_;
 };
 
-TEST_F(SpojeniTest, SousedeSeSpojiPodelSvu)
+TEST_F(SpojeniTest, NeighboursJoinAlongTheirSeam)
 {
     priprav();
     vyber({"105", "106"});
@@ -273,7 +273,7 @@ TEST_F(SpojeniTest, SousedeSeSpojiPodelSvu)
     EXPECT_EQ(najdiTrasu(o, 10500001, 10600042), (std::vector<int>{10500001, 10500003, 10600042}));
 }
 
-TEST_F(SpojeniTest, JednaOblastAZadna)
+TEST_F(SpojeniTest, OneRegionAndNone)
 {
     priprav();
     vyber({"106"});
@@ -289,7 +289,7 @@ TEST_F(SpojeniTest, JednaOblastAZadna)
     EXPECT_EQ(oblast_->Uzly.Pocet(), 0);
 }
 
-TEST_F(SpojeniTest, NeulozeneUpravySeNejdrivNabidnouKUlozeni)
+TEST_F(SpojeniTest, UnsavedEditsAreOfferedForSavingFirst)
 {
     priprav();
     otevri105();
@@ -310,7 +310,7 @@ TEST_F(SpojeniTest, NeulozeneUpravySeNejdrivNabidnouKUlozeni)
     EXPECT_EQ(oblast_->Uzly.NajdiPodleId(10500001)->Nazev, "Alfa upravená");
 }
 
-TEST_F(SpojeniTest, KolidujiciIdSeOdmitnou)
+TEST_F(SpojeniTest, CollidingIdsAreRefused)
 {
     const std::vector<std::pair<const char*, std::function<void(Oblast&)>>> pripady = {
         {"place id", [](Oblast& v) { v.mista[5].id = 100000; v.cesty[1].k = 100000; v.cesty[3].od = 100000; }},
@@ -339,7 +339,7 @@ TEST_F(SpojeniTest, KolidujiciIdSeOdmitnou)
     }
 }
 
-TEST_F(SpojeniTest, OblastKterouNelzeNacistNicNezmeni)
+TEST_F(SpojeniTest, ARegionThatCannotBeReadChangesNothing)
 {
     priprav();
     otevri105();
@@ -353,7 +353,7 @@ TEST_F(SpojeniTest, OblastKterouNelzeNacistNicNezmeni)
     EXPECT_EQ(otevrena->Uzly.Pocet(), 6);
 }
 
-TEST(LeziZaHraniciTest, StranyUsekuAKrajeLinie)
+TEST(LeziZaHraniciTest, SidesOfASegmentAndEndsOfTheLine)
 {
     using namespace stranaspoje;
     // Segment from (0, 0) to (10, 10); for west and east it runs along the
@@ -450,7 +450,7 @@ TEST(LeziZaHraniciTest, AgreesWithTheAngleTestWhereItIsRight)
     EXPECT_GT(jinych, 0);
 }
 
-TEST(KrajeHraniceTest, LiniePrichytiKHraniciBlizsiNez5Km)
+TEST(KrajeHraniceTest, LineSnapsToABoundCloserThan5Km)
 {
     THlavickaOblasti h;
     h.Zapad = 14.0;
@@ -471,7 +471,7 @@ TEST(KrajeHraniceTest, LiniePrichytiKHraniciBlizsiNez5Km)
     EXPECT_EQ(k.Zacatek, daleko.X);
 }
 
-TEST(PosunDatTest, PosunJe64Bitovy)
+TEST(PosunDatTest, ShiftIs64Bit)
 {
     TData d;
     d.ID = 7;
@@ -522,7 +522,7 @@ protected:
     std::unique_ptr<TTrasa> trasa_;
 };
 
-TEST_F(OtevriTrasuTest, OtevreSPraveSvymiOblastmi)
+TEST_F(OtevriTrasuTest, OpensWithExactlyItsRegions)
 {
     // Only 105 is open: both regions are loaded and joined first.
     ASSERT_EQ(stat_.OtevriTrasu(slozka_, soubor_, oblast_, trasa_), TVysledekOtevreni::Otevreno);
@@ -546,7 +546,7 @@ TEST_F(OtevriTrasuTest, OtevreSPraveSvymiOblastmi)
     EXPECT_EQ(trasa_->PrvniUzel(), oblast_->Uzly.NajdiPodleId(10500001));
 }
 
-TEST_F(OtevriTrasuTest, StarsiSouborNeseCisloMapyVeJmene)
+TEST_F(OtevriTrasuTest, OlderFileCarriesTheMapNumberInItsName)
 {
     // A route record alone, in a file whose name ends with the map number.
     TTrasa t;
@@ -565,7 +565,7 @@ TEST_F(OtevriTrasuTest, StarsiSouborNeseCisloMapyVeJmene)
     EXPECT_EQ(idMist(*trasa_), (std::vector<int>{1, 3}));
 }
 
-TEST_F(OtevriTrasuTest, ChybySeOznamiAOtevrenaMapaZustane)
+TEST_F(OtevriTrasuTest, ErrorsAreReportedAndTheOpenMapStays)
 {
     const auto souborTrasy = [this](const std::string& nazev, const std::string& seznam) {
         const std::string cesta = slozka_ + nazev;
@@ -602,7 +602,7 @@ TEST_F(OtevriTrasuTest, ChybySeOznamiAOtevrenaMapaZustane)
     }
 }
 
-TEST_F(OtevriTrasuTest, NeulozeneUpravyPredZmenouMap)
+TEST_F(OtevriTrasuTest, UnsavedEditsBeforeTheMapsChange)
 {
     oblast_->Upravy.push_back("ZACATEK");
     TOblast* otevrena = oblast_.get();
@@ -617,7 +617,7 @@ TEST_F(OtevriTrasuTest, NeulozeneUpravyPredZmenouMap)
 
 // --- the sample map ---------------------------------------------------------
 
-TEST(SpojeniVzoroveMapyTest, VzorovaOblastSeSousedem)
+TEST(SpojeniVzoroveMapyTest, SampleRegionWithItsNeighbour)
 {
     const std::string slozka = bltest::freshDir("vzorova").toStdString() + "/";
     TVzorovaMapa m = VygenerujVzorovouMapu(20240521, 400);
