@@ -1,0 +1,48 @@
+#include "diary/SeznamyVyberu.h"
+
+#include <QDir>
+
+#include "diary/SouboryDeniku.h"
+#include "diary/ZpravyDeniku.h"
+#include "model/Slozky.h"
+#include "platform/Cp1250.h"
+#include "platform/MessageService.h"
+
+std::vector<std::string> NactiSeznamVyberu(const std::string& jmeno, const std::string& slozka)
+{
+    std::vector<std::string> polozky;
+    denik::TStavCteni stav;
+    const auto bajty = denik::PrectiSoubor((slozka.empty() ? SlozkaDeniku() : slozka) + jmeno, stav);
+    if (!bajty)
+        return polozky;
+    const std::string text = bl::cp1250::toUtf8(*bajty);
+    size_t zacatek = 0;
+    while (zacatek < text.size()) {
+        size_t konec = text.find('\n', zacatek);
+        if (konec == std::string::npos)
+            konec = text.size();
+        size_t k = konec;
+        if (k > zacatek && text[k - 1] == '\r')
+            --k;
+        polozky.push_back(text.substr(zacatek, k - zacatek));
+        zacatek = konec + 1;
+    }
+    return polozky;
+}
+
+bool UlozSeznamVyberu(const std::string& jmeno, const std::vector<std::string>& polozky, const std::string& slozka)
+{
+    const std::string s = slozka.empty() ? SlozkaDeniku() : slozka;
+    std::string text;
+    for (const std::string& p : polozky) {
+        for (char c : p)
+            if (c != '\r' && c != '\n')
+                text += c;
+        text += "\r\n";
+    }
+    if (!s.empty() && QDir().mkpath(QString::fromStdString(s)) &&
+        denik::ZapisSoubor(s + jmeno, bl::cp1250::fromUtf8(text)))
+        return true;
+    bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+    return false;
+}
