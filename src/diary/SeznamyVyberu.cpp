@@ -40,9 +40,9 @@ bool UlozSeznamVyberu(const std::string& jmeno, const std::vector<std::string>& 
                 text += c;
         text += "\r\n";
     }
-    if (!s.empty() && QDir().mkpath(QString::fromStdString(s)) &&
-        denik::ZapisSoubor(s + jmeno, bl::cp1250::fromUtf8(text)))
-        return true;
-    bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
-    return false;
+    if (s.empty() || !QDir().mkpath(QString::fromStdString(s))) {
+        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        return false;
+    }
+    return denik::UlozSeZpravou(s + jmeno, bl::cp1250::fromUtf8(text));
 }

@@ -6,7 +6,11 @@
 
 #include <sys/stat.h>
 
+#include "diary/ZpravyDeniku.h"
 #include "model/Formaty.h"
+#include "model/Kodovani.h"
+#include "platform/Cp1250.h"
+#include "platform/MessageService.h"
 
 namespace denik {
 
@@ -25,7 +29,11 @@ std::optional<std::string> PrectiSoubor(const std::string& cesta, TStavCteni& st
         return std::nullopt;
     const qint64 velikost = f.size();
     std::string bajty;
-    bajty.resize(size_t(velikost));
+    try {
+        bajty.resize(size_t(velikost));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     qint64 precteno = 0;
     while (precteno < velikost) {
         const qint64 r = f.read(bajty.data() + precteno, velikost - precteno);
@@ -54,6 +62,25 @@ bool ZapisSoubor(const std::string& cesta, const std::string& bajty)
         return false;
     }
     return f.commit();
+}
+
+bool UlozSeZpravou(const std::string& cesta, const std::string& bajty)
+{
+    if (ZapisSoubor(cesta, bajty))
+        return true;
+    bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+    return false;
+}
+
+void PridejHodnotu(std::string& out, std::string_view utf8)
+{
+    const size_t zacatek = out.size();
+    out += bl::cp1250::fromUtf8(utf8);
+    size_t j = zacatek;
+    for (size_t i = zacatek; i < out.size(); ++i)
+        if (out[i] != kodovani::DalsiZaznam && out[i] != kodovani::DalsiPolozka)
+            out[j++] = out[i];
+    out.resize(j);
 }
 
 bool ZkopirujSoubor(const std::string& zdroj, const std::string& cil)

@@ -17,21 +17,15 @@
 
 namespace {
 
-// The value of a field as the file holds it: Windows-1250, without the two
-// end bytes, which the file cannot carry inside a value.
+// The value of a field as the file holds it.
 void PridejHodnotu(std::string& out, const TVylet& v, int tag)
 {
     switch (tag) {
-    case 1: case 7: case 8: case 18: case 21: {
-        const std::string& text = tag == 1 ? v.Nazev : tag == 7 ? v.Poznamka : tag == 8 ? v.Soubor
-                                  : tag == 18 ? v.Kolo : v.SouborVArchivu;
-        const size_t zacatek = out.size();
-        out += bl::cp1250::fromUtf8(text);
-        out.erase(std::remove_if(out.begin() + std::ptrdiff_t(zacatek), out.end(),
-                                 [](char c) { return c == kodovani::DalsiZaznam || c == kodovani::DalsiPolozka; }),
-                  out.end());
-        break;
-    }
+    case 1: denik::PridejHodnotu(out, v.Nazev); break;
+    case 7: denik::PridejHodnotu(out, v.Poznamka); break;
+    case 8: denik::PridejHodnotu(out, v.Soubor); break;
+    case 18: denik::PridejHodnotu(out, v.Kolo); break;
+    case 21: denik::PridejHodnotu(out, v.SouborVArchivu); break;
     default:
         out += v.Polozka(tag);  // numbers, dates and times are ASCII
     }
@@ -186,13 +180,7 @@ std::string TDenik::ObsahDnk() const
     return out;
 }
 
-bool TDenik::UlozDnk(const std::string& cesta) const
-{
-    if (denik::ZapisSoubor(cesta, ObsahDnk()))
-        return true;
-    bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
-    return false;
-}
+bool TDenik::UlozDnk(const std::string& cesta) const { return denik::UlozSeZpravou(cesta, ObsahDnk()); }
 
 namespace denik {
 

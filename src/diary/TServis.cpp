@@ -20,9 +20,7 @@ constexpr int PocetMen = 10;
 void PridejPolozku(std::string& out, char tag, std::string_view utf8, char konec)
 {
     out += tag;
-    for (char c : bl::cp1250::fromUtf8(utf8))
-        if (c != kodovani::DalsiZaznam && c != kodovani::DalsiPolozka)
-            out += c;
+    denik::PridejHodnotu(out, utf8);
     out += konec;
 }
 
@@ -119,13 +117,7 @@ std::string TServis::Obsah() const
     return out;
 }
 
-bool TServis::Uloz(const std::string& soubor) const
-{
-    if (denik::ZapisSoubor(soubor, Obsah()))
-        return true;
-    bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
-    return false;
-}
+bool TServis::Uloz(const std::string& soubor) const { return denik::UlozSeZpravou(soubor, Obsah()); }
 
 TVysledekCteni TServis::Nacti(const std::string& soubor)
 {

@@ -79,6 +79,10 @@ TEST(Dnk, WritesTheTripsByteForByte)
     v->Nazev = "A";
     d.PridejVylet(std::move(v));
     EXPECT_EQ(bltest::hex(d.ObsahDnk()), bltest::hex(JedenVylet));
+    // ...and read back into the same trip.
+    const std::vector<std::unique_ptr<TVylet>> zpet = CtiVylety(JedenVylet);
+    ASSERT_EQ(zpet.size(), 1u);
+    EXPECT_EQ(texty(*zpet[0]), texty(*d.DejVylet(0)));
 
     // Texts leave out the two end bytes and are Windows-1250.
     d.DejVylet(0)->Nazev = "A\x01" "B\x02" "č";
