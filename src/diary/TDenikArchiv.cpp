@@ -12,8 +12,8 @@
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/ZipArchive.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/TestSupport.h"
 
 namespace {
