@@ -136,7 +136,8 @@ public:
     ~TUpravaArchivu();
 
     // Takes the file into the archive as the trip's entry "<ID><extension>"
-    // (an entry of that name is replaced) and names it in SouborVArchivu.
+    // (an entry of that name is replaced, the trip's entry of another
+    // extension deleted) and names it in SouborVArchivu.
     // The file must be a regular file with a track's extension; it is read
     // when the archive is written.
     bool Vloz(TVylet& vylet, const std::string& soubor);

@@ -80,6 +80,10 @@ bool TUpravaArchivu::Vloz(TVylet& vylet, const std::string& soubor)
     const std::string jmeno = std::to_string(vylet.ID) + PriponaMalymi(soubor);
     if (!archiv_.addFile(jmeno, soubor, Rychle))
         return false;
+    // A trip has one track: an entry of another extension goes.
+    const std::string& stary = vylet.SouborVArchivu;
+    if (stary != jmeno && JeNazevVArchivu(stary) && archiv_.contains(stary))
+        archiv_.remove(stary);
     puvodni_.emplace_back(&vylet, vylet.SouborVArchivu);
     vylet.SouborVArchivu = jmeno;
     return true;

@@ -221,6 +221,14 @@ TEST(Dnz, TrackEntriesOfTrips)
         ASSERT_TRUE(a.Zavri());
     }
     EXPECT_EQ(obsah(d.PracovniSoubor())["7.t"], "jiná trasa");
+    // A track of another kind takes the place of the trip's entry.
+    {
+        TUpravaArchivu a(d);
+        EXPECT_TRUE(a.Vloz(sedmy, stopa));
+        ASSERT_TRUE(a.Zavri());
+    }
+    EXPECT_EQ(sedmy.SouborVArchivu, "7.gpx");
+    EXPECT_EQ(obsah(d.PracovniSoubor()), (std::map<std::string, std::string>{{"6.gpx", Gpx}, {"7.gpx", Gpx}}));
 
     // Deleting a trip without an entry leaves the archive; with one, only that entry goes.
     d.PridejVylet(vylet(8, "Bez stopy"));
@@ -228,7 +236,7 @@ TEST(Dnz, TrackEntriesOfTrips)
     d.SmazVylet(d.DejVylet(2));
     EXPECT_EQ(bajty(d.PracovniSoubor()), predtim);
     d.SmazVylet(&sesty);
-    EXPECT_EQ(obsah(d.PracovniSoubor()), (std::map<std::string, std::string>{{"7.t", "jiná trasa"}}));
+    EXPECT_EQ(obsah(d.PracovniSoubor()), (std::map<std::string, std::string>{{"7.gpx", Gpx}}));
     EXPECT_EQ(nazvy(d), (std::vector<std::string>{"Sedmý"}));
 }
 
