@@ -271,4 +271,18 @@ TEST_F(Mezipamet, SeamChainsFollowTheBorder)
     ASSERT_EQ(mapa.Svy.size(), 1u);
     std::vector<TUzel*> poradi(mapa.Svy[0]->begin(), mapa.Svy[0]->end());
     EXPECT_EQ(poradi, (std::vector<TUzel*>{cihelna, el, bor}));
+
+    // Drawn in edit mode only, in the marked-place colour.
+    const auto fialovych = [&] {
+        mapa.ZobrazCelouOblast();
+        mapa.Vykresli(nullptr, nullptr, true, 0);
+        int n = 0;
+        for (int y = 0; y < 280; ++y)
+            for (int x = 0; x < 400; ++x)
+                n += obraz.Pixel(x, y) == mapa.BarvaMista;
+        return n;
+    };
+    EXPECT_EQ(fialovych(), 0);
+    mapa.RezimUprav = true;
+    EXPECT_GT(fialovych(), 100);
 }
