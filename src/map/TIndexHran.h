@@ -9,6 +9,7 @@
 
 class TOblast;
 class THrana;
+class TUzel;
 
 struct TMapa::TIndexHran {
     const TOblast* Oblast = nullptr;
@@ -23,6 +24,10 @@ struct TMapa::TIndexHran {
     int Sloupcu = 0, Radku = 0;
     std::vector<int> Zacatky;  // cell c holds Cesty[Zacatky[c] .. Zacatky[c + 1])
     std::vector<int> Cesty;
+    // The places the same way, each in the cell of its position.
+    std::vector<TUzel*> Uzly;  // the region's list order
+    std::vector<int> ZacatkyUzlu;
+    std::vector<int> IndexyUzlu;
     mutable std::vector<unsigned> Znacky;
     mutable unsigned Znacka = 0;
 
@@ -30,4 +35,6 @@ struct TMapa::TIndexHran {
     bool Plati(const TOblast* oblast) const;
     // Indices into Hrany of the paths whose box meets the box, ascending.
     void Najdi(double zapad, double jih, double vychod, double sever, std::vector<int>& vysledek) const;
+    // Indices into Uzly of the places inside the box, ascending.
+    void NajdiUzly(double zapad, double jih, double vychod, double sever, std::vector<int>& vysledek) const;
 };

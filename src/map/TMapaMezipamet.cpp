@@ -48,10 +48,21 @@ bool Vzorkuj(double x1, double y1, double x2, double y2, double krok, F&& f)
     return false;
 }
 
+// Whether the segment's box meets the open square of r around (x, y): no
+// sample of a segment outside it can pass the square test.
+template <class Usek>
+bool BlizkoCtverce(const Usek& u, int x, int y, int r)
+{
+    return std::min(u.x1, u.x2) < x + r && std::max(u.x1, u.x2) > x - r && std::min(u.y1, u.y2) < y + r &&
+           std::max(u.y1, u.y2) > y - r;
+}
+
 // Nearest sample of the segments to (x, y) within the square of r.
 template <class Usek>
 void Nejblizsi(const Usek& u, int x, int y, int r, float& nejlepsi, bool& nalezeno)
 {
+    if (!BlizkoCtverce(u, x, y, r))
+        return;
     Vzorkuj(u.x1, u.y1, u.x2, u.y2, 5, [&](double sx, double sy) {
         if (VeCtverci(sx, sy, x, y, r)) {
             const double d = Vzdal(sx, sy, x, y);
@@ -67,6 +78,8 @@ void Nejblizsi(const Usek& u, int x, int y, int r, float& nejlepsi, bool& naleze
 template <class Usek>
 bool ZasahujeCtverec(const Usek& u, int x, int y, int r)
 {
+    if (!BlizkoCtverce(u, x, y, r))
+        return false;
     return Vzorkuj(u.x1, u.y1, u.x2, u.y2, 5,
                    [&](double sx, double sy) { return VeCtverci(sx, sy, x, y, r); });
 }
@@ -114,6 +127,13 @@ TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
         Hrany.push_back(h);
         Boxy.push_back(b);
     }
+    for (TUzel* u : oblast.Uzly) {
+        Uzly.push_back(u);
+        zapad = std::min(zapad, u->X);
+        vychod = std::max(vychod, u->X);
+        jih = std::min(jih, u->Y);
+        sever = std::max(sever, u->Y);
+    }
     Znacky.assign(Hrany.size(), 0);
     if (zapad > vychod)
         return;
@@ -153,6 +173,40 @@ TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
             for (int c = c0; c <= c1; ++c)
                 Cesty[size_t(pocty[size_t(r * Sloupcu + c)]++)] = int(i);
     }
+
+    const auto bunka = [&](const TUzel* u) {
+        const int c = std::clamp(int((u->X - Zapad) / SirkaBunky), 0, Sloupcu - 1);
+        const int r = std::clamp(int((u->Y - Jih) / VyskaBunky), 0, Radku - 1);
+        return size_t(r * Sloupcu + c);
+    };
+    std::vector<int> mist(size_t(Sloupcu * Radku) + 1, 0);
+    for (const TUzel* u : Uzly)
+        ++mist[bunka(u) + 1];
+    for (size_t i = 1; i < mist.size(); ++i)
+        mist[i] += mist[i - 1];
+    ZacatkyUzlu = mist;
+    IndexyUzlu.resize(Uzly.size());
+    for (size_t i = 0; i < Uzly.size(); ++i)
+        IndexyUzlu[size_t(mist[bunka(Uzly[i])]++)] = int(i);
+}
+
+void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, double sever,
+                                  std::vector<int>& vysledek) const
+{
+    vysledek.clear();
+    if (Sloupcu == 0 || !(zapad <= vychod) || !(jih <= sever))
+        return;
+    const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, -1.0, double(Sloupcu))); };
+    const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
+    const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
+    const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const size_t b = size_t(r * Sloupcu + c);
+            for (int k = ZacatkyUzlu[b]; k < ZacatkyUzlu[b + 1]; ++k)
+                vysledek.push_back(IndexyUzlu[size_t(k)]);
+        }
+    std::sort(vysledek.begin(), vysledek.end());
 }
 
 bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
@@ -241,7 +295,17 @@ void TMapa::SestavUzlyMapy()
     UzlyMapy.clear();
     if (!Oblast)
         return;
-    for (TUzel* u : Oblast->Uzly) {
+    if (!index_ || !index_->Plati(Oblast))
+        index_ = std::make_unique<TIndexHran>(*Oblast);
+    // Only places of the cells the view meets can lie inside it; the pixel
+    // test below decides.
+    const double okraj = 2;
+    static thread_local std::vector<int> kandidati;
+    index_->NajdiUzly(LevaDelka - okraj / BoduNaStupenX, HorniSirka - (VystupDolni + okraj) / BoduNaStupenY,
+                      LevaDelka + (VystupPravy + okraj) / BoduNaStupenX, HorniSirka + okraj / BoduNaStupenY,
+                      kandidati);
+    for (int i : kandidati) {
+        TUzel* u = index_->Uzly[size_t(i)];
         if (u->PocetHran() == 0 && u->JeZvlastniDruh())
             continue;
         const int x = Trunc((u->X - LevaDelka) * BoduNaStupenX);
