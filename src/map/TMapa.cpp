@@ -12,7 +12,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "settings/TFNast.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "map/MapaTest.h"
 #include "model/Geometrie.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 using namespace bltest;
 

@@ -6,7 +6,7 @@
 #include "map/MapaTest.h"
 #include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 using namespace bltest;
 

@@ -12,7 +12,7 @@
 #include "map/TMeritkoMapy.h"
 #include "model/Geometrie.h"
 #include "platform/Folders.h"
-#include "routing/HledaniTrasy.h"
+#include "regions/HledaniTrasy.h"
 #include "settings/TFNast.h"
 
 using namespace bltest;
