@@ -6,16 +6,17 @@
 #include "diary/ZpravyDeniku.h"
 #include "model/Slozky.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 
 std::vector<std::string> NactiSeznamVyberu(const std::string& jmeno, const std::string& slozka)
 {
     std::vector<std::string> polozky;
-    denik::TStavCteni stav;
-    const auto bajty = denik::PrectiSoubor((slozka.empty() ? SlozkaDeniku() : slozka) + jmeno, stav);
-    if (!bajty)
+    const bl::FileContent obsah =
+        bl::readFile(QString::fromStdString((slozka.empty() ? SlozkaDeniku() : slozka) + jmeno));
+    if (!obsah)
         return polozky;
-    const std::string text = bl::cp1250::toUtf8(*bajty);
+    const std::string text = bl::cp1250::toUtf8(obsah.bytes);
     size_t zacatek = 0;
     while (zacatek < text.size()) {
         size_t konec = text.find('\n', zacatek);

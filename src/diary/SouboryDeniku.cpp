@@ -1,75 +1,45 @@
 #include "diary/SouboryDeniku.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <sys/stat.h>
 
 #include "diary/ZpravyDeniku.h"
 #include "model/Formaty.h"
 #include "model/Kodovani.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 
 namespace denik {
 
-std::optional<std::string> PrectiSoubor(const std::string& cesta, TStavCteni& stav)
-{
-    struct stat st {};
-    if (::stat(cesta.c_str(), &st) != 0) {
-        stav = TStavCteni::Chybi;
-        return std::nullopt;
-    }
-    stav = TStavCteni::Nectitelny;
-    if (!S_ISREG(st.st_mode))
-        return std::nullopt;
-    QFile f(QString::fromStdString(cesta));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 velikost = f.size();
-    std::string bajty;
-    try {
-        bajty.resize(size_t(velikost));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    qint64 precteno = 0;
-    while (precteno < velikost) {
-        const qint64 r = f.read(bajty.data() + precteno, velikost - precteno);
-        if (r <= 0)
-            break;
-        precteno += r;
-    }
-    if (precteno != velikost || f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    stav = TStavCteni::Precteno;
-    return bajty;
-}
-
-bool ZapisSoubor(const std::string& cesta, const std::string& bajty)
-{
-    const QString c = QString::fromStdString(cesta);
-    if (QFileInfo(c).isDir())
-        return false;
-    QSaveFile f(c);
-    // Unbuffered: a buffered write that the disk cuts short would only fail
-    // in the flush at commit, and QSaveFile commits it as if whole.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
 bool UlozSeZpravou(const std::string& cesta, const std::string& bajty)
 {
-    if (ZapisSoubor(cesta, bajty))
+    if (bl::saveFile(QString::fromStdString(cesta), bajty))
         return true;
     bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
     return false;
+}
+
+bool ZkopirujSoubor(const std::string& zdroj, const std::string& cil)
+{
+    const QString z = QString::fromStdString(zdroj);
+    QFile vstup(z);
+    if (!bl::isRegularFile(z) || !vstup.open(QIODevice::ReadOnly))
+        return false;
+    // In pieces: an archive of many tracks need not fit in memory twice.
+    bl::AtomicFile f(QString::fromStdString(cil));
+    if (!f.open())
+        return false;
+    std::string kus(1 << 20, '\0');
+    for (;;) {
+        const qint64 r = vstup.read(kus.data(), qint64(kus.size()));
+        if (r < 0)
+            return false;
+        if (r == 0)
+            break;
+        if (!f.write(std::string_view(kus.data(), size_t(r))))
+            return false;
+    }
+    return f.commit();
 }
 
 void PridejHodnotu(std::string& out, std::string_view utf8)
@@ -81,35 +51,6 @@ void PridejHodnotu(std::string& out, std::string_view utf8)
         if (out[i] != kodovani::DalsiZaznam && out[i] != kodovani::DalsiPolozka)
             out[j++] = out[i];
     out.resize(j);
-}
-
-bool ZkopirujSoubor(const std::string& zdroj, const std::string& cil)
-{
-    struct stat st {};
-    if (::stat(zdroj.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    QFile z(QString::fromStdString(zdroj));
-    const QString c = QString::fromStdString(cil);
-    if (QFileInfo(c).isDir() || !z.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile f(c);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    std::string kus(1 << 20, '\0');
-    for (;;) {
-        const qint64 r = z.read(kus.data(), qint64(kus.size()));
-        if (r < 0) {
-            f.cancelWriting();
-            return false;
-        }
-        if (r == 0)
-            break;
-        if (f.write(kus.data(), r) != r) {
-            f.cancelWriting();
-            return false;
-        }
-    }
-    return f.commit();
 }
 
 std::string SCestou(const char* zprava, const std::string& cesta) { return NahradText(zprava, "#", cesta); }

@@ -1,27 +1,14 @@
 #pragma once
-// Reading and writing the files of the diary and the service log.
-#include <optional>
+// Small pieces that the diary, the service log and the pick lists share.
 #include <string>
 #include <string_view>
 
 namespace denik {
 
-// What reading a file did.
-enum class TStavCteni {
-    Precteno,
-    Chybi,       // no file at the path
-    Nectitelny,  // not a regular file, or it cannot be read
-};
-
-// The whole of a regular file, never more than it holds.
-std::optional<std::string> PrectiSoubor(const std::string& cesta, TStavCteni& stav);
-
-// Writes through a temporary file beside the target that is renamed over it:
-// a failed write leaves the old file.
-bool ZapisSoubor(const std::string& cesta, const std::string& bajty);
-// ZapisSoubor that shows the disk-write message when it fails.
+// Saves the file (platform/Files.h); on failure shows the disk-write message
+// and leaves the old file.
 bool UlozSeZpravou(const std::string& cesta, const std::string& bajty);
-// Copies a regular file the same way.
+// Copies a regular file the same way (without a message).
 bool ZkopirujSoubor(const std::string& zdroj, const std::string& cil);
 
 // Appends a text value of a tagged record: Windows-1250, without the bytes

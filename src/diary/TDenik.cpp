@@ -10,9 +10,11 @@
 #include "diary/CasDeniku.h"
 #include "diary/SouboryDeniku.h"
 #include "diary/ZpravyDeniku.h"
+#include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/Slozky.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 
 namespace {
@@ -67,29 +69,24 @@ void TDenik::DejId(std::vector<std::unique_ptr<TVylet>>& vylety)
 
 namespace {
 
-class TCtenarVyletu : public TPrijemceZaznamu {
+class TCtenarVyletu : public kodovani::TPrijemcePolozek {
 public:
     explicit TCtenarVyletu(std::vector<std::unique_ptr<TVylet>>& vylety) : vylety_(vylety) {}
 
-    void NovyZaznam(int) override { vylet_ = std::make_unique<TVylet>(datum_); }
-    void Polozka(int, int tag, const std::string& hodnota) override { vylet_->NastavPolozku(tag, hodnota); }
-    void KonecZaznamu(int) override
+    void NovyZaznam(int) { vylet_ = std::make_unique<TVylet>(datum_); }
+    void Polozka(int, int tag, std::string_view hodnota) { vylet_->NastavPolozku(tag, hodnota); }
+    bool KonecZaznamu(int)
     {
         vylet_->Dopocitej();
         vylety_.push_back(std::move(vylet_));
+        return true;
     }
-    void NedokoncenyZaznam(int) override
-    {
-        vylet_.reset();
-        nedokonceny_ = true;
-    }
-    bool Nedokonceny() const { return nedokonceny_; }
+    void NedokoncenyZaznam(int) { vylet_.reset(); }
 
 private:
     std::vector<std::unique_ptr<TVylet>>& vylety_;
     std::unique_ptr<TVylet> vylet_;
     const double datum_ = denik::Ted();
-    bool nedokonceny_ = false;
 };
 
 }  // namespace
@@ -99,8 +96,8 @@ std::vector<std::unique_ptr<TVylet>> CtiVylety(std::string_view bajty)
     std::vector<std::unique_ptr<TVylet>> vylety;
     vylety.reserve(bajty.size() / 160);
     TCtenarVyletu ctenar(vylety);
-    DekodujZaznamy(bajty, ctenar);
-    if (ctenar.Nedokonceny()) {
+    const kodovani::TVysledekDekodovani v = kodovani::Dekoduj(bajty, ctenar, {kodovani::TRamec::Zaznamy});
+    if (v.Nedokonceno != kodovani::TNedokonceno::Ne) {
         // Only one byte after the last record is a stray byte, not a cut.
         const size_t konec = bajty.rfind(char(kodovani::DalsiZaznam));
         const size_t zbytek = konec == std::string_view::npos ? bajty.size() : bajty.size() - konec - 1;
@@ -187,16 +184,15 @@ namespace denik {
 // Reads the trips of a ".dnk" file, showing the message of a failure.
 TVysledekCteni NactiVylety(const std::string& cesta, std::vector<std::unique_ptr<TVylet>>& vylety)
 {
-    TStavCteni stav;
-    const auto bajty = PrectiSoubor(cesta, stav);
-    if (stav == TStavCteni::Chybi)
+    const bl::FileContent obsah = bl::readFile(QString::fromStdString(cesta));
+    if (obsah.missing)
         return TVysledekCteni::Chybi;
-    if (!bajty) {
+    if (!obsah) {
         bl::showMessage(SCestou(ZpravaChybaCteni, cesta), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     try {
-        vylety = CtiVylety(*bajty);
+        vylety = CtiVylety(obsah.bytes);
     } catch (const TPoskozenyDenik&) {
         bl::showMessage(SCestou(ZpravaPoskozenySoubor, cesta), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;

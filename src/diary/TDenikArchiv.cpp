@@ -8,6 +8,7 @@
 #include "diary/TDenik.h"
 #include "diary/ZpravyDeniku.h"
 #include "model/Slozky.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
@@ -23,11 +24,7 @@ constexpr auto Rychle = bl::ZipArchive::Compression::Fast;
 // No diary text is this large; a damaged archive may claim anything.
 constexpr std::uint64_t MaxDnkVArchivu = 256ull * 1024 * 1024;
 
-bool JeSoubor(const std::string& cesta)
-{
-    struct stat st {};
-    return ::stat(cesta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool JeSoubor(const std::string& cesta) { return bl::isRegularFile(QString::fromStdString(cesta)); }
 
 bool JeVhodnaStopa(const std::string& soubor)
 {

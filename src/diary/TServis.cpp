@@ -8,8 +8,10 @@
 #include "diary/CasDeniku.h"
 #include "diary/SouboryDeniku.h"
 #include "diary/ZpravyDeniku.h"
+#include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 
@@ -26,37 +28,33 @@ void PridejPolozku(std::string& out, char tag, std::string_view utf8, char konec
 
 QString Malymi(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower(); }
 
-class TCtenarServisu : public TPrijemceZaznamu {
+class TCtenarServisu : public kodovani::TPrijemcePolozek {
 public:
     explicit TCtenarServisu(TServis& servis) : servis_(servis) {}
 
     // A record joins the log at once: a fault later in it keeps what was read.
-    void NovyZaznam(int) override
+    void NovyZaznam(int)
     {
         zaznam_ = servis_.Pridej(std::make_unique<TZaznam>());
         polozek_ = 0;
     }
-    void Polozka(int, int tag, const std::string& hodnota) override
+    void Polozka(int, int tag, std::string_view hodnota)
     {
         zaznam_->NastavPolozku(tag, hodnota);
         ++polozek_;
     }
-    void KonecZaznamu(int) override { zaznam_ = nullptr; }
-    // The file ends inside a record: it keeps the fields read, and one
+    // The bytes end inside a record: it keeps the fields read, and one
     // without any is no record.
-    void NedokoncenyZaznam(int) override
+    void NedokoncenyZaznam(int)
     {
         if (polozek_ == 0)
             servis_.Odeber(zaznam_);
-        nedokonceny_ = true;
     }
-    bool Nedokonceny() const { return nedokonceny_; }
 
 private:
     TServis& servis_;
     TZaznam* zaznam_ = nullptr;
     int polozek_ = 0;
-    bool nedokonceny_ = false;
 };
 
 }  // namespace
@@ -121,22 +119,22 @@ bool TServis::Uloz(const std::string& soubor) const { return denik::UlozSeZpravo
 
 TVysledekCteni TServis::Nacti(const std::string& soubor)
 {
-    denik::TStavCteni stav;
-    const auto bajty = denik::PrectiSoubor(soubor, stav);
-    if (stav == denik::TStavCteni::Chybi)
+    const bl::FileContent obsah = bl::readFile(QString::fromStdString(soubor));
+    if (obsah.missing)
         return TVysledekCteni::Chybi;
-    if (!bajty) {
+    if (!obsah) {
         bl::showMessage(denik::SCestou(ZpravaChybaCteni, soubor), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     TCtenarServisu ctenar(*this);
+    kodovani::TVysledekDekodovani v;
     try {
-        DekodujZaznamy(*bajty, ctenar);
+        v = kodovani::Dekoduj(obsah.bytes, ctenar, {kodovani::TRamec::Zaznamy});
     } catch (const std::exception& e) {
         bl::showMessage(e.what(), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
-    if (ctenar.Nedokonceny()) {
+    if (v.Nedokonceno != kodovani::TNedokonceno::Ne) {
         bl::showMessage(denik::SCestou(ZpravaPoskozenySoubor, soubor), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }

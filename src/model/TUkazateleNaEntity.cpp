@@ -1,6 +1,5 @@
 #include "model/TUkazateleNaEntity.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/TEntita.h"
+#include "platform/Files.h"
 
 TEntita* TUkazateleNaEntity::Prvni()
 {
@@ -144,14 +144,7 @@ bool TUkazateleNaEntity::ExportujVrstvuPlt(const std::string& soubor, int vrstva
     text += konecRadku;
     text += body;
 
-    QSaveFile f(nazev);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return bl::saveFile(nazev, text);
 }
 
 TEntita* TVektorEntit::Prvek(int index) const

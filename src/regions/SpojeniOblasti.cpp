@@ -1,7 +1,6 @@
 // Loading the selected regions and joining neighbours into one map.
 #include "regions/SpojeniOblasti.h"
 
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "model/Geometrie.h"
 #include "model/Formaty.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
@@ -174,11 +174,7 @@ void zneplatniCiziOdkazy(TOblast& o)
 
 // The region file could not be opened at all (the reader reports only the
 // files that it could read).
-bool nelzeOtevrit(const std::string& cesta)
-{
-    QFile f(QString::fromStdString(cesta));
-    return !f.open(QIODevice::ReadOnly);
-}
+bool nelzeOtevrit(const std::string& cesta) { return !bl::readFile(QString::fromStdString(cesta), 0); }
 
 std::unique_ptr<TOblast> nactiCast(const std::string& slozka, const THlavickaOblasti& h, bl::ProgressSink* postup,
                                    int rozsah)

@@ -74,10 +74,10 @@ public:
     // bounds).
     std::string ObsahSouboru();
     // Writes "<slozka><Soubor>.obl" and, when the region has a media stream,
-    // "<slozka><Soubor>.dat"; both go through temporary files that replace
-    // the old ones only when both were written. False when either could not
-    // be written: the old files are then left as they were. The backups in
-    // "Zaloha/" are refreshed only after a successful save.
+    // "<slozka><Soubor>.dat", replaced as one: afterwards the folder holds
+    // either the old pair or the new pair. False when either could not be
+    // written or replaced. The backups in "Zaloha/" are refreshed only after
+    // a successful save.
     bool UlozOblast(const std::string& slozka);
     // The bounds from the places and path shapes, with the margins; the
     // country's default box for a region without places.
@@ -130,11 +130,14 @@ public:
     // --- saved routes and single-route files (TOblastTrasy.cpp) -----------
     // Writes UlozeneTrasy to "<slozka><Soubor>.trs" through a temporary file
     // and then refreshes "Zaloha/<Soubor>.trs" when ZalohovatTrasy. False,
-    // with the old file left as it was, when the file cannot be written or
-    // the list was never read (an empty file would lose the saved routes).
+    // with the old file left as it was, when the file cannot be written, the
+    // list was never read, or its first read failed (the message says so):
+    // the list would lose the routes the file holds.
     bool UlozTrasy(const std::string& slozka, bl::ProgressSink* postup = nullptr, int rozsah = 0);
     // Without `soubor` and `bajty`: reads "<slozka><Soubor>.trs" into
-    // UlozeneTrasy (a missing file gives an empty list) and returns null.
+    // UlozeneTrasy (a missing file gives an empty list) and returns null. The
+    // list is replaced only by a complete read; when the first read fails,
+    // the list starts empty and UlozTrasy refuses to write it.
     // Otherwise rebuilds the first route of the file `soubor`, or of `bajty`
     // (a single-route file's route section that NactiOblast handed over),
     // over this region's places and paths; null when there is none. A value
@@ -167,6 +170,7 @@ public:
 
 private:
     void smazObsah();
+    bool trasyNeprecteny_ = false;  // the first read of the saved routes failed
     // Links the given paths and places; places and items are looked up in
     // the whole region.
     void propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*>& uzly, bl::ProgressStep& krok);
