@@ -1,10 +1,10 @@
 #include "platform/ZipArchive.h"
 
-#include <QSaveFile>
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 #include <zip.h>
 
 namespace bl {
@@ -18,27 +18,14 @@ std::string libzipError(zip_t* za) {
 
 bool writeAtomically(const std::string& path, const char* data, std::size_t size,
                      std::string& error) {
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = "cannot create " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
-    if (size > 0 && f.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
-        error = "cannot write " + path + ": " + f.errorString().toStdString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        error = "cannot write " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
-    return true;
+    AtomicFile f(QString::fromStdString(path));
+    if (f.open() && f.write(std::string_view(data, size)) && f.commit())
+        return true;
+    error = f.error();
+    return false;
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool isRegularFile(const std::string& path) { return bl::isRegularFile(QString::fromStdString(path)); }
 
 }  // namespace
 
