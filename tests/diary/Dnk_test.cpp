@@ -8,6 +8,7 @@
 #include "diary/PodporaDeniku.h"
 #include "diary/TDenik.h"
 #include "platform/MessageService.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace std::string_literals;
@@ -195,7 +196,7 @@ TEST(Dnk, FailedWriteLeavesTheOldFile)
     bl::ScopedMessageRecorder zpravy;
     bool ulozeno = true;
     {
-        bltest::LimitSouboru limit(4096);
+        bltest::ScopedFileSizeLimit limit(4096);
         ulozeno = d.UlozDnk(cesta);
     }
     EXPECT_FALSE(ulozeno);

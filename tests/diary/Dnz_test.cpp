@@ -17,6 +17,7 @@
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace std::string_literals;
@@ -154,7 +155,7 @@ TEST(Dnz, SavesBesideTheTargetAndRenamesItOver)
     bl::ScopedMessageRecorder zpravy;
     bool ulozeno = true;
     {
-        bltest::LimitSouboru limit(predtim.size() + 100);
+        bltest::ScopedFileSizeLimit limit(predtim.size() + 100);
         ulozeno = d.UlozJako(cil);
     }
     EXPECT_FALSE(ulozeno);

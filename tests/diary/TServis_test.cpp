@@ -7,6 +7,7 @@
 #include "diary/TServis.h"
 #include "diary/ui/PolozkaSeznamuDeniku.h"
 #include "platform/MessageService.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace std::string_literals;
@@ -149,7 +150,7 @@ TEST(Servis, FailedWriteKeepsTheOldFile)
     bl::ScopedMessageRecorder zpravy;
     bool ulozeno = true;
     {
-        bltest::LimitSouboru limit(4096);
+        bltest::ScopedFileSizeLimit limit(4096);
         ulozeno = s.Uloz(cesta);
     }
     EXPECT_FALSE(ulozeno);
