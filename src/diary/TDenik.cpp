@@ -13,7 +13,6 @@
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/Slozky.h"
-#include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
 

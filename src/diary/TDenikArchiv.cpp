@@ -142,7 +142,8 @@ std::string UlozSouborVyletu(const TVylet& vylet, const std::string& slozkaMap, 
     TTrasa* trasa = cache->UlozeneTrasy ? cache->UlozeneTrasy->Najdi(vylet.IdTrasy) : nullptr;
     const std::string slozka = DocasnaSlozka();
     // The base name is ours; only its last part is used.
-    const std::string jmeno = zaklad.substr(zaklad.find_last_of('/') == std::string::npos ? 0 : zaklad.find_last_of('/') + 1);
+    const size_t lomitko = zaklad.find_last_of('/');
+    const std::string jmeno = lomitko == std::string::npos ? zaklad : zaklad.substr(lomitko + 1);
     if (!trasa || slozka.empty() || jmeno.empty())
         return {};
     const std::string cil = slozka + jmeno + ".t";

@@ -10,7 +10,6 @@
 #include "diary/ZpravyDeniku.h"
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
-#include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
