@@ -168,27 +168,27 @@ void prelozeny(const QString& zdroj, const QString& cil, const QString& predpona
     g.write(ven.data(), qint64(ven.size()));
 }
 
-// Built-in texts in force, no language loaded: the forms of a run start as
-// the program's do.
-void vychoziStav()
+// The forms, with the built-in texts in force and no language loaded, as
+// the program's start; and the built-in language file made from them.
+std::vector<std::unique_ptr<QWidget>> formulare(const QString& slozka)
 {
     NastavZpravy(TZpravy{});
     TRegistrFormularu::Registr().NastavJazyk(nullptr, false);
+    std::vector<std::unique_ptr<QWidget>> f;
+    f.push_back(hlavniOkno());
+    for (int i = 0; i < 70; ++i)
+        f.push_back(dialog(i));
+    VygenerujJazykovySoubor(slozka + "Česky.ini", VychoziNazvyKonstant());
+    return f;
 }
 
 void BM_NactiJazykDoVsechFormularu(benchmark::State& state)
 {
-    vychoziStav();
-    std::vector<std::unique_ptr<QWidget>> formulare;
-    formulare.push_back(hlavniOkno());
-    for (int i = 0; i < 70; ++i)
-        formulare.push_back(dialog(i));
-
     QTemporaryDir slozka;
     const QString s = slozka.path() + '/';
+    const auto vsechny = formulare(s);
     TNazvyKonstant nazvy = VychoziNazvyKonstant();
     TFNast nastaveni;
-    VygenerujJazykovySoubor(s + "Česky.ini", nazvy);
     prelozeny(s + "Česky.ini", s + "A.ini", QStringLiteral("A "));
     prelozeny(s + "Česky.ini", s + "B.ini", QStringLiteral("B "));
 
@@ -202,7 +202,7 @@ void BM_NactiJazykDoVsechFormularu(benchmark::State& state)
         NactiJazyk(s, a ? "A" : "B", false, nazvy, &nastaveni);
         QCoreApplication::sendPostedEvents();
     }
-    state.counters["forms"] = double(formulare.size());
+    state.counters["forms"] = double(vsechny.size());
     state.counters["components"] = double(komponent);
     state.counters["file_kB"] = double(QFileInfo(s + "A.ini").size()) / 1024.0;
 }
@@ -211,15 +211,9 @@ BENCHMARK(BM_NactiJazykDoVsechFormularu)->Unit(benchmark::kMillisecond);
 // The share of reading and parsing the file alone.
 void BM_CteniSouboru(benchmark::State& state)
 {
-    vychoziStav();
-    std::vector<std::unique_ptr<QWidget>> formulare;
-    formulare.push_back(hlavniOkno());
-    for (int i = 0; i < 70; ++i)
-        formulare.push_back(dialog(i));
     QTemporaryDir slozka;
     const QString s = slozka.path() + '/';
-    VygenerujJazykovySoubor(s + "Česky.ini", VychoziNazvyKonstant());
-    formulare.clear();
+    formulare(s);
     for (auto _ : state) {
         TJazykovySoubor soubor;
         soubor.Nacti(s + "Česky.ini");

@@ -102,12 +102,7 @@ TEST(ProgramForms, OneGeneratedFileReachesEveryVisibleText)
 
     TNazvyKonstant nazvy = VychoziNazvyKonstant();
     ASSERT_TRUE(VygenerujJazykovySoubor(slozka + "Vse.ini", nazvy));
-    QStringList radky = QString::fromStdString(bl::cp1250::toUtf8(bltest::readFileBytes(slozka + "Vse.ini")))
-                            .split("\r\n");
-    for (QString& r : radky)
-        if (const qsizetype i = r.indexOf('='); i > 0 && !r.startsWith('['))
-            r = r.left(i) + "=X" + r.left(i);
-    bltest::writeFileBytes(slozka + "X.ini", bl::cp1250::fromUtf8(radky.join("\r\n").toStdString()));
+    pokus::NahradHodnoty(slozka + "Vse.ini", slozka + "X.ini");
 
     NactiJazyk(slozka, "X", false, nazvy, nullptr);
     QStringList nalezene;

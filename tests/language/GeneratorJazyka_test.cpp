@@ -52,45 +52,8 @@ Klice klice(const std::vector<std::pair<std::string, std::string>>& radky)
     return k;
 }
 
-QStringList texty(const QWidget* formular)
-{
-    const auto* f = TRegistrFormularu::Registr().Najdi(formular);
-    QStringList t{formular->windowTitle()};
-    for (const TKomponenta& k : f->Komponenty) {
-        if (k.MaText())
-            t << k.Jmeno + '=' + k.Text();
-        else
-            for (int i = 0; i < k.PocetPolozek(); ++i)
-                t << k.Jmeno + QString::number(i) + '=' + k.TextPolozky(i);
-    }
-    return t;
-}
-
-// Every non-empty value of the file replaced by "X<key>".
-void nahradHodnoty(const QString& zdroj, const QString& cil)
-{
-    const QString text = QString::fromStdString(bl::cp1250::toUtf8(bltest::readFileBytes(zdroj)));
-    QStringList radky = text.split("\r\n");
-    for (QString& r : radky) {
-        const qsizetype i = r.indexOf('=');
-        if (i > 0 && !r.startsWith('[') && i + 1 < r.size())
-            r = r.left(i) + "=X" + r.left(i);
-    }
-    bltest::writeFileBytes(cil, bl::cp1250::fromUtf8(radky.join("\r\n").toStdString()));
-}
-
-class LanguageGenerator : public ::testing::Test {
+class LanguageGenerator : public pokus::TestJazyka {
 protected:
-    void SetUp() override
-    {
-        pokus::VychoziStav();
-        slozka = bltest::freshDir(QString::fromStdString(
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) +
-                 "/";
-    }
-    void TearDown() override { pokus::VychoziStav(); }
-
-    QString slozka;
     TNazvyKonstant nazvy = VychoziNazvyKonstant();
 };
 
@@ -98,9 +61,10 @@ TEST_F(LanguageGenerator, GeneratedFileBringsBackEveryTextExceptTrimmedBlanks)
 {
     TFHlavni hlavni;
     TFUkazka nast;
-    const QStringList puvodni = texty(&hlavni) + texty(&nast);
+    const QStringList puvodni = pokus::Texty(&hlavni) + pokus::Texty(&nast);
     ASSERT_TRUE(VygenerujJazykovySoubor(slozka + "Česky.ini", nazvy));
-    nahradHodnoty(slozka + "Česky.ini", slozka + "X.ini");
+    // The empty column caption stays empty: no file can give it back.
+    pokus::NahradHodnoty(slozka + "Česky.ini", slozka + "X.ini", false);
 
     NactiJazyk(slozka, "X", false, nazvy, nullptr);
     EXPECT_EQ(nast.windowTitle(), "XFNast_1");
@@ -112,7 +76,7 @@ TEST_F(LanguageGenerator, GeneratedFileBringsBackEveryTextExceptTrimmedBlanks)
     for (QString& t : ocekavane)
         if (t.startsWith("TSTrasa"))
             t = t.section('=', 0, 0) + '=' + t.section('=', 1).trimmed();
-    EXPECT_EQ(texty(&hlavni) + texty(&nast), ocekavane);
+    EXPECT_EQ(pokus::Texty(&hlavni) + pokus::Texty(&nast), ocekavane);
     EXPECT_EQ(hlavni.TSTrasa->tabText(0), "Profil");
     EXPECT_EQ(nazvy.Mesic(0), "Leden");
 }

@@ -25,38 +25,13 @@
 
 namespace {
 
-// Every text a form's components show, in order, for before/after comparisons.
-QStringList texty(const QWidget* formular)
-{
-    const auto* f = TRegistrFormularu::Registr().Najdi(formular);
-    QStringList t{formular->windowTitle()};
-    for (const TKomponenta& k : f->Komponenty) {
-        if (k.MaText())
-            t << k.Jmeno + '=' + k.Text();
-        else
-            for (int i = 0; i < k.PocetPolozek(); ++i)
-                t << k.Jmeno + QString::number(i) + '=' + k.TextPolozky(i);
-    }
-    return t;
-}
-
-class LanguageLoading : public ::testing::Test {
+class LanguageLoading : public pokus::TestJazyka {
 protected:
-    void SetUp() override
-    {
-        pokus::VychoziStav();
-        slozka = bltest::freshDir(QString::fromStdString(
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name())) +
-                 "/";
-    }
-    void TearDown() override { pokus::VychoziStav(); }
-
     void nacti(const std::string& jazyk, bool prvniZobrazeni = false)
     {
         NactiJazyk(slozka, jazyk, prvniZobrazeni, nazvy, &nastaveni);
     }
 
-    QString slozka;
     TNazvyKonstant nazvy;
     TFNast nastaveni;
 };
@@ -65,21 +40,21 @@ TEST_F(LanguageLoading, CaptionOfTheDialogInUseComesFromItsInstanceSection)
 {
     TFHlavni hlavni;
     TFUkazka nast;
-    const QStringList predtim = texty(&nast);
-    const QStringList hlavniPredtim = texty(&hlavni);
+    const QStringList predtim = pokus::Texty(&nast);
+    const QStringList hlavniPredtim = pokus::Texty(&hlavni);
 
     // [FNast] belongs to the earlier instance, which the program never shows.
     pokus::ZapisJazyk(slozka, "Prvni", "[FNast]\nFNast=Y\n");
     nacti("Prvni", true);
-    EXPECT_EQ(texty(&nast), predtim);
+    EXPECT_EQ(pokus::Texty(&nast), predtim);
 
     pokus::ZapisJazyk(slozka, "Slovensky", "[FNast_1]\nFNast_1=X\n");
     nacti("Slovensky", true);
     EXPECT_EQ(nast.windowTitle(), "X");
     QStringList ocekavane = predtim;
     ocekavane[0] = "X";
-    EXPECT_EQ(texty(&nast), ocekavane);
-    EXPECT_EQ(texty(&hlavni), hlavniPredtim);
+    EXPECT_EQ(pokus::Texty(&nast), ocekavane);
+    EXPECT_EQ(pokus::Texty(&hlavni), hlavniPredtim);
 }
 
 TEST_F(LanguageLoading, EmptyValuesLeaveCaptionsButNotTheSampleText)
@@ -152,14 +127,8 @@ TEST_F(LanguageLoading, Utf16FileReadsTheSameTextsAsItsWindows1250Twin)
         "[FNast_1]\nFNast_1=Nastavenie\nBStorno=Zrušiť\nTSProfil=Profil trasy\nLVJazyky2=Súbor\n"
         "[Form1]\nMSoubor=&Súbor\nTSTrasa2=Štatistika\n[FZprava]\nDotaz=Otázka\n[NazevMesice]\n0=Január\n";
     pokus::ZapisJazyk(slozka, "Slovensky", obsah);
-    QString q = QString::fromStdString(obsah);
-    q.replace("\n", "\r\n");
-    std::string utf16 = "\xFF\xFE";
-    for (const QChar c : q) {
-        utf16 += char(c.unicode() & 0xFF);
-        utf16 += char(c.unicode() >> 8);
-    }
-    bltest::writeFileBytes(slozka + "Slovensky16.ini", utf16);
+    bltest::writeFileBytes(slozka + "Slovensky16.ini",
+                           pokus::Utf16(QString::fromStdString(obsah).replace("\n", "\r\n").toStdString()));
 
     QStringList vysledky[2];
     int i = 0;
@@ -168,7 +137,7 @@ TEST_F(LanguageLoading, Utf16FileReadsTheSameTextsAsItsWindows1250Twin)
         TFHlavni hlavni;
         TFUkazka nast;
         nacti(jazyk);
-        vysledky[i++] = texty(&hlavni) + texty(&nast) +
+        vysledky[i++] = pokus::Texty(&hlavni) + pokus::Texty(&nast) +
                         QStringList{QString::fromStdString(Zpravy().FZprava.Dotaz),
                                     QString::fromStdString(nazvy.Mesic(0))};
     }

@@ -75,6 +75,19 @@ TFHlavni::TFHlavni(const QString& instance)
 
 namespace pokus {
 
+void TestJazyka::SetUp()
+{
+    VychoziStav();
+    slozka = bltest::freshDir(
+                 QString::fromStdString(::testing::UnitTest::GetInstance()->current_test_info()->name())) +
+             "/";
+}
+
+void TestJazyka::TearDown()
+{
+    VychoziStav();
+}
+
 void ZapisJazyk(const QString& slozka, const std::string& jazyk, const std::string& radky)
 {
     std::string s;
@@ -84,6 +97,39 @@ void ZapisJazyk(const QString& slozka, const std::string& jazyk, const std::stri
         s += c;
     }
     bltest::writeFileBytes(slozka + "/" + QString::fromStdString(jazyk) + ".ini", bl::cp1250::fromUtf8(s));
+}
+
+QStringList Texty(const QWidget* formular)
+{
+    const auto* f = TRegistrFormularu::Registr().Najdi(formular);
+    QStringList t{formular->windowTitle()};
+    for (const TKomponenta& k : f->Komponenty) {
+        if (k.MaText())
+            t << k.Jmeno + '=' + k.Text();
+        else
+            for (int i = 0; i < k.PocetPolozek(); ++i)
+                t << k.Jmeno + QString::number(i) + '=' + k.TextPolozky(i);
+    }
+    return t;
+}
+
+void NahradHodnoty(const QString& zdroj, const QString& cil, bool prazdne)
+{
+    QStringList radky = QString::fromStdString(bl::cp1250::toUtf8(bltest::readFileBytes(zdroj))).split("\r\n");
+    for (QString& r : radky)
+        if (const qsizetype i = r.indexOf('='); i > 0 && !r.startsWith('[') && (prazdne || i + 1 < r.size()))
+            r = r.left(i) + "=X" + r.left(i);
+    bltest::writeFileBytes(cil, bl::cp1250::fromUtf8(radky.join("\r\n").toStdString()));
+}
+
+std::string Utf16(const std::string& utf8)
+{
+    std::string b = "\xFF\xFE";
+    for (const QChar c : QString::fromStdString(utf8)) {
+        b += char(c.unicode() & 0xFF);
+        b += char(c.unicode() >> 8);
+    }
+    return b;
 }
 
 void VychoziStav()

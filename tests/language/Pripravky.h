@@ -5,9 +5,12 @@
 // is given.
 #include "ui_TFUkazka.h"
 
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -39,9 +42,29 @@ public:
 
 namespace pokus {
 
+// Built-in texts before and after each test, and a fresh folder of its own
+// for the language files (ending with "/").
+class TestJazyka : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString slozka;
+};
+
 // Writes a language file in Windows-1250 with CR LF from UTF-8 lines.
 void ZapisJazyk(const QString& slozka, const std::string& jazyk, const std::string& radky);
 // Makes the built-in texts the texts in force and forgets the loaded language.
 void VychoziStav();
+
+// Every text of a registered form's components, "<name>=<text>" in order,
+// after its caption: for before and after comparisons.
+QStringList Texty(const QWidget* formular);
+
+// A language file of CR LF lines with every value replaced by "X<key>"
+// (with `prazdne` false, the empty ones stay empty).
+void NahradHodnoty(const QString& zdroj, const QString& cil, bool prazdne = true);
+
+// UTF-8 text as UTF-16LE bytes with the byte-order mark.
+std::string Utf16(const std::string& utf8);
 
 }  // namespace pokus

@@ -1,5 +1,6 @@
 #include "language/TJazykovySoubor.h"
 
+#include "Pripravky.h"
 #include "platform/Cp1250.h"
 #include "support/TestSupport.h"
 
@@ -15,17 +16,6 @@ namespace {
 std::string cp(const std::string& utf8)
 {
     return bl::cp1250::fromUtf8(utf8);
-}
-
-std::string utf16(const std::string& utf8)
-{
-    const QString q = QString::fromStdString(utf8);
-    std::string b = "\xFF\xFE";
-    for (const QChar c : q) {
-        b += char(c.unicode() & 0xFF);
-        b += char(c.unicode() >> 8);
-    }
-    return b;
 }
 
 struct Cteni {
@@ -74,7 +64,7 @@ TEST(LanguageFile, ReadsValuesByTheProfileRules)
         for (const bool jakoUtf16 : {false, true}) {
             SCOPED_TRACE(std::string(p.nazev) + (jakoUtf16 ? " (UTF-16LE)" : " (Windows-1250)"));
             TJazykovySoubor s;
-            s.NactiZBajtu(jakoUtf16 ? utf16(p.obsah) : cp(p.obsah));
+            s.NactiZBajtu(jakoUtf16 ? pokus::Utf16(p.obsah) : cp(p.obsah));
             EXPECT_EQ(s.JeUtf16(), jakoUtf16);
             const auto h = s.Najdi(p.sekce, p.klic);
             ASSERT_EQ(h.has_value(), p.hodnota.has_value());
@@ -127,9 +117,9 @@ TEST(LanguageFile, NewFileIsWindows1250AndUtf16StaysUtf16)
     EXPECT_EQ(novy.Bajty(), cp("[Form1]\r\nBNajdiTrasu=&Hledat\r\n\r\n[FNast]\r\nFNast=Nastavení ?\r\n"));
 
     TJazykovySoubor s;
-    s.NactiZBajtu(utf16("[A]\r\nk=Příliš ☺\r\n"));
+    s.NactiZBajtu(pokus::Utf16("[A]\r\nk=Příliš ☺\r\n"));
     s.Zapis("A", "m", "ďábel ☺");
-    EXPECT_EQ(s.Bajty(), utf16("[A]\r\nk=Příliš ☺\r\nm=ďábel ☺\r\n"));
+    EXPECT_EQ(s.Bajty(), pokus::Utf16("[A]\r\nk=Příliš ☺\r\nm=ďábel ☺\r\n"));
 }
 
 TEST(LanguageFile, FailedSaveLeavesTheOldFile)

@@ -1,3 +1,4 @@
+#include "Pripravky.h"
 #include "language/TJazykovySoubor.h"
 #include "language/TZpravy.h"
 #include "language/TextyJazyka.h"
@@ -88,14 +89,8 @@ TEST(Vocabulary, ReadsEntriesByIndexOrGivesTheBuiltInText)
 
 TEST(Vocabulary, Utf16TextsLoseWhatWindows1250CannotHold)
 {
-    const QString q = QStringLiteral("[NazevMesice]\r\n0=Січень\r\n1=Únor ☺\r\n");
-    std::string b = "\xFF\xFE";
-    for (const QChar c : q) {
-        b += char(c.unicode() & 0xFF);
-        b += char(c.unicode() >> 8);
-    }
     TJazykovySoubor s;
-    s.NactiZBajtu(b);
+    s.NactiZBajtu(pokus::Utf16("[NazevMesice]\r\n0=Січень\r\n1=Únor ☺\r\n"));
     TNazvyKonstant n;
     NactiNazvy(s, n);
     EXPECT_EQ(n.Mesic(0), "??????");
