@@ -202,7 +202,7 @@ void TJazykovySoubor::NactiZBajtu(std::string_view bajty)
         Oddil& o = oddily_.back();
         const size_t rovnitko = t.find('=');
         const std::string_view klic = rovnitko == std::string_view::npos ? std::string_view{} : orizni(t.substr(0, rovnitko));
-        if (t.front() == ';' || klic.empty()) {
+        if (t.empty() || t.front() == ';' || klic.empty()) {
             o.radky.push_back({radek, {}, {}, false});
             continue;
         }

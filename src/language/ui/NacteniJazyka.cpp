@@ -102,8 +102,10 @@ void NactiJazyk(const QString& slozka, const std::string& jazyk, bool prvniZobra
 
     const bool textyFormularu = !(prvniZobrazeni && jazyk == VestavenyJazyk);
     auto& registr = TRegistrFormularu::Registr();
-    for (const TRegistrFormularu::TFormular& f : registr.Formulare())
-        PouzijJazykNaFormular(*soubor, f, textyFormularu);
+    // By index: a form that a new text makes create another one must not
+    // invalidate the walk.
+    for (size_t i = 0; i < registr.Formulare().size(); ++i)
+        PouzijJazykNaFormular(*soubor, registr.Formulare()[i], textyFormularu);
 
     NactiNazvy(*soubor, nazvy);
     TZpravy zpravy;
