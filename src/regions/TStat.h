@@ -34,11 +34,18 @@ enum class TVysledekOtevreni {
 class TTrack {
 public:
     virtual ~TTrack() = default;
+    // Its points in order: x longitude, y latitude (degrees).
+    virtual int PocetBodu() const { return 0; }
+    virtual TBod BodStopy(int /*i*/) const { return {}; }
 };
 
 class TWpt {
 public:
     virtual ~TWpt() = default;
+    // Position in degrees; kind 0 a waypoint, 1..14 a geocache kind.
+    virtual double DelkaBodu() const { return 0; }
+    virtual double SirkaBodu() const { return 0; }
+    virtual int DruhBodu() const { return 0; }
 };
 
 template <class T>
