@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src folder> -P KontrolaVrstev.cmake
 # Bottom to top; each folder may include itself and the folders before it.
 # The forms of a folder (ui/) may use more, so they are not checked here.
-set(vrstvy platform model settings routes regions routing map diary)
+set(vrstvy platform model language settings routes regions routing map diary)
 set(chyby "")
 set(povolene "")
 foreach(slozka ${vrstvy})

@@ -4,6 +4,7 @@
 
 #include "diary/SouboryDeniku.h"
 #include "diary/ZpravyDeniku.h"
+#include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
@@ -42,7 +43,7 @@ bool UlozSeznamVyberu(const std::string& jmeno, const std::vector<std::string>& 
         text += "\r\n";
     }
     if (s.empty() || !QDir().mkpath(QString::fromStdString(s))) {
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     return denik::UlozSeZpravou(s + jmeno, bl::cp1250::fromUtf8(text));

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "diary/ZpravyDeniku.h"
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/Kodovani.h"
 #include "platform/Cp1250.h"
@@ -15,7 +16,7 @@ bool UlozSeZpravou(const std::string& cesta, const std::string& bajty)
 {
     if (bl::saveFile(QString::fromStdString(cesta), bajty))
         return true;
-    bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+    bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
     return false;
 }
 

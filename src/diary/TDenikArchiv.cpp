@@ -7,6 +7,7 @@
 #include "diary/SouboryDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/ZpravyDeniku.h"
+#include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
@@ -100,13 +101,13 @@ bool TUpravaArchivu::Zavri()
 {
     if (!otevreno_) {
         Vrat();
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     otevreno_ = false;
     if (!archiv_.commit()) {
         Vrat();
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     puvodni_.clear();
@@ -186,7 +187,7 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
         }
     }
     if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_)) {
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     DejId(nove);
@@ -214,7 +215,7 @@ bool TDenik::UlozJako(const std::string& cesta)
                    archiv.add(NazevDnkVArchivu, dnk, Rychle) && archiv.commit();
     }
     if (!ok)
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
     return ok;
 }
 
@@ -222,7 +223,7 @@ bool TDenik::Uloz(const std::string& slozkaMap, const std::string& cil, TStat* s
 {
     bl::ZipArchive archiv;
     if (cil.empty() || !archiv.open(cil, bl::ZipArchive::Mode::Create)) {
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     std::vector<TZdrojVyletu> puvodni;
@@ -262,7 +263,7 @@ bool TDenik::Uloz(const std::string& slozkaMap, const std::string& cil, TStat* s
             z.vylet->IdOblasti = z.idOblasti;
             z.vylet->IdTrasy = z.idTrasy;
         }
-        bl::showMessage(ZpravaChybaZapisu, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
     }
     for (const std::string& d : docasne)
         QFile::remove(QString::fromStdString(d));
