@@ -1,0 +1,20 @@
+#pragma once
+// Reading and writing whole navigation files.
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The whole content of a regular file; nothing for a missing or unreadable
+// file and for what is not a regular file (a folder, a device, a FIFO), so
+// that reading can neither block nor run forever.
+std::optional<std::string> CtiCelySoubor(const std::string& soubor);
+// Writes the bytes through a temporary file renamed over the old one; false
+// (and the old file as it was) on any failure.
+bool UlozCelySoubor(const std::string& soubor, std::string_view bajty);
+
+// The file name with the extension (".gpx") appended unless it already ends
+// in it, compared without regard to case: "Trasa.GPX" stays.
+std::string SPriponou(const std::string& soubor, std::string_view pripona);
+// The name without folder, with or without its extension.
+std::string JmenoSouboru(const std::string& soubor);
+std::string JmenoBezPripony(const std::string& soubor);

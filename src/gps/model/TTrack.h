@@ -1,0 +1,27 @@
+#pragma once
+// A track or a route of a navigation file: its points in file order. The
+// class is the same for both; the list that holds it says which.
+#include <string>
+
+#include "gps/model/TGpsSeznam.h"
+#include "gps/model/TPlt.h"
+
+class TTrack {
+public:
+    TTrack() = default;
+    TTrack(const TTrack&) = delete;
+    TTrack& operator=(const TTrack&) = delete;
+    ~TTrack() = default;
+
+    TGpsSeznam<TPlt> Body;  // owned, in file order
+    std::string Nazev;      // empty when the file gives none
+    std::string Soubor;     // the file's name without folder (GPX only)
+
+    // Appends copies of the source's points after the target's own, then
+    // copies the name and the file. The copy shares nothing with the source.
+    static void Kopiruj(const TTrack& zdroj, TTrack& cil);
+    void SmazVse() { Body.SmazVse(); }
+};
+
+class TTracks : public TGpsSeznam<TTrack> {};
+class TWpts : public TGpsSeznam<TWpt> {};
