@@ -8,6 +8,7 @@
 #include "gps/SkenerZnacek.h"
 #include "gps/Soubory.h"
 #include "gps/TGpx.h"
+#include "platform/Numbers.h"
 #include "platform/DateTime.h"
 
 namespace {

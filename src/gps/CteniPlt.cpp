@@ -7,6 +7,7 @@
 #include "gps/SkenerZnacek.h"
 #include "gps/Soubory.h"
 #include "gps/TGpx.h"
+#include "platform/Numbers.h"
 
 namespace {
 
