@@ -53,7 +53,9 @@ TTrasaZeStopy PrevedStopuNaTrasu(const TTrack& stopa, int rezim, double* maxRych
                 if (s > maximum)
                     maximum = s;
             }
-            const double v = (q->Vyska - p->Vyska) / 1000;
+            // A height of 0 is not known, not sea level: such a step is
+            // measured flat.
+            const double v = q->Vyska != 0 && p->Vyska != 0 ? (q->Vyska - p->Vyska) / 1000 : 0;
             auto* h = new THrana;
             h->ID = k;
             h->IdUzlu1 = k - 1;

@@ -17,7 +17,7 @@ using TTrasaZeStopy = std::unique_ptr<TTrasa, TSmazaniTrasyZeStopy>;
 // Mode 0: the places get the recorded heights (a point without one takes
 // the previous place's height); mode 1: the riding speed in km/h with which
 // the previous place was reached, for the speed profile. Path lengths are
-// the 3-D lengths of the steps; the speed of a step is its horizontal
+// the 3-D lengths of the steps (flat where a height is not known); the speed of a step is its horizontal
 // distance over its duration and counts only when the duration is positive.
 // `maxRychlost` (may be null) receives the highest step speed, 0 when none.
 // In mode 0 climb and descent count only steps between known heights.

@@ -11,6 +11,8 @@ public:
     TTrack() = default;
     TTrack(const TTrack&) = delete;
     TTrack& operator=(const TTrack&) = delete;
+    TTrack(TTrack&&) = default;
+    TTrack& operator=(TTrack&&) = default;
     ~TTrack() = default;
 
     TGpsSeznam<TPlt> Body;  // owned, in file order
