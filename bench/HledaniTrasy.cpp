@@ -22,9 +22,9 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
-#include "routing/HledaniTrasy.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "regions/HledaniTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/TUzel.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "routing/VyskovaSluzba.h"
 
 std::string TvurceSouboru() { return std::string(NazevProgramu) + " " + std::string(AdresaWebu); }

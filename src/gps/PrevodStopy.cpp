@@ -6,7 +6,7 @@
 #include "model/Geometrie.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 void TSmazaniTrasyZeStopy::operator()(TTrasa* trasa) const
 {

@@ -7,7 +7,7 @@
 #include "model/TBody.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 class TTrasaProExport {
 public:

@@ -12,7 +12,7 @@
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 bool JeSamostatnaTrasa(const std::string& soubor)
 {

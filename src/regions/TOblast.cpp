@@ -10,7 +10,7 @@
 #include "model/Konstanty.h"
 #include "platform/Numbers.h"
 
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 void TSmazaniTras::operator()(TUkazateleNaTrasy* trasy) const
 {

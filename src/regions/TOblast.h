@@ -150,9 +150,9 @@ public:
     bool UlozTrasu(const std::string& soubor, const TTrasa& trasa);
     // --- end of saved routes ------------------------------------------------
 
-    // --- route search (routing/HledaniTrasy.cpp) ----------------------------
+    // --- route search (regions/HledaniTrasy.cpp) ----------------------------
     // The cheapest route from `start` to `cil` under the preference; see
-    // routing/HledaniTrasy.h for the result's ownership.
+    // regions/HledaniTrasy.h for the result's ownership.
     TNalezenaTrasa NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
                                       std::span<const bool> typy, std::span<const bool> znaceni,
                                       bool pouzeZnacene, int preference, int sila, bool zakaz,

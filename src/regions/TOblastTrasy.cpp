@@ -14,8 +14,8 @@
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 namespace {
 

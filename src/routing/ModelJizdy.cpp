@@ -9,7 +9,7 @@
 #include "platform/Progress.h"
 #include "routing/Itinerar.h"
 #include "routing/StatistikaTrasy.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "routing/Tabulka.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "routing/ModelJizdy.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 namespace {
 

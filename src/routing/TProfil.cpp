@@ -9,7 +9,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "platform/Numbers.h"
 #include "settings/TFNast.h"
 

@@ -19,8 +19,8 @@
 #include "model/Geometrie.h"
 #include "model/TNazvyKonstant.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "model/THrana.h"
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routing/HledaniTrasy.h"
-#include "routing/TTrasa.h"
+#include "regions/HledaniTrasy.h"
+#include "routes/TTrasa.h"
 #include "support/TestSupport.h"
 
 namespace {

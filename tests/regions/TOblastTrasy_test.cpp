@@ -8,8 +8,8 @@
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
 

@@ -16,8 +16,8 @@
 #include "model/TUkazateleNaUzly.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/TestSupport.h"
 
 namespace {

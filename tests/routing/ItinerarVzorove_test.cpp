@@ -7,8 +7,8 @@
 #include "regions/TOblast.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "routing/Tabulka.h"
 
 TEST(ItinerarVzorove, SavedRouteWithAndWithoutRidingTimes)

@@ -15,7 +15,7 @@
 #include "platform/Numbers.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "routing/Tabulka.h"
 #include "support/MaleGrafy.h"
 

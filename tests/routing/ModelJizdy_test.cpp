@@ -9,7 +9,7 @@
 #include "model/TNazvyKonstant.h"
 #include "platform/Progress.h"
 #include "routing/ModelJizdy.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "routing/Tabulka.h"
 #include "support/MaleGrafy.h"
 

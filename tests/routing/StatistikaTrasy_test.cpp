@@ -13,7 +13,7 @@
 #include "model/TNazvyKonstant.h"
 #include "routing/ModelJizdy.h"
 #include "routing/StatistikaTrasy.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "routing/Tabulka.h"
 #include "support/MaleGrafy.h"
 

@@ -19,7 +19,7 @@
 #include "platform/Colors.h"
 #include "platform/Progress.h"
 #include "routing/TProfilIkony.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "settings/TFNast.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"

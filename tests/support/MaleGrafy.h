@@ -12,7 +12,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 namespace bltest {
 

@@ -17,8 +17,8 @@
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 namespace {
 

@@ -48,8 +48,7 @@ struct TParametryGeneratoru {
 };
 
 // The generated region, named after its map number (Soubor) and linked:
-// paths to places, places to media items; saved routes in UlozeneTrasy
-// when the routing library provides them.
+// paths to places, places to media items; saved routes in UlozeneTrasy.
 std::unique_ptr<TOblast> VygenerujOblast(const TParametryGeneratoru& parametry);
 
 // The shipped sample: region 901 and its eastern neighbour 902 with a

@@ -1,4 +1,4 @@
-#include "routing/HledaniTrasy.h"
+#include "regions/HledaniTrasy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "model/TUzel.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
 

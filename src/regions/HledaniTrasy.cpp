@@ -1,4 +1,4 @@
-#include "routing/HledaniTrasy.h"
+#include "regions/HledaniTrasy.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "model/TUzel.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 // --- costs --------------------------------------------------------------------
 

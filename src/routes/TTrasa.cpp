@@ -1,4 +1,4 @@
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 #include <cfloat>
 #include <cmath>

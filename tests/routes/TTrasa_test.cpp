@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/Slozky.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 #include "support/MaleGrafy.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/TBody.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
-#include "routing/THlavickaTrasy.h"
+#include "routes/THlavickaTrasy.h"
 
 class THrana;
 class TUzel;

@@ -1,4 +1,4 @@
-#include "routing/THlavickaTrasy.h"
+#include "routes/THlavickaTrasy.h"
 
 #include <QFile>
 #include <QString>
@@ -6,7 +6,7 @@
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
-#include "routing/TTrasa.h"
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
 

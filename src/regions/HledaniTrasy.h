@@ -8,7 +8,7 @@
 #include <memory>
 #include <span>
 
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 class TOblast;
 class THrana;

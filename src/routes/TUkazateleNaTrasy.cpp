@@ -1,4 +1,4 @@
-#include "routing/TUkazateleNaTrasy.h"
+#include "routes/TUkazateleNaTrasy.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
-#include "routing/TTrasa.h"
+#include "routes/TTrasa.h"
 
 // --- list -------------------------------------------------------------------
 
