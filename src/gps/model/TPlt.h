@@ -28,6 +28,11 @@ struct TWpt : TPlt {
     int Druh = 0;       // 0 a waypoint of a navigation file; else a cache kind
 
     static void Kopiruj(const TWpt& zdroj, TWpt& cil) { cil = zdroj; }
+
+    // For drawing: the position and the kind.
+    double DelkaBodu() const { return X; }
+    double SirkaBodu() const { return Y; }
+    int DruhBodu() const { return Druh; }
 };
 
 // The point's latitude (ktera = 1) or longitude (ktera = 0) in the

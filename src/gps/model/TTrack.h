@@ -5,6 +5,7 @@
 
 #include "gps/model/TGpsSeznam.h"
 #include "gps/model/TPlt.h"
+#include "model/TBody.h"
 
 class TTrack {
 public:
@@ -23,6 +24,14 @@ public:
     // copies the name and the file. The copy shares nothing with the source.
     static void Kopiruj(const TTrack& zdroj, TTrack& cil);
     void SmazVse() { Body.SmazVse(); }
+
+    // For drawing: point i (0-based) as x longitude, y latitude.
+    int PocetBodu() const { return Body.Pocet(); }
+    TBod BodStopy(int i) const
+    {
+        const TPlt* b = Body.Prvek(i);
+        return b ? TBod{b->X, b->Y, 0} : TBod{};
+    }
 };
 
 class TTracks : public TGpsSeznam<TTrack> {};
