@@ -15,17 +15,55 @@ namespace {
 
 enum class Prvek { Zadny, Nazev, Komentar, Vyska, Cas };
 
-Prvek prvekZnacky(const TSkenerZnacek& s)
+// The elements the reader knows; one look at each tag's name.
+enum class Znacka { Jina, Gpx, Trk, Rte, Trkpt, Rtept, Wpt, Name, Cmt, Ele, Time };
+
+Znacka druhZnacky(std::string_view j)
 {
-    if (s.Je("name"))
-        return Prvek::Nazev;
-    if (s.Je("cmt"))
-        return Prvek::Komentar;
-    if (s.Je("ele"))
-        return Prvek::Vyska;
-    if (s.Je("time"))
-        return Prvek::Cas;
-    return Prvek::Zadny;
+    // Without regard to ASCII case: every letter below is lower-case, so
+    // c | 0x20 matches it in either case and nothing else.
+    const auto je = [&j](std::string_view jmeno) {
+        for (size_t i = 0; i < jmeno.size(); ++i)
+            if ((j[i] | 0x20) != jmeno[i])
+                return false;
+        return true;
+    };
+    if (j.empty())
+        return Znacka::Jina;
+    const char c = char(j[0] | 0x20);
+    switch (j.size()) {
+    case 3:
+        switch (c) {
+        case 'g': return je("gpx") ? Znacka::Gpx : Znacka::Jina;
+        case 't': return je("trk") ? Znacka::Trk : Znacka::Jina;
+        case 'r': return je("rte") ? Znacka::Rte : Znacka::Jina;
+        case 'w': return je("wpt") ? Znacka::Wpt : Znacka::Jina;
+        case 'e': return je("ele") ? Znacka::Ele : Znacka::Jina;
+        case 'c': return je("cmt") ? Znacka::Cmt : Znacka::Jina;
+        default: return Znacka::Jina;
+        }
+    case 4:
+        if (c == 'n')
+            return je("name") ? Znacka::Name : Znacka::Jina;
+        return je("time") ? Znacka::Time : Znacka::Jina;
+    case 5:
+        if (c == 't')
+            return je("trkpt") ? Znacka::Trkpt : Znacka::Jina;
+        return je("rtept") ? Znacka::Rtept : Znacka::Jina;
+    default:
+        return Znacka::Jina;
+    }
+}
+
+Prvek prvekZnacky(Znacka z)
+{
+    switch (z) {
+    case Znacka::Name: return Prvek::Nazev;
+    case Znacka::Cmt: return Prvek::Komentar;
+    case Znacka::Ele: return Prvek::Vyska;
+    case Znacka::Time: return Prvek::Cas;
+    default: return Prvek::Zadny;
+    }
 }
 
 // What the reader gathers for the point or waypoint being read.
@@ -39,8 +77,21 @@ struct TRozpracovanyBod {
     {
         *this = {};
         std::string_view lat, lon;
-        poloha = s.Atribut("lat", lat) && s.Atribut("lon", lon) && ctenibodu::Cislo(lat, y)
-            && ctenibodu::Cislo(lon, x) && ctenibodu::PlatnaPoloha(x, y);
+        bool maLat = false, maLon = false;
+        s.ProjdiAtributy([&](std::string_view nazev, std::string_view h) {
+            if (nazev.size() == 3 && (nazev[0] | 0x20) == 'l') {
+                if (StejneBezVelikosti(nazev, "lat") && !maLat) {
+                    lat = h;
+                    maLat = true;
+                } else if (StejneBezVelikosti(nazev, "lon") && !maLon) {
+                    lon = h;
+                    maLon = true;
+                }
+            }
+            return !(maLat && maLon);
+        });
+        poloha = maLat && maLon && ctenibodu::Cislo(lat, y) && ctenibodu::Cislo(lon, x)
+            && ctenibodu::PlatnaPoloha(x, y);
     }
 };
 
@@ -54,6 +105,7 @@ public:
     void cti()
     {
         while (s_.Dalsi()) {
+            z_ = druhZnacky(s_.Jmeno());
             if (s_.Koncova())
                 konec();
             else
@@ -68,13 +120,13 @@ public:
 private:
     void zacatek()
     {
-        if (s_.Je("gpx")) {
+        if (z_ == Znacka::Gpx) {
             vGpx_ = true;
             return;
         }
-        if (!vGpx_)
+        if (!vGpx_ || z_ == Znacka::Jina)
             return;
-        if (s_.Je("trkpt") || s_.Je("rtept")) {
+        if (z_ == Znacka::Trkpt || z_ == Znacka::Rtept) {
             if (!stopa_)
                 return;
             bod_.zacni(s_);
@@ -82,27 +134,25 @@ private:
             vWaypointu_ = false;
             if (s_.Prazdna())
                 dokonciBod();
-        } else if (s_.Je("wpt")) {
+        } else if (z_ == Znacka::Wpt) {
             bod_.zacni(s_);
             vWaypointu_ = true;
             vBode_ = false;
             if (s_.Prazdna())
                 dokonciWaypoint();
-        } else if (s_.Je("trk") || s_.Je("rte")) {
+        } else if (z_ == Znacka::Trk || z_ == Znacka::Rte) {
             // A track left open by the next one was cut short: it is dropped,
             // after the look-up, which may still hold its points.
             if (stopa_)
                 zahozene_.push_back(std::move(stopa_));
             stopa_ = std::make_unique<TTrack>();
             stopa_->Soubor = jmeno_;
-            jeTrasa_ = s_.Je("rte");
+            jeTrasa_ = z_ == Znacka::Rte;
             vBode_ = vWaypointu_ = false;
             if (s_.Prazdna())
                 uzavriStopu();
         } else {
-            const Prvek p = prvekZnacky(s_);
-            if (p == Prvek::Zadny)
-                return;
+            const Prvek p = prvekZnacky(z_);
             if (s_.Prazdna()) {
                 ulozText(p, {});
             } else {
@@ -114,22 +164,22 @@ private:
 
     void konec()
     {
-        if (!vGpx_)
+        if (!vGpx_ || z_ == Znacka::Jina)
             return;
-        const Prvek p = prvekZnacky(s_);
+        const Prvek p = prvekZnacky(z_);
         if (p != Prvek::Zadny) {
             if (p == prvek_)
                 ulozText(p, s_.Usek(zacatekTextu_, s_.Zacatek()));
             prvek_ = Prvek::Zadny;
-        } else if (s_.Je("trkpt") || s_.Je("rtept")) {
+        } else if (z_ == Znacka::Trkpt || z_ == Znacka::Rtept) {
             if (vBode_)
                 dokonciBod();
-        } else if (s_.Je("wpt")) {
+        } else if (z_ == Znacka::Wpt) {
             if (vWaypointu_)
                 dokonciWaypoint();
-        } else if (s_.Je("trk") || s_.Je("rte")) {
+        } else if (z_ == Znacka::Trk || z_ == Znacka::Rte) {
             uzavriStopu();
-        } else if (s_.Je("gpx")) {
+        } else if (z_ == Znacka::Gpx) {
             vGpx_ = false;
         }
     }
@@ -212,6 +262,7 @@ private:
     const std::string& jmeno_;
     ctenibodu::TFrontaVysek fronta_;
     bl::LocalZone zona_;
+    Znacka z_ = Znacka::Jina;
     bool vGpx_ = false;
     bool vBode_ = false;
     bool vWaypointu_ = false;

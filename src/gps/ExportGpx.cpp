@@ -25,9 +25,10 @@ constexpr std::string_view Konec = "\r\n";
 
 class TZapisGpx {
 public:
+    // With `vystup` the text goes to the file a megabyte at a time.
     TZapisGpx(const TTrasa& trasa, const std::string& soubor, const TMoznostiGpx& m,
-              const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky)
-        : t_(trasa), m_(m), nazvy_(nazvy), vysky_(vysky), nazevTrasy_(trasa.Nazev)
+              const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky, TPostupnyZapis* vystup = nullptr)
+        : t_(trasa), m_(m), nazvy_(nazvy), vysky_(vysky), nazevTrasy_(trasa.Nazev), vystup_(vystup)
     {
         if (nazevTrasy_.empty())
             nazevTrasy_ = JmenoBezPripony(soubor);
@@ -50,6 +51,13 @@ public:
         o_ += "</gpx>";
         o_ += Konec;
         return std::move(o_);
+    }
+
+    // Writes the whole document to the output; false when it failed.
+    bool zapis()
+    {
+        std::string zbytek = text();
+        return vystup_->Zapis(zbytek) && vystup_->Dokonci();
     }
 
 private:
@@ -180,6 +188,10 @@ private:
         }
         o_ += "</trkpt>";
         o_ += Konec;
+        if (vystup_ && o_.size() >= (1u << 20)) {
+            vystup_->Zapis(o_);
+            o_.clear();
+        }
         px_ = x;
         py_ = y;
         zapsanBod_ = true;
@@ -238,6 +250,7 @@ private:
     const TNazvyKonstant& nazvy_;
     const TVyskovaSluzba* vysky_;
     std::string nazevTrasy_;
+    TPostupnyZapis* vystup_;
     std::string o_;
     bool casy_ = false;
     bl::UtcMs start_ = 0;
@@ -259,7 +272,10 @@ bool ExportujGpx(const TTrasa& trasa, const std::string& soubor, const TMoznosti
 {
     try {
         const std::string cesta = SPriponou(soubor, ".gpx");
-        return UlozCelySoubor(cesta, TZapisGpx(trasa, cesta, moznosti, nazvy, vysky).text());
+        TPostupnyZapis vystup(cesta);
+        if (!vystup.Otevreno())
+            return false;
+        return TZapisGpx(trasa, cesta, moznosti, nazvy, vysky, &vystup).zapis();
     } catch (const std::exception&) {
         return false;
     }

@@ -137,44 +137,15 @@ bool TSkenerZnacek::Dalsi()
 
 bool TSkenerZnacek::Atribut(std::string_view jmeno, std::string_view& hodnota) const
 {
-    const std::string_view a = atributy_;
-    size_t i = 0;
-    while (i < a.size()) {
-        while (i < a.size() && (mezera(a[i]) || a[i] == '/'))
-            ++i;
-        const size_t od = i;
-        while (i < a.size() && !mezera(a[i]) && a[i] != '=')
-            ++i;
-        const std::string_view nazev = a.substr(od, i - od);
-        while (i < a.size() && mezera(a[i]))
-            ++i;
-        std::string_view h;
-        if (i < a.size() && a[i] == '=') {
-            ++i;
-            while (i < a.size() && mezera(a[i]))
-                ++i;
-            if (i < a.size() && (a[i] == '"' || a[i] == '\'')) {
-                const char q = a[i++];
-                const size_t k = a.find(q, i);
-                const size_t konec = k == std::string_view::npos ? a.size() : k;
-                h = a.substr(i, konec - i);
-                i = k == std::string_view::npos ? a.size() : k + 1;
-            } else {
-                // An unquoted value, as careless writers leave it.
-                const size_t zac = i;
-                while (i < a.size() && !mezera(a[i]))
-                    ++i;
-                h = a.substr(zac, i - zac);
-            }
-        }
-        if (!nazev.empty() && StejneBezVelikosti(nazev, jmeno)) {
-            hodnota = h;
+    bool nalezeno = false;
+    ProjdiAtributy([&](std::string_view nazev, std::string_view h) {
+        if (!StejneBezVelikosti(nazev, jmeno))
             return true;
-        }
-        if (nazev.empty() && i == od)
-            ++i;  // a stray byte: step over it
-    }
-    return false;
+        hodnota = h;
+        nalezeno = true;
+        return false;
+    });
+    return nalezeno;
 }
 
 namespace {

@@ -31,6 +31,11 @@ public:
     // tag has no such attribute (names compared without regard to case).
     bool Atribut(std::string_view jmeno, std::string_view& hodnota) const;
 
+    // Calls f(name, value) for every attribute, in order (values as
+    // Atribut gives them); stops early when f returns false.
+    template <class F>
+    void ProjdiAtributy(F&& f) const;
+
     // Offsets of the tag's "<" and of the byte after its ">".
     size_t Zacatek() const { return zacatek_; }
     size_t Konec() const { return konec_; }
@@ -51,6 +56,47 @@ private:
     bool koncova_ = false;
     bool prazdna_ = false;
 };
+
+template <class F>
+void TSkenerZnacek::ProjdiAtributy(F&& f) const
+{
+    const std::string_view a = atributy_;
+    const auto mezera = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t i = 0;
+    while (i < a.size()) {
+        while (i < a.size() && (mezera(a[i]) || a[i] == '/'))
+            ++i;
+        const size_t od = i;
+        while (i < a.size() && !mezera(a[i]) && a[i] != '=')
+            ++i;
+        const std::string_view nazev = a.substr(od, i - od);
+        while (i < a.size() && mezera(a[i]))
+            ++i;
+        std::string_view h;
+        if (i < a.size() && a[i] == '=') {
+            ++i;
+            while (i < a.size() && mezera(a[i]))
+                ++i;
+            if (i < a.size() && (a[i] == '"' || a[i] == '\'')) {
+                const char q = a[i++];
+                const size_t k = a.find(q, i);
+                const size_t konec = k == std::string_view::npos ? a.size() : k;
+                h = a.substr(i, konec - i);
+                i = k == std::string_view::npos ? a.size() : k + 1;
+            } else {
+                // An unquoted value, as careless writers leave it.
+                const size_t zac = i;
+                while (i < a.size() && !mezera(a[i]))
+                    ++i;
+                h = a.substr(zac, i - zac);
+            }
+        }
+        if (!nazev.empty() && !f(nazev, h))
+            return;
+        if (nazev.empty() && i == od)
+            ++i;  // a stray byte: step over it
+    }
+}
 
 // Character data as text: the predefined entities (&amp; &lt; &gt; &quot;
 // &apos;, in any case) and numeric character references (&#382; &#x17E;)

@@ -37,17 +37,47 @@ std::optional<std::string> CtiCelySoubor(const std::string& soubor)
 
 bool UlozCelySoubor(const std::string& soubor, std::string_view bajty)
 {
+    TPostupnyZapis z(soubor);
+    return z.Zapis(bajty) && z.Dokonci();
+}
+
+struct TPostupnyZapis::TStav {
+    explicit TStav(const QString& cesta) : f(cesta) {}
+    QSaveFile f;
+    bool ok = false;
+};
+
+TPostupnyZapis::TPostupnyZapis(const std::string& soubor)
+    : s_(std::make_unique<TStav>(QString::fromStdString(soubor)))
+{
     const QString cesta = QString::fromStdString(soubor);
-    if (cesta.isEmpty() || QFileInfo(cesta).isDir())
-        return false;
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size())) {
-        f.cancelWriting();
+    s_->ok = !cesta.isEmpty() && !QFileInfo(cesta).isDir() && s_->f.open(QIODevice::WriteOnly);
+}
+
+TPostupnyZapis::~TPostupnyZapis()
+{
+    if (s_->f.isOpen())
+        s_->f.cancelWriting();
+}
+
+bool TPostupnyZapis::Otevreno() const { return s_->ok; }
+
+bool TPostupnyZapis::Zapis(std::string_view bajty)
+{
+    if (s_->ok && s_->f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size()))
+        s_->ok = false;
+    return s_->ok;
+}
+
+bool TPostupnyZapis::Dokonci()
+{
+    if (!s_->ok) {
+        if (s_->f.isOpen())
+            s_->f.cancelWriting();
         return false;
     }
-    return f.commit();
+    s_->ok = false;
+    return s_->f.commit();
 }
 
 std::string SPriponou(const std::string& soubor, std::string_view pripona)

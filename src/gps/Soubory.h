@@ -1,5 +1,6 @@
 #pragma once
 // Reading and writing whole navigation files.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,27 @@ std::optional<std::string> CtiCelySoubor(const std::string& soubor);
 // Writes the bytes through a temporary file renamed over the old one; false
 // (and the old file as it was) on any failure.
 bool UlozCelySoubor(const std::string& soubor, std::string_view bajty);
+
+// A file written piece by piece through a temporary file that is renamed
+// over the old one only when everything was written.
+class TPostupnyZapis {
+public:
+    explicit TPostupnyZapis(const std::string& soubor);
+    ~TPostupnyZapis();
+    TPostupnyZapis(const TPostupnyZapis&) = delete;
+    TPostupnyZapis& operator=(const TPostupnyZapis&) = delete;
+
+    bool Otevreno() const;
+    // Appends the bytes to the temporary file; false once anything failed.
+    bool Zapis(std::string_view bajty);
+    // Puts the file in place; false (and the old file as it was) when
+    // anything failed.
+    bool Dokonci();
+
+private:
+    struct TStav;
+    std::unique_ptr<TStav> s_;
+};
 
 // The file name with the extension (".gpx") appended unless it already ends
 // in it, compared without regard to case: "Trasa.GPX" stays.
