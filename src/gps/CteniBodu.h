@@ -1,13 +1,31 @@
 #pragma once
 // What the GPX, KML and PLT readers share: numbers of a point, rounding of
 // positions and the queue of heights to look up.
+#include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "gps/model/TPlt.h"
 #include "routing/VyskovaSluzba.h"
 
 namespace ctenibodu {
+
+// Runs the reader over a file's content; false when there is none (the
+// file could not be read). Running out of memory on a huge file stops the
+// reading; what was read stays.
+template <class F>
+bool CtiObsah(const std::optional<std::string>& obsah, F&& cti)
+{
+    if (!obsah)
+        return false;
+    try {
+        cti(std::string_view(*obsah));
+    } catch (const std::exception&) {
+    }
+    return true;
+}
 
 // A finite number, blanks around it allowed; false for anything else.
 bool Cislo(std::string_view text, double& hodnota);

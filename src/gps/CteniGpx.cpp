@@ -284,13 +284,6 @@ void TGpx::CtiGpx(std::string_view obsah, const std::string& jmenoSouboru, const
 
 bool TGpx::NactiGpx(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
-    const std::optional<std::string> obsah = CtiCelySoubor(soubor);
-    if (!obsah)
-        return false;
-    try {
-        CtiGpx(*obsah, JmenoSouboru(soubor), vysky);
-    } catch (const std::exception&) {
-        // Out of memory on a huge file: what was read stays.
-    }
-    return true;
+    return ctenibodu::CtiObsah(CtiCelySoubor(soubor),
+                               [&](std::string_view obsah) { CtiGpx(obsah, JmenoSouboru(soubor), vysky); });
 }

@@ -190,13 +190,5 @@ void TGpx::CtiKml(std::string_view obsah, const TVyskovaSluzba* vysky)
 
 bool TGpx::NactiKml(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
-    const std::optional<std::string> obsah = CtiCelySoubor(soubor);
-    if (!obsah)
-        return false;
-    try {
-        CtiKml(*obsah, vysky);
-    } catch (const std::exception&) {
-        // Out of memory on a huge file: what was read stays.
-    }
-    return true;
+    return ctenibodu::CtiObsah(CtiCelySoubor(soubor), [&](std::string_view obsah) { CtiKml(obsah, vysky); });
 }

@@ -2,6 +2,7 @@
 // read into memory; nothing is extracted to disk.
 #include <QFileInfo>
 
+#include "gps/CteniBodu.h"
 #include "gps/TGpx.h"
 #include "platform/ZipArchive.h"
 
@@ -22,12 +23,5 @@ bool TGpx::NactiKmz(const std::string& soubor, const TVyskovaSluzba* vysky)
         return false;
     const std::optional<std::string> dokument = zip.read("doc.kml", NejvetsiDokument);
     zip.discard();
-    if (!dokument)
-        return false;
-    try {
-        CtiKml(*dokument, vysky);
-    } catch (const std::exception&) {
-        // Out of memory on a huge file: what was read stays.
-    }
-    return true;
+    return ctenibodu::CtiObsah(dokument, [&](std::string_view obsah) { CtiKml(obsah, vysky); });
 }

@@ -80,13 +80,5 @@ void TGpx::CtiPlt(std::string_view obsah, const TVyskovaSluzba* vysky)
 
 bool TGpx::NactiPlt(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
-    const std::optional<std::string> obsah = CtiCelySoubor(soubor);
-    if (!obsah)
-        return false;
-    try {
-        CtiPlt(*obsah, vysky);
-    } catch (const std::exception&) {
-        // Out of memory on a huge file: what was read stays.
-    }
-    return true;
+    return ctenibodu::CtiObsah(CtiCelySoubor(soubor), [&](std::string_view obsah) { CtiPlt(obsah, vysky); });
 }

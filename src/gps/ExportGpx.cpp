@@ -89,8 +89,14 @@ private:
         o_ += "</ele>";
     }
 
-    void nazevAKomentar(size_t i, int& poradi)
+    // A place as a "wpt" or "rtept" line, with its height, name and text.
+    void misto(std::string_view prvek, size_t i, int& poradi)
     {
+        const TUzel* u = t_.misto(i);
+        o_ += '<';
+        o_ += prvek;
+        poloha(u->X, u->Y, false);
+        vyska(u->Vyska);
         const std::string text = textMista(i);
         o_ += "<name>";
         if (m_.ExportNazvu)
@@ -99,7 +105,10 @@ private:
             o_ += "WP " + std::to_string(++poradi);
         o_ += "</name><cmt>";
         PridejTextXml(o_, text);
-        o_ += "</cmt>";
+        o_ += "</cmt></";
+        o_ += prvek;
+        o_ += '>';
+        o_ += Konec;
     }
 
     void waypointy()
@@ -107,26 +116,9 @@ private:
         int poradi = 0;
         for (size_t i = 0; i < t_.pocetMist(); ++i) {
             const TUzel* u = t_.misto(i);
-            if (!u || (m_.Waypointy != 1 && u->Nazev.empty()))
-                continue;
-            o_ += "<wpt";
-            poloha(u->X, u->Y, false);
-            vyska(u->Vyska);
-            nazevAKomentar(i, poradi);
-            o_ += "</wpt>";
-            o_ += Konec;
+            if (u && (m_.Waypointy == 1 || !u->Nazev.empty()))
+                misto("wpt", i, poradi);
         }
-    }
-
-    void mistoTrasy(size_t i, int& poradi)
-    {
-        const TUzel* u = t_.misto(i);
-        o_ += "<rtept";
-        poloha(u->X, u->Y, false);
-        vyska(u->Vyska);
-        nazevAKomentar(i, poradi);
-        o_ += "</rtept>";
-        o_ += Konec;
     }
 
     void hlavicka(std::string_view prvek)
@@ -150,7 +142,7 @@ private:
         hlavicka("rte");
         int poradi = 0;
         if (t_.pocetMist() > 0 && t_.misto(0))
-            mistoTrasy(0, poradi);
+            misto("rtept", 0, poradi);
         for (size_t k = 0; k < t_.pocetCest(); ++k) {
             if (!t_.usekExistuje(k))
                 continue;
@@ -163,7 +155,7 @@ private:
                 });
             const bool posledni = k + 2 == t_.pocetMist();
             if (m_.Trasa != 3 || !t_.misto(k + 1)->Nazev.empty() || posledni)
-                mistoTrasy(k + 1, poradi);
+                misto("rtept", k + 1, poradi);
         }
         o_ += "</rte>";
         o_ += Konec;

@@ -14,6 +14,17 @@ namespace {
 
 constexpr std::string_view Konec = "\r\n";
 
+// The header lines, each ended by CR LF.
+std::string radky(std::initializer_list<std::string> texty)
+{
+    std::string o;
+    for (const std::string& t : texty) {
+        o += t;
+        o += Konec;
+    }
+    return o;
+}
+
 }  // namespace
 
 std::string TextPlt(const TTrasa& trasa)
@@ -41,23 +52,11 @@ std::string TextPlt(const TTrasa& trasa)
         const TUzel* cil = t.misto(k + 1);
         bod(cil->X, cil->Y, MetryNaStopy(cil->Vyska));
     }
-    std::string o;
-    o += "OziExplorer Track Point File Version 2.1";
-    o += Konec;
-    o += "WGS 84";
-    o += Konec;
-    o += "Altitude is in Feet";
-    o += Konec;
-    o += "Reserved 3";
-    o += Konec;
-    // Width 2, colour 255, the description, skip 0, type 0, fill style 2, fill colour.
-    o += "0,2,255," + TvurceSouboru()
-        + " ,0,0,2,8421376";
-    o += Konec;
-    o += std::to_string(pocet);
-    o += Konec;
-    o += body;
-    return o;
+    // Line 5: width 2, colour 255, the description, skip 0, type 0, fill
+    // style 2, fill colour.
+    return radky({"OziExplorer Track Point File Version 2.1", "WGS 84", "Altitude is in Feet", "Reserved 3",
+                  "0,2,255," + TvurceSouboru() + " ,0,0,2,8421376", std::to_string(pocet)})
+        + body;
 }
 
 bool ExportujPlt(const TTrasa& trasa, const std::string& soubor)
@@ -71,15 +70,7 @@ bool ExportujPlt(const TTrasa& trasa, const std::string& soubor)
 
 std::string TextWpt(const TUkazateleNaUzly& mista)
 {
-    std::string o;
-    o += "OziExplorer Waypoint File Version 1.1";
-    o += Konec;
-    o += "WGS 84";
-    o += Konec;
-    o += "Reserved 2";
-    o += Konec;
-    o += "Reserved 3";
-    o += Konec;
+    std::string o = radky({"OziExplorer Waypoint File Version 1.1", "WGS 84", "Reserved 2", "Reserved 3"});
     int cislo = 0;
     for (const TUzel* u : mista) {
         if (!u)
