@@ -231,3 +231,39 @@ TEST(CteniGps, MissingHeightsAreLookedUpOnlyWhenTheServiceIsConfigured)
     std::lock_guard lock(mutex);
     EXPECT_EQ(dotazy.size(), 3u);
 }
+
+TEST(CteniGps, FilesCutOffAtAnyByteReadWhatTheyHold)
+{
+    // Every prefix of a file, as a copy broken off or a download cut short
+    // leaves it: no reader crashes, and the points grow with the prefix.
+    const std::string plt1 = plt("50,14,1,0,0\n50.1,14.1,0,0,0\n50.2,14.2,1,10,41825.5\n");
+    const struct {
+        const char* nazev;
+        std::string obsah;
+        void (TGpx::*cti)(std::string_view, const TVyskovaSluzba*);
+    } soubory[] = {{"kml", Kml, &TGpx::CtiKml}, {"plt", plt1, &TGpx::CtiPlt}};
+    for (const auto& s : soubory) {
+        SCOPED_TRACE(s.nazev);
+        int predchozi = 0;
+        for (size_t n = 0; n <= s.obsah.size(); ++n) {
+            TGpx g;
+            (g.*s.cti)(std::string_view(s.obsah).substr(0, n), nullptr);
+            int bodu = g.Waypointy->Pocet();
+            for (const TTracks* l : {g.Stopy.get(), g.Trasy.get()})
+                for (const TTrack* t : *l)
+                    bodu += t->Body.Pocet();
+            EXPECT_GE(bodu + 1, predchozi) << n;  // a number cut short may lose its point
+            predchozi = bodu;
+        }
+        EXPECT_GE(predchozi, 3);
+    }
+    const std::string gpx = bltest::readFileBytes(QString::fromStdString(gpstest::soubor("x.gpx", R"(<gpx><wpt lat="1" lon="2"><name>W &amp; V</name></wpt>
+<trk><name>T</name><trkseg><trkpt lat="50" lon="14"><ele>1</ele><time>2014-07-05T06:30:00Z</time></trkpt>
+<trkpt lat="50.1" lon="14.1"/><trkpt lat="50.2" lon="14.2"><![CDATA[x]]></trkpt></trkseg></trk></gpx>)")));
+    for (size_t n = 0; n <= gpx.size(); ++n) {
+        TGpx g;
+        g.CtiGpx(std::string_view(gpx).substr(0, n), "x.gpx", nullptr);
+        ASSERT_LE(g.Waypointy->Pocet(), 1) << n;
+        ASSERT_LE(g.Stopy->Pocet(), 1) << n;
+    }
+}
