@@ -20,6 +20,9 @@ bool PlatnaPoloha(double x, double y) { return x >= -180 && x <= 180 && y >= -90
 
 double Na6(double x)
 {
+    // A value this large is no position: it is kept as it is.
+    if (!(std::fabs(x) < 1e9))
+        return x;
     const double r = x * 1e6;
     const double zlomek = r - std::floor(r);
     // Near a half the binary product may fall on either side of it: the

@@ -79,6 +79,10 @@ void PridejCislo(std::string& out, double x)
 void PridejCislo6(std::string& out, double x)
 {
     const double r = ctenibodu::Na6(x);
+    if (!(std::fabs(r) < 1e9)) {
+        PridejCislo(out, r);  // no position: too large for the integer form
+        return;
+    }
     std::int64_t m = std::llround(r * 1e6);
     if (m == 0) {
         out += '0';

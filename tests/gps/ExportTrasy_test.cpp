@@ -16,6 +16,7 @@
 #include "gps/ExportTrasy.h"
 #include "gps/Soubory.h"
 #include "gps/TGpx.h"
+#include "gps/ZapisXml.h"
 #include "model/Geometrie.h"
 #include "model/TNazvyKonstant.h"
 #include "regions/TOblast.h"
@@ -188,6 +189,9 @@ TEST_F(ExportVzorove, KmlKmzPltAndWptReadBackByGpsbabel)
     EXPECT_EQ(seznam, "doc.kml\n");
     gpstest::spust("unzip -p '" + cesta("okruh.kmz") + "' doc.kml > '" + cesta("z_kmz.kml") + "'", kod);
     EXPECT_EQ(bltest::readFileBytes(slozka_ + "/z_kmz.kml"), bltest::readFileBytes(slozka_ + "/okruh.kml"));
+    gg = prectenoGpsbabelem("kml", cesta("z_kmz.kml"), slozka_);
+    ASSERT_EQ(gg->Stopy->Pocet() + gg->Trasy->Pocet(), 1);
+    stejneBody(gg->Stopy->Pocet() ? *gg->Stopy->Prvni() : *gg->Trasy->Prvni(), body);
     TGpx z;
     ASSERT_TRUE(z.NactiKmz(cesta("okruh.kmz")));
     ASSERT_EQ(z.Trasy->Pocet(), 1);
@@ -327,6 +331,38 @@ TEST(ExportTrasy, TrackTimesHeightsAndSections)
 
     cesty.SmazVse();
     mista.SmazVse();
+}
+
+TEST(ExportTrasy, TextsAreEscapedAndNumbersPlain)
+{
+    const struct {
+        const char* text;
+        const char* xml;
+    } texty[] = {
+        {"Hrad & <zámek> \"U Lípy\"", "Hrad &amp; &lt;zámek&gt; &quot;U Lípy&quot;"},
+        {"a\x01" "b\x1F\x7F\tc\r\nd", "ab\x7F\tc\r\nd"},  // C0 controls other than TAB, CR, LF dropped
+        {"bad \xC5 byte", "bad \xEF\xBF\xBD byte"},
+        {"\xEF\xBF\xBE", ""},  // U+FFFE is no XML character
+    };
+    for (const auto& t : texty)
+        EXPECT_EQ(TextXml(t.text), t.xml) << t.text;
+
+    const struct {
+        double x;
+        const char* plain;
+        const char* na6;
+    } cisla[] = {
+        {0, "0", "0"},           {49.2, "49.2", "49.2"},      {512, "512", "512"},
+        {1e-7, "0.0000001", "0"}, {-0.00005, "-0.00005", "-0.00005"}, {16.60841675, "16.60841675", "16.608417"},
+        {-12.0000005, "-12.0000005", "-12.000001"}, {1e16, "10000000000000000", "10000000000000000"},
+    };
+    for (const auto& c : cisla) {
+        std::string a, b;
+        PridejCislo(a, c.x);
+        PridejCislo6(b, c.x);
+        EXPECT_EQ(a, c.plain) << c.x;
+        EXPECT_EQ(b, c.na6) << c.x;
+    }
 }
 
 TEST(ExportTrasy, ExtensionsAndFilesThatCannotBeWritten)
