@@ -6,7 +6,7 @@ BL_PACKAGES=(
   libcurl4-openssl-dev libssl-dev libzip-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales poppler-utils libxml2-utils gpsbabel openssl unzip
-  fonts-dejavu-core fonts-liberation fonts-crosextra-carlito
+  fonts-dejavu-core fonts-liberation fonts-crosextra-carlito fonts-materialdesignicons-webfont
 )
 
 bl_sudo() {

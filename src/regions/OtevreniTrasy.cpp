@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -80,7 +81,7 @@ TVysledekOtevreni TStat::OtevriTrasu(const std::string& slozka, const std::strin
                 chybi = std::to_string(cisla[i]);
         }
         if (!chybi.empty()) {
-            bl::showMessage(chybi + ": " + ZpravaOblastNenainstalovana, bl::MessageKind::Information);
+            bl::showMessage(chybi + ": " + Zpravy().Form1.OblastNenainstalovana, bl::MessageKind::Information);
             return TVysledekOtevreni::Chyba;
         }
         if (oblast && !ulozeniVyrizeno && MaNeulozeneUpravy(*oblast))
