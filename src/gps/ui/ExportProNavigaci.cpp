@@ -5,6 +5,7 @@
 
 #include "gps/ExportTrasy.h"
 #include "gps/ui/TFExportGPX.h"
+#include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "model/ui/FiltrSouboru.h"
 #include "platform/MessageService.h"
@@ -12,7 +13,7 @@
 
 TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& soubor, int format,
                                         TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
-                                        const TTextyExportuTrasy& texty, const TVyskovaSluzba* vysky)
+                                        const TVyskovaSluzba* vysky)
 {
     bool zapsano = false;
     switch (format) {
@@ -28,10 +29,10 @@ TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& 
     default: return TVysledekExportu::Zruseno;
     }
     if (!zapsano) {
-        bl::showMessage(texty.SouborNeulozen, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return TVysledekExportu::Chyba;
     }
-    bl::showMessage(texty.ExportTrasyUspesny, bl::MessageKind::Information);
+    bl::showMessage(Zpravy().Form1.ExportTrasyUspesny, bl::MessageKind::Information);
     return TVysledekExportu::Zapsano;
 }
 
@@ -55,5 +56,5 @@ TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, c
     stav.IndexFiltru = int(filtry.indexOf(sd.selectedNameFilter())) + 1;
     if (stav.IndexFiltru < 1)
         stav.IndexFiltru = 1;
-    return ExportujTrasuDoSouboru(trasa, soubor.toStdString(), stav.IndexFiltru, moznosti, nazvy, texty, vysky);
+    return ExportujTrasuDoSouboru(trasa, soubor.toStdString(), stav.IndexFiltru, moznosti, nazvy, vysky);
 }

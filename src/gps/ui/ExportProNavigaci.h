@@ -5,9 +5,10 @@
 //
 // The main window's handler TForm1::MExportOziClick calls
 //   ExportujTrasuProNavigaci(this, *trasa, souborTrasy, stavSD, *FExportGPX,
-//                            nazvy, textyExportu, &sluzbaVysek);
-// with its shared save dialog's state, the global options form, its
-// vocabulary and the texts of its message table.
+//                            nazvy, {}, &sluzbaVysek);
+// with its shared save dialog's state, the global options form and its
+// vocabulary. The messages are those of the message table (section Form1:
+// ExportTrasyUspesny, SouborNeulozen).
 #include <QString>
 
 #include <string>
@@ -18,14 +19,11 @@ class TTrasa;
 struct TNazvyKonstant;
 struct TVyskovaSluzba;
 
-// What the command shows: the save dialog's title and filter (in the form
-// "Text (*.x)|*.x|..."), and the messages of section "Form1".
+// The save dialog's title and filter (in the form "Text (*.x)|*.x|...").
 struct TTextyExportuTrasy {
     std::string Titulek = "Export trasy do GPS";
     std::string Filtr = "GPS eXchange (*.gpx)|*.gpx|GoogleEarth (*.kml)|*.kml|GoogleEarth komprimovaný (*.kmz)|*.kmz|"
                         "Trasa OziExploreru (*.plt)|*.plt|Body OziExploreru (*.wpt)|*.wpt";
-    std::string ExportTrasyUspesny = "Export trasy proběhl úspěšně.";
-    std::string SouborNeulozen = "Chyba zápisu na disk, soubor se nepodařilo uložit.";
 };
 
 // What the save dialog keeps between two runs.
@@ -44,7 +42,6 @@ enum class TVysledekExportu {
 // the options first. The messages go through the platform message service.
 TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& soubor, int format,
                                         TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
-                                        const TTextyExportuTrasy& texty = {},
                                         const TVyskovaSluzba* vysky = nullptr);
 
 // The whole command: the save dialog (it asks before overwriting; the name

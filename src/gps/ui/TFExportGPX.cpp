@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "language/ui/TRegistrFormularu.h"
 #include "platform/DateTime.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -55,7 +56,6 @@ bool RychlostZTextu(const QString& text, double& rychlost)
 TFExportGPX::TFExportGPX(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFExportGPX>())
 {
     ui_->setupUi(this);
-    setObjectName("FExportGPX_1");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui_->ERychlost->installEventFilter(this);
     connect(ui_->CBBody, &QCheckBox::toggled, this, &TFExportGPX::PovolBody);
@@ -64,6 +64,7 @@ TFExportGPX::TFExportGPX(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<
     connect(ui_->ERychlost, &QLineEdit::textChanged, this, &TFExportGPX::ERychlostChange);
     connect(ui_->BOK, &QPushButton::clicked, this, &TFExportGPX::BOKClick);
     connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    RegistrujFormular(this, "FExportGPX_1");
 }
 
 TFExportGPX::~TFExportGPX() = default;
