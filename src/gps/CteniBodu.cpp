@@ -3,9 +3,38 @@
 #include <cmath>
 
 #include "gps/SkenerZnacek.h"
+#include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 
 namespace ctenibodu {
+
+namespace {
+
+bool jeUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t pred = i;
+        // U+FFFD written out is a character; anything else decoded as it is a broken sequence.
+        if (bl::cp1250::nextCodePoint(s, i) == 0xFFFD && s.substr(pred, 3) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Text(std::string_view surovy, std::string& text)
+{
+    DekodujText(surovy, text);
+    if (!jeUtf8(text))
+        text = bl::cp1250::toUtf8(text);
+}
 
 bool Cislo(std::string_view text, double& hodnota)
 {

@@ -27,6 +27,10 @@ bool CtiObsah(const std::optional<std::string>& obsah, F&& cti)
     return true;
 }
 
+// A file's text as the model keeps it (UTF-8): decoded entities, and a text
+// that is not UTF-8 read as Windows-1250, as older Czech programs wrote it.
+void Text(std::string_view surovy, std::string& text);
+
 // A finite number, blanks around it allowed; false for anything else.
 bool Cislo(std::string_view text, double& hodnota);
 // A longitude within -180..180 and a latitude within -90..90.

@@ -195,7 +195,7 @@ private:
             case Prvek::Zadny: break;
             }
         } else if (stopa_ && p == Prvek::Nazev) {
-            DekodujText(text, stopa_->Nazev);
+            ctenibodu::Text(text, stopa_->Nazev);
         }
     }
 
@@ -203,7 +203,7 @@ private:
     void vyplnBod(TPlt& b)
     {
         if (bod_.maNazev)
-            DekodujText(bod_.nazev, b.Nazev);
+            ctenibodu::Text(bod_.nazev, b.Nazev);
         const std::string_view vyska = BezOkraju(bod_.vyska);
         double v;
         if (vyska.empty())
@@ -228,7 +228,7 @@ private:
         b->X = bod_.x;
         b->Y = bod_.y;
         if (bod_.maKomentar)
-            DekodujText(bod_.komentar, b->Komentar);
+            ctenibodu::Text(bod_.komentar, b->Komentar);
         TPlt* p = stopa_->Body.Pridej(std::move(b));
         vyplnBod(*p);
     }
@@ -242,7 +242,7 @@ private:
         w->X = ctenibodu::Na6(bod_.x);
         w->Y = ctenibodu::Na6(bod_.y);
         if (bod_.maKomentar)
-            DekodujText(bod_.komentar, w->Popis);
+            ctenibodu::Text(bod_.komentar, w->Popis);
         TWpt* p = gpx_.Waypointy->Pridej(std::move(w));
         vyplnBod(*p);
     }

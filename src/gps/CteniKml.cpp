@@ -94,7 +94,7 @@ public:
                 if (!konec && !s_.Prazdna())
                     zacatekNazvu_ = s_.Konec();
                 else if (konec && zacatekNazvu_ && vPlacemarku_)
-                    DekodujText(s_.Usek(zacatekNazvu_, s_.Zacatek()), nazev_);
+                    ctenibodu::Text(s_.Usek(zacatekNazvu_, s_.Zacatek()), nazev_);
                 if (konec)
                     zacatekNazvu_ = 0;
             } else if (s_.Je("coordinates")) {

@@ -116,6 +116,11 @@ TEST(CteniGpx, Gpx10AndFilesCutShort)
     ASSERT_TRUE(g.NactiGpx(gpstest::soubor("old.gpx", gpx10)));
     ASSERT_EQ(g.Stopy->Pocet(), 1);
     EXPECT_EQ(g.Stopy->Prvni()->Nazev, "Old");
+
+    // Older programs wrote their texts in Windows-1250.
+    ASSERT_TRUE(g.NactiGpx(gpstest::soubor("cp.gpx", "<gpx><wpt lat=\"1\" lon=\"2\"><name>Mal\xE1 Ran\xE8 &amp; \x8Aum</name></wpt></gpx>")));
+    EXPECT_EQ(g.Waypointy->Prvni()->Nazev, "Malá Ranč & Šum");
+    ASSERT_TRUE(g.NactiGpx(gpstest::soubor("old.gpx", gpx10)));
     EXPECT_EQ(g.Stopy->Prvni()->Body.Pocet(), 2);
 
     // A new track before the previous one was closed drops the unfinished
