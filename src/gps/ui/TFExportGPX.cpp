@@ -113,6 +113,8 @@ bool TFExportGPX::Zobraz()
     return OK;
 }
 
+void TFExportGPX::ZobrazStart(bool ano) { ui_->PStart->setVisible(ano); }
+
 void TFExportGPX::BOKClick()
 {
     // Everything is checked before anything is taken over.

@@ -33,6 +33,10 @@ public:
     // changes nothing. Returns the OK flag.
     bool Zobraz();
 
+    // The start panel PStart: a caller that takes the start from elsewhere
+    // (a diary trip) hides it for one run and shows it again afterwards.
+    void ZobrazStart(bool ano);
+
     // The saved state (section "FExportGPX"): read at start-up with the
     // current options as defaults, written when the main window closes.
     void NactiStav(const bl::IniStore& ini);
