@@ -15,6 +15,7 @@
 // copy of the service made on the UI thread (TVyskovaSluzba::ZNastaveni).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gps/model/TTrack.h"
 
