@@ -10,7 +10,6 @@
 //   ".kml", ".kmz", ".plt").
 // The working archive lies in the private temporary folder; the user's
 // ".dnz" changes only when the diary is saved.
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,10 +36,13 @@ enum class TVysledekCteni {
               // holds a value that does not convert
 };
 
-// Reads a GPS file (".gpx", ".kml", ".kmz", ".plt") into a route: its first
-// track, else its first route, else an empty route; null when the file
-// cannot be read. The GPS layer provides it to the diary window.
-using TCteckaStopy = std::function<std::unique_ptr<TTrasa>(const std::string& soubor)>;
+// The route of a trip's track: over the places and paths of a region, or
+// made of a recorded GPS track, whose places and paths it then owns.
+struct TSmazaniTrasyVyletu {
+    bool VlastniMista = false;
+    void operator()(TTrasa* trasa) const;
+};
+using TTrasaVyletu = std::unique_ptr<TTrasa, TSmazaniTrasyVyletu>;
 
 inline constexpr const char* NazevDnkVArchivu = "denik.dnk";
 // The diary window's working archive; other live diaries use names of their own.
@@ -108,15 +110,14 @@ public:
     // Extracts the trip's track from the working archive into the temporary
     // folder as "temp_prohlizet<extension>" and opens it: a ".t" route file
     // with its own places and paths, or, with `spojitOblasti`, over its
-    // regions loaded and joined from the catalogue; a GPS file through
-    // `ctecka`. The slots receive the route and the region (null for a GPS
-    // file); the region that was in the slot is deleted. Returns the
-    // extracted file's path, or "" when the trip has no track or no route
-    // came of it.
+    // regions loaded and joined from the catalogue; a GPS file as its first
+    // track, else its first route, else an empty route. The slots receive
+    // the route and the region (none for a GPS file); the region that was
+    // in the slot is deleted. Returns the extracted file's path, or "" when
+    // the trip has no track or no route came of it.
     std::string OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::unique_ptr<TOblast>& oblast,
-                                   std::unique_ptr<TTrasa>& trasa, bool spojitOblasti,
-                                   const std::string& slozkaMap, bl::ProgressSink* postup = nullptr,
-                                   const TCteckaStopy& ctecka = {});
+                                   TTrasaVyletu& trasa, bool spojitOblasti, const std::string& slozkaMap,
+                                   bl::ProgressSink* postup = nullptr);
 
 private:
     static void DejId(std::vector<std::unique_ptr<TVylet>>& vylety);

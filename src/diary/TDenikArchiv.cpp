@@ -7,6 +7,8 @@
 #include "diary/SouboryDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/ZpravyDeniku.h"
+#include "gps/PrevodStopy.h"
+#include "gps/TGpx.h"
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "platform/Files.h"
@@ -47,6 +49,14 @@ struct TZdrojVyletu {
 };
 
 }  // namespace
+
+void TSmazaniTrasyVyletu::operator()(TTrasa* trasa) const
+{
+    if (VlastniMista)
+        TSmazaniTrasyZeStopy()(trasa);
+    else
+        delete trasa;
+}
 
 // --- changes of the working archive ------------------------------------------
 
@@ -273,9 +283,8 @@ bool TDenik::Uloz(const std::string& slozkaMap, const std::string& cil, TStat* s
 }
 
 std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::unique_ptr<TOblast>& oblast,
-                                       std::unique_ptr<TTrasa>& trasa, bool spojitOblasti,
-                                       const std::string& slozkaMap, bl::ProgressSink* postup,
-                                       const TCteckaStopy& ctecka)
+                                       TTrasaVyletu& trasa, bool spojitOblasti, const std::string& slozkaMap,
+                                       bl::ProgressSink* postup)
 {
     trasa.reset();
     const std::string vstup = vylet.SouborVArchivu;
@@ -293,16 +302,25 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
     }
     oblast.reset();
     if (pripona != ".t") {
-        if (ctecka)
-            trasa = ctecka(nahled);
-    } else if (spojitOblasti && stat) {
-        stat->OtevriTrasu(slozkaMap, nahled, oblast, trasa, postup, true);
+        TGpx gps;
+        if (gps.NactiSoubor(nahled)) {
+            const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
+                                  : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
+                                                                        : nullptr;
+            trasa = TTrasaVyletu(stopa ? PrevedStopuNaTrasu(*stopa, 0).release() : new TTrasa(), {true});
+        }
     } else {
-        // The route over the places and paths that its file holds.
-        oblast = std::make_unique<TOblast>();
-        std::string sekce;
-        if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
-            trasa = oblast->NactiTrasy({}, &sekce, slozkaMap);
+        std::unique_ptr<TTrasa> t;
+        if (spojitOblasti && stat) {
+            stat->OtevriTrasu(slozkaMap, nahled, oblast, t, postup, true);
+        } else {
+            // The route over the places and paths that its file holds.
+            oblast = std::make_unique<TOblast>();
+            std::string sekce;
+            if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
+                t = oblast->NactiTrasy({}, &sekce, slozkaMap);
+        }
+        trasa = TTrasaVyletu(t.release());
     }
     return trasa ? nahled : std::string();
 }

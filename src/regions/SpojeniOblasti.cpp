@@ -528,15 +528,9 @@ TVysledekOtevreni TStat::NactiOblasti(const std::string& slozka, std::unique_ptr
         presunout(*c.oblast, *spojena, mista);
         c.vlastni.reset();
     }
-    // The joined places keep the name order of a region's places.
-    std::vector<std::pair<std::string, TUzel*>> podleNazvu;
-    podleNazvu.reserve(mista.size());
-    for (TUzel* u : mista)
-        podleNazvu.emplace_back(u->NazevNeboId(), u);
-    std::stable_sort(podleNazvu.begin(), podleNazvu.end(),
-                     [](const auto& a, const auto& b) { return PorovnejNazvy(a.first, b.first) < 0; });
-    for (const auto& [nazev, u] : podleNazvu)
-        spojena->Uzly.Pridej(u);
+    // The joined places keep the name order of a region's places; equal
+    // names keep the order of the parts. Each name is prepared once.
+    spojena->Uzly.VlozVsePodleNazvu(std::move(mista));
     spojena->Propoj(postup, 50);
 
     // 6. The joined map's name, and the neighbours that are not part of it.

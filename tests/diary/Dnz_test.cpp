@@ -74,7 +74,8 @@ std::vector<std::string> nazvy(const TDenik& d)
 
 std::string bajty(const std::string& cesta) { return bltest::readFileBytes(QString::fromStdString(cesta)); }
 
-const std::string Gpx = "<gpx version=\"1.1\"><trk/></gpx>";
+const std::string Gpx = "<gpx version=\"1.1\"><trk><trkseg><trkpt lat=\"49.5\" lon=\"16.5\"/>"
+                        "<trkpt lat=\"49.51\" lon=\"16.52\"/></trkseg></trk></gpx>";
 
 }  // namespace
 
@@ -101,30 +102,31 @@ TEST(Dnz, OpensTheArchiveAndItsTracks)
     const QString slozka = bltest::freshDir("dnz-otevri");
     const std::string denikDnk = dnk({vylet(4, "S trasou", "4.gpx").release(), vylet(5, "Bez trasy").release()});
     const std::string soubor =
-        archiv(slozka + "/jaro.dnz", {{"denik.dnk", denikDnk}, {"4.gpx", Gpx}, {"99.kml", "<kml/>"}});
+        archiv(slozka + "/jaro.dnz", {{"denik.dnk", denikDnk}, {"4.gpx", Gpx}, {"99.kml", "<kml></kml>"}});
 
     TDenik d("dnz-otevri.dnz");
     ASSERT_EQ(d.Otevri(soubor), TVysledekCteni::Nacteno);
     EXPECT_EQ(nazvy(d), (std::vector<std::string>{"S trasou", "Bez trasy"}));
     EXPECT_EQ(bajty(d.PracovniSoubor()), bajty(soubor));
 
-    // The track comes out under a name of ours and goes to the GPS reader.
-    std::string precteno;
-    auto ctecka = [&](const std::string& cesta) {
-        precteno = bajty(cesta);
-        return std::make_unique<TTrasa>();
-    };
+    // The track comes out under a name of ours and opens as a route of its points.
     std::unique_ptr<TOblast> oblast = std::make_unique<TOblast>();
-    std::unique_ptr<TTrasa> trasa;
-    EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(0), nullptr, oblast, trasa, false, {}, nullptr, ctecka),
+    TTrasaVyletu trasa;
+    EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(0), nullptr, oblast, trasa, false, {}),
               DocasnaSlozka() + "temp_prohlizet.gpx");
-    EXPECT_EQ(precteno, Gpx);
-    EXPECT_TRUE(trasa);
+    EXPECT_EQ(bajty(DocasnaSlozka() + "temp_prohlizet.gpx"), Gpx);
+    ASSERT_TRUE(trasa);
+    EXPECT_EQ(trasa->PocetUzlu(), 2);
     EXPECT_FALSE(oblast);
-    // No track, or no reader for it: no route.
-    EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(1), nullptr, oblast, trasa, false, {}, nullptr, ctecka), "");
+    // No track: no route.
+    EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(1), nullptr, oblast, trasa, false, {}), "");
     EXPECT_FALSE(trasa);
-    EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(0), nullptr, oblast, trasa, false, {}), "");
+    // A GPS file without tracks and routes: an empty route.
+    d.DejVylet(1)->SouborVArchivu = "99.kml";
+    EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(1), nullptr, oblast, trasa, false, {}),
+              DocasnaSlozka() + "temp_prohlizet.kml");
+    ASSERT_TRUE(trasa);
+    EXPECT_EQ(trasa->PocetUzlu(), 0);
 
     // An archive without "denik.dnk" is an empty diary and the working archive.
     const std::string bezDnk = archiv(slozka + "/prazdny.dnz", {{"7.gpx", Gpx}});
@@ -299,11 +301,10 @@ TEST(Dnz, NamesFromFilesStayInsideThePrivateFolder)
     EXPECT_EQ(d.DejVylet(0)->SouborVArchivu, "");
     EXPECT_EQ(d.DejVylet(1)->SouborVArchivu, "");
     std::unique_ptr<TOblast> oblast;
-    std::unique_ptr<TTrasa> trasa;
-    auto ctecka = [](const std::string&) { return std::make_unique<TTrasa>(); };
+    TTrasaVyletu trasa;
     for (const char* jmeno : {"../x.gpx", "/etc/passwd", "../x.t"}) {
         auto v = vylet(3, "Podvržený", jmeno);
-        EXPECT_EQ(d.OtevriSouborVyletu(*v, nullptr, oblast, trasa, false, {}, nullptr, ctecka), "") << jmeno;
+        EXPECT_EQ(d.OtevriSouborVyletu(*v, nullptr, oblast, trasa, false, {}), "") << jmeno;
         d.PridejVylet(std::move(v));
         d.SmazVylet(d.DejVylet(2));
     }

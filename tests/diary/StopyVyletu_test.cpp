@@ -99,7 +99,7 @@ TEST_F(StopyVyletu, SavedMapRouteGoesIntoTheArchiveAndOpensWithItsRegions)
 
     // Over the regions of the catalogue, joined as the route file names them.
     std::unique_ptr<TOblast> oblast;
-    std::unique_ptr<TTrasa> trasa;
+    TTrasaVyletu trasa;
     EXPECT_EQ(d.OtevriSouborVyletu(*d.DejVylet(0), &stat_, oblast, trasa, true, *mapy_),
               DocasnaSlozka() + "temp_prohlizet.t");
     ASSERT_TRUE(oblast && trasa);
