@@ -150,7 +150,9 @@ bool AtomicFile::open(QFileDevice::Permissions permissions, bool createFolder)
     if (createFolder && !QDir().mkpath(info.absolutePath()))
         return fail("the folder could not be created");
     file_ = std::make_unique<QSaveFile>(path_);
-    if (!file_->open(QIODevice::WriteOnly))
+    // Unbuffered: a small file that the disk cuts short would only fail in
+    // the flush at commit, and QSaveFile (Qt 6.4) then commits it as whole.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file_->errorString().toStdString());
     if (permissions && !file_->setPermissions(permissions))
         return fail(file_->errorString().toStdString());
@@ -170,10 +172,6 @@ bool AtomicFile::commit()
 {
     if (!file_)
         return fail("not open");
-    // QSaveFile keeps small writes in its buffer and does not count a failure
-    // of the last flush against the commit: the bytes go out here first.
-    if (!file_->flush() || file_->error() != QFileDevice::NoError)
-        return fail(file_->errorString().toStdString());
     if (!file_->commit()) {
         const std::string why = file_->errorString().toStdString();
         file_.reset();

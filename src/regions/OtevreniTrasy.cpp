@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
@@ -78,7 +79,7 @@ TVysledekOtevreni TStat::OtevriTrasu(const std::string& slozka, const std::strin
                 chybi = std::to_string(cisla[i]);
         }
         if (!chybi.empty()) {
-            bl::showMessage(chybi + ": " + ZpravaOblastNenainstalovana, bl::MessageKind::Information);
+            bl::showMessage(chybi + ": " + Zpravy().Form1.OblastNenainstalovana, bl::MessageKind::Information);
             return TVysledekOtevreni::Chyba;
         }
         if (oblast && !ulozeniVyrizeno && MaNeulozeneUpravy(*oblast))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gps/model/TTrack.h"
 #include "model/Konstanty.h"
 #include "model/TBody.h"
 #include "model/TZakladniInfo.h"
@@ -28,54 +29,6 @@ enum class TVysledekOtevreni {
                   // as they were
 };
 
-// --- GPS lists shown over the map --------------------------------------------
-// Only what the catalogue needs of them: owning lists that start empty. The
-// GPS windows derive their tracks and waypoints from these bases, fill the
-// lists and take their own objects out again.
-class TTrack {
-public:
-    virtual ~TTrack() = default;
-};
-
-class TWpt {
-public:
-    virtual ~TWpt() = default;
-};
-
-template <class T>
-class TGpsSeznam {
-public:
-    TGpsSeznam() = default;
-    TGpsSeznam(const TGpsSeznam&) = delete;
-    TGpsSeznam& operator=(const TGpsSeznam&) = delete;
-
-    int Pocet() const { return int(prvky_.size()); }
-    T* Prvek(int i) const { return size_t(i) < prvky_.size() ? prvky_[size_t(i)].get() : nullptr; }
-    T* Pridej(std::unique_ptr<T> prvek)
-    {
-        prvky_.push_back(std::move(prvek));
-        return prvky_.back().get();
-    }
-    // Hands the element back to the caller; null when the list does not hold it.
-    std::unique_ptr<T> Odeber(const T* prvek)
-    {
-        for (auto it = prvky_.begin(); it != prvky_.end(); ++it)
-            if (it->get() == prvek) {
-                std::unique_ptr<T> p = std::move(*it);
-                prvky_.erase(it);
-                return p;
-            }
-        return nullptr;
-    }
-    void SmazVse() { prvky_.clear(); }
-
-private:
-    std::vector<std::unique_ptr<T>> prvky_;
-};
-
-class TTracks : public TGpsSeznam<TTrack> {};
-class TWpts : public TGpsSeznam<TWpt> {};
-
 // --- catalogue -----------------------------------------------------------------
 class TStat : public TRozsireneInfo {
 public:
@@ -95,6 +48,8 @@ public:
     double Zapad = NejvetsiFloat;
     double Sever = -NejvetsiFloat;
     TBody Obrys;  // the world outline: one open chain of (longitude, latitude)
+    // Copies of the tracks, routes and waypoints that the GPS windows show
+    // over the map; each window takes its own objects out again.
     TTracks Stopy;
     TWpts Waypointy;
 

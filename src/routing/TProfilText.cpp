@@ -5,33 +5,14 @@
 #include <algorithm>
 
 #include "model/TPlatno.h"
+#include "model/TextPlatna.h"
 #include "platform/Colors.h"
 
 namespace profiltext {
 
-namespace {
-
-QString NahradniRodina(const std::string& nazev)
-{
-    const QString n = QString::fromStdString(nazev);
-    if (n.compare(QLatin1String("Calibri"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Carlito");
-    if (n.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Liberation Sans");
-    if (n.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("DejaVu Sans");
-    return n;
-}
-
-}  // namespace
-
 QFont Pismo(const std::string& nazev, int body, bool tucne, bool kurziva)
 {
-    QFont f(NahradniRodina(nazev));
-    f.setPointSize(std::clamp(body, 1, 500));
-    f.setBold(tucne);
-    f.setItalic(kurziva);
-    return f;
+    return PismoPodleNazvu(nazev, body, tucne, kurziva);
 }
 
 void NastavPismo(TPlatno& platno, const QFont& pismo)
@@ -51,16 +32,7 @@ int SirkaTextu(TPlatno& platno, const QString& text)
 
 void Text(TPlatno& platno, int x, int y, const QString& text, uint32_t barva, const uint32_t* pozadi)
 {
-    if (text.isEmpty())
-        return;
-    QPainter& p = platno.Painter();
-    const QFontMetrics fm = p.fontMetrics();
-    if (pozadi)
-        p.fillRect(QRect(x, y, fm.horizontalAdvance(text), fm.height()), bl::toQColor(*pozadi));
-    const QPen predchozi = p.pen();
-    p.setPen(bl::toQColor(barva));
-    p.drawText(QPoint(x, y + fm.ascent()), text);
-    p.setPen(predchozi);
+    VykresliTextVlevoNahore(platno.Painter(), x, y, text, barva, pozadi);
 }
 
 void TextNahoru(TPlatno& platno, int x, int y, const QString& text, uint32_t barva, const uint32_t* pozadi)

@@ -56,6 +56,7 @@ TEST(Files, SaveReplacesOnlyWhenEverythingWasWritten)
         bltest::ScopedFileSizeLimit limit(16);
         ASSERT_TRUE(limit.active());
         EXPECT_FALSE(bl::saveFile(path, std::string(100000, 'x'), {backup}, &error));
+        EXPECT_FALSE(bl::saveFile(path, std::string(12000, 'x'), {backup}, &error));
         EXPECT_FALSE(bl::saveFile(path, std::string(100, 'x'), {backup}, &error));
     }
     EXPECT_FALSE(error.empty());

@@ -1,0 +1,348 @@
+#pragma once
+// The map view: the open region (one or several joined) drawn onto any
+// canvas (the main window's map picture, an exported picture, a printer
+// page, the small maps of the editors and GPS windows) as a plate carree
+// with its own horizontal and vertical scale. Each host owns one, binds it
+// to its canvas and controls (Inicializuj), copies the display options into
+// it (NastavZobrazeni), positions it with a fit, a zoom or the scroll bars
+// and draws it (Vykresli). While drawing it records in screen coordinates
+// what it put where; the hit tests read those caches, never the model.
+#include <QRect>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/TBody.h"
+
+class TOblast;
+class TStat;
+class TUzel;
+class THrana;
+class TEntita;
+class TTrasa;
+class TTrack;
+class TWpt;
+class TPlatno;
+class TPiktogramy;
+class THlavickaOblasti;
+class TZakladniInfo;
+class TUkazateleNaUzly;
+class TVektorUzlu;
+class TVektorHran;
+class TVektorEntit;
+class TPosuvnikMapy;
+class TVolbaMeritka;
+class TSeznamPruchozichMist;
+class TPuntikMapy;
+class QImage;
+struct TPismo;
+namespace bl {
+class ProgressSink;
+}
+
+// --- screen caches ---------------------------------------------------------
+// Records keep the vertical coordinates first. Every cache keeps the order in
+// which its layer drew.
+struct TUzelMapy {
+    int y = 0;
+    int x = 0;
+    TUzel* Uzel = nullptr;
+};
+struct TWptMapy {
+    int y = 0;
+    int x = 0;
+    TWpt* Wpt = nullptr;
+};
+// One straight piece of a path in unrounded screen coordinates.
+struct THranaMapy {
+    double y1 = 0, y2 = 0, x1 = 0, x2 = 0;
+    THrana* Hrana = nullptr;
+};
+struct TObrysEntityMapy {
+    int y1 = 0, y2 = 0, x1 = 0, x2 = 0;
+    bool Viditelny = false;  // both ends strictly inside the output rectangle
+};
+struct TEntitaMapy {
+    int Horni = 0, Dolni = 0, Levy = 0, Pravy = 0;
+    std::vector<TObrysEntityMapy> Obrys;
+    TEntita* Entita = nullptr;  // null in the label registry
+};
+struct TTrackMapy {
+    int y1 = 0, y2 = 0, x1 = 0, x2 = 0;
+    TTrack* Track = nullptr;
+};
+struct TOblastMapy {
+    int Horni = 0, Dolni = 0, Levy = 0, Pravy = 0;
+    THlavickaOblasti* Hlavicka = nullptr;
+};
+using TUzlyMapy = std::vector<TUzelMapy>;
+using TWptsMapy = std::vector<TWptMapy>;
+using THranyMapy = std::vector<THranaMapy>;
+using TEntityMapy = std::vector<TEntitaMapy>;
+using TTracksMapy = std::vector<TTrackMapy>;
+using TOblastiMapy = std::vector<TOblastMapy>;
+
+// The segment can reach the box: false only when both ends lie beyond the
+// same side of it (edges count as inside).
+bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin, double ymin, double xmax,
+                        double ymax);
+
+// The display options a host copies into the view, in the order the main
+// window fills them from section "Mapa" of the settings.
+struct TZobrazeniMapy {
+    bool PesiZnaceni = true;
+    bool CykloZnaceni = true;
+    bool PrehledOblasti = false;
+    bool ZobrazitMeritko = false;
+    bool CyklisteVitani = true;
+    bool TuristickeZnamky = true;
+    const TPismo* Pismo = nullptr;
+    bool PodkladNazvu = true;
+    bool CislaTras = true;
+    uint32_t BarvaPodkladuNazvu = 0xFFFFFF;
+    uint32_t BarvaMista = 0xFF00FF;
+    uint32_t BarvaTrasy = 33023;
+    int SirkaTrasy = 20;
+    uint32_t BarvaStopy = 7445239;
+    int SirkaStopy = 15;
+    uint32_t BarvaBodu = 0x00FFFF;
+    int SirkaBodu = 15;
+    bool RezimUprav = false;
+    bool ZobrazovatOznaceni = false;
+    bool StartTrasy = false;
+    bool StartStopy = false;
+    int StoupaniCest = 15;
+    bool Media = false;
+    bool AdresaWebu = false;
+    int HustotaCest = 3;
+    bool Antialiasing = false;
+};
+
+// Overlay modes of the GPS layers (Vykresli).
+namespace rezimprekryvu {
+constexpr int Nic = 0;
+constexpr int Body = 1;           // waypoints only
+constexpr int Vse = 2;            // every track, the selected one outlined; waypoints
+constexpr int VybranaStopa = 3;   // the selected track only
+constexpr int VybranaABody = 4;   // the selected track and the waypoints
+}  // namespace rezimprekryvu
+
+class TMapa {
+public:
+    TMapa();
+    TMapa(const TMapa&) = delete;
+    TMapa& operator=(const TMapa&) = delete;
+    ~TMapa();
+
+    // --- fields (hosts read them; some they set directly) ------------------
+    TStat* Stat = nullptr;      // borrowed; with it the extent is the catalogue's box
+    TOblast* Oblast = nullptr;  // borrowed
+    const TPiktogramy* Piktogramy = nullptr;
+    int UrovenDetailu = 0;  // level of detail L, 0 and 2..12
+    int VystupLevy = 0;
+    int VystupHorni = 0;
+    int Okraj = 10;
+    double FaktorZobrazeni = 1;
+    int HustotaCest = 3;
+    double BoduNaStupenX = 1;  // pixels per degree of longitude
+    double BoduNaStupenY = 1.5;
+    double LevaDelka = 0;   // longitude of the top-left corner
+    double HorniSirka = 0;  // latitude of the top-left corner
+    bl::ProgressSink* Prubeh = nullptr;
+    TPosuvnikMapy* PosuvnikVodorovny = nullptr;
+    TPosuvnikMapy* PosuvnikSvisly = nullptr;
+    TVolbaMeritka* VolbaMeritka = nullptr;
+    TSeznamPruchozichMist* PruchoziMista = nullptr;
+    TPuntikMapy* Puntik = nullptr;
+    TPlatno* Platno = nullptr;
+    int RezimPopisu = 1;
+    TUzlyMapy UzlyMapy;
+    TWptsMapy WptsMapy;
+    THranyMapy HranyMapy;
+    TEntityMapy EntityMapy;
+    TTracksMapy TracksMapy;
+    TOblastiMapy OblastiMapy;
+    // Seam chains: per neighbour link the seamed places along the border.
+    std::vector<std::unique_ptr<TUkazateleNaUzly>> Svy;
+    double Sever = 0;
+    double Jih = 0;
+    double Vychod = 0;
+    double Zapad = 0;
+    int VystupPravy = 0;
+    int VystupDolni = 0;
+    bool PesiZnaceni = true;
+    bool CykloZnaceni = true;
+    bool PrehledOblasti = false;
+    bool ZobrazitMeritko = false;
+    bool ZobrazitZnacku = false;
+    bool CislaTras = true;
+    bool CyklisteVitani = true;
+    bool Media = false;
+    bool TuristickeZnamky = true;
+    bool StartTrasy = false;
+    bool StartStopy = false;
+    bool AdresaWebu = false;
+    int StoupaniCest = 15;
+    const TPismo* Pismo = nullptr;  // borrowed from the settings
+    uint32_t BarvaPozadi = 14348271;
+    uint32_t BarvaMista = 0xFF00FF;
+    uint32_t BarvaTrasy = 33023;
+    int SirkaTrasy = 20;
+    uint32_t BarvaStopy = 7445239;
+    int SirkaStopy = 15;
+    uint32_t BarvaBodu = 0x00FFFF;
+    int SirkaBodu = 15;
+    uint32_t BarvaPodkladuNazvu = 0xFFFFFF;
+    bool PodkladNazvu = true;
+    bool RezimUprav = false;
+    bool ZobrazovatOznaceni = false;
+    TBod Znacka;                      // the marker point (longitude, latitude)
+    std::unique_ptr<TBody> Pravitko;  // ruler points (longitude, latitude)
+    int ZnackaX = 0;
+    int ZnackaY = 0;
+    int MezPiktogramu = 0;
+    TWpt* VybranyWaypoint = nullptr;
+    TTrack* VybranaStopa = nullptr;
+    THrana* UpravovanaHrana = nullptr;
+    TEntita* UpravovanaEntita = nullptr;
+    bool Antialiasing = false;
+
+    // --- binding ------------------------------------------------------------
+    // Binds the region, the catalogue (may be null), the canvas and the
+    // host's controls (each may be null), reloads the extent, chooses the
+    // label mode and the background and rebuilds the seam chains. It
+    // neither fits nor draws.
+    void Inicializuj(TOblast* oblast, TStat* stat, TPlatno* platno, const TPiktogramy* piktogramy, int levy,
+                     int horni, int pravy, int dolni, int okraj, double faktorZobrazeni,
+                     TPosuvnikMapy* vodorovny, TPosuvnikMapy* svisly, TVolbaMeritka* volbaMeritka,
+                     TSeznamPruchozichMist* pruchoziMista, TPuntikMapy* puntik, bl::ProgressSink* prubeh);
+    void NastavZobrazeni(const TZobrazeniMapy& z);
+    void NactiRozsah();
+    // True when the output rectangle is larger than twice the margin in both
+    // directions; a smaller one (a minimised window, a picture not laid out
+    // yet) is neither fitted nor drawn.
+    bool MaPlochu() const;
+
+    // --- transforms -----------------------------------------------------------
+    void SouradniceNaBod(double delka, double sirka, int& x, int& y) const;
+    void BodNaSouradnice(int x, int y, double& delka, double& sirka) const;
+
+    // --- fits, zoom, scrolling -----------------------------------------------
+    void PrizpusobVyrez(double vychod, double sever, double zapad, double jih, bool sOkrajem);
+    void OmezVyrez(double vychod, double sever, double zapad, double jih);
+    void ZobrazCelouOblast();
+    void ZobrazObdelnik(int x1, int y1, int x2, int y2);
+    void VycentrujNaBod(const TBod& bod);
+    void ZobrazTrasu(const TTrasa* trasa);
+    void ZobrazEntitu(const TEntita* entita);
+    void ZobrazHranu(const THrana* hrana);
+    void ZobrazStopu(const TTrack* stopa);
+    void ZobrazUzel(const TUzel* uzel);
+    void NastavMeritko(double jmenovatel);
+    // Zoom by 1.2 about (x, y); (-1, -1) or a point outside the picture
+    // zooms about the centre.
+    void Priblizit(int x, int y);
+    void Oddalit(int x, int y);
+    void NastavPosuvniky();
+    void PosunPodlePosuvniku();
+    void PosunNaUzel(const TUzel* uzel);
+    void PosunNaHranu(const THrana* hrana);
+    TBod NastavZnacku(int x, int y);
+    void PrepoctiZnacku();
+    bool JeNaZnacce(int x, int y) const;
+    bool JeVOblasti(int x, int y) const;
+    double VzdalenostNaMape(int x1, int y1, int x2, int y2) const;
+
+    // --- screen caches and hit tests ------------------------------------------
+    void SestavHranyMapy(int L, const TTrasa* trasa);
+    void SestavUzlyMapy();
+    void SestavSvy();
+    void SmazUzlyMapy() { UzlyMapy.clear(); }
+    void SmazWptsMapy() { WptsMapy.clear(); }
+    void SmazHranyMapy() { HranyMapy.clear(); }
+    void SmazTracksMapy() { TracksMapy.clear(); }
+    void SmazEntityMapy() { EntityMapy.clear(); }
+    void SmazOblastiMapy() { OblastiMapy.clear(); }
+
+    TUzel* NajdiUzel(int x, int y, int r, bool sNepojmenovanymi, bool sMistyBezCest, bool vsechnyDulezitosti) const;
+    THrana* NajdiHranu(int x, int y, int r) const;
+    TEntita* NajdiEntitu(int x, int y, int r) const;
+    TTrack* NajdiStopu(int x, int y, int r) const;
+    TWpt* NajdiWaypoint(int x, int y, int r) const;
+    TBod* NajdiBodTvaru(int x, int y, TBody* body, int r) const;
+    // At most `maximum` results (0 or less: all), in cache order.
+    std::unique_ptr<TVektorUzlu> UzlyVObdelniku(int x, int y, int r, int maximum, bool vsechnyDulezitosti) const;
+    std::unique_ptr<TVektorHran> HranyVObdelniku(int x, int y, int r, int maximum) const;
+    std::unique_ptr<TVektorEntit> EntityVObdelniku(int x, int y, int r, int maximum) const;
+    // The headers of the region rectangles under the point; the vector does
+    // not own them.
+    std::vector<THlavickaOblasti*> OblastiVObdelniku(int x, int y) const;
+    THlavickaOblasti* NajdiOblast(int x, int y) const;
+    int NajdiUsekHrany(int x, int y, const THrana* hrana) const;
+    int NajdiUsekObrysu(int x, int y, const TEntita* entita) const;
+    bool JeUzelZobrazen(const TUzel* uzel) const;
+    // Records the rectangle unless it overlaps one already recorded.
+    static bool ZaregistrujObdelnikPopisku(TEntityMapy& registr, int levy, int horni, int pravy, int dolni);
+
+    // --- drawing --------------------------------------------------------------
+    // One complete picture of the view. `zvyraznene` is a place or a path
+    // (its end places) whose labels are emphasised, or null. `prestavet`
+    // forces the path and place caches to be rebuilt; they are rebuilt
+    // anyway when the view, the level of detail, the route or the region
+    // differ from those they were built for.
+    void Vykresli(const TTrasa* trasa, const TZakladniInfo* zvyraznene, bool prestavet, int rezimPrekryvu);
+    // Moves the view by (dx, dy) pixels (the map moves with the pointer) on a
+    // picture canvas: the picture is shifted and only what came into view
+    // (and the fixed marks that moved) is drawn. On another canvas, or for
+    // a move as large as the picture, the whole view is drawn.
+    void Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyraznene, int rezimPrekryvu);
+    void SpoctiUrovenDetailu();
+    void VyplnPozadi();
+    void UmistiPuntik();
+    // The text of the scale box for the present view ("1:25.000").
+    std::string TextMeritka() const;
+
+private:
+    struct TIndexHran;
+    struct TKlicPohledu {
+        double px = 0, py = 0, levo = 0, nahore = 0;
+        int l = 0, t = 0, r = 0, b = 0, uroven = -1;
+        const TTrasa* trasa = nullptr;
+        int useku = 0;
+        const TOblast* oblast = nullptr;
+        int cest = 0, mist = 0;
+        bool operator==(const TKlicPohledu&) const = default;
+    };
+
+    TKlicPohledu KlicPohledu(const TTrasa* trasa) const;
+    void VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezimPrekryvu);
+    bool JeTiskarna() const;
+    // Pixel rectangles being drawn; empty: the whole output.
+    bool VOkne(double x1, double y1, double x2, double y2, double okraj) const;
+
+    // Layers.
+    void VykresliPrehledOblasti();
+    void VykresliObrysSveta();
+    void VykresliMeritko();
+    void VykresliSvy();
+    void VykresliStopy(int rezim);
+    void VykresliStopu(const TTrack& stopa, int sirka, uint32_t barva);
+    void VykresliPodkladTrasy(const TTrasa* trasa);
+    void VykresliZnaceniCest(int trida, bool pesi, bool cyklo);
+    void VykresliTunely();
+    void VykresliCesty();
+    void VykresliMosty();
+    void VykresliWaypointy();
+    void VykresliPravitko();
+    void VykresliAdresuWebu();
+    void VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze);
+
+    std::unique_ptr<TIndexHran> index_;
+    TKlicPohledu klicHran_;
+    TKlicPohledu klicUzlu_;
+    const TZakladniInfo* zvyraznene_ = nullptr;
+    std::vector<QRect> okno_;
+    // Screen-fixed marks of the last draw (scale bar, credit line) that a
+    // shifted picture must draw again.
+    std::vector<QRect> pevneZnacky_;
+};

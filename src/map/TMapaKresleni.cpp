@@ -1,0 +1,659 @@
+// Drawing the view: the layer order, the level of detail, paths in three
+// passes with tunnels, bridges and marking lines, the route underlay, GPS
+// tracks and waypoints, the ruler, the scale text, the credit line and the
+// position dot; and moving the drawn picture.
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "map/OvladaceMapy.h"
+#include "map/TMapa.h"
+#include "model/Geometrie.h"
+#include "model/Konstanty.h"
+#include "model/Piktogramy.h"
+#include "model/TPlatno.h"
+#include "model/TextPlatna.h"
+#include "platform/Colors.h"
+#include "platform/Progress.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+int Trunc(double v)
+{
+    return TPlatno::NaPixel(v);
+}
+
+constexpr std::array<int, 12> PoradiTypu = {0, 1, 2, 11, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int TunelSpecialni = 2;
+constexpr int MostSpecialni = 1;
+constexpr int MaxSlotuZnaceni = 38;
+
+// The Windows canvas fills and frames a rectangle or ellipse without its
+// right and bottom edge.
+QRect ObdelnikWin(int x1, int y1, int x2, int y2)
+{
+    return QRect(x1, y1, std::max(0, x2 - x1 - 1), std::max(0, y2 - y1 - 1));
+}
+
+QImage* Obrazek(const TPlatno* platno)
+{
+    QPaintDevice* d = platno ? platno->Painter().device() : nullptr;
+    return d && d->devType() == QInternal::Image ? static_cast<QImage*>(d) : nullptr;
+}
+
+}  // namespace
+
+// --- helpers ------------------------------------------------------------------
+
+TMapa::TKlicPohledu TMapa::KlicPohledu(const TTrasa* trasa) const
+{
+    TKlicPohledu k;
+    k.px = BoduNaStupenX;
+    k.py = BoduNaStupenY;
+    k.levo = LevaDelka;
+    k.nahore = HorniSirka;
+    k.l = VystupLevy;
+    k.t = VystupHorni;
+    k.r = VystupPravy;
+    k.b = VystupDolni;
+    k.uroven = UrovenDetailu;
+    k.trasa = trasa;
+    k.useku = trasa ? trasa->Hrany->Pocet() : 0;
+    k.oblast = Oblast;
+    k.cest = Oblast ? Oblast->Hrany.Pocet() : 0;
+    k.mist = Oblast ? Oblast->Uzly.Pocet() : 0;
+    return k;
+}
+
+bool TMapa::VOkne(double x1, double y1, double x2, double y2, double okraj) const
+{
+    if (okno_.empty())
+        return true;
+    for (const QRect& r : okno_)
+        if (UsekZasahujeDoOkna(x1, y1, x2, y2, r.left() - okraj, r.top() - okraj, r.right() + 1 + okraj,
+                               r.bottom() + 1 + okraj))
+            return true;
+    return false;
+}
+
+void TMapa::SpoctiUrovenDetailu()
+{
+    if (!Oblast) {
+        UrovenDetailu = 0;
+        return;
+    }
+    double f = 1;
+    switch (HustotaCest) {
+    case 1: f = 0.5; break;
+    case 2: f = 0.75; break;
+    case 4: f = 1.5; break;
+    case 5: f = 2; break;
+    default: break;
+    }
+    const double m = BoduNaStupenX * f / FaktorZobrazeni;
+    const double plocha = (Oblast->Vychod - Oblast->Zapad) * (Oblast->Sever - Oblast->Jih) * 20000;
+    // Bounds without area: no density to measure, everything is shown.
+    if (!(plocha != 0) || !std::isfinite(plocha)) {
+        UrovenDetailu = 0;
+        return;
+    }
+    const double e = std::fabs(Oblast->Hrany.Pocet() / plocha);
+    const double o = m + 1000 > 0 ? std::sqrt(m + 1000) / (e + 8) : 0;
+    int L = Trunc(11 - o);
+    if (L <= 1)
+        L = 0;
+    else if (L > 12)
+        L = 12;
+    UrovenDetailu = L;
+}
+
+void TMapa::VyplnPozadi()
+{
+    if (Platno)
+        Platno->Painter().fillRect(QRect(0, 0, VystupPravy, VystupDolni), bl::toQColor(BarvaPozadi));
+}
+
+std::string TMapa::TextMeritka() const
+{
+    const double km = Vzdalenost(LevaDelka, HorniSirka, LevaDelka + VystupPravy / BoduNaStupenX, HorniSirka);
+    const double n = km * 100 / (VystupPravy / 37.79527559055118);
+    const std::string cislice = std::to_string(ZaokrouhliOdNuly(n));
+    // A thousands separator before every group of three digits.
+    std::string text = "1:";
+    for (size_t i = 0; i < cislice.size(); ++i) {
+        const size_t zbyva = cislice.size() - i;
+        if (i > 0 && zbyva % 3 == 0 && cislice[i - 1] != '-')
+            text += '.';
+        text += cislice[i];
+    }
+    return text + ".000";
+}
+
+// --- the picture --------------------------------------------------------------
+
+void TMapa::Vykresli(const TTrasa* trasa, const TZakladniInfo* zvyraznene, bool prestavet, int rezimPrekryvu)
+{
+    if (!Platno || !MaPlochu())
+        return;
+    zvyraznene_ = zvyraznene;
+    okno_.clear();
+    pevneZnacky_.clear();
+    VykresliVrstvy(trasa, prestavet, rezimPrekryvu);
+}
+
+void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyraznene, int rezimPrekryvu)
+{
+    if (!Platno || !MaPlochu())
+        return;
+    LevaDelka -= dx / BoduNaStupenX;
+    HorniSirka += dy / BoduNaStupenY;
+    NastavPosuvniky();
+
+    QImage* obraz = Obrazek(Platno);
+    const QRect vystup(VystupLevy, VystupHorni, VystupPravy - VystupLevy, VystupDolni - VystupHorni);
+    const int bajtu = obraz ? obraz->depth() / 8 : 0;
+    if (!obraz || bajtu < 1 || std::abs(dx) >= vystup.width() || std::abs(dy) >= vystup.height() ||
+        !obraz->rect().contains(vystup)) {
+        Vykresli(trasa, zvyraznene, false, rezimPrekryvu);
+        return;
+    }
+    if (dx == 0 && dy == 0)
+        return;
+
+    // Shift the pixels of the output rectangle; rows are walked so that a
+    // row is read before it is overwritten.
+    const int sirka = vystup.width() - std::abs(dx);
+    const int odX = dx > 0 ? vystup.left() : vystup.left() - dx;
+    const int doX = dx > 0 ? vystup.left() + dx : vystup.left();
+    const auto radek = [&](int y) {
+        const int zdroj = y - dy;
+        std::memmove(obraz->scanLine(y) + size_t(doX) * size_t(bajtu),
+                     obraz->constScanLine(zdroj) + size_t(odX) * size_t(bajtu), size_t(sirka) * size_t(bajtu));
+    };
+    const int prvni = vystup.top() + std::max(dy, 0), posledni = vystup.bottom() + std::min(dy, 0);
+    if (dy > 0)
+        for (int y = posledni; y >= prvni; --y)
+            radek(y);
+    else
+        for (int y = prvni; y <= posledni; ++y)
+            radek(y);
+
+    // What came into view, and the fixed marks: where they were carried to
+    // and where they stand.
+    std::vector<QRect> okno;
+    if (dx > 0)
+        okno.emplace_back(vystup.left(), vystup.top(), dx, vystup.height());
+    else if (dx < 0)
+        okno.emplace_back(vystup.right() + 1 + dx, vystup.top(), -dx, vystup.height());
+    if (dy > 0)
+        okno.emplace_back(vystup.left(), vystup.top(), vystup.width(), dy);
+    else if (dy < 0)
+        okno.emplace_back(vystup.left(), vystup.bottom() + 1 + dy, vystup.width(), -dy);
+    for (const QRect& r : pevneZnacky_) {
+        okno.push_back(r);
+        okno.push_back(r.translated(dx, dy) & vystup);
+    }
+    QRegion oblast;
+    for (const QRect& r : okno)
+        oblast += r;
+
+    zvyraznene_ = zvyraznene;
+    okno_ = std::move(okno);
+    pevneZnacky_.clear();
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setClipRegion(oblast, Qt::IntersectClip);
+    VykresliVrstvy(trasa, false, rezimPrekryvu);
+    p.restore();
+    okno_.clear();
+}
+
+void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
+{
+    QPainter& p = Platno->Painter();
+    p.save();
+    VyplnPozadi();
+    SpoctiUrovenDetailu();
+    const int L = UrovenDetailu;
+
+    if (PrehledOblasti) {
+        OblastiMapy.clear();
+        VykresliPrehledOblasti();
+    }
+
+    const TKlicPohledu klic = KlicPohledu(trasa);
+    if (HranyMapy.empty() || prestavet || !(klic == klicHran_)) {
+        SestavHranyMapy(L, trasa);
+        klicHran_ = klic;
+    }
+
+    // Map objects (areas, and lines above 800 px per degree) are drawn here
+    // into the object cache.
+    EntityMapy.clear();
+
+    if (RezimUprav)
+        VykresliSvy();
+
+    TracksMapy.clear();
+    if (rezim == rezimprekryvu::Vse || rezim == rezimprekryvu::VybranaStopa ||
+        rezim == rezimprekryvu::VybranaABody)
+        VykresliStopy(rezim);
+
+    VykresliPodkladTrasy(trasa);
+
+    if ((PesiZnaceni || CykloZnaceni) && L == 0) {
+        const int trida = BoduNaStupenX > 12000 ? 5 : BoduNaStupenX > 6000 ? 4 : 3;
+        VykresliZnaceniCest(trida, PesiZnaceni, CykloZnaceni);
+    } else if (CykloZnaceni && L <= 2) {
+        VykresliZnaceniCest(3, false, true);
+    }
+
+    VykresliTunely();
+    VykresliCesty();
+    VykresliMosty();
+
+    WptsMapy.clear();
+    if (rezim == rezimprekryvu::Body || rezim == rezimprekryvu::Vse || rezim == rezimprekryvu::VybranaABody)
+        VykresliWaypointy();
+
+    MezPiktogramu = std::max(0, 6 - L);
+
+    // Slope marks, pictograms, route numbers, object names, map texts, path
+    // names, start marks and place labels are drawn here.
+
+    if (prestavet || !(klic == klicUzlu_)) {
+        SestavUzlyMapy();
+        klicUzlu_ = klic;
+    }
+
+    if (ZobrazitMeritko)
+        VykresliMeritko();
+    if (ZobrazitZnacku)
+        PrepoctiZnacku();
+    VykresliPravitko();
+    if (VolbaMeritka)
+        VolbaMeritka->NastavText(TextMeritka());
+    if (AdresaWebu)
+        VykresliAdresuWebu();
+    if (Puntik && PruchoziMista)
+        UmistiPuntik();
+    if (Prubeh)
+        Prubeh->setPosition(0);
+    p.restore();
+}
+
+// --- paths ----------------------------------------------------------------------
+
+void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze)
+{
+    int sirka = 0, carkovani = 0;
+    uint32_t barva = 0;
+    if (!u.Hrana->StylCary(pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, sirka, carkovani, barva))
+        return;
+    if (!VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2))
+        return;
+    VykresliUsecku(*Platno, u.x1, u.y1, u.x2, u.y2, carkovani != 0 ? StylCarkovana : StylPlna, sirka,
+                   Trunc(carkovani * 1.5), faze, barva, Antialiasing);
+}
+
+void TMapa::VykresliTunely()
+{
+    const THrana* minula = nullptr;
+    int faze1 = 0, faze2 = 0;
+    const int sirka = Trunc(FaktorZobrazeni);
+    const int carka = Trunc(BoduNaStupenX / 5000 * FaktorZobrazeni + 5);
+    for (const THranaMapy& u : HranyMapy) {
+        const THrana* h = u.Hrana;
+        if (h->SpecialniCesta != TunelSpecialni)
+            continue;
+        int w = 0, c = 0;
+        uint32_t b = 0;
+        if (!h->StylCary(1, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, b))
+            continue;
+        if (h != minula) {
+            faze1 = faze2 = 0;
+            minula = h;
+        }
+        const int d = w / 2 + 1;
+        if (!VOkne(u.x1, u.y1, u.x2, u.y2, d + 2))
+            continue;
+        const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
+        const double ox = -std::sin(a) * d, oy = std::cos(a) * d;
+        VykresliUsecku(*Platno, u.x1 + ox, u.y1 + oy, u.x2 + ox, u.y2 + oy, StylCarkovana, sirka, carka, faze1, 0,
+                       Antialiasing);
+        VykresliUsecku(*Platno, u.x1 - ox, u.y1 - oy, u.x2 - ox, u.y2 - oy, StylCarkovana, sirka, carka, faze2, 0,
+                       Antialiasing);
+    }
+}
+
+void TMapa::VykresliCesty()
+{
+    // The cache's records of each kind, in cache order.
+    std::array<std::vector<const THranaMapy*>, 12> podleTypu;
+    for (const THranaMapy& u : HranyMapy) {
+        const int typ = u.Hrana->TypCesty;
+        if (typ < 0 || typ >= 12 || u.Hrana->SpecialniCesta == TunelSpecialni || (typ == 0 && !RezimUprav))
+            continue;
+        podleTypu[size_t(typ)].push_back(&u);
+    }
+    const bool sPrubehem = Prubeh && Antialiasing;
+    const int start = Prubeh ? Prubeh->position() : 0;
+    const int a = 100 - start;
+    for (int pruchod = 1; pruchod <= 3; ++pruchod)
+        for (size_t k = 0; k < PoradiTypu.size(); ++k) {
+            const THrana* minula = nullptr;
+            int faze = 0;
+            for (const THranaMapy* u : podleTypu[size_t(PoradiTypu[k])]) {
+                if (u->Hrana != minula) {
+                    faze = 0;
+                    minula = u->Hrana;
+                }
+                VykresliUsekCesty(*u, pruchod, faze);
+            }
+            if (sPrubehem)
+                Prubeh->setPosition(
+                    std::min(start + a * ((pruchod - 1) * 12 + int(k)) / 24, Prubeh->maximum()));
+        }
+
+    if (UpravovanaHrana && UpravovanaHrana->BodyTvaru) {
+        QPainter& p = Platno->Painter();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(bl::toQColor(255));
+        for (int i = 0; i < UpravovanaHrana->BodyTvaru->Pocet(); ++i) {
+            const TBod* b = UpravovanaHrana->BodyTvaru->Bod(i);
+            int x, y;
+            SouradniceNaBod(b->X, b->Y, x, y);
+            p.drawEllipse(ObdelnikWin(x - 3, y - 3, x + 3, y + 3));
+        }
+        p.restore();
+    }
+}
+
+void TMapa::VykresliMosty()
+{
+    const THrana* minula = nullptr;
+    std::array<int, 4> faze{};
+    for (const THranaMapy& u : HranyMapy) {
+        const THrana* h = u.Hrana;
+        if (h->SpecialniCesta != MostSpecialni)
+            continue;
+        if (h != minula) {
+            faze = {};
+            minula = h;
+        }
+        for (int pr = 1; pr <= 3; ++pr) {
+            int w = 0, c = 0;
+            uint32_t b = 0;
+            if (!h->StylCary(pr, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, b))
+                continue;
+            if (pr >= 2) {
+                VykresliUsekCesty(u, pr, faze[size_t(pr)]);
+                continue;
+            }
+            const double t = std::min(BoduNaStupenX / 5000, 7.0) + 3;
+            const double delka = std::hypot(u.x2 - u.x1, u.y2 - u.y1);
+            if (!(3 * t * FaktorZobrazeni < Trunc(delka) && UrovenDetailu <= 1 && BoduNaStupenX > 2000))
+                continue;
+            int q = w + Trunc(3 * FaktorZobrazeni);
+            if ((h->ZnaceniCyklo != 0 && CykloZnaceni) || (h->ZnaceniPesi != 0 && PesiZnaceni))
+                q += Trunc(7 * FaktorZobrazeni);
+            if (!VOkne(u.x1, u.y1, u.x2, u.y2, q + t * FaktorZobrazeni + 4))
+                continue;
+            const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
+            const double o = std::sin(a) * (q / 2 + 1), v = std::cos(a) * (q / 2 + 1);
+            const double uu = std::cos(a) * t * FaktorZobrazeni, p = std::sin(a) * t * FaktorZobrazeni;
+            const double x1 = u.x1, y1 = u.y1, x2 = u.x2, y2 = u.y2;
+            const int s = Trunc(3 * FaktorZobrazeni);
+            constexpr uint32_t seda = 8421504;
+            const auto cara = [&](double ax, double ay, double bx, double by) {
+                VykresliCaru(*Platno, ax, ay, bx, by, seda, s, Antialiasing);
+            };
+            cara(x1 - o + uu, y1 + v + p, x2 - o - uu, y2 + v - p);
+            cara(x1 + o + uu, y1 - v + p, x2 + o - uu, y2 - v - p);
+            cara(x1 - o + uu, y1 + v + p, x1 - o - p, y1 + v + uu);
+            cara(x1 + o + uu, y1 - v + p, x1 + o + p, y1 - v - uu);
+            cara(x2 - o - uu, y2 + v - p, x2 - o - p, y2 + v + uu);
+            cara(x2 + o - uu, y2 - v - p, x2 + o + p, y2 - v - uu);
+        }
+    }
+}
+
+void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
+{
+    const int b = Trunc(trida * FaktorZobrazeni);
+    struct TSlot {
+        bool konec = false;
+        int x = 0, y = 0;
+        int faze = 0;
+    };
+    std::array<TSlot, MaxSlotuZnaceni> sloty{};
+    THrana* minula = nullptr;
+    for (const THranaMapy& u : HranyMapy) {
+        THrana* h = u.Hrana;
+        if (!((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
+            continue;
+        if (h != minula) {
+            sloty = {};
+            minula = h;
+        }
+        int w = 0, c = 0;
+        uint32_t barva = 0;
+        h->StylCary(1, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, barva);
+        const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
+        const double sa = std::sin(a), ca = std::cos(a);
+
+        int n = 1;
+        const auto cara = [&](int druh, int kod) {
+            if (n > MaxSlotuZnaceni)
+                return;
+            const int d = ((n - 1) / 2) * (b - 1) + (w + b + 1) / 2;
+            const double ox = (n % 2 ? -sa : sa) * d, oy = (n % 2 ? ca : -ca) * d;
+            const int x1 = Trunc(u.x1 + ox), y1 = Trunc(u.y1 + oy);
+            const int x2 = Trunc(u.x2 + ox), y2 = Trunc(u.y2 + oy);
+            TSlot& slot = sloty[size_t(n - 1)];
+            ++n;
+            const bool vidim = VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
+            const int puvodni = h->Znaceni(druh);
+            h->NastavZnaceni(druh, kod);
+            if (vidim) {
+                if (slot.konec && (slot.x != x1 || slot.y != y1))
+                    h->VykresliZnaceni(*Platno, druh, slot.x, slot.y, x1, y1, b, slot.faze, true, Antialiasing);
+                h->VykresliZnaceni(*Platno, druh, x1, y1, x2, y2, b, slot.faze, true, Antialiasing);
+            }
+            h->NastavZnaceni(druh, puvodni);
+            slot.konec = true;
+            slot.x = x2;
+            slot.y = y2;
+        };
+        if (pesi && h->SeznamPesi)
+            for (int kod : h->SeznamPesi->Kody())
+                cara(2, kod);
+        if (cyklo && h->SeznamCyklo)
+            for (int kod : h->SeznamCyklo->Kody())
+                cara(1, kod);
+    }
+}
+
+void TMapa::VykresliPodkladTrasy(const TTrasa* trasa)
+{
+    if (!trasa)
+        return;
+    const bool tisk = JeTiskarna();
+    const double z = tisk ? 1.5 * FaktorZobrazeni : FaktorZobrazeni;
+    const int e = Trunc(tisk ? BoduNaStupenX / 18000 : BoduNaStupenX / 9000);
+    const int sirka = Trunc(z * SirkaTrasy + 2 * e);
+    const auto bod = [&](double d, double s, double& x, double& y) {
+        x = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
+        y = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
+    };
+    for (const THrana* h : *trasa->Hrany) {
+        if (!h || !h->Uzel1 || !h->Uzel2)
+            continue;
+        const int n = h->BodyTvaru ? h->BodyTvaru->Pocet() : 0;
+        double x0, y0;
+        bod(h->Uzel1->X, h->Uzel1->Y, x0, y0);
+        for (int k = 0; k <= n; ++k) {
+            const TBod* b = k < n ? h->BodyTvaru->Bod(k) : nullptr;
+            double x1, y1;
+            bod(b ? b->X : h->Uzel2->X, b ? b->Y : h->Uzel2->Y, x1, y1);
+            if (VOkne(x0, y0, x1, y1, sirka))
+                VykresliCaru(*Platno, x0, y0, x1, y1, BarvaTrasy, sirka, Antialiasing);
+            x0 = x1;
+            y0 = y1;
+        }
+    }
+}
+
+// --- GPS layers -----------------------------------------------------------------
+
+void TMapa::VykresliStopu(const TTrack& stopa, int sirka, uint32_t barva)
+{
+    const int n = stopa.PocetBodu();
+    if (n < 2)
+        return;
+    const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / BoduNaStupenX;
+    const double sever = HorniSirka, jih = HorniSirka - VystupDolni / BoduNaStupenY;
+    TBod a = stopa.BodStopy(0);
+    for (int i = 1; i < n; ++i) {
+        const TBod b = stopa.BodStopy(i);
+        if (UsekZasahujeDoOkna(a.X, a.Y, b.X, b.Y, zapad, jih, vychod, sever)) {
+            int x1, y1, x2, y2;
+            SouradniceNaBod(a.X, a.Y, x1, y1);
+            SouradniceNaBod(b.X, b.Y, x2, y2);
+            if (VOkne(x1, y1, x2, y2, sirka))
+                VykresliCaru(*Platno, x1, y1, x2, y2, barva, sirka, false);
+            TracksMapy.push_back({y1, y2, x1, x2, const_cast<TTrack*>(&stopa)});
+        }
+        a = b;
+    }
+}
+
+void TMapa::VykresliStopy(int rezim)
+{
+    const bool tisk = JeTiskarna();
+    const double z = tisk ? 1.5 * FaktorZobrazeni : FaktorZobrazeni;
+    const int e = Trunc(tisk ? BoduNaStupenX / 18000 : BoduNaStupenX / 9000);
+    if (rezim == rezimprekryvu::Vse && Stat) {
+        const int sirka = Trunc(z * SirkaStopy + 2 * e);
+        for (int i = 0; i < Stat->Stopy.Pocet(); ++i) {
+            const TTrack* t = Stat->Stopy.Prvek(i);
+            if (t != VybranaStopa)
+                VykresliStopu(*t, sirka, BarvaStopy);
+        }
+    }
+    if (VybranaStopa) {
+        if (rezim == rezimprekryvu::Vse)
+            VykresliStopu(*VybranaStopa, Trunc(SirkaStopy * FaktorZobrazeni + e + 2),
+                          BarvaStopy == 0 ? 0xFFFFFF : 0);
+        VykresliStopu(*VybranaStopa, Trunc(SirkaStopy * FaktorZobrazeni + e), BarvaStopy);
+    }
+}
+
+void TMapa::VykresliWaypointy()
+{
+    if (!Stat)
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int e = Trunc(JeTiskarna() ? BoduNaStupenX / 18000 : BoduNaStupenX / 9000);
+    const int r = Trunc(SirkaBodu * FaktorZobrazeni + e);
+    const QColor bodu = bl::toQColor(BarvaBodu);
+    for (int i = 0; i < Stat->Waypointy.Pocet(); ++i) {
+        TWpt* w = Stat->Waypointy.Prvek(i);
+        int x, y;
+        SouradniceNaBod(w->DelkaBodu(), w->SirkaBodu(), x, y);
+        if (!(0 < x && x < VystupPravy && 0 < y && y < VystupDolni))
+            continue;
+        const bool vybrany = w == VybranyWaypoint;
+        const int druh = w->DruhBodu();
+        const QRect kruh = ObdelnikWin(x - r / 2, y - r / 2, x + r / 2, y + r / 2);
+        if (druh != 0) {
+            if (vybrany) {
+                p.setPen(QPen(bodu, 1));
+                p.setBrush(bodu);
+                p.drawEllipse(kruh);
+            }
+            if (Piktogramy) {
+                const int ikona = druh == 1 ? piktogram::KesObecna : piktogram::Kes + druh;
+                Piktogramy->Vykresli(p, x - Piktogramy->Sirka() / 2, y - Piktogramy->Vyska() / 2, ikona);
+            }
+        } else {
+            p.setPen(QPen(vybrany ? (BarvaBodu == 0 ? QColor(Qt::white) : QColor(Qt::black)) : bodu, 1));
+            p.setBrush(bodu);
+            p.drawEllipse(kruh);
+        }
+        WptsMapy.push_back({y, x, w});
+    }
+    p.restore();
+}
+
+// --- marks of the host ------------------------------------------------------------
+
+void TMapa::VykresliPravitko()
+{
+    if (!Pravitko || Pravitko->Pocet() == 0)
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pero(Qt::black, 5);
+    pero.setCapStyle(Qt::RoundCap);
+    pero.setJoinStyle(Qt::RoundJoin);
+    // The line inverts what lies under it where the device can.
+    if (Obrazek(Platno)) {
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    }
+    p.setPen(pero);
+    QPolygon cara;
+    for (int i = 0; i < Pravitko->Pocet(); ++i) {
+        int x, y;
+        SouradniceNaBod(Pravitko->Bod(i)->X, Pravitko->Bod(i)->Y, x, y);
+        cara << QPoint(std::clamp(x, -100000, 100000), std::clamp(y, -100000, 100000));
+    }
+    p.drawPolyline(cara);
+    p.restore();
+}
+
+void TMapa::VykresliAdresuWebu()
+{
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setFont(PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni)));
+    const QString text = QString::fromUtf8(::AdresaWebu.data(), qsizetype(::AdresaWebu.size()));
+    const int x = VystupPravy - p.fontMetrics().horizontalAdvance(text) - 5;
+    const int y = VystupHorni;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        VykresliTextVlevoNahore(p, x + dx, y + dy, text, BarvaPodkladuNazvu);
+    VykresliTextVlevoNahore(p, x, y, text, Pismo ? uint32_t(Pismo->Barva) : 0);
+    pevneZnacky_.push_back(QRect(x - 1, y - 1, p.fontMetrics().horizontalAdvance(text) + 3,
+                                 p.fontMetrics().height() + 2));
+    p.restore();
+}
+
+void TMapa::UmistiPuntik()
+{
+    if (!Puntik)
+        return;
+    Puntik->Zobraz(false);
+    TUzel* u = PruchoziMista && PruchoziMista->PocetVybranych() == 1 ? PruchoziMista->VybraneMisto() : nullptr;
+    if (!u) {
+        Puntik->Povol(false);
+        return;
+    }
+    int x, y;
+    SouradniceNaBod(u->X, u->Y, x, y);
+    Puntik->Umisti(x - Puntik->Sirka() / 2, y - Puntik->Vyska() / 2);
+    Puntik->NastavBarvy(BarvaMista, Pismo ? uint32_t(Pismo->Barva) : 0);
+    Puntik->Zobraz(true);
+    Puntik->Povol(true);
+}

@@ -1,0 +1,590 @@
+// The screen caches that a draw fills and the hit tests that read them, the
+// label registry and the seam chains.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "map/TIndexHran.h"
+#include "map/TMapa.h"
+#include "model/TEntita.h"
+#include "model/TPlatno.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaUzly.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+
+namespace {
+
+int Trunc(double v)
+{
+    return TPlatno::NaPixel(v);
+}
+
+bool VeCtverci(double px, double py, int x, int y, int r)
+{
+    return x - r < px && px < x + r && y - r < py && py < y + r;
+}
+
+double Vzdal(double ax, double ay, int x, int y)
+{
+    return std::hypot(ax - x, ay - y);
+}
+
+// Calls f(x, y) at every `krok` pixels of the segment from its start,
+// stepping along its unit vector; returns early when f returns true.
+template <class F>
+bool Vzorkuj(double x1, double y1, double x2, double y2, double krok, F&& f)
+{
+    double delka = std::hypot(x2 - x1, y2 - y1);
+    if (!(delka > 0))
+        delka = 1;
+    if (!std::isfinite(delka))
+        return false;
+    const double ux = (x2 - x1) / delka, uy = (y2 - y1) / delka;
+    for (double t = 0; t < delka; t += krok)
+        if (f(x1 + std::trunc(ux * t), y1 + std::trunc(uy * t)))
+            return true;
+    return false;
+}
+
+// Whether the segment's box meets the open square of r around (x, y): no
+// sample of a segment outside it can pass the square test.
+template <class Usek>
+bool BlizkoCtverce(const Usek& u, int x, int y, int r)
+{
+    return std::min(u.x1, u.x2) < x + r && std::max(u.x1, u.x2) > x - r && std::min(u.y1, u.y2) < y + r &&
+           std::max(u.y1, u.y2) > y - r;
+}
+
+// Nearest sample of the segments to (x, y) within the square of r.
+template <class Usek>
+void Nejblizsi(const Usek& u, int x, int y, int r, float& nejlepsi, bool& nalezeno)
+{
+    if (!BlizkoCtverce(u, x, y, r))
+        return;
+    Vzorkuj(u.x1, u.y1, u.x2, u.y2, 5, [&](double sx, double sy) {
+        if (VeCtverci(sx, sy, x, y, r)) {
+            const double d = Vzdal(sx, sy, x, y);
+            if (d < nejlepsi) {
+                nejlepsi = float(d);
+                nalezeno = true;
+            }
+        }
+        return false;
+    });
+}
+
+template <class Usek>
+bool ZasahujeCtverec(const Usek& u, int x, int y, int r)
+{
+    if (!BlizkoCtverce(u, x, y, r))
+        return false;
+    return Vzorkuj(u.x1, u.y1, u.x2, u.y2, 5,
+                   [&](double sx, double sy) { return VeCtverci(sx, sy, x, y, r); });
+}
+
+}  // namespace
+
+bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin, double ymin, double xmax,
+                        double ymax)
+{
+    const auto kod = [&](double x, double y) {
+        int k = x < xmin ? 8 : x > xmax ? 4 : 0;
+        k += y > ymax ? 2 : y < ymin ? 1 : 0;
+        return k;
+    };
+    return (kod(x1, y1) & kod(x2, y2)) == 0;
+}
+
+// --- the path index -----------------------------------------------------------
+
+TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
+    : Oblast(&oblast), PocetCest(oblast.Hrany.Pocet()), PocetMist(oblast.Uzly.Pocet())
+{
+    Hrany.reserve(size_t(PocetCest));
+    Boxy.reserve(size_t(PocetCest));
+    double zapad = DBL_MAX, jih = DBL_MAX, vychod = -DBL_MAX, sever = -DBL_MAX;
+    for (THrana* h : oblast.Hrany) {
+        TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+        const auto pridej = [&](double x, double y) {
+            b.zapad = std::min(b.zapad, x);
+            b.vychod = std::max(b.vychod, x);
+            b.jih = std::min(b.jih, y);
+            b.sever = std::max(b.sever, y);
+        };
+        if (h && h->Uzel1 && h->Uzel2) {
+            pridej(h->Uzel1->X, h->Uzel1->Y);
+            pridej(h->Uzel2->X, h->Uzel2->Y);
+            if (h->BodyTvaru)
+                for (int i = 0; i < h->BodyTvaru->Pocet(); ++i)
+                    pridej(h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
+            zapad = std::min(zapad, b.zapad);
+            vychod = std::max(vychod, b.vychod);
+            jih = std::min(jih, b.jih);
+            sever = std::max(sever, b.sever);
+        }
+        Hrany.push_back(h);
+        Boxy.push_back(b);
+    }
+    for (TUzel* u : oblast.Uzly) {
+        Uzly.push_back(u);
+        zapad = std::min(zapad, u->X);
+        vychod = std::max(vychod, u->X);
+        jih = std::min(jih, u->Y);
+        sever = std::max(sever, u->Y);
+    }
+    Znacky.assign(Hrany.size(), 0);
+    if (zapad > vychod)
+        return;
+    // About four paths per cell.
+    const int strana = std::clamp(int(std::sqrt(Hrany.size() / 4.0)), 1, 512);
+    Sloupcu = Radku = strana;
+    Zapad = zapad;
+    Jih = jih;
+    SirkaBunky = std::max((vychod - zapad) / strana, 1e-9);
+    VyskaBunky = std::max((sever - jih) / strana, 1e-9);
+    const auto bunky = [&](const TBox& b, int& c0, int& c1, int& r0, int& r1) {
+        c0 = std::clamp(int((b.zapad - Zapad) / SirkaBunky), 0, Sloupcu - 1);
+        c1 = std::clamp(int((b.vychod - Zapad) / SirkaBunky), 0, Sloupcu - 1);
+        r0 = std::clamp(int((b.jih - Jih) / VyskaBunky), 0, Radku - 1);
+        r1 = std::clamp(int((b.sever - Jih) / VyskaBunky), 0, Radku - 1);
+    };
+    std::vector<int> pocty(size_t(Sloupcu * Radku) + 1, 0);
+    for (size_t i = 0; i < Boxy.size(); ++i) {
+        if (Boxy[i].zapad > Boxy[i].vychod)
+            continue;
+        int c0, c1, r0, r1;
+        bunky(Boxy[i], c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                ++pocty[size_t(r * Sloupcu + c + 1)];
+    }
+    for (size_t i = 1; i < pocty.size(); ++i)
+        pocty[i] += pocty[i - 1];
+    Zacatky = pocty;
+    Cesty.resize(size_t(pocty.back()));
+    for (size_t i = 0; i < Boxy.size(); ++i) {
+        if (Boxy[i].zapad > Boxy[i].vychod)
+            continue;
+        int c0, c1, r0, r1;
+        bunky(Boxy[i], c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                Cesty[size_t(pocty[size_t(r * Sloupcu + c)]++)] = int(i);
+    }
+
+    const auto bunka = [&](const TUzel* u) {
+        const int c = std::clamp(int((u->X - Zapad) / SirkaBunky), 0, Sloupcu - 1);
+        const int r = std::clamp(int((u->Y - Jih) / VyskaBunky), 0, Radku - 1);
+        return size_t(r * Sloupcu + c);
+    };
+    std::vector<int> mist(size_t(Sloupcu * Radku) + 1, 0);
+    for (const TUzel* u : Uzly)
+        ++mist[bunka(u) + 1];
+    for (size_t i = 1; i < mist.size(); ++i)
+        mist[i] += mist[i - 1];
+    ZacatkyUzlu = mist;
+    IndexyUzlu.resize(Uzly.size());
+    for (size_t i = 0; i < Uzly.size(); ++i)
+        IndexyUzlu[size_t(mist[bunka(Uzly[i])]++)] = int(i);
+}
+
+void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, double sever,
+                                  std::vector<int>& vysledek) const
+{
+    vysledek.clear();
+    if (Sloupcu == 0 || !(zapad <= vychod) || !(jih <= sever))
+        return;
+    const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, -1.0, double(Sloupcu))); };
+    const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
+    const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
+    const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const size_t b = size_t(r * Sloupcu + c);
+            for (int k = ZacatkyUzlu[b]; k < ZacatkyUzlu[b + 1]; ++k)
+                vysledek.push_back(IndexyUzlu[size_t(k)]);
+        }
+    std::sort(vysledek.begin(), vysledek.end());
+}
+
+bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
+{
+    return oblast == Oblast && oblast && oblast->Hrany.Pocet() == PocetCest && oblast->Uzly.Pocet() == PocetMist;
+}
+
+void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double sever,
+                              std::vector<int>& vysledek) const
+{
+    vysledek.clear();
+    if (Sloupcu == 0 || !(zapad <= vychod) || !(jih <= sever))
+        return;
+    const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, -1.0, double(Sloupcu))); };
+    const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
+    const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
+    const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
+    if (c0 > c1 || r0 > r1)
+        return;
+    if (++Znacka == 0) {
+        std::fill(Znacky.begin(), Znacky.end(), 0);
+        Znacka = 1;
+    }
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            const int b = r * Sloupcu + c;
+            for (int k = Zacatky[size_t(b)]; k < Zacatky[size_t(b) + 1]; ++k) {
+                const int i = Cesty[size_t(k)];
+                if (Znacky[size_t(i)] == Znacka)
+                    continue;
+                Znacky[size_t(i)] = Znacka;
+                const TBox& bx = Boxy[size_t(i)];
+                if (bx.vychod >= zapad && bx.zapad <= vychod && bx.sever >= jih && bx.jih <= sever)
+                    vysledek.push_back(i);
+            }
+        }
+    std::sort(vysledek.begin(), vysledek.end());
+}
+
+// --- cache maintenance --------------------------------------------------------
+
+void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
+{
+    HranyMapy.clear();
+    if (!Oblast)
+        return;
+    if (!index_ || !index_->Plati(Oblast))
+        index_ = std::make_unique<TIndexHran>(*Oblast);
+
+    const double px = BoduNaStupenX, py = BoduNaStupenY;
+    const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / px;
+    const double sever = HorniSirka, jih = HorniSirka - VystupDolni / py;
+
+    std::vector<int> idTrasy;
+    if (trasa)
+        for (const THrana* h : *trasa->Hrany)
+            if (h)
+                idTrasy.push_back(h->ID);
+    std::sort(idTrasy.begin(), idTrasy.end());
+
+    static thread_local std::vector<int> kandidati;
+    index_->Najdi(zapad, jih, vychod, sever, kandidati);
+    for (int i : kandidati) {
+        THrana* h = index_->Hrany[size_t(i)];
+        const int typ = h->TypCesty;
+        const bool vTrase = !idTrasy.empty() && std::binary_search(idTrasy.begin(), idTrasy.end(), h->ID);
+        if (!((typ >= L || vTrase) && (typ < 9 || L <= 3)))
+            continue;
+        const TBody* tvar = h->BodyTvaru.get();
+        const int n = tvar ? tvar->Pocet() : 0;
+        double x0 = h->Uzel1->X, y0 = h->Uzel1->Y;
+        for (int k = 0; k <= n; ++k) {
+            const TBod* b = k < n ? tvar->Bod(k) : nullptr;
+            const double x1 = b ? b->X : h->Uzel2->X, y1 = b ? b->Y : h->Uzel2->Y;
+            if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad, jih, vychod, sever))
+                HranyMapy.push_back({VystupHorni + (HorniSirka - y0) * py, VystupHorni + (HorniSirka - y1) * py,
+                                     VystupLevy + (x0 - LevaDelka) * px, VystupLevy + (x1 - LevaDelka) * px, h});
+            x0 = x1;
+            y0 = y1;
+        }
+    }
+}
+
+void TMapa::SestavUzlyMapy()
+{
+    UzlyMapy.clear();
+    if (!Oblast)
+        return;
+    if (!index_ || !index_->Plati(Oblast))
+        index_ = std::make_unique<TIndexHran>(*Oblast);
+    // Only places of the cells the view meets can lie inside it; the pixel
+    // test below decides.
+    const double okraj = 2;
+    static thread_local std::vector<int> kandidati;
+    index_->NajdiUzly(LevaDelka - okraj / BoduNaStupenX, HorniSirka - (VystupDolni + okraj) / BoduNaStupenY,
+                      LevaDelka + (VystupPravy + okraj) / BoduNaStupenX, HorniSirka + okraj / BoduNaStupenY,
+                      kandidati);
+    for (int i : kandidati) {
+        TUzel* u = index_->Uzly[size_t(i)];
+        if (u->PocetHran() == 0 && u->JeZvlastniDruh())
+            continue;
+        const int x = Trunc((u->X - LevaDelka) * BoduNaStupenX);
+        const int y = Trunc((HorniSirka - u->Y) * BoduNaStupenY);
+        if (0 < x && x < VystupPravy && 0 < y && y < VystupDolni)
+            UzlyMapy.push_back({y, x, u});
+    }
+}
+
+void TMapa::SestavSvy()
+{
+    Svy.clear();
+    if (!Oblast || !Oblast->Spoje)
+        return;
+    for (const auto& spoj : *Oblast->Spoje) {
+        auto retez = std::make_unique<TUkazateleNaUzly>();
+        const bool podleSirky = spoj->Strana == stranaspoje::Zapad || spoj->Strana == stranaspoje::Vychod;
+        for (TUzel* u : Oblast->Uzly) {
+            if (!u->Svy)
+                continue;
+            for (int i = 0; i < u->Svy->Pocet(); ++i)
+                if (u->Svy->Sev(i)->CisloOblasti == spoj->CisloOblasti) {
+                    retez->VlozPodleSouradnice(u, podleSirky);
+                    break;
+                }
+        }
+        if (retez->Pocet() > 0)
+            Svy.push_back(std::move(retez));
+    }
+}
+
+// --- hit tests ----------------------------------------------------------------
+
+TUzel* TMapa::NajdiUzel(int x, int y, int r, bool sNepojmenovanymi, bool sMistyBezCest,
+                        bool vsechnyDulezitosti) const
+{
+    TUzel* nalezeny = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const TUzelMapy& z : UzlyMapy) {
+        if (!VeCtverci(z.x, z.y, x, y, r))
+            continue;
+        const TUzel* u = z.Uzel;
+        if ((u->Nazev.empty() && !sNepojmenovanymi) || (u->Dulezitost > MezPiktogramu && !vsechnyDulezitosti) ||
+            (u->PocetHran() == 0 && !sMistyBezCest))
+            continue;
+        const double d = Vzdal(z.x, z.y, x, y);
+        if (d < nejlepsi) {
+            nejlepsi = float(d);
+            nalezeny = z.Uzel;
+        }
+    }
+    return nalezeny;
+}
+
+THrana* TMapa::NajdiHranu(int x, int y, int r) const
+{
+    THrana* nalezena = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const THranaMapy& z : HranyMapy) {
+        bool lepsi = false;
+        Nejblizsi(z, x, y, r, nejlepsi, lepsi);
+        if (lepsi)
+            nalezena = z.Hrana;
+    }
+    return nalezena;
+}
+
+TEntita* TMapa::NajdiEntitu(int x, int y, int r) const
+{
+    TEntita* nalezena = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const TEntitaMapy& z : EntityMapy) {
+        if (!z.Entita || z.Entita->TypObjektu != typentity::Linie)
+            continue;
+        for (const TObrysEntityMapy& o : z.Obrys) {
+            bool lepsi = false;
+            Nejblizsi(o, x, y, r, nejlepsi, lepsi);
+            if (lepsi)
+                nalezena = z.Entita;
+        }
+    }
+    return nalezena;
+}
+
+TTrack* TMapa::NajdiStopu(int x, int y, int r) const
+{
+    TTrack* nalezena = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const TTrackMapy& z : TracksMapy) {
+        bool lepsi = false;
+        Nejblizsi(z, x, y, r, nejlepsi, lepsi);
+        if (lepsi)
+            nalezena = z.Track;
+    }
+    return nalezena;
+}
+
+TWpt* TMapa::NajdiWaypoint(int x, int y, int r) const
+{
+    TWpt* nalezeny = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const TWptMapy& z : WptsMapy)
+        if (VeCtverci(z.x, z.y, x, y, r)) {
+            const double d = Vzdal(z.x, z.y, x, y);
+            if (d < nejlepsi) {
+                nejlepsi = float(d);
+                nalezeny = z.Wpt;
+            }
+        }
+    return nalezeny;
+}
+
+TBod* TMapa::NajdiBodTvaru(int x, int y, TBody* body, int r) const
+{
+    if (!body)
+        return nullptr;
+    TBod* nalezeny = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (int i = 0; i < body->Pocet(); ++i) {
+        TBod* b = body->Bod(i);
+        int bx, by;
+        SouradniceNaBod(b->X, b->Y, bx, by);
+        if (VeCtverci(bx, by, x, y, r)) {
+            const double d = Vzdal(bx, by, x, y);
+            if (d < nejlepsi) {
+                nejlepsi = float(d);
+                nalezeny = b;
+            }
+        }
+    }
+    return nalezeny;
+}
+
+std::unique_ptr<TVektorUzlu> TMapa::UzlyVObdelniku(int x, int y, int r, int maximum, bool vsechnyDulezitosti) const
+{
+    auto v = std::make_unique<TVektorUzlu>();
+    for (const TUzelMapy& z : UzlyMapy) {
+        if (maximum > 0 && v->Pocet() >= maximum)
+            break;
+        if (VeCtverci(z.x, z.y, x, y, r) && (vsechnyDulezitosti || z.Uzel->Dulezitost <= MezPiktogramu))
+            v->Pridej(z.Uzel);
+    }
+    return v;
+}
+
+std::unique_ptr<TVektorHran> TMapa::HranyVObdelniku(int x, int y, int r, int maximum) const
+{
+    auto v = std::make_unique<TVektorHran>();
+    for (const THranaMapy& z : HranyMapy) {
+        if (maximum > 0 && v->Pocet() >= maximum)
+            break;
+        if (!v->Obsahuje(z.Hrana) && ZasahujeCtverec(z, x, y, r))
+            v->Pridej(z.Hrana);
+    }
+    return v;
+}
+
+std::unique_ptr<TVektorEntit> TMapa::EntityVObdelniku(int x, int y, int r, int maximum) const
+{
+    auto v = std::make_unique<TVektorEntit>();
+    for (const TEntitaMapy& z : EntityMapy) {
+        if (maximum > 0 && v->Pocet() >= maximum)
+            break;
+        if (!z.Entita || v->Obsahuje(z.Entita))
+            continue;
+        bool zasah = false;
+        if (z.Entita->TypObjektu == typentity::Plocha)
+            zasah = UsekZasahujeDoOkna(x - r, y - r, x + r, y + r, z.Levy, z.Horni, z.Pravy, z.Dolni);
+        else
+            zasah = std::any_of(z.Obrys.begin(), z.Obrys.end(),
+                                [&](const TObrysEntityMapy& o) { return ZasahujeCtverec(o, x, y, r); });
+        if (zasah)
+            v->Pridej(z.Entita);
+    }
+    return v;
+}
+
+std::vector<THlavickaOblasti*> TMapa::OblastiVObdelniku(int x, int y) const
+{
+    std::vector<THlavickaOblasti*> v;
+    for (const TOblastMapy& z : OblastiMapy)
+        if (z.Levy < x && x < z.Pravy && z.Horni < y && y < z.Dolni)
+            v.push_back(z.Hlavicka);
+    return v;
+}
+
+THlavickaOblasti* TMapa::NajdiOblast(int x, int y) const
+{
+    THlavickaOblasti* nalezena = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const TOblastMapy& z : OblastiMapy) {
+        if (!(z.Levy < x && x < z.Pravy && z.Horni < y && y < z.Dolni))
+            continue;
+        const double d = Vzdal(z.Levy + (z.Pravy - z.Levy) / 2, z.Horni + (z.Dolni - z.Horni) / 2, x, y);
+        if (d < nejlepsi) {
+            nejlepsi = float(d);
+            nalezena = z.Hlavicka;
+        }
+    }
+    return nalezena;
+}
+
+int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
+{
+    if (!hrana || !hrana->Uzel1 || !hrana->Uzel2)
+        return 0;
+    const auto bod = [&](double d, double s, double& bx, double& by) {
+        bx = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
+        by = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
+    };
+    const int n = hrana->BodyTvaru ? hrana->BodyTvaru->Pocet() : 0;
+    int vysledek = 0;
+    float nejlepsi = FLT_MAX;
+    double x0, y0;
+    bod(hrana->Uzel1->X, hrana->Uzel1->Y, x0, y0);
+    for (int i = 0; i <= n; ++i) {
+        const TBod* b = i < n ? hrana->BodyTvaru->Bod(i) : nullptr;
+        double x1, y1;
+        bod(b ? b->X : hrana->Uzel2->X, b ? b->Y : hrana->Uzel2->Y, x1, y1);
+        Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
+            const double d = Vzdal(sx, sy, x, y);
+            if (d < nejlepsi) {
+                nejlepsi = float(d);
+                vysledek = i;
+            }
+            return false;
+        });
+        x0 = x1;
+        y0 = y1;
+    }
+    return vysledek;
+}
+
+int TMapa::NajdiUsekObrysu(int x, int y, const TEntita* entita) const
+{
+    if (!entita || !entita->BodyTvaru || entita->BodyTvaru->Pocet() < 2)
+        return 1;
+    const TBody& body = *entita->BodyTvaru;
+    const int pocet = body.Pocet();
+    const int k = entita->TypObjektu == typentity::Plocha ? pocet : pocet - 1;
+    int vysledek = 1;
+    float nejlepsi = FLT_MAX;
+    for (int i = 1; i <= k; ++i) {
+        const TBod* a = body.Bod(i - 1);
+        const TBod* b = body.Bod(i % pocet);
+        const double x0 = VystupLevy + (a->X - LevaDelka) * BoduNaStupenX;
+        const double y0 = VystupHorni + (HorniSirka - a->Y) * BoduNaStupenY;
+        const double x1 = VystupLevy + (b->X - LevaDelka) * BoduNaStupenX;
+        const double y1 = VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY;
+        Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
+            const double d = Vzdal(sx, sy, x, y);
+            if (d < nejlepsi) {
+                nejlepsi = float(d);
+                vysledek = i;
+            }
+            return false;
+        });
+    }
+    return vysledek;
+}
+
+bool TMapa::JeUzelZobrazen(const TUzel* uzel) const
+{
+    return std::any_of(UzlyMapy.begin(), UzlyMapy.end(), [&](const TUzelMapy& z) { return z.Uzel == uzel; });
+}
+
+bool TMapa::ZaregistrujObdelnikPopisku(TEntityMapy& registr, int levy, int horni, int pravy, int dolni)
+{
+    // Intervals overlapping on both axes, borders included: this also
+    // catches two rectangles that cross without either holding a corner of
+    // the other.
+    for (const TEntitaMapy& z : registr)
+        if (levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni)
+            return false;
+    TEntitaMapy novy;
+    novy.Levy = levy;
+    novy.Horni = horni;
+    novy.Pravy = pravy;
+    novy.Dolni = dolni;
+    registr.push_back(std::move(novy));
+    return true;
+}

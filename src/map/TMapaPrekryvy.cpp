@@ -1,0 +1,177 @@
+// Overlays of the view: the other regions with the world outline, the scale
+// bar and the seam chains of the edit mode.
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "map/TMapa.h"
+#include "map/TMeritkoMapy.h"
+#include "model/Geometrie.h"
+#include "model/TEntita.h"
+#include "model/TPlatno.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TextPlatna.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr uint32_t BarvaOblasti = 32896;
+constexpr uint32_t BarvaObrysu = 8421504;
+
+int Trunc(double v)
+{
+    return TPlatno::NaPixel(v);
+}
+
+// Far-off corners are held near the picture, so the painter never meets
+// coordinates at the ends of the int range; what is visible stays the same.
+QRect ObdelnikVOkne(int x1, int y1, int x2, int y2, int sirka, int vyska)
+{
+    const auto drz = [](int v, int mez) { return std::clamp(v, -10000, mez + 10000); };
+    x1 = drz(x1, sirka);
+    x2 = drz(x2, sirka);
+    y1 = drz(y1, vyska);
+    y2 = drz(y2, vyska);
+    // Without the right and bottom edge, as the Windows canvas frames.
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+}  // namespace
+
+TMeritkoMapy SpoctiMeritkoMapy(double horniSirka, double boduNaStupenX, int sirka200km)
+{
+    TMeritkoMapy m;
+    const double A = horniSirka * 2 * Pi / 360;
+    const double B = sirka200km / boduNaStupenX * 2 * Pi / 360;
+    m.Km = KrokMeritka(std::cos(A) * 6378 * B);
+    m.Delka = Trunc(m.Km / (std::cos(A) * 6378) * boduNaStupenX * 360 / (2 * Pi));
+    m.Popis = m.Km >= 1 ? bl::formatFloat(m.Km) + " km" : bl::formatFloat(m.Km * 1000) + " m";
+    return m;
+}
+
+void TMapa::VykresliPrehledOblasti()
+{
+    if (!Stat || !Oblast)
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(bl::toQColor(BarvaOblasti), 1));
+    p.setBrush(QBrush(bl::toQColor(BarvaOblasti), Qt::DiagCrossPattern));
+    for (THlavickaOblasti* h : Stat->VsechnyOblasti) {
+        if (h->ID == 0)
+            continue;
+        int x1, y1, x2, y2;
+        SouradniceNaBod(h->Zapad, h->Sever, x1, y1);
+        SouradniceNaBod(h->Vychod, h->Jih, x2, y2);
+        if (!UsekZasahujeDoOkna(x1, y1, x2, y2, 0, 0, VystupPravy, VystupDolni))
+            continue;
+        OblastiMapy.push_back({y1, y2, x1, x2, h});
+        p.drawRect(ObdelnikVOkne(x1, y1, x2, y2, VystupPravy, VystupDolni));
+    }
+    p.restore();
+
+    VykresliObrysSveta();
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(bl::toQColor(BarvaOblasti), 1));
+    p.setBrush(bl::toQColor(BarvaPozadi));
+    int x1, y1, x2, y2;
+    SouradniceNaBod(Oblast->Zapad, Oblast->Sever, x1, y1);
+    SouradniceNaBod(Oblast->Vychod, Oblast->Jih, x2, y2);
+    p.drawRect(ObdelnikVOkne(x1, y1, x2, y2, VystupPravy, VystupDolni));
+    p.restore();
+}
+
+void TMapa::VykresliObrysSveta()
+{
+    if (!Stat || Stat->Obrys.Pocet() < 2)
+        return;
+    const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
+    const double z = FaktorZobrazeni;
+    TEntita hranice;
+    hranice.TypObjektu = typentity::Linie;
+    hranice.Druh = 0;
+    QPainter& p = Platno->Painter();
+    p.save();
+    int faze = 0;
+    const TBody& obrys = Stat->Obrys;
+    int xa, ya;
+    SouradniceNaBod(obrys.Bod(0)->X, obrys.Bod(0)->Y, xa, ya);
+    for (int i = 1; i < obrys.Pocet(); ++i) {
+        int xb, yb;
+        SouradniceNaBod(obrys.Bod(i)->X, obrys.Bod(i)->Y, xb, yb);
+        if (UsekZasahujeDoOkna(xa, ya, xb, yb, 0, 0, VystupPravy, VystupDolni) && VOkne(xa, ya, xb, yb, 40)) {
+            hranice.NastavStyl(*Platno, BarvaPozadi, w, z);
+            Platno->PresunNa(xa, ya);
+            Platno->CaraNa(xb, yb);
+            if (w > 2)
+                VykresliUsecku(*Platno, xa, ya, xb, yb, StylCarkaTecka, Trunc(3 * z), Trunc(20 * z), faze,
+                               BarvaObrysu, Antialiasing);
+        }
+        xa = xb;
+        ya = yb;
+    }
+    p.restore();
+}
+
+void TMapa::VykresliMeritko()
+{
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double z = FaktorZobrazeni;
+    // Without a label font of its host, the place-label font serves.
+    const TPismo vychozi;
+    const TPismo& pismo = Pismo ? *Pismo : vychozi;
+    const int velikost = JeTiskarna() ? pismo.Velikost : Trunc(pismo.Velikost * z);
+    p.setFont(PismoPodleNazvu(pismo.Nazev, velikost, pismo.Styl & 1, pismo.Styl & 2));
+    const QFontMetrics fm = p.fontMetrics();
+    const TMeritkoMapy m = SpoctiMeritkoMapy(HorniSirka, BoduNaStupenX, fm.horizontalAdvance(QStringLiteral("200 km")));
+    const int m1 = Trunc(5 * z), m2 = Trunc(10 * z), carka = Trunc(5 * z);
+    const QString popis = QString::fromStdString(m.Popis);
+    const int sirkaPopisu = fm.horizontalAdvance(popis), vyskaPopisu = fm.height();
+    const int x0 = VystupPravy - m2 - m.Delka - m1, y0 = VystupDolni - m2 - m1;
+
+    p.setPen(QPen(Qt::black, std::max(1, Trunc(z))));
+    p.setBrush(Qt::white);
+    const QRect box = ObdelnikVOkne(x0 - m1, y0 - vyskaPopisu, VystupPravy - m2, VystupDolni - m2, VystupPravy,
+                                    VystupDolni);
+    p.drawRect(box);
+    p.drawLine(x0, y0, x0 + m.Delka, y0);
+    p.drawLine(x0, y0, x0, y0 - carka);
+    p.drawLine(x0 + m.Delka, y0, x0 + m.Delka, y0 - carka);
+    p.setBrush(Qt::NoBrush);
+    VykresliTextVlevoNahore(p, x0 + m.Delka / 2 - sirkaPopisu / 2, y0 - vyskaPopisu, popis, 0);
+    pevneZnacky_.push_back(box.adjusted(-2, -2, 2, 2));
+    p.restore();
+}
+
+void TMapa::VykresliSvy()
+{
+    QPainter& p = Platno->Painter();
+    p.save();
+    Platno->NastavPero(TStylPera::Plna, BarvaMista, 3);
+    for (const auto& retez : Svy) {
+        bool prvni = true;
+        int xa = 0, ya = 0;
+        for (const TUzel* u : *retez) {
+            int xb, yb;
+            SouradniceNaBod(u->X, u->Y, xb, yb);
+            if (!prvni && UsekZasahujeDoOkna(xa, ya, xb, yb, 0, 0, VystupPravy, VystupDolni)) {
+                Platno->PresunNa(xa, ya);
+                Platno->CaraNa(xb, yb);
+            }
+            prvni = false;
+            xa = xb;
+            ya = yb;
+        }
+    }
+    p.restore();
+}

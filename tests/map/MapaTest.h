@@ -1,0 +1,94 @@
+#pragma once
+// What the map tests share: a picture to draw on, plain controls, a small
+// hand-made region and the shipped sample map 901 joined with 902.
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/OvladaceMapy.h"
+#include "map/TMapa.h"
+#include "model/Piktogramy.h"
+#include "model/TPlatno.h"
+#include "platform/Colors.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "support/MaleGrafy.h"
+#include "support/TestSupport.h"
+
+namespace bltest {
+
+// A picture with an active painter and its canvas.
+struct Obraz {
+    QImage obrazek;
+    QPainter painter;
+    TPlatno platno;
+    Obraz(int w, int h, TDruhPlatna druh = TDruhPlatna::Obrazek)
+        : obrazek((QImage(w, h, QImage::Format_RGB32))), painter(&obrazek), platno(painter, druh)
+    {
+        obrazek.fill(Qt::white);
+    }
+    // 0x00BBGGRR of a pixel.
+    uint32_t Pixel(int x, int y) const { return bl::fromQRgb(obrazek.pixel(x, y)); }
+    void Uloz(const QString& jmeno)
+    {
+        obrazek.save(artefactDir() + "/" + jmeno);
+    }
+};
+
+struct Posuvnik : TPosuvnikMapy {
+    int min = 0, max = 100, pozice = 0;
+    bool povoleny = true;
+    int Min() const override { return min; }
+    int Max() const override { return max; }
+    int Pozice() const override { return pozice; }
+    bool Povoleny() const override { return povoleny; }
+    void NastavRozsah(int a, int b) override
+    {
+        min = a;
+        max = b;
+    }
+    void NastavPozici(int p) override { pozice = p; }
+    void Povol(bool p) override { povoleny = p; }
+};
+
+struct VolbaMeritka : TVolbaMeritka {
+    std::string text;
+    void NastavText(const std::string& t) override { text = t; }
+};
+
+// A region built by hand: places and paths at given positions.
+struct MalaOblast {
+    std::unique_ptr<TOblast> oblast = std::make_unique<TOblast>();
+
+    TUzel* Misto(int id, const std::string& nazev, double x, double y, int dulezitost = 5)
+    {
+        TUzel* u = pridejMisto(oblast->Uzly, id, nazev, 300, x, y);
+        u->Dulezitost = dulezitost;
+        return u;
+    }
+    THrana* Cesta(int id, TUzel* a, TUzel* b, int typ = 4, std::vector<std::pair<double, double>> tvar = {})
+    {
+        THrana* h = pridejCestu(oblast->Hrany, id, a, b, 1.0, {}, typ);
+        for (auto [x, y] : tvar)
+            h->BodyTvaru->Pridej(x, y);
+        return h;
+    }
+};
+
+// The shipped sample region 901 joined with its neighbour 902, with the
+// world outline; read once per test program.
+struct VzorovaMapa {
+    TStat stat;
+    std::unique_ptr<TOblast> oblast;
+};
+VzorovaMapa& Vzorova();
+
+// The sample region fitted into a picture.
+void Priprav(TMapa& mapa, TOblast* oblast, TStat* stat, Obraz& obraz, const TPiktogramy* piktogramy = nullptr,
+             double faktor = 1);
+
+}  // namespace bltest
