@@ -1,7 +1,14 @@
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include <clocale>
 #include <cstring>
@@ -26,6 +33,48 @@ QString artefactDir()
     const QString dir = QStringLiteral(BL_BINARY_DIR) + "/test-artefacts";
     QDir().mkpath(dir);
     return dir;
+}
+
+int screenDpi()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int(s->logicalDotsPerInch() * s->devicePixelRatio() + 0.5) : 96;
+}
+
+QString saveScreenshot(QWidget* widget, const QString& name)
+{
+    const QString path = artefactDir() + "/" + name + "-" + QString::number(screenDpi()) + "dpi.png";
+    widget->grab().save(path);
+    return path;
+}
+
+void whenModal(std::function<void(QWidget*)> action, const QWidget* besides)
+{
+    QTimer::singleShot(10, [action = std::move(action), besides]() mutable {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d == besides || !d->isVisible()) {
+            whenModal(std::move(action), besides);
+            return;
+        }
+        action(d);
+    });
+}
+
+OpenedUrls::OpenedUrls(const QStringList& schemes) : schemes_(schemes)
+{
+    for (const QString& s : schemes_)
+        QDesktopServices::setUrlHandler(s, this, "open");
+}
+
+OpenedUrls::~OpenedUrls()
+{
+    for (const QString& s : schemes_)
+        QDesktopServices::unsetUrlHandler(s);
+}
+
+void OpenedUrls::open(const QUrl& url)
+{
+    urls << url;
 }
 
 std::string readFileBytes(const QString& path)
