@@ -5,6 +5,7 @@
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
 #include "settings/TFNast.h"
+#include "support/FormTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@
 #include <QTest>
 
 namespace {
-
-template <class T = QWidget>
-T* prvek(const QObject* d, const char* jmeno)
-{
-    T* w = d->findChild<T*>(QString::fromLatin1(jmeno));
-    EXPECT_TRUE(w) << jmeno;
-    return w;
-}
 
 
 // The settings the window reads, for one test.
@@ -99,13 +92,13 @@ TEST(TFAbout, SplashShowsOnlyVersionAndDateAndFades)
     EXPECT_TRUE(okno.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(okno.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(okno.Katalog, &katalog);
-    for (QWidget* w : {static_cast<QWidget*>(prvek<QPushButton>(&okno, "BZavrit")), static_cast<QWidget*>(prvek<QWidget>(&okno, "MVyplatniListina")),
-                       static_cast<QWidget*>(prvek<QLabel>(&okno, "LTym")), static_cast<QWidget*>(prvek<QLabel>(&okno, "LAdresaWebu"))})
+    for (QWidget* w : {static_cast<QWidget*>(bltest::child<QPushButton>(&okno, "BZavrit")), static_cast<QWidget*>(bltest::child<QWidget>(&okno, "MVyplatniListina")),
+                       static_cast<QWidget*>(bltest::child<QLabel>(&okno, "LTym")), static_cast<QWidget*>(bltest::child<QLabel>(&okno, "LAdresaWebu"))})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_TRUE(prvek<QLabel>(&okno, "LVer")->isVisible());
-    EXPECT_EQ(prvek<QLabel>(&okno, "LVer")->text(), "2.53");
-    EXPECT_TRUE(prvek<QLabel>(&okno, "LDatum")->text().contains(QRegularExpression("^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$")))
-        << prvek<QLabel>(&okno, "LDatum")->text().toStdString();
+    EXPECT_TRUE(bltest::child<QLabel>(&okno, "LVer")->isVisible());
+    EXPECT_EQ(bltest::child<QLabel>(&okno, "LVer")->text(), "2.53");
+    EXPECT_TRUE(bltest::child<QLabel>(&okno, "LDatum")->text().contains(QRegularExpression("^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$")))
+        << bltest::child<QLabel>(&okno, "LDatum")->text().toStdString();
     EXPECT_EQ(okno.size(), QSize(okno.logicalDpiY() * 422 / 96, okno.logicalDpiY() * 301 / 96));
     bltest::saveScreenshot(&okno, "TFAbout-uvod");
 
@@ -131,13 +124,13 @@ TEST(TFAbout, AboutBoxOpensTheWebSiteOnlyWhenItIsSet)
     bltest::whenModal([&](QWidget* d) {
         videno = true;
         EXPECT_EQ(d, &okno);
-        EXPECT_TRUE(prvek<QPushButton>(&okno, "BZavrit")->isVisible());
-        EXPECT_TRUE(prvek<QLabel>(&okno, "LTym")->isVisible());
-        EXPECT_EQ(prvek<QLabel>(&okno, "LAdresaWebu")->text(), "web.example");
+        EXPECT_TRUE(bltest::child<QPushButton>(&okno, "BZavrit")->isVisible());
+        EXPECT_TRUE(bltest::child<QLabel>(&okno, "LTym")->isVisible());
+        EXPECT_EQ(bltest::child<QLabel>(&okno, "LAdresaWebu")->text(), "web.example");
         EXPECT_EQ(okno.Autori().mid(4, 3), (QStringList{"Vzorová", "Správce Vzorová", "(mapy@901.example)"}));
         bltest::saveScreenshot(d, "TFAbout");
-        QTest::mouseClick(prvek<QLabel>(&okno, "LAdresaWebu"), Qt::LeftButton);
-        EXPECT_EQ(prvek<QLabel>(&okno, "LAdresaWebu")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0x80));
+        QTest::mouseClick(bltest::child<QLabel>(&okno, "LAdresaWebu"), Qt::LeftButton);
+        EXPECT_EQ(bltest::child<QLabel>(&okno, "LAdresaWebu")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0x80));
         QTest::keyClick(d, Qt::Key_Escape);
     });
     okno.Zobraz(true, &katalog);
@@ -149,10 +142,10 @@ TEST(TFAbout, AboutBoxOpensTheWebSiteOnlyWhenItIsSet)
     // Unset: the label says so and a click opens nothing.
     nastaveni.nast.StrankaWebu.clear();
     bltest::whenModal([&](QWidget* d) {
-        EXPECT_EQ(prvek<QLabel>(&okno, "LAdresaWebu")->text().toStdString(), Zpravy().Adresy.WebNenastaven);
-        QTest::mouseClick(prvek<QLabel>(&okno, "LAdresaWebu"), Qt::LeftButton);
+        EXPECT_EQ(bltest::child<QLabel>(&okno, "LAdresaWebu")->text().toStdString(), Zpravy().Adresy.WebNenastaven);
+        QTest::mouseClick(bltest::child<QLabel>(&okno, "LAdresaWebu"), Qt::LeftButton);
         bltest::saveScreenshot(d, "TFAbout-bez-webu");
-        QTest::mouseClick(prvek<QPushButton>(&okno, "BZavrit"), Qt::LeftButton);
+        QTest::mouseClick(bltest::child<QPushButton>(&okno, "BZavrit"), Qt::LeftButton);
     });
     okno.Zobraz(true, nullptr);
     EXPECT_EQ(otevrene.urls.size(), 1);

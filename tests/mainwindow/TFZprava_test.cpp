@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "support/FormTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,6 @@
 #include <thread>
 
 namespace {
-
-template <class T = QWidget>
-T* prvek(const QObject* d, const char* jmeno)
-{
-    T* w = d->findChild<T*>(QString::fromLatin1(jmeno));
-    EXPECT_TRUE(w) << jmeno;
-    return w;
-}
 
 
 // The language value the box reads at each show; the store is left as found.
@@ -70,12 +63,12 @@ TEST(TFZprava, EveryButtonSetAnswersWithItsCode)
             bool videno = false;
             bltest::whenModal([&](QWidget* d) {
                 videno = true;
-                EXPECT_EQ(QApplication::focusWidget(), prvek<QPushButton>(d, "B1"));
+                EXPECT_EQ(QApplication::focusWidget(), bltest::child<QPushButton>(d, "B1"));
                 if (akce <= B3 && ocekavana == Skryte) {
-                    EXPECT_FALSE(prvek<QPushButton>(d, jmena[akce])->isVisible());
+                    EXPECT_FALSE(bltest::child<QPushButton>(d, jmena[akce])->isVisible());
                     d->close();
                 } else if (akce <= B3) {
-                    QTest::mouseClick(prvek<QPushButton>(d, jmena[akce]), Qt::LeftButton);
+                    QTest::mouseClick(bltest::child<QPushButton>(d, jmena[akce]), Qt::LeftButton);
                 } else if (akce == Esc) {
                     QTest::keyClick(d, Qt::Key_Escape);
                 } else {
@@ -115,12 +108,12 @@ TEST(TFZprava, CaptionsFollowTheLanguageValue)
         TFZprava box;
         box.Nastav(NahradText(Zpravy().FMedia.NahraditMedium, "#", "foto.jpg"), bl::MessageKind::Question, p.sada);
         box.show();
-        EXPECT_EQ(prvek<QPushButton>(&box, "B1")->text(), QString::fromUtf8(p.b1));
+        EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->text(), QString::fromUtf8(p.b1));
         if (p.b2) {
-            EXPECT_EQ(prvek<QPushButton>(&box, "B2")->text(), QString::fromUtf8(p.b2));
+            EXPECT_EQ(bltest::child<QPushButton>(&box, "B2")->text(), QString::fromUtf8(p.b2));
         }
         if (p.b3) {
-            EXPECT_EQ(prvek<QPushButton>(&box, "B3")->text(), QString::fromUtf8(p.b3));
+            EXPECT_EQ(bltest::child<QPushButton>(&box, "B3")->text(), QString::fromUtf8(p.b3));
         }
         if (p.sada == 3 && std::string(p.jazyk) == "Slovensky")
             bltest::saveScreenshot(&box, "TFZprava-slovensky");
@@ -130,7 +123,7 @@ TEST(TFZprava, CaptionsFollowTheLanguageValue)
     TFZprava box;
     box.Nastav("Text", bl::MessageKind::Question, 2);
     box.show();
-    EXPECT_EQ(prvek<QPushButton>(&box, "B1")->text(), "&Ano");
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->text(), "&Ano");
 }
 
 TEST(TFZprava, KindsGiveTitleLetterAndColours)
@@ -156,9 +149,9 @@ TEST(TFZprava, KindsGiveTitleLetterAndColours)
         box.Nastav(i == 2 ? Zpravy().Form1.SouborNeulozen : "Přejete si uložit trasu?", p.druh, sady[i]);
         box.show();
         EXPECT_EQ(box.windowTitle(), QString::fromUtf8(p.titulek));
-        EXPECT_EQ(prvek<QLabel>(&box, "Panel")->text(), p.pismeno);
-        EXPECT_EQ(prvek<QLabel>(&box, "Panel")->palette().color(QPalette::WindowText), bl::toQColor(p.pismo));
-        EXPECT_EQ(prvek<QLabel>(&box, "Panel")->palette().color(QPalette::Window), bl::toQColor(p.pozadi));
+        EXPECT_EQ(bltest::child<QLabel>(&box, "Panel")->text(), p.pismeno);
+        EXPECT_EQ(bltest::child<QLabel>(&box, "Panel")->palette().color(QPalette::WindowText), bl::toQColor(p.pismo));
+        EXPECT_EQ(bltest::child<QLabel>(&box, "Panel")->palette().color(QPalette::Window), bl::toQColor(p.pozadi));
         bltest::saveScreenshot(&box, p.snimek);
         ++i;
     }
@@ -174,20 +167,20 @@ TEST(TFZprava, LayoutFollowsTheTextAndTheScreen)
     box.Nastav("Export trasy proběhl úspěšně.", bl::MessageKind::Information, bl::ButtonsYesNoCancel);
     box.show();
     EXPECT_EQ(box.height(), box.logicalDpiY() * 103 / 96);
-    EXPECT_EQ(prvek<QPushButton>(&box, "B1")->y(), box.logicalDpiY() * 70 / 96);
-    EXPECT_EQ(box.width(), s(&box, 50) + prvek<QLabel>(&box, "LText")->width() + 3 * m);
-    EXPECT_GE(prvek<QLabel>(&box, "LText")->width(), s(&box, 200));
-    EXPECT_EQ(prvek<QPushButton>(&box, "B1")->x(), (box.width() - 3 * w - 2 * m) / 2);
-    EXPECT_EQ(prvek<QPushButton>(&box, "B2")->x(), prvek<QPushButton>(&box, "B1")->x() + w + m);
-    EXPECT_EQ(prvek<QPushButton>(&box, "B3")->x(), prvek<QPushButton>(&box, "B2")->x() + w + m);
-    EXPECT_TRUE(prvek<QPushButton>(&box, "B1")->isDefault());
-    EXPECT_FALSE(prvek<QPushButton>(&box, "B2")->isDefault());
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->y(), box.logicalDpiY() * 70 / 96);
+    EXPECT_EQ(box.width(), s(&box, 50) + bltest::child<QLabel>(&box, "LText")->width() + 3 * m);
+    EXPECT_GE(bltest::child<QLabel>(&box, "LText")->width(), s(&box, 200));
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->x(), (box.width() - 3 * w - 2 * m) / 2);
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B2")->x(), bltest::child<QPushButton>(&box, "B1")->x() + w + m);
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B3")->x(), bltest::child<QPushButton>(&box, "B2")->x() + w + m);
+    EXPECT_TRUE(bltest::child<QPushButton>(&box, "B1")->isDefault());
+    EXPECT_FALSE(bltest::child<QPushButton>(&box, "B2")->isDefault());
 
     // The same box again with another set shows only that set's buttons.
     box.Nastav("Přejete si uložit trasu?", bl::MessageKind::Question, bl::ButtonsYesNo);
-    EXPECT_TRUE(prvek<QPushButton>(&box, "B2")->isVisible());
-    EXPECT_FALSE(prvek<QPushButton>(&box, "B3")->isVisible());
-    EXPECT_EQ(prvek<QPushButton>(&box, "B1")->x(), (box.width() - 2 * w - m) / 2);
+    EXPECT_TRUE(bltest::child<QPushButton>(&box, "B2")->isVisible());
+    EXPECT_FALSE(bltest::child<QPushButton>(&box, "B3")->isVisible());
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->x(), (box.width() - 2 * w - m) / 2);
     EXPECT_EQ(box.Vysledek(), bl::AnswerNo);
 
     // A long text wraps within 300 pixels and grows the box up to the
@@ -196,19 +189,19 @@ TEST(TFZprava, LayoutFollowsTheTextAndTheScreen)
     for (int i = 0; i < 12; ++i)
         dlouhy += Zpravy().Form1.JinePruchoziMisto + " ";
     box.Nastav(Zpravy().Form1.ChybaTrasy, bl::MessageKind::Warning, bl::ButtonsOk);
-    EXPECT_EQ(prvek<QLabel>(&box, "LText")->width(), s(&box, 300));
-    EXPECT_GT(prvek<QLabel>(&box, "LText")->height(), s(&box, 50));
-    EXPECT_EQ(prvek<QPushButton>(&box, "B1")->y(), 2 * m + prvek<QLabel>(&box, "LText")->height());
-    EXPECT_EQ(box.height(), 3 * m + prvek<QLabel>(&box, "LText")->height() + s(&box, 25));
-    EXPECT_EQ(prvek<QPushButton>(&box, "B1")->x(), (box.width() - w) / 2);
+    EXPECT_EQ(bltest::child<QLabel>(&box, "LText")->width(), s(&box, 300));
+    EXPECT_GT(bltest::child<QLabel>(&box, "LText")->height(), s(&box, 50));
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->y(), 2 * m + bltest::child<QLabel>(&box, "LText")->height());
+    EXPECT_EQ(box.height(), 3 * m + bltest::child<QLabel>(&box, "LText")->height() + s(&box, 25));
+    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->x(), (box.width() - w) / 2);
     bltest::saveScreenshot(&box, "TFZprava-dlouha");
     box.Nastav(dlouhy, bl::MessageKind::Warning, bl::ButtonsOk);
-    EXPECT_EQ(prvek<QLabel>(&box, "LText")->height(), s(&box, 300));
+    EXPECT_EQ(bltest::child<QLabel>(&box, "LText")->height(), s(&box, 300));
 
     // The text is shown as it is, never as markup.
     box.Nastav("<b>901</b> & <i>902</i>", bl::MessageKind::Error, bl::ButtonsOk);
-    EXPECT_EQ(prvek<QLabel>(&box, "LText")->textFormat(), Qt::PlainText);
-    EXPECT_EQ(prvek<QLabel>(&box, "LText")->text(), "<b>901</b> & <i>902</i>");
+    EXPECT_EQ(bltest::child<QLabel>(&box, "LText")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(bltest::child<QLabel>(&box, "LText")->text(), "<b>901</b> & <i>902</i>");
 }
 
 TEST(TFZprava, AMessageDuringAnotherGetsABoxOfItsOwn)
@@ -218,12 +211,12 @@ TEST(TFZprava, AMessageDuringAnotherGetsABoxOfItsOwn)
         auto* box = qobject_cast<TFZprava*>(prvni);
         ASSERT_TRUE(box);
         // A timer raises a second message while the first is showing.
-        bltest::whenModal([](QWidget* druhy) { QTest::mouseClick(prvek<QPushButton>(druhy, "B2"), Qt::LeftButton); }, prvni);
+        bltest::whenModal([](QWidget* druhy) { QTest::mouseClick(bltest::child<QPushButton>(druhy, "B2"), Qt::LeftButton); }, prvni);
         vnitrni = TFZprava::Zobraz("Druhá zpráva", bl::MessageKind::Question, bl::ButtonsYesNo);
-        EXPECT_EQ(prvek<QLabel>(box, "LText")->text(), "První zpráva");
-        EXPECT_TRUE(prvek<QPushButton>(box, "B3")->isVisible());
-        EXPECT_EQ(prvek<QPushButton>(box, "B3")->text(), "&Vše");
-        QTest::mouseClick(prvek<QPushButton>(box, "B3"), Qt::LeftButton);
+        EXPECT_EQ(bltest::child<QLabel>(box, "LText")->text(), "První zpráva");
+        EXPECT_TRUE(bltest::child<QPushButton>(box, "B3")->isVisible());
+        EXPECT_EQ(bltest::child<QPushButton>(box, "B3")->text(), "&Vše");
+        QTest::mouseClick(bltest::child<QPushButton>(box, "B3"), Qt::LeftButton);
     });
     EXPECT_EQ(TFZprava::Zobraz("První zpráva", bl::MessageKind::Question, bl::ButtonsYesNoAll), bl::AnswerAll);
     EXPECT_EQ(vnitrni, bl::AnswerNo);
@@ -236,8 +229,8 @@ TEST(TFZprava, WorkerThreadMessagesShowOnTheUiThread)
     bltest::whenModal([&](QWidget* d) {
         naVlaknuUi = QThread::currentThread() == qApp->thread() && d->thread() == qApp->thread();
         EXPECT_TRUE(qobject_cast<TFZprava*>(d));
-        EXPECT_EQ(prvek<QLabel>(d, "LText")->text(), "Z vlákna");
-        QTest::mouseClick(prvek<QPushButton>(d, "B1"), Qt::LeftButton);
+        EXPECT_EQ(bltest::child<QLabel>(d, "LText")->text(), "Z vlákna");
+        QTest::mouseClick(bltest::child<QPushButton>(d, "B1"), Qt::LeftButton);
     });
     std::atomic<int> odpoved{-1};
     std::thread vlakno([&] { odpoved = bl::showMessage("Z vlákna", bl::MessageKind::Warning, bl::ButtonsYesNo); });

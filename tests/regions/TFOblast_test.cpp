@@ -8,6 +8,7 @@
 #include "regions/ui/TObrazStatu.h"
 #include "settings/TFNast.h"
 #include "support/TestServers.h"
+#include "support/FormTest.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,9 @@
 
 namespace {
 
-template <class T = QWidget>
-T* prvek(const QObject* d, const QString& jmeno)
-{
-    T* w = d->findChild<T*>(jmeno);
-    EXPECT_TRUE(w) << jmeno.toStdString();
-    return w;
-}
-
 QString text(const QWidget* d, const char* jmeno)
 {
-    return prvek<QLabel>(d, jmeno)->text();
+    return bltest::child<QLabel>(d, jmeno)->text();
 }
 
 QStringList nazvy(const QTreeWidget* lv)
@@ -126,7 +119,7 @@ protected:
             videno = true;
             akce(d);
             if (d->isVisible())
-                QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+                QTest::mouseClick(bltest::child<QPushButton>(d, "BStorno"), Qt::LeftButton);
         });
         const bool prijato = dialog.Vyber(vice, hlavicky, obrys);
         EXPECT_TRUE(videno);
@@ -135,7 +128,7 @@ protected:
 
     static QTreeWidget* seznam(QWidget* d, int i)
     {
-        return prvek<QTreeWidget>(d, QStringLiteral("LVOblasti%1").arg(i));
+        return bltest::child<QTreeWidget>(d, QStringLiteral("LVOblasti%1").arg(i));
     }
 
     TFNast nast;
@@ -153,7 +146,7 @@ TEST_F(TFOblastTest, CountryListsInNameOrderAndTheInformationPanel)
     bl::ScopedMessageRecorder zpravy;
     const bool prijato = vyber(false, [&](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Otevřít mapu");
-        EXPECT_EQ(prvek<QTabWidget>(d, "PCOblasti")->currentIndex(), 0);
+        EXPECT_EQ(bltest::child<QTabWidget>(d, "PCOblasti")->currentIndex(), 0);
         // Czech order: Č after C, Š after S.
         EXPECT_EQ(nazvy(seznam(d, 1)), (QStringList{"Brdy", "Český ráj", "Krkonoše", "Šumava"}));
         EXPECT_EQ(nazvy(seznam(d, 2)), QStringList{"Záhorie"});
@@ -162,7 +155,7 @@ TEST_F(TFOblastTest, CountryListsInNameOrderAndTheInformationPanel)
         EXPECT_EQ(seznam(d, 1)->currentItem()->text(0), "Brdy");
         EXPECT_EQ(QApplication::focusWidget(), seznam(d, 1));
 
-        EXPECT_TRUE(prvek<QGroupBox>(d, "GBOblast")->isVisible());
+        EXPECT_TRUE(bltest::child<QGroupBox>(d, "GBOblast")->isVisible());
         EXPECT_EQ(text(d, "LNazev"), "Brdy");
         EXPECT_EQ(text(d, "LJmenoSpravce"), "Jan Novák");
         EXPECT_EQ(text(d, "LEmailSpravce"), "jan@mapy.example");
@@ -172,45 +165,45 @@ TEST_F(TFOblastTest, CountryListsInNameOrderAndTheInformationPanel)
         EXPECT_EQ(text(d, "LPocetMist"), "1305");
         EXPECT_EQ(text(d, "LPocetFotek"), "42");
         EXPECT_EQ(text(d, "LMapa"), "Doporučujeme PEVRANT č. 105");
-        EXPECT_TRUE(prvek<QLabel>(d, "LMapa")->isVisible());
-        EXPECT_TRUE(prvek<QLabel>(d, "LWeb")->isVisible());
+        EXPECT_TRUE(bltest::child<QLabel>(d, "LMapa")->isVisible());
+        EXPECT_TRUE(bltest::child<QLabel>(d, "LWeb")->isVisible());
 
         // The region and its neighbours on the picture, by the projection.
-        const auto* obraz = prvek<TObrazStatu>(d, "IMapaCR");
+        const auto* obraz = bltest::child<TObrazStatu>(d, "IMapaCR");
         EXPECT_TRUE(obraz->isVisible());
-        EXPECT_FALSE(prvek<TObrazStatu>(d, "IMapaSR")->isVisible());
+        EXPECT_FALSE(bltest::child<TObrazStatu>(d, "IMapaSR")->isVisible());
         EXPECT_EQ(obraz->size(), QSize(d->logicalDpiY() * 413 / 96, d->logicalDpiY() * 236 / 96));
-        const auto* oblast = prvek(d, "SOblast");
+        const auto* oblast = bltest::child(d, "SOblast");
         EXPECT_TRUE(oblast->isVisible());
         EXPECT_EQ(oblast->geometry(), obraz->Obdelnik({13.60, 14.60, 49.45, 50.00}));
         EXPECT_EQ(oblast->toolTip(), "Brdy");
-        const auto* prvni = prvek<TObdelnikOblasti>(d, "SSoused1");
+        const auto* prvni = bltest::child<TObdelnikOblasti>(d, "SSoused1");
         EXPECT_TRUE(prvni->isVisible());
         EXPECT_EQ(prvni->Tag, 10);
         EXPECT_EQ(prvni->toolTip(), "Šumava");
         EXPECT_EQ(prvni->geometry(), obraz->Obdelnik({13.00, 14.20, 48.75, 49.45}));
-        EXPECT_EQ(prvek<TObdelnikOblasti>(d, "SSoused7")->Tag, 106);
-        EXPECT_EQ(prvek<TObdelnikOblasti>(d, "SSoused6")->Tag, 201);
-        EXPECT_FALSE(prvek(d, "SSoused5")->isVisible());
+        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused7")->Tag, 106);
+        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused6")->Tag, 201);
+        EXPECT_FALSE(bltest::child(d, "SSoused5")->isVisible());
 
         // Map 10 is no recommended one; a region of another country shows
         // the country's name; one without links says so.
         seznam(d, 1)->setCurrentItem(polozka(seznam(d, 1), "Šumava"));
-        EXPECT_FALSE(prvek<QLabel>(d, "LMapa")->isVisible());
-        EXPECT_FALSE(prvek<QLabel>(d, "LMapa2")->isVisible());
+        EXPECT_FALSE(bltest::child<QLabel>(d, "LMapa")->isVisible());
+        EXPECT_FALSE(bltest::child<QLabel>(d, "LMapa2")->isVisible());
         EXPECT_EQ(text(d, "LAktualizace"), "");
-        prvek<QTabWidget>(d, "PCOblasti")->setCurrentIndex(2);
+        bltest::child<QTabWidget>(d, "PCOblasti")->setCurrentIndex(2);
         EXPECT_FALSE(obraz->isVisible());
         EXPECT_FALSE(oblast->isVisible());
         EXPECT_EQ(text(d, "LNazev"), "Tirol");
         EXPECT_EQ(text(d, "LMapa"), "Rakousko");
-        EXPECT_TRUE(prvek<QLabel>(d, "LMapa")->isVisible());
-        EXPECT_TRUE(prvek<QLabel>(d, "LStat")->isVisible());
+        EXPECT_TRUE(bltest::child<QLabel>(d, "LMapa")->isVisible());
+        EXPECT_TRUE(bltest::child<QLabel>(d, "LStat")->isVisible());
         EXPECT_EQ(text(d, "LSpojeni").toStdString(), Zpravy().FOblast.NelzeSpojit);
 
-        prvek<QTabWidget>(d, "PCOblasti")->setCurrentIndex(0);
+        bltest::child<QTabWidget>(d, "PCOblasti")->setCurrentIndex(0);
         EXPECT_EQ(text(d, "LNazev"), "Šumava");
-        QTest::mouseClick(prvek<QPushButton>(d, "BOtevrit"), Qt::LeftButton);
+        QTest::mouseClick(bltest::child<QPushButton>(d, "BOtevrit"), Qt::LeftButton);
     });
     EXPECT_TRUE(prijato);
     EXPECT_EQ(dialog.VybranySoubor, "10");
@@ -241,7 +234,7 @@ TEST_F(TFOblastTest, AFourthCheckIsRefusedAndTheCheckedRegionsAreChosen)
         lv->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
         lv->topLevelItem(3)->setCheckState(0, Qt::Checked);
         EXPECT_EQ(zpravy.messages().size(), 1u);
-        QTest::mouseClick(prvek<QPushButton>(d, "BOtevrit"), Qt::LeftButton);
+        QTest::mouseClick(bltest::child<QPushButton>(d, "BOtevrit"), Qt::LeftButton);
     }));
     std::vector<int> cisla;
     for (const THlavickaOblasti* h : dialog.VybraneHlavicky)
@@ -266,7 +259,7 @@ TEST_F(TFOblastTest, ThePictureAndTheNeighbourRectanglesSelectRegions)
     TStat katalog;
     ASSERT_TRUE(katalog.NactiObrys(BL_SOURCE_DIR "/data/svet.map"));
     vyber(true, [&](QWidget* d) {
-        auto* obraz = prvek<TObrazStatu>(d, "IMapaCR");
+        auto* obraz = bltest::child<TObrazStatu>(d, "IMapaCR");
         QTreeWidget* lv = seznam(d, 1);
         lv->topLevelItem(0)->setCheckState(0, Qt::Checked);
         lv->topLevelItem(1)->setCheckState(0, Qt::Checked);
@@ -286,25 +279,25 @@ TEST_F(TFOblastTest, ThePictureAndTheNeighbourRectanglesSelectRegions)
         // A click on the picture selects the region under it.
         QTest::mouseClick(obraz, Qt::LeftButton, {}, sumava.center());
         EXPECT_EQ(lv->currentItem()->text(0), "Šumava");
-        EXPECT_EQ(prvek<TObdelnikOblasti>(d, "SSoused1")->Tag, 105);
+        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused1")->Tag, 105);
 
         // The region's own rectangle toggles its check.
-        auto* oblast = prvek(d, "SOblast");
+        auto* oblast = bltest::child(d, "SOblast");
         QTest::mouseClick(oblast, Qt::LeftButton, {}, QPoint(oblast->width() / 2, oblast->height() / 2));
         EXPECT_EQ(lv->currentItem()->checkState(0), Qt::Checked);
 
         // A neighbour on another tab: that tab, that region.
         lv->setCurrentItem(polozka(lv, "Brdy"));
-        auto* slovensko = prvek<TObdelnikOblasti>(d, "SSoused6");
+        auto* slovensko = bltest::child<TObdelnikOblasti>(d, "SSoused6");
         ASSERT_EQ(slovensko->Tag, 201);
         const QPoint bod(slovensko->width() / 2, 3);
         QTest::mousePress(slovensko, Qt::LeftButton, {}, bod);
         EXPECT_EQ(slovensko->Barva(), QColor(Qt::white));
         QTest::mouseRelease(slovensko, Qt::LeftButton, {}, bod);
         EXPECT_EQ(slovensko->Barva(), QColor(Qt::yellow));
-        EXPECT_EQ(prvek<QTabWidget>(d, "PCOblasti")->currentIndex(), 1);
+        EXPECT_EQ(bltest::child<QTabWidget>(d, "PCOblasti")->currentIndex(), 1);
         EXPECT_EQ(seznam(d, 2)->currentItem()->text(0), "Záhorie");
-        EXPECT_TRUE(prvek(d, "IMapaSR")->isVisible());
+        EXPECT_TRUE(bltest::child(d, "IMapaSR")->isVisible());
         EXPECT_EQ(text(d, "LNazev"), "Záhorie");
         bltest::saveScreenshot(d, "TFOblast-slovensko");
     }, &katalog.Obrys);
@@ -321,10 +314,10 @@ TEST_F(TFOblastTest, PlaceSearchAsksTheMapServerAfterAPause)
     nast.AdresaMapovehoServeru = server.baseUrl() + "/mapy";
     bl::ScopedMessageRecorder zpravy;
     vyber(false, [&](QWidget* d) {
-        auto* misto = prvek<QLineEdit>(d, "EMisto");
+        auto* misto = bltest::child<QLineEdit>(d, "EMisto");
         QTreeWidget* hledani = seznam(d, 4);
         QTest::keyClicks(misto, "ab");
-        EXPECT_EQ(prvek<QTabWidget>(d, "PCOblasti")->currentIndex(), 3);
+        EXPECT_EQ(bltest::child<QTabWidget>(d, "PCOblasti")->currentIndex(), 3);
         QTest::qWait(450);
         EXPECT_EQ(server.requestCount(), 0);
 
@@ -368,21 +361,21 @@ TEST_F(TFOblastTest, UnsetAddressesAreNamedAndLinksAreBuiltSafely)
     hlavicky.Prvek(0)->EmailSpravce = "jan@mapy.example?attach=/etc/passwd&cc=x@y";
     vyber(false, [&](QWidget* d) {
         // The search without a server: said once in the run.
-        QTest::keyClicks(prvek<QLineEdit>(d, "EMisto"), "abc");
+        QTest::keyClicks(bltest::child<QLineEdit>(d, "EMisto"), "abc");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !zpravy.messages().empty(); }, 3000));
-        QTest::keyClicks(prvek<QLineEdit>(d, "EMisto"), "d");
+        QTest::keyClicks(bltest::child<QLineEdit>(d, "EMisto"), "d");
         QTest::qWait(450);
         ASSERT_EQ(zpravy.messages().size(), 1u);
         EXPECT_NE(zpravy.texts()[0].find("AdresaMapovehoServeru"), std::string::npos);
 
-        prvek<QTabWidget>(d, "PCOblasti")->setCurrentIndex(0);
-        QTest::mouseClick(prvek<QLabel>(d, "LWeb"), Qt::LeftButton);
+        bltest::child<QTabWidget>(d, "PCOblasti")->setCurrentIndex(0);
+        QTest::mouseClick(bltest::child<QLabel>(d, "LWeb"), Qt::LeftButton);
         ASSERT_EQ(zpravy.messages().size(), 2u);
         EXPECT_NE(zpravy.texts()[1].find("StrankaWebu"), std::string::npos);
         nast.StrankaWebu = "https://web.example";
-        QTest::mouseClick(prvek<QLabel>(d, "LWeb"), Qt::LeftButton);
+        QTest::mouseClick(bltest::child<QLabel>(d, "LWeb"), Qt::LeftButton);
 
-        QTest::mouseClick(prvek<QLabel>(d, "LEmailSpravce"), Qt::LeftButton);
+        QTest::mouseClick(bltest::child<QLabel>(d, "LEmailSpravce"), Qt::LeftButton);
     });
     ASSERT_EQ(otevrene.urls.size(), 2);
     EXPECT_EQ(otevrene.urls[0].toString(), "https://web.example/index.php?stranka=oblast&id=105");

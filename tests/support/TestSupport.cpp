@@ -48,16 +48,27 @@ QString saveScreenshot(QWidget* widget, const QString& name)
     return path;
 }
 
-void whenModal(std::function<void(QWidget*)> action, const QWidget* besides)
+namespace {
+
+void whenModalTry(std::function<void(QWidget*)> action, const QWidget* besides, int tries)
 {
-    QTimer::singleShot(10, [action = std::move(action), besides]() mutable {
+    QTimer::singleShot(10, [action = std::move(action), besides, tries]() mutable {
         QWidget* d = QApplication::activeModalWidget();
-        if (!d || d == besides || !d->isVisible()) {
-            whenModal(std::move(action), besides);
+        // Shown and active, so that focus and keys reach it as they reach
+        // the user's (a busy machine activates windows late).
+        if (!d || d == besides || !d->isVisible() || (!d->isActiveWindow() && tries < 500)) {
+            whenModalTry(std::move(action), besides, tries + 1);
             return;
         }
         action(d);
     });
+}
+
+}  // namespace
+
+void whenModal(std::function<void(QWidget*)> action, const QWidget* besides)
+{
+    whenModalTry(std::move(action), besides, 0);
 }
 
 OpenedUrls::OpenedUrls(const QStringList& schemes) : schemes_(schemes)
