@@ -5,13 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 
 #include "support/TestSupport.h"
+
+// Readable failures for Qt's texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& s, std::ostream* os)
+{
+    *os << '{' << s.join(QStringLiteral(", ")).toStdString() << '}';
+}
 
 namespace bltest {
 
