@@ -67,7 +67,12 @@ void vypisNaStred(QPainter& p, const TStranka& s, double x, double y, const std:
 
 void nastavPismo(QPainter& p, int body, bool tucne, bool kurziva = false)
 {
-    p.setFont(PismoPodleNazvu("Calibri", body, tucne, kurziva));
+    QFont f = PismoPodleNazvu("Calibri", body, tucne, kurziva);
+    // Carlito joins "ti" and "fi" into ligatures that a PDF reader cannot
+    // turn back into letters; any letter spacing (here 1/64 pixel) keeps
+    // the letters apart, so the printed text can be searched and copied.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
+    p.setFont(f);
 }
 
 // The note of a path line: the note, and the names of the marked routes.
@@ -80,6 +85,13 @@ std::string poznamkaCesty(const THrana& h)
 }
 
 }  // namespace
+
+double FaktorTiskuMapy(int sirkaStranky)
+{
+    // A real division, never below 1: a printer of few dots (150 dpi) gets
+    // the screen's sizes rather than none, a fine one its true share.
+    return std::max(1.0, sirkaStranky / 2000.0);
+}
 
 std::string NazevTiskoveUlohy(const std::string& nazev)
 {
@@ -157,13 +169,16 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
             nastavPismo(p, 10, false);
             if (volby[0]) {
                 vypis(p, s, 7, y, bl::formatRounded(km, 1));
-                if (!misto->JeZvlastniDruh()) {
-                    const double strana = p.fontMetrics().horizontalAdvance(QLatin1Char('W'));
+                const double strana = p.fontMetrics().horizontalAdvance(QLatin1Char('W'));
+                if (!misto->JeZvlastniDruh())
                     piktogramy.Vykresli(p, QRectF(s.x(pozice[1]), s.y(y), strana, strana), misto->TypMista);
-                }
+                // 1.5 % after the icon's column, or more where the icon is
+                // wider (portrait pages): the name never runs into it.
+                const double odsazeni = std::max(1.5, (strana + p.fontMetrics().averageCharWidth() / 2.0) * 100 / s.w);
                 const std::string nazev =
                     pojmenovat ? misto->TextKrokuItinerare(predchozi, aktualni, nazvy) : misto->NazevNeboId();
-                vypis(p, s, pozice[1] + 1.5, y, nazev, misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
+                vypis(p, s, pozice[1] + odsazeni, y, nazev,
+                      misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
             }
             if (volby[1])
                 vypis(p, s, pozice[2], y, std::to_string(static_cast<long long>(std::trunc(misto->Vyska))));
@@ -239,15 +254,17 @@ QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& n, con
     if (!p.isActive())
         return {};
     TPlatno platno(p, TDruhPlatna::Tiskarna);
-    const double meritko = tiskarna.logicalDpiY() / 96.0;
-    profil.NastavPlatno(&platno, nullptr, true, true, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, {}, meritko, meritko,
-                        prubeh);
+    // Fonts are points, which the printer draws at their size already, and
+    // the printed lines take their widths from the page: nothing is scaled
+    // (by the screen's dpi the printout would change with the screen).
+    profil.NastavPlatno(&platno, nullptr, true, true, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, {}, 1, 1, prubeh);
     profil.Spocitej(&trasa, 0.9 * s.w, podilVysky * s.h, n.HodnotaMinY, n.HodnotaMaxY);
 
     p.setPen(Qt::black);
     nastavPismo(p, 12, true);
     vypisNaStred(p, s, 50, sirka ? 4 : 2, nadpis);
-    const TIkonyMistProfilu ikony(std::max(16, int(16 * meritko)));
+    // The pictograms as large on paper as on a 96 dpi screen.
+    const TIkonyMistProfilu ikony(std::max(16, int(16 * tiskarna.logicalDpiY() / 96.0)));
     profil.VykresliProTisk(&ikony, graf.width(), graf.height(), n.PoznMist, n.PoznCest, 100);
     p.end();
     if (prubeh)
@@ -289,16 +306,14 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
     z.HustotaCest = 3;
     z.Antialiasing = false;
 
-    // The screen's sizes grow with the page: 2000 pixels across is the
-    // screen's size. A real division, never below 1, so a printer of few
-    // dots (150 dpi) gets the screen's sizes rather than none.
-    const double faktor = std::max(1.0, s.w / 2000.0);
+    const double faktor = FaktorTiskuMapy(s.w);
     const int okraj = int(bl::roundHalfAway(0.05 * s.w));
     const TPiktogramy piktogramy(std::max(16, int(16 * faktor)));
 
     QPainter p(&tiskarna);
     if (!p.isActive())
         return;
+    p.save();
     TPlatno platno(p, TDruhPlatna::Tiskarna);
     TMapa mapa;
     mapa.NastavZobrazeni(z);
@@ -308,14 +323,21 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
                      prubeh);
     mapa.ZobrazTrasu(&trasa);
     mapa.Vykresli(&trasa, nullptr, false, rezimprekryvu::Nic);
+    p.restore();
 
-    // White over whatever the map drew beyond its frame.
+    // White over whatever the map drew beyond its frame, out to the paper's
+    // edges (a PDF page shows the printer's margins too).
+    p.setClipping(false);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRect(QRect(0, 0, s.w, s.y(5)));
-    p.drawRect(QRect(0, s.y(95), s.w, s.h - s.y(95)));
-    p.drawRect(QRect(0, 0, s.x(2.5), s.h));
-    p.drawRect(QRect(s.x(97.5), 0, s.w - s.x(97.5), s.h));
+    const QRect papir = tiskarna.paperRect(QPrinter::DevicePixel)
+                            .toAlignedRect()
+                            .translated(-tiskarna.pageRect(QPrinter::DevicePixel).toAlignedRect().topLeft());
+    const int l = papir.left(), t = papir.top(), r = papir.right() + 1, b = papir.bottom() + 1;
+    p.drawRect(QRect(QPoint(l, t), QPoint(r, s.y(5))).adjusted(0, 0, 0, -1));
+    p.drawRect(QRect(QPoint(l, s.y(95)), QPoint(r, b)));
+    p.drawRect(QRect(QPoint(l, t), QPoint(s.x(2.5), b)).adjusted(0, 0, -1, 0));
+    p.drawRect(QRect(QPoint(s.x(97.5), t), QPoint(r, b)));
 
     p.setPen(Qt::black);
     nastavPismo(p, 12, true);

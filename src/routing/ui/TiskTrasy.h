@@ -58,5 +58,9 @@ QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& nast, 
 void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTrasa& trasa, const TFNast& nast,
                 const std::string& nadpis, bl::ProgressSink* prubeh = nullptr);
 
+// The map's zoom on a page of that width in printer pixels: its sizes are
+// the screen's on 2000 pixels across, never smaller than the screen's.
+double FaktorTiskuMapy(int sirkaStranky);
+
 // "Bralinovka 2.53", with " : " and the name when there is one.
 std::string NazevTiskoveUlohy(const std::string& nazev);
