@@ -372,6 +372,13 @@ TEST_F(TrasyOblasti, OnLineRoutesAreDownloadedIntoThePrivateFolder)
     EXPECT_EQ(vybrana->AdresaOnline, "../trasy/okruh.t");
     EXPECT_EQ(vybrana->Nazev, "Okruh");
     EXPECT_EQ(vybrana->PocetUzlu(), 0) << "emptied: the caller opens the local copy";
+    // ...which holds the route over this map's places.
+    TOblast ctecka;
+    std::string sekce;
+    ASSERT_TRUE(ctecka.NactiOblast({}, false, false, docasny, nullptr, 0, &sekce));
+    const auto otevrena = oblast.NactiTrasy({}, &sekce, nast.SlozkaMap);
+    ASSERT_TRUE(otevrena);
+    EXPECT_EQ(bltest::idMist(*otevrena), (std::vector<int>{10, 11, 12}));
     // The list owns the downloaded routes in place of their placeholders.
     int nalezeno = 0;
     for (const TTrasa* t : online)

@@ -731,30 +731,35 @@ void TFNastaveni::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-// The theme dialogs' titles and filter are fixed texts, as the language
-// file has no key for them.
-void TFNastaveni::ulozMotiv()
+namespace {
+
+// The theme file the user picks in the themes folder (made when missing);
+// empty when cancelled. The dialogs' titles and filter are fixed texts: the
+// language file has no key for them.
+std::string vyberMotiv(QFileDialog* dialog, const QString& titulek)
 {
     const QString slozka = q(SlozkaMotivu());
     QDir().mkpath(slozka);
-    SD->setWindowTitle(QStringLiteral("Uložit motiv"));
-    SD->setDirectory(slozka);
-    SD->selectFile({});
-    if (SD->exec() != QDialog::Accepted || SD->selectedFiles().isEmpty())
-        return;
-    const std::string soubor = SouborMotivu(SD->selectedFiles().front().toStdString());
-    if (!UlozMotiv(soubor, MotivOvladacu()))
+    dialog->setWindowTitle(titulek);
+    dialog->setDirectory(slozka);
+    dialog->selectFile({});
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+void TFNastaveni::ulozMotiv()
+{
+    const std::string zvoleny = vyberMotiv(SD, QStringLiteral("Uložit motiv"));
+    if (!zvoleny.empty() && !UlozMotiv(SouborMotivu(zvoleny), MotivOvladacu()))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
 }
 
 void TFNastaveni::otevriMotiv()
 {
-    const QString slozka = q(SlozkaMotivu());
-    QDir().mkpath(slozka);
-    OD->setWindowTitle(QStringLiteral("Otevřít motiv"));
-    OD->setDirectory(slozka);
-    OD->selectFile({});
-    if (OD->exec() != QDialog::Accepted || OD->selectedFiles().isEmpty())
-        return;
-    NactiMotiv(OD->selectedFiles().front().toStdString());
+    const std::string zvoleny = vyberMotiv(OD, QStringLiteral("Otevřít motiv"));
+    if (!zvoleny.empty())
+        NactiMotiv(zvoleny);
 }
