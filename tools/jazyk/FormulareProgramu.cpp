@@ -1,5 +1,6 @@
 #include "FormulareProgramu.h"
 
+#include "gps/ui/TFExportGPX.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
 #include "settings/TFNast.h"
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     // The store the settings dialog edits lives as long as the forms may.
     static TFNast nastaveni;
     std::vector<std::unique_ptr<QWidget>> formulare;
+    // The main window and most dialogs are not built yet.
     formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));
     auto nastTras = std::make_unique<TFNastTras>();
     auto detail = std::make_unique<TFDetailTrasy>();
@@ -20,5 +22,6 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::move(detail));
     formulare.push_back(std::move(nastTras));
     formulare.push_back(std::make_unique<TFNastDeniku>());
+    formulare.push_back(std::make_unique<TFExportGPX>());
     return formulare;
 }
