@@ -181,6 +181,21 @@ TEST_F(MotivyVDialogu, ACurveColourSwitchedOffByAThemeLeavesPathKinds)
     }
 }
 
+TEST_F(MotivyVDialogu, OnlyTheSkyGivesDefaultsAndTheStoresBackground)
+{
+    bltest::writeFileBytes(slozka + "/nebe.ini", "[Profil]\nNebe=0\n");
+    nast.BarvaNebe1 = 255;
+    nast.BarvaOs = 0x123456;
+    nast.Zeme = false;
+    TFNastaveni f(nast, *ini);
+    f.NastavOvladace();
+    f.NactiMotiv(s(slozka + "/nebe.ini"));
+    TMotiv cekany;
+    cekany.Nebe = false;
+    cekany.BarvaPodkladu = 255;
+    EXPECT_TRUE(f.MotivOvladacu() == cekany);
+}
+
 TEST_F(MotivyVDialogu, AThemeThatCannotBeWrittenSaysSo)
 {
     // A file stands where the theme's folder would be.

@@ -366,7 +366,6 @@ void TFTrasa::zobrazModalne()
     potvrzeno_ = false;
     exec();
     THledani.stop();
-    docasnaOblast_.reset();
 }
 
 TUzel* TFTrasa::zvolenyUzel() const

@@ -105,9 +105,6 @@ private:
     bool potvrzeno_ = false;
     TTrasa* vybrana_ = nullptr;
     TTrasa* ukladana_ = nullptr;
-    // The on-line route of the preview lives over this region until the
-    // preview is drawn.
-    std::unique_ptr<TOblast> docasnaOblast_;
     QString hledany_;
     bool hledani_ = false;
     int delkaPredpony_ = 0;
