@@ -294,7 +294,7 @@ TEST_F(TrasyOblasti, DifficultyAndClimbColumns)
         QString okruh;   // the icon column of Okruh: its estimate or nothing
         QString hreben;  // Hřeben's own difficulty
     };
-    for (const Pripad p : {Pripad{true, "1", "1"}, Pripad{false, "", "1"}}) {
+    for (const Pripad& p : {Pripad{true, "1", "1"}, Pripad{false, "", "1"}}) {
         nastTras.AutoNarocnost = p.automaticky;
         EXPECT_FALSE(otevri(TFTrasa::UlozeneTrasy, [&](QWidget* d) {
             const auto klic = [](QTreeWidgetItem* r) {
