@@ -13,6 +13,7 @@
 #include <functional>
 #include <ostream>
 
+#include "support/FormTest.h"
 #include "support/TestSupport.h"
 
 // Readable failures for Qt's texts.
@@ -46,9 +47,7 @@ inline void naDialogu(std::function<void(QWidget*)> akce, QWidget* krome = nullp
 template <class T>
 T* prvek(const QWidget* d, const char* jmeno)
 {
-    T* w = d->findChild<T*>(QString::fromLatin1(jmeno));
-    EXPECT_TRUE(w) << jmeno;
-    return w;
+    return child<T>(d, QString::fromLatin1(jmeno));
 }
 
 // The screen's dots per inch, as fonts are drawn on it.

@@ -1,6 +1,9 @@
 #include "FormulareProgramu.h"
 
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TFZprava.h"
+#include "regions/ui/TFOblast.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
 #include "settings/TFNast.h"
@@ -14,6 +17,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     static TFNast nastaveni;
     std::vector<std::unique_ptr<QWidget>> formulare;
     // The main window and most dialogs are not built yet.
+    formulare.push_back(std::make_unique<TFAbout>());
+    formulare.push_back(std::make_unique<TFZprava>());
+    formulare.push_back(std::make_unique<TFOblast>());
     formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));
     auto nastTras = std::make_unique<TFNastTras>();
     auto detail = std::make_unique<TFDetailTrasy>();
