@@ -27,6 +27,9 @@ public:
     // Removes the last element without deleting it.
     void OdeberPosledni();
     int Pocet() const { return int(seznam_.size()); }
+    // A walk that leaves the cursor where it is.
+    auto begin() const { return seznam_.cbegin(); }
+    auto end() const { return seznam_.cend(); }
 
     // Deletes every object, last first, and empties the list.
     void SmazVse();
