@@ -284,6 +284,13 @@ QRect TTextyMapy::Obdelnik(int pismo, double x, double y, double uhel, const QSt
     return t.mapRect(r).adjusted(-2, -2, 2, 2);
 }
 
+QPolygonF TTextyMapy::Obrys(int pismo, double x, double y, double uhel, const QString& text)
+{
+    QTransform t = QTransform::fromTranslate(Trunc(x), Trunc(y));
+    t.rotate(DesetinyStupne(uhel) / 10.0);
+    return t.map(QPolygonF(QRectF(0, 0, Sirka(pismo, text), Metriky(pismo).height())));
+}
+
 void TTextyMapy::Vykresli(QPainter& p, int pismo, double x, double y, double uhel, const QString& text,
                           uint32_t barva, const uint32_t* halo)
 {

@@ -125,6 +125,8 @@ public:
     void Vykresli(QPainter& p, int pismo, double x, double y, double uhel, const QString& text, uint32_t barva,
                   const uint32_t* halo);
     QRect Obdelnik(int pismo, double x, double y, double uhel, const QString& text);
+    // The four corners of the text's cell, turned.
+    QPolygonF Obrys(int pismo, double x, double y, double uhel, const QString& text);
 
 private:
     struct TPismo {

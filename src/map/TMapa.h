@@ -396,6 +396,9 @@ private:
     void ZaznamenejPolozku(const QRect& r, size_t klic);
     // Whether a mark in this rectangle reaches what is being drawn.
     bool VOkne(const QRect& r) const;
+    // Whether a name in this outline lies wholly inside the output and off
+    // the pictograms, scale bar and credit line claimed so far.
+    bool MaMistoNazev(const QPolygonF& obrys) const;
 
     std::unique_ptr<TIndexHran> index_;
     TKlicPohledu klicHran_;
@@ -406,6 +409,8 @@ private:
     // shifted picture must draw again.
     std::vector<QRect> pevneZnacky_;
     std::vector<TPolozkaKresby> polozky_;
+    // The piece of each path that carries its route numbers in this draw.
+    std::vector<std::pair<const THrana*, const THranaMapy*>> usekyCisel_;
     // The screen points of the object PridejEntituMapy took last, as the
     // cache records them and unrounded for drawing (so that a moved view
     // draws the same pixels), and the box of all of them.

@@ -283,6 +283,7 @@ void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
     const double s = BoduNaStupenX / FaktorZobrazeni;
     const double s2 = JeTiskarna() ? 1.3 * s : s;
     polozky_.clear();
+    usekyCisel_.clear();
     PopiskyMist.clear();
     // Labels keep off the scale bar and the credit line drawn over them.
     for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),

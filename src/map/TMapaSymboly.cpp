@@ -182,6 +182,10 @@ void TMapa::VykresliCislaTras(int a)
         const double mx = usek->x1 + (usek->x2 - usek->x1) / 2, my = usek->y1 + (usek->y2 - usek->y1) / 2;
         const int X = Trunc(mx - W / 2), Y = Trunc(my - H / 2);
         const QRect box(QPoint(Trunc(X - z), Y), QPoint(Trunc(X + W + z) - 1, Y + H - 1));
+        // Numbers that the edge would cut are left out.
+        if (!QRect(0, 0, VystupPravy, VystupDolni).contains(box))
+            continue;
+        usekyCisel_.emplace_back(h, usek);
         const uint32_t barva = BarvaCislaTrasy(*h);
         ZaznamenejPolozku(box, qHash(slova.join(QLatin1Char(' '))) ^ barva);
         if (!VOkne(box))

@@ -50,6 +50,21 @@ QFont TMapa::PismoMapy(int velikost) const
     return f;
 }
 
+bool TMapa::MaMistoNazev(const QPolygonF& obrys) const
+{
+    const QRectF vystup(0, 0, VystupPravy, VystupDolni);
+    for (const QPointF& b : obrys)
+        if (!vystup.contains(b))
+            return false;
+    const QRectF obal = obrys.boundingRect();
+    for (const TEntitaMapy& z : PopiskyMist) {
+        const QRectF r(QPointF(z.Levy, z.Horni), QPointF(z.Pravy, z.Dolni));
+        if (obal.intersects(r) && obrys.intersects(QPolygonF(r)))
+            return false;
+    }
+    return true;
+}
+
 uint32_t TMapa::BarvaPisma() const
 {
     return Pismo ? uint32_t(Pismo->Barva) : 0;
@@ -100,30 +115,32 @@ void TMapa::VykresliNazvyEntit(int a)
             continue;
         }
 
-        const TObrysEntityMapy* nejdelsi = nullptr;
-        double delka = -1;
-        for (const TObrysEntityMapy& o : z.Obrys) {
-            if (!o.Viditelny)
-                continue;
-            const double d = std::hypot(o.x2 - o.x1, o.y2 - o.y1);
-            if (d > delka) {
-                delka = d;
-                nejdelsi = &o;
-            }
-        }
-        if (!nejdelsi)
-            continue;
-        double uhel = UhelVektoru(nejdelsi->x2 - nejdelsi->x1, nejdelsi->y2 - nejdelsi->y1);
-        if (JeObraceny(uhel))
-            uhel += Pi;
+        // The visible pieces, longest first (the first of equal lengths
+        // first): the name goes on the longest where it fits wholly in the
+        // picture and off the pictograms, so it is never cut at an edge.
+        std::vector<const TObrysEntityMapy*> useky;
+        for (const TObrysEntityMapy& o : z.Obrys)
+            if (o.Viditelny)
+                useky.push_back(&o);
+        const auto delka = [](const TObrysEntityMapy* o) { return std::hypot(o->x2 - o->x1, o->y2 - o->y1); };
+        std::stable_sort(useky.begin(), useky.end(),
+                         [&](const TObrysEntityMapy* a, const TObrysEntityMapy* b) { return delka(a) > delka(b); });
         const int hw = texty_->Sirka(f, nazev) / 2;
-        const int mx = nejdelsi->x1 + (nejdelsi->x2 - nejdelsi->x1) / 2;
-        const int my = nejdelsi->y1 + (nejdelsi->y2 - nejdelsi->y1) / 2;
-        const int X = Trunc(mx - hw * std::cos(uhel)), Y = Trunc(my - hw * std::sin(uhel));
-        const QRect r = texty_->Obdelnik(f, X, Y, uhel, nazev);
-        ZaznamenejPolozku(r, Klic(nazev, int(barva), uhel));
-        if (VOkne(r))
-            texty_->Vykresli(p, f, X, Y, uhel, nazev, barva, halo);
+        for (const TObrysEntityMapy* o : useky) {
+            double uhel = UhelVektoru(o->x2 - o->x1, o->y2 - o->y1);
+            if (JeObraceny(uhel))
+                uhel += Pi;
+            const int mx = o->x1 + (o->x2 - o->x1) / 2;
+            const int my = o->y1 + (o->y2 - o->y1) / 2;
+            const int X = Trunc(mx - hw * std::cos(uhel)), Y = Trunc(my - hw * std::sin(uhel));
+            if (!MaMistoNazev(texty_->Obrys(f, X, Y, uhel, nazev)))
+                continue;
+            const QRect r = texty_->Obdelnik(f, X, Y, uhel, nazev);
+            ZaznamenejPolozku(r, Klic(nazev, int(barva), uhel));
+            if (VOkne(r))
+                texty_->Vykresli(p, f, X, Y, uhel, nazev, barva, halo);
+            break;
+        }
     }
     p.restore();
 }
@@ -197,34 +214,46 @@ void TMapa::VykresliNazvyCest(int a)
             continue;
         if (!RezimUprav && h->TypCesty == 0 && h->ZnaceniPesi <= 0 && h->ZnaceniCyklo <= 0 && h->ZnaceniLyze <= 0)
             continue;
-        int T = 0, nejdelsiDelka = -1;
-        const THranaMapy* nejdelsi = nullptr;
+        // The pieces longest first (the first of equal lengths first),
+        // without the one that carries the path's route numbers: the name goes
+        // on the longest where it fits wholly in the picture and off the
+        // pictograms.
+        int T = 0;
+        std::vector<std::pair<int, const THranaMapy*>> useky;
+        const THranaMapy* cisla = nullptr;
+        for (const auto& [hrana, usek] : usekyCisel_)
+            if (hrana == h)
+                cisla = usek;
         for (size_t k = zacatek; k < konec; ++k) {
             const THranaMapy& u = HranyMapy[k];
             const int l = Trunc(std::sqrt((u.x2 - u.x1) * (u.x2 - u.x1) + (u.y2 - u.y1) * (u.y2 - u.y1)));
             T += l;
-            if (l > nejdelsiDelka) {
-                nejdelsiDelka = l;
-                nejdelsi = &u;
-            }
+            if (&u != cisla)
+                useky.emplace_back(l, &u);
         }
-        if (!nejdelsi || !(0.8 * T > texty_->Sirka(f, text)))
+        if (useky.empty() || !(0.8 * T > texty_->Sirka(f, text)))
             continue;
-        double uhel = UhelVektoru(nejdelsi->x2 - nejdelsi->x1, nejdelsi->y2 - nejdelsi->y1);
-        QString popis = text;
-        if (JeObraceny(uhel)) {
-            uhel += Pi;
-            popis = QString::fromStdString(h->Popisek(true, RezimUprav));
-        }
+        std::stable_sort(useky.begin(), useky.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         const double odsazeni = vyska * (h->TypCesty >= 4 && h->TypCesty <= 8 ? 0.6 : 1.0);
-        const double x0 = nejdelsi->x1 + (nejdelsi->x2 - nejdelsi->x1) / 2 + std::sin(uhel) * odsazeni;
-        const double y0 = nejdelsi->y1 + (nejdelsi->y2 - nejdelsi->y1) / 2 - std::cos(uhel) * odsazeni;
-        const int hw = texty_->Sirka(f, popis) / 2;
-        const int X = Trunc(x0 - hw * std::cos(uhel)), Y = Trunc(y0 - hw * std::sin(uhel));
-        const QRect r = texty_->Obdelnik(f, X, Y, uhel, popis);
-        ZaznamenejPolozku(r, Klic(popis, 0, uhel));
-        if (VOkne(r))
-            texty_->Vykresli(p, f, X, Y, uhel, popis, 0, halo);
+        const QString obraceny = QString::fromStdString(h->Popisek(true, RezimUprav));
+        for (const auto& [l, u] : useky) {
+            double uhel = UhelVektoru(u->x2 - u->x1, u->y2 - u->y1);
+            const bool otocit = JeObraceny(uhel);
+            if (otocit)
+                uhel += Pi;
+            const QString& popis = otocit ? obraceny : text;
+            const double x0 = u->x1 + (u->x2 - u->x1) / 2 + std::sin(uhel) * odsazeni;
+            const double y0 = u->y1 + (u->y2 - u->y1) / 2 - std::cos(uhel) * odsazeni;
+            const int hw = texty_->Sirka(f, popis) / 2;
+            const int X = Trunc(x0 - hw * std::cos(uhel)), Y = Trunc(y0 - hw * std::sin(uhel));
+            if (!MaMistoNazev(texty_->Obrys(f, X, Y, uhel, popis)))
+                continue;
+            const QRect r = texty_->Obdelnik(f, X, Y, uhel, popis);
+            ZaznamenejPolozku(r, Klic(popis, 0, uhel));
+            if (VOkne(r))
+                texty_->Vykresli(p, f, X, Y, uhel, popis, 0, halo);
+            break;
+        }
     }
     p.restore();
 }

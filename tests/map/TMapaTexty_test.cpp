@@ -128,3 +128,30 @@ TEST(Texty, AreaNamesStandInTheMiddleOfTheVisiblePart)
     // The visible part spans x = 40 .. 400.
     EXPECT_NEAR((levy + pravy) / 2.0, 220, 4);
 }
+
+TEST(Texty, NamesAlongLinesStayWhollyInThePicture)
+{
+    // A river of three visible pieces; the longest ends at the right edge and
+    // is shorter than the name, which goes on the longest piece where it fits.
+    MalaOblast m;
+    Obraz o(400, 300);
+    TMapa mapa;
+    Priprav(mapa, m.oblast.get(), nullptr, o);
+    Vycentruj(mapa, 16.1, 50.0, 8000);
+    const auto delka = [&](int x) { return mapa.LevaDelka + (x + 0.5) / mapa.BoduNaStupenX; };
+    int x0, y0;
+    mapa.SouradniceNaBod(16.1, 50.0, x0, y0);
+    m.Objekt(typentity::Linie, 6, {{delka(150), 50.0}, {delka(230), 50.0}, {delka(310), 50.0}, {delka(398), 50.0}},
+             "Přírodní park Rakovec", zobrazeninazvu::RotovanyPodel);
+    mapa.Vykresli(nullptr, nullptr, true, 0);
+    o.Uloz("nazev_linie_u_okraje.png");
+    int levy = 400, pravy = -1;
+    for (int y = y0 + 2; y < y0 + 20; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (const uint32_t c = o.Pixel(x, y); bl::redOf(c) < 120) {
+                levy = std::min(levy, x);
+                pravy = std::max(pravy, x);
+            }
+    ASSERT_LT(levy, pravy);
+    EXPECT_NEAR((levy + pravy) / 2.0, 190, 4);
+}
