@@ -138,20 +138,11 @@ void VykresliText(QPainter& p, double x, double y, double uhel, const QString& t
         VykresliTextVlevoNahore(p, 0, 0, text, b);
         p.restore();
     };
+    // The halo: right, left, down and up by one pixel.
     if (halo)
-        for (const auto& d : PosunyHala)
-            jednou(x + d[0], y + d[1], *halo);
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            jednou(x + dx, y + dy, *halo);
     jednou(x, y, barva);
-}
-
-QRect ObdelnikTextu(const QFontMetrics& fm, double x, double y, double uhel, const QString& text)
-{
-    const QRect r(0, 0, fm.horizontalAdvance(text), fm.height());
-    const double stupne = std::trunc(uhel * 1800 / Pi) / 10;
-    QTransform t = QTransform::fromTranslate(Trunc(x), Trunc(y));
-    t.rotate(stupne);
-    // The halo reaches a pixel further; antialiased glyph edges one more.
-    return t.mapRect(r).adjusted(-2, -2, 2, 2);
 }
 
 bool JeObraceny(double uhel)

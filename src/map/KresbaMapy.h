@@ -66,16 +66,11 @@ void VykresliPrekryvLinie(TPlatno& platno, const TPrekryvLinie& prekryv, const Q
 // size already. Printer pages keep true points.
 void BodyPri96Dpi(QFont& pismo, const QPaintDevice* zarizeni);
 
-// The four offsets of a halo: right, left, down, up.
-inline constexpr int PosunyHala[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
 // The text with its top-left corner at (x, y) turned by `uhel` (radians,
 // clockwise on the screen as the y axis grows downwards) about that corner;
 // first four times in the halo colour when one is given.
 void VykresliText(QPainter& p, double x, double y, double uhel, const QString& text, uint32_t barva,
                   const uint32_t* halo);
-// The screen box of such a text with its halo.
-QRect ObdelnikTextu(const QFontMetrics& fm, double x, double y, double uhel, const QString& text);
 
 // An angle that would put text upside down (strictly between a quarter and
 // three quarters of a turn) turned by half a turn.

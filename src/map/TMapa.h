@@ -92,6 +92,20 @@ using TEntityMapy = std::vector<TEntitaMapy>;
 using TTracksMapy = std::vector<TTrackMapy>;
 using TOblastiMapy = std::vector<TOblastMapy>;
 
+// Calls f(path, first, end) for every run of consecutive records of one path
+// (the records [first, end) of `hrany`).
+template <class F>
+void ProBehyCest(const THranyMapy& hrany, F&& f)
+{
+    for (size_t i = 0; i < hrany.size();) {
+        size_t konec = i;
+        while (konec < hrany.size() && hrany[konec].Hrana == hrany[i].Hrana)
+            ++konec;
+        f(hrany[i].Hrana, i, konec);
+        i = konec;
+    }
+}
+
 // The segment can reach the box: false only when both ends lie beyond the
 // same side of it (edges count as inside).
 bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin, double ymin, double xmax,
@@ -383,6 +397,8 @@ private:
     // the screen the size is taken at 96 pixels per inch, the display
     // factor having scaled it already.
     QFont PismoMapy(int velikost) const;
+    // The font of a text layer of size a (VelikostTextu) in the text cache.
+    int PismoVrstvy(int a);
     uint32_t BarvaPisma() const;
     // Size of map texts in points: trunc(a * 0.4 + 1) on the printer,
     // trunc(a * display factor) elsewhere.

@@ -72,6 +72,18 @@ bool RozmeryPrekryvu(int druh, double w, double z, double boduNaStupen, int& sir
     }
 }
 
+// The region's objects of one kind with at least `bodu` outline points, by
+// subtype, each subtype in list order: gathered in one walk.
+std::vector<std::vector<TEntita*>> PodleDruhu(const TOblast& oblast, int typ, int druhu, int bodu)
+{
+    std::vector<std::vector<TEntita*>> v(static_cast<size_t>(druhu));
+    for (TEntita* e : oblast.Entity)
+        if (e && e->TypObjektu == typ && e->Druh >= 0 && e->Druh < druhu && e->BodyTvaru &&
+            e->BodyTvaru->Pocet() >= bodu)
+            v[size_t(e->Druh)].push_back(e);
+    return v;
+}
+
 }  // namespace
 
 TEntitaMapy* TMapa::PridejEntituMapy(TEntita* entita)
@@ -175,12 +187,7 @@ void TMapa::VykresliPlochy()
 {
     if (!Oblast)
         return;
-    // The objects of every subtype in list order, gathered in one walk.
-    std::array<std::vector<TEntita*>, typentity::PocetPloch> podleDruhu;
-    for (TEntita* e : Oblast->Entity)
-        if (e && e->TypObjektu == typentity::Plocha && e->Druh >= 0 && e->Druh < typentity::PocetPloch &&
-            e->BodyTvaru && e->BodyTvaru->Pocet() >= 3)
-            podleDruhu[size_t(e->Druh)].push_back(e);
+    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Plocha, typentity::PocetPloch, 3);
 
     const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
     const double z = FaktorZobrazeni;
@@ -214,11 +221,7 @@ void TMapa::VykresliLinie()
 {
     if (!Oblast)
         return;
-    std::array<std::vector<TEntita*>, typentity::PocetLinii> podleDruhu;
-    for (TEntita* e : Oblast->Entity)
-        if (e && e->TypObjektu == typentity::Linie && e->Druh >= 0 && e->Druh < typentity::PocetLinii &&
-            e->BodyTvaru && e->BodyTvaru->Pocet() >= 2)
-            podleDruhu[size_t(e->Druh)].push_back(e);
+    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Linie, typentity::PocetLinii, 2);
 
     const double w = std::min(JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000, 15.0);
     const double z = FaktorZobrazeni;

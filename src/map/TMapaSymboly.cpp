@@ -137,20 +137,14 @@ void TMapa::VykresliCislaTras(int a)
 {
     QPainter& p = Platno->Painter();
     p.save();
-    const int f = texty_->Pismo(PismoMapy(VelikostTextu(a)), p.device());
+    const int f = PismoVrstvy(a);
     const int vyska = texty_->Metriky(f).height();
     const double z = FaktorZobrazeni;
-    for (size_t i = 0; i < HranyMapy.size();) {
-        const THrana* h = HranyMapy[i].Hrana;
-        size_t konec = i;
-        while (konec < HranyMapy.size() && HranyMapy[konec].Hrana == h)
-            ++konec;
-        const size_t zacatek = i;
-        i = konec;
+    ProBehyCest(HranyMapy, [&](const THrana* h, size_t zacatek, size_t konec) {
         if (h->NazvyZnaceni().empty() || h->Delka < 10000 / BoduNaStupenX)
-            continue;
+            return;
         if (!RezimUprav && h->TypCesty == 0 && !MaZnaceni(*h))
-            continue;
+            return;
         const THranaMapy* nejdelsi = nullptr;
         const THranaMapy* druhy = nullptr;
         double dNej = -1, dDruhy = -1;
@@ -169,11 +163,11 @@ void TMapa::VykresliCislaTras(int a)
         }
         const THranaMapy* usek = h->Popisek(false, RezimUprav).empty() ? nejdelsi : druhy;
         if (!usek)
-            continue;
+            return;
 
         const QStringList slova = QString::fromStdString(h->NazvyZnaceni()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (slova.isEmpty())
-            continue;
+            return;
         int W = 0, H = 0;
         for (const QString& s : slova) {
             W = std::max(W, texty_->Sirka(f, s));
@@ -184,19 +178,19 @@ void TMapa::VykresliCislaTras(int a)
         const QRect box(QPoint(Trunc(X - z), Y), QPoint(Trunc(X + W + z) - 1, Y + H - 1));
         // Numbers that the edge would cut are left out.
         if (!QRect(0, 0, VystupPravy, VystupDolni).contains(box))
-            continue;
+            return;
         usekyCisel_.emplace_back(h, usek);
         const uint32_t barva = BarvaCislaTrasy(*h);
         ZaznamenejPolozku(box, qHash(slova.join(QLatin1Char(' '))) ^ barva);
         if (!VOkne(box))
-            continue;
+            return;
         p.fillRect(box, bl::toQColor(barva));
         int y = Y;
         for (const QString& s : slova) {
             texty_->Vykresli(p, f, X + (W - texty_->Sirka(f, s)) / 2, y, 0, s, 0, nullptr);
             y += vyska;
         }
-    }
+    });
     p.restore();
 }
 
@@ -212,12 +206,9 @@ void TMapa::VykresliStoupani()
         x = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
         y = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
     };
-    for (size_t i = 0; i < HranyMapy.size();) {
-        const THrana* h = HranyMapy[i].Hrana;
-        while (i < HranyMapy.size() && HranyMapy[i].Hrana == h)
-            ++i;
+    ProBehyCest(HranyMapy, [&](const THrana* h, size_t, size_t) {
         if (h->TypCesty < 3 || h->TypCesty > 8 || !h->Uzel1 || !h->Uzel2)
-            continue;
+            return;
         bool maZnacku = false;
         double xz = 0, yz = 0;
         const int nProfilu = h->BodyProfilu ? h->BodyProfilu->Pocet() : 0;
@@ -272,7 +263,7 @@ void TMapa::VykresliStoupani()
             d0 = d;
             h0 = v;
         }
-    }
+    });
 }
 
 // --- start arrows --------------------------------------------------------------------

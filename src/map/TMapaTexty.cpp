@@ -75,12 +75,17 @@ int TMapa::VelikostTextu(int a) const
     return JeTiskarna() ? Trunc(a * 0.4 + 1) : Trunc(a * FaktorZobrazeni);
 }
 
+int TMapa::PismoVrstvy(int a)
+{
+    return texty_->Pismo(PismoMapy(VelikostTextu(a)), Platno->Painter().device());
+}
+
 void TMapa::VykresliNazvyEntit(int a)
 {
     QPainter& p = Platno->Painter();
     p.save();
     p.setBrush(Qt::NoBrush);
-    const int f = texty_->Pismo(PismoMapy(VelikostTextu(a)), p.device());
+    const int f = PismoVrstvy(a);
     const int vyska = texty_->Metriky(f).height();
     const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
     for (const TEntitaMapy& z : EntityMapy) {
@@ -199,21 +204,15 @@ void TMapa::VykresliNazvyCest(int a)
     QPainter& p = Platno->Painter();
     p.save();
     p.setBrush(Qt::NoBrush);
-    const int f = texty_->Pismo(PismoMapy(VelikostTextu(a)), p.device());
+    const int f = PismoVrstvy(a);
     const int vyska = texty_->Metriky(f).height();
     const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
-    for (size_t i = 0; i < HranyMapy.size();) {
-        const THrana* h = HranyMapy[i].Hrana;
-        size_t konec = i;
-        while (konec < HranyMapy.size() && HranyMapy[konec].Hrana == h)
-            ++konec;
-        const size_t zacatek = i;
-        i = konec;
+    ProBehyCest(HranyMapy, [&](const THrana* h, size_t zacatek, size_t konec) {
         const QString text = QString::fromStdString(h->Popisek(false, RezimUprav));
         if (text.isEmpty() || h->Delka < 5000 / BoduNaStupenX)
-            continue;
+            return;
         if (!RezimUprav && h->TypCesty == 0 && h->ZnaceniPesi <= 0 && h->ZnaceniCyklo <= 0 && h->ZnaceniLyze <= 0)
-            continue;
+            return;
         // The pieces longest first (the first of equal lengths first),
         // without the one that carries the path's route numbers: the name goes
         // on the longest where it fits wholly in the picture and off the
@@ -232,7 +231,7 @@ void TMapa::VykresliNazvyCest(int a)
                 useky.emplace_back(l, &u);
         }
         if (useky.empty() || !(0.8 * T > texty_->Sirka(f, text)))
-            continue;
+            return;
         std::stable_sort(useky.begin(), useky.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         const double odsazeni = vyska * (h->TypCesty >= 4 && h->TypCesty <= 8 ? 0.6 : 1.0);
         const QString obraceny = QString::fromStdString(h->Popisek(true, RezimUprav));
@@ -254,6 +253,6 @@ void TMapa::VykresliNazvyCest(int a)
                 texty_->Vykresli(p, f, X, Y, uhel, popis, 0, halo);
             break;
         }
-    }
+    });
     p.restore();
 }

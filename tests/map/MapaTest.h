@@ -48,6 +48,18 @@ struct Obraz {
     }
 };
 
+// Pixels of the colour (0x00BBGGRR) in the rectangle (the whole picture
+// when none is given).
+inline int Pocet(const Obraz& o, uint32_t barva, QRect r = {})
+{
+    r = r.isNull() ? o.obrazek.rect() : r & o.obrazek.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += o.Pixel(x, y) == barva;
+    return n;
+}
+
 struct Posuvnik : TPosuvnikMapy {
     int min = 0, max = 100, pozice = 0;
     bool povoleny = true;

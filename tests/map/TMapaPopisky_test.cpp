@@ -16,15 +16,6 @@ using namespace bltest;
 
 namespace {
 
-int Pocet(const Obraz& o, uint32_t barva, const QRect& r)
-{
-    int n = 0;
-    for (int y = std::max(0, r.top()); y <= std::min(o.obrazek.height() - 1, r.bottom()); ++y)
-        for (int x = std::max(0, r.left()); x <= std::min(o.obrazek.width() - 1, r.right()); ++x)
-            n += o.Pixel(x, y) == barva;
-    return n;
-}
-
 QRect Obdelnik(const TEntitaMapy& z)
 {
     return QRect(QPoint(z.Levy, z.Horni), QPoint(z.Pravy, z.Dolni));

@@ -12,17 +12,6 @@ namespace {
 
 constexpr uint32_t Pozadi = 14348271;
 
-int Pocet(const Obraz& o, uint32_t barva, QRect r = {})
-{
-    if (r.isNull())
-        r = o.obrazek.rect();
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += o.Pixel(x, y) == barva;
-    return n;
-}
-
 }  // namespace
 
 TEST(Symboly, RouteNumberBoxTakesTheColourOfASingleCycleMarking)
