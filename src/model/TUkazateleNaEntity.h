@@ -1,6 +1,7 @@
 #pragma once
 // The map objects of a region: a list with one built-in cursor, and the
 // plain vector of objects that the map returns for the mouse position.
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // A walk that leaves the cursor where it is.
     auto begin() const { return seznam_.cbegin(); }
     auto end() const { return seznam_.cend(); }
+    // Grows with every change of the list (entries added, removed or
+    // reordered), so a copy made from it can tell that it is stale.
+    std::uint64_t Zmeny() const { return zmeny_; }
 
     // Deletes every object, last first, and empties the list.
     void SmazVse();
@@ -52,6 +56,7 @@ public:
 private:
     std::list<TEntita*> seznam_;
     std::list<TEntita*>::iterator kurzor_ = seznam_.end();  // end(): off the list
+    std::uint64_t zmeny_ = 0;
 };
 
 // A non-owning vector of objects.

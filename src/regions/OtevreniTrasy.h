@@ -17,8 +17,3 @@ std::string SeznamOblastiTrasy(const std::string& soubor);
 // list, an empty piece, a path, a blank).
 bool CislaOblasti(const std::string& seznam, std::vector<int>& cisla);
 
-// The main window's message for a region of the route that is not
-// installed; shown after the region's number and ": ".
-inline constexpr const char* ZpravaOblastNenainstalovana =
-    "Mapu, ve které se nachází otevíraná trasa, nemáte nainstalovánu. Získat ji můžete z webových stránek "
-    "programu.";

@@ -1,0 +1,124 @@
+#include "language/ui/NacteniJazyka.h"
+
+#include "language/Jazyky.h"
+#include "language/TJazykovySoubor.h"
+#include "language/TZpravy.h"
+#include "language/TextyJazyka.h"
+#include "model/Slozky.h"
+#include "model/TNazvyKonstant.h"
+#include "settings/TFNast.h"
+
+#include <QTabBar>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Captions and component texts pass through the program's 8-bit text.
+QString text8(const TJazykovySoubor& soubor, std::string_view hodnota)
+{
+    return soubor.JeUtf16() ? q(OsmibitovyText(hodnota)) : q(hodnota);
+}
+
+void pouzijTextyFormulare(const TJazykovySoubor& soubor, const TRegistrFormularu::TFormular& f)
+{
+    const std::string nazev = f.Instance.toStdString();
+    const int sekce = soubor.Sekce(nazev);
+    if (sekce < 0)
+        return;
+    if (!f.JeHlavniOkno()) {
+        const auto titulek = soubor.Najdi(sekce, nazev);
+        if (titulek && !titulek->empty())
+            f.Formular->setWindowTitle(text8(soubor, *titulek));
+    }
+    for (const TKomponenta& k : f.Komponenty) {
+        if (!k.Objekt)
+            continue;
+        const std::string jmeno = k.Jmeno.toStdString();
+        if (k.MaText()) {
+            if (k.Druh == DruhKomponenty::Label && k.Tag == -1)
+                continue;
+            const auto h = soubor.Najdi(sekce, jmeno);
+            if (h && !h->empty())
+                k.NastavText(text8(soubor, *h));
+            continue;
+        }
+        std::vector<QString> texty(size_t(k.PocetPolozek()));
+        for (size_t i = 0; i < texty.size(); ++i) {
+            const auto h = soubor.Najdi(sekce, jmeno + std::to_string(i));
+            if (h && !h->empty())
+                texty[i] = text8(soubor, *h);
+        }
+        k.NastavTextyPolozek(texty);
+    }
+}
+
+// The sample text of the settings dialog in use and the main window's route
+// tabs take the value as read, an empty one too.
+void pouzijZvlastniTexty(const TJazykovySoubor& soubor, const TRegistrFormularu::TFormular& f)
+{
+    const auto& registr = TRegistrFormularu::Registr();
+    if (f.Globalni == QLatin1String("FNast") && registr.NajdiGlobalni(f.Globalni) == &f) {
+        if (auto* ukazka = f.Formular->findChild<QWidget*>(QStringLiteral("EMUkazkovyText"))) {
+            const auto h = soubor.Najdi("FNast", "UkazkovyText");
+            if (h)
+                NastavTextPole(ukazka, q(*h));
+        }
+    }
+    if (f.JeHlavniOkno()) {
+        if (auto* zalozky = f.Formular->findChild<QTabBar*>(QStringLiteral("TSTrasa"))) {
+            for (int i = 0; i < zalozky->count(); ++i)
+                if (const auto h = soubor.Najdi("Form1", "TSTrasa" + std::to_string(i)))
+                    zalozky->setTabText(i, q(*h));
+        }
+    }
+}
+
+}  // namespace
+
+void PouzijJazykNaFormular(const TJazykovySoubor& soubor, const TRegistrFormularu::TFormular& formular,
+                           bool textyFormularu)
+{
+    if (!formular.Formular)
+        return;
+    if (textyFormularu)
+        pouzijTextyFormulare(soubor, formular);
+    pouzijZvlastniTexty(soubor, formular);
+}
+
+void NactiJazyk(const QString& slozka, const std::string& jazyk, bool prvniZobrazeni, TNazvyKonstant& nazvy,
+                TFNast* nastaveni)
+{
+    auto soubor = std::make_shared<TJazykovySoubor>();
+    const QString cesta = SouborJazyka(jazyk, slozka);
+    if (!cesta.isEmpty())
+        soubor->Nacti(cesta);
+
+    const bool textyFormularu = !(prvniZobrazeni && jazyk == VestavenyJazyk);
+    auto& registr = TRegistrFormularu::Registr();
+    // By index: a form that a new text makes create another one must not
+    // invalidate the walk.
+    for (size_t i = 0; i < registr.Formulare().size(); ++i)
+        PouzijJazykNaFormular(*soubor, registr.Formulare()[i], textyFormularu);
+
+    NactiNazvy(*soubor, nazvy);
+    TZpravy zpravy;
+    NactiZpravy(*soubor, zpravy);
+    NastavZpravy(zpravy);
+
+    if (nastaveni)
+        nastaveni->Znaceni[0] = false;
+    registr.NastavJazyk(std::move(soubor), textyFormularu);
+    registr.OznamNacteni();
+}
+
+void NactiJazyk(const std::string& jazyk, bool prvniZobrazeni, TNazvyKonstant& nazvy, TFNast* nastaveni)
+{
+    NactiJazyk(QString::fromStdString(SlozkaJazyku()), jazyk, prvniZobrazeni, nazvy, nastaveni);
+}

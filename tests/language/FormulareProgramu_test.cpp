@@ -1,0 +1,134 @@
+// Every form of the program against one generated language file.
+#include "FormulareProgramu.h"
+#include "Pripravky.h"
+#include "language/TZpravy.h"
+#include "language/ui/GeneratorJazyka.h"
+#include "language/ui/NacteniJazyka.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/TNazvyKonstant.h"
+#include "platform/Cp1250.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// A tool bar's action shows its hint; one in a menu its caption.
+bool naListe(const QAction* a)
+{
+    bool lista = false;
+    for (const QObject* o : a->associatedObjects()) {
+        if (qobject_cast<const QMenu*>(o))
+            return false;
+        lista = lista || qobject_cast<const QToolBar*>(o);
+    }
+    return lista;
+}
+
+// "<form>/<object>: <text>" for every text a user can see in the form that
+// is not a text of the language file "X<key>". One-character texts are
+// written to no file, labels with Tag -1 get their texts at run time, and the
+// main window's caption is the program's.
+void ciziTexty(const TRegistrFormularu::TFormular& f, QStringList& nalezene)
+{
+    const auto zkontroluj = [&](const QObject* o, QString text) {
+        text.remove('&');
+        if (text.trimmed().size() > 1 && !text.trimmed().startsWith('X'))
+            nalezene << f.Instance + '/' + o->objectName() + ": " + text;
+    };
+    if (!f.JeHlavniOkno())
+        zkontroluj(f.Formular, f.Formular->windowTitle());
+    const auto patriFormulari = [&](const QObject* o) {
+        for (const QObject* p = o; p; p = p->parent()) {
+            if (p == f.Formular)
+                return true;
+            const auto* w = qobject_cast<const QWidget*>(p);
+            if (w && w->isWindow() && !qobject_cast<const QMenu*>(w))
+                return false;
+        }
+        return false;
+    };
+    for (QObject* o : f.Formular->findChildren<QObject*>()) {
+        if (!patriFormulari(o))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(o); l && o->property("Tag").toInt() != -1)
+            zkontroluj(o, l->text());
+        else if (auto* t = qobject_cast<QToolButton*>(o); t && !t->objectName().isEmpty())
+            zkontroluj(o, t->toolTip());
+        else if (auto* b = qobject_cast<QAbstractButton*>(o); b && !qobject_cast<QToolButton*>(o))
+            zkontroluj(o, b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(o))
+            zkontroluj(o, g->title());
+        else if (auto* m = qobject_cast<QMenu*>(o))
+            zkontroluj(o, m->title());
+        else if (auto* a = qobject_cast<QAction*>(o); a && !a->isSeparator() && a->isVisible())
+            zkontroluj(o, naListe(a) ? a->toolTip() : a->text());
+        else if (auto* tw = qobject_cast<QTabWidget*>(o))
+            for (int i = 0; i < tw->count(); ++i)
+                zkontroluj(o, tw->tabText(i));
+        else if (auto* tb = qobject_cast<QTabBar*>(o); tb && !qobject_cast<QTabWidget*>(tb->parent()))
+            for (int i = 0; i < tb->count(); ++i)
+                zkontroluj(o, tb->tabText(i));
+        else if (auto* lv = qobject_cast<QTreeWidget*>(o))
+            for (int i = 0; i < lv->columnCount(); ++i)
+                zkontroluj(o, lv->headerItem()->text(i));
+        else if (auto* cb = qobject_cast<QComboBox*>(o); cb && !cb->isEditable())
+            for (int i = 0; i < cb->count(); ++i)
+                zkontroluj(o, cb->itemText(i));
+    }
+}
+
+// The forms of the program with two small fixtures beside them, so that the
+// walk is shown to find what it must find.
+TEST(ProgramForms, OneGeneratedFileReachesEveryVisibleText)
+{
+    pokus::VychoziStav();
+    const QString slozka = bltest::freshDir("formulare-programu") + "/";
+    const auto formulare = VytvorFormulareProgramu();
+    TFUkazka ukazka(QStringLiteral("FUkazka_1"));
+    TFHlavni hlavni(QStringLiteral("FHlavniUkazka"));
+
+    TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    ASSERT_TRUE(VygenerujJazykovySoubor(slozka + "Vse.ini", nazvy));
+    pokus::NahradHodnoty(slozka + "Vse.ini", slozka + "X.ini");
+
+    NactiJazyk(slozka, "X", false, nazvy, nullptr);
+    QStringList nalezene;
+    for (const auto& f : TRegistrFormularu::Registr().Formulare())
+        ciziTexty(f, nalezene);
+    EXPECT_TRUE(nalezene.isEmpty()) << nalezene.join('\n').toStdString();
+    EXPECT_EQ(hlavni.LVItinerar->headerItem()->text(2), "XLVItinerar2");
+    EXPECT_EQ(ukazka.windowTitle(), "XFUkazka_1");
+
+    for (const auto& k : TZpravy::Klice())
+        EXPECT_EQ(Zpravy().Text(k), "X" + std::string(k.Klic)) << k.Sekce << "/" << k.Klic;
+    for (const auto& t : nazvy.Tabulky())
+        for (size_t i = 0; i < t.Texty.size(); ++i)
+            EXPECT_EQ(t.Texty[i], "X" + std::to_string(i)) << t.Sekce;
+    pokus::VychoziStav();
+}
+
+TEST(ProgramForms, ShippedCzechLanguageFileIsCurrent)
+{
+    pokus::VychoziStav();
+    const QString slozka = bltest::freshDir("cesky-ini") + "/";
+    const auto formulare = VytvorFormulareProgramu();
+    ASSERT_TRUE(VygenerujJazykovySoubor(slozka + "Česky.ini", VychoziNazvyKonstant()));
+    const std::string dodany = bltest::readFileBytes(QStringLiteral(BL_SOURCE_DIR "/data/Jazyky/Česky.ini"));
+    EXPECT_TRUE(dodany == bltest::readFileBytes(slozka + "Česky.ini"))
+        << "data/Jazyky/Česky.ini is not what the forms give: cmake --build build --target cesky_ini";
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "language/ui/NacteniJazyka.h"
+
+#include "Pripravky.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/TNazvyKonstant.h"
+#include "settings/TFNast.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+class LanguageLoading : public pokus::TestJazyka {
+protected:
+    void nacti(const std::string& jazyk, bool prvniZobrazeni = false)
+    {
+        NactiJazyk(slozka, jazyk, prvniZobrazeni, nazvy, &nastaveni);
+    }
+
+    TNazvyKonstant nazvy;
+    TFNast nastaveni;
+};
+
+TEST_F(LanguageLoading, CaptionOfTheDialogInUseComesFromItsInstanceSection)
+{
+    TFHlavni hlavni;
+    TFUkazka nast;
+    const QStringList predtim = pokus::Texty(&nast);
+    const QStringList hlavniPredtim = pokus::Texty(&hlavni);
+
+    // [FNast] belongs to the earlier instance, which the program never shows.
+    pokus::ZapisJazyk(slozka, "Prvni", "[FNast]\nFNast=Y\n");
+    nacti("Prvni", true);
+    EXPECT_EQ(pokus::Texty(&nast), predtim);
+
+    pokus::ZapisJazyk(slozka, "Slovensky", "[FNast_1]\nFNast_1=X\n");
+    nacti("Slovensky", true);
+    EXPECT_EQ(nast.windowTitle(), "X");
+    QStringList ocekavane = predtim;
+    ocekavane[0] = "X";
+    EXPECT_EQ(pokus::Texty(&nast), ocekavane);
+    EXPECT_EQ(pokus::Texty(&hlavni), hlavniPredtim);
+}
+
+TEST_F(LanguageLoading, EmptyValuesLeaveCaptionsButNotTheSampleText)
+{
+    TFHlavni hlavni;
+    TFUkazka nast;
+    pokus::ZapisJazyk(slozka, "Prazdny",
+                      "[FNast_1]\nFNast_1=\nBOK=\nPC=\nLVJazyky0=\n[FNast]\nUkazkovyText=\n"
+                      "[Form1]\nTSTrasa0=\n");
+    nacti("Prazdny");
+    EXPECT_EQ(nast.windowTitle(), "Nastavení");
+    EXPECT_EQ(nast.ui.BOK->text(), "OK");
+    EXPECT_EQ(nast.ui.LVJazyky->headerItem()->text(0), "Jazyk");
+    EXPECT_EQ(nast.ui.EMUkazkovyText->toPlainText(), "");
+    EXPECT_EQ(hlavni.TSTrasa->tabText(0), "");
+}
+
+TEST_F(LanguageLoading, BuiltInLanguageAtFirstShowKeepsComponentTextsButNotTheRouteTabs)
+{
+    TFHlavni hlavni;
+    TFUkazka nast;
+    pokus::ZapisJazyk(slozka, "Česky",
+                      "[Form1]\nBNajdiTrasu=&Najdi\nTSTrasa1=Itinerář!\n"
+                      "[FNast]\nUkazkovyText=Ukázka\n[NazevMesice]\n0=První\n");
+    nacti("Česky", true);
+    EXPECT_EQ(hlavni.BNajdiTrasu->text(), "&Hledat");
+    EXPECT_EQ(hlavni.TSTrasa->tabText(1), "Itinerář!");
+    EXPECT_EQ(hlavni.TSTrasa->tabText(0), " Profil ");
+    EXPECT_EQ(nast.ui.EMUkazkovyText->toPlainText(), "Ukázka");
+    EXPECT_EQ(nazvy.Mesic(0), "První");
+
+    // Chosen again through the settings, the file changes the button too.
+    nacti("Česky");
+    EXPECT_EQ(hlavni.BNajdiTrasu->text(), "&Najdi");
+}
+
+TEST_F(LanguageLoading, SwitchKeepsCaptionsTheNewFileLacksButVocabularyAndMessagesReturn)
+{
+    TFHlavni hlavni;
+    pokus::ZapisJazyk(slozka, "English",
+                      "[Form1]\nBNajdiTrasu=&Search\nSouborNeulozen=Write error.\n"
+                      "[NazevMesice]\n0=January\n11=December\n");
+    pokus::ZapisJazyk(slozka, "Deutsch", "[Form1]\nMKonec=&Beenden\n");
+    nacti("English");
+    EXPECT_EQ(nazvy.Mesic(11), "December");
+    EXPECT_EQ(Zpravy().Form1.SouborNeulozen, "Write error.");
+
+    nacti("Deutsch");
+    EXPECT_EQ(hlavni.BNajdiTrasu->text(), "&Search");
+    EXPECT_EQ(hlavni.MKonec->text(), "&Beenden");
+    EXPECT_EQ(nazvy.Mesic(0), "Leden");
+    EXPECT_EQ(nazvy.Mesic(11), "Prosinec");
+    EXPECT_EQ(Zpravy().Form1.SouborNeulozen, "Chyba zápisu na disk, soubor se nepodařilo uložit.");
+
+    // Without any file, every vocabulary entry and message is built-in again.
+    nacti("Česky");
+    for (const auto& k : TZpravy::Klice())
+        EXPECT_EQ(Zpravy().Text(k), k.Vestaveny) << k.Sekce << "/" << k.Klic;
+    const TNazvyKonstant vychozi = VychoziNazvyKonstant();
+    const auto a = nazvy.Tabulky();
+    const auto b = vychozi.Tabulky();
+    for (size_t t = 0; t < a.size(); ++t)
+        for (size_t i = 0; i < a[t].Texty.size(); ++i)
+            EXPECT_EQ(a[t].Texty[i], b[t].Texty[i]) << a[t].Sekce << " " << i;
+}
+
+TEST_F(LanguageLoading, Utf16FileReadsTheSameTextsAsItsWindows1250Twin)
+{
+    const std::string obsah =
+        "[FNast_1]\nFNast_1=Nastavenie\nBStorno=Zrušiť\nTSProfil=Profil trasy\nLVJazyky2=Súbor\n"
+        "[Form1]\nMSoubor=&Súbor\nTSTrasa2=Štatistika\n[FZprava]\nDotaz=Otázka\n[NazevMesice]\n0=Január\n";
+    pokus::ZapisJazyk(slozka, "Slovensky", obsah);
+    bltest::writeFileBytes(slozka + "Slovensky16.ini",
+                           pokus::Utf16(QString::fromStdString(obsah).replace("\n", "\r\n").toStdString()));
+
+    QStringList vysledky[2];
+    int i = 0;
+    for (const char* jazyk : {"Slovensky", "Slovensky16"}) {
+        pokus::VychoziStav();
+        TFHlavni hlavni;
+        TFUkazka nast;
+        nacti(jazyk);
+        vysledky[i++] = pokus::Texty(&hlavni) + pokus::Texty(&nast) +
+                        QStringList{QString::fromStdString(Zpravy().FZprava.Dotaz),
+                                    QString::fromStdString(nazvy.Mesic(0))};
+    }
+    EXPECT_EQ(vysledky[0], vysledky[1]);
+    EXPECT_TRUE(vysledky[1].contains("BStorno=Zrušiť"));
+    EXPECT_TRUE(vysledky[1].contains("Otázka"));
+}
+
+TEST_F(LanguageLoading, EachKindOfComponentTakesItsText)
+{
+    TFHlavni hlavni;
+    TFUkazka nast;
+    pokus::ZapisJazyk(slozka, "English",
+                      "[Form1]\nForm1=Main\nLVItinerar3=Time\nBOtevritOblast=Open a map\n"
+                      "BHledatMisto=Find a place\nMSoubor=&File\nMOtevritOblast=&Open map...\nLStav=Found\n"
+                      "[FNast_1]\nPC=Tabs\nTSProstredi=Environment\nGBZobrazeni=Display\n"
+                      "CBMrizkaX=Grid on &X\nRBNebe=Coloured sky\nLPismo=Font:\nLVerze=Version\n"
+                      "ESlozkaMap=Maps\nCCJazyk=Language\nEMUkazkovyText=Sample\nBPrednastavene=&Defaults\n");
+    nacti("English");
+
+    EXPECT_EQ(hlavni.windowTitle(), "Bralinovka");  // the main window keeps its caption
+    EXPECT_EQ(hlavni.LVItinerar->headerItem()->text(3), "Time");
+    EXPECT_EQ(hlavni.LVItinerar->headerItem()->text(0), "Místo");
+    EXPECT_EQ(hlavni.BOtevritOblast->toolTip(), "Open a map");
+    EXPECT_EQ(hlavni.BOtevritOblast->text(), "Otevřít");
+    EXPECT_EQ(hlavni.BHledatMisto->toolTip(), "Find a place");
+    EXPECT_EQ(hlavni.findChild<QMenu*>("MSoubor")->title(), "&File");
+    EXPECT_EQ(hlavni.MOtevritOblast->text(), "&Open map...");
+    EXPECT_EQ(hlavni.LStav->text(), "Trasa nenalezena");  // Tag -1: set at run time
+
+    EXPECT_EQ(nast.ui.PC->tabText(1), "Environment");
+    EXPECT_EQ(nast.ui.GBZobrazeni->title(), "Display");
+    EXPECT_EQ(nast.ui.CBMrizkaX->text(), "Grid on &X");
+    EXPECT_EQ(nast.ui.RBNebe->text(), "Coloured sky");
+    EXPECT_EQ(nast.ui.LPismo->text(), "Font:");
+    EXPECT_EQ(nast.ui.LVerze->text(), "verze se doplní");
+    EXPECT_EQ(nast.ui.BPrednastavene->text(), "&Defaults");
+    // Kinds the language file does not know keep their texts.
+    EXPECT_EQ(nast.ui.ESlozkaMap->text(), "Mapy");
+    EXPECT_EQ(nast.ui.EMUkazkovyText->toPlainText(), "Příliš žluťoučký kůň úpěl ďábelské ódy.");
+    EXPECT_EQ(nast.ui.PC->tabText(0), "Profil");
+
+    QWidget* okna[] = {&hlavni, &nast};
+    for (QWidget* w : okna) {
+        w->show();
+        w->grab().save(bltest::artefactDir() + "/jazyk-" + w->objectName() + ".png");
+    }
+}
+
+TEST_F(LanguageLoading, FormsCreatedLaterGetTheLanguageInForce)
+{
+    pokus::ZapisJazyk(slozka, "English",
+                      "[FNast_1]\nFNast_1=Settings\nBStorno=Cancel\n[FNast]\nUkazkovyText=Sample\n");
+    pokus::ZapisJazyk(slozka, "Česky", "[FNast_1]\nFNast_1=Volby\n[FNast]\nUkazkovyText=Ukázka\n");
+    nacti("English");
+    {
+        TFUkazka nast;
+        EXPECT_EQ(nast.windowTitle(), "Settings");
+        EXPECT_EQ(nast.ui.BStorno->text(), "Cancel");
+        EXPECT_EQ(nast.ui.EMUkazkovyText->toPlainText(), "Sample");
+    }
+    nacti("Česky", true);
+    TFUkazka nast;
+    EXPECT_EQ(nast.windowTitle(), "Nastavení");
+    EXPECT_EQ(nast.ui.EMUkazkovyText->toPlainText(), "Ukázka");
+    // An earlier instance of the same form keeps its own texts and takes no sample text.
+    TFUkazka drivejsi(QStringLiteral("FNast"));
+    EXPECT_EQ(drivejsi.ui.EMUkazkovyText->toPlainText(), "Příliš žluťoučký kůň úpěl ďábelské ódy.");
+    EXPECT_EQ(TRegistrFormularu::Registr().NajdiGlobalni("FNast")->Formular, &nast);
+}
+
+TEST_F(LanguageLoading, ClearsTheFirstMarkingFlagAndAnnouncesTheLoad)
+{
+    TFHlavni hlavni;
+    int nacteno = 0;
+    const auto spojeni = QObject::connect(&TRegistrFormularu::Registr(), &TRegistrFormularu::JazykNacten,
+                                          [&nacteno] { ++nacteno; });
+    nastaveni.Znaceni[0] = true;
+    nacti("Česky", true);
+    EXPECT_FALSE(nastaveni.Znaceni[0]);
+    QObject::disconnect(spojeni);
+    EXPECT_EQ(nacteno, 1);
+    EXPECT_EQ(nazvy.TypCesty(0), "(Neznámá)");
+}
+
+TEST_F(LanguageLoading, NameThatIsNotAPlainFileNameReadsNothing)
+{
+    TFUkazka nast;
+    QDir().mkpath(slozka + "Jazyky");
+    pokus::ZapisJazyk(slozka, "Tajny", "[FNast_1]\nFNast_1=Mimo\n[NazevMesice]\n0=Mimo\n");
+    for (const char* jazyk : {"../Tajny", "..\\Tajny", "..", ""}) {
+        SCOPED_TRACE(jazyk);
+        NactiJazyk(slozka + "Jazyky/", jazyk, false, nazvy, nullptr);
+        EXPECT_EQ(nast.windowTitle(), "Nastavení");
+        EXPECT_EQ(nazvy.Mesic(0), "Leden");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "platform/FileFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileFilter, WindowsFilterBecomesQtFilter)
+{
+    const struct {
+        const char* windows;
+        const char* qt;
+    } pripady[] = {
+        {"Jazykové soubory (*.ini)|*.ini", "Jazykové soubory (*.ini)"},
+        {"Trasy|*.t", "Trasy (*.t)"},
+        {"GPS (*.gpx;*.kml)|*.gpx;*.kml|Vše (*.*)|*.*", "GPS (*.gpx;*.kml) (*.gpx *.kml);;Vše (*.*)"},
+        {"Obrázky (*.jpg *.png)|*.jpg;*.png", "Obrázky (*.jpg *.png)"},
+        {"|*.txt", "*.txt"},
+        {"", ""},
+        {"Bez vzoru", ""},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(bl::qtFileFilter(QString::fromUtf8(p.windows)), QString::fromUtf8(p.qt)) << p.windows;
+}
+
+}  // namespace
