@@ -351,7 +351,7 @@ private:
         const TTrasa* trasa = nullptr;
         int useku = 0;
         const TOblast* oblast = nullptr;
-        int cest = 0, mist = 0;
+        std::uint64_t revize = 0;  // of the region: any edit of places, paths, objects
         bool operator==(const TKlicPohledu&) const = default;
     };
 

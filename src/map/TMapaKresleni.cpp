@@ -72,8 +72,7 @@ TMapa::TKlicPohledu TMapa::KlicPohledu(const TTrasa* trasa) const
     k.trasa = trasa;
     k.useku = trasa ? trasa->Hrany->Pocet() : 0;
     k.oblast = Oblast;
-    k.cest = Oblast ? Oblast->Hrany.Pocet() : 0;
-    k.mist = Oblast ? Oblast->Uzly.Pocet() : 0;
+    k.revize = Oblast ? Oblast->Revize() : 0;
     return k;
 }
 

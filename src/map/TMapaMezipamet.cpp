@@ -100,10 +100,10 @@ bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin,
 // --- the path index -----------------------------------------------------------
 
 TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
-    : Oblast(&oblast), PocetCest(oblast.Hrany.Pocet()), PocetMist(oblast.Uzly.Pocet())
+    : Oblast(&oblast), Revize(oblast.Revize())
 {
-    Hrany.reserve(size_t(PocetCest));
-    Boxy.reserve(size_t(PocetCest));
+    Hrany.reserve(size_t(oblast.Hrany.Pocet()));
+    Boxy.reserve(size_t(oblast.Hrany.Pocet()));
     double zapad = DBL_MAX, jih = DBL_MAX, vychod = -DBL_MAX, sever = -DBL_MAX;
     for (THrana* h : oblast.Hrany) {
         TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
@@ -211,7 +211,7 @@ void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, doubl
 
 bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
 {
-    return oblast == Oblast && oblast && oblast->Hrany.Pocet() == PocetCest && oblast->Uzly.Pocet() == PocetMist;
+    return oblast == Oblast && oblast && oblast->Revize() == Revize;
 }
 
 void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double sever,

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
 #include "map/KresbaMapy.h"
 #include "model/Geometrie.h"
 #include "model/Konstanty.h"
@@ -24,8 +26,6 @@ namespace {
 
 constexpr uint32_t Bila = 0x00FFFFFF;
 constexpr uint32_t ZelenaCertifikace = 0x0000BC00;
-// The caption of the certification mark.
-const QString CyklisteVitani = QStringLiteral("Cyklisté vítáni");
 
 // Overlay widths and periods of the line samples (the map's depend on its
 // scale; the legend shows them bold enough to tell apart).
@@ -73,11 +73,11 @@ struct TObraz {
 TFVysvetlivky::TFVysvetlivky(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFVysvetlivky>())
 {
     ui_->setupUi(this);
-    setObjectName(QStringLiteral("FVysvetlivky_1"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     nazvy_.NaplnVychozi();
     connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     ui_->BStorno->setFocus();
+    RegistrujFormular(this, "FVysvetlivky_1");
 }
 
 TFVysvetlivky::~TFVysvetlivky() = default;
@@ -122,6 +122,7 @@ void TFVysvetlivky::Vykresli()
 QImage TFVysvetlivky::ObrazekMist(int dpi) const
 {
     TObraz o(dpi, palette().color(QPalette::Base), palette().color(QPalette::Text));
+    const QString cyklisteVitani = QString::fromStdString(Zpravy().FVysvetlivky.CyklisteVitani);
     const int a = o.S(5), b = o.S(20), c = o.S(150), d = o.S(17);
     const int s = o.S(16);
     constexpr int Radku = 25;
@@ -132,7 +133,7 @@ QImage TFVysvetlivky::ObrazekMist(int dpi) const
         QFont f = o.p.font();
         const auto nejsirsi = [&] {
             const QFontMetrics fm(f, &o.obrazek);
-            int w = fm.horizontalAdvance(CyklisteVitani);
+            int w = fm.horizontalAdvance(cyklisteVitani);
             for (int druh = 1; druh < PocetTypuMista; ++druh)
                 w = std::max(w, fm.horizontalAdvance(QString::fromStdString(nazvy_.TypMista(druh))));
             return w;
@@ -156,7 +157,7 @@ QImage TFVysvetlivky::ObrazekMist(int dpi) const
     o.p.setPen(QPen(bl::toQColor(ZelenaCertifikace), 1));
     o.p.setBrush(bl::toQColor(ZelenaCertifikace));
     o.p.drawEllipse(QRect(x, y - o.S(7), s - 1, s - 1));
-    o.Text(x + o.S(20), y, CyklisteVitani.toStdString());
+    o.Text(x + o.S(20), y, cyklisteVitani.toStdString());
     o.p.end();
     return o.obrazek;
 }
