@@ -223,8 +223,9 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
 
     zvyraznene_ = zvyraznene;
     const std::vector<TPolozkaKresby> predtim = std::move(polozky_);
-    const auto kresli = [&](const QRegion& kde) {
-        okno_.assign(kde.begin(), kde.end());
+    // `kde` clips; `okno` (covering it) tells the layers what to skip.
+    const auto kresli = [&](const QRegion& kde, const std::vector<QRect>& okno) {
+        okno_ = okno;
         pevneZnacky_.clear();
         QPainter& p = Platno->Painter();
         p.save();
@@ -232,7 +233,7 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
         VykresliVrstvy(trasa, false, rezimPrekryvu);
         p.restore();
     };
-    kresli(oblast);
+    kresli(oblast, okno);
 
     // Labels, names and symbols that differ from the shifted ones of the
     // last draw (a label pushed inside at an edge, one that a new label
@@ -250,12 +251,29 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     std::sort(nove.begin(), nove.end());
     std::vector<std::tuple<int, int, int, int, size_t>> jine;
     std::set_symmetric_difference(stare.begin(), stare.end(), nove.begin(), nove.end(), std::back_inserter(jine));
-    QRegion znovu;
+    // The changed rectangles, those that touch merged, so that the layers
+    // test few of them.
+    std::vector<QRect> zmeny;
     for (const auto& [x, y, w, h, k] : jine)
-        znovu += QRect(x, y, w, h) & vystup;
+        if (const QRect r = QRect(x, y, w, h) & vystup; !r.isEmpty())
+            zmeny.push_back(r);
+    for (bool slouceno = true; slouceno;) {
+        slouceno = false;
+        for (size_t i = 0; i < zmeny.size() && !slouceno; ++i)
+            for (size_t j = i + 1; j < zmeny.size(); ++j)
+                if (zmeny[i].adjusted(-8, -8, 8, 8).intersects(zmeny[j])) {
+                    zmeny[i] |= zmeny[j];
+                    zmeny.erase(zmeny.begin() + std::ptrdiff_t(j));
+                    slouceno = true;
+                    break;
+                }
+    }
+    QRegion znovu;
+    for (const QRect& r : zmeny)
+        znovu += r;
     znovu -= oblast;
     if (!znovu.isEmpty())
-        kresli(znovu);
+        kresli(znovu, zmeny);
     okno_.clear();
 }
 

@@ -200,6 +200,13 @@ void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, doubl
     const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
     const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
     const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
+    // Every cell: every place, already in list order.
+    if (c0 == 0 && r0 == 0 && c1 == Sloupcu - 1 && r1 == Radku - 1) {
+        vysledek.resize(Uzly.size());
+        for (size_t i = 0; i < vysledek.size(); ++i)
+            vysledek[i] = int(i);
+        return;
+    }
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             const size_t b = size_t(r * Sloupcu + c);

@@ -2,6 +2,7 @@
 // places, never overlapping one another; heights under the summits.
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -104,18 +105,24 @@ void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
     std::sort(idTrasy.begin(), idTrasy.end());
     const auto naTrase = [&](const TUzel* u) { return std::binary_search(idTrasy.begin(), idTrasy.end(), u->ID); };
 
-    // The places strictly inside the view, in list order.
+    // The places strictly inside the view that can get a label, in list
+    // order: pass 0 takes the highlighted ones, pass i those of importance i
+    // (when its size is not 0, or they lie on the route).
     const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / BoduNaStupenX;
     const double sever = HorniSirka, jih = HorniSirka - VystupDolni / BoduNaStupenY;
-    std::vector<TUzel*> mista;
+    std::array<std::vector<TUzel*>, 6> pruchody;
     {
         static thread_local std::vector<int> kandidati;
         index_->NajdiUzly(zapad, jih, vychod, sever, kandidati);
         for (int i : kandidati) {
             TUzel* u = index_->Uzly[size_t(i)];
-            if (zapad < u->X && u->X < vychod && jih < u->Y && u->Y < sever &&
-                (RezimUprav || !u->JeZvlastniDruh()))
-                mista.push_back(u);
+            const int d = u->Dulezitost;
+            const bool zvyr = !zvyraznena.empty() && jeZvyraznene(u);
+            if (!zvyr && !(d >= 1 && d <= 5 && (r[size_t(d)] >= 1 || (!idTrasy.empty() && naTrase(u)))))
+                continue;
+            if (!(zapad < u->X && u->X < vychod && jih < u->Y && u->Y < sever) || (!RezimUprav && u->JeZvlastniDruh()))
+                continue;
+            pruchody[zvyr ? 0 : size_t(d)].push_back(u);
         }
     }
 
@@ -135,12 +142,10 @@ void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
     const int vyskaSymbolu = VelikostPiktogramu();
 
     for (int i = 0; i <= 5; ++i)
-        for (TUzel* u : mista) {
-            const bool zvyr = jeZvyraznene(u);
+        for (TUzel* u : pruchody[size_t(i)]) {
+            const bool zvyr = i == 0;
             const int d = u->Dulezitost;
-            const bool vezmi = (!zvyr && d == i && r[size_t(std::clamp(i, 0, 5))] >= 1 && i >= 1) ||
-                               (i == 0 && zvyr && r[0] >= 1) || (!zvyr && d == i && i >= 1 && naTrase(u));
-            if (!vezmi)
+            if (zvyr && r[0] < 1)
                 continue;
             int velikost;
             if (i == 0)
