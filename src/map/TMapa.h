@@ -320,7 +320,11 @@ public:
     // s': the highlighted places (also the route's fallback), importance 1
     // to 5 (0: no label; the last also sizes the height labels).
     static std::array<int, 6> RadekPopisu(int rezimPopisu, double s);
-    // The pictograms' scale: the paint device's pixels per inch / 96.
+    // The pictograms' scale: the paint device's pixels per inch / 96. A host
+    // that draws into a picture for a screen of other than 96 dpi gives the
+    // picture that screen's dots per metre (QImage::setDotsPerMeterX/Y), as
+    // it gives the view that screen's display factor; texts keep their
+    // sizes from the display factor alone.
     double FaktorPiktogramu() const;
     // The side of a pictogram on this canvas in pixels.
     int VelikostPiktogramu() const;
