@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "map/KresbaMapy.h"
 #include "map/MapaTest.h"
 #include "model/TData.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TextPlatna.h"
+#include "platform/Folders.h"
 #include "settings/TFNast.h"
 
 using namespace bltest;
@@ -133,6 +138,34 @@ TEST_F(Popisky, AtTheEdgeLabelsArePushedInsideOnTheScreenOnly)
         else
             EXPECT_LT(Rect()[0].left(), 0);
     }
+}
+
+TEST_F(Popisky, OnAPrintedPageALabelAtTheEdgeIsNotPushedIn)
+{
+    const QString soubor = bl::Folders::tempFolder() + "popisek_u_okraje.pdf";
+    {
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(soubor);
+        QPainter painter(&tiskarna);
+        TPlatno platno(painter, TDruhPlatna::Tiskarna);
+        const QRect r = tiskarna.pageLayout().paintRectPixels(tiskarna.resolution());
+        mapa.Inicializuj(m.oblast.get(), nullptr, &platno, nullptr, 0, 0, r.width(), r.height(), 10,
+                         r.width() / 2000, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        mapa.Pismo = &pismo;
+        Vycentruj(mapa, 16.1, 50.0, 7000.0 * (r.width() / 2000) / 1.3);
+        m.Misto(1, "Velké Pavlovice", mapa.LevaDelka + 5 / mapa.BoduNaStupenX, 50.0, 1);
+        mapa.Vykresli(nullptr, nullptr, true, 0);
+    }
+    QProcess text;
+    text.start("pdftotext", {"-bbox", soubor, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString obsah = QString::fromUtf8(text.readAllStandardOutput());
+    // The name's first word begins left of the page.
+    const QRegularExpressionMatch slovo =
+        QRegularExpression(QStringLiteral("xMin=\"([-0-9.]+)\"[^>]*>Velké<")).match(obsah);
+    ASSERT_TRUE(slovo.hasMatch()) << obsah.toStdString();
+    EXPECT_LT(slovo.captured(1).toDouble(), 0);
 }
 
 TEST_F(Popisky, ThePrinterTakesTheRowOfOneAndAThirdTheScale)
