@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -14,14 +13,11 @@
 
 #include "map/MapaTest.h"
 #include "map/ui/TFVysvetlivky.h"
+#include "support/Formulare.h"
 
 using namespace bltest;
 
 namespace {
-
-// The environment variable under which this program runs itself again on a
-// screen of 1.5 times the pixels.
-constexpr const char* Meritko = "BL_TEST_MERITKO_OBRAZOVKY";
 
 template <class T>
 T* Prvek(QWidget* w, const char* jmeno)
@@ -58,9 +54,11 @@ bool MaKresbu(const QImage& o, const QRect& r, QRgb pozadi)
 
 }  // namespace
 
+// Run again on a screen of 144 dpi (tests/CMakeLists.txt), where every
+// number of the layout grows by half.
 TEST(Vysvetlivky, ThreeTabsAtTheScreensResolution)
 {
-    const bool vetsi = !qEnvironmentVariableIsEmpty(Meritko);
+    const int dpi = screenDpi();
     TPiktogramy piktogramy;
     TFVysvetlivky f;
     EXPECT_EQ(f.objectName(), "FVysvetlivky_1");
@@ -75,31 +73,18 @@ TEST(Vysvetlivky, ThreeTabsAtTheScreensResolution)
             EXPECT_EQ(stranky->widget(i)->objectName(), nazvy[i]);
             EXPECT_EQ(stranky->tabText(i), QString::fromUtf8(titulky[i]));
             const QPixmap obraz = Prvek<QLabel>(&f, obrazky[i])->pixmap();
-            // 605 x 455 at 96 dpi, every number grown by half at 144 dpi.
-            EXPECT_EQ(obraz.size(), vetsi ? QSize(907, 682) : QSize(605, 455)) << obrazky[i];
+            // 605 x 455 at 96 dpi.
+            EXPECT_EQ(obraz.size(), QSize(605 * dpi / 96, 455 * dpi / 96)) << obrazky[i];
             stranky->setCurrentIndex(i);
-            QApplication::processEvents();
-            f.grab().save(artefactDir() + QString("/legenda_%1%2.png").arg(nazvy[i], vetsi ? "_144dpi" : ""));
+            snimek(&f, QString("legenda_%1").arg(nazvy[i]));
         }
         auto* zavrit = Prvek<QPushButton>(&f, "BStorno");
         EXPECT_EQ(zavrit->text(), QString::fromUtf8("&Zavřít"));
         EXPECT_EQ(QApplication::focusWidget(), zavrit);
     });
-    if (vetsi)
-        return;
-
-    // The same at 144 dpi, in a process of its own whose screen has 1.5 times
-    // the pixels.
-    QProcess dite;
-    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-    prostredi.insert("QT_SCALE_FACTOR", "1.5");
-    prostredi.insert(Meritko, "1");
-    dite.setProcessEnvironment(prostredi);
-    dite.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Vysvetlivky.ThreeTabsAtTheScreensResolution"});
-    ASSERT_TRUE(dite.waitForFinished(60000));
-    const QString vystup = QString::fromUtf8(dite.readAllStandardOutput());
-    EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
-    EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+    if (dpi == 144) {
+        EXPECT_EQ(f.ObrazekMist(dpi).size(), QSize(907, 682));
+    }
 }
 
 TEST(Vysvetlivky, SamplesAreDrawnAsTheMapDrawsThem)

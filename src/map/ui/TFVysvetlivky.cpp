@@ -55,6 +55,10 @@ struct TObraz {
     static QImage Nove(int dpi, const QColor& pozadi)
     {
         QImage o(605 * dpi / 96, 455 * dpi / 96, QImage::Format_RGB32);
+        // Points taken at 96 pixels per inch: the sizes are scaled already
+        // (a new picture would take the screen's resolution).
+        o.setDotsPerMeterX(3780);
+        o.setDotsPerMeterY(3780);
         o.fill(pozadi);
         return o;
     }
