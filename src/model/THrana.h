@@ -163,6 +163,9 @@ public:
     void VykresliZnaceni(TPlatno& platno, int druh, int x1, int y1, int x2, int y2, int sirka, int& faze,
                          bool barvyMapy, bool vyhlazovani) const;
     std::string Popisek(bool obracene) const;
+    // With `sCasy` the riding times of both directions stand beside it
+    // ("<0:25 Name 0:40>"), each pointing the way it is ridden as read.
+    std::string Popisek(bool obracene, bool sCasy) const;
     std::string TextZDo() const;
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
 

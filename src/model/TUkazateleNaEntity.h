@@ -28,6 +28,9 @@ public:
     // Removes the last element without deleting it.
     void OdeberPosledni();
     int Pocet() const { return int(seznam_.size()); }
+    // A walk that leaves the cursor where it is.
+    auto begin() const { return seznam_.cbegin(); }
+    auto end() const { return seznam_.cend(); }
     // Grows with every change of the list (entries added, removed or
     // reordered), so a copy made from it can tell that it is stale.
     std::uint64_t Zmeny() const { return zmeny_; }

@@ -3,6 +3,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFZprava.h"
+#include "map/ui/TFVysvetlivky.h"
 #include "regions/ui/TFOblast.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     // The main window and most dialogs are not built yet.
     formulare.push_back(std::make_unique<TFAbout>());
     formulare.push_back(std::make_unique<TFZprava>());
+    formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFOblast>());
     formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));
     auto nastTras = std::make_unique<TFNastTras>();
