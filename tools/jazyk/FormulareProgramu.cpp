@@ -1,9 +1,13 @@
 #include "FormulareProgramu.h"
 
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TForm1.h"
+
 std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
 {
     std::vector<std::unique_ptr<QWidget>> formulare;
-    // No windows are built yet: the file holds the vocabulary and the
-    // message texts.
+    // In the program's creation order: the main window first.
+    formulare.push_back(std::make_unique<TForm1>());
+    formulare.push_back(std::make_unique<TFPravitko>());
     return formulare;
 }
