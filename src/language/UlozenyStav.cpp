@@ -45,13 +45,7 @@ bool TUlozenyStav::MaHodnotu(std::string_view sekce, std::string_view klic) cons
 
 int TUlozenyStav::Velikost(std::string_view sekce, std::string_view klic, int def, int ppi) const
 {
-    if (!store_.hasKey(sekce, klic))
-        return def;
-    try {
-        return ZUlozene(bl::parseInt(store_.readString(sekce, klic)), ppi);
-    } catch (const bl::ConversionError&) {
-        return def;
-    }
+    return ZUlozene(store_.readInt(sekce, klic, def), ppi);
 }
 
 void TUlozenyStav::ZapisCislo(std::string_view sekce, std::string_view klic, int hodnota)

@@ -29,8 +29,9 @@ public:
     bool Logika(std::string_view sekce, std::string_view klic, bool def) const;
     std::string Text(std::string_view sekce, std::string_view klic, std::string_view def = {}) const;
     bool MaHodnotu(std::string_view sekce, std::string_view klic) const;
-    // A size in pixels of a monitor of `ppi`: the stored value scaled, or
-    // `def` (already in pixels) when there is none.
+    // A size in pixels of a monitor of `ppi`: the stored value, or `def`
+    // when there is none, scaled from 96 pixels per inch (a first run thus
+    // gives the designed sizes their size on the monitor).
     int Velikost(std::string_view sekce, std::string_view klic, int def, int ppi) const;
 
     void ZapisCislo(std::string_view sekce, std::string_view klic, int hodnota);

@@ -55,7 +55,7 @@ void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi)
         okno->setWindowState(okno->windowState() & ~Qt::WindowMaximized);
     for (QTreeWidget* t : seznamy(okno))
         for (int i = 0; i < t->columnCount(); ++i) {
-            const int v = stav.Cislo(s, klicSloupce(t, i), 0);
+            const int v = stav.Cislo(s, klicSloupce(t, i), t->columnWidth(i));
             if (v > 0)
                 t->setColumnWidth(i, TUlozenyStav::ZUlozene(v, ppi));
         }

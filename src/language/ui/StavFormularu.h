@@ -10,7 +10,8 @@ class QWidget;
 // The pixels per inch of the monitor that shows the window (96 without one).
 int PixeluNaPalec(const QWidget* okno);
 
-// A column key of 0 or less leaves that column's width as it is.
+// Missing keys take the current sizes as if stored; a column key of 0 or
+// less leaves that column's width as it is.
 void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi);
 // Width and height only while the window is not maximised, so that the
 // normal size survives.

@@ -96,8 +96,9 @@ QString TFPravitko::TextSchranky() const
 
 void TFPravitko::BKopirovatClick()
 {
-    ui.Memo->setPlainText(TextSchranky());
-    QGuiApplication::clipboard()->setText(ui.Memo->toPlainText());
+    // Straight to the clipboard: an edit box would turn the CR LF line ends
+    // into its own.
+    QGuiApplication::clipboard()->setText(TextSchranky());
 }
 
 void TFPravitko::NastavRadekKurzoru(double km, double delka, double sirka)

@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -98,9 +102,12 @@ constexpr const char* BezOkna[] = {
     "MNastaveni", "MVysvtlivky", "MJazyk", "MFotogalerie",
 };
 
-// The 14 items of the map's scale box.
-constexpr double Jmenovatele[] = {1000,   2000,   5000,    10000,   20000,   50000,   75000,
-                                  100000, 200000, 500000,  750000,  1000000, 2000000, 5000000};
+// The designed widths of the 23 itinerary columns (96 pixels per inch).
+constexpr int SirkySloupcu[] = {170, 75, 50, 80, 100, 100, 40, 40, 150, 80, 150, 40,
+                                40,  60, 150, 80, 60, 85, 80, 110, 85, 90, 80};
+
+// The right panel's width at 96 pixels per inch.
+constexpr int SirkaPravehoPanelu = 224;
 
 }  // namespace
 
@@ -126,9 +133,12 @@ TForm1::TForm1(QWidget* rodic)
     }
     ui.TSTrasa->setShape(QTabBar::RoundedSouth);
     ui.TSTrasa->setDrawBase(false);
+    ui.TSTrasa->setExpanding(false);
     ui.TSTrasa->addTab(QStringLiteral(" Profil "));
     ui.TSTrasa->addTab(QStringLiteral(" Itinerář "));
     ui.TSTrasa->addTab(QStringLiteral(" Statistika "));
+    // A hidden tab bar does not tell its layout that it has tabs now.
+    ui.TSTrasa->updateGeometry();
     ui.PTrasa->hide();
     ui.PZakazanaMista->hide();
     ui.PBMapa->hide();
@@ -145,8 +155,12 @@ TForm1::TForm1(QWidget* rodic)
     ui.SPravy->setStretchFactor(1, 0);
     ui.SDolni->setStretchFactor(0, 1);
     ui.SDolni->setStretchFactor(1, 0);
-    ui.SPravy->setSizes({width() - 200, 200});
-    ui.LVStatistika->setColumnWidth(0, 160);
+    // The right panel: 200 pixels are too narrow for its buttons in the free
+    // fonts, which run wider than the designed ones.
+    ui.SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
+    ui.LVStatistika->setColumnWidth(0, 230);
+    for (int i = 0; i < ui.LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
+        ui.LVItinerar->setColumnWidth(i, SirkySloupcu[i]);
     ui.SBMapaHoriz->hide();
     ui.SBMapaVert->hide();
 
@@ -179,8 +193,12 @@ TForm1::TForm1(QWidget* rodic)
     nastavIkony();
     propojPrikazy();
 
-    // The create handler.
+    // The create handler. The partner strip shows the map publisher's page
+    // once the settings name it (no address is built in).
     ui.IPevrant->setVisible(true);
+    ui.PPevrant->hide();
+    connect(ui.IPevrant, &QLabel::linkActivated, this,
+            [this] { otevritWeb(FNast->StrankaVydavatele, "StrankaVydavatele"); });
     const bool autor = bl::settingsStore().readBool(SekceProgramu, "Administrator", false);
     for (const char* jmeno :
          {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
@@ -314,8 +332,14 @@ void TForm1::nastavIkony()
     ui.BPruchoziPred->setIcon(IkonaNastroje(0xF05D, SkupinaTrasa));
     ui.BPruchoziZa->setIcon(IkonaNastroje(0xF045, SkupinaTrasa));
     ui.BPruchoziSmaz->setIcon(IkonaNastroje(0xF156, 0x2020C0));
+    // Sizes are given at 96 pixels per inch; a monitor Qt does not scale
+    // gets them in proportion.
+    const int ppi = Ppi();
+    for (QToolBar* t : {ui.TB, ui.TB2})
+        t->setIconSize(QSize(20, 20) * ppi / 96);
     for (QToolButton* b : {ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz})
-        b->setIconSize(QSize(16, 16));
+        b->setIconSize(QSize(16, 16) * ppi / 96);
+    ui.Panel3->setFixedWidth(30 * ppi / 96);
 }
 
 void TForm1::propojPrikazy()
@@ -478,6 +502,12 @@ void TForm1::FormShow()
         Stat->NactiObrys();
     if (Uvod)
         Uvod->repaint();
+    if (FNast && !FNast->StrankaVydavatele.empty()) {
+        const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
+        ui.IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
+                                                                          QUrl(adresa).host().toHtmlEscaped()));
+        ui.PPevrant->show();
+    }
     NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, Nazvy, FNast);
     NastavSloupceItinerare();
     NactiNastaveni();

@@ -311,6 +311,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     Profil->NastavZNastaveni(*FNast, upravy);
     ui.SBProfilHoriz->setVisible(!FNast->AutoX);
     ui.SBProfilVert->setVisible(!FNast->AutoY);
+    ui.Panel3->setFixedWidth(30 * Ppi() / 96);
     const int sirkaPanelu = naPixely(ui.PProfil->width() - ui.Panel3->width());
     const int vyskaPanelu = naPixely(ui.PProfil->height());
     const double x = FNast->AutoX ? sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui.SBProfilVert->sizeHint().width())) -
@@ -327,6 +328,11 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     const int sirkaOsy = naPixely(ui.Panel3->width());
     QImage obraz(std::max(sirka, 1), std::max(vyska, 1), QImage::Format_RGB32);
     QImage osa(std::max(sirkaOsy, 1), std::max(vyska, 1), QImage::Format_RGB32);
+    // The profile scales its fonts by the monitor itself.
+    for (QImage* i : {&obraz, &osa}) {
+        i->setDotsPerMeterX(3780);
+        i->setDotsPerMeterY(3780);
+    }
     {
         QPainter po(&obraz), pm(&osa);
         TPlatno platno(po, TDruhPlatna::Obrazovka), platnoOsy(pm, TDruhPlatna::Obrazovka);

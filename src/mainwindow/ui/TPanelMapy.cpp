@@ -9,6 +9,8 @@
 namespace {
 // The map's background while nothing is drawn yet.
 constexpr uint32_t BarvaPozadi = 14348271;
+// 96 dots per inch.
+constexpr int DpmZaklad = 3780;
 }  // namespace
 
 TPanelMapy::TPanelMapy(QWidget* rodic) : QWidget(rodic)
@@ -56,6 +58,10 @@ bool TPanelMapy::PrizpusobObraz()
     if (painter_)
         painter_->end();
     QImage novy(velikost, QImage::Format_RGB32);
+    // The map scales its sizes by the monitor itself: the picture is a
+    // 96 dpi device, so that fonts are not scaled twice.
+    novy.setDotsPerMeterX(DpmZaklad);
+    novy.setDotsPerMeterY(DpmZaklad);
     novy.fill(bl::toQColor(BarvaPozadi));
     // The old picture stays where it was until the map is drawn again.
     if (!obraz_.isNull()) {

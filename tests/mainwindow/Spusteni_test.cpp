@@ -1,0 +1,124 @@
+// The start-up: the first show, the splash, the command-line file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMenu>
+
+#include "mainwindow/HlavniOkno.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+QString mapySlozky(const std::string& slozka) { return QString::fromStdString(slozka); }
+
+}  // namespace
+
+// What runs after the splash, by the maps installed and the parameter.
+TEST(StartProgramu, DispatchesByTheInstalledMapsAndTheParameter)
+{
+    struct Pripad {
+        QStringList mapy;
+        QString parametr;
+        std::vector<std::string> vstupy;
+    };
+    const Pripad pripady[] = {
+        {{"901", "902"}, {}, {"mapy"}},
+        {{"000"}, {}, {"aktualizace"}},
+        {{}, {}, {"aktualizace"}},
+        {{"901"}, "X.GPX", {"gps", "mapy"}},
+        {{"901"}, "stopa.kmz", {"gps", "mapy"}},
+        {{"901"}, "poznamky.txt", {"mapy"}},
+    };
+    for (const Pripad& p : pripady) {
+        HlavniOkno h(p.mapy);
+        if (p.mapy.contains("000"))
+            QFile::copy(mapySlozky(h.slozka) + "901.obl", mapySlozky(h.slozka) + "000.obl");
+        bl::ScopedMessageRecorder zpravy;
+        h.Zobraz(p.parametr);
+        EXPECT_TRUE(h.vstupy.empty()) << "nothing before the splash has gone";
+        h.DokonciUvod();
+        EXPECT_EQ(h.vstupy, p.vstupy) << p.mapy.join(",").toStdString() << " " << p.parametr.toStdString();
+        EXPECT_FALSE(h->JeOtevrenaMapa());
+    }
+}
+
+TEST(StartProgramu, WithoutTheDownloadDialogSaysWhereMapsBelong)
+{
+    HlavniOkno h(QStringList{});
+    h->Vstupy.Aktualizace = nullptr;
+    bl::ScopedMessageRecorder zpravy;
+    h.Zobraz();
+    h.DokonciUvod();
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_NE(zpravy.texts()[0].find(h.slozka), std::string::npos);
+}
+
+TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)
+{
+    HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeString("Form1", "OtevrenaOblast", "902"); });
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz(QString::fromStdString(soubor));
+    ASSERT_TRUE(h->Trasa);
+    EXPECT_EQ(h->Oblast->Soubor, "901");  // the route's map, not the one open last
+    EXPECT_EQ(h->SouborTrasy, soubor);
+    const TTrasa* prvni = h->Trasa.get();
+    h.DokonciUvod();
+    EXPECT_EQ(h->Trasa.get(), prvni) << "opened a second time";
+    EXPECT_TRUE(h.vstupy.empty()) << "a map is open: no open-map dialog";
+    EXPECT_EQ(h->ui.LVPruchoziMista->topLevelItemCount(), h->Trasa->PocetUzlu());
+}
+
+TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)
+{
+    for (const bool autor : {false, true}) {
+        HlavniOkno h({"901"}, [&](bl::IniStore& s) {
+            if (autor)
+                s.writeBool("", "Administrator", true);
+        });
+        h.Zobraz();
+        for (const char* jmeno : {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT",
+                                  "MExportObjektuDoPLT"})
+            EXPECT_EQ(h->Polozka(jmeno)->isVisible(), autor) << jmeno;
+        const QMenu* objekty = h->Polozka("MExportObjektuDoPLT")->menu();
+        ASSERT_TRUE(objekty);
+        const auto polozky = objekty->actions();
+        ASSERT_EQ(polozky.size(), autor ? 38 : 0);
+        for (int i = 0; i < polozky.size(); ++i)
+            EXPECT_EQ(polozky[i]->property("Tag").toInt(), i);
+        if (autor) {
+            EXPECT_EQ(polozky[0]->text().toStdString(), h->Nazvy.NazevLinioveEntity[0]);
+            EXPECT_EQ(polozky[37]->text().toStdString(), h->Nazvy.NazevTypuEntity[2]);
+        }
+    }
+}
+
+TEST(StartProgramu, SplashFadesAndIsGoneBeforeTheDispatch)
+{
+    HlavniOkno h;
+    QWidget* uvod = nullptr;
+    h->Vstupy.ZobrazUvod = [&] {
+        uvod = new QWidget;
+        uvod->show();
+        return uvod;
+    };
+    h.Zobraz();
+    ASSERT_TRUE(uvod);
+    EXPECT_EQ(h->TUvod.interval(), 1000);
+    int kroku = 0;
+    QPointer<QWidget> hlidany(uvod);
+    while (h->TUvod.isActive() && kroku < 100) {
+        h->TUvodTimer();
+        ++kroku;
+        if (hlidany && hlidany->isVisible())
+            EXPECT_TRUE(h.vstupy.empty());
+    }
+    EXPECT_EQ(kroku, 26);  // lowered 25 times by 10 from 255, then it goes
+    EXPECT_FALSE(h->Uvod);
+    EXPECT_EQ(h.vstupy, std::vector<std::string>{"mapy"});
+}
