@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src folder> -P KontrolaVrstev.cmake
 # Bottom to top; each folder may include itself and the folders before it.
 # The forms of a folder (ui/) may use more, so they are not checked here.
-set(vrstvy platform model language settings routes regions routing map)
+# An include names its layer by its folder: "gps/model/TTrack.h" is of
+# gps/model, which lies far below gps.
+set(vrstvy platform model language gps/model settings routes regions routing map gps diary)
 set(chyby "")
 set(povolene "")
 foreach(slozka ${vrstvy})
@@ -12,7 +14,7 @@ foreach(slozka ${vrstvy})
   foreach(soubor ${soubory})
     file(STRINGS ${soubor} radky REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(radek ${radky})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_]+)/.*" "\\1" cil "${radek}")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_/]+)/[^/\"]*\".*" "\\1" cil "${radek}")
       if(IS_DIRECTORY ${SRC}/${cil} AND NOT cil IN_LIST povolene)
         file(RELATIVE_PATH jmeno ${SRC} ${soubor})
         string(APPEND chyby "  ${jmeno} includes ${cil}/\n")

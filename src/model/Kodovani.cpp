@@ -38,63 +38,6 @@ void ZapisSeznam(int tag, const std::vector<std::string>& polozky, int konec, st
     soubor += char(konec);
 }
 
-namespace {
-
-enum class Stav { Sekce, Tag, Hodnota, NovyZaznam };
-
-void dekoduj(std::string_view bajty, TPrijemceZaznamu& p, bool sekce)
-{
-    Stav stav = sekce ? Stav::Sekce : Stav::NovyZaznam;
-    int cislo = -1;
-    int tag = 0;
-    bool otevreny = false;
-    std::string hodnota;
-    for (unsigned char b : bajty) {
-        switch (stav) {
-        case Stav::Sekce:
-            cislo = b;
-            p.Sekce(cislo);
-            stav = Stav::Tag;
-            break;
-        case Stav::NovyZaznam:
-        case Stav::Tag:
-            tag = b;
-            if (!otevreny) {
-                p.NovyZaznam(cislo);
-                otevreny = true;
-            }
-            hodnota.clear();
-            stav = Stav::Hodnota;
-            break;
-        case Stav::Hodnota:
-            if (b == 2 || b == 1 || (sekce && (b == 0 || b == 3))) {
-                p.Polozka(cislo, tag, bl::cp1250::toUtf8(hodnota));
-                hodnota.clear();
-                if (b == 2) {
-                    stav = Stav::Tag;
-                } else if (b == 3) {
-                    // next item of the same list field
-                } else {
-                    otevreny = false;
-                    p.KonecZaznamu(cislo);
-                    stav = b == 0 ? Stav::Sekce : (sekce ? Stav::Tag : Stav::NovyZaznam);
-                }
-            } else {
-                hodnota += char(b);
-            }
-            break;
-        }
-    }
-    if (otevreny)
-        p.NedokoncenyZaznam(cislo);
-}
-
-}  // namespace
-
-void DekodujSekce(std::string_view bajty, TPrijemceZaznamu& prijemce) { dekoduj(bajty, prijemce, true); }
-
-void DekodujZaznamy(std::string_view bajty, TPrijemceZaznamu& prijemce) { dekoduj(bajty, prijemce, false); }
-
 // --- text records ---------------------------------------------------------
 
 std::string EscapujText(std::string_view text)

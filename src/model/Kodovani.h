@@ -30,28 +30,6 @@ void ZapisSeznam(int tag, const std::vector<std::string>& polozky, int konec, st
 // The value as it goes into a file: Windows-1250, control bytes 0..3 as spaces.
 std::string HodnotaDoSouboru(std::string_view utf8);
 
-// What a reader hands the records it builds. Values arrive as UTF-8.
-class TPrijemceZaznamu {
-public:
-    virtual ~TPrijemceZaznamu() = default;
-    // A section number byte (sectioned files only).
-    virtual void Sekce(int /*sekce*/) {}
-    // The first tag of a record: create one with its defaults.
-    virtual void NovyZaznam(int sekce) = 0;
-    // One field, or one item of a list field (then called once per item).
-    virtual void Polozka(int sekce, int tag, const std::string& hodnota) = 0;
-    // The record is complete: add it to its container.
-    virtual void KonecZaznamu(int sekce) = 0;
-    // The file ended inside a record: delete it without adding it.
-    virtual void NedokoncenyZaznam(int /*sekce*/) {}
-};
-
-// Decodes a file that begins with a section number and holds sections of
-// records. Exceptions of the receiver (the conversion error) pass through.
-void DekodujSekce(std::string_view bajty, TPrijemceZaznamu& prijemce);
-// Decodes a flat file of records, each ended by end byte 1 (section -1).
-void DekodujZaznamy(std::string_view bajty, TPrijemceZaznamu& prijemce);
-
 // --- text records ("UZEL|...|") -------------------------------------------
 
 // Escapes a text field: '%' '|' '\' ';' '@' CR LF as "%25" "%7C" "%5C" "%3B"

@@ -32,6 +32,8 @@ public:
 
     int Pocet() const { return int(body_.size()); }
     void Rezervuj(int pocet) { body_.reserve(size_t(pocet)); }
+    // Points the list has room for without growing.
+    int Kapacita() const { return int(body_.capacity()); }
     // Direct access without moving the cursor (i must be within 0..Pocet-1).
     TBod* Bod(int i) const { return const_cast<TBod*>(&body_[size_t(i)]); }
 

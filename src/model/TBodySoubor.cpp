@@ -2,9 +2,9 @@
 #include "model/TBody.h"
 
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
-#include <QFile>
 #include <QString>
 
 namespace {
@@ -38,13 +38,10 @@ bool celaCastHotova(const std::string& cele)
 
 bool TBody::NactiZeSouboru(const std::string& soubor)
 {
-    QFile f(QString::fromStdString(soubor));
-    if (!f.open(QIODevice::ReadOnly))
+    const bl::FileContent obsah = bl::readFile(QString::fromStdString(soubor));
+    if (!obsah)
         return false;
-    const QByteArray bajty = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    const std::string text = bl::cp1250::toUtf8(std::string_view(bajty.constData(), size_t(bajty.size())));
+    const std::string text = bl::cp1250::toUtf8(obsah.bytes);
 
     // Each number: optional hemisphere letter, 1 to 4 whole characters, a
     // decimal comma, exactly six decimals and a space.

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include "model/Kodovani.h"
 #include "model/RtfNaHtml.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -17,32 +17,16 @@ namespace {
 QString cestaQ(const std::string& cesta) { return QString::fromStdString(cesta); }
 
 // The whole content of a regular file; a folder, a device or a FIFO is
-// refused before it is opened, so reading can neither block nor run forever.
+// refused without being read.
 std::optional<std::string> prectiSoubor(const std::string& cesta)
 {
-    const QFileInfo info(cestaQ(cesta));
-    if (!info.exists() || !info.isFile())
+    bl::FileContent c = bl::readFile(cestaQ(cesta));
+    if (!c.ok)
         return std::nullopt;
-    QFile f(cestaQ(cesta));
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray obsah = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return std::string(obsah.constData(), size_t(obsah.size()));
+    return std::move(c.bytes);
 }
 
-bool zapisSoubor(const std::string& cesta, std::string_view bajty)
-{
-    QSaveFile f(cestaQ(cesta));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
+bool zapisSoubor(const std::string& cesta, std::string_view bajty) { return bl::saveFile(cestaQ(cesta), bajty); }
 
 bool platnyUtf8(std::string_view s)
 {

@@ -35,14 +35,6 @@ bool PlatnyDruh(int typ, int druh)
     }
 }
 
-double CtiCislo(std::string_view text)
-{
-    if (double v; bl::tryParseFloat(text, v))
-        return v;  // the usual case, without a copy
-    std::string s(text);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return bl::parseFloat(s);
-}
 
 Qt::BrushStyle QtStyl(TStylStetce s)
 {
@@ -122,7 +114,7 @@ void TEntita::NastavPolozku(int pole, std::string_view text)
     case 4: {
         if (text.empty())
             break;
-        const double hodnota = CtiCislo(text);
+        const double hodnota = bl::parseDecimal(text);
         TBod* posledni = BodyTvaru->Pocet() ? BodyTvaru->Bod(BodyTvaru->Pocet() - 1) : nullptr;
         if (posledni && posledni->Y == ZnackaY)
             posledni->Y = hodnota;

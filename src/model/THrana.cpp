@@ -14,14 +14,6 @@ namespace {
 
 constexpr double NejvetsiFloat = 3.4028234663852886e38;
 
-double cislo(std::string_view text)
-{
-    if (double v; bl::tryParseFloat(text, v))
-        return v;  // the usual case, without a copy
-    std::string s(text);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return bl::parseFloat(s);
-}
 
 // A kind read from a file or record: anything outside its table becomes 0.
 int vRozsahu(int hodnota, int max)
@@ -34,7 +26,7 @@ void pridejHodnotu(TBody& body, std::string_view text)
 {
     if (text.empty())
         return;
-    const double v = cislo(text);
+    const double v = bl::parseDecimal(text);
     if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == ZnackaProfilu)
         body.Bod(body.Pocet() - 1)->Y = v;
     else
@@ -62,11 +54,12 @@ double vzdalenost(double x1, double y1, double x2, double y2)
     return std::sqrt(dx * dx + 2.25 * dy * dy);
 }
 
-// Reads "first code" tags 5, 6 and 10: the mirror, and the code appended.
+// Reads "first code" tags 5, 6 and 10 (each item of a list value): the code
+// appended when valid, and the mirror kept the list's first code.
 void prvniKod(std::string_view text, int& zrcadlo, TZnaceni& seznam)
 {
-    const int kod = bl::parseInt(text);
-    zrcadlo = seznam.Pridej(kod) ? kod : 0;
+    seznam.Pridej(bl::parseInt(text));
+    zrcadlo = seznam.PrvniKod();
 }
 
 void nactiSeznam(std::string_view text, int& zrcadlo, TZnaceni& seznam)
@@ -242,40 +235,24 @@ const TBod* THrana::BodVeSmeru(int i, const TBody& body, const TUzel* cil) const
     return cil == Uzel2 ? body.Bod(i - 1) : body.Bod(body.Pocet() - i);
 }
 
-double THrana::Stoupani(const TUzel* cil) const
+THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
 {
+    TPrevyseni p;
     const TUzel* start = cil == Uzel2 ? Uzel1 : Uzel2;
     if (!cil || !start)
-        return 0;
-    double soucet = 0;
+        return p;
     double predchozi = start->Vyska;
-    for (int i = 1; i <= BodyProfilu->Pocet(); ++i) {
-        const double h = BodVeSmeru(i, *BodyProfilu, cil)->Y;
+    const auto krok = [&](double h) {
         if (h > predchozi)
-            soucet += h - predchozi;
+            p.Stoupani += h - predchozi;
+        else if (h < predchozi)
+            p.Klesani += predchozi - h;
         predchozi = h;
-    }
-    if (cil->Vyska > predchozi)
-        soucet += cil->Vyska - predchozi;
-    return soucet;
-}
-
-double THrana::Klesani(const TUzel* cil) const
-{
-    const TUzel* start = cil == Uzel2 ? Uzel1 : Uzel2;
-    if (!cil || !start)
-        return 0;
-    double soucet = 0;
-    double predchozi = start->Vyska;
-    for (int i = 1; i <= BodyProfilu->Pocet(); ++i) {
-        const double h = BodVeSmeru(i, *BodyProfilu, cil)->Y;
-        if (h < predchozi)
-            soucet += predchozi - h;
-        predchozi = h;
-    }
-    if (cil->Vyska < predchozi)
-        soucet += predchozi - cil->Vyska;
-    return soucet;
+    };
+    for (int i = 1; i <= BodyProfilu->Pocet(); ++i)
+        krok(BodVeSmeru(i, *BodyProfilu, cil)->Y);
+    krok(cil->Vyska);
+    return p;
 }
 
 int THrana::NejblizsiUsek(double x, double y) const
@@ -340,7 +317,7 @@ void THrana::NastavPolozku(int tag, std::string_view text)
     case 0: ID = bl::parseInt(text); break;
     case 1: IdUzlu1 = bl::parseInt(text); break;
     case 2: IdUzlu2 = bl::parseInt(text); break;
-    case 3: Delka = cislo(text); break;
+    case 3: Delka = bl::parseDecimal(text); break;
     case 4: TypCesty = vRozsahu(bl::parseInt(text), PocetTypuCesty - 1); break;
     case 5: prvniKod(text, ZnaceniCyklo, *SeznamCyklo); break;
     case 6: prvniKod(text, ZnaceniPesi, *SeznamPesi); break;

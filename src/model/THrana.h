@@ -128,9 +128,15 @@ public:
     // Point i (1-based) of `body` (this path's profile or shape) read in the
     // direction of travel towards `cil`.
     const TBod* BodVeSmeru(int i, const TBody& body, const TUzel* cil) const;
-    // Climb / descent in m when travelling towards `cil` (the arrival place).
-    double Stoupani(const TUzel* cil) const;
-    double Klesani(const TUzel* cil) const;
+    // Climb and descent in m when travelling towards `cil` (the arrival
+    // place), from one walk along the profile; both 0 when an end is missing.
+    struct TPrevyseni {
+        double Stoupani = 0;
+        double Klesani = 0;
+    };
+    TPrevyseni Prevyseni(const TUzel* cil) const;
+    double Stoupani(const TUzel* cil) const { return Prevyseni(cil).Stoupani; }
+    double Klesani(const TUzel* cil) const { return Prevyseni(cil).Klesani; }
     // 1-based segment of the polyline nearest to (x, y).
     int NejblizsiUsek(double x, double y) const;
 

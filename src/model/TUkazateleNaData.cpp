@@ -67,10 +67,15 @@ TData* TUkazateleNaData::NajdiPodleId(int id) const
     return nullptr;
 }
 
-void TUkazateleNaData::Pridej(TData* data) { data_.push_back(data); }
+void TUkazateleNaData::Pridej(TData* data)
+{
+    ++zmeny_;
+    data_.push_back(data);
+}
 
 void TUkazateleNaData::Odeber(const TData* data)
 {
+    ++zmeny_;
     const auto it = std::find(data_.begin(), data_.end(), data);
     if (it != data_.end())
         data_.erase(it);
@@ -78,6 +83,7 @@ void TUkazateleNaData::Odeber(const TData* data)
 
 void TUkazateleNaData::OdeberLetniFotku(int n)
 {
+    ++zmeny_;
     const int i = indexDruhu(n, jeLetniFotka);
     if (i >= 0)
         data_.erase(data_.begin() + i);
@@ -85,6 +91,7 @@ void TUkazateleNaData::OdeberLetniFotku(int n)
 
 void TUkazateleNaData::OdeberText(int n)
 {
+    ++zmeny_;
     const int i = indexDruhu(n, jeText);
     if (i >= 0)
         data_.erase(data_.begin() + i);
@@ -92,6 +99,7 @@ void TUkazateleNaData::OdeberText(int n)
 
 void TUkazateleNaData::SmazVse()
 {
+    ++zmeny_;
     for (TData* d : data_)
         delete d;
     data_.clear();
@@ -114,6 +122,7 @@ std::string TUkazateleNaData::SeznamNazvu() const
 
 void TUkazateleNaData::NactiZeSeznamuNazvu(std::string_view text, const TUkazateleNaData& zdroj)
 {
+    ++zmeny_;
     if (&zdroj == this) {
         const TUkazateleNaData kopie(zdroj);
         NactiZeSeznamuNazvu(text, kopie);

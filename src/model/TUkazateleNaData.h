@@ -3,6 +3,7 @@
 // It owns none of its items: destroying the list, Vyprazdni and every Odeber
 // leave the items alive; only SmazVse deletes them. The region's list holds
 // every item of the region; a place's list points at some of those items.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,10 +16,18 @@ public:
     TUkazateleNaData() = default;
     // Copies share the items (the pointers are copied, never the items).
     TUkazateleNaData(const TUkazateleNaData&) = default;
-    TUkazateleNaData& operator=(const TUkazateleNaData&) = default;
+    TUkazateleNaData& operator=(const TUkazateleNaData& z)
+    {
+        data_ = z.data_;
+        ++zmeny_;
+        return *this;
+    }
     ~TUkazateleNaData() = default;
 
     int Pocet() const { return int(data_.size()); }
+    // Grows with every change of the list (entries added, removed or
+    // reordered), so a copy made from it can tell that it is stale.
+    std::uint64_t Zmeny() const { return zmeny_; }
     // The item at index i; null when i is outside 0..Pocet-1.
     TData* Prvek(int i) const;
 
@@ -49,7 +58,11 @@ public:
     void OdeberLetniFotku(int n);
     void OdeberText(int n);
     // Removes every pointer; deletes nothing.
-    void Vyprazdni() { data_.clear(); }
+    void Vyprazdni()
+    {
+        data_.clear();
+        ++zmeny_;
+    }
     // Deletes every item and empties the list.
     void SmazVse();
 
@@ -69,4 +82,5 @@ private:
     int indexDruhu(int n, bool (*druh)(int)) const;
 
     std::vector<TData*> data_;
+    std::uint64_t zmeny_ = 0;
 };

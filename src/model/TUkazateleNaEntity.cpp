@@ -1,6 +1,5 @@
 #include "model/TUkazateleNaEntity.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/TEntita.h"
+#include "platform/Files.h"
 
 TEntita* TUkazateleNaEntity::Prvni()
 {
@@ -37,10 +37,15 @@ TEntita* TUkazateleNaEntity::Predchozi()
 
 TEntita* TUkazateleNaEntity::Aktualni() const { return kurzor_ == seznam_.end() ? nullptr : *kurzor_; }
 
-void TUkazateleNaEntity::Pridej(TEntita* entita) { seznam_.push_back(entita); }
+void TUkazateleNaEntity::Pridej(TEntita* entita)
+{
+    ++zmeny_;
+    seznam_.push_back(entita);
+}
 
 void TUkazateleNaEntity::OdeberPosledni()
 {
+    ++zmeny_;
     if (seznam_.empty())
         return;
     if (kurzor_ != seznam_.end() && std::next(kurzor_) == seznam_.end())
@@ -50,6 +55,7 @@ void TUkazateleNaEntity::OdeberPosledni()
 
 void TUkazateleNaEntity::SmazVse()
 {
+    ++zmeny_;
     while (!seznam_.empty()) {
         delete seznam_.back();
         seznam_.pop_back();
@@ -59,6 +65,7 @@ void TUkazateleNaEntity::SmazVse()
 
 void TUkazateleNaEntity::OdeberASmaz(TEntita* entita)
 {
+    ++zmeny_;
     if (!entita)
         return;
     for (auto it = seznam_.begin(); it != seznam_.end();) {
@@ -144,14 +151,7 @@ bool TUkazateleNaEntity::ExportujVrstvuPlt(const std::string& soubor, int vrstva
     text += konecRadku;
     text += body;
 
-    QSaveFile f(nazev);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return bl::saveFile(nazev, text);
 }
 
 TEntita* TVektorEntit::Prvek(int index) const

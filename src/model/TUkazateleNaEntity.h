@@ -1,6 +1,7 @@
 #pragma once
 // The map objects of a region: a list with one built-in cursor, and the
 // plain vector of objects that the map returns for the mouse position.
+#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // Removes the last element without deleting it.
     void OdeberPosledni();
     int Pocet() const { return int(seznam_.size()); }
+    // Grows with every change of the list (entries added, removed or
+    // reordered), so a copy made from it can tell that it is stale.
+    std::uint64_t Zmeny() const { return zmeny_; }
 
     // Deletes every object, last first, and empties the list.
     void SmazVse();
@@ -49,6 +53,7 @@ public:
 private:
     std::list<TEntita*> seznam_;
     std::list<TEntita*>::iterator kurzor_ = seznam_.end();  // end(): off the list
+    std::uint64_t zmeny_ = 0;
 };
 
 // A non-owning vector of objects.

@@ -40,11 +40,13 @@ THrana* TUkazateleNaHrany::Aktualni() const
 
 void TUkazateleNaHrany::Pridej(THrana* hrana)
 {
+    ++zmeny_;
     hrany_.push_back(hrana);
 }
 
 void TUkazateleNaHrany::OdeberPosledni()
 {
+    ++zmeny_;
     if (hrany_.empty())
         return;
     if (kurzor_ == std::prev(hrany_.end()))
@@ -54,6 +56,7 @@ void TUkazateleNaHrany::OdeberPosledni()
 
 void TUkazateleNaHrany::Odeber(const THrana* hrana)
 {
+    ++zmeny_;
     for (auto it = hrany_.begin(); it != hrany_.end();) {
         if (*it == hrana) {
             if (it == kurzor_)
@@ -67,6 +70,7 @@ void TUkazateleNaHrany::Odeber(const THrana* hrana)
 
 void TUkazateleNaHrany::SmazVse()
 {
+    ++zmeny_;
     while (!hrany_.empty()) {
         delete hrany_.back();
         hrany_.pop_back();
@@ -76,6 +80,7 @@ void TUkazateleNaHrany::SmazVse()
 
 void TUkazateleNaHrany::OdeberASmaz(THrana* hrana)
 {
+    ++zmeny_;
     Odeber(hrana);
     delete hrana;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Containers of paths. Neither owns its paths: only SmazVse and OdeberASmaz
 // of TUkazateleNaHrany delete them.
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     THrana* Aktualni() const;
 
     int Pocet() const { return int(hrany_.size()); }
+    // Grows with every change of the list (entries added, removed or
+    // reordered), so a copy made from it can tell that it is stale.
+    std::uint64_t Zmeny() const { return zmeny_; }
     // Appends; the cursor does not move.
     void Pridej(THrana* hrana);
     // Removes the last entry without deleting the path.
@@ -53,6 +57,7 @@ private:
     using Seznam = std::pmr::list<THrana*>;
     Seznam hrany_{&pamet_};
     Seznam::iterator kurzor_;  // end(): off the list
+    std::uint64_t zmeny_ = 0;
 };
 
 // An indexable, non-owning vector of paths: the paths of one place, the paths

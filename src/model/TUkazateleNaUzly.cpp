@@ -79,11 +79,13 @@ TUzel* TUkazateleNaUzly::Aktualni() const
 
 void TUkazateleNaUzly::Pridej(TUzel* uzel)
 {
+    ++zmeny_;
     uzly_.push_back(uzel);
 }
 
 void TUkazateleNaUzly::OdeberPosledni()
 {
+    ++zmeny_;
     if (uzly_.empty())
         return;
     if (kurzor_ == std::prev(uzly_.end()))
@@ -93,6 +95,7 @@ void TUkazateleNaUzly::OdeberPosledni()
 
 void TUkazateleNaUzly::Odeber(const TUzel* uzel)
 {
+    ++zmeny_;
     for (auto it = uzly_.begin(); it != uzly_.end();) {
         if (*it == uzel) {
             if (it == kurzor_)
@@ -106,6 +109,7 @@ void TUkazateleNaUzly::Odeber(const TUzel* uzel)
 
 void TUkazateleNaUzly::OdeberASmaz(TUzel*& uzel)
 {
+    ++zmeny_;
     Odeber(uzel);
     delete uzel;
     uzel = nullptr;
@@ -113,6 +117,7 @@ void TUkazateleNaUzly::OdeberASmaz(TUzel*& uzel)
 
 void TUkazateleNaUzly::SmazVse()
 {
+    ++zmeny_;
     while (!uzly_.empty()) {
         delete uzly_.back();
         uzly_.pop_back();
@@ -190,6 +195,7 @@ TUzel* TUkazateleNaUzly::NajdiNejblizsiPruchozi(double x, double y, const TUzel*
 
 void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
 {
+    ++zmeny_;
     if (uzly_.empty()) {
         uzly_.push_back(uzel);
         kurzor_ = uzly_.end();
@@ -210,6 +216,7 @@ void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
 
 void TUkazateleNaUzly::VlozVsePodleNazvu(std::vector<TUzel*> nove)
 {
+    ++zmeny_;
     // Each name is converted once; a file written by us is already in order,
     // which costs one comparison per place.
     struct Prvek {
@@ -225,8 +232,21 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(std::vector<TUzel*> nove)
     bool serazeno = true;
     for (size_t i = 1; i < davka.size() && serazeno; ++i)
         serazeno = !mensi(davka[i], davka[i - 1]);
-    if (!serazeno)
-        std::stable_sort(davka.begin(), davka.end(), mensi);
+    if (!serazeno) {
+        // A sort compares each name many times: its collation key, made once,
+        // compares as the names do and far faster.
+        std::vector<std::pair<QCollatorSortKey, size_t>> klice;
+        klice.reserve(davka.size());
+        for (size_t i = 0; i < davka.size(); ++i)
+            klice.emplace_back(c.sortKey(davka[i].nazev), i);
+        std::stable_sort(klice.begin(), klice.end(),
+                         [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+        std::vector<Prvek> serazena;
+        serazena.reserve(davka.size());
+        for (const auto& k : klice)
+            serazena.push_back(std::move(davka[k.second]));
+        davka = std::move(serazena);
+    }
 
     auto it = uzly_.begin();
     QString nazevIt;
@@ -250,6 +270,7 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(std::vector<TUzel*> nove)
 
 void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool podleSirky)
 {
+    ++zmeny_;
     const auto klic = [podleSirky](const TUzel* u) { return podleSirky ? u->Y : u->X; };
     if (uzly_.empty()) {
         uzly_.push_back(uzel);

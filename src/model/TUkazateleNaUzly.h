@@ -1,6 +1,7 @@
 #pragma once
 // Lists of places. Neither owns its places: only SmazVse and OdeberASmaz of
 // TUkazateleNaUzly delete them.
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -37,6 +38,9 @@ public:
     TUzel* Aktualni() const;
 
     int Pocet() const { return int(uzly_.size()); }
+    // Grows with every change of the list (entries added, removed or
+    // reordered), so a copy made from it can tell that it is stale.
+    std::uint64_t Zmeny() const { return zmeny_; }
     void Pridej(TUzel* uzel);
     // Removes the last entry (nothing on an empty list); the place stays.
     void OdeberPosledni();
@@ -81,6 +85,7 @@ private:
     using Seznam = std::pmr::list<TUzel*>;
     Seznam uzly_{&pamet_};
     Seznam::iterator kurzor_;  // end(): off the list
+    std::uint64_t zmeny_ = 0;
 };
 
 // A growable, non-owning array of places.

@@ -17,15 +17,6 @@ std::string vZavorkach(int id)
     return "(" + std::to_string(id) + ")";
 }
 
-double cislo(std::string_view text)
-{
-    if (double v; bl::tryParseFloat(text, v))
-        return v;  // the usual case, without a copy
-    std::string s(text);
-    if (const size_t carka = s.find(','); carka != std::string::npos)
-        s[carka] = '.';
-    return bl::parseFloat(s);
-}
 
 // The first code of `dalsi` missing from `predchozi`.
 int prvniChybejici(const TZnaceni& dalsi, const TZnaceni& predchozi)
@@ -225,14 +216,14 @@ void TUzel::NastavPolozku(int tag, std::string_view text)
     switch (tag) {
     case 0: ID = bl::parseInt(text); break;
     case 1: Nazev = text; break;
-    case 2: Vyska = cislo(text); break;
+    case 2: Vyska = bl::parseDecimal(text); break;
     case 3: {
         const int typ = bl::parseInt(text);
         TypMista = typ >= 0 && typ < PocetTypuMista ? typ : 0;
         break;
     }
-    case 4: X = cislo(text); break;
-    case 5: Y = cislo(text); break;
+    case 4: X = bl::parseDecimal(text); break;
+    case 5: Y = bl::parseDecimal(text); break;
     case 6: Poznamka = text; break;
     case 7: Dulezitost = bl::parseInt(text); break;
     case 8: IdDat.push_back(bl::parseInt(text)); break;

@@ -1,7 +1,8 @@
 #include "platform/HttpClient.h"
 
+#include "platform/Files.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <curl/curl.h>
@@ -67,7 +68,7 @@ HttpFormPart HttpFormPart::file(std::string name, std::string filePath, std::str
 
 struct HttpClient::Request {
     std::string* body = nullptr;
-    QSaveFile* file = nullptr;
+    AtomicFile* file = nullptr;
     const std::vector<HttpFormPart>* parts = nullptr;
     long long received = 0;
     long long limit = 0;
@@ -92,7 +93,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
         return 0;
     }
     if (r->file) {
-        if (r->file->write(data, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
+        if (!r->file->write(std::string_view(data, n))) {
             r->writeFailed = true;
             return 0;
         }
@@ -257,22 +258,22 @@ HttpResult HttpClient::get(const std::string& url)
 
 HttpResult HttpClient::getToFile(const std::string& url, const std::string& path)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    AtomicFile file(QString::fromStdString(path));
+    if (!file.open()) {
         HttpResult r;
-        r.error = "The file could not be created: " + file.errorString().toStdString();
+        r.error = "The file could not be created: " + file.error();
         return r;
     }
     Request request;
     request.file = &file;
     HttpResult r = perform(url, request);
     if (!r.ok) {
-        file.cancelWriting();
+        file.cancel();
         return r;
     }
     if (!file.commit()) {
         r.ok = false;
-        r.error = "The downloaded file could not be saved: " + file.errorString().toStdString();
+        r.error = "The downloaded file could not be saved: " + file.error();
     }
     return r;
 }

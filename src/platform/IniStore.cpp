@@ -1,11 +1,10 @@
 #include "platform/IniStore.h"
 
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -125,23 +124,20 @@ QString IniStore::defaultPath()
 
 bool IniStore::load()
 {
-    QFile f(path_);
-    if (!f.exists()) {
-        sections_.clear();
+    const FileContent c = readFile(path_);
+    if (!c.ok) {
+        if (!c.missing)
+            return false;
+        clear();
         return true;
     }
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    parse(std::string_view(bytes.constData(), size_t(bytes.size())));
+    parse(c.bytes);
     return true;
 }
 
 void IniStore::parse(std::string_view text)
 {
-    sections_.clear();
+    clear();
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     Section* current = nullptr;
@@ -167,14 +163,7 @@ void IniStore::parse(std::string_view text)
         const size_t eq = findUnescaped(line, '=');
         if (!current || eq == std::string_view::npos)
             continue;
-        const std::string key = unescape(line.substr(0, eq));
-        const std::string value = unescape(line.substr(eq + 1));
-        auto it = std::find_if(current->values.begin(), current->values.end(),
-                               [&](const auto& kv) { return kv.first == key; });
-        if (it != current->values.end())
-            it->second = value;
-        else
-            current->values.emplace_back(key, value);
+        current->set(unescape(line.substr(0, eq)), unescape(line.substr(eq + 1)));
     }
 }
 
@@ -201,31 +190,38 @@ std::string IniStore::serialize() const
 
 bool IniStore::save() const
 {
-    const QFileInfo info(path_);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // Before anything is written: the store may later hold private values.
-    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        f.cancelWriting();
-        return false;
+    // Private from the first byte: the store may later hold private values.
+    SaveOptions options;
+    options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    options.createFolder = true;
+    return saveFile(path_, serialize(), options);
+}
+
+std::string* IniStore::Section::find(std::string_view key)
+{
+    const auto it = keys.find(key);
+    return it == keys.end() ? nullptr : &values[it->second].second;
+}
+
+const std::string* IniStore::Section::find(std::string_view key) const
+{
+    return const_cast<Section*>(this)->find(key);
+}
+
+void IniStore::Section::set(std::string_view key, std::string_view value)
+{
+    if (std::string* v = find(key)) {
+        *v = value;
+        return;
     }
-    const std::string text = serialize();
-    if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    keys.emplace(std::string(key), values.size());
+    values.emplace_back(std::string(key), std::string(value));
 }
 
 IniStore::Section* IniStore::findSection(std::string_view name)
 {
-    for (Section& s : sections_)
-        if (s.name == name)
-            return &s;
-    return nullptr;
+    const auto it = sectionIndex_.find(name);
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 const IniStore::Section* IniStore::findSection(std::string_view name) const
@@ -237,7 +233,8 @@ IniStore::Section& IniStore::section(std::string_view name)
 {
     if (Section* s = findSection(name))
         return *s;
-    sections_.push_back(Section{std::string(name), {}});
+    sectionIndex_.emplace(std::string(name), sections_.size());
+    sections_.push_back(Section{std::string(name), {}, {}});
     return sections_.back();
 }
 
@@ -245,22 +242,14 @@ std::string IniStore::readString(std::string_view section, std::string_view key,
                                  std::string_view def) const
 {
     if (const Section* s = findSection(section))
-        for (const auto& [k, v] : s->values)
-            if (k == key)
-                return v;
+        if (const std::string* v = s->find(key))
+            return *v;
     return std::string(def);
 }
 
 void IniStore::writeString(std::string_view sectionName, std::string_view key, std::string_view value)
 {
-    Section& s = section(sectionName);
-    for (auto& [k, v] : s.values) {
-        if (k == key) {
-            v = value;
-            return;
-        }
-    }
-    s.values.emplace_back(std::string(key), std::string(value));
+    section(sectionName).set(key, value);
 }
 
 int IniStore::readInt(std::string_view section, std::string_view key, int def) const
@@ -296,11 +285,8 @@ bool IniStore::hasSection(std::string_view section) const
 
 bool IniStore::hasKey(std::string_view section, std::string_view key) const
 {
-    if (const Section* s = findSection(section))
-        for (const auto& kv : s->values)
-            if (kv.first == key)
-                return true;
-    return false;
+    const Section* s = findSection(section);
+    return s && s->find(key);
 }
 
 bool IniStore::eraseKey(std::string_view section, std::string_view key)
@@ -308,21 +294,25 @@ bool IniStore::eraseKey(std::string_view section, std::string_view key)
     Section* s = findSection(section);
     if (!s)
         return false;
-    const auto it = std::find_if(s->values.begin(), s->values.end(),
-                                 [&](const auto& kv) { return kv.first == key; });
-    if (it == s->values.end())
+    const auto it = s->keys.find(key);
+    if (it == s->keys.end())
         return false;
-    s->values.erase(it);
+    s->values.erase(s->values.begin() + std::ptrdiff_t(it->second));
+    s->keys.clear();
+    for (size_t i = 0; i < s->values.size(); ++i)
+        s->keys.emplace(s->values[i].first, i);
     return true;
 }
 
 bool IniStore::eraseSection(std::string_view section)
 {
-    const auto it = std::find_if(sections_.begin(), sections_.end(),
-                                 [&](const Section& s) { return s.name == section; });
-    if (it == sections_.end())
+    const auto it = sectionIndex_.find(section);
+    if (it == sectionIndex_.end())
         return false;
-    sections_.erase(it);
+    sections_.erase(sections_.begin() + std::ptrdiff_t(it->second));
+    sectionIndex_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i)
+        sectionIndex_.emplace(sections_[i].name, i);
     return true;
 }
 

@@ -21,8 +21,10 @@
 // Not thread-safe: the settings are read and written on the UI thread.
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,7 +67,11 @@ public:
     // True when something was removed.
     bool eraseKey(std::string_view section, std::string_view key);
     bool eraseSection(std::string_view section);
-    void clear() { sections_.clear(); }
+    void clear()
+    {
+        sections_.clear();
+        sectionIndex_.clear();
+    }
 
     std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
@@ -75,9 +81,20 @@ public:
     void parse(std::string_view text);
 
 private:
+    // Names are looked up through an index, so a file of many keys (a
+    // damaged one included) loads in linear time.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using Index = std::unordered_map<std::string, size_t, Hash, std::equal_to<>>;
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> values;
+        Index keys;  // key -> position in values
+        std::string* find(std::string_view key);
+        const std::string* find(std::string_view key) const;
+        void set(std::string_view key, std::string_view value);
     };
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
@@ -85,6 +102,7 @@ private:
 
     QString path_;
     std::vector<Section> sections_;
+    Index sectionIndex_;  // name -> position in sections_
 };
 
 // The process-wide store of the default file, loaded on first use.

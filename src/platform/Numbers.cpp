@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -76,6 +77,66 @@ bool plainFloat(std::string_view s, double& v)
     return true;
 }
 
+// Whether a text that from_chars found out of range is too large (rather
+// than too small) for a double: the power of ten of its first significant
+// digit, with its exponent, is positive.
+bool tooLarge(std::string_view s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        ++i;
+    long long order = 0;  // of the first significant digit
+    bool found = false;
+    long long whole = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+        if (found || s[i] != '0') {
+            found = true;
+            ++whole;
+        }
+    if (found)
+        order = whole - 1;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            --order;
+            if (!found && s[i] != '0') {
+                found = true;
+                break;
+            }
+        }
+    while (i < s.size() && s[i] != 'e' && s[i] != 'E')
+        ++i;
+    long long exp = 0;
+    if (i < s.size()) {
+        ++i;
+        const bool neg = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            ++i;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+            exp = std::min<long long>(exp * 10 + (s[i] - '0'), 1000000000);
+        if (neg)
+            exp = -exp;
+    }
+    return order + exp > 0;
+}
+
+// 15 significant digits of |x| (trailing zeros dropped) and the power of
+// ten of the first; rounded to nearest, or cut when `cut`.
+void digits15(double x, bool cut, std::string& digits, int& exp)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, cut ? 16 : 14);
+    const std::string s(buf, r.ptr);
+    const auto epos = s.find('e');
+    exp = std::stoi(s.substr(epos + 1));
+    digits.clear();
+    for (size_t i = 0; i < epos; ++i)
+        if (s[i] != '.')
+            digits += s[i];
+    digits.resize(std::min<size_t>(digits.size(), 15));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+}
+
 }  // namespace
 
 std::string formatFloat(double x)
@@ -87,24 +148,18 @@ std::string formatFloat(double x)
     if (x == 0)
         return "0";
 
-    // 15 significant digits in scientific form: d.dddddddddddddde[+-]x
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    std::string s(buf, r.ptr);
-    const auto epos = s.find('e');
-    std::string mant = s.substr(0, epos);
-    const int exp = std::stoi(s.substr(epos + 1));
-    bool neg = false;
-    if (mant[0] == '-') {
-        neg = true;
-        mant.erase(0, 1);
-    }
+    // Rounding to 15 digits can carry a number near the largest double past
+    // it, and such a text would not read back: those are cut instead.
     std::string digits;
-    for (char c : mant)
-        if (c != '.')
-            digits += c;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    int exp = 0;
+    digits15(x, false, digits, exp);
+    if (exp >= 308) {
+        const std::string text = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "e" +
+                                 std::to_string(exp);
+        if (double v; !tryParseFloat(text, v))
+            digits15(x, true, digits, exp);
+    }
+    const bool neg = x < 0;
 
     std::string out = neg ? "-" : "";
     if (exp < -5 || exp >= 15) {
@@ -141,42 +196,32 @@ std::string formatFixed(double x, int decimals)
         decimals = 0;
     if (!std::isfinite(x))
         return formatFloat(x);
-    // Round half away from zero at the decimal place first, on the decimal
-    // text of the value, so that 0.125 with 2 decimals gives 0.13.
-    char buf[512];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::fixed, decimals + 3);
-    std::string s(buf, r.ptr);
-    const auto dot = s.find('.');
-    std::string intPart = s.substr(0, dot);
-    std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
-    const bool up = frac.size() > size_t(decimals) && frac[size_t(decimals)] >= '5';
-    frac.resize(size_t(decimals));
-    std::string all = intPart + frac;
-    if (up) {
-        int i = int(all.size()) - 1;
-        for (; i >= 0; --i) {
-            if (all[size_t(i)] == '9') {
-                all[size_t(i)] = '0';
-            } else {
-                ++all[size_t(i)];
-                break;
-            }
-        }
-        if (i < 0) {
-            all.insert(all.begin(), '1');
-        }
+    // One rounding, from the number: n = trunc(|x| / q + 0.5) with
+    // q = 10^-decimals, then n's digits with the point put in. Rounding a
+    // decimal text of x instead would round twice (4.54995 would give 4.6).
+    static constexpr double steps[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                       1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                       1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+    const double q = decimals < int(std::size(steps)) ? steps[decimals] : std::pow(10.0, -decimals);
+    const double n = std::trunc(std::fabs(x) / q + 0.5);
+    std::string buf(size_t(330 + decimals), '\0');
+    std::string digits;
+    if (std::isfinite(n)) {
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), n, std::chars_format::fixed, 0);
+        digits.assign(buf.data(), r.ptr);
+        if (digits.size() <= size_t(decimals))
+            digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
+        if (decimals > 0)
+            digits.insert(digits.size() - size_t(decimals), 1, '.');
+    } else {
+        // |x| / q beyond the doubles: x has no digits at those places.
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::fixed,
+                                     decimals);
+        digits.assign(buf.data(), r.ptr);
     }
-    const size_t intLen = all.size() - size_t(decimals);
-    std::string out = all.substr(0, intLen);
-    if (decimals > 0)
-        out += "." + all.substr(intLen);
-    bool zero = true;
-    for (char c : all)
-        if (c != '0')
-            zero = false;
-    if (x < 0 && !zero)
-        out.insert(out.begin(), '-');
-    return out;
+    if (x < 0 && n != 0)
+        digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string formatInt(long long v) { return std::to_string(v); }
@@ -194,8 +239,13 @@ bool tryParseFloat(std::string_view text, double& v)
     auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
     if (r.ptr != s.data() + s.size())
         return false;
-    // A number too small for a double is 0, not an error.
-    return r.ec == std::errc() || r.ec == std::errc::result_out_of_range;
+    if (r.ec == std::errc())
+        return true;
+    // A number too small for a double is 0; one too large is no number.
+    if (r.ec != std::errc::result_out_of_range || tooLarge(s))
+        return false;
+    v = 0;
+    return true;
 }
 
 double parseFloat(std::string_view text)
@@ -204,6 +254,15 @@ double parseFloat(std::string_view text)
     if (!tryParseFloat(text, v))
         throw ConversionError(std::string(text));
     return v;
+}
+
+double parseDecimal(std::string_view text)
+{
+    if (double v; tryParseFloat(text, v))
+        return v;  // the usual case, without a copy
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return parseFloat(s);
 }
 
 std::int64_t parseInt64(std::string_view text)

@@ -24,16 +24,22 @@ private:
 // more than 15 whole digits.
 std::string formatFloat(double x);
 
-// Fixed form with exactly `decimals` decimals, halves away from zero.
+// Fixed form with exactly `decimals` decimals, rounded once from the
+// number's exact value, halves away from zero.
 std::string formatFixed(double x, int decimals);
 
 std::string formatInt(long long v);
 
 // Strict parsing: optional surrounding blanks, optional sign, '.' separator,
-// exponent accepted; anything else raises ConversionError.
+// exponent accepted; anything else raises ConversionError. A number too
+// large for a double is an error too; one too small for it is 0.
 double parseFloat(std::string_view text);
 // As parseFloat, false instead of the exception.
 bool tryParseFloat(std::string_view text, double& v);
+// As parseFloat, and ',' serves as the decimal separator too (coordinates
+// and values typed or stored under a decimal-comma locale). The error names
+// the text as read with '.'.
+double parseDecimal(std::string_view text);
 int parseInt(std::string_view text);
 std::int64_t parseInt64(std::string_view text);
 

@@ -297,13 +297,8 @@ public:
     TGrafHledani(const TGrafHledani&) = delete;
     TGrafHledani& operator=(const TGrafHledani&) = delete;
 
-    // A cheap guard only: ZmenaGrafu is what drops a copy that no longer
-    // matches (walking the region's lists here would cost more than the
-    // search).
-    bool Plati(const TOblast& oblast) const
-    {
-        return size_t(oblast.Uzly.Pocet()) == uzly_.size() && size_t(oblast.Hrany.Pocet()) == hraniOblasti_;
-    }
+    // The copy holds for the region's revision it was made from.
+    bool Plati(const TOblast& oblast) const { return revize_ == oblast.Revize(); }
 
     void Zacni(const TZadani& z)
     {
@@ -543,7 +538,7 @@ private:
         sousedUzel_.resize(sousede_.size());
         for (size_t k = 0; k < sousede_.size(); ++k)
             sousedUzel_[k] = sousede_[k].uzel;
-        hraniOblasti_ = size_t(oblast.Hrany.Pocet());
+        revize_ = oblast.Revize();
 
         navstiveny_.resize(n);
         cena_.resize(n);
@@ -676,7 +671,7 @@ private:
     std::vector<int> poradi_;       // index here -> position in the region's order
     std::vector<double> x_, y_;
     std::vector<std::uint8_t> duplikat_;  // a later entry of a place listed twice
-    size_t hraniOblasti_ = 0;
+    std::uint64_t revize_ = 0;  // of the region when the copy was made
     std::vector<int> zacatky_;
     std::vector<TSoused> sousede_;
     std::vector<THrana*> hranySousedu_;  // the path of each entry of sousede_
@@ -742,10 +737,8 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
     if (preference < 0 || preference > 6)
         preference = 0;
     sila = std::clamp(sila, 1, 9);
-    if (!oblast.NalezeneTrasy)
-        oblast.NalezeneTrasy.reset(new TUkazateleNaTrasy());
-
-    for (TTrasa* t : *oblast.NalezeneTrasy) {
+    TUkazateleNaTrasy& cache = oblast.PlatneNalezeneTrasy();
+    for (TTrasa* t : cache) {
         if (t->PrvniUzel() == start && t->PosledniUzel() == cil) {
             krok.finish();
             vysledek.Trasa = t;
@@ -805,7 +798,7 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
     if (!trasa)
         return vysledek;
     vysledek.Trasa = trasa.get();
-    oblast.NalezeneTrasy->Pridej(trasa.release());
+    cache.Pridej(trasa.release());
     return vysledek;
 }
 
@@ -821,7 +814,21 @@ TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkaz
 
 void TOblast::ZmenaGrafu()
 {
+    ++revize_;
     if (NalezeneTrasy)
         NalezeneTrasy->SmazVse();
     GrafHledani.reset();
+    revizeNalezenych_ = Revize();
+}
+
+TUkazateleNaTrasy& TOblast::PlatneNalezeneTrasy()
+{
+    if (!NalezeneTrasy)
+        NalezeneTrasy.reset(new TUkazateleNaTrasy());
+    if (revizeNalezenych_ != Revize()) {
+        // The cached routes may point at places and paths that are gone.
+        NalezeneTrasy->SmazVse();
+        revizeNalezenych_ = Revize();
+    }
+    return *NalezeneTrasy;
 }

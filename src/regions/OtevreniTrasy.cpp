@@ -1,13 +1,13 @@
 // Opening a route file with exactly the regions it was planned on.
 #include "regions/OtevreniTrasy.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <memory>
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "regions/SpojeniOblasti.h"
@@ -54,13 +54,11 @@ TVysledekOtevreni TStat::OtevriTrasu(const std::string& slozka, const std::strin
                                      bl::ProgressSink* postup, bool ulozeniVyrizeno)
 {
     trasa.reset();
-    {
-        QFile f(QString::fromStdString(soubor));
-        if (!f.open(QIODevice::ReadOnly)) {
-            bl::showMessage(NahradText("Chyba čtení z disku, soubor # se nepodařilo otevřít.", "#", soubor),
-                            bl::MessageKind::Error);
-            return TVysledekOtevreni::Chyba;
-        }
+    // Opened without reading anything: a FIFO or a folder is refused here.
+    if (!bl::readFile(QString::fromStdString(soubor), 0)) {
+        bl::showMessage(NahradText("Chyba čtení z disku, soubor # se nepodařilo otevřít.", "#", soubor),
+                        bl::MessageKind::Error);
+        return TVysledekOtevreni::Chyba;
     }
     const std::string seznam = SeznamOblastiTrasy(soubor);
     std::vector<int> cisla;

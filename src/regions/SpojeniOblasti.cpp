@@ -1,7 +1,6 @@
 // Loading the selected regions and joining neighbours into one map.
 #include "regions/SpojeniOblasti.h"
 
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "model/Geometrie.h"
 #include "model/Formaty.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
@@ -174,11 +174,7 @@ void zneplatniCiziOdkazy(TOblast& o)
 
 // The region file could not be opened at all (the reader reports only the
 // files that it could read).
-bool nelzeOtevrit(const std::string& cesta)
-{
-    QFile f(QString::fromStdString(cesta));
-    return !f.open(QIODevice::ReadOnly);
-}
+bool nelzeOtevrit(const std::string& cesta) { return !bl::readFile(QString::fromStdString(cesta), 0); }
 
 std::unique_ptr<TOblast> nactiCast(const std::string& slozka, const THlavickaOblasti& h, bl::ProgressSink* postup,
                                    int rozsah)
@@ -532,15 +528,9 @@ TVysledekOtevreni TStat::NactiOblasti(const std::string& slozka, std::unique_ptr
         presunout(*c.oblast, *spojena, mista);
         c.vlastni.reset();
     }
-    // The joined places keep the name order of a region's places.
-    std::vector<std::pair<std::string, TUzel*>> podleNazvu;
-    podleNazvu.reserve(mista.size());
-    for (TUzel* u : mista)
-        podleNazvu.emplace_back(u->NazevNeboId(), u);
-    std::stable_sort(podleNazvu.begin(), podleNazvu.end(),
-                     [](const auto& a, const auto& b) { return PorovnejNazvy(a.first, b.first) < 0; });
-    for (const auto& [nazev, u] : podleNazvu)
-        spojena->Uzly.Pridej(u);
+    // The joined places keep the name order of a region's places; equal
+    // names keep the order of the parts. Each name is prepared once.
+    spojena->Uzly.VlozVsePodleNazvu(std::move(mista));
     spojena->Propoj(postup, 50);
 
     // 6. The joined map's name, and the neighbours that are not part of it.

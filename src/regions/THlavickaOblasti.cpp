@@ -1,12 +1,12 @@
 #include "regions/THlavickaOblasti.h"
 
-#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <array>
 
+#include "model/Dekoder.h"
 #include "model/TNazvyKonstant.h"
-#include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 
@@ -90,11 +90,7 @@ THlavickaOblasti::~THlavickaOblasti() = default;
 
 void THlavickaOblasti::NastavPolozku(int tag, const std::string& text)
 {
-    const auto souradnice = [&text]() {
-        std::string t = text;
-        std::replace(t.begin(), t.end(), ',', '.');
-        return bl::parseFloat(t);
-    };
+    const auto souradnice = [&text]() { return bl::parseDecimal(text); };
     switch (tag) {
     case 0: ID = bl::parseInt(text); break;
     case 1: KodStatu = bl::parseInt(text); break;
@@ -140,55 +136,45 @@ void THlavickaOblasti::PrevezmiPolozky(THlavickaOblasti& z)
     std::swap(Spoje, z.Spoje);
 }
 
+namespace {
+
+// Section 0 only: the catalogue reads every installed region's header and
+// must not pay for their contents. The read ends with the header's record,
+// whatever section follows (a region without places starts its media or
+// objects right after it).
+class TCtecHlavicky : public kodovani::TPrijemcePolozek {
+public:
+    explicit TCtecHlavicky(THlavickaOblasti& cil) : cil_(cil) {}
+    kodovani::TSekce Sekce(int sekce, std::string_view)
+    {
+        return sekce == 0 ? kodovani::TSekce::Cist : kodovani::TSekce::Konec;
+    }
+    void Polozka(int, int tag, std::string_view hodnota) { cil_.NastavPolozku(tag, std::string(hodnota)); }
+    bool KonecZaznamu(int) { return false; }
+
+private:
+    THlavickaOblasti& cil_;
+};
+
+}  // namespace
+
 bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::string& jmeno)
 {
-    QFile f(QString::fromStdString(slozka + jmeno + ".obl"));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-
-    // Only the header section is read: the catalogue reads every installed
-    // region's header and must not pay for their contents.
-    enum class Stav { Sekce, Tag, Hodnota };
-    Stav stav = Stav::Sekce;
-    int tag = 0;
-    std::string hodnota;
-    THlavickaOblasti nova;
-    char blok[4096];
+    std::unique_ptr<THlavickaOblasti> nova;
     try {
-        for (;;) {
-            const qint64 n = f.read(blok, sizeof blok);
-            if (n <= 0)
-                break;
-            for (qint64 i = 0; i < n; ++i) {
-                const unsigned char b = (unsigned char)blok[i];
-                switch (stav) {
-                case Stav::Sekce:
-                    if (b == 1)
-                        goto konec;
-                    stav = Stav::Tag;
-                    break;
-                case Stav::Tag:
-                    tag = b;
-                    hodnota.clear();
-                    stav = Stav::Hodnota;
-                    break;
-                case Stav::Hodnota:
-                    if (b == 0 || b == 2) {
-                        nova.NastavPolozku(tag, bl::cp1250::toUtf8(hodnota));
-                        stav = b == 2 ? Stav::Tag : Stav::Sekce;
-                    } else {
-                        hodnota += char(b);
-                    }
-                    break;
-                }
-            }
-        }
-    konec:;
-    } catch (const bl::ConversionError& e) {
+        const bl::FileContent obsah =
+            bl::readFileUntil(QString::fromStdString(slozka + jmeno + ".obl"), [&nova](std::string_view bajty, bool) {
+                nova = std::make_unique<THlavickaOblasti>();
+                TCtecHlavicky ctec(*nova);
+                return kodovani::Dekoduj(bajty, ctec).Zastaveno;
+            });
+        if (!obsah)
+            return false;
+    } catch (const std::exception& e) {
         bl::showMessage(e.what(), bl::MessageKind::Error);
         return false;
     }
-    PrevezmiPolozky(nova);
+    PrevezmiPolozky(*nova);
     Soubor = jmeno;
     return true;
 }

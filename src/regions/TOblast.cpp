@@ -1,13 +1,11 @@
 #include "regions/TOblast.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <cfloat>
 
 #include "model/Kodovani.h"
 #include "model/Konstanty.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
 #include "routes/TUkazateleNaTrasy.h"
@@ -111,69 +109,21 @@ std::string TOblast::ObsahSouboru()
     return s;
 }
 
-namespace {
-
-// A target that exists but is not a file (a folder in its place) would only
-// fail at the rename, after the other file had been replaced.
-bool lzeNahradit(const QString& cesta)
-{
-    const QFileInfo fi(cesta);
-    return !fi.exists() || fi.isFile();
-}
-
-bool otevriAZapis(QSaveFile& f, const std::string& bajty)
-{
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size()) || !f.flush()) {
-        f.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
-bool ulozSoubor(const QString& cesta, const std::string& bajty)
-{
-    QSaveFile f(cesta);
-    return lzeNahradit(cesta) && otevriAZapis(f, bajty) && f.commit();
-}
-
-}  // namespace
-
 bool TOblast::UlozOblast(const std::string& slozka)
 {
     const std::string obsah = ObsahSouboru();
-    const QString cestaObl = QString::fromStdString(slozka + Soubor + ".obl");
-    const QString cestaDat = QString::fromStdString(slozka + Soubor + ".dat");
-
-    // Both files are written in full before either replaces its old copy, so
-    // a failed save leaves the previous region and media stream together.
-    QSaveFile obl(cestaObl);
-    if (!lzeNahradit(cestaObl) || !otevriAZapis(obl, obsah))
-        return false;
-    std::unique_ptr<QSaveFile> dat;
-    if (ProudMedii) {
-        dat = std::make_unique<QSaveFile>(cestaDat);
-        if (!lzeNahradit(cestaDat) || !otevriAZapis(*dat, ProudMedii->Bajty()))
-            return false;
-    }
-    if (!obl.commit())
-        return false;
-    if (dat && !dat->commit())
-        return false;
-
-    if (ZalohovatOblast) {
-        // The backups follow a good save only; a failed copy is not the
-        // save's failure.
-        const std::string zaloha = SlozkaZalohy(slozka);
-        if (QDir().mkpath(QString::fromStdString(zaloha))) {
-            ulozSoubor(QString::fromStdString(zaloha + Soubor + ".obl"), obsah);
-            if (ProudMedii)
-                ulozSoubor(QString::fromStdString(zaloha + Soubor + ".dat"), ProudMedii->Bajty());
-        }
-    }
+    // The region and its media stream are replaced as one: a failure of
+    // either leaves the old pair. The backups follow a good save only; a
+    // failed copy is not the save's failure.
+    const std::string zaloha = SlozkaZalohy(slozka);
+    std::vector<bl::PendingFile> soubory;
+    soubory.push_back({QString::fromStdString(slozka + Soubor + ".obl"), obsah,
+                       ZalohovatOblast ? QString::fromStdString(zaloha + Soubor + ".obl") : QString()});
+    if (ProudMedii)
+        soubory.push_back({QString::fromStdString(slozka + Soubor + ".dat"), ProudMedii->Bajty(),
+                           ZalohovatOblast ? QString::fromStdString(zaloha + Soubor + ".dat") : QString()});
     // The journal file is written by the journal.
-    return true;
+    return bl::saveFilesTogether(soubory);
 }
 
 // --- bounds -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 // contents in the tagged encoding), "<name>.dat" (the media stream), the
 // journal "<name>.txt" and the saved routes "<name>.trs" in the maps folder,
 // with copies of the last saved files in its subfolder "Zaloha/".
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,10 +75,10 @@ public:
     // bounds).
     std::string ObsahSouboru();
     // Writes "<slozka><Soubor>.obl" and, when the region has a media stream,
-    // "<slozka><Soubor>.dat"; both go through temporary files that replace
-    // the old ones only when both were written. False when either could not
-    // be written: the old files are then left as they were. The backups in
-    // "Zaloha/" are refreshed only after a successful save.
+    // "<slozka><Soubor>.dat", replaced as one: afterwards the folder holds
+    // either the old pair or the new pair. False when either could not be
+    // written or replaced. The backups in "Zaloha/" are refreshed only after
+    // a successful save.
     bool UlozOblast(const std::string& slozka);
     // The bounds from the places and path shapes, with the margins; the
     // country's default box for a region without places.
@@ -111,7 +112,9 @@ public:
     // --- searches and lists ----------------------------------------------
     // The main window's place search: places whose names match the prepared
     // text (lower case, no diacritics), and crossings "A x B" on paths whose
-    // names match it. `zakazatZavorku`: the text "(" lists nothing.
+    // names match it. `zakazatZavorku`: the text "(" lists nothing. The
+    // names are prepared once per revision, not at every keystroke (the UI
+    // thread only).
     std::vector<TRadekSeznamu<TUzel>> NajdiMista(const std::string& text, bool zakazatZavorku,
                                                  const TNazvyKonstant& nazvy) const;
     // The editor's lists: display names beginning with the text; with an
@@ -130,11 +133,14 @@ public:
     // --- saved routes and single-route files (TOblastTrasy.cpp) -----------
     // Writes UlozeneTrasy to "<slozka><Soubor>.trs" through a temporary file
     // and then refreshes "Zaloha/<Soubor>.trs" when ZalohovatTrasy. False,
-    // with the old file left as it was, when the file cannot be written or
-    // the list was never read (an empty file would lose the saved routes).
+    // with the old file left as it was, when the file cannot be written, the
+    // list was never read, or its first read failed (the message says so):
+    // the list would lose the routes the file holds.
     bool UlozTrasy(const std::string& slozka, bl::ProgressSink* postup = nullptr, int rozsah = 0);
     // Without `soubor` and `bajty`: reads "<slozka><Soubor>.trs" into
-    // UlozeneTrasy (a missing file gives an empty list) and returns null.
+    // UlozeneTrasy (a missing file gives an empty list) and returns null. The
+    // list is replaced only by a complete read; when the first read fails,
+    // the list starts empty and UlozTrasy refuses to write it.
     // Otherwise rebuilds the first route of the file `soubor`, or of `bajty`
     // (a single-route file's route section that NactiOblast handed over),
     // over this region's places and paths; null when there is none. A value
@@ -159,14 +165,41 @@ public:
                                       TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
                                       int podil);
     // Empties the route cache and drops the search's copy of the graph, both
-    // of which point at places and paths: every operation that adds, removes,
-    // relinks or edits places or paths calls it.
+    // of which point at places and paths, and moves the revision on: every
+    // operation that adds, removes, relinks or edits places, paths, objects
+    // or media calls it.
     void ZmenaGrafu();
     std::shared_ptr<TGrafHledani> GrafHledani;  // built by the first search
+    // The route cache, emptied first when the region changed since it was
+    // last used (ZmenaGrafu, or any change of the four lists).
+    TUkazateleNaTrasy& PlatneNalezeneTrasy();
     // --- end of route search -----------------------------------------------
+
+    // --- revision ------------------------------------------------------------
+    // Grows with every change of the region's places, paths, objects or
+    // media: each ZmenaGrafu and each entry added to or removed from their
+    // lists, so even an edit that forgets ZmenaGrafu changes it when it
+    // changes a list. Copies of the region's contents (the search's graph,
+    // the route cache, the prepared names of the place search) compare it;
+    // the main window mirrors "save enabled" from it.
+    std::uint64_t Revize() const
+    {
+        return revize_ + Uzly.Zmeny() + Hrany.Zmeny() + Media.Zmeny() + Entity.Zmeny();
+    }
 
 private:
     void smazObsah();
+    bool trasyNeprecteny_ = false;  // the first read of the saved routes failed
+    std::uint64_t revize_ = 0;      // the part of Revize that ZmenaGrafu moves
+    std::uint64_t revizeNalezenych_ = 0;  // Revize when the route cache was last valid
+    // The place search's names, prepared for the revision they were made at.
+    struct TNazvyHledani {
+        std::uint64_t revize = UINT64_MAX;
+        std::vector<std::pair<TUzel*, std::string>> mista;          // not the special kinds
+        std::vector<std::pair<const THrana*, std::string>> cesty;  // paths with a name
+    };
+    mutable TNazvyHledani nazvyHledani_;
+    const TNazvyHledani& nazvyHledani() const;
     // Links the given paths and places; places and items are looked up in
     // the whole region.
     void propoj(const std::vector<THrana*>& hrany, const std::vector<TUzel*>& uzly, bl::ProgressStep& krok);

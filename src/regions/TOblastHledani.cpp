@@ -39,6 +39,23 @@ bool odpovida(const std::string& nazev, const std::string& text, bool dlouhy)
 
 }  // namespace
 
+const TOblast::TNazvyHledani& TOblast::nazvyHledani() const
+{
+    if (nazvyHledani_.revize == Revize())
+        return nazvyHledani_;
+    TNazvyHledani n;
+    n.mista.reserve(size_t(Uzly.Pocet()));
+    for (TUzel* u : Uzly)
+        if (!u->JeZvlastniDruh())
+            n.mista.emplace_back(u, pripravNazev(u->NazevNeboId()));
+    for (const THrana* h : Hrany)
+        if (!h->Nazev.empty())
+            n.cesty.emplace_back(h, pripravNazev(h->Nazev));
+    n.revize = Revize();
+    nazvyHledani_ = std::move(n);
+    return nazvyHledani_;
+}
+
 std::vector<TRadekSeznamu<TUzel>> TOblast::NajdiMista(const std::string& text, bool zakazatZavorku,
                                                       const TNazvyKonstant& nazvy) const
 {
@@ -52,11 +69,9 @@ std::vector<TRadekSeznamu<TUzel>> TOblast::NajdiMista(const std::string& text, b
     for (size_t i = 0; i < druhy.size(); ++i)
         druhy[i] = pripravNazev(nazvy.NazevTypuMista[i]);
 
+    const TNazvyHledani& pripravene = nazvyHledani();
     std::unordered_set<const TUzel*> uvedena;
-    for (TUzel* u : Uzly) {
-        if (u->JeZvlastniDruh())
-            continue;
-        const std::string n = pripravNazev(u->NazevNeboId());
+    for (const auto& [u, n] : pripravene.mista) {
         const bool druh = dlouhy && size_t(u->TypMista) < druhy.size() && druhy[size_t(u->TypMista)].starts_with(t);
         if (odpovida(n, t, dlouhy) || druh) {
             radky.push_back({u->TypMista, {u->NazevNeboId()}, u});
@@ -66,8 +81,8 @@ std::vector<TRadekSeznamu<TUzel>> TOblast::NajdiMista(const std::string& text, b
 
     // Crossings: a place on a matching path where a differently named path
     // meets it.
-    for (const THrana* h : Hrany) {
-        if (h->Nazev.empty() || !odpovida(pripravNazev(h->Nazev), t, dlouhy))
+    for (const auto& [h, n] : pripravene.cesty) {
+        if (!odpovida(n, t, dlouhy))
             continue;
         for (TUzel* u : {h->Uzel1, h->Uzel2}) {
             if (!u || uvedena.count(u))

@@ -1,15 +1,12 @@
 // The region's saved routes "<name>.trs" and the single-route files ".t".
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <unordered_set>
 
+#include "model/Formaty.h"
 #include "model/Kodovani.h"
+#include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -17,29 +14,19 @@
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 
-namespace {
-
-bool zapisAtomicky(const QString& cesta, const std::string& bajty)
-{
-    // A folder in the file's place would only fail at the rename.
-    if (QFileInfo(cesta).isDir())
-        return false;
-    QSaveFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bajty.data(), qint64(bajty.size())) != qint64(bajty.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
-}  // namespace
-
 bool TOblast::UlozTrasy(const std::string& slozka, bl::ProgressSink* postup, int rozsah)
 {
     if (!UlozeneTrasy)
         return false;
+    const std::string cesta = slozka + Soubor + ".trs";
+    if (trasyNeprecteny_) {
+        // The list started empty because the file could not be read; writing
+        // it would replace the routes the file still holds.
+        bl::showMessage(NahradText("Soubor # s uloženými trasami se nepodařilo načíst, a proto jej nelze přepsat.",
+                                   "#", cesta),
+                        bl::MessageKind::Error);
+        return false;
+    }
     const int pocet = UlozeneTrasy->Pocet();
     bl::ProgressStep krok(postup, rozsah, std::max(pocet, 1));
     std::string obsah;
@@ -47,43 +34,42 @@ bool TOblast::UlozTrasy(const std::string& slozka, bl::ProgressSink* postup, int
         t->UlozZaznam(obsah);
         krok.step();
     }
-    const std::string jmeno = Soubor + ".trs";
-    if (!zapisAtomicky(QString::fromStdString(slozka + jmeno), obsah))
-        return false;
-    if (ZalohovatTrasy) {
-        // The backup follows a good save only; a failed copy is not the
-        // save's failure.
-        const std::string zaloha = SlozkaZalohy(slozka);
-        if (QDir().mkpath(QString::fromStdString(zaloha)))
-            zapisAtomicky(QString::fromStdString(zaloha + jmeno), obsah);
-    }
-    return true;
+    bl::SaveOptions moznosti;
+    if (ZalohovatTrasy)
+        moznosti.backup = QString::fromStdString(SlozkaZalohy(slozka) + Soubor + ".trs");
+    return bl::saveFile(QString::fromStdString(cesta), obsah, moznosti);
 }
 
 std::unique_ptr<TTrasa> TOblast::NactiTrasy(const std::string& soubor, const std::string* bajty,
                                             const std::string& slozka, bl::ProgressSink* postup, int rozsah)
 {
     const bool ulozene = soubor.empty() && !bajty;
-    if (ulozene && !UlozeneTrasy)
-        UlozeneTrasy.reset(new TUkazateleNaTrasy());
+    // The list read before stays until the new one is complete; a first read
+    // that fails leaves an empty list that may not be written over the file.
+    const auto neprecteno = [&]() -> std::unique_ptr<TTrasa> {
+        if (ulozene && !UlozeneTrasy) {
+            UlozeneTrasy.reset(new TUkazateleNaTrasy());
+            trasyNeprecteny_ = true;
+        }
+        return nullptr;
+    };
 
-    QByteArray obsah;
+    bl::FileContent obsah;
     std::string_view zdroj;
     if (bajty) {
         zdroj = *bajty;
     } else {
-        QFile f(QString::fromStdString(ulozene ? slozka + Soubor + ".trs" : soubor));
-        if (!f.open(QIODevice::ReadOnly)) {
-            if (ulozene)
-                UlozeneTrasy->SmazVse();
-            return nullptr;
+        obsah = bl::readFile(QString::fromStdString(ulozene ? slozka + Soubor + ".trs" : soubor));
+        if (!obsah) {
+            if (ulozene && obsah.missing) {
+                // No file: no saved routes.
+                UlozeneTrasy.reset(new TUkazateleNaTrasy());
+                trasyNeprecteny_ = false;
+                return nullptr;
+            }
+            return neprecteno();
         }
-        obsah = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            bl::showMessage(f.errorString().toStdString(), bl::MessageKind::Error);
-            return nullptr;
-        }
-        zdroj = std::string_view(obsah.constData(), size_t(obsah.size()));
+        zdroj = obsah.bytes;
     }
 
     std::vector<std::unique_ptr<TTrasa>> trasy;
@@ -94,16 +80,17 @@ std::unique_ptr<TTrasa> TOblast::NactiTrasy(const std::string& soubor, const std
         trasy = NactiZaznamyTras(zdroj, Uzly, Hrany, !ulozene, &krok);
         krok.finish();
     } catch (const std::exception& e) {
-        // A broken file changes nothing: the routes held before stay.
         bl::showMessage(e.what(), bl::MessageKind::Error);
-        return nullptr;
+        return neprecteno();
     }
 
     if (!ulozene)
         return trasy.empty() ? nullptr : std::move(trasy.front());
-    UlozeneTrasy->SmazVse();
+    TVlastniTrasy nove(new TUkazateleNaTrasy());
     for (auto& t : trasy)
-        UlozeneTrasy->Pridej(t.release());
+        nove->Pridej(t.release());
+    UlozeneTrasy = std::move(nove);
+    trasyNeprecteny_ = false;
     return nullptr;
 }
 
@@ -138,5 +125,5 @@ bool TOblast::UlozTrasu(const std::string& soubor, const TTrasa& trasa)
         cesty[i]->UlozDoSouboru(s, i + 1 < cesty.size() ? DalsiZaznam : KonecSekce);
     s += char(5);
     trasa.UlozZaznam(s);
-    return zapisAtomicky(QString::fromStdString(soubor), s);
+    return bl::saveFile(QString::fromStdString(soubor), s);
 }

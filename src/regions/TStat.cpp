@@ -1,14 +1,14 @@
 #include "regions/TStat.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
 
-#include "platform/Cp1250.h"
+#include "model/Dekoder.h"
+#include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -83,11 +83,10 @@ bool TStat::NactiObrys()
 
 bool TStat::NactiObrys(const std::string& soubor)
 {
-    QFile f(QString::fromStdString(soubor));
-    if (!f.open(QIODevice::ReadOnly))
+    const bl::FileContent obsah = bl::readFile(QString::fromStdString(soubor));
+    if (!obsah)
         return false;
-    const QByteArray data = f.readAll();
-    f.close();
+    const std::string& data = obsah.bytes;
 
     // Numbers alternate longitude, latitude; a longitude waits in `delka`
     // for its latitude, so a point is only added whole.
@@ -101,8 +100,7 @@ bool TStat::NactiObrys(const std::string& soubor)
             case 0x01:
                 break;
             case 0x03: {
-                std::replace(cislo.begin(), cislo.end(), ',', '.');
-                const double v = bl::parseFloat(cislo);
+                const double v = bl::parseDecimal(cislo);
                 cislo.clear();
                 if (maDelku)
                     Obrys.Pridej(delka, v);
@@ -142,47 +140,40 @@ std::string TStat::ChybejiciOblast(const std::string& slozka, const std::string&
     return {};
 }
 
+namespace {
+
+// Field 0 of section 0, which a single-route file starts with.
+class TCtecSeznamuOblasti : public kodovani::TPrijemcePolozek {
+public:
+    kodovani::TSekce Sekce(int sekce, std::string_view)
+    {
+        return sekce == 0 ? kodovani::TSekce::Cist : kodovani::TSekce::Konec;
+    }
+    void Polozka(int, int tag, std::string_view hodnota)
+    {
+        if (tag == 0)
+            seznam = hodnota;
+    }
+    bool KonecZaznamu(int)
+    {
+        hotovo = true;
+        return false;
+    }
+
+    std::string seznam;
+    bool hotovo = false;
+};
+
+}  // namespace
+
 std::string TStat::NactiSeznamOblasti(const std::string& soubor)
 {
-    QFile f(QString::fromStdString(soubor));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    enum class Stav { Sekce, Tag, Hodnota };
-    Stav stav = Stav::Sekce;
-    int sekce = 0;
-    int tag = 0;
-    std::string hodnota;
-    char blok[4096];
-    for (;;) {
-        const qint64 n = f.read(blok, sizeof blok);
-        if (n <= 0)
-            return {};
-        for (qint64 i = 0; i < n; ++i) {
-            const unsigned char b = (unsigned char)blok[i];
-            switch (stav) {
-            case Stav::Sekce:
-                if (b != 0)
-                    return {};
-                sekce = b;
-                stav = Stav::Tag;
-                break;
-            case Stav::Tag:
-                tag = b;
-                hodnota.clear();
-                stav = Stav::Hodnota;
-                break;
-            case Stav::Hodnota:
-                if (b == 0 || b == 1) {
-                    if (sekce == 0 && tag == 0)
-                        return bl::cp1250::toUtf8(hodnota);
-                    stav = b == 0 ? Stav::Sekce : Stav::Tag;
-                } else {
-                    hodnota += char(b);
-                }
-                break;
-            }
-        }
-    }
+    TCtecSeznamuOblasti ctec;
+    bl::readFileUntil(QString::fromStdString(soubor), [&ctec](std::string_view bajty, bool) {
+        ctec = TCtecSeznamuOblasti();
+        return kodovani::Dekoduj(bajty, ctec).Zastaveno;
+    });
+    return ctec.hotovo ? ctec.seznam : std::string();
 }
 
 bool TStat::JenOblasti171Az199() const

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gps/model/TTrack.h"
 #include "model/TBody.h"
 #include "model/TZakladniInfo.h"
 #include "regions/THlavickaOblasti.h"
@@ -26,61 +27,6 @@ enum class TVysledekOtevreni {
     Chyba,        // the message was shown; the slot and the selection are
                   // as they were
 };
-
-// --- GPS lists shown over the map --------------------------------------------
-// Only what the catalogue needs of them: owning lists that start empty. The
-// GPS windows derive their tracks and waypoints from these bases, fill the
-// lists and take their own objects out again.
-class TTrack {
-public:
-    virtual ~TTrack() = default;
-    // Its points in order: x longitude, y latitude (degrees).
-    virtual int PocetBodu() const { return 0; }
-    virtual TBod BodStopy(int /*i*/) const { return {}; }
-};
-
-class TWpt {
-public:
-    virtual ~TWpt() = default;
-    // Position in degrees; kind 0 a waypoint, 1..14 a geocache kind.
-    virtual double DelkaBodu() const { return 0; }
-    virtual double SirkaBodu() const { return 0; }
-    virtual int DruhBodu() const { return 0; }
-};
-
-template <class T>
-class TGpsSeznam {
-public:
-    TGpsSeznam() = default;
-    TGpsSeznam(const TGpsSeznam&) = delete;
-    TGpsSeznam& operator=(const TGpsSeznam&) = delete;
-
-    int Pocet() const { return int(prvky_.size()); }
-    T* Prvek(int i) const { return size_t(i) < prvky_.size() ? prvky_[size_t(i)].get() : nullptr; }
-    T* Pridej(std::unique_ptr<T> prvek)
-    {
-        prvky_.push_back(std::move(prvek));
-        return prvky_.back().get();
-    }
-    // Hands the element back to the caller; null when the list does not hold it.
-    std::unique_ptr<T> Odeber(const T* prvek)
-    {
-        for (auto it = prvky_.begin(); it != prvky_.end(); ++it)
-            if (it->get() == prvek) {
-                std::unique_ptr<T> p = std::move(*it);
-                prvky_.erase(it);
-                return p;
-            }
-        return nullptr;
-    }
-    void SmazVse() { prvky_.clear(); }
-
-private:
-    std::vector<std::unique_ptr<T>> prvky_;
-};
-
-class TTracks : public TGpsSeznam<TTrack> {};
-class TWpts : public TGpsSeznam<TWpt> {};
 
 // --- catalogue -----------------------------------------------------------------
 class TStat : public TRozsireneInfo {
@@ -105,6 +51,8 @@ public:
     double Zapad = HraniceOd;
     double Sever = HraniceDo;
     TBody Obrys;  // the world outline: one open chain of (longitude, latitude)
+    // Copies of the tracks, routes and waypoints that the GPS windows show
+    // over the map; each window takes its own objects out again.
     TTracks Stopy;
     TWpts Waypointy;
 

@@ -75,8 +75,9 @@ void TTrasa::PridejUsek(THrana* hrana, TUzel* cil)
     if (hrana)
         Delka += hrana->Delka;
     if (hrana && cil) {
-        SoucetStoupani += hrana->Stoupani(cil);
-        SoucetKlesani += hrana->Klesani(cil);
+        const THrana::TPrevyseni p = hrana->Prevyseni(cil);
+        SoucetStoupani += p.Stoupani;
+        SoucetKlesani += p.Klesani;
     }
     Kompletni = Kompletni && hrana && cil;
 }
@@ -91,8 +92,9 @@ void TTrasa::OdeberPosledniUsek()
     if (hrana) {
         Delka -= hrana->Delka;
         if (cil) {
-            SoucetStoupani -= hrana->Stoupani(cil);
-            SoucetKlesani -= hrana->Klesani(cil);
+            const THrana::TPrevyseni p = hrana->Prevyseni(cil);
+            SoucetStoupani -= p.Stoupani;
+            SoucetKlesani -= p.Klesani;
         }
         bodu += hrana->BodyProfilu->Pocet();
     }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "model/Dekoder.h"
 #include "model/THrana.h"
+#include "model/TabulkaId.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
-#include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "routes/TTrasa.h"
@@ -109,47 +110,6 @@ void TUkazateleNaTrasy::SmazVse()
 
 // --- route records ------------------------------------------------------------
 
-void RozeberZaznamyTras(std::string_view bajty, TPrijemceTras& p, bl::ProgressStep* postup)
-{
-    bool otevreny = false;
-    bool cekamTag = true;
-    int tag = 0;
-    int poradi = 0;
-    size_t zacatek = 0;
-    for (size_t i = 0; i < bajty.size(); ++i) {
-        if (postup && i % 100 == 0)
-            postup->setDone(int(std::min<size_t>(i, INT32_MAX)));
-        const unsigned char b = (unsigned char)bajty[i];
-        if (cekamTag) {
-            if (!otevreny) {
-                p.NovyZaznam();
-                otevreny = true;
-            }
-            tag = b;
-            poradi = 0;
-            zacatek = i + 1;
-            cekamTag = false;
-            continue;
-        }
-        if (b < 1 || b > 3)
-            continue;  // bytes 0 and above 3 belong to the value
-        p.Hodnota(tag, poradi, bajty.substr(zacatek, i - zacatek));
-        zacatek = i + 1;
-        if (b == 3) {
-            ++poradi;
-        } else {
-            cekamTag = true;
-            if (b == 1) {
-                otevreny = false;
-                if (!p.KonecZaznamu())
-                    return;
-            }
-        }
-    }
-    if (postup)
-        postup->setDone(int(std::min<size_t>(bajty.size(), INT32_MAX)));
-}
-
 namespace {
 
 // A path is a leg's only when it ends at the places on either side of it.
@@ -157,26 +117,26 @@ bool spojuje(const THrana* h, const TUzel* u) { return !u || h->Uzel1 == u || h-
 
 int ciselnik(int hodnota) { return hodnota >= 0 && hodnota <= 3 ? hodnota : 0; }
 
-class TCtecTras : public TPrijemceTras {
+class TCtecTras : public kodovani::TPrijemcePolozek {
 public:
     TCtecTras(const TUkazateleNaUzly& uzly, const TUkazateleNaHrany& hrany, bool jenPrvni)
         : uzly_(uzly), hrany_(hrany), jenPrvni_(jenPrvni)
     {
     }
 
-    void NovyZaznam() override
+    void NovyZaznam(int)
     {
         trasa_ = std::make_unique<TTrasa>();
         clen_ = 0;
         hrana_ = nullptr;
     }
 
-    void Hodnota(int tag, int, std::string_view h) override
+    void Polozka(int, int tag, std::string_view h)
     {
         switch (tag) {
         case 0: trasa_->ID = bl::parseInt(h); break;
-        case 1: trasa_->Nazev = bl::cp1250::toUtf8(h); break;
-        case 3: trasa_->Poznamka = bl::cp1250::toUtf8(h); break;
+        case 1: trasa_->Nazev = h; break;
+        case 3: trasa_->Poznamka = h; break;
         case 4: trasa_->Narocnost = ciselnik(bl::parseInt(h)); break;
         case 5: trasa_->TypKola = ciselnik(bl::parseInt(h)); break;
         case 6: clenRetezce(h); break;
@@ -184,11 +144,13 @@ public:
         }
     }
 
-    bool KonecZaznamu() override
+    bool KonecZaznamu(int)
     {
         hotove.push_back(std::move(trasa_));
         return !jenPrvni_;
     }
+
+    void NedokoncenyZaznam(int) { trasa_.reset(); }
 
     std::vector<std::unique_ptr<TTrasa>> hotove;
 
@@ -200,11 +162,11 @@ private:
             return;
         const int id = bl::parseInt(h);
         if (clen_ == 0) {
-            trasa_->Zacni(uzly_.NajdiPodleId(id));
+            trasa_->Zacni(uzly_.Najdi(id));
         } else if (clen_ % 2 == 1) {
-            hrana_ = hrany_.NajdiPodleId(id);
+            hrana_ = hrany_.Najdi(id);
         } else {
-            TUzel* cil = uzly_.NajdiPodleId(id);
+            TUzel* cil = uzly_.Najdi(id);
             if (hrana_ && !(spojuje(hrana_, trasa_->PosledniUzel()) && spojuje(hrana_, cil)))
                 hrana_ = nullptr;
             trasa_->PridejUsek(hrana_, cil);
@@ -213,8 +175,8 @@ private:
         ++clen_;
     }
 
-    const TUkazateleNaUzly& uzly_;
-    const TUkazateleNaHrany& hrany_;
+    const TTabulkaId<TUzel> uzly_;
+    const TTabulkaId<THrana> hrany_;
     bool jenPrvni_;
     std::unique_ptr<TTrasa> trasa_;
     int clen_ = 0;
@@ -228,6 +190,12 @@ std::vector<std::unique_ptr<TTrasa>> NactiZaznamyTras(std::string_view bajty, co
                                                       bl::ProgressStep* postup)
 {
     TCtecTras ctec(uzly, hrany, jenPrvni);
-    RozeberZaznamyTras(bajty, ctec, postup);
+    kodovani::TMoznostiDekodovani m;
+    m.Ramec = kodovani::TRamec::Trasy;
+    m.Postup = postup;
+    m.KrokPostupu = 100;
+    kodovani::Dekoduj(bajty, ctec, m);
+    if (postup)
+        postup->setDone(int(std::min<size_t>(bajty.size(), INT32_MAX)));
     return std::move(ctec.hotove);
 }

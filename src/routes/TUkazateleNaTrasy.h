@@ -54,29 +54,13 @@ private:
     Seznam::iterator kurzor_;  // end(): off the list
 };
 
-// What the framing of route records hands on: a record starts, one value of
-// a field (the items of the chain numbered from 0), a record ends.
-class TPrijemceTras {
-public:
-    virtual ~TPrijemceTras() = default;
-    virtual void NovyZaznam() = 0;
-    // The value as it is in the file (Windows-1250).
-    virtual void Hodnota(int tag, int poradi, std::string_view hodnota) = 0;
-    // False stops the reading.
-    virtual bool KonecZaznamu() = 0;
-};
-
-// Splits route records: a tag at the start of a record and after byte 2;
-// a value up to byte 1, 2 or 3 (byte 3: the next item of the same field,
-// byte 1: the record ends). The step, when given, counts bytes.
-void RozeberZaznamyTras(std::string_view bajty, TPrijemceTras& prijemce, bl::ProgressStep* postup = nullptr);
-
 // Rebuilds the routes of the records over `uzly` and `hrany` (only the first
 // with `jenPrvni`). Stored totals are ignored: length, climb, descent and
 // profile come from the chain. An id that matches nothing, and a path that
 // does not join the places beside it in the chain, become a gap or a missing
-// place. A record cut off by the end of the bytes is dropped. A number that
-// cannot be read raises bl::ConversionError.
+// place; ids are looked up in tables built once per call. A record cut off
+// by the end of the bytes is dropped. A number that cannot be read raises
+// bl::ConversionError. The step, when given, counts bytes.
 std::vector<std::unique_ptr<TTrasa>> NactiZaznamyTras(std::string_view bajty, const TUkazateleNaUzly& uzly,
                                                       const TUkazateleNaHrany& hrany, bool jenPrvni,
                                                       bl::ProgressStep* postup = nullptr);

@@ -182,31 +182,35 @@ TEST_F(Cesta, RouteUnderlayLiesUnderThePath)
 
 namespace {
 
-struct Stopa : TTrack {
-    std::vector<TBod> body;
-    int PocetBodu() const override { return int(body.size()); }
-    TBod BodStopy(int i) const override { return body[size_t(i)]; }
-};
-struct Bod : TWpt {
-    double x, y;
-    int druh;
-    Bod(double x, double y, int druh) : x(x), y(y), druh(druh) {}
-    double DelkaBodu() const override { return x; }
-    double SirkaBodu() const override { return y; }
-    int DruhBodu() const override { return druh; }
-};
+std::unique_ptr<TTrack> stopa(std::initializer_list<TBod> body)
+{
+    auto t = std::make_unique<TTrack>();
+    for (const TBod& b : body) {
+        TPlt* p = t->Body.PridejNovy();
+        p->X = b.X;
+        p->Y = b.Y;
+    }
+    return t;
+}
+
+std::unique_ptr<TWpt> bod(double x, double y, int druh)
+{
+    auto w = std::make_unique<TWpt>();
+    w->X = x;
+    w->Y = y;
+    w->Druh = druh;
+    return w;
+}
 
 }  // namespace
 
 TEST_F(Cesta, GpsTracksAndWaypointsByOverlayMode)
 {
     TStat stat;
-    auto* s1 = static_cast<Stopa*>(stat.Stopy.Pridej(std::make_unique<Stopa>()));
-    s1->body = {{16.05, 50.02, 0}, {16.15, 50.02, 0}};
-    auto* s2 = static_cast<Stopa*>(stat.Stopy.Pridej(std::make_unique<Stopa>()));
-    s2->body = {{16.05, 49.98, 0}, {16.15, 49.98, 0}};
-    TWpt* w = stat.Waypointy.Pridej(std::make_unique<Bod>(16.12, 50.01, 0));
-    stat.Waypointy.Pridej(std::make_unique<Bod>(16.08, 50.01, 5));
+    TTrack* s1 = stat.Stopy.Pridej(stopa({{16.05, 50.02, 0}, {16.15, 50.02, 0}}));
+    TTrack* s2 = stat.Stopy.Pridej(stopa({{16.05, 49.98, 0}, {16.15, 49.98, 0}}));
+    TWpt* w = stat.Waypointy.Pridej(bod(16.12, 50.01, 0));
+    stat.Waypointy.Pridej(bod(16.08, 50.01, 5));
     TPiktogramy pikt;
     mapa.Inicializuj(m.oblast.get(), &stat, &obraz.platno, &pikt, 0, 0, 400, 300, 10, 1, nullptr, nullptr, nullptr,
                      nullptr, nullptr, nullptr);

@@ -1,3 +1,4 @@
+#include "model/Dekoder.h"
 #include "model/TData.h"
 
 #include <gtest/gtest.h>
@@ -101,13 +102,16 @@ TEST(TData, FieldSetterChecksNumbersAndKinds)
     EXPECT_EQ(z.NazevDruhu(), "");
 }
 
-struct PrijemceDat : TPrijemceZaznamu {
+struct PrijemceDat : kodovani::TPrijemcePolozek {
     std::vector<TData> data;
     std::vector<int> sekce;
-    void Sekce(int s) override { sekce.push_back(s); }
-    void NovyZaznam(int) override { data.emplace_back(); }
-    void Polozka(int, int tag, const std::string& hodnota) override { data.back().NastavPolozku(tag, hodnota); }
-    void KonecZaznamu(int) override {}
+    kodovani::TSekce Sekce(int s, std::string_view)
+    {
+        sekce.push_back(s);
+        return kodovani::TSekce::Cist;
+    }
+    void NovyZaznam(int) { data.emplace_back(); }
+    void Polozka(int, int tag, std::string_view hodnota) { data.back().NastavPolozku(tag, std::string(hodnota)); }
 };
 
 TEST(TData, RegionFileRecordExactBytesAndRoundTrip)
@@ -126,7 +130,7 @@ TEST(TData, RegionFileRecordExactBytesAndRoundTrip)
     EXPECT_EQ(soubor.find('\x05', soubor.find("zima.jpg")), std::string::npos);              // empty note left out
 
     PrijemceDat p;
-    DekodujSekce(soubor, p);
+    kodovani::Dekoduj(soubor, p);
     ASSERT_EQ(p.data.size(), 2u);
     EXPECT_EQ(p.sekce, std::vector<int>{3});
     ocekavejStejne(p.data[0], a);

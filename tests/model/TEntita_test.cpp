@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/TEntita.h"
 #include "model/TNazvyKonstant.h"
@@ -56,22 +57,23 @@ void OcekavejStejne(const TEntita& a, const TEntita& b)
 
 // Reads object records of the region file's objects section the way the
 // region reader does: field by field, then the default name display.
-struct CtecObjektu : TPrijemceZaznamu {
+struct CtecObjektu : kodovani::TPrijemcePolozek {
     std::vector<std::unique_ptr<TEntita>> objekty;
     std::unique_ptr<TEntita> rozpracovany;
-    void NovyZaznam(int) override { rozpracovany = std::make_unique<TEntita>(); }
-    void Polozka(int, int tag, const std::string& h) override { rozpracovany->NastavPolozku(tag, h); }
-    void KonecZaznamu(int) override
+    void NovyZaznam(int) { rozpracovany = std::make_unique<TEntita>(); }
+    void Polozka(int, int tag, std::string_view h) { rozpracovany->NastavPolozku(tag, h); }
+    bool KonecZaznamu(int)
     {
         rozpracovany->DokonciNacteni();
         objekty.push_back(std::move(rozpracovany));
+        return true;
     }
 };
 
 std::vector<std::unique_ptr<TEntita>> CtiSekci(const std::string& zaznamy)
 {
     CtecObjektu c;
-    DekodujSekce(std::string(1, '\x04') + zaznamy, c);
+    kodovani::Dekoduj(std::string(1, '\x04') + zaznamy, c);
     return std::move(c.objekty);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
@@ -14,22 +15,23 @@ namespace {
 
 // Reads path records the way the region reader does: field by field (list
 // values one by one), completing each record at its end.
-struct CtecCest : TPrijemceZaznamu {
+struct CtecCest : kodovani::TPrijemcePolozek {
     std::vector<std::unique_ptr<THrana>> cesty;
     std::unique_ptr<THrana> rozpracovana;
-    void NovyZaznam(int) override { rozpracovana = std::make_unique<THrana>(); }
-    void Polozka(int, int tag, const std::string& hodnota) override { rozpracovana->NastavPolozku(tag, hodnota); }
-    void KonecZaznamu(int) override
+    void NovyZaznam(int) { rozpracovana = std::make_unique<THrana>(); }
+    void Polozka(int, int tag, std::string_view hodnota) { rozpracovana->NastavPolozku(tag, hodnota); }
+    bool KonecZaznamu(int)
     {
         rozpracovana->DokonciNacteni();
         cesty.push_back(std::move(rozpracovana));
+        return true;
     }
 };
 
 std::unique_ptr<THrana> PrectiCestu(const std::string& zaznam)
 {
     CtecCest ctec;
-    DekodujSekce(std::string(1, '\x02') + zaznam, ctec);
+    kodovani::Dekoduj(std::string(1, '\x02') + zaznam, ctec);
     EXPECT_EQ(ctec.cesty.size(), 1u);
     return ctec.cesty.empty() ? nullptr : std::move(ctec.cesty[0]);
 }
@@ -296,6 +298,28 @@ TEST(THrana, PointValuesArriveOneByOneAndAnOddLastIsDropped)
     z.NactiZTextu("HRANA|1|0;0|0;0|1|0|0|0||0.5\\300\\1.2|10\\20\\30|0|", mista);
     EXPECT_EQ(Body(*z.BodyProfilu), (std::vector<std::pair<double, double>>{{0.5, 300}}));
     EXPECT_EQ(Body(*z.BodyTvaru), (std::vector<std::pair<double, double>>{{10, 20}}));
+}
+
+// A first-code field whose list holds an out-of-range code: the first code
+// stays the list's first, in the text record and in the file record.
+TEST(THrana, FirstCodeStaysTheFirstOfItsList)
+{
+    TUzel u;
+    u.X = 16.5;
+    u.Y = 49.5;
+    TUkazateleNaUzly mista;
+    mista.Pridej(&u);
+    THrana z;
+    z.NactiZTextu("HRANA|6|16.5;49.5|16.6;49.55|1|4|0|3\\99|", mista);
+    EXPECT_EQ(z.SeznamPesi->Kody(), std::vector<int>{3});
+    EXPECT_EQ(z.ZnaceniPesi, 3);
+
+    using namespace std::string_literals;
+    const auto f = PrectiCestu("\0" "6\2" "\1" "1\2" "\2" "2\2" "\5" "99\3" "7\2" "\6" "4\3" "77\2" "\7" "\0"s);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ZnaceniCyklo, 7);
+    EXPECT_EQ(f->SeznamCyklo->Kody(), std::vector<int>{7});
+    EXPECT_EQ(f->ZnaceniPesi, 4);
 }
 
 TEST_F(Cesta, TextRecordThatCannotBeLinkedIsRefusedWhole)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/TData.h"
 #include "model/THrana.h"
@@ -14,18 +15,22 @@
 namespace {
 
 // Reads place records of one section the way the region reader does.
-struct CtecMist : TPrijemceZaznamu {
+struct CtecMist : kodovani::TPrijemcePolozek {
     std::vector<std::unique_ptr<TUzel>> mista;
     std::unique_ptr<TUzel> rozpracovane;
-    void NovyZaznam(int) override { rozpracovane = std::make_unique<TUzel>(); }
-    void Polozka(int, int tag, const std::string& hodnota) override { rozpracovane->NastavPolozku(tag, hodnota); }
-    void KonecZaznamu(int) override { mista.push_back(std::move(rozpracovane)); }
+    void NovyZaznam(int) { rozpracovane = std::make_unique<TUzel>(); }
+    void Polozka(int, int tag, std::string_view hodnota) { rozpracovane->NastavPolozku(tag, hodnota); }
+    bool KonecZaznamu(int)
+    {
+        mista.push_back(std::move(rozpracovane));
+        return true;
+    }
 };
 
 std::vector<std::unique_ptr<TUzel>> PrectiMista(const std::string& zaznamy)
 {
     CtecMist ctec;
-    DekodujSekce(std::string(1, '\x01') + zaznamy, ctec);
+    kodovani::Dekoduj(std::string(1, '\x01') + zaznamy, ctec);
     return std::move(ctec.mista);
 }
 

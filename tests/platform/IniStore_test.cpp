@@ -186,6 +186,19 @@ TEST(IniStore, FailedSaveReportsFailureAndKeepsOldFile)
     QFile::setPermissions(dir, full);
 }
 
+// A FIFO in the settings file's place would block the start-up for good.
+TEST(IniStore, WhatIsNotARegularFileIsNotRead)
+{
+    const QString dir = bltest::freshDir("ini-fifo");
+    const QString path = dir + "/Bralinovka.ini";
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    IniStore s(path);
+    EXPECT_TRUE(s.sections().empty());
+    s.writeString("A", "b", "c");
+    EXPECT_FALSE(s.load());
+    EXPECT_EQ(s.readString("A", "b"), "c");  // what was held stays
+}
+
 TEST(IniStore, DefaultPathFollowsXdgConfigHome)
 {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +100,59 @@ TEST(Numbers, RoundingAndFixed)
     EXPECT_EQ(formatFixed(9.99, 1), "10.0");
     EXPECT_EQ(formatRounded(2.50, 1), "2.5");
     EXPECT_EQ(formatRounded(3.04, 1), "3");
+}
+
+// One rounding, from the number, by trunc(v / q + 0.5) * q: a slope of 46 m
+// over 1.011 km is 4.54995...% and shows as 4.5, not as 4.55 rounded again.
+TEST(Numbers, FixedRoundsOnceFromTheNumber)
+{
+    struct Pripad {
+        double x;
+        int desetin;
+        const char* text;
+    };
+    const Pripad pripady[] = {
+        {46 / (10 * 1.011), 1, "4.5"}, {4.549950544, 1, "4.5"}, {0.14999996, 1, "0.1"},
+        {2.675, 2, "2.68"},  // 2.675 / 0.01 gives 267.5 in doubles
+        {0.5, 0, "1"},       {-2.5, 0, "-3"}, {1e-320, 2, "0.00"},
+        {123456789.5, 0, "123456790"}, {0.0000005, 6, "0.000001"},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(formatFixed(p.x, p.desetin), p.text) << p.x;
+    EXPECT_EQ(formatFixed(1e300, 2).size(), 304u);
+    EXPECT_EQ(formatRounded(46 / (10 * 1.011), 1), "4.5");
+}
+
+// Only underflow gives 0; overflow is the conversion error, and every text
+// the writer makes reads back.
+TEST(Numbers, OverflowIsAnErrorUnderflowIsZero)
+{
+    for (const char* velke : {"1e400", "9e999", "-1e400", "1.8e308", "0.00001e314", "1000e306"})
+        EXPECT_THROW(parseFloat(velke), ConversionError) << velke;
+    for (const char* male : {"1e-400", "-2.5e-330", "123456e-330", "0.0000001e-320"})
+        EXPECT_EQ(parseFloat(male), 0.0) << male;
+    const double max = std::numeric_limits<double>::max();
+    for (double x : {max, -max, std::nextafter(max, 0.0), max / 1.0000000000001, 1e308,
+                     std::numeric_limits<double>::denorm_min(), 2.2250738585072014e-308}) {
+        const std::string text = formatFloat(x);
+        double zpet = 0;
+        ASSERT_TRUE(tryParseFloat(text, zpet)) << text;
+        EXPECT_NE(zpet, 0.0) << text;
+        EXPECT_LE(std::fabs(zpet - x), std::fabs(x) * 1e-14) << text;
+    }
+    EXPECT_EQ(formatFloat(max), "1.79769313486231E308");
+}
+
+TEST(Numbers, DecimalCommaReadsAsAPoint)
+{
+    EXPECT_DOUBLE_EQ(parseDecimal("16,5"), 16.5);
+    EXPECT_DOUBLE_EQ(parseDecimal("-0.25"), -0.25);
+    try {
+        parseDecimal("16,x");
+        ADD_FAILURE();
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.text(), "16.x");
+    }
 }
 
 TEST(Numbers, DatesAndTimes)

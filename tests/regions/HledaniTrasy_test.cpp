@@ -339,8 +339,7 @@ TEST(HledaniTrasy, CacheVraciTentyzObjekt)
     ASSERT_TRUE(prvni);
     EXPECT_FALSE(prvni.Vlastni);
     EXPECT_EQ(g.oblast.NalezeneTrasy->Posledni(), prvni.Trasa);
-    // A new path does not reach the cached leg until the cache is emptied.
-    g.cesta(12, s, e, 0.5);
+    // The same leg again comes from the cache.
     bl::MemoryProgressSink bar(100, 17);
     Volby v;
     v.postup = &bar;
@@ -349,8 +348,11 @@ TEST(HledaniTrasy, CacheVraciTentyzObjekt)
     EXPECT_EQ(znovu.Trasa, prvni.Trasa);
     EXPECT_EQ(bar.history(), std::vector<int>{47});
     EXPECT_EQ(g.vCache(), 1);
-    // The other direction is another leg.
+    // A new path changes the region: the cached legs go, and the other
+    // direction takes the new path.
+    g.cesta(12, s, e, 0.5);
     EXPECT_EQ(popis(g.hledej(e, s).Trasa), "3 [12] 1");
+    EXPECT_EQ(g.vCache(), 0);
 }
 
 // Equal costs: the earliest of the cheapest places in region order is
@@ -617,6 +619,38 @@ TEST(HledaniTrasy, ZmenaGrafuObnoviKopiiGrafu)
     EXPECT_FALSE(g.oblast.GrafHledani);
     EXPECT_EQ(g.vCache(), 0);
     EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [12] 3 [13] 4");
+}
+
+}  // namespace
+
+namespace {
+
+// An edit that changes the lists but forgets ZmenaGrafu and keeps the
+// counts: the revision still moves on, so neither the route cache nor the
+// search's copy of the graph is used stale.
+TEST(HledaniTrasy, RevizeChraniCacheIKopiiGrafu)
+{
+    Graf g;
+    TUzel* s = g.misto(1);
+    TUzel* a = g.misto(2);
+    TUzel* b = g.misto(3);
+    TUzel* e = g.misto(4);
+    g.cesta(10, s, a, 1.0);
+    THrana* ae = g.cesta(11, a, e, 0.5);
+    g.cesta(12, s, b, 2.0);
+    g.cesta(13, b, e, 2.0);
+    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [10] 2 [11] 4");
+    const std::uint64_t revize = g.oblast.Revize();
+
+    // Path 11 is replaced by a long path 14: as many paths as before.
+    g.oblast.Hrany.Odeber(ae);
+    a->OdeberHranu(ae);
+    e->OdeberHranu(ae);
+    g.cesta(14, a, e, 10.0);
+    EXPECT_GT(g.oblast.Revize(), revize);
+    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [12] 3 [13] 4");
+    EXPECT_EQ(popis(g.hledej(a, b).Trasa), "2 [10] 1 [12] 3");
+    delete ae;
 }
 
 }  // namespace

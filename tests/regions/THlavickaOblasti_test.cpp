@@ -161,6 +161,28 @@ TEST_F(NactiHlavickuTest, ReadsTheHeaderOnly)
     EXPECT_EQ(h.Spoje->NaText(), "1234S1;8V0;");
 }
 
+// The writer leaves out empty sections: a region without places starts its
+// media items or objects right after the header, and none of their fields
+// may be taken for the header's.
+TEST_F(NactiHlavickuTest, HeaderEndsWithItsSectionWhateverFollows)
+{
+    using namespace std::string_literals;
+    const std::string hlavicka = "\0\0" "902\2" "\2" "Jen media\2" "\x0A" "16.5\0"s;
+    const std::string media = "\3\0" "1\2" "\1" "10\2" "\2" "5\2" "\3" "1\2" "\4" "a.jpg\0"s;
+    const std::string objekty = "\4\0" "3\2" "\2" "Les\2" "\3" "1\2" "\5" "\0"s;
+    for (const std::string& za : {media, objekty, media + objekty, ""s}) {
+        zapis(hlavicka + za);
+        THlavickaOblasti h;
+        bl::ScopedMessageRecorder zpravy;
+        ASSERT_TRUE(h.NactiHlavicku(cesta(slozka_), "77")) << bltest::hex(za);
+        EXPECT_TRUE(zpravy.texts().empty());
+        EXPECT_EQ(h.ID, 902);
+        EXPECT_EQ(h.Nazev, "Jen media");
+        EXPECT_EQ(h.KodStatu, 0);
+        EXPECT_DOUBLE_EQ(h.Zapad, 16.5);
+    }
+}
+
 TEST_F(NactiHlavickuTest, CutShortKeepsTheFieldsRead)
 {
     using namespace std::string_literals;

@@ -4,7 +4,12 @@
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/TestSupport.h"
+
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -257,9 +262,33 @@ TEST_F(NactiOblastTest, TruncatedFileKeepsFinishedRecords)
         TOblast o;
         o.NastavSoubor("5");
         zapis(mista.substr(0, p.delka));
+        bl::ScopedMessageRecorder zpravy;
         ASSERT_TRUE(o.NactiOblast(slozka(), true, true));
         EXPECT_EQ(idMist(o), p.mista) << p.delka;
+        // Only the whole file reads silently; a cut one names itself and
+        // what it ends in, so a save does not make the loss permanent unseen.
+        if (p.delka == mista.size()) {
+            EXPECT_TRUE(zpravy.texts().empty());
+            continue;
+        }
+        ASSERT_EQ(zpravy.messages().size(), 1u) << p.delka;
+        const std::string text = zpravy.messages()[0].text;
+        EXPECT_NE(text.find(slozka() + "5.obl"), std::string::npos) << text;
+        EXPECT_NE(text.find(p.delka == konecDruheho + 1 ? "oddíl" : "záznam"), std::string::npos) << text;
     }
+}
+
+// A path whose shape holds nothing but item separators: the reservation is
+// bounded by what the bytes can hold, not by the count of separators.
+TEST_F(NactiOblastTest, PointListRoomIsBoundedByItsBytes)
+{
+    const std::string oddelovace(400000, '\3');
+    zapis(hlavicka() + sekce(1, {misto(1, "A"), misto(2, "B")}) +
+          sekce(2, {{{0, "10"}, {1, "1"}, {2, "2"}, {9, oddelovace}, {7, ""}}}));
+    ASSERT_TRUE(nacti(false));
+    ASSERT_EQ(o_.Hrany.Pocet(), 1);
+    EXPECT_EQ(o_.Hrany.Prvni()->BodyTvaru->Pocet(), 0);
+    EXPECT_LE(o_.Hrany.Prvni()->BodyTvaru->Kapacita(), int(oddelovace.size() / 4) + 1);
 }
 
 TEST_F(NactiOblastTest, MalformedNumberLeavesTheRegionAsItWas)
@@ -354,4 +383,75 @@ TEST_F(NactiOblastTest, MergeRaisesIdsAndKeepsTheMediaBytes)
     EXPECT_FALSE(o_.PrihrejOblast(nullptr, 0, slozka(), "8"));
     EXPECT_EQ(o_.Uzly.Pocet(), 4);
     EXPECT_EQ(zpravy.texts().size(), 1u);
+}
+
+// Items of a region merged without its media stream have no bytes here:
+// their offsets would show this region's bytes, so they are dropped.
+TEST_F(NactiOblastTest, MergeWithoutTheOtherStreamDropsItsItems)
+{
+    zapis(hlavicka() + sekce(1, {misto(1, "A", "1")}) + sekce(3, {data(1, 1, 2)}));
+    zapis("-ab", "5.dat");
+    zapis(hlavicka(7) + sekce(1, {misto(1, "E", "1")}) + sekce(3, {data(1, 1, 2)}), "7.obl");
+    ASSERT_TRUE(nacti());
+    ASSERT_TRUE(o_.PrihrejOblast(nullptr, 0, slozka(), "7"));
+    EXPECT_EQ(idDat(o_.Media), (std::vector<int>{1}));
+    EXPECT_EQ(o_.Uzly.NajdiPodleId(3001)->Nazev, "E");
+    EXPECT_EQ(o_.Uzly.NajdiPodleId(3001)->SeznamDat->Pocet(), 0);
+    EXPECT_EQ(idDat(*o_.Uzly.NajdiPodleId(1)->SeznamDat), (std::vector<int>{1}));
+    EXPECT_EQ(o_.ProudMedii->Bajty(), "-ab");
+}
+
+// An id that the shift would carry past the largest int is refused under
+// its own number, and nothing is merged.
+TEST_F(NactiOblastTest, MergeRefusesIdsNearTheLimit)
+{
+    zapis(hlavicka() + sekce(1, {misto(1, "A")}));
+    ASSERT_TRUE(nacti());
+    for (const char* id : {"2147483000", "9223372036854775806", "-9223372036854775807"}) {
+        Zaznam velke = misto(0, "C");
+        velke[0].second = id;
+        zapis(hlavicka(7) + sekce(1, {misto(2, "B"), velke}), "7.obl");
+        bl::ScopedMessageRecorder zpravy;
+        EXPECT_FALSE(o_.PrihrejOblast(nullptr, 0, slozka(), "7")) << id;
+        ASSERT_EQ(zpravy.texts().size(), 1u) << id;
+        EXPECT_NE(zpravy.texts()[0].find(std::string("'") + id + "'"), std::string::npos) << zpravy.texts()[0];
+        EXPECT_EQ(idMist(o_), (std::vector<int>{1}));
+    }
+}
+
+// What is not a regular file is refused by every reader without blocking
+// (a FIFO) or reading on for ever (a link to /dev/zero), and no exception
+// leaves the reader.
+TEST_F(NactiOblastTest, ReadersRefuseWhatIsNotARegularFile)
+{
+    const QString d = slozka_;
+    for (const char* fifo : {"/5.obl", "/5.trs", "/a.t", "/svet.map"})
+        ASSERT_EQ(mkfifo(QFile::encodeName(d + fifo).constData(), 0600), 0) << fifo;
+    ASSERT_TRUE(QFile::link("/dev/zero", d + "/6.obl"));
+    bl::ScopedMessageRecorder zpravy;
+
+    EXPECT_FALSE(nacti());
+    TOblast nula;
+    nula.NastavSoubor("6");
+    EXPECT_FALSE(nula.NactiOblast(slozka(), true, true));
+    EXPECT_FALSE(o_.PrihrejOblast(nullptr, 0, slozka(), "5"));
+    EXPECT_FALSE(o_.PrihrejOblast(nullptr, 0, slozka(), "6"));
+    for (const char* jmeno : {"5", "6"}) {
+        THlavickaOblasti h;
+        EXPECT_FALSE(h.NactiHlavicku(slozka(), jmeno)) << jmeno;
+    }
+    TStat katalog;
+    katalog.NactiHlavicky(slozka());
+    EXPECT_EQ(katalog.VsechnyOblasti.Pocet(), 0);
+    EXPECT_FALSE(katalog.NactiObrys(slozka() + "svet.map"));
+    EXPECT_EQ(TStat::NactiSeznamOblasti(slozka() + "a.t"), "");
+
+    o_.NactiTrasy({}, nullptr, slozka());
+    ASSERT_TRUE(o_.UlozeneTrasy);
+    EXPECT_EQ(o_.UlozeneTrasy->Pocet(), 0);
+    EXPECT_EQ(o_.NactiTrasy(slozka() + "a.t", nullptr, slozka()), nullptr);
+    std::unique_ptr<TOblast> oblast;
+    std::unique_ptr<TTrasa> trasa;
+    EXPECT_EQ(katalog.OtevriTrasu(slozka(), slozka() + "a.t", oblast, trasa), TVysledekOtevreni::Chyba);
+    EXPECT_FALSE(zpravy.texts().empty());
 }

@@ -95,6 +95,20 @@ TEST_F(HledaniTest, PlaceSearchOfTheMainWindow)
     EXPECT_EQ(o_.NajdiMista("vyh", true, nazvy_)[0].Ikona, 2);
 }
 
+// The names are prepared once per change of the region: a new place and a
+// renamed one (an edit calls ZmenaGrafu) are found at the next keystroke.
+TEST_F(HledaniTest, PlaceSearchFollowsTheRegionsChanges)
+{
+    propoj();
+    EXPECT_EQ(popisky(o_.NajdiMista("nov", true, nazvy_)), std::vector<std::string>{});
+    misto(10, "Nová Ves");
+    EXPECT_EQ(popisky(o_.NajdiMista("nov", true, nazvy_)), std::vector<std::string>{"Nová Ves"});
+    o_.Uzly.NajdiPodleId(10)->Nazev = "Stará Ves";
+    o_.ZmenaGrafu();
+    EXPECT_EQ(popisky(o_.NajdiMista("nov", true, nazvy_)), std::vector<std::string>{});
+    EXPECT_EQ(popisky(o_.NajdiMista("sta", true, nazvy_)), std::vector<std::string>{"Stará Ves"});
+}
+
 TEST_F(HledaniTest, EditorLists)
 {
     propoj();

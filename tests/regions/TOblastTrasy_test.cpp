@@ -194,6 +194,51 @@ TEST_F(TrasyOblasti, BrokenSavedRoutesFileKeepsTheRoutesHeld)
     EXPECT_EQ(idCest(*o.UlozeneTrasy->Prvni()), (std::vector<int>{7, -1}));
 }
 
+// A damaged record in a file that was never read: the read shows the error
+// and holds no route, and saving the routes the user adds afterwards may not
+// replace the file and its backup, which still hold the good routes.
+TEST_F(TrasyOblasti, FailedFirstReadNeverOverwritesTheFile)
+{
+    ulozene({trasa(1, "", {{ab, b}}), trasa(2, "", {{ac, c}}), trasa(3, "", {{ab, b}, {bc, c}})});
+    ASSERT_TRUE(o.UlozTrasy(slozka));
+    std::string poskozeny = trs();
+    const size_t druhy = poskozeny.find("\1\0" "2\2"s);
+    ASSERT_NE(druhy, std::string::npos);
+    poskozeny[druhy + 2] = 'x';
+    bltest::writeFileBytes(q + "/101.trs", poskozeny);
+    const std::string zaloha = bltest::readFileBytes(q + "/Zaloha/101.trs");
+
+    o.UlozeneTrasy.reset();
+    bl::ScopedMessageRecorder zpravy;
+    o.NactiTrasy("", nullptr, slozka);
+    ASSERT_TRUE(o.UlozeneTrasy);
+    EXPECT_EQ(o.UlozeneTrasy->Pocet(), 0);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    o.UlozeneTrasy->Pridej(trasa(4, "", {{ac, c}, {cd, d}}));
+    EXPECT_FALSE(o.UlozTrasy(slozka));
+    ASSERT_EQ(zpravy.texts().size(), 2u);
+    EXPECT_NE(zpravy.texts()[1].find("101.trs"), std::string::npos) << zpravy.texts()[1];
+    EXPECT_EQ(trs(), poskozeny);
+    EXPECT_EQ(bltest::readFileBytes(q + "/Zaloha/101.trs"), zaloha);
+
+    // A file that cannot be opened is not an empty list either.
+    ASSERT_TRUE(QFile::remove(q + "/101.trs"));
+    ASSERT_TRUE(QDir(q).mkdir("101.trs"));
+    o.UlozeneTrasy.reset();
+    o.NactiTrasy("", nullptr, slozka);
+    ASSERT_TRUE(o.UlozeneTrasy);
+    EXPECT_FALSE(o.UlozTrasy(slozka));
+    ASSERT_TRUE(QDir(q).rmdir("101.trs"));
+
+    // Once the file reads, the routes are there and saving works again.
+    bltest::writeFileBytes(q + "/101.trs", zaloha);
+    o.NactiTrasy("", nullptr, slozka);
+    ASSERT_EQ(o.UlozeneTrasy->Pocet(), 3);
+    o.UlozeneTrasy->Pridej(trasa(4, "", {{ac, c}, {cd, d}}));
+    EXPECT_TRUE(o.UlozTrasy(slozka));
+    EXPECT_EQ(o.UlozeneTrasy->Pocet(), 4);
+}
+
 TEST_F(TrasyOblasti, SingleRouteFileHoldsEachPlaceAndPathOnce)
 {
     o.NastavSoubor("101;102");

@@ -2,7 +2,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "regions/TOblast.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace std::string_literals;
@@ -194,6 +197,37 @@ TEST(TOblast, SectionsOnlyForWhatTheRegionHolds)
     EXPECT_EQ(s.find("\x11\0"s), s.size() - mista.size() - 2);
 }
 
+// Every change of places, paths, objects or media moves the revision on,
+// and so does ZmenaGrafu, which edits of a record's fields call.
+TEST(TOblast, RevisionMovesWithEveryChange)
+{
+    TOblast o;
+    auto* u = new TUzel;
+    auto* h = new THrana;
+    auto* d = new TData;
+    auto* e = new TEntita;
+    const std::vector<std::pair<const char*, std::function<void()>>> zmeny = {
+        {"place added", [&] { o.Uzly.VlozPodleNazvu(u); }},
+        {"path added", [&] { o.Hrany.Pridej(h); }},
+        {"media added", [&] { o.Media.Pridej(d); }},
+        {"object added", [&] { o.Entity.Pridej(e); }},
+        {"field edited", [&] { o.ZmenaGrafu(); }},
+        {"place's media", [&] { o.Media.Odeber(d); }},
+        {"object removed", [&] { o.Entity.OdeberPosledni(); }},
+        {"path removed", [&] { o.Hrany.Odeber(h); }},
+        {"place removed", [&] { o.Uzly.Odeber(u); }},
+    };
+    for (const auto& [nazev, zmena] : zmeny) {
+        const std::uint64_t predtim = o.Revize();
+        zmena();
+        EXPECT_GT(o.Revize(), predtim) << nazev;
+    }
+    delete u;
+    delete h;
+    delete d;
+    delete e;
+}
+
 TEST(TOblast, Bounds)
 {
     struct Pripad {
@@ -260,6 +294,26 @@ TEST_F(UlozOblastTest, BackupFollowsASuccessfulSave)
     ASSERT_TRUE(o_.UlozOblast(cesta(jina)));
     EXPECT_TRUE(QFileInfo::exists(jina + "/7.obl"));
     EXPECT_FALSE(QFileInfo::exists(jina + "/Zaloha"));
+}
+
+// The media stream's replacement fails after the region file was written:
+// the region file gets its old bytes back, so the pair stays the old one.
+TEST_F(UlozOblastTest, SecondReplacementFailingLeavesTheOldPair)
+{
+    ASSERT_TRUE(o_.UlozOblast(cesta(slozka_)));
+    const std::string staraOblast = soubor("7.obl");
+    const std::string staraData = soubor("7.dat");
+    o_.Nazev = "Změněno";
+    o_.ProudMedii->Pripoj("navic");
+    {
+        bltest::ScopedRenameFailure selhani("/7.dat");
+        EXPECT_FALSE(o_.UlozOblast(cesta(slozka_)));
+        EXPECT_EQ(selhani.failures(), 1);
+    }
+    EXPECT_EQ(soubor("7.obl"), staraOblast);
+    EXPECT_EQ(soubor("7.dat"), staraData);
+    EXPECT_EQ(soubor("Zaloha/7.obl"), staraOblast);
+    EXPECT_EQ(QDir(slozka_).entryList(QDir::Files), (QStringList{"7.dat", "7.obl"}));
 }
 
 TEST_F(UlozOblastTest, FailedSaveLeavesTheOldFiles)

@@ -108,6 +108,50 @@ TEST(TStat, RescanListsNamedRegionsAndKeepsTheSelectionValid)
     EXPECT_EQ(s.VsechnyOblasti.Pocet(), 0);
 }
 
+// Regions without places, as the region writer writes them: the catalogue
+// lists them under their own numbers and names.
+TEST(TStat, RegionsWithoutPlacesAreListedByTheirHeader)
+{
+    const std::string d = slozka(bltest::freshDir("katalog-bez-mist"));
+    {
+        TOblast o;
+        o.ID = 902;
+        o.Nazev = "Jen media";
+        o.NastavSoubor("902");
+        auto* m = new TData;
+        m->ID = 1;
+        m->Pozice = 1;
+        m->Velikost = 2;
+        m->Druh = druhDat::LetniFotka;
+        m->NazevSouboru = "10.jpg";
+        o.Media.Pridej(m);
+        o.ProudMedii = std::make_unique<TProudMedii>();
+        o.ProudMedii->Pripoj("xyz");
+        ASSERT_TRUE(o.UlozOblast(d));
+    }
+    {
+        TOblast o;
+        o.ID = 903;
+        o.Nazev = "Jen objekty";
+        o.NastavSoubor("903");
+        auto* e = new TEntita;
+        e->ID = 1;
+        e->Nazev = "Les";
+        e->BodyTvaru->Pridej(16.6, 49.2);
+        o.Entity.Pridej(e);
+        ASSERT_TRUE(o.UlozOblast(d));
+    }
+    bl::ScopedMessageRecorder zpravy;
+    TStat s;
+    s.NactiHlavicky(d);
+    EXPECT_TRUE(zpravy.texts().empty());
+    ASSERT_EQ(cisla(s.VsechnyOblasti), (std::vector<int>{902, 903}));
+    EXPECT_EQ(s.VsechnyOblasti.NajdiOblast(902)->Nazev, "Jen media");
+    EXPECT_EQ(s.VsechnyOblasti.NajdiOblast(902)->PocetFotek, 1);
+    EXPECT_EQ(s.VsechnyOblasti.NajdiOblast(903)->Nazev, "Jen objekty");
+    EXPECT_EQ(s.VsechnyOblasti.NajdiOblast(903)->PocetObjektu, 1);
+}
+
 TEST(TStat, BoundsSpanAllHeadersAlsoWestAndSouthOfZero)
 {
     struct Pripad {

@@ -9,6 +9,9 @@
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 using namespace std::string_literals;
 
 namespace {
@@ -265,6 +268,12 @@ TEST_F(Zaznam, HeadersOfABrokenFileAreNotShown)
     h.NactiZeSouboru(soubor.toStdString());
     EXPECT_EQ(h.Pocet(), 0);
     EXPECT_EQ(zpravy.messages().size(), 1u);
+
+    // A FIFO in the file's place would block the open for good.
+    const QString fifo = bltest::freshDir("hlavicky-fifo") + "/fifo.trs";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    h.NactiZeSouboru(fifo.toStdString());
+    EXPECT_EQ(h.Pocet(), 0);
 }
 
 }  // namespace

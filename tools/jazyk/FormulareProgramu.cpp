@@ -1,5 +1,6 @@
 #include "FormulareProgramu.h"
 
+#include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TForm1.h"
 
@@ -9,5 +10,6 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     // In the program's creation order: the main window first.
     formulare.push_back(std::make_unique<TForm1>());
     formulare.push_back(std::make_unique<TFPravitko>());
+    formulare.push_back(std::make_unique<TFExportGPX>());
     return formulare;
 }

@@ -1470,7 +1470,7 @@ std::unique_ptr<TOblast> VygenerujOblast(const TParametryGeneratoru& parametry)
     return TStavitel(parametry).Postav();
 }
 
-TVzorovaMapa VygenerujVzorovouMapu(std::uint32_t semeno, int pocetMist)
+TVzorovaMapa VygenerujVzorovouMapu(std::uint32_t semeno, int pocetMist, int pocetMistSouseda)
 {
     TParametryGeneratoru a;
     a.Semeno = semeno;
@@ -1487,10 +1487,10 @@ TVzorovaMapa VygenerujVzorovouMapu(std::uint32_t semeno, int pocetMist)
 
     TParametryGeneratoru b = a;
     b.Semeno = semeno + 1;
-    b.PocetMist = std::max(40, pocetMist / 2);
+    b.PocetMist = pocetMistSouseda > 0 ? pocetMistSouseda : std::max(40, pocetMist / 2);
     b.CisloMapy = 902;
     b.Nazev = "Vzorová oblast – Drahany východ";
-    b.SirkaKm = a.SirkaKm / 2;
+    b.SirkaKm = pocetMistSouseda > 0 ? a.SirkaKm * pocetMistSouseda / pocetMist : a.SirkaKm / 2;
     b.PocetTras = 2;
     b.VsechnyObjekty = false;
     b.Media = false;

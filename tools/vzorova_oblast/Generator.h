@@ -52,12 +52,15 @@ struct TParametryGeneratoru {
 std::unique_ptr<TOblast> VygenerujOblast(const TParametryGeneratoru& parametry);
 
 // The shipped sample: region 901 and its eastern neighbour 902 with a
-// shared seam and neighbour links in both headers.
+// shared seam and neighbour links in both headers. The neighbour has half
+// the places on half the width unless `pocetMistSouseda` says otherwise
+// (then its width follows at the same density).
 struct TVzorovaMapa {
     std::unique_ptr<TOblast> Oblast;
     std::unique_ptr<TOblast> Soused;
 };
-TVzorovaMapa VygenerujVzorovouMapu(std::uint32_t semeno = 20240521, int pocetMist = 3000);
+TVzorovaMapa VygenerujVzorovouMapu(std::uint32_t semeno = 20240521, int pocetMist = 3000,
+                                   int pocetMistSouseda = 0);
 
 // A large region for benchmarks (no neighbour).
 TParametryGeneratoru ParametryVelkeOblasti(int pocetMist = 50000, std::uint32_t semeno = 424242);

@@ -1,0 +1,81 @@
+#include "gps/CteniBodu.h"
+
+#include <cmath>
+
+#include "gps/SkenerZnacek.h"
+#include "platform/Cp1250.h"
+#include "platform/Numbers.h"
+
+namespace ctenibodu {
+
+namespace {
+
+bool jeUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t pred = i;
+        // U+FFFD written out is a character; anything else decoded as it is a broken sequence.
+        if (bl::cp1250::nextCodePoint(s, i) == 0xFFFD && s.substr(pred, 3) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Text(std::string_view surovy, std::string& text)
+{
+    DekodujText(surovy, text);
+    if (!jeUtf8(text))
+        text = bl::cp1250::toUtf8(text);
+}
+
+bool Cislo(std::string_view text, double& hodnota)
+{
+    double v;
+    if (!bl::tryParseFloat(BezOkraju(text), v) || !std::isfinite(v))
+        return false;
+    hodnota = v;
+    return true;
+}
+
+bool PlatnaPoloha(double x, double y) { return x >= -180 && x <= 180 && y >= -90 && y <= 90; }
+
+double Na6(double x)
+{
+    // A value this large is no position: it is kept as it is.
+    if (!(std::fabs(x) < 1e9))
+        return x;
+    const double r = x * 1e6;
+    const double zlomek = r - std::floor(r);
+    // Near a half the binary product may fall on either side of it: the
+    // decimal text of the value decides.
+    if (std::fabs(zlomek - 0.5) < 1e-4)
+        return bl::parseFloat(bl::formatFixed(x, 6));
+    return double(bl::roundHalfAway(r)) / 1e6;
+}
+
+TFrontaVysek::TFrontaVysek(const TVyskovaSluzba* sluzba)
+    : sluzba_(sluzba && !sluzba->Adresa.empty() ? sluzba : nullptr)
+{
+}
+
+void TFrontaVysek::Pridej(TPlt& bod)
+{
+    if (sluzba_)
+        fronta_.Pridej(&bod.X, &bod.Y, &bod.Vyska);
+}
+
+void TFrontaVysek::Dopln()
+{
+    if (sluzba_ && fronta_.Pocet() > 0)
+        DoplnVyskyOnline(fronta_, nullptr, *sluzba_);
+}
+
+}  // namespace ctenibodu

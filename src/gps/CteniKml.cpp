@@ -1,0 +1,194 @@
+// The KML reader: the line strings of placemarks become routes, their
+// points waypoints. Elements are recognised with attributes and in any case;
+// everything else (styles, folders, descriptions, polygons) is passed over.
+#include <cmath>
+
+#include "gps/CteniBodu.h"
+#include "gps/SkenerZnacek.h"
+#include "gps/Soubory.h"
+#include "gps/TGpx.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+struct TNtice {
+    double x = 0, y = 0, vyska = 0;
+};
+
+// Calls `bod` for every tuple "lon,lat[,height]" of a coordinates text. The
+// tuples are separated by blanks; a blank right after a comma is passed over
+// (some writers put one there). A tuple that is not two or three numbers of
+// a valid position is skipped.
+template <class F>
+void projdiNtice(std::string_view t, F&& bod)
+{
+    double casti[3] = {0, 0, 0};
+    int cast = 0;
+    bool chyba = false;
+    size_t od = std::string_view::npos;  // start of the number being read
+    bool poCarce = false;
+    const auto cislo = [&](size_t po) {
+        if (od == std::string_view::npos) {
+            chyba = true;  // an empty part
+        } else if (cast >= 3) {
+            chyba = true;
+        } else if (!ctenibodu::Cislo(t.substr(od, po - od), casti[cast])) {
+            chyba = true;
+        }
+        ++cast;
+        od = std::string_view::npos;
+    };
+    const auto konecNtice = [&]() {
+        if ((cast == 2 || cast == 3) && !chyba && ctenibodu::PlatnaPoloha(casti[0], casti[1]))
+            bod(TNtice{casti[0], casti[1], cast == 3 ? casti[2] : 0});
+        cast = 0;
+        chyba = false;
+        poCarce = false;
+        casti[2] = 0;
+    };
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == ',') {
+            cislo(i);
+            poCarce = true;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (od != std::string_view::npos) {
+                cislo(i);
+                konecNtice();
+            } else if (!poCarce && cast > 0) {
+                konecNtice();
+            }
+        } else {
+            if (od == std::string_view::npos)
+                od = i;
+            poCarce = false;
+        }
+    }
+    if (od != std::string_view::npos)
+        cislo(t.size());
+    if (cast > 0)
+        konecNtice();
+}
+
+class TCtenar {
+public:
+    TCtenar(TGpx& gpx, std::string_view obsah, const TVyskovaSluzba* vysky)
+        : gpx_(gpx), s_(obsah), fronta_(vysky)
+    {
+    }
+
+    void cti()
+    {
+        while (s_.Dalsi()) {
+            const bool konec = s_.Koncova();
+            if (s_.Je("document")) {
+                vDokumentu_ = !konec;
+            } else if (s_.Je("placemark")) {
+                vPlacemarku_ = !konec && !s_.Prazdna();
+                nazev_.clear();  // an unnamed placemark has no name
+            } else if (s_.Je("point")) {
+                vBode_ = !konec && !s_.Prazdna();
+            } else if (s_.Je("linestring")) {
+                linie(konec);
+            } else if (s_.Je("name")) {
+                if (!konec && !s_.Prazdna())
+                    zacatekNazvu_ = s_.Konec();
+                else if (konec && zacatekNazvu_ && vPlacemarku_)
+                    ctenibodu::Text(s_.Usek(zacatekNazvu_, s_.Zacatek()), nazev_);
+                if (konec)
+                    zacatekNazvu_ = 0;
+            } else if (s_.Je("coordinates")) {
+                if (!konec && !s_.Prazdna())
+                    zacatekSouradnic_ = s_.Konec();
+                else if (konec && zacatekSouradnic_)
+                    souradnice(s_.Usek(zacatekSouradnic_, s_.Zacatek()));
+                if (konec)
+                    zacatekSouradnic_ = 0;
+            }
+        }
+        // A line string cut off by the end of the file keeps its points.
+        if (trasa_)
+            gpx_.Trasy->Pridej(std::move(trasa_));
+        fronta_.Dopln();
+    }
+
+private:
+    bool vGeometrii() const { return vDokumentu_ && vPlacemarku_; }
+
+    void linie(bool konec)
+    {
+        if (!konec && !s_.Prazdna()) {
+            vLinii_ = true;
+            if (vGeometrii()) {
+                if (trasa_)
+                    gpx_.Trasy->Pridej(std::move(trasa_));
+                trasa_ = std::make_unique<TTrack>();
+                trasa_->Nazev = nazev_;
+            }
+            return;
+        }
+        vLinii_ = false;
+        if (trasa_)
+            gpx_.Trasy->Pridej(std::move(trasa_));
+        else if (s_.Prazdna() && vGeometrii()) {
+            auto t = std::make_unique<TTrack>();
+            t->Nazev = nazev_;
+            gpx_.Trasy->Pridej(std::move(t));
+        }
+    }
+
+    void vyska(TPlt& b, double v)
+    {
+        if (v == 0 || std::fabs(v) >= 100000)
+            fronta_.Pridej(b);
+        else
+            b.Vyska = double(bl::roundHalfAway(v));
+    }
+
+    void souradnice(std::string_view text)
+    {
+        if (!vGeometrii())
+            return;
+        if (vLinii_ && trasa_) {
+            projdiNtice(text, [this](const TNtice& n) {
+                auto b = std::make_unique<TPlt>();
+                b->X = ctenibodu::Na6(n.x);
+                b->Y = ctenibodu::Na6(n.y);
+                vyska(*trasa_->Body.Pridej(std::move(b)), n.vyska);
+            });
+        } else if (vBode_ && !vLinii_) {
+            projdiNtice(text, [this](const TNtice& n) {
+                auto w = std::make_unique<TWpt>();
+                w->X = ctenibodu::Na6(n.x);
+                w->Y = ctenibodu::Na6(n.y);
+                w->Nazev = nazev_;
+                vyska(*gpx_.Waypointy->Pridej(std::move(w)), n.vyska);
+            });
+        }
+    }
+
+    TGpx& gpx_;
+    TSkenerZnacek s_;
+    ctenibodu::TFrontaVysek fronta_;
+    bool vDokumentu_ = false;
+    bool vPlacemarku_ = false;
+    bool vBode_ = false;
+    bool vLinii_ = false;
+    std::string nazev_;
+    size_t zacatekNazvu_ = 0;
+    size_t zacatekSouradnic_ = 0;
+    std::unique_ptr<TTrack> trasa_;
+};
+
+}  // namespace
+
+void TGpx::CtiKml(std::string_view obsah, const TVyskovaSluzba* vysky)
+{
+    VymenSeznamy();
+    TCtenar(*this, obsah, vysky).cti();
+}
+
+bool TGpx::NactiKml(const std::string& soubor, const TVyskovaSluzba* vysky)
+{
+    return ctenibodu::CtiObsah(CtiCelySoubor(soubor), [&](std::string_view obsah) { CtiKml(obsah, vysky); });
+}

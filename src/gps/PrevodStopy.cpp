@@ -1,0 +1,87 @@
+#include "gps/PrevodStopy.h"
+
+#include <cmath>
+
+#include "gps/model/TTrack.h"
+#include "model/Geometrie.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
+#include "routes/TTrasa.h"
+
+void TSmazaniTrasyZeStopy::operator()(TTrasa* trasa) const
+{
+    if (!trasa)
+        return;
+    trasa->Hrany->SmazVse();
+    trasa->Uzly->SmazVse();
+    delete trasa;
+}
+
+TTrasaZeStopy PrevedStopuNaTrasu(const TTrack& stopa, int rezim, double* maxRychlost)
+{
+    const bool rychlosti = rezim == 1;
+    double maximum = 0;
+    double s = 0;  // speed of the last step with a positive duration
+    double stoupani = 0, klesani = 0;
+    bool znamaVyska = false;  // some point so far had a height
+    TTrasaZeStopy trasa(new TTrasa);
+    trasa->Nazev = stopa.Nazev;
+    const TPlt* q = nullptr;
+    TUzel* predchozi = nullptr;
+    int k = 1;
+    for (const TPlt* p : stopa.Body) {
+        auto* u = new TUzel;
+        u->ID = k;
+        u->Nazev = p->Nazev;
+        u->Poznamka = p->Komentar;
+        u->X = p->X;
+        u->Y = p->Y;
+        const bool znamaPred = znamaVyska;
+        if (p->Vyska != 0)
+            znamaVyska = true;
+        if (rychlosti)
+            u->Vyska = s;
+        else
+            u->Vyska = p->Vyska != 0 ? p->Vyska : (predchozi ? predchozi->Vyska : 0);
+        if (!q) {
+            trasa->Zacni(u);
+        } else {
+            const double t = (p->Okamzik() - q->Okamzik()) * 24;
+            const double d = Vzdalenost(q->X, q->Y, p->X, p->Y);
+            if (t > 0) {
+                s = d / t;
+                if (s > maximum)
+                    maximum = s;
+            }
+            // A height of 0 is not known, not sea level: such a step is
+            // measured flat.
+            const double v = q->Vyska != 0 && p->Vyska != 0 ? (q->Vyska - p->Vyska) / 1000 : 0;
+            auto* h = new THrana;
+            h->ID = k;
+            h->IdUzlu1 = k - 1;
+            h->IdUzlu2 = k;
+            h->Delka = std::sqrt(d * d + v * v);
+            predchozi->PridejHranu(h);
+            u->PridejHranu(h);
+            h->NastavUzel(1, predchozi);
+            h->NastavUzel(2, u);
+            trasa->PridejUsek(h, u);
+            // A height not known yet (0 before the first recorded one) is no
+            // ground level: the step from it climbs nothing.
+            if (znamaPred) {
+                const double rozdil = u->Vyska - predchozi->Vyska;
+                (rozdil > 0 ? stoupani : klesani) += std::fabs(rozdil);
+            }
+        }
+        q = p;
+        predchozi = u;
+        ++k;
+    }
+    if (!rychlosti) {
+        trasa->SoucetStoupani = stoupani;
+        trasa->SoucetKlesani = klesani;
+    }
+    if (maxRychlost)
+        *maxRychlost = maximum;
+    return trasa;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The content of one GPS navigation file as a reader delivers it: its
+// tracks, routes and waypoints. The GPS records window copies them into the
+// catalogue's lists; the diary and the trip editor take the first track (or
+// the first route) and convert it into a route.
+//
+// Every reader returns false when the file cannot be opened (the lists are
+// then as they were); otherwise it replaces the three lists by new ones,
+// fills them and returns true whatever the file holds: a value that cannot
+// be read skips that value or that point and the rest of the file is read.
+// No reader throws. Heights the file does not give stay 0 (unknown) unless
+// an elevation service is passed and configured; then they are looked up in
+// one pass after the file has been read. Readers run on the loading thread
+// as well as on the UI thread: they read no setting, so a worker passes a
+// copy of the service made on the UI thread (TVyskovaSluzba::ZNastaveni).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "gps/model/TTrack.h"
+
+struct TVyskovaSluzba;
+
+class TGpx {
+public:
+    TGpx();
+    TGpx(const TGpx&) = delete;
+    TGpx& operator=(const TGpx&) = delete;
+    ~TGpx();
+
+    std::unique_ptr<TTracks> Stopy;     // GPX trk; PLT segments
+    std::unique_ptr<TTracks> Trasy;     // GPX rte; KML line strings
+    std::unique_ptr<TWpts> Waypointy;   // GPX wpt; KML points
+    std::string Nazev;                  // the file's name without folder, set by the caller
+
+    // GPX 1.0 and 1.1. Track and route points keep their coordinates as
+    // written; waypoints are rounded to 6 decimals. Times are UTC in the
+    // file ("Z" or an offset) and become local civil times by the zone's
+    // rules of each instant. Heights are rounded to whole metres.
+    bool NactiGpx(const std::string& soubor, const TVyskovaSluzba* vysky = nullptr);
+    // KML: every line string of a placemark becomes a route named after the
+    // placemark, every point a waypoint; positions rounded to 6 decimals.
+    bool NactiKml(const std::string& soubor, const TVyskovaSluzba* vysky = nullptr);
+    // The "doc.kml" entry of a KMZ archive, read in memory; false when the
+    // file is no readable archive or holds no such entry.
+    bool NactiKmz(const std::string& soubor, const TVyskovaSluzba* vysky = nullptr);
+    // OziExplorer track file: a track per segment.
+    bool NactiPlt(const std::string& soubor, const TVyskovaSluzba* vysky = nullptr);
+    // By the extension (".gpx", ".kml", ".kmz", ".plt", any case); false for
+    // another one.
+    bool NactiSoubor(const std::string& soubor, const TVyskovaSluzba* vysky = nullptr);
+
+    // The same readers over a file's bytes already in memory. `jmenoSouboru`
+    // is the name given to the tracks of a GPX file.
+    void CtiGpx(std::string_view obsah, const std::string& jmenoSouboru, const TVyskovaSluzba* vysky);
+    void CtiKml(std::string_view obsah, const TVyskovaSluzba* vysky);
+    void CtiPlt(std::string_view obsah, const TVyskovaSluzba* vysky);
+
+private:
+    void VymenSeznamy();
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Pieces of the XML files that the program writes (GPX, KML, LOC): texts
+// escaped so that the file stays well-formed, and numbers in plain decimal
+// form.
+#include <string>
+#include <string_view>
+
+// Appends the UTF-8 text with "&", "<", ">" and '"' escaped; C0 control
+// characters other than TAB, LF and CR are dropped, and bytes that are not
+// UTF-8 become U+FFFD.
+void PridejTextXml(std::string& out, std::string_view text);
+std::string TextXml(std::string_view text);
+
+// The general form (at most 15 significant digits, no trailing zeros) but
+// never with an exponent: 1E-7 is written as 0.0000001.
+void PridejCislo(std::string& out, double x);
+// Rounded to 6 decimals (halves away from zero) and written without
+// trailing zeros: 49.1234565 gives 49.123457.
+void PridejCislo6(std::string& out, double x);

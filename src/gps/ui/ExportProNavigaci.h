@@ -1,0 +1,54 @@
+#pragma once
+// The main window's command "Soubor pro navigaci..." (MExportOzi): the
+// current route to a file for a GPS device or another program, in the
+// format of the filter chosen in the save dialog.
+//
+// The main window's handler TForm1::MExportOziClick calls
+//   ExportujTrasuProNavigaci(this, *trasa, souborTrasy, stavSD, *FExportGPX,
+//                            nazvy, {}, &sluzbaVysek);
+// with its shared save dialog's state, the global options form and its
+// vocabulary. The messages are those of the message table (section Form1:
+// ExportTrasyUspesny, SouborNeulozen).
+#include <QString>
+
+#include <string>
+
+class QWidget;
+class TFExportGPX;
+class TTrasa;
+struct TNazvyKonstant;
+struct TVyskovaSluzba;
+
+// The save dialog's title and filter (in the form "Text (*.x)|*.x|...").
+struct TTextyExportuTrasy {
+    std::string Titulek = "Export trasy do GPS";
+    std::string Filtr = "GPS eXchange (*.gpx)|*.gpx|GoogleEarth (*.kml)|*.kml|GoogleEarth komprimovaný (*.kmz)|*.kmz|"
+                        "Trasa OziExploreru (*.plt)|*.plt|Body OziExploreru (*.wpt)|*.wpt";
+};
+
+// What the save dialog keeps between two runs.
+struct TStavUlozeni {
+    QString Slozka;       // its initial folder: that of the last chosen file
+    int IndexFiltru = 1;  // 1 GPX, 2 KML, 3 KMZ, 4 PLT, 5 WPT
+};
+
+enum class TVysledekExportu {
+    Zruseno,  // the save dialog or the GPX options were cancelled: nothing written
+    Zapsano,  // written; the success message was shown
+    Chyba,    // the file could not be written; the error was shown
+};
+
+// Writes the route in the format of filter `format` (1..5); for GPX it asks
+// the options first. The messages go through the platform message service.
+TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& soubor, int format,
+                                        TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
+                                        const TVyskovaSluzba* vysky = nullptr);
+
+// The whole command: the save dialog (it asks before overwriting; the name
+// offered is the route's title without the characters a file name cannot
+// hold), then ExportujTrasuDoSouboru. `souborTrasy` is the current route
+// file, for the title.
+TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, const std::string& souborTrasy,
+                                          TStavUlozeni& stav, TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
+                                          const TTextyExportuTrasy& texty = {},
+                                          const TVyskovaSluzba* vysky = nullptr);
