@@ -353,11 +353,8 @@ void TForm1::propojPrikazy()
 
     na("MOtevritOblast", [this] { VyberAOtevriOblast(); });
     na("BOtevritOblast", [this] { VyberAOtevriOblast(); });
-    na("MUlozitOblast", [this] {
-        if (UlozOtevrenouOblast())
-            for (const char* j : {"MUlozitOblast", "BUlozitOblast"})
-                Polozka(j)->setEnabled(false);
-    });
+    na("MUlozitOblast", [this] { UlozOtevrenouOblast(); });
+    na("BUlozitOblast", [this] { UlozOtevrenouOblast(); });
     na("MKonec", [this] { close(); });
     na("MUlozitTrasu", [this] { MUlozitTrasuClick(); });
     na("BUlozitTrasu", [this] { MUlozitTrasuClick(); });

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -179,6 +180,15 @@ public:
     // The map has unsaved edits.
     bool MapaZmenena() const;
 
+    // --- after edits of the open map -------------------------------------------
+    // Called by the editors once the region has changed.
+    void PoUpraveUzlu(TUzel* misto);
+    void PoOdstraneniUzlu(const TUzel* misto);
+    void PoVytvoreniUzlu(TUzel* misto);
+    void PoUpraveHrany();
+    void PoUpraveEntity();
+    void ObnovNazvyMistVSeznamu(QTreeWidget* seznam);
+
     // --- the route ------------------------------------------------------------
     bool NabidniUlozeniTrasy();
     // Opens a route file with its maps and shows the route; false when it
@@ -270,7 +280,14 @@ private:
     void naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika);
     // A row of a place list: the crossing name with ids, or the name or id.
     void pridejMisto(QTreeWidget* seznam, TUzel* misto, bool krizeni);
+    // "Save" of the map mirrors the region's revision against the one last
+    // loaded or saved.
     void obnovUlozeniMapy();
+    void oznacUlozenouMapu();
+    void prepniTlacitkaUprav();
+    void znovuNavazMapu();
+    void hledatNeboPrekreslit();
+    void vlozDoSeznamuMist(TUzel* misto);
     // A ruler click on the map at (x, y).
     void klikPravitka(int x, int y);
     // Steps of opening: the window without a map after a failed load, and
@@ -296,6 +313,7 @@ private:
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
     int wheel_ = 0;
+    std::uint64_t ulozenaRevize_ = 0;
     int tagSPravy_ = 0;
     int tagSDolni_ = 0;
 };

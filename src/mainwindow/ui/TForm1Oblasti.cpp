@@ -42,8 +42,6 @@ constexpr const char* OtevrenaMapaZapina[] = {"MPravitko", "BPravitko", "BCelaMa
 
 }  // namespace
 
-bool TForm1::MapaZmenena() const { return Oblast && JeOtevrenaMapa() && Polozka("MUlozitOblast")->isEnabled(); }
-
 bool TForm1::NabidniUlozeniMapy()
 {
     if (!JeOtevrenaMapa() || !MapaZmenena())
@@ -65,8 +63,7 @@ bool TForm1::UlozOtevrenouOblast()
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
-    for (const char* j : {"MUlozitOblast", "BUlozitOblast"})
-        Polozka(j)->setEnabled(false);
+    oznacUlozenouMapu();
     return true;
 }
 
@@ -196,7 +193,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
     const bool upravy = Polozka("MRezimUprav")->isChecked();
     ui.MPripojitOblast->setEnabled(!upravy);
     Polozka("MPripojitRychleOblast")->setEnabled(!upravy);
-    obnovUlozeniMapy();
+    oznacUlozenouMapu();
 }
 
 void TForm1::ZavriOblast()
@@ -344,11 +341,4 @@ void TForm1::ZnovuPripojOblasti(int cislo)
         if (!SouborTrasy.empty())
             nastavTitulek(QFileInfo(QString::fromStdString(SouborTrasy)).fileName().toStdString());
     }
-}
-
-void TForm1::obnovUlozeniMapy()
-{
-    const bool zmenena = Oblast && JeOtevrenaMapa() && MaNeulozeneUpravy(*Oblast);
-    for (const char* j : {"MUlozitOblast", "BUlozitOblast"})
-        Polozka(j)->setEnabled(zmenena);
 }
