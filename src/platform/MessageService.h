@@ -5,8 +5,9 @@
 // stderr and the safe default answer is given.
 //
 // showMessage may be called from any thread; the handler is called on the
-// calling thread, so a UI handler must only be installed while messages come
-// from the UI thread (worker threads post their messages to the UI thread).
+// calling thread. The message box's handler (PripojTFZpravu,
+// mainwindow/ui/TFZprava.h) shows a worker thread's message on the UI thread
+// while the worker waits for the answer.
 #include <deque>
 #include <functional>
 #include <memory>

@@ -1,10 +1,15 @@
 #include "mainwindow/HlavniOkno.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QDir>
 #include <QFile>
 
 #include "platform/IniStore.h"
+#include "regions/ui/TFOblast.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -48,17 +53,36 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
     FNast = nastaveni.get();
     okno = std::make_unique<TForm1>();
     pravitko = new TFPravitko(okno.get());
-    TVstupyOken& v = okno->Vstupy;
-    v.VyberOblasti = [this](bool, const THlavicky& vsechny, std::vector<THlavickaOblasti*>& vybrane) {
+    FOblast = new TFOblast(okno.get());
+    // The open-map dialog is answered as the user would: the maps checked
+    // on their country's tab, then "Otevřít".
+    hlidac.setInterval(5);
+    QObject::connect(&hlidac, &QTimer::timeout, [this] {
+        if (!FOblast || QApplication::activeModalWidget() != FOblast || !FOblast->isVisible())
+            return;
         ++dotazuNaMapy;
         vstupy.push_back("mapy");
-        if (vybery.empty())
-            return false;
-        for (int c : vybery.front())
-            vybrane.push_back(vsechny.NajdiOblast(c));
-        vybery.pop_front();
-        return !vybrane.empty();
-    };
+        std::vector<int> cisla;
+        if (!vybery.empty()) {
+            cisla = vybery.front();
+            vybery.pop_front();
+        }
+        const THlavickaOblasti* prvni = cisla.empty() ? nullptr : okno->Stat->VsechnyOblasti.NajdiOblast(cisla[0]);
+        if (!prvni) {
+            FOblast->findChild<QPushButton*>("BStorno")->click();
+            return;
+        }
+        const int zalozka = prvni->KodStatu == 1 ? 0 : prvni->KodStatu == 2 ? 1 : 2;
+        FOblast->findChild<QTabWidget*>("PCOblasti")->setCurrentIndex(zalozka);
+        QTreeWidget* lv = FOblast->findChild<QTreeWidget*>(QStringLiteral("LVOblasti%1").arg(zalozka + 1));
+        for (int c : cisla)
+            for (int i = 0; i < lv->topLevelItemCount(); ++i)
+                if (lv->topLevelItem(i)->text(0).toStdString() == okno->Stat->VsechnyOblasti.NajdiOblast(c)->Nazev)
+                    lv->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        FOblast->findChild<QPushButton*>("BOtevrit")->click();
+    });
+    hlidac.start();
+    TVstupyOken& v = okno->Vstupy;
     v.OtevriGps = [this](const std::string&) {
         vstupy.push_back("gps");
         return true;
@@ -71,7 +95,9 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
 
 HlavniOkno::~HlavniOkno()
 {
+    hlidac.stop();
     okno.reset();
+    FOblast = nullptr;
     FNast = nullptr;
 }
 

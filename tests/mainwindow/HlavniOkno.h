@@ -3,6 +3,7 @@
 // (copies of the shipped sample maps), its own settings, the ruler, and
 // recorders in place of the windows that later parts of the program bring.
 #include <QString>
+#include <QTimer>
 #include <QStringList>
 
 #include <deque>
@@ -33,9 +34,10 @@ struct HlavniOkno {
     std::unique_ptr<TFNast> nastaveni;
     std::unique_ptr<TForm1> okno;
     TFPravitko* pravitko = nullptr;
-    // The open-map dialog: each call takes the next answer (map numbers;
-    // empty: cancelled) and is recorded.
+    // The open-map dialog: each run takes the next answer (the map numbers
+    // checked; empty or none left: cancelled) and is recorded.
     std::deque<std::vector<int>> vybery;
+    QTimer hlidac;
     int dotazuNaMapy = 0;
     // Order of the entries of later windows that were reached.
     std::vector<std::string> vstupy;

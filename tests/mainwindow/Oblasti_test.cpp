@@ -70,6 +70,11 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
     EXPECT_FALSE(h->ui.MOdpojitOblast->menuAction()->isVisible());
     EXPECT_TRUE(h->ui.MPripojitOblast->menuAction()->isVisible());
     EXPECT_NE(h->windowTitle().indexOf(" : "), -1);
+
+    // Both checked in the open-map dialog.
+    h.Otevri({901, 902});
+    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_EQ(h.dotazuNaMapy, 2);
 }
 
 TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)

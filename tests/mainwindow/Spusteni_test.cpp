@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/TFAbout.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -101,24 +102,20 @@ TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)
 TEST(StartProgramu, SplashFadesAndIsGoneBeforeTheDispatch)
 {
     HlavniOkno h;
-    QWidget* uvod = nullptr;
-    h->Vstupy.ZobrazUvod = [&] {
-        uvod = new QWidget;
-        uvod->show();
-        return uvod;
-    };
+    FAbout = new TFAbout(h.okno.get());
+    QPointer<TFAbout> uvod(FAbout);
     h.Zobraz();
-    ASSERT_TRUE(uvod);
+    ASSERT_TRUE(uvod && uvod->isVisible());
     EXPECT_EQ(h->TUvod.interval(), 1000);
     int kroku = 0;
-    QPointer<QWidget> hlidany(uvod);
     while (h->TUvod.isActive() && kroku < 100) {
         h->TUvodTimer();
         ++kroku;
-        if (hlidany && hlidany->isVisible())
-            EXPECT_TRUE(h.vstupy.empty());
+        if (uvod)
+            EXPECT_TRUE(h.vstupy.empty()) << "the dispatch waits for the splash";
     }
     EXPECT_EQ(kroku, 26);  // lowered 25 times by 10 from 255, then it goes
-    EXPECT_FALSE(h->Uvod);
+    EXPECT_FALSE(uvod);
+    EXPECT_EQ(FAbout, nullptr);
     EXPECT_EQ(h.vstupy, std::vector<std::string>{"mapy"});
 }

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "language/TZpravy.h"
+#include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TFZprava.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/Konstanty.h"
 #include "platform/MessageService.h"
+#include "regions/ui/TFOblast.h"
 #include "settings/TFNast.h"
 
 namespace {
@@ -58,10 +61,16 @@ int SpustProgram(int argc, char** argv)
         nastaveni = std::make_unique<TFNast>();
         nastaveni->Nacti();
         FNast = nastaveni.get();
+        PripojTFZpravu();
+        // The forms in the program's creation order; the main window owns
+        // them.
         hlavni = std::make_unique<TForm1>();
         if (argc > 1)
             hlavni->Parametr = QString::fromLocal8Bit(argv[1]);
+        FAbout = new TFAbout(hlavni.get());
+        FOblast = new TFOblast(hlavni.get());
         new TFPravitko(hlavni.get());
+        FZprava = new TFZprava(hlavni.get());
         hlavni->show();
         aplikace.exec();
     } catch (const std::exception& e) {
@@ -70,6 +79,9 @@ int SpustProgram(int argc, char** argv)
         zobrazChybu(nullptr);
     }
     hlavni.reset();
+    FAbout = nullptr;
+    FOblast = nullptr;
+    FZprava = nullptr;
     FNast = nullptr;
     return 0;
 }

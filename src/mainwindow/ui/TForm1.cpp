@@ -28,6 +28,7 @@
 #include "language/ui/StavFormularu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "mainwindow/ui/IkonyNastroju.h"
+#include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
@@ -356,6 +357,7 @@ void TForm1::propojPrikazy()
     na("MUlozitOblast", [this] { UlozOtevrenouOblast(); });
     na("BUlozitOblast", [this] { UlozOtevrenouOblast(); });
     na("MKonec", [this] { close(); });
+    na("MOAplikaci", [this] { MOAplikaciClick(); });
     na("MUlozitTrasu", [this] { MUlozitTrasuClick(); });
     na("BUlozitTrasu", [this] { MUlozitTrasuClick(); });
     na("MOtocitTrasu", [this] { MOtocitTrasuClick(); });
@@ -431,6 +433,15 @@ void TForm1::propojPrikazy()
         });
 }
 
+void TForm1::MOAplikaciClick()
+{
+    // The splash has gone with its window: a new one takes the language in
+    // force when it registers.
+    if (!FAbout)
+        FAbout = new TFAbout(this);
+    FAbout->Zobraz(true, Stat.get());
+}
+
 // --- saved settings of the map view --------------------------------------
 
 TZobrazeniMapy TForm1::ZobrazeniMapy() const
@@ -492,13 +503,13 @@ void TForm1::FormShow()
 {
     if (!PrvniZobrazeni)
         return;
-    if (Vstupy.ZobrazUvod)
-        Uvod = Vstupy.ZobrazUvod();
+    if (FAbout)
+        FAbout->Zobraz(false, nullptr);
     Stat->NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
         Stat->NactiObrys();
-    if (Uvod)
-        Uvod->repaint();
+    if (FAbout)
+        FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
         const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
         ui.IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
@@ -537,25 +548,18 @@ void TForm1::vyplnExportObjektu()
 
 void TForm1::TUvodTimer()
 {
-    if (!Uvod) {
-        TUvod.stop();
-        if (!rozeslano_) {
-            rozeslano_ = true;
-            RozesliParametr();
-        }
-        return;
-    }
-    const int alfa = qRound(Uvod->windowOpacity() * 255);
-    if (alfa >= 11) {
+    if (FAbout && FAbout->Alfa() >= 11) {
         TUvod.setInterval(50);
-        Uvod->setWindowOpacity((alfa - 10) / 255.0);
+        FAbout->NastavAlfu(FAbout->Alfa() - 10);
         return;
     }
     TUvod.stop();
-    QWidget* uvod = Uvod;
-    Uvod = nullptr;
-    uvod->hide();
-    uvod->deleteLater();
+    if (FAbout) {
+        // The About command makes a new window when it is needed.
+        FAbout->UkonciUvod();
+        delete FAbout;
+        FAbout = nullptr;
+    }
     if (!rozeslano_) {
         rozeslano_ = true;
         RozesliParametr();
@@ -645,14 +649,14 @@ void TForm1::NactiNastaveni()
     repaint();
 
     if (Vstupy.NabidkaAktualizaci && Vstupy.NabidkaAktualizaci(*Stat)) {
-        if (Uvod)
-            Uvod->hide();
+        if (FAbout)
+            FAbout->hide();
         if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) ==
                 bl::AnswerYes &&
             Vstupy.Aktualizace)
             Vstupy.Aktualizace(*Stat, {});
-        if (Uvod)
-            Uvod->show();
+        if (FAbout)
+            FAbout->Zobraz(false, Stat.get());
     }
 
     if (QFileInfo(Parametr).suffix().toLower() == QLatin1String("t") && !Parametr.isEmpty()) {

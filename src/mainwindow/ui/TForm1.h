@@ -51,10 +51,6 @@ struct TTabulka;
 
 // Entry points of the windows that later parts of the program provide.
 struct TVstupyOken {
-    // The open-map dialog over every installed map (several may be checked
-    // with `vice`): the chosen headers in list order; false when cancelled.
-    std::function<bool(bool vice, const THlavicky& vsechny, std::vector<THlavickaOblasti*>& vybrane)>
-        VyberOblasti;
     // A map was opened: windows that show it take the new map view, region
     // and catalogue from the main window.
     std::function<void()> OtevrenaMapa;
@@ -90,8 +86,6 @@ struct TVstupyOken {
     std::function<bool()> ZkontrolujUlozeniKesi;
     // The save-as dialog of the route; false when cancelled or not saved.
     std::function<bool()> UlozTrasuDoSouboru;
-    // Shows the About window as the splash and returns it.
-    std::function<QWidget*()> ZobrazUvod;
 };
 
 class TForm1 : public QMainWindow {
@@ -159,8 +153,6 @@ public:
     void UlozNastaveni();
     bool FormCloseQuery();
     void FormClose();
-    // The splash window while it exists.
-    QPointer<QWidget> Uvod;
 
     // --- regions ------------------------------------------------------------
     std::string SlozkaMap() const;
@@ -245,6 +237,9 @@ public:
     void LVItinerarSelectItem();
     void LVStatistikaSelectItem();
     void TSTrasaChange(int index);
+
+    // --- help -----------------------------------------------------------------
+    void MOAplikaciClick();
 
     // The popup menus of the map and the lists.
     QMenu* PopUpMapa = nullptr;

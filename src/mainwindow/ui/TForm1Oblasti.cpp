@@ -12,6 +12,7 @@
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "platform/MessageService.h"
+#include "regions/ui/TFOblast.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
@@ -69,14 +70,14 @@ bool TForm1::UlozOtevrenouOblast()
 
 void TForm1::VyberAOtevriOblast()
 {
-    if (vyberOblastiBezi_ || !Vstupy.VyberOblasti)
+    if (vyberOblastiBezi_ || !FOblast)
         return;
     if (!NabidniUlozeniMapy() || !NabidniUlozeniTrasy())
         return;
-    std::vector<THlavickaOblasti*> vybrane;
     vyberOblastiBezi_ = true;
-    const bool ok = Vstupy.VyberOblasti(true, Stat->VsechnyOblasti, vybrane);
+    const bool ok = FOblast->Vyber(true, Stat->VsechnyOblasti, &Stat->Obrys);
     vyberOblastiBezi_ = false;
+    const std::vector<THlavickaOblasti*> vybrane(FOblast->VybraneHlavicky.begin(), FOblast->VybraneHlavicky.end());
     if (!ok || vybrane.empty())
         return;
     ZavriOblast();
