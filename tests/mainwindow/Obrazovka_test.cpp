@@ -54,9 +54,11 @@ TEST(ObrazovkaHlavnihoOkna, ReadmePicture)
         s.writeInt("Form1", "Sirka", 1280);
         s.writeInt("Form1", "Vyska", 820);
     });
+    h.nastaveni->AutoX = true;  // the profile fills its panel
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
     ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
     QCoreApplication::processEvents();
+    // docs/bralinovka.png, which the README shows, is a copy of it.
     h->grab().save(artefactDir() + "/bralinovka.png");
 }

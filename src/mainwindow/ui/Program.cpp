@@ -49,7 +49,7 @@ bool DoruciBezVyjimky(const std::function<bool()>& doruceni)
     return false;
 }
 
-int SpustProgram(int argc, char** argv)
+int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVytvoreni)
 {
     TAplikace aplikace(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(NazevProgramu.data(), int(NazevProgramu.size())));
@@ -71,6 +71,8 @@ int SpustProgram(int argc, char** argv)
         FOblast = new TFOblast(hlavni.get());
         new TFPravitko(hlavni.get());
         FZprava = new TFZprava(hlavni.get());
+        if (poVytvoreni)
+            poVytvoreni(*hlavni);
         hlavni->show();
         aplikace.exec();
     } catch (const std::exception& e) {

@@ -5,9 +5,12 @@
 
 #include <functional>
 
+class TForm1;
+
 // Runs `doruceni` (the delivery of one event); an exception it raises is
 // shown in the message box and false returned, so the program goes on.
 bool DoruciBezVyjimky(const std::function<bool()>& doruceni);
 
-// Runs the program; returns 0.
-int SpustProgram(int argc, char** argv);
+// Runs the program; returns 0. `poVytvoreni` sees the main window once every
+// form exists and before it is shown (a benchmark watches its first paint).
+int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVytvoreni = {});
