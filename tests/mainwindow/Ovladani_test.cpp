@@ -70,6 +70,16 @@ TEST_F(SOtevrenouMapou, ScaleBoxShowsTheChosenScaleAndIgnoresTyping)
     EXPECT_EQ(h->Mapa->BoduNaStupenX, meritko);
 }
 
+TEST_F(SOtevrenouMapou, PathDensityFromTheMapMenuRedrawsAtOnce)
+{
+    h->Polozka("MHodneCest")->trigger();
+    EXPECT_EQ(h.nastaveni->Detail, 5);
+    EXPECT_EQ(h->Mapa->HustotaCest, 5);
+    EXPECT_TRUE(h->Polozka("MHodneCest")->isChecked());
+    EXPECT_FALSE(h->Polozka("MStredneCest")->isChecked());
+    EXPECT_EQ(kresleni, 1);
+}
+
 TEST_F(SOtevrenouMapou, EverySizeChangeResizesThePicture)
 {
     for (const QSize& s : {QSize(900, 700), QSize(640, 480), QSize(1000, 620)}) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDialog>
 #include <QMenu>
 
 #include "mainwindow/HlavniOkno.h"
@@ -118,4 +119,22 @@ TEST(StartProgramu, SplashFadesAndIsGoneBeforeTheDispatch)
     EXPECT_FALSE(uvod);
     EXPECT_EQ(FAbout, nullptr);
     EXPECT_EQ(h.vstupy, std::vector<std::string>{"mapy"});
+}
+
+TEST(StartProgramu, AboutCommandAfterTheSplashMakesTheWindowOnce)
+{
+    HlavniOkno h;
+    h.Zobraz();
+    h.DokonciUvod();
+    ASSERT_EQ(FAbout, nullptr);
+    TFAbout* prvni = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        bltest::whenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+        h->Polozka("MOAplikaci")->trigger();
+        ASSERT_TRUE(FAbout);
+        if (i == 0)
+            prvni = FAbout;
+        EXPECT_EQ(FAbout, prvni);
+        EXPECT_EQ(FAbout->Katalog, h->Stat.get());
+    }
 }

@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -98,7 +97,7 @@ constexpr TIkona Ikony[] = {
 // Menu items whose windows come with later parts of the program: they exist
 // with their names and captions and stay disabled.
 constexpr const char* BezOkna[] = {
-    "MAktualizace", "MRezimUprav", "MNovaTrasa", "BNovaTrasa", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
+    "MRezimUprav", "MNovaTrasa", "BNovaTrasa", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
     "MNastaveni", "MVysvtlivky", "MJazyk", "MFotogalerie",
 };
@@ -358,6 +357,7 @@ void TForm1::propojPrikazy()
     na("BUlozitOblast", [this] { UlozOtevrenouOblast(); });
     na("MKonec", [this] { close(); });
     na("MOAplikaci", [this] { MOAplikaciClick(); });
+    na("MAktualizace", [this] { MAktualizaceClick(); });
     na("MUlozitTrasu", [this] { MUlozitTrasuClick(); });
     na("BUlozitTrasu", [this] { MUlozitTrasuClick(); });
     na("MOtocitTrasu", [this] { MOtocitTrasuClick(); });
@@ -388,10 +388,6 @@ void TForm1::propojPrikazy()
     };
     na("MTemataNapovedy", napovedaPrikaz);
     na("BNapoveda", napovedaPrikaz);
-
-    // Path density.
-    for (const char* jmeno : {"MMaloCest", "MMeneCest", "MStredneCest", "MViceCest", "MHodneCest"})
-        (void)jmeno;
 
     connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), this, &TForm1::CMeritkoMapySelect);
     connect(&TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
@@ -424,13 +420,14 @@ void TForm1::propojPrikazy()
         }
     };
     connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, this, [this] { zmenaVelikostiMapy(); });
-    for (QSplitter* s : {ui.SPravy, ui.SDolni})
-        connect(s, &QSplitter::splitterMoved, this, [this, s](int pozice) {
-            int& tag = s == ui.SPravy ? tagSPravy_ : tagSDolni_;
-            if (pozice > tag)
-                zmenaVelikostiMapy();
-            tag = pozice;
-        });
+}
+
+void TForm1::MAktualizaceClick()
+{
+    if (!Vstupy.Aktualizace || !NabidniUlozeniMapy())
+        return;
+    if (Vstupy.Aktualizace(*Stat, {}))
+        ZnovuPripojOblasti(-1);
 }
 
 void TForm1::MOAplikaciClick()
@@ -520,6 +517,8 @@ void TForm1::FormShow()
     NastavSloupceItinerare();
     NactiNastaveni();
     vyplnExportObjektu();
+    // The download and update dialog comes with its own part of the program.
+    Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
     repaint();
     TUvod.start();
     PrvniZobrazeni = false;

@@ -240,6 +240,7 @@ public:
 
     // --- help -----------------------------------------------------------------
     void MOAplikaciClick();
+    void MAktualizaceClick();
 
     // The popup menus of the map and the lists.
     QMenu* PopUpMapa = nullptr;
@@ -309,8 +310,6 @@ private:
     int vyskaProfilu_ = 218;
     int wheel_ = 0;
     std::uint64_t ulozenaRevize_ = 0;
-    int tagSPravy_ = 0;
-    int tagSDolni_ = 0;
 };
 
 // The main window of the run (null before it is created).

@@ -380,6 +380,8 @@ void TForm1::ZrusTrasu(bool seznamy)
         Oblast->NalezeneTrasy->SmazVse();
     NahradTrasu(nullptr);
     Profil.reset();
+    if (ui.PTrasa->isVisible())
+        vyskaProfilu_ = ui.PTrasa->height();
     ui.PTrasa->hide();
     if (Mapa)
         ObnovObrazMapy();
