@@ -112,8 +112,9 @@ TEST(StartProgramu, SplashFadesAndIsGoneBeforeTheDispatch)
     while (h->TUvod.isActive() && kroku < 100) {
         h->TUvodTimer();
         ++kroku;
-        if (uvod)
+        if (uvod) {
             EXPECT_TRUE(h.vstupy.empty()) << "the dispatch waits for the splash";
+        }
     }
     EXPECT_EQ(kroku, 26);  // lowered 25 times by 10 from 255, then it goes
     EXPECT_FALSE(uvod);

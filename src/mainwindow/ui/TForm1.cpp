@@ -28,6 +28,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "mainwindow/ui/IkonyNastroju.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
@@ -171,7 +172,13 @@ TForm1::TForm1(QWidget* rodic)
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
-    piktogramyStatistiky_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Statistika);
+    {
+        const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
+        ikonySeznamu_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Itinerar);
+        ikonyStatistiky_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Statistika);
+        for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista, ui.LVItinerar, ui.LVStatistika})
+            t->setIconSize(QSize(16, 16) * Ppi() / 96);
+    }
 
     struct {
         QTimer* t;
@@ -225,6 +232,12 @@ TForm1::~TForm1()
     CestyPodMysi.reset();
     ObjektyPodMysi.reset();
     Stat.reset();
+    // The windows this one owns go with it: their globals must not outlive
+    // them.
+    if (FAbout && FAbout->parent() == this)
+        FAbout = nullptr;
+    if (FOblast && FOblast->parent() == this)
+        FOblast = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -248,6 +261,26 @@ void TForm1::nastavTitulek(const std::string& pripona)
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
+
+QIcon TForm1::ikonaSeznamu(int index, bool statistika)
+{
+    const TPiktogramy& p = statistika ? *ikonyStatistiky_ : *ikonySeznamu_;
+    // A row without a picture keeps the place of one, so captions align.
+    if (index < 0 || !p.MaObrazek(index))
+        index = -1;
+    std::map<int, QIcon>& ikony = ikony_[statistika ? 1 : 0];
+    auto it = ikony.find(index);
+    if (it == ikony.end()) {
+        QPixmap pm(p.Sirka(), p.Vyska());
+        if (index >= 0)
+            pm = QPixmap::fromImage(p.Obrazek(index));
+        else
+            pm.fill(Qt::transparent);
+        pm.setDevicePixelRatio(devicePixelRatioF());
+        it = ikony.emplace(index, QIcon(pm)).first;
+    }
+    return it->second;
+}
 
 void TForm1::vytvorMenuKontextu()
 {

@@ -14,12 +14,14 @@
 // Windows that come with later parts of the program are reached through
 // `Vstupy`; while an entry is empty its commands stay disabled and the
 // start-up skips it. UI thread only.
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,8 +303,12 @@ private:
     std::unique_ptr<TSeznamPruchozichMistQt> pruchozi_;
     std::unique_ptr<TPuntikQt> puntikMapy_;
     std::unique_ptr<TPrubehQt> prubeh_;
-    std::unique_ptr<class TPiktogramy> piktogramy_;
-    std::unique_ptr<class TPiktogramy> piktogramyStatistiky_;
+    std::unique_ptr<class TPiktogramy> piktogramy_;  // the map's
+    // The lists' icons at the monitor's size, made once per index.
+    QIcon ikonaSeznamu(int index, bool statistika = false);
+    std::unique_ptr<class TPiktogramy> ikonySeznamu_;
+    std::unique_ptr<class TPiktogramy> ikonyStatistiky_;
+    std::map<int, QIcon> ikony_[2];
     bool zavreno_ = false;
     bool rozeslano_ = false;
     bool vyberOblastiBezi_ = false;

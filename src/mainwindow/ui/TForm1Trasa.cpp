@@ -54,7 +54,7 @@ void TForm1::pridejMisto(QTreeWidget* seznam, TUzel* misto, bool krizeni)
 {
     auto* r = new QTreeWidgetItem(seznam);
     r->setText(0, QString::fromStdString(krizeni ? misto->NazevKrizeni(true) : misto->NazevNeboId()));
-    r->setIcon(0, QIcon(QPixmap::fromImage(piktogramy_->Obrazek(misto->TypMista))));
+    r->setIcon(0, ikonaSeznamu(misto->TypMista));
     NastavMistoRadku(r, misto);
 }
 
@@ -340,7 +340,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
                              FNast->MrizkaX, FNast->MrizkaY,
                              [this](const std::string& t) { ui.CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
                              ppi / 96.0, ppi / 96.0, Prubeh());
-        static const TIkonyMistProfilu ikony(16);
+        const TIkonyMistProfilu ikony(16 * ppi / 96);
         Profil->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
         // The pictures outlive this drawing; the profile must not draw into
         // a canvas that is gone.
@@ -485,16 +485,6 @@ void TForm1::NajdiTrasu(bool zpravy, bool zoom)
 
 void TForm1::naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika)
 {
-    std::map<int, QIcon> ikony;
-    const TPiktogramy& p = statistika ? *piktogramyStatistiky_ : *piktogramy_;
-    const auto ikona = [&](int i) -> QIcon {
-        if (i < 0 || !p.MaObrazek(i))
-            return {};
-        auto it = ikony.find(i);
-        if (it == ikony.end())
-            it = ikony.emplace(i, QIcon(QPixmap::fromImage(p.Obrazek(i)))).first;
-        return it->second;
-    };
     seznam->setUpdatesEnabled(false);
     seznam->clear();
     QList<QTreeWidgetItem*> radky;
@@ -505,8 +495,8 @@ void TForm1::naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool stat
             const int sloupec = statistika ? j : tabulka.Sloupce[size_t(j)].Cislo;
             polozka->setText(sloupec, QString::fromStdString(r.Bunka(j)));
             const int ik = j == 0 ? r.Ikona : r.IkonaBunky(j);
-            if (ik >= 0)
-                polozka->setIcon(sloupec, ikona(ik));
+            if (ik >= 0 || j == 0)
+                polozka->setIcon(sloupec, ikonaSeznamu(ik, statistika));
         }
         NastavMistoRadku(polozka, r.Misto);
         radky << polozka;

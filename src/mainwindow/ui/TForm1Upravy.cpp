@@ -59,7 +59,7 @@ void TForm1::vlozDoSeznamuMist(TUzel* misto)
         ++i;
     auto* r = new QTreeWidgetItem;
     r->setText(0, QString::fromStdString(nazev));
-    r->setIcon(0, QIcon(QPixmap::fromImage(piktogramy_->Obrazek(misto->TypMista))));
+    r->setIcon(0, ikonaSeznamu(misto->TypMista));
     NastavMistoRadku(r, misto);
     s->insertTopLevelItem(i, r);
 }
@@ -70,7 +70,7 @@ void TForm1::ObnovNazvyMistVSeznamu(QTreeWidget* seznam)
         QTreeWidgetItem* r = seznam->topLevelItem(i);
         if (const TUzel* u = MistoRadku(r)) {
             r->setText(0, QString::fromStdString(u->NazevNeboId()));
-            r->setIcon(0, QIcon(QPixmap::fromImage(piktogramy_->Obrazek(u->TypMista))));
+            r->setIcon(0, ikonaSeznamu(u->TypMista));
         }
     }
 }
