@@ -275,6 +275,9 @@ private:
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);
     void zmenaVelikostiMapy();
+    // Binds the map view to the picture and the controls as they are now.
+    void navazMapu();
+    void krokZoomu(bool priblizit, int x, int y);
     void naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika);
     // A row of a place list: the crossing name with ids, or the name or id.
     void pridejMisto(QTreeWidget* seznam, TUzel* misto, bool krizeni);

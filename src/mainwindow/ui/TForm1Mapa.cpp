@@ -48,16 +48,21 @@ void TForm1::zmenaRezimuUprav()
             a->setVisible(upravy);
 }
 
+void TForm1::navazMapu()
+{
+    skalaMapy_ = ui.PBMapa->Skala();
+    const double faktor = Ppi() * skalaMapy_ / 96.0;
+    Mapa->Inicializuj(Oblast.get(), Stat.get(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
+                      ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(), posuvnikV_.get(), volbaMeritka_.get(),
+                      pruchozi_.get(), puntikMapy_.get(), Prubeh());
+    Mapa->NastavPosuvniky();
+}
+
 void TForm1::ObnovObrazMapy()
 {
     if (Mapa) {
         ui.PBMapa->PrizpusobObraz();
-        skalaMapy_ = ui.PBMapa->Skala();
-        const double faktor = Ppi() * skalaMapy_ / 96.0;
-        Mapa->Inicializuj(Oblast.get(), Stat.get(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0,
-                          ui.PBMapa->SirkaObrazu(), ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(),
-                          posuvnikV_.get(), volbaMeritka_.get(), pruchozi_.get(), puntikMapy_.get(), Prubeh());
-        Mapa->NastavPosuvniky();
+        navazMapu();
     }
     nastavVyskuGBTrasa(ui.PLevy->height() / 2);
 }
@@ -68,12 +73,7 @@ void TForm1::zmenaVelikostiMapy()
     // again before the next paint.
     if (!Mapa)
         return;
-    skalaMapy_ = ui.PBMapa->Skala();
-    const double faktor = Ppi() * skalaMapy_ / 96.0;
-    Mapa->Inicializuj(Oblast.get(), Stat.get(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0,
-                      ui.PBMapa->SirkaObrazu(), ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(),
-                      posuvnikV_.get(), volbaMeritka_.get(), pruchozi_.get(), puntikMapy_.get(), Prubeh());
-    Mapa->NastavPosuvniky();
+    navazMapu();
     ui.PBMapa->PozadujPrekresleni();
 }
 
@@ -99,23 +99,22 @@ void TForm1::BCelaMapaClick()
     Prekresli();
 }
 
-void TForm1::BPriblizitMapuClick()
+void TForm1::krokZoomu(bool priblizit, int x, int y)
 {
     if (!Mapa)
         return;
+    // The view changes at once; the map is drawn once the steps pause.
     TZoomMapa.stop();
-    Mapa->Priblizit(-1, -1);
+    if (priblizit)
+        Mapa->Priblizit(x, y);
+    else
+        Mapa->Oddalit(x, y);
     TZoomMapa.start();
 }
 
-void TForm1::BOddalitMapuClick()
-{
-    if (!Mapa)
-        return;
-    TZoomMapa.stop();
-    Mapa->Oddalit(-1, -1);
-    TZoomMapa.start();
-}
+void TForm1::BPriblizitMapuClick() { krokZoomu(true, -1, -1); }
+
+void TForm1::BOddalitMapuClick() { krokZoomu(false, -1, -1); }
 
 void TForm1::BZoomTrasaClick()
 {
@@ -325,15 +324,8 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
         return;
     wheel_ += delta;
     while (wheel_ >= 120 || wheel_ <= -120) {
-        TZoomMapa.stop();
-        if (wheel_ > 0) {
-            Mapa->Priblizit(x, y);
-            wheel_ -= 120;
-        } else {
-            Mapa->Oddalit(x, y);
-            wheel_ += 120;
-        }
-        TZoomMapa.start();
+        krokZoomu(wheel_ > 0, x, y);
+        wheel_ += wheel_ > 0 ? -120 : 120;
     }
 }
 
