@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
+#include <memory>
 
 TFZprava* FZprava = nullptr;
 
@@ -229,10 +231,18 @@ bl::MessageHandler PripojTFZpravu()
         }
         if (QThread::currentThread() == aplikace->thread())
             return TFZprava::Zobraz(text, druh, tlacitka);
-        // Widgets live on the UI thread only: the worker waits there.
-        int odpoved = predvolenaOdpoved(tlacitka);
+        // Widgets live on the UI thread only: the box is shown there and the
+        // worker waits for the answer. A message that the UI thread never
+        // gets to (the program is ending) gives the default answer.
+        auto odpoved = std::make_shared<std::promise<int>>();
+        std::future<int> vysledek = odpoved->get_future();
         QMetaObject::invokeMethod(
-            aplikace, [&] { odpoved = TFZprava::Zobraz(text, druh, tlacitka); }, Qt::BlockingQueuedConnection);
-        return odpoved;
+            aplikace, [odpoved, text, druh, tlacitka] { odpoved->set_value(TFZprava::Zobraz(text, druh, tlacitka)); },
+            Qt::QueuedConnection);
+        try {
+            return vysledek.get();
+        } catch (const std::future_error&) {
+            return predvolenaOdpoved(tlacitka);
+        }
     });
 }
