@@ -107,6 +107,8 @@ TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
     }
     QTest::mouseMove(panel, QPoint(300, 300));
     EXPECT_TRUE(h.pravitko->ui.BKopirovat->isEnabled());
+    saveScreenshot(h.pravitko, "TFPravitko");
+    h->grab().save(artefactDir() + "/hlavni_okno_pravitko.png");
     h.pravitko->ui.BKopirovat->click();
     const QStringList radky = QGuiApplication::clipboard()->text().split("\r\n");
     ASSERT_EQ(radky.size(), 4);  // three lines, each ended

@@ -21,9 +21,11 @@ TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool | Qt::WindowSta
 {
     ui.setupUi(this);
     FPravitko = this;
+    // The coordinates in seconds need a little more room in the free fonts
+    // than the designed 85 pixels.
     ui.LV->setColumnWidth(0, 70);
-    ui.LV->setColumnWidth(1, 85);
-    ui.LV->setColumnWidth(2, 85);
+    ui.LV->setColumnWidth(1, 100);
+    ui.LV->setColumnWidth(2, 100);
     ui.LV->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(ui.BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
     connect(ui.BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
