@@ -2,7 +2,9 @@
 
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
+#include "mainwindow/ui/TForm1.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "regions/ui/TFOblast.h"
 #include "routing/ui/TFDetailTrasy.h"
@@ -17,10 +19,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     // The store the settings dialog edits lives as long as the forms may.
     static TFNast nastaveni;
     std::vector<std::unique_ptr<QWidget>> formulare;
-    // The main window and most dialogs are not built yet.
+    // In the program's creation order: the main window first.
+    formulare.push_back(std::make_unique<TForm1>());
     formulare.push_back(std::make_unique<TFAbout>());
-    formulare.push_back(std::make_unique<TFZprava>());
-    formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFOblast>());
     formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));
     auto nastTras = std::make_unique<TFNastTras>();
@@ -30,6 +31,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::move(detail));
     formulare.push_back(std::move(nastTras));
     formulare.push_back(std::make_unique<TFNastDeniku>());
+    formulare.push_back(std::make_unique<TFPravitko>());
     formulare.push_back(std::make_unique<TFExportGPX>());
+    formulare.push_back(std::make_unique<TFZprava>());
+    formulare.push_back(std::make_unique<TFVysvetlivky>());
     return formulare;
 }
