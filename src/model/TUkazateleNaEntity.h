@@ -36,6 +36,22 @@ public:
     void SmazVse();
     // Removes every occurrence of the object and deletes it once.
     void OdeberASmaz(TEntita* entita);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        for (auto it = seznam_.begin(); it != seznam_.end();) {
+            if (vybrat(static_cast<const TEntita*>(*it))) {
+                if (it == kurzor_)
+                    kurzor_ = seznam_.end();
+                it = seznam_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
     // Walks with the list's cursor: it stays on the object found, or ends off.
     TEntita* NajdiPodleId(int id);

@@ -39,6 +39,22 @@ public:
     void SmazVse();
     // Removes every entry holding the path and deletes the path once.
     void OdeberASmaz(THrana* hrana);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        for (auto it = hrany_.begin(); it != hrany_.end();) {
+            if (vybrat(static_cast<const THrana*>(*it))) {
+                if (it == kurzor_)
+                    kurzor_ = hrany_.end();
+                it = hrany_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
     // Largest ID of the non-null paths other than `preskocit`, or -1. Walks
     // with the cursor, which ends off the list.

@@ -48,6 +48,22 @@ public:
     void Odeber(const TUzel* uzel);
     // Removes every entry holding the place, deletes it and nulls the pointer.
     void OdeberASmaz(TUzel*& uzel);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        for (auto it = uzly_.begin(); it != uzly_.end();) {
+            if (vybrat(static_cast<const TUzel*>(*it))) {
+                if (it == kurzor_)
+                    kurzor_ = uzly_.end();
+                it = uzly_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     // Deletes every place, last first, and empties the list.
     void SmazVse();
     std::unique_ptr<TUkazateleNaUzly> Kopiruj();
