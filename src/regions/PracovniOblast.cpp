@@ -24,14 +24,15 @@ void TPracovniOblast::mistaPodleId()
 {
     if (mistaId_)
         return;
-    mistaId_.emplace();
-    mistaId_->reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
+    std::vector<TUzel*> mista;
+    mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
     for (TUzel* u : oblast_.Uzly)
         if (u && !odebranaMista_.count(u))
-            mistaId_->emplace(u->ID, u);  // the first in list order wins, as a walk finds it
+            mista.push_back(u);
     for (TUzel* u : noveMisto_)
         if (nova_.count(u))
-            mistaId_->emplace(u->ID, u);
+            mista.push_back(u);
+    mistaId_.emplace(mista);
 }
 
 void TPracovniOblast::indexMist()
@@ -52,33 +53,32 @@ void TPracovniOblast::indexMist()
 TUzel* TPracovniOblast::Misto(int id)
 {
     mistaPodleId();
-    const auto it = mistaId_->find(id);
-    return it == mistaId_->end() ? nullptr : it->second;
+    return mistaId_->Najdi(id);
 }
 
 THrana* TPracovniOblast::Cesta(int id)
 {
     if (!cestyId_) {
-        cestyId_.emplace();
-        cestyId_->reserve(size_t(oblast_.Hrany.Pocet()));
+        std::vector<THrana*> cesty;
+        cesty.reserve(size_t(oblast_.Hrany.Pocet()));
         for (THrana* h : oblast_.Hrany)
             if (h && !odebraneCesty_.count(h))
-                cestyId_->emplace(h->ID, h);
+                cesty.push_back(h);
+        cestyId_.emplace(cesty);
     }
-    const auto it = cestyId_->find(id);
-    return it == cestyId_->end() ? nullptr : it->second;
+    return cestyId_->Najdi(id);
 }
 
 TEntita* TPracovniOblast::Objekt(int id)
 {
     if (!objektyId_) {
-        objektyId_.emplace();
+        std::vector<TEntita*> objekty;
         for (TEntita* e = oblast_.Entity.Prvni(); e; e = oblast_.Entity.Dalsi())
             if (!odebraneObjekty_.count(e))
-                objektyId_->emplace(e->ID, e);
+                objekty.push_back(e);
+        objektyId_.emplace(objekty);
     }
-    const auto it = objektyId_->find(id);
-    return it == objektyId_->end() ? nullptr : it->second;
+    return objektyId_->Najdi(id);
 }
 
 TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
@@ -150,7 +150,7 @@ TUzel* TPracovniOblast::PridejMisto(std::unique_ptr<TUzel> misto)
     noveMisto_.push_back(u);
     nova_.insert(u);
     if (mistaId_)
-        mistaId_->emplace(u->ID, u);
+        mistaId_->Pridej(u);
     if (index_)
         index_->Pridej(u);
     if (maxMista_)
@@ -184,11 +184,8 @@ void TPracovniOblast::OdeberMisto(TUzel* misto, std::vector<std::string>* zaznam
     }
     if (index_)
         index_->Odeber(misto, misto->X, misto->Y);
-    if (mistaId_) {
-        const auto it = mistaId_->find(misto->ID);
-        if (it != mistaId_->end() && it->second == misto)
-            mistaId_->erase(it);
-    }
+    if (mistaId_)
+        mistaId_->Odeber(misto);
     // A new place never reached Uzly; a renamed one waits to be placed again.
     if (nova_.erase(misto) || prejmenovana_.erase(misto))
         odeberZ(noveMisto_, misto);
@@ -202,7 +199,7 @@ THrana* TPracovniOblast::PridejCestu(std::unique_ptr<THrana> cesta)
     THrana* h = cesta.release();
     oblast_.Hrany.Pridej(h);
     if (cestyId_)
-        cestyId_->emplace(h->ID, h);
+        cestyId_->Pridej(h);
     if (maxCesty_)
         maxCesty_ = std::max(*maxCesty_, h->ID);
     zmeneno_ = true;
@@ -214,11 +211,8 @@ void TPracovniOblast::OdeberCestu(THrana* cesta)
     for (TUzel* u : {cesta->Uzel1, cesta->Uzel2})
         if (u)
             u->OdeberHranu(cesta);
-    if (cestyId_) {
-        const auto it = cestyId_->find(cesta->ID);
-        if (it != cestyId_->end() && it->second == cesta)
-            cestyId_->erase(it);
-    }
+    if (cestyId_)
+        cestyId_->Odeber(cesta);
     if (odebraneCesty_.insert(cesta).second)
         smazatCesty_.push_back(cesta);
     zmeneno_ = true;
@@ -240,7 +234,7 @@ TEntita* TPracovniOblast::PridejObjekt(std::unique_ptr<TEntita> objekt)
     TEntita* e = objekt.release();
     oblast_.Entity.Pridej(e);
     if (objektyId_)
-        objektyId_->emplace(e->ID, e);
+        objektyId_->Pridej(e);
     if (maxObjektu_)
         maxObjektu_ = std::max(*maxObjektu_, e->ID);
     zmeneno_ = true;
@@ -249,11 +243,8 @@ TEntita* TPracovniOblast::PridejObjekt(std::unique_ptr<TEntita> objekt)
 
 void TPracovniOblast::OdeberObjekt(TEntita* objekt)
 {
-    if (objektyId_) {
-        const auto it = objektyId_->find(objekt->ID);
-        if (it != objektyId_->end() && it->second == objekt)
-            objektyId_->erase(it);
-    }
+    if (objektyId_)
+        objektyId_->Odeber(objekt);
     if (odebraneObjekty_.insert(objekt).second)
         smazatObjekty_.push_back(objekt);
     zmeneno_ = true;

@@ -12,7 +12,35 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/TabulkaId.h"
 #include "regions/IndexMist.h"
+
+// Records by id: a table built once from a list, with the batch's own
+// additions and removals over it. An id names the first record that has it.
+template <class T>
+class TIdMapa {
+public:
+    explicit TIdMapa(const std::vector<T*>& prvky) : zaklad_(prvky) {}
+    T* Najdi(int id) const
+    {
+        const auto it = zmeny_.find(id);
+        return it != zmeny_.end() ? it->second : zaklad_.Najdi(id);
+    }
+    void Pridej(T* prvek)
+    {
+        if (!Najdi(prvek->ID))
+            zmeny_[prvek->ID] = prvek;
+    }
+    void Odeber(const T* prvek)
+    {
+        if (Najdi(prvek->ID) == prvek)
+            zmeny_[prvek->ID] = nullptr;
+    }
+
+private:
+    TTabulkaId<T> zaklad_;
+    std::unordered_map<int, T*> zmeny_;  // null: removed
+};
 
 class TOblast;
 class TUzel;
@@ -77,9 +105,9 @@ private:
     bool zmeneno_ = false;
     bool dokonceno_ = false;
 
-    std::optional<std::unordered_map<int, TUzel*>> mistaId_;
-    std::optional<std::unordered_map<int, THrana*>> cestyId_;
-    std::optional<std::unordered_map<int, TEntita*>> objektyId_;
+    std::optional<TIdMapa<TUzel>> mistaId_;
+    std::optional<TIdMapa<THrana>> cestyId_;
+    std::optional<TIdMapa<TEntita>> objektyId_;
     std::unique_ptr<TIndexMist> index_;
     std::optional<int> maxMista_, maxCesty_, maxObjektu_;
 

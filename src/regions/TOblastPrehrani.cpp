@@ -39,12 +39,30 @@ bool sloucText(std::unique_ptr<T>& hodnota, const T& pred, const T& po)
     return true;
 }
 
+// Point lists compare by their text form; the same numbers always give the
+// same text, so the numbers are compared first and the text only when they
+// differ.
+bool stejneBody(const TBody& a, const TBody& b)
+{
+    if (a.Pocet() == b.Pocet()) {
+        bool stejne = true;
+        for (int i = 0; i < a.Pocet() && stejne; ++i)
+            stejne = a.Bod(i)->X == b.Bod(i)->X && a.Bod(i)->Y == b.Bod(i)->Y;
+        if (stejne)
+            return true;
+    }
+    return a.UlozDoTextu() == b.UlozDoTextu();
+}
+
 bool sloucBody(std::unique_ptr<TBody>& hodnota, const TBody& pred, const TBody& po)
 {
-    const std::string p = pred.UlozDoTextu(), n = po.UlozDoTextu();
-    if (p == n || hodnota->UlozDoTextu() != p)
+    if (stejneBody(pred, po) || !stejneBody(*hodnota, pred))
         return false;
-    hodnota = const_cast<TBody&>(po).Kopiruj();
+    auto kopie = std::make_unique<TBody>();
+    kopie->Rezervuj(po.Pocet());
+    for (int i = 0; i < po.Pocet(); ++i)
+        kopie->Pridej(po.Bod(i)->X, po.Bod(i)->Y, po.Bod(i)->Priznak);
+    hodnota = std::move(kopie);
     return true;
 }
 
