@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
+
 class TEntita;
 
 // Does not own its objects: only SmazVse and OdeberASmaz delete them.
@@ -42,15 +44,7 @@ public:
     void OdeberPokud(F&& vybrat)
     {
         ++zmeny_;
-        for (auto it = seznam_.begin(); it != seznam_.end();) {
-            if (vybrat(static_cast<const TEntita*>(*it))) {
-                if (it == kurzor_)
-                    kurzor_ = seznam_.end();
-                it = seznam_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        OdeberZeSeznamu(seznam_, kurzor_, [&vybrat](TEntita* p) { return vybrat(static_cast<const TEntita*>(p)); });
     }
 
     // Walks with the list's cursor: it stays on the object found, or ends off.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
 #include "model/TPametSeznamu.h"
 
 class THrana;
@@ -45,15 +46,7 @@ public:
     void OdeberPokud(F&& vybrat)
     {
         ++zmeny_;
-        for (auto it = hrany_.begin(); it != hrany_.end();) {
-            if (vybrat(static_cast<const THrana*>(*it))) {
-                if (it == kurzor_)
-                    kurzor_ = hrany_.end();
-                it = hrany_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        OdeberZeSeznamu(hrany_, kurzor_, [&vybrat](THrana* p) { return vybrat(static_cast<const THrana*>(p)); });
     }
 
     // Largest ID of the non-null paths other than `preskocit`, or -1. Walks

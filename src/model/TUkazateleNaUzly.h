@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
 #include "model/TPametSeznamu.h"
 
 class TUzel;
@@ -54,15 +55,7 @@ public:
     void OdeberPokud(F&& vybrat)
     {
         ++zmeny_;
-        for (auto it = uzly_.begin(); it != uzly_.end();) {
-            if (vybrat(static_cast<const TUzel*>(*it))) {
-                if (it == kurzor_)
-                    kurzor_ = uzly_.end();
-                it = uzly_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        OdeberZeSeznamu(uzly_, kurzor_, [&vybrat](TUzel* p) { return vybrat(static_cast<const TUzel*>(p)); });
     }
     // Deletes every place, last first, and empties the list.
     void SmazVse();

@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "language/TZpravy.h"
-#include "model/Dekoder.h"
 #include "model/Formaty.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
@@ -76,32 +75,12 @@ std::optional<TNabidkaMapy> ctiZaznam(std::string_view zaznam)
     return m;
 }
 
-// The header of a region file held in memory.
-class TCtecHlavicky : public kodovani::TPrijemcePolozek {
-public:
-    explicit TCtecHlavicky(THlavickaOblasti& cil) : cil_(cil) {}
-    kodovani::TSekce Sekce(int sekce, std::string_view)
-    {
-        return sekce == 0 ? kodovani::TSekce::Cist : kodovani::TSekce::Konec;
-    }
-    void Polozka(int, int tag, std::string_view hodnota) { cil_.NastavPolozku(tag, std::string(hodnota)); }
-    bool KonecZaznamu(int) { return false; }
-
-private:
-    THlavickaOblasti& cil_;
-};
-
 std::optional<int> cisloVHlavicce(std::string_view obl)
 {
-    try {
-        THlavickaOblasti h;
-        TCtecHlavicky ctec(h);
-        if (!kodovani::Dekoduj(obl, ctec).Zastaveno)
-            return std::nullopt;
-        return h.ID;
-    } catch (const std::exception&) {
+    THlavickaOblasti h;
+    if (!CtiHlavicku(obl, h))
         return std::nullopt;
-    }
+    return h.ID;
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }

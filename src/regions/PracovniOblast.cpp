@@ -4,6 +4,7 @@
 
 #include "model/TUkazateleNaData.h"
 #include "regions/TOblast.h"
+#include "regions/ZaznamyUprav.h"
 #include "routes/TTrasa.h"
 
 namespace {
@@ -20,108 +21,71 @@ TPracovniOblast::TPracovniOblast(TOblast& oblast) : oblast_(oblast) {}
 
 TPracovniOblast::~TPracovniOblast() { Dokonci(); }
 
-void TPracovniOblast::mistaPodleId()
+template <class F>
+void TPracovniOblast::kazdeMisto(F&& f)
 {
-    if (mistaId_)
-        return;
-    std::vector<TUzel*> mista;
-    mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
     for (TUzel* u : oblast_.Uzly)
-        if (u && !odebranaMista_.count(u))
-            mista.push_back(u);
+        f(u);
     for (TUzel* u : noveMisto_)
         if (nova_.count(u))
-            mista.push_back(u);
-    mistaId_.emplace(mista);
+            f(u);
 }
 
-void TPracovniOblast::indexMist()
+template <class F>
+void TPracovniOblast::kazdyObjekt(F&& f)
 {
-    if (index_)
-        return;
-    std::vector<TUzel*> mista;
-    mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
-    for (TUzel* u : oblast_.Uzly)
-        if (u && !odebranaMista_.count(u))
-            mista.push_back(u);
-    for (TUzel* u : noveMisto_)
-        if (nova_.count(u))
-            mista.push_back(u);
-    index_ = std::make_unique<TIndexMist>(mista);
+    for (TEntita* e = oblast_.Entity.Prvni(); e; e = oblast_.Entity.Dalsi())
+        f(e);
 }
 
 TUzel* TPracovniOblast::Misto(int id)
 {
-    mistaPodleId();
-    return mistaId_->Najdi(id);
+    return mista_.Najdi(id, [this](auto&& f) { kazdeMisto(f); });
 }
 
 THrana* TPracovniOblast::Cesta(int id)
 {
-    if (!cestyId_) {
-        std::vector<THrana*> cesty;
-        cesty.reserve(size_t(oblast_.Hrany.Pocet()));
+    return cesty_.Najdi(id, [this](auto&& f) {
         for (THrana* h : oblast_.Hrany)
-            if (h && !odebraneCesty_.count(h))
-                cesty.push_back(h);
-        cestyId_.emplace(cesty);
-    }
-    return cestyId_->Najdi(id);
+            f(h);
+    });
 }
 
 TEntita* TPracovniOblast::Objekt(int id)
 {
-    if (!objektyId_) {
-        std::vector<TEntita*> objekty;
-        for (TEntita* e = oblast_.Entity.Prvni(); e; e = oblast_.Entity.Dalsi())
-            if (!odebraneObjekty_.count(e))
-                objekty.push_back(e);
-        objektyId_.emplace(objekty);
-    }
-    return objektyId_->Najdi(id);
+    return objekty_.Najdi(id, [this](auto&& f) { kazdyObjekt(f); });
 }
 
 TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
 {
-    indexMist();
+    if (!index_) {
+        std::vector<TUzel*> mista;
+        mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
+        kazdeMisto([&](TUzel* u) {
+            if (u && !mista_.Odebrany(u))
+                mista.push_back(u);
+        });
+        index_ = std::make_unique<TIndexMist>(mista);
+    }
     return index_->Nejblizsi(x, y, maxKm);
 }
 
 int TPracovniOblast::MaxIdMista()
 {
-    if (!maxMista_) {
-        int m = -1;
-        for (const TUzel* u : oblast_.Uzly)
-            if (u)
-                m = std::max(m, u->ID);
-        for (const TUzel* u : noveMisto_)
-            m = std::max(m, u->ID);
-        maxMista_ = m;
-    }
-    return *maxMista_;
+    return mista_.MaxId([this](auto&& f) { kazdeMisto(f); });
 }
 
 int TPracovniOblast::MaxIdCesty()
 {
-    if (!maxCesty_) {
-        int m = -1;
-        for (const THrana* h : oblast_.Hrany)
-            if (h)
-                m = std::max(m, h->ID);
-        maxCesty_ = m;
-    }
-    return *maxCesty_;
+    return cesty_.MaxId([this](auto&& f) {
+        for (THrana* h : oblast_.Hrany)
+            f(h);
+    });
 }
 
 int TPracovniOblast::MaxIdObjektu()
 {
-    if (!maxObjektu_) {
-        int m = -1;
-        for (const TEntita* e = oblast_.Entity.Prvni(); e; e = oblast_.Entity.Dalsi())
-            m = std::max(m, e->ID);
-        maxObjektu_ = m;
-    }
-    return *maxObjektu_;
+    return objekty_.MaxId([this](auto&& f) { kazdyObjekt(f); });
 }
 
 bool TPracovniOblast::NaTrase(const TTrasa* trasa, const TUzel* misto)
@@ -149,12 +113,9 @@ TUzel* TPracovniOblast::PridejMisto(std::unique_ptr<TUzel> misto)
     TUzel* u = misto.release();
     noveMisto_.push_back(u);
     nova_.insert(u);
-    if (mistaId_)
-        mistaId_->Pridej(u);
+    mista_.Pridano(u);
     if (index_)
         index_->Pridej(u);
-    if (maxMista_)
-        maxMista_ = std::max(*maxMista_, u->ID);
     zmeneno_ = true;
     return u;
 }
@@ -184,13 +145,10 @@ void TPracovniOblast::OdeberMisto(TUzel* misto, std::vector<std::string>* zaznam
     }
     if (index_)
         index_->Odeber(misto, misto->X, misto->Y);
-    if (mistaId_)
-        mistaId_->Odeber(misto);
+    mista_.Odebrano(misto);
     // A new place never reached Uzly; a renamed one waits to be placed again.
     if (nova_.erase(misto) || prejmenovana_.erase(misto))
         odeberZ(noveMisto_, misto);
-    if (odebranaMista_.insert(misto).second)
-        smazatMista_.push_back(misto);
     zmeneno_ = true;
 }
 
@@ -198,23 +156,15 @@ THrana* TPracovniOblast::PridejCestu(std::unique_ptr<THrana> cesta)
 {
     THrana* h = cesta.release();
     oblast_.Hrany.Pridej(h);
-    if (cestyId_)
-        cestyId_->Pridej(h);
-    if (maxCesty_)
-        maxCesty_ = std::max(*maxCesty_, h->ID);
+    cesty_.Pridano(h);
     zmeneno_ = true;
     return h;
 }
 
 void TPracovniOblast::OdeberCestu(THrana* cesta)
 {
-    for (TUzel* u : {cesta->Uzel1, cesta->Uzel2})
-        if (u)
-            u->OdeberHranu(cesta);
-    if (cestyId_)
-        cestyId_->Odeber(cesta);
-    if (odebraneCesty_.insert(cesta).second)
-        smazatCesty_.push_back(cesta);
+    OdpojCestu(*cesta);
+    cesty_.Odebrano(cesta);
     zmeneno_ = true;
 }
 
@@ -233,20 +183,14 @@ TEntita* TPracovniOblast::PridejObjekt(std::unique_ptr<TEntita> objekt)
 {
     TEntita* e = objekt.release();
     oblast_.Entity.Pridej(e);
-    if (objektyId_)
-        objektyId_->Pridej(e);
-    if (maxObjektu_)
-        maxObjektu_ = std::max(*maxObjektu_, e->ID);
+    objekty_.Pridano(e);
     zmeneno_ = true;
     return e;
 }
 
 void TPracovniOblast::OdeberObjekt(TEntita* objekt)
 {
-    if (objektyId_)
-        objektyId_->Odeber(objekt);
-    if (odebraneObjekty_.insert(objekt).second)
-        smazatObjekty_.push_back(objekt);
+    objekty_.Odebrano(objekt);
     zmeneno_ = true;
 }
 
@@ -255,31 +199,20 @@ void TPracovniOblast::Dokonci()
     if (dokonceno_)
         return;
     dokonceno_ = true;
-    if (!odebranaMista_.empty() || !prejmenovana_.empty())
-        oblast_.Uzly.OdeberPokud(
-            [this](const TUzel* u) { return odebranaMista_.count(u) > 0 || prejmenovana_.count(u) > 0; });
-    for (TUzel* u : smazatMista_)
-        delete u;
-    // A few places are put into the name order one by one; a batch in one
-    // sort and merge.
+    // Renamed places leave Uzly with the removed ones and come back with the
+    // new ones: a few one by one, a batch in one sort and merge.
+    if (!prejmenovana_.empty())
+        oblast_.Uzly.OdeberPokud([this](const TUzel* u) { return prejmenovana_.count(u) > 0; });
+    mista_.Dokonci(oblast_.Uzly);
     if (noveMisto_.size() <= 8) {
         for (TUzel* u : noveMisto_)
             oblast_.Uzly.VlozPodleNazvu(u);
     } else {
         oblast_.Uzly.VlozVsePodleNazvu(noveMisto_);
     }
-    if (!odebraneCesty_.empty())
-        oblast_.Hrany.OdeberPokud([this](const THrana* h) { return odebraneCesty_.count(h) > 0; });
-    for (THrana* h : smazatCesty_)
-        delete h;
-    if (!odebraneObjekty_.empty())
-        oblast_.Entity.OdeberPokud([this](const TEntita* e) { return odebraneObjekty_.count(e) > 0; });
-    for (TEntita* e : smazatObjekty_)
-        delete e;
     noveMisto_.clear();
-    smazatMista_.clear();
-    smazatCesty_.clear();
-    smazatObjekty_.clear();
+    cesty_.Dokonci(oblast_.Hrany);
+    objekty_.Dokonci(oblast_.Entity);
     if (zmeneno_)
         oblast_.ZmenaGrafu();
 }

@@ -42,6 +42,71 @@ private:
     std::unordered_map<int, T*> zmeny_;  // null: removed
 };
 
+// The records of one kind that a batch looks up, adds and removes. `vse`
+// hands every record of the kind in the region to the function it is given.
+template <class T>
+class TDruhZaznamu {
+public:
+    template <class Vse>
+    T* Najdi(int id, Vse&& vse)
+    {
+        if (!id_) {
+            std::vector<T*> prvky;
+            vse([&](T* p) {
+                if (p && !odebrane_.count(p))
+                    prvky.push_back(p);
+            });
+            id_.emplace(prvky);
+        }
+        return id_->Najdi(id);
+    }
+    template <class Vse>
+    int MaxId(Vse&& vse)
+    {
+        if (!max_) {
+            int m = -1;
+            vse([&m](T* p) {
+                if (p)
+                    m = std::max(m, p->ID);
+            });
+            max_ = m;
+        }
+        return *max_;
+    }
+    void Pridano(T* p)
+    {
+        if (id_)
+            id_->Pridej(p);
+        if (max_)
+            max_ = std::max(*max_, p->ID);
+    }
+    // Out of every lookup now; deleted when the batch ends.
+    void Odebrano(T* p)
+    {
+        if (id_)
+            id_->Odeber(p);
+        if (odebrane_.insert(p).second)
+            smazat_.push_back(p);
+    }
+    bool Odebrany(const T* p) const { return odebrane_.count(p) > 0; }
+    // Takes the removed records out of the list and deletes them.
+    template <class Seznam>
+    void Dokonci(Seznam& seznam)
+    {
+        if (!odebrane_.empty())
+            seznam.OdeberPokud([this](const T* p) { return odebrane_.count(p) > 0; });
+        for (T* p : smazat_)
+            delete p;
+        smazat_.clear();
+    }
+
+private:
+    std::optional<TIdMapa<T>> id_;
+    std::optional<int> max_;
+    std::unordered_set<const T*> odebrane_;
+    std::vector<T*> smazat_;
+};
+
 class TOblast;
 class TUzel;
 class THrana;
@@ -98,26 +163,22 @@ public:
     void Dokonci();
 
 private:
-    void mistaPodleId();
-    void indexMist();
+    // Every place of the batch (those of Uzly and the new ones; the removed
+    // ones too), every object.
+    template <class F>
+    void kazdeMisto(F&& f);
+    template <class F>
+    void kazdyObjekt(F&& f);
 
     TOblast& oblast_;
     bool zmeneno_ = false;
     bool dokonceno_ = false;
 
-    std::optional<TIdMapa<TUzel>> mistaId_;
-    std::optional<TIdMapa<THrana>> cestyId_;
-    std::optional<TIdMapa<TEntita>> objektyId_;
+    TDruhZaznamu<TUzel> mista_;
+    TDruhZaznamu<THrana> cesty_;
+    TDruhZaznamu<TEntita> objekty_;
     std::unique_ptr<TIndexMist> index_;
-    std::optional<int> maxMista_, maxCesty_, maxObjektu_;
-
-    std::vector<TUzel*> noveMisto_;  // not in Uzly yet
+    std::vector<TUzel*> noveMisto_;  // not in Uzly yet, or renamed: to be placed in the name order
     std::unordered_set<const TUzel*> nova_;
     std::unordered_set<const TUzel*> prejmenovana_;  // in Uzly, to be placed again
-    std::unordered_set<const TUzel*> odebranaMista_;
-    std::vector<TUzel*> smazatMista_;
-    std::unordered_set<const THrana*> odebraneCesty_;
-    std::vector<THrana*> smazatCesty_;
-    std::unordered_set<const TEntita*> odebraneObjekty_;
-    std::vector<TEntita*> smazatObjekty_;
 };

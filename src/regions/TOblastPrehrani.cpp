@@ -83,6 +83,13 @@ private:
     std::unordered_map<int, int> mapa_;
 };
 
+// A re-created record whose id is taken in the region gets the largest id + 1.
+void noveId(int& id, int maxId, TPrecislovani& cisla)
+{
+    cisla.Pridej(id, maxId + 1);
+    id = maxId + 1;
+}
+
 class TPrehrani {
 public:
     TPrehrani(TPracovniOblast& p, const TTrasa* trasa, std::vector<std::string>& pouzite)
@@ -167,11 +174,8 @@ private:
         case TCinnost::Vytvoreni: {
             auto e = std::make_unique<TEntita>();
             e->NactiZTextu(r.Pred);
-            if (p_.Objekt(e->ID)) {
-                const int nove = p_.MaxIdObjektu() + 1;
-                cislaObjektu_.Pridej(e->ID, nove);
-                e->ID = nove;
-            }
+            if (p_.Objekt(e->ID))
+                noveId(e->ID, p_.MaxIdObjektu(), cislaObjektu_);
             pouzij(upravy::Vytvoreni(p_.PridejObjekt(std::move(e))->UlozDoTextu()));
             return TVysledekRadku::Zmena;
         }
@@ -214,11 +218,8 @@ private:
             TDocasnaCesta d(*this, r.Pred);
             if (!d.Cesta || d.Cesta->Uzel1 == d.Cesta->Uzel2)
                 return TVysledekRadku::Preskoceno;
-            if (p_.Cesta(d.Cesta->ID)) {
-                const int nove = p_.MaxIdCesty() + 1;
-                cislaCest_.Pridej(d.Cesta->ID, nove);
-                d.Cesta->ID = nove;
-            }
+            if (p_.Cesta(d.Cesta->ID))
+                noveId(d.Cesta->ID, p_.MaxIdCesty(), cislaCest_);
             // It stays linked to its end places.
             THrana* h = p_.PridejCestu(std::move(d.Cesta));
             pouzij(upravy::Vytvoreni(h->UlozDoTextu()));
@@ -277,11 +278,8 @@ private:
         case TCinnost::Vytvoreni: {
             auto u = std::make_unique<TUzel>();
             u->NactiZTextu(r.Pred, o_.Media);
-            if (p_.Misto(u->ID)) {
-                const int nove = p_.MaxIdMista() + 1;
-                cislaMist_.Pridej(u->ID, nove);
-                u->ID = nove;
-            }
+            if (p_.Misto(u->ID))
+                noveId(u->ID, p_.MaxIdMista(), cislaMist_);
             pouzij(upravy::Vytvoreni(p_.PridejMisto(std::move(u))->UlozDoTextu()));
             return TVysledekRadku::Zmena;
         }

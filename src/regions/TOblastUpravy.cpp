@@ -2,6 +2,7 @@
 // splitting a path, and the bookkeeping of media items in the media stream.
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "model/Formaty.h"
 #include "platform/MessageService.h"
@@ -9,6 +10,7 @@
 #include "platform/Progress.h"
 #include "regions/PracovniOblast.h"
 #include "regions/TOblast.h"
+#include "regions/ZaznamyUprav.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 
@@ -41,6 +43,28 @@ bool potvrdUlozeneTrasy(TOblast& o, const std::string& slozka, bl::ProgressSink*
     return true;
 }
 
+// Whether the place or path may go: never when the shown route uses it
+// (`odmitnuti` is shown); when saved routes do, after the user's Yes.
+template <class T>
+bool lzeOdstranit(TOblast& o, const T* prvek, const TTrasa* trasa, const std::string& slozka,
+                  bl::ProgressSink* postup, const std::string& odmitnuti, const std::string& varovani)
+{
+    if (TPracovniOblast::NaTrase(trasa, prvek)) {
+        bl::showMessage(odmitnuti, bl::MessageKind::Error);
+        return false;
+    }
+    const int id = prvek->ID;
+    return potvrdUlozeneTrasy(o, slozka, postup, varovani, [id](const TTrasa& t) {
+        const auto obsahuje = [id](const auto& seznam) {
+            return std::any_of(seznam.begin(), seznam.end(), [id](const T* p) { return p && p->ID == id; });
+        };
+        if constexpr (std::is_same_v<T, TUzel>)
+            return obsahuje(*t.Uzly);
+        else
+            return obsahuje(*t.Hrany);
+    });
+}
+
 // The end of the path that is not `misto`.
 TUzel* druhyKonec(const THrana* h, const TUzel* misto) { return h->Uzel1 == misto ? h->Uzel2 : h->Uzel1; }
 
@@ -65,16 +89,7 @@ int soucetCasu(int a, int b) { return a > 0 && b > 0 ? a + b : 0; }
 bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& slozka, bl::ProgressSink* postup,
                           const std::string& odmitnuti, const std::string& varovani)
 {
-    if (!uzel)
-        return false;
-    if (TPracovniOblast::NaTrase(trasa, uzel)) {
-        bl::showMessage(odmitnuti, bl::MessageKind::Error);
-        return false;
-    }
-    const int id = uzel->ID;
-    if (!potvrdUlozeneTrasy(*this, slozka, postup, varovani, [id](const TTrasa& t) {
-            return std::any_of(t.Uzly->begin(), t.Uzly->end(), [id](const TUzel* u) { return u && u->ID == id; });
-        }))
+    if (!uzel || !lzeOdstranit(*this, uzel, trasa, slozka, postup, odmitnuti, varovani))
         return false;
 
     // One group, so that one undo gives back the place with all its paths
@@ -93,9 +108,7 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     } else {
         while (THrana* h = uzel->Hrana(1)) {
             ZapisUpravu(upravy::Odstraneni(h->UlozDoTextu()));
-            for (TUzel* konec : {h->Uzel1, h->Uzel2})
-                if (konec)
-                    konec->OdeberHranu(h);
+            OdpojCestu(*h);
             Hrany.OdeberASmaz(h);
         }
     }
@@ -167,21 +180,10 @@ void TOblast::rozpustUzel(TUzel* p, THrana* a, THrana* b)
 bool TOblast::OdstranHranu(THrana* hrana, const TTrasa* trasa, const std::string& slozka, bl::ProgressSink* postup,
                            const std::string& odmitnuti, const std::string& varovani)
 {
-    if (!hrana)
-        return false;
-    if (TPracovniOblast::NaTrase(trasa, hrana)) {
-        bl::showMessage(odmitnuti, bl::MessageKind::Error);
-        return false;
-    }
-    const int id = hrana->ID;
-    if (!potvrdUlozeneTrasy(*this, slozka, postup, varovani, [id](const TTrasa& t) {
-            return std::any_of(t.Hrany->begin(), t.Hrany->end(), [id](const THrana* h) { return h && h->ID == id; });
-        }))
+    if (!hrana || !lzeOdstranit(*this, hrana, trasa, slozka, postup, odmitnuti, varovani))
         return false;
     ZapisUpravu(upravy::Odstraneni(hrana->UlozDoTextu()));
-    for (TUzel* konec : {hrana->Uzel1, hrana->Uzel2})
-        if (konec)
-            konec->OdeberHranu(hrana);
+    OdpojCestu(*hrana);
     Hrany.OdeberASmaz(hrana);
     if (postup)
         postup->setPosition(0);

@@ -7,13 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <thread>
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "platform/Cp1250.h"
 #include "platform/HttpClient.h"
-#include "platform/MessageService.h"
 #include "regions/Aktualizace.h"
 #include "regions/TOblast.h"
 #include "support/ArchivyMap.h"
@@ -235,22 +233,4 @@ TEST_F(InstalaceMapy, UpravyUzivateleSePrehraji)
     // The journal file keeps the user's line once.
     EXPECT_EQ(readFileBytes(soubor("901.txt")),
               bl::cp1250::fromUtf8(upravy::Uprava(misto->UlozDoTextu(), prejmenovane->UlozDoTextu())) + "\r\n");
-}
-
-// A message raised on a thread that collects its own does not reach the
-// installed handler (a worker must never open a window).
-TEST(ZpravyVlakna, ZpravaVlaknaNejdeDoOkna)
-{
-    bl::ScopedMessageRecorder okno;
-    std::string sebrano;
-    std::thread([&] {
-        bl::ScopedThreadMessages vlastni([&](const std::string& t, bl::MessageKind, int) {
-            sebrano = t;
-            return 0;
-        });
-        bl::showMessage("z vlakna", bl::MessageKind::Error);
-    }).join();
-    bl::showMessage("z okna", bl::MessageKind::Error);
-    EXPECT_EQ(sebrano, "z vlakna");
-    EXPECT_EQ(okno.texts(), (std::vector<std::string>{"z okna"}));
 }

@@ -5,40 +5,26 @@
 #include <vector>
 
 #include "regions/TOblast.h"
+#include "support/MaleGrafy.h"
 
 namespace bltest {
 
 inline TUzel* misto(TOblast& o, int id, const std::string& nazev, double x, double y, double vyska = 0)
 {
-    auto* u = new TUzel;
-    u->ID = id;
-    u->Nazev = nazev;
-    u->X = x;
-    u->Y = y;
-    u->Vyska = vyska;
-    o.Uzly.VlozPodleNazvu(u);
-    return u;
+    return pridejMisto(o.Uzly, id, nazev, vyska, x, y);
 }
 
-// A path from `a` to `b` of `delka` km, linked; profile points (km from a, m).
+// A path from `a` to `b` of `delka` km, linked; profile points (km from a, m)
+// and shape points.
 inline THrana* cesta(TOblast& o, int id, TUzel* a, TUzel* b, double delka,
                      std::vector<std::pair<double, double>> profil = {},
                      std::vector<std::pair<double, double>> tvar = {})
 {
-    auto* h = new THrana;
-    h->ID = id;
-    h->Delka = delka;
-    h->IdUzlu1 = a->ID;
-    h->IdUzlu2 = b->ID;
-    h->Uzel1 = a;
-    h->Uzel2 = b;
+    THrana* h = pridejCestu(o.Hrany, id, a, b, delka);
     for (auto [x, y] : profil)
         h->BodyProfilu->Pridej(x, y);
     for (auto [x, y] : tvar)
         h->BodyTvaru->Pridej(x, y);
-    a->PridejHranu(h);
-    b->PridejHranu(h);
-    o.Hrany.Pridej(h);
     return h;
 }
 
