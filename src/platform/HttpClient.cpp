@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -297,6 +298,20 @@ HttpResult HttpClient::postForm(const std::string& url, const std::vector<HttpFo
     HttpResult r = perform(url, request);
     r.body = std::move(body);
     return r;
+}
+
+std::string HttpClient::escape(const std::string& text)
+{
+    initCurlOnce();
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl || text.size() > size_t(INT32_MAX))
+        return {};
+    char* escaped = curl_easy_escape(curl.get(), text.data(), int(text.size()));
+    if (!escaped)
+        return {};
+    std::string out(escaped);
+    curl_free(escaped);
+    return out;
 }
 
 std::string HttpClient::withoutQuery(const std::string& url)

@@ -68,6 +68,10 @@ public:
     HttpResult getToFile(const std::string& url, const std::string& path);
     HttpResult postForm(const std::string& url, const std::vector<HttpFormPart>& parts);
 
+    // The text percent-encoded for a query value (curl_easy_escape): every
+    // byte but letters, digits and "-._~", so "a b&c" gives "a%20b%26c".
+    static std::string escape(const std::string& text);
+
     // "https://host/a/b?key=x#y" -> "https://host/a/b".
     static std::string withoutQuery(const std::string& url);
     // Every http(s) address in a text loses its query string and fragment.

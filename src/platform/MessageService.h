@@ -5,8 +5,9 @@
 // stderr and the safe default answer is given.
 //
 // showMessage may be called from any thread; the handler is called on the
-// calling thread, so a UI handler must only be installed while messages come
-// from the UI thread (worker threads post their messages to the UI thread).
+// calling thread. The message box's handler (PripojTFZpravu,
+// mainwindow/ui/TFZprava.h) shows a worker thread's message on the UI thread
+// while the worker waits for the answer.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,8 +38,8 @@ int showMessage(const std::string& text, MessageKind kind, int buttons = Buttons
 int defaultAnswer(int buttons);
 
 // For its lifetime, the messages raised on the thread that made it go to
-// `handler` instead of the installed handler: a worker thread collects what
-// the code it runs would show, and posts it to the UI thread itself.
+// `handler` instead of the installed handler: a worker thread that reports
+// its own failure collects what the code it runs would show.
 class ScopedThreadMessages {
 public:
     explicit ScopedThreadMessages(MessageHandler handler);

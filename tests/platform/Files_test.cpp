@@ -55,6 +55,8 @@ TEST(Files, SaveReplacesOnlyWhenEverythingWasWritten)
         bltest::ScopedFileSizeLimit limit(4096);
         ASSERT_TRUE(limit.active());
         EXPECT_FALSE(bl::saveFile(path, std::string(100000, 'x'), {backup}, &error));
+        // Also a file small enough to wait in a write buffer.
+        EXPECT_FALSE(bl::saveFile(path, std::string(12000, 'x'), {backup}, &error));
     }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(bltest::readFileBytes(path), "old");

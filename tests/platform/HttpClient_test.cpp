@@ -220,3 +220,16 @@ TEST(HttpClient, RedactionDropsQueryStrings)
     EXPECT_EQ(HttpClient::withoutQuery("https://h/x?key=K"), "https://h/x");
     EXPECT_EQ(HttpClient::withoutQuery("https://h/x#a"), "https://h/x");
 }
+
+TEST(HttpClient, EscapeEncodesEverythingButUnreservedBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc d", "abc%20d"},
+        {"a&b=c;d?e#f/g+h", "a%26b%3Dc%3Bd%3Fe%23f%2Fg%2Bh"},
+        {"Zl\xC3\xADn", "Zl%C3%ADn"},
+        {"-._~09AZaz", "-._~09AZaz"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(HttpClient::escape(in), out) << in;
+}

@@ -25,6 +25,7 @@
 #include "regions/TStat.h"
 #include "regions/ui/TFAktualizace.h"
 #include "support/ArchivyMap.h"
+#include "support/FormTest.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
 
@@ -47,18 +48,10 @@ bool cekej(const std::function<bool()>& podminka, int ms = 15000)
     return true;
 }
 
-template <class T>
-T* prvek(QWidget* d, const char* jmeno)
-{
-    T* w = d->findChild<T*>(jmeno);
-    EXPECT_TRUE(w) << jmeno;
-    return w;
-}
-
 std::vector<QStringList> radky(QWidget* d)
 {
     std::vector<QStringList> v;
-    const auto* lv = prvek<QTreeWidget>(d, "LVOblasti");
+    const auto* lv = child<QTreeWidget>(d, "LVOblasti");
     for (int i = 0; i < lv->topLevelItemCount(); ++i) {
         QStringList r;
         for (int s = 0; s < lv->columnCount(); ++s)
@@ -70,7 +63,7 @@ std::vector<QStringList> radky(QWidget* d)
 
 void klikNaSloupec(QWidget* d, int sloupec)
 {
-    QHeaderView* h = prvek<QTreeWidget>(d, "LVOblasti")->header();
+    QHeaderView* h = child<QTreeWidget>(d, "LVOblasti")->header();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                       QPoint(h->sectionViewportPosition(sloupec) + h->sectionSize(sloupec) / 2, h->height() / 2));
 }
@@ -156,23 +149,12 @@ TEST_F(TFAktualizaceTest, SeznamTlacitkaARazeni)
     EXPECT_EQ(f_.windowTitle(), "Aktualizace map");
     EXPECT_EQ(radky(&f_), (std::vector<QStringList>{{"Druhá oblast", "902", "Nenainstalována", "2.6.2029", "1.5"},
                                                      {"Vzorová oblast", "901", "2.5.2020", "1.5.2030", "2"}}));
-    EXPECT_TRUE(prvek<QPushButton>(&f_, "BOK")->isEnabled());
-    EXPECT_FALSE(prvek<QPushButton>(&f_, "BOznacVse")->isEnabled());
-    EXPECT_TRUE(prvek<QPushButton>(&f_, "BZrusOznaceni")->isEnabled());
-    EXPECT_TRUE(prvek<QCheckBox>(&f_, "CBNacistUpravy")->isChecked());
-    EXPECT_FALSE(prvek<QCheckBox>(&f_, "CBUpozorneniNaAktualizace")->isChecked());
-    f_.grab().save(artefactDir() + "/TFAktualizace.png");
-    {
-        const QFont puvodni = f_.font();
-        QFont pismo = puvodni;
-        pismo.setPointSizeF(pismo.pointSizeF() * 1.5);
-        f_.setFont(pismo);
-        f_.resize(f_.size() * 1.5);
-        QCoreApplication::processEvents();
-        f_.grab().save(artefactDir() + "/TFAktualizace-144dpi.png");
-        f_.setFont(puvodni);
-        f_.resize(f_.size() / 1.5);
-    }
+    EXPECT_TRUE(child<QPushButton>(&f_, "BOK")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&f_, "BOznacVse")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&f_, "BZrusOznaceni")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(&f_, "CBNacistUpravy")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(&f_, "CBUpozorneniNaAktualizace")->isChecked());
+    saveScreenshot(&f_, "TFAktualizace");
 
     klikNaSloupec(&f_, 1);
     EXPECT_EQ(radky(&f_)[0][1], "901");
@@ -181,10 +163,10 @@ TEST_F(TFAktualizaceTest, SeznamTlacitkaARazeni)
     EXPECT_EQ(f_.RaditSloupec, 1);
     EXPECT_FALSE(f_.RaditVzestupne);
 
-    QTest::mouseClick(prvek<QPushButton>(&f_, "BZrusOznaceni"), Qt::LeftButton);
-    EXPECT_FALSE(prvek<QPushButton>(&f_, "BOK")->isEnabled());
-    EXPECT_TRUE(prvek<QPushButton>(&f_, "BOznacVse")->isEnabled());
-    EXPECT_FALSE(prvek<QPushButton>(&f_, "BZrusOznaceni")->isEnabled());
+    QTest::mouseClick(child<QPushButton>(&f_, "BZrusOznaceni"), Qt::LeftButton);
+    EXPECT_FALSE(child<QPushButton>(&f_, "BOK")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(&f_, "BOznacVse")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&f_, "BZrusOznaceni")->isEnabled());
     EXPECT_TRUE(zpravy.texts().empty());
 
     // The saved state keeps the sort and the check boxes.
@@ -234,15 +216,15 @@ TEST_F(TFAktualizaceTest, AktualizaceSOpakovanymStazenim)
 
     ASSERT_TRUE(f_.NactiSeznam(true));
     f_.show();
-    QTest::mouseClick(prvek<QPushButton>(&f_, "BOK"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
     EXPECT_TRUE(f_.Bezi);
-    EXPECT_FALSE(prvek<QPushButton>(&f_, "BOK")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(&f_, "BOK")->isEnabled());
     ASSERT_TRUE(cekej([&] { return !f_.Bezi; }));
 
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().FAktualizace.MapyAktualni}));
     EXPECT_TRUE(radky(&f_).empty());
     EXPECT_TRUE(f_.AktualizovanaOtevrena);
-    EXPECT_EQ(prvek<QProgressBar>(&f_, "Progress")->value(), 0);
+    EXPECT_EQ(child<QProgressBar>(&f_, "Progress")->value(), 0);
     EXPECT_EQ(readFileBytes(soubor("901.dat")), nova_->ProudMedii->Bajty());
     EXPECT_EQ(readFileBytes(soubor("901.trs")), "moje trasy");
     TOblast o;
@@ -263,7 +245,7 @@ TEST_F(TFAktualizaceTest, ZaseknutyServerAZavreni)
     f_.show();
     QElapsedTimer t;
     t.start();
-    QTest::mouseClick(prvek<QPushButton>(&f_, "BOK"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
     ASSERT_TRUE(cekej([&] { return !f_.Bezi; }));
     EXPECT_LT(t.elapsed(), 10000);
     ASSERT_EQ(zpravy.messages().size(), 1u);
@@ -272,11 +254,11 @@ TEST_F(TFAktualizaceTest, ZaseknutyServerAZavreni)
     EXPECT_EQ(readFileBytes(soubor("901.trs")), "moje trasy");
 
     zpravy.clear();
-    QTest::mouseClick(prvek<QPushButton>(&f_, "BOK"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
     ASSERT_TRUE(f_.Bezi);
     ASSERT_TRUE(cekej([&] { return server_.stazeniArchivu >= 3; }));
     t.restart();
-    QTest::mouseClick(prvek<QPushButton>(&f_, "BStorno"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&f_, "BStorno"), Qt::LeftButton);
     EXPECT_TRUE(f_.isVisible());  // until the worker has stopped
     ASSERT_TRUE(cekej([&] { return !f_.isVisible(); }));
     EXPECT_LT(t.elapsed(), 3000);

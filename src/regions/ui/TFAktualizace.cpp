@@ -64,6 +64,11 @@ TFAktualizace::TFAktualizace(QWidget* rodic) : QDialog(rodic), ui_(std::make_uni
 {
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The design's sizes are for 96 dpi.
+    const int ppi = logicalDpiY();
+    const auto s = [ppi](int v) { return ppi * v / 96; };
+    setMinimumSize(s(minimumWidth()), s(minimumHeight()));
+    resize(s(width()), s(height()));
     QHeaderView* hlavicka = ui_->LVOblasti->header();
     hlavicka->setSectionsClickable(true);
     hlavicka->setStretchLastSection(false);
