@@ -222,3 +222,54 @@ TEST(Zurnal, NeulozenyZurnalZustava)
     EXPECT_TRUE(o.Upravy.empty());
     EXPECT_EQ(readFileBytes(txt), "VYTVORENI ENTITA|1|\r\n" + radek + "\r\n");
 }
+
+// Places on the shown route are never removed by undo or redo.
+TEST(Zurnal, MistoVTraseZustava)
+{
+    TOblast o;
+    TUzel* a = misto(o, 1, "A", 15.0, 49.0);
+    TUzel* b = novyMisto(o, 2, "B", 15.01, 49.0);
+    THrana* h = cesta(o, 10, a, b, 1);
+    TTrasa t;
+    t.Zacni(a);
+    t.PridejUsek(h, b);
+    EXPECT_EQ(o.Zpet(&t).Kod, kodzmeny::Nic);
+    EXPECT_EQ(o.Uzly.NajdiPodleId(2), b);
+    EXPECT_EQ(o.PoziceUprav, -1);
+}
+
+// A media item's creation undone cuts its bytes out of the stream and moves
+// the later items; redone, the item comes again from its source file.
+TEST(Zurnal, VraceniVytvoreniMedia)
+{
+    const std::string s = slozka("media");
+    writeFileBytes(QString::fromStdString(s + "b.jpg"), "BBBB");
+    TOblast o;
+    o.ProudMedii = std::make_unique<TProudMedii>("aaa");
+    auto* a = new TData;
+    a->ID = 1;
+    a->NazevSouboru = "a.jpg";
+    a->Velikost = 3;
+    o.Media.Pridej(a);
+    auto* b = new TData;
+    b->PridejSoubor(*o.ProudMedii, s + "b.jpg", 2);
+    o.Media.Pridej(b);
+    auto* c = new TData;
+    c->ID = 3;
+    c->Pozice = 7;
+    c->Velikost = 2;
+    o.ProudMedii->Pripoj("cc");
+    o.Media.Pridej(c);
+    TUzel* u = misto(o, 5, "U", 15, 49);
+    u->SeznamDat->Pridej(b);
+    o.ZapisUpravu(upravy::Vytvoreni(b->UlozDoTextu()));
+
+    EXPECT_EQ(o.Zpet(nullptr).Kod, kodzmeny::OdebranoMedium);
+    EXPECT_EQ(o.ProudMedii->Bajty(), "aaacc");
+    EXPECT_EQ(c->Pozice, 3);
+    EXPECT_EQ(u->SeznamDat->Pocet(), 0);
+    EXPECT_EQ(o.Vpred(nullptr).Kod, kodzmeny::PridanoMedium);
+    EXPECT_EQ(o.ProudMedii->Bajty(), "aaaccBBBB");
+    ASSERT_NE(o.Media.NajdiPodleId(4), nullptr);
+    EXPECT_EQ(o.Media.NajdiPodleId(4)->Pozice, 5);
+}
