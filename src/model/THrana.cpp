@@ -426,6 +426,11 @@ std::string THrana::UlozDoTextu() const
 
 void THrana::NactiZTextu(std::string_view text, TUkazateleNaUzly& mista)
 {
+    NactiZTextu(text, [&mista](double x, double y) { return mista.NajdiNejblizsi(x, y); });
+}
+
+void THrana::NactiZTextu(std::string_view text, const std::function<TUzel*(double x, double y)>& najdi)
+{
     // Read into a scratch path so that a refused record changes nothing.
     THrana nova;
     kopiruj(*this, nova);
@@ -460,7 +465,7 @@ void THrana::NactiZTextu(std::string_view text, TUkazateleNaUzly& mista)
             throw bl::ConversionError(p);
         const double x = bl::parseFloat(std::string_view(p).substr(0, strednik));
         const double y = bl::parseFloat(std::string_view(p).substr(strednik + 1));
-        konce[k] = mista.NajdiNejblizsi(x, y);
+        konce[k] = najdi(x, y);
         if (!konce[k])
             throw TChybaZaznamu("Koncové místo cesty nebylo v mapě nalezeno.");
     }

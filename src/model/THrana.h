@@ -2,6 +2,7 @@
 // A path: an edge of the routing graph between two places, with its kind,
 // markings, length, riding times, elevation profile and line shape.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -157,6 +158,9 @@ public:
     // `mista`. Nothing changes unless the whole record is good: a bad number
     // raises bl::ConversionError, an end place not found raises TChybaZaznamu.
     void NactiZTextu(std::string_view text, TUkazateleNaUzly& mista);
+    // The same with the end places found by `najdi` (x, y): null when there
+    // is none, which refuses the record like a missing place.
+    void NactiZTextu(std::string_view text, const std::function<TUzel*(double x, double y)>& najdi);
 
     // --- display (THranaStyl.cpp) ----------------------------------------
     bool StylCary(int pruchod, double w, double z, int& sirka, int& carkovani, uint32_t& barva) const;

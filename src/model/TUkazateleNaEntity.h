@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
+
 class TEntita;
 
 // Does not own its objects: only SmazVse and OdeberASmaz delete them.
@@ -39,6 +41,14 @@ public:
     void SmazVse();
     // Removes every occurrence of the object and deletes it once.
     void OdeberASmaz(TEntita* entita);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        OdeberZeSeznamu(seznam_, kurzor_, [&vybrat](TEntita* p) { return vybrat(static_cast<const TEntita*>(p)); });
+    }
 
     // Walks with the list's cursor: it stays on the object found, or ends off.
     TEntita* NajdiPodleId(int id);

@@ -13,6 +13,7 @@
 //
 // One instance serves one thread at a time; separate instances may run on
 // separate threads.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     void setFollowRedirects(bool follow);
     // A reply body larger than this fails the request (0: no limit).
     void setMaxBodyBytes(long long bytes);
+    // While the flag is set, a transfer stops within about a second (curl
+    // code CURLE_ABORTED_BY_CALLBACK); another thread may set it. Null: none.
+    void setCancelFlag(const std::atomic<bool>* cancel);
 
     HttpResult get(const std::string& url);
     // Writes the body through a temporary file renamed over `path` only when
@@ -85,6 +89,7 @@ private:
     std::string caFile_;
     bool followRedirects_ = false;
     long long maxBodyBytes_ = 256LL * 1024 * 1024;
+    const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace bl

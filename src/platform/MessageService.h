@@ -37,6 +37,21 @@ int showMessage(const std::string& text, MessageKind kind, int buttons = Buttons
 // The answer when nobody can be asked: OK, No for Yes/No, Cancel otherwise.
 int defaultAnswer(int buttons);
 
+// For its lifetime, the messages raised on the thread that made it go to
+// `handler` instead of the installed handler: a worker thread that reports
+// its own failure collects what the code it runs would show.
+class ScopedThreadMessages {
+public:
+    explicit ScopedThreadMessages(MessageHandler handler);
+    ~ScopedThreadMessages();
+    ScopedThreadMessages(const ScopedThreadMessages&) = delete;
+    ScopedThreadMessages& operator=(const ScopedThreadMessages&) = delete;
+
+private:
+    MessageHandler handler_;
+    const MessageHandler* previous_;
+};
+
 // Installs itself as the handler for its lifetime and records every
 // message; answers come from the queue, then the default answer.
 class ScopedMessageRecorder {

@@ -156,6 +156,16 @@ private:
 
 }  // namespace
 
+bool CtiHlavicku(std::string_view bajty, THlavickaOblasti& hlavicka)
+{
+    try {
+        TCtecHlavicky ctec(hlavicka);
+        return kodovani::Dekoduj(bajty, ctec).Zastaveno;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::string& jmeno)
 {
     std::unique_ptr<THlavickaOblasti> nova;

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include <curl/curl.h>
 
@@ -145,6 +147,30 @@ TEST(HttpClient, StalledOrSlowServersHitTheirTimeoutPromptly)
         EXPECT_EQ(r.curlCode, CURLE_OPERATION_TIMEDOUT);
         EXPECT_LT(took, std::chrono::milliseconds(3500));
     }
+}
+
+// Another thread's cancel stops a transfer that would wait for 20 s.
+TEST(HttpClient, CancelFlagStopsTheTransfer)
+{
+    TestResponse silent(200, "late");
+    silent.delayMs = 20000;
+    TestServer server([&](const TestRequest&) { return silent; });
+    ASSERT_TRUE(server.ok()) << server.error();
+    std::atomic<bool> cancel{false};
+    HttpClient client;
+    client.setCancelFlag(&cancel);
+    std::thread other([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bl::HttpResult r = client.get(server.baseUrl() + "/slow");
+    const auto took = std::chrono::steady_clock::now() - start;
+    other.join();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.curlCode, CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_EQ(r.error, "Cancelled");
+    EXPECT_LT(took, std::chrono::milliseconds(2500));
 }
 
 TEST(HttpClient, HttpsVerifiesCertificateAndHostName)

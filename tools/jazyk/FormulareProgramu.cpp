@@ -6,6 +6,7 @@
 #include "mainwindow/ui/TFZprava.h"
 #include "mainwindow/ui/TForm1.h"
 #include "map/ui/TFVysvetlivky.h"
+#include "regions/ui/TFAktualizace.h"
 #include "regions/ui/TFOblast.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
@@ -35,5 +36,6 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFExportGPX>());
     formulare.push_back(std::make_unique<TFZprava>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
+    formulare.push_back(std::make_unique<TFAktualizace>());
     return formulare;
 }
