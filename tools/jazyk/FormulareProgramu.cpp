@@ -10,6 +10,7 @@
 #include "regions/ui/TFOblast.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
+#include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastDeniku.h"
 #include "settings/ui/TFNastTras.h"
@@ -37,5 +38,6 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFZprava>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
+    formulare.push_back(std::make_unique<TFViceCest>());
     return formulare;
 }

@@ -54,10 +54,6 @@ void TPuntikQt::Zobraz(bool zobrazit)
 }
 void TPuntikQt::Povol(bool povolit) { puntik_->setEnabled(povolit); }
 
-int TPrubehQt::position() const { return bar_->value(); }
-void TPrubehQt::setPosition(int position) { bar_->setValue(position); }
-int TPrubehQt::maximum() const { return bar_->maximum(); }
-
 TUzel* MistoRadku(const QTreeWidgetItem* radek)
 {
     return radek ? static_cast<TUzel*>(radek->data(0, Qt::UserRole).value<void*>()) : nullptr;

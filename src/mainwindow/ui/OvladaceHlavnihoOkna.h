@@ -3,7 +3,7 @@
 // them: scroll bars, the scale box, the via-point list, the position dot and
 // the progress bar.
 #include "map/OvladaceMapy.h"
-#include "platform/Progress.h"
+#include "model/ui/PrubehListy.h"
 
 #include <QtGlobal>
 
@@ -66,16 +66,7 @@ private:
     const qreal* skala_;
 };
 
-class TPrubehQt : public bl::ProgressSink {
-public:
-    explicit TPrubehQt(QProgressBar* bar) : bar_(bar) {}
-    int position() const override;
-    void setPosition(int position) override;
-    int maximum() const override;
-
-private:
-    QProgressBar* bar_;
-};
+using TPrubehQt = TPrubehListy;
 
 // The place a row of a place list shows (null for none), and setting it.
 TUzel* MistoRadku(const QTreeWidgetItem* radek);

@@ -14,6 +14,7 @@
 #include "model/Konstanty.h"
 #include "platform/MessageService.h"
 #include "regions/ui/TFOblast.h"
+#include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
 
 namespace {
@@ -71,6 +72,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FOblast = new TFOblast(hlavni.get());
         new TFPravitko(hlavni.get());
         FZprava = new TFZprava(hlavni.get());
+        FViceCest = new TFViceCest(hlavni.get());
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
@@ -84,6 +86,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     FAbout = nullptr;
     FOblast = nullptr;
     FZprava = nullptr;
+    FViceCest = nullptr;
     FNast = nullptr;
     return 0;
 }

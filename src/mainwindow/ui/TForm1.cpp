@@ -46,6 +46,7 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routing/VyskovaSluzba.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
 
@@ -98,7 +99,7 @@ constexpr TIkona Ikony[] = {
 // Menu items whose windows come with later parts of the program: they exist
 // with their names and captions and stay disabled.
 constexpr const char* BezOkna[] = {
-    "MRezimUprav", "MNovaTrasa", "BNovaTrasa", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
+    "MRezimUprav", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
     "MNastaveni", "MVysvtlivky", "MJazyk", "MFotogalerie",
 };
@@ -199,6 +200,7 @@ TForm1::TForm1(QWidget* rodic)
     vytvorMenuKontextu();
     nastavIkony();
     propojPrikazy();
+    propojPlanovani();
 
     // The create handler. The partner strip shows the map publisher's page
     // once the settings name it (no address is built in).
@@ -214,6 +216,8 @@ TForm1::TForm1(QWidget* rodic)
     ui.EMisto->setFocus();
 
     RegistrujFormular(this, QStringLiteral("Form1"));
+    // The hover bubbles are forms of their own, after the main window.
+    vytvorBubliny();
 }
 
 TForm1::~TForm1()
@@ -226,6 +230,10 @@ TForm1::~TForm1()
     Profil.reset();
     Trasa.reset();
     Mapa.reset();
+    // The map tools' records that no dialog took over.
+    delete VyskyNoveCesty;
+    delete NovaCesta;
+    delete NovyObjekt;
     Oblast.reset();
     OblastiPodMysi.Vyprazdni();
     MistaPodMysi.reset();
@@ -335,11 +343,11 @@ void TForm1::vytvorMenuKontextu()
     polozka(PopUpMista, "MOdstranit", "Odstranit")->setVisible(false);
 
     PopUpPruchozi = menu("PopUpPruchozi");
-    polozka(PopUpPruchozi, "MInformace2", "Informace");
+    polozka(PopUpPruchozi, "MInformacePruchozi", "Informace");
     polozka(PopUpPruchozi, "MOznacitPruchozi", "Označit v mapě");
     polozka(PopUpPruchozi, "MStartOkruhu", "Začít okruh zde");
     polozka(PopUpPruchozi, "MZakazanyUzel3", "Nevést tudy trasu");
-    polozka(PopUpPruchozi, "MOdstranitZTrasy", "Odstranit z trasy");
+    polozka(PopUpPruchozi, "MOdstraitPruchozi", "Odstranit z trasy");
 
     PopUpZakazana = menu("PopUpZakazana");
     polozka(PopUpZakazana, "MInformace3", "Informace");
@@ -347,7 +355,7 @@ void TForm1::vytvorMenuKontextu()
     polozka(PopUpZakazana, "MOdstranitZakazane", "Odstranit");
 
     PopUpItinerar = menu("PopUpItinerar");
-    polozka(PopUpItinerar, "MInformace4", "Informace");
+    polozka(PopUpItinerar, "MInformace2", "Informace");
     polozka(PopUpItinerar, "MOznacitVMape2", "Označit v mapě");
     polozka(PopUpItinerar, "MZakazanyUzel4", "Nevést trasu přes");
     PopUpItinerar->addSeparator();
@@ -794,6 +802,8 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
+    if (filtrVstupu(o, e))
+        return true;
     if (o == ui.PBMapa) {
         switch (e->type()) {
         case QEvent::MouseButtonPress: {

@@ -48,7 +48,14 @@ class TVektorUzlu;
 class TVyskySrtm;
 class TZakladniInfo;
 class TKolecko;
+class TTrack;
+class TWpt;
 class TUkazateleNaHrany;
+class QMimeData;
+class TFBublinaUzlu;
+class TFBublinaHrany;
+class TFBublinaEntity;
+class TFBublinaOblasti;
 struct TTabulka;
 
 // Entry points of the windows that later parts of the program provide.
@@ -88,6 +95,20 @@ struct TVstupyOken {
     std::function<bool()> ZkontrolujUlozeniKesi;
     // The save-as dialog of the route; false when cancelled or not saved.
     std::function<bool()> UlozTrasuDoSouboru;
+    // The record dialogs of map editing: mode 0 new, 1 edit, 2 view only;
+    // true when accepted. While an entry is empty its commands are not
+    // offered.
+    std::function<bool(TUzel* misto, int rezim)> ZobrazMisto;
+    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
+    std::function<bool(TEntita* objekt, int rezim)> ZobrazObjekt;
+    // The split dialog for a path and the place that splits it: the
+    // distance from the path's first end (km) and the times there and back
+    // (minutes); false when cancelled.
+    std::function<bool(THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet)> RozdelCestu;
+    // A waypoint (or cache) and a track clicked on the map: their window
+    // selects them.
+    std::function<void(TWpt* bod)> VyberBod;
+    std::function<void(TTrack* stopa)> VyberStopu;
 };
 
 class TForm1 : public QMainWindow {
@@ -244,12 +265,110 @@ public:
     void MOAplikaciClick();
     void MAktualizaceClick();
 
+    // --- via-points, avoided places, place search -----------------------------
+    // Set around rows inserted or removed by the program: the change
+    // handlers of the lists and the search box do nothing meanwhile.
+    bool ZamekVyberu = false;
+    bool ZvyraznenoMisto = false;  // the map shows a place highlighted
+    // Where the commands that add a place insert it: after the first
+    // selected via-point, else at the end.
+    int IndexVlozeni() const;
+    bool VlozPruchoziMisto(int index, TUzel* misto);
+    void ProhodPruchoziMista(int a, int b);
+    void PresunPruchoziMisto(int z, int na);
+    void OdstranOznacenaMista();
+    void PridejZakazanaMista(const std::vector<TUzel*>& mista);
+    void SmazZakazanaMista();
+    void OznacUzelVMape(TUzel* misto);
+    // The places of the via-point and avoided lists, in row order.
+    std::vector<TUzel*> PruchoziMista() const;
+    std::vector<TUzel*> ZakazanaMista() const;
+    void BNajdiTrasuClick();
+    void BPridejMistoClick();
+    void BMapaClick();
+    void BZobrazInfoClick();
+    void BPruchoziPredClick();
+    void BPruchoziZaClick();
+    void BPruchoziSmazClick();
+    void MStartOkruhuClick();
+    void MUzavritTrasuClick();
+    void MStejnouCestouZpetClick();
+    void MNovaTrasaClick();
+    void MNepojmenovaneClick();
+    void MAutoNazevClick();
+    void LVMistaSelectItem();
+    void LVPruchoziMistaSelectItem();
+    void LVZakazanaMistaSelectItem();
+    // A via-point row is about to be deleted (the list still counts it).
+    void LVPruchoziMistaDeletion();
+    void LVPruchoziMistaDblClick();
+    void LVZakazanaMistaDblClick();
+    void LVItinerarDblClick();
+    // Drops: `zdroj` is the list the rows were dragged from, `cil` the row
+    // under the cursor (null: none).
+    void LVPruchoziMistaDragDrop(QTreeWidget* zdroj, QTreeWidgetItem* cil);
+    void LVZakazanaMistaDragDrop(QTreeWidget* zdroj);
+    void EMistoChange();
+    // Backspace and Enter in the search box; true when handled.
+    bool EMistoKeyPress(int klavesa);
+
+    // --- the map: mouse, keyboard, popup menu ---------------------------------
+    // The zoom rectangle's corner as drawn: the panel's aspect ratio kept.
+    static QPoint UpravPomerObdelniku(int sirka, int vyska, int x1, int y1, int x2, int y2);
+    void PBMapaDblClick();
+    void TMapaClickTimer();
+    void PridejHranuDoTrasy(THrana* hrana);
+    // True when the key was used.
+    bool FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy);
+    void SkryjBubliny();
+    // Builds the map's popup menu for what lies at (x, y) without showing it.
+    void NaplnPopUpMapy(int x, int y);
+    void NaplnPopUpProfilu(int x);
+    void RozdelHranu(THrana* hrana);
+    void RozdelHranuMistem(TUzel* misto);
+    void DokonciNoveMisto(TUzel* misto);
+    void DokonciNovouHranu();
+    void DokonciNovyObjekt();
+    // The elevation queue of the new path again over its points as they
+    // are now (every point added, a path replaced or dropped).
+    void ObnovVyskyNoveCesty();
+
+    // --- the profile panel ------------------------------------------------------
+    void PriblizProfil();
+    void OddalProfil();
+    void CMeritkoProfiluSelect(int index);
+    void BZoomProfiluClick();
+    void IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y);
+    void IProfilMouseMove(int x, int y);
+    void IProfilMouseUp(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y);
+    void IProfilDblClick();
+    void TProfilClickTimer();
+    void TPuntikTimer();
+    // Shows the profile again (no itinerary, no map redraw).
+    void ZobrazProfil();
+
+    // --- hover bubbles -----------------------------------------------------------
+    void TBublinaTimer();
+    // The route's distances at the place ("3.25 km, 17.8 km"), and at the
+    // point (delka, sirka) of the path; empty when the route does not pass.
+    std::string VzdalenostiMista(const TUzel* misto) const;
+    std::string VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const;
+    // The end of the path towards which the route, or the next via-point,
+    // leads; null when neither tells.
+    TUzel* SmerHrany(const THrana* hrana) const;
+
     // The popup menus of the map and the lists.
     QMenu* PopUpMapa = nullptr;
     QMenu* PopUpMista = nullptr;
     QMenu* PopUpPruchozi = nullptr;
     QMenu* PopUpZakazana = nullptr;
     QMenu* PopUpItinerar = nullptr;
+
+    // Hover bubbles (the main window owns them).
+    TFBublinaUzlu* FBublinaUzlu = nullptr;
+    TFBublinaHrany* FBublinaHrany = nullptr;
+    TFBublinaEntity* FBublinaEntity = nullptr;
+    TFBublinaOblasti* FBublinaOblasti = nullptr;
 
     // The progress bar as the long operations see it.
     bl::ProgressSink* Prubeh() { return prubeh_.get(); }
@@ -265,6 +384,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void vytvorMenuKontextu();
@@ -299,6 +419,36 @@ private:
     void otevritWeb(const std::string& adresa, const char* klic);
     void posunNaMistoRadku(TUzel* misto);
     void zmenaRezimuUprav();
+    // Route planning helpers (TForm1Pruchozi.cpp, TForm1Vstup.cpp).
+    void propojPlanovani();
+    void propojSeznamy();
+    void propojProfil();
+    void vytvorBubliny();
+    // The itinerary and statistics of the current route.
+    void vyplnItinerar(bool autoNazev, int podil);
+    bool filtrVstupu(QObject* o, QEvent* e);
+    bool filtrSeznamu(QObject* o, QEvent* e);
+    bool filtrProfilu(QObject* o, QEvent* e);
+    void obnovTlacitkaPruchozich();
+    void naplanujPoZmene();
+    QTreeWidgetItem* kopieRadku(const QTreeWidgetItem* radek);
+    void smazRadekPruchozich(int index);
+    void oznacRadek(int index);
+    void zobrazMistoVMape(TUzel* misto);
+    void poVyprazdneniSeznamu();
+    bool upravy() const;
+    void informaceOMiste(TUzel* misto);
+    void informaceOCeste(THrana* cesta);
+    void informaceOObjektu(TEntita* objekt);
+    void kliknutiNastroje(int x, int y);
+    void ukonciNastroj();
+    void zacniObdelnik();
+    void vymazNovouCestu();
+    void vymazNovyObjekt();
+    void otevriOblastZMenu(int cislo);
+    void zrusRozdeleni();
+    THrana* vyberZViceCest(const TUkazateleNaHrany& cesty);
+    bool jeKurzorNad(QWidget* w) const;
 
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;
@@ -318,6 +468,10 @@ private:
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
     int wheel_ = 0;
+    int wheelProfil_ = 0;
+    // The program itself selects a via-point: no place is marked on the map.
+    bool vyberProgramem_ = false;
+    bool profilCeka_ = false;  // a profile redraw for the panel's size is queued
     std::uint64_t ulozenaRevize_ = 0;
 };
 

@@ -33,12 +33,16 @@
 #include "routing/Tabulka.h"
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
+#include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
 
 namespace {
 
 // The commands that a shown route enables, of those whose windows exist.
-constexpr const char* PrikazyTrasy[] = {"MOtocitTrasu", "BOtocitTrasu", "BZoomTrasa"};
+constexpr const char* PrikazyTrasy[] = {"MOtocitTrasu",       "BOtocitTrasu",       "BZoomTrasa",
+                                        "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
+                                        "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
+                                        "BOddalitProfil"};
 
 bool maCestu(const TTrasa& t)
 {
@@ -62,6 +66,7 @@ void TForm1::PovolPrikazyTrasy(bool povolit)
 {
     for (const char* j : PrikazyTrasy)
         Polozka(j)->setEnabled(povolit);
+    ui.CMeritkoProfilu->setEnabled(povolit);
 }
 
 void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova)
@@ -293,16 +298,8 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         return;
     const int s = podil / (1 + int(itinerar) + int(mapa));
     const bool upravy = ui.MUpravy->isEnabled();
-    if (itinerar) {
-        TTabulka tabItinerar, tabStatistika;
-        tabItinerar.Sloupce = SloupceItinerare(true);
-        tabStatistika.Sloupce = SloupceStatistiky();
-        VytvorItinerar(*Trasa, &tabItinerar, Nazvy, &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane,
-                       FNast->AutoNazev && !upravy, FNast->ZapisPolohy, Prubeh(), s);
-        naplnSeznam(ui.LVItinerar, tabItinerar, false);
-        naplnSeznam(ui.LVStatistika, tabStatistika, true);
-        NastavSloupceItinerare();
-    }
+    if (itinerar)
+        vyplnItinerar(FNast->AutoNazev && !upravy, s);
 
     // The profile: computed for the panel's size, drawn into two pictures.
     const qreal dpr = ui.PProfil->devicePixelRatioF() > 0 ? ui.PProfil->devicePixelRatioF() : 1;
@@ -314,12 +311,15 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     ui.Panel3->setFixedWidth(30 * Ppi() / 96);
     const int sirkaPanelu = naPixely(ui.PProfil->width() - ui.Panel3->width());
     const int vyskaPanelu = naPixely(ui.PProfil->height());
-    const double x = FNast->AutoX ? sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui.SBProfilVert->sizeHint().width())) -
-                                        40 * ppi / 96
-                                  : FNast->PomerX;
-    const double y = FNast->AutoY ? vyskaPanelu - (FNast->AutoX ? 0 : naPixely(ui.SBProfilHoriz->sizeHint().height())) -
-                                        40 * ppi / 96
-                                  : FNast->PomerY;
+    // A panel smaller than the margins still gets a plot of one pixel.
+    const double x =
+        FNast->AutoX ? std::max(1, sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui.SBProfilVert->sizeHint().width())) -
+                                       40 * ppi / 96)
+                     : FNast->PomerX;
+    const double y =
+        FNast->AutoY ? std::max(1, vyskaPanelu - (FNast->AutoX ? 0 : naPixely(ui.SBProfilHoriz->sizeHint().height())) -
+                                       40 * ppi / 96)
+                     : FNast->PomerY;
     Profil->NastavPlatno(nullptr, nullptr, FNast->AutoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
     Profil->Spocitej(Trasa.get(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
@@ -361,6 +361,20 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         Prekresli(nullptr, true);
     }
     UmistiPuntikProfilu();
+}
+
+void TForm1::vyplnItinerar(bool autoNazev, int podil)
+{
+    if (!Trasa)
+        return;
+    TTabulka tabItinerar, tabStatistika;
+    tabItinerar.Sloupce = SloupceItinerare(true);
+    tabStatistika.Sloupce = SloupceStatistiky();
+    VytvorItinerar(*Trasa, &tabItinerar, Nazvy, &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
+                   FNast->ZapisPolohy, Prubeh(), podil);
+    naplnSeznam(ui.LVItinerar, tabItinerar, false);
+    naplnSeznam(ui.LVStatistika, tabStatistika, true);
+    NastavSloupceItinerare();
 }
 
 void TForm1::ZrusTrasu(bool seznamy)
@@ -405,15 +419,22 @@ void TForm1::ZrusTrasu(bool seznamy)
     }
 }
 
+THrana* TForm1::vyberZViceCest(const TUkazateleNaHrany& cesty)
+{
+    if (Vstupy.VyberZViceCest)
+        return Vstupy.VyberZViceCest(cesty);
+    if (FViceCest && Oblast)
+        return FViceCest->Vyber(*Oblast, Stat.get(), cesty);
+    return nullptr;
+}
+
 void TForm1::NajdiTrasu(bool zpravy, bool zoom)
 {
     if (!Oblast || !Mapa)
         return;
     QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    std::vector<TUzel*> mista;
-    for (int i = 0; i < n; ++i)
-        mista.push_back(MistoRadku(s->topLevelItem(i)));
+    const std::vector<TUzel*> mista = PruchoziMista();
+    const int n = int(mista.size());
     for (int i = 1; i < n; ++i)
         if (mista[size_t(i)] == mista[size_t(i - 1)]) {
             if (zpravy)
@@ -421,12 +442,13 @@ void TForm1::NajdiTrasu(bool zpravy, bool zoom)
                                 bl::MessageKind::Error);
             return;
         }
+    // One via-point is no route (and no share of the bar to divide).
     if (n < 2)
         return;
     auto r = std::make_unique<TTrasa>();
     TUkazateleNaUzly zakazana;
-    for (int i = 0; i < ui.LVZakazanaMista->topLevelItemCount(); ++i)
-        zakazana.Pridej(MistoRadku(ui.LVZakazanaMista->topLevelItem(i)));
+    for (TUzel* u : ZakazanaMista())
+        zakazana.Pridej(u);
     ui.Progress->setValue(0);
     const int podil = 70 / (n - 1);
     bool rucne = false;
@@ -437,15 +459,18 @@ void TForm1::NajdiTrasu(bool zpravy, bool zoom)
         TNalezenaTrasa nalezena = Oblast->NajdiTrasuMeziUzly(
             a, b, zakazana, FNast->Typ, FNast->Znaceni, FNast->PouzeZnaceneCesty, FNast->PouzitaPreference(),
             FNast->PouzitaSilaPreference(), FNast->Zakaz, prime, Stat->JenOblasti171Az199(), Prubeh(), podil);
-        std::unique_ptr<TTrasa> vybrana;
-        if (!nalezena && prime.Pocet() >= 2 && Vstupy.VyberZViceCest)
-            if (THrana* h = Vstupy.VyberZViceCest(prime)) {
-                vybrana = std::make_unique<TTrasa>();
+        const TTrasa* usek = nalezena.Trasa;
+        if (!usek && prime.Pocet() >= 2)
+            if (THrana* h = vyberZViceCest(prime)) {
+                // The cache keeps the choice: the next planning of this leg
+                // takes it without asking.
+                auto vybrana = std::make_unique<TTrasa>();
                 vybrana->Zacni(a);
                 vybrana->PridejUsek(h, b);
+                usek = vybrana.get();
+                Oblast->PlatneNalezeneTrasy().Pridej(vybrana.release());
                 rucne = true;
             }
-        const TTrasa* usek = vybrana ? vybrana.get() : nalezena.Trasa;
         if (usek) {
             r->PripojTrasu(*usek);
         } else {
@@ -453,15 +478,15 @@ void TForm1::NajdiTrasu(bool zpravy, bool zoom)
                 r->Zacni(a);
             r->PridejUsek(nullptr, b);
         }
-        if (vybrana && Oblast->NalezeneTrasy)
-            Oblast->NalezeneTrasy->Pridej(vybrana.release());
     }
     if (!r->Kompletni && zpravy)
         bl::showMessage(Zpravy().Form1.SpojeniNenalezeno, bl::MessageKind::Information);
     if (r->Delka != 0) {
         if (Trasa) {
+            // The route keeps its identity (id, name, note) across planning.
             Trasa->Vymaz();
             Trasa->PripojTrasu(*r);
+            Trasa->Kompletni = r->Kompletni;
         } else {
             NahradTrasu(std::move(r));
         }
@@ -594,7 +619,7 @@ void TForm1::posunNaMistoRadku(TUzel* misto)
 void TForm1::LVItinerarSelectItem()
 {
     const auto vybrane = ui.LVItinerar->selectedItems();
-    for (const char* j : {"MInformace4", "MOznacitVMape2", "MZakazanyUzel4"})
+    for (const char* j : {"MInformace2", "MOznacitVMape2", "MZakazanyUzel4"})
         Polozka(j)->setVisible(!vybrane.isEmpty());
     if (vybrane.size() == 1)
         posunNaMistoRadku(MistoRadku(vybrane.front()));

@@ -48,6 +48,14 @@ void TPanelMapy::NastavGumu(const QLine& cara)
     update();
 }
 
+void TPanelMapy::NastavObdelnik(const QPolygon& obrys)
+{
+    if (obrys == obdelnik_)
+        return;
+    obdelnik_ = obrys;
+    update();
+}
+
 bool TPanelMapy::PrizpusobObraz()
 {
     skala_ = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
@@ -99,6 +107,16 @@ void TPanelMapy::paintEvent(QPaintEvent* e)
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         p.setPen(pero);
         p.drawLine(ZObrazu(guma_.p1()), ZObrazu(guma_.p2()));
+    }
+    if (obdelnik_.size() > 1) {
+        // Drawn inverted, so it shows on any map.
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.setPen(QPen(Qt::black, 5));
+        p.setBrush(Qt::NoBrush);
+        QPolygonF obrys;
+        for (const QPoint& b : obdelnik_)
+            obrys << ZObrazu(b);
+        p.drawPolyline(obrys);
     }
     (void)e;
     emit Vykresleno();

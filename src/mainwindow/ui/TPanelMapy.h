@@ -7,6 +7,7 @@
 // in one pass of the event loop draw once.
 #include <QImage>
 #include <QLine>
+#include <QPolygon>
 #include <QWidget>
 
 #include <functional>
@@ -42,6 +43,10 @@ public:
 
     // The ruler's rubber band in picture pixels; a null line hides it.
     void NastavGumu(const QLine& cara);
+    // The zoom rectangle's outline (its corners in picture pixels, drawn
+    // inverted); an empty polygon hides it.
+    void NastavObdelnik(const QPolygon& obrys);
+    const QPolygon& Obdelnik() const { return obdelnik_; }
 
     // Makes the picture the panel's size now (the size-change path calls it
     // too). True when the size changed.
@@ -65,4 +70,5 @@ private:
     qreal skala_ = 1;
     bool ceka_ = false;
     QLine guma_;
+    QPolygon obdelnik_;
 };

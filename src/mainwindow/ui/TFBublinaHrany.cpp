@@ -1,0 +1,129 @@
+#include "mainwindow/ui/TFBublinaHrany.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/Piktogramy.h"
+#include "model/THrana.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+// A named place in double quotes, a nameless one as its id.
+std::string vUvozovkach(const TUzel* u)
+{
+    if (!u)
+        return {};
+    return u->Nazev.empty() ? u->NazevNeboId() : "\"" + u->Nazev + "\"";
+}
+
+}  // namespace
+
+TFBublinaHrany::TFBublinaHrany(QWidget* rodic) : TBublina(rodic)
+{
+    ui.setupUi(this);
+    RegistrujFormular(this, QStringLiteral("FBublinaHrany_1"));
+}
+
+void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* smer, const std::string& text,
+                            const TNazvyKonstant& nazvy, int ppi)
+{
+    if (!hrana)
+        return;
+    NastavPpi(ppi);
+    const auto& z = Zpravy().FBublinaHrany;
+    int w = f(258);
+    const TUzel* cil = smer ? smer : hrana->Uzel2;
+    const TUzel* start = cil == hrana->Uzel1 ? hrana->Uzel2 : hrana->Uzel1;
+
+    ui.ITyp->setGeometry(f(8), f(23), f(16), f(16));
+    ZobrazIkonu(ui.ITyp, hrana->TypCesty > 0 ? piktogram::TypCesty + hrana->TypCesty : -1);
+    ui.LTyp->move(ui.ITyp->isVisible() ? f(8 + 21) : f(8), f(24));
+
+    ui.LNazev->setText(QString::fromStdString(
+        !hrana->Nazev.empty() ? hrana->Nazev
+                              : z.Cesta1 + " " + vUvozovkach(start) + " " + z.Cesta2 + " " + vUvozovkach(cil)));
+    Prizpusob(ui.LNazev);
+    ui.LNazev->move(f(8), f(8));
+    w = std::max(w, ui.LNazev->width() + f(16));
+
+    std::string typ = nazvy.TypCesty(hrana->TypCesty);
+    if (hrana->SpecialniCesta == 1 || hrana->SpecialniCesta == 2)
+        typ += " (" + nazvy.SpecialniCesta(hrana->SpecialniCesta) + ")";
+    ui.LTyp->setText(QString::fromStdString(typ));
+    Prizpusob(ui.LTyp);
+
+    const auto km = [](double v) { return bl::formatFloat(double(bl::roundHalfAway(v * 10)) / 10); };
+    std::string delka = NahradText(z.Km, "#", km(hrana->Delka));
+    const long long nahoru = bl::roundHalfAway(hrana->Stoupani(cil));
+    const long long dolu = bl::roundHalfAway(hrana->Klesani(cil));
+    if (nahoru > 0)
+        delka += ", " + z.Nahoru + " " + NahradText(z.Metru, "#", std::to_string(nahoru));
+    if (dolu > 0)
+        delka += ", " + z.Dolu + " " + NahradText(z.Metru, "#", std::to_string(dolu));
+    ui.LDelka->setText(QString::fromStdString(delka));
+    Prizpusob(ui.LDelka);
+    ui.LDelka->move(f(8), f(40));
+
+    // Foot markings first, then cycle markings; skiing ones are not shown.
+    std::vector<int> znacky;
+    if (hrana->SeznamPesi)
+        for (int c : hrana->SeznamPesi->Kody())
+            znacky.push_back(piktogram::ZnaceniPesi + c);
+    if (hrana->SeznamCyklo)
+        for (int c : hrana->SeznamCyklo->Kody())
+            znacky.push_back(piktogram::ZnaceniCyklo + c);
+    const int levyZnaceni = ui.LTyp->x() + ui.LTyp->width() + f(4);
+    const int konecZnaceni = int(znacky.size()) * f(20);
+    {
+        const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+        QImage obraz(QSize(std::max(1, konecZnaceni), f(16)) * dpr, QImage::Format_ARGB32_Premultiplied);
+        obraz.setDevicePixelRatio(dpr);
+        obraz.fill(Qt::transparent);
+        QPainter p(&obraz);
+        int x = 0;
+        for (int i : znacky) {
+            if (Ikony().MaObrazek(i))
+                Ikony().Vykresli(p, QRectF(x, 0, f(16), f(16)), i);
+            x += f(20);
+        }
+        p.end();
+        ui.IZnaceni->setPixmap(QPixmap::fromImage(obraz));
+        ui.IZnaceni->setGeometry(levyZnaceni, f(23), std::max(1, konecZnaceni), f(16));
+        ui.IZnaceni->setVisible(!znacky.empty());
+    }
+
+    std::string poznamka = hrana->PoznamkaSVelkymPismenem();
+    if (!hrana->NazvyZnaceni().empty())
+        poznamka = z.Znaceni + " " + hrana->NazvyZnaceni() + (poznamka.empty() ? "" : "\n" + poznamka);
+    if (!text.empty())
+        poznamka = z.Vzdalenost + " " + text + (poznamka.empty() ? "" : "\n" + poznamka);
+    const QString pozn = QString::fromStdString(poznamka);
+    const bool jePoznamka = !pozn.isEmpty() && pozn != QLatin1String(" ");
+    int nejsirsi = 0;
+    if (jePoznamka) {
+        const double radek = f(14);
+        RadkyPoznamky = ZalomText(pozn, QFontMetrics(font()), w - f(16));
+        const int radku = std::min<int>(int(RadkyPoznamky.size()), 10);
+        const int vyska = int(std::lround(radku * radek + radek / 10));
+        nejsirsi = VykresliRadky(ui.IPoznamka, RadkyPoznamky, font(), radek, w - f(16), vyska);
+        ui.IPoznamka->setGeometry(f(8), ui.LDelka->geometry().bottom() + 1 + f(2), std::max(1, nejsirsi), vyska);
+    } else {
+        RadkyPoznamky.clear();
+    }
+    ui.IPoznamka->setVisible(jePoznamka);
+
+    const int vyska = jePoznamka ? ui.IPoznamka->geometry().bottom() + 1 + f(8)
+                                 : ui.LDelka->y() + ui.LTyp->height() + f(8);
+    const int sirka = f(16) + std::max({ui.LNazev->width(), nejsirsi, levyZnaceni + konecZnaceni - f(8),
+                                        ui.LDelka->width()});
+    resize(sirka, vyska);
+    UdrzNaObrazovce();
+    show();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The bubble over a path: its name (or "from ... to ..."), kind, length
+// with the climb and descent towards the end the route or the next
+// via-point leads to, its markings, marking names, note and the route's
+// distances at the point. Registered as "FBublinaHrany_1".
+#include "mainwindow/ui/Bublina.h"
+#include "ui_TFBublinaHrany.h"
+
+#include <string>
+
+class THrana;
+class TOblast;
+class TUzel;
+struct TNazvyKonstant;
+
+class TFBublinaHrany : public TBublina {
+    Q_OBJECT
+public:
+    explicit TFBublinaHrany(QWidget* rodic = nullptr);
+
+    // `smer` the end travelled to (null: the path's second end).
+    void Zobraz(const TOblast* oblast, const THrana* hrana, const TUzel* smer, const std::string& text,
+                const TNazvyKonstant& nazvy, int ppi);
+
+    Ui::TFBublinaHrany ui;
+    std::vector<QString> RadkyPoznamky;
+};

@@ -1,0 +1,179 @@
+#include "mainwindow/ui/TFBublinaUzlu.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "gps/model/TTrack.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/Piktogramy.h"
+#include "model/TData.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TUkazateleNaData.h"
+#include "model/TUzel.h"
+#include "platform/DateTime.h"
+#include "platform/Numbers.h"
+#include "regions/TOblast.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+std::string cele(double v) { return std::to_string(bl::roundHalfAway(v)); }
+
+std::string dvoumistne(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// "d.m.yyyy" and "hh:nn:ss" of a day number.
+std::string datum(double den)
+{
+    int r = 0, m = 0, d = 0;
+    bl::civilFromDays(std::int64_t(std::floor(den)) - bl::DayNumberOf1970, r, m, d);
+    return std::to_string(d) + "." + std::to_string(m) + "." + std::to_string(r);
+}
+
+std::string cas(double zlomek)
+{
+    const long long s = bl::roundHalfAway(zlomek * 86400);
+    return dvoumistne(int(s / 3600 % 24)) + ":" + dvoumistne(int(s / 60 % 60)) + ":" + dvoumistne(int(s % 60));
+}
+
+}  // namespace
+
+TFBublinaUzlu::TFBublinaUzlu(QWidget* rodic) : TBublina(rodic)
+{
+    ui.setupUi(this);
+    RegistrujFormular(this, QStringLiteral("FBublinaUzlu_2"));
+}
+
+void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt* bod, const TTrack* stopa,
+                           const std::string& text, const TNazvyKonstant& nazvy, int ppi)
+{
+    NastavPpi(ppi);
+    const auto& z = Zpravy().FBublinaUzlu;
+    const int zapis = FNast ? FNast->ZapisPolohy : 2;
+    for (QLabel* l : {ui.LNazev, ui.LTyp, ui.LVyska, ui.LSirka, ui.LDelka})
+        l->clear();
+
+    int ikona = -1;
+    if (misto && misto->TypMista > 0)
+        ikona = misto->TypMista;
+    else if (bod && bod->Druh > 0)
+        ikona = bod->Druh == 1 ? piktogram::KesObecna : piktogram::Kes + bod->Druh;
+    ui.ITyp->setGeometry(f(8), f(23), f(16), f(16));
+    ZobrazIkonu(ui.ITyp, ikona);
+
+    std::string poznamka;
+    bool poloha = false;
+    if (misto) {
+        ui.LNazev->setText(QString::fromStdString(misto->NazevKrizeni(true)));
+        ui.LTyp->setText(QString::fromStdString(nazvy.TypMista(misto->TypMista)));
+        ui.LVyska->setText(QString::fromStdString(misto->TypMista == 81 ? NahradText(z.Znamka, "#", cele(misto->Vyska))
+                                                                        : NahradText(z.Vyska, "#", cele(misto->Vyska))));
+        ui.LSirka->setText(QString::fromStdString(misto->TextSouradnice(true, zapis)));
+        ui.LDelka->setText(QString::fromStdString(misto->TextSouradnice(false, zapis)));
+        poloha = true;
+        poznamka = misto->PoznamkaSVelkymPismenem();
+        if (!text.empty())
+            poznamka = Zpravy().FBublinaUzlu.Vzdalenost + " " + text + (poznamka.empty() ? "" : "\n" + poznamka);
+    } else if (bod) {
+        ui.LNazev->setText(QString::fromStdString(bod->Nazev));
+        ui.LTyp->setText(QString::fromStdString(bod->Druh == 0 ? z.Waypoint : NahradText(bod->Typ, "|", ", ")));
+        if (bod->Vyska > 0)
+            ui.LVyska->setText(QString::fromStdString(NahradText(z.VyskaBodu, "#", cele(bod->Vyska))));
+        ui.LSirka->setText(QString::fromStdString(FormatujSouradniciBodu(*bod, 1, zapis)));
+        ui.LDelka->setText(QString::fromStdString(FormatujSouradniciBodu(*bod, 0, zapis)));
+        poloha = true;
+        poznamka = bod->Popis;
+    } else if (stopa) {
+        if (!stopa->Nazev.empty()) {
+            ui.LNazev->setText(QString::fromStdString(stopa->Nazev));
+            ui.LTyp->setText(QString::fromStdString(z.Stopa));
+        } else {
+            ui.LNazev->setText(QString::fromStdString(z.Stopa));
+        }
+        if (const TPlt* prvni = stopa->Body.Prvek(0)) {
+            if (prvni->Datum > 0)
+                ui.LSirka->setText(QString::fromStdString(datum(prvni->Datum)));
+            if (prvni->Cas > 0)
+                ui.LDelka->setText(QString::fromStdString(cas(prvni->Cas)));
+        }
+        ui.LVyska->setText(QString::fromStdString(stopa->Soubor));
+    }
+    ui.LSirka->setVisible(poloha || !ui.LSirka->text().isEmpty());
+    ui.LDelka->setVisible(poloha || !ui.LDelka->text().isEmpty());
+
+    for (QLabel* l : {ui.LNazev, ui.LTyp, ui.LVyska, ui.LSirka, ui.LDelka})
+        Prizpusob(l);
+    const int sirkaNazvu = ui.LNazev->width();
+    const bool foto = misto && misto->SeznamDat && misto->SeznamDat->PocetFotek() > 0;
+    // A long name widens a bubble without a photo rather than being cut.
+    const int levyFota = foto ? f(192) : std::max(f(192), sirkaNazvu + f(16));
+    ui.LNazev->setGeometry(f(8), f(8), foto ? f(176) : std::max(f(176), sirkaNazvu), ui.LNazev->height());
+    ui.LTyp->move(ui.ITyp->isVisible() ? f(27) : f(8), f(24));
+    ui.LSirka->move(f(8), f(40));
+    ui.LVyska->move(levyFota - ui.LVyska->width() - f(7), f(24));
+    ui.LDelka->move(levyFota - ui.LDelka->width() - f(7), f(40));
+
+    // The note, wrapped into at most ten lines.
+    const QString pozn = QString::fromStdString(poznamka);
+    const bool jePoznamka = !pozn.isEmpty() && pozn != QLatin1String(" ");
+    const double radek = f(14) * 0.9;
+    int radku = 0;
+    if (jePoznamka) {
+        const int sirka = ui.LNazev->width();
+        RadkyPoznamky = ZalomText(pozn, QFontMetrics(font()), sirka);
+        radku = std::min<int>(int(RadkyPoznamky.size()), 10);
+        const int vyska = int(std::lround(radek * radku));
+        VykresliRadky(ui.IPoznamka, RadkyPoznamky, font(), radek, sirka, std::max(1, vyska));
+        ui.IPoznamka->setGeometry(f(8), ui.LSirka->geometry().bottom() + 1, sirka, std::max(1, vyska));
+    } else {
+        RadkyPoznamky.clear();
+    }
+    ui.IPoznamka->setVisible(jePoznamka);
+
+    ui.IFoto->setVisible(foto);
+    if (foto) {
+        ui.IFoto->setGeometry(f(192), f(1), f(100), f(100));
+        QImage obraz(ui.IFoto->size(), QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(palette().color(QPalette::ToolTipBase));
+        {
+            QPainter p(&obraz);
+            for (int i = 0; i < misto->SeznamDat->Pocet(); ++i)
+                if (const TData* d = misto->SeznamDat->Prvek(i); d && d->Druh == druhDat::LetniFotka) {
+                    d->VykresliJpeg(p, obraz.width(), obraz.height(), oblast ? oblast->ProudMedii.get() : nullptr);
+                    break;
+                }
+        }
+        ui.IFoto->setPixmap(QPixmap::fromImage(obraz));
+    }
+
+    const int sirka = foto ? f(300) : levyFota;
+    int vyska = 0;
+    if (foto && radku <= 3)
+        vyska = f(102);
+    else if (jePoznamka)
+        vyska = ui.IPoznamka->geometry().bottom() + 1 + f(8);
+    else if (ui.LSirka->isVisible() || ui.LDelka->isVisible())
+        vyska = ui.LSirka->geometry().bottom() + 1 + f(8);
+    else
+        vyska = f(40) + f(8);
+    resize(sirka, vyska);
+    UdrzNaObrazovce();
+
+    // The text-media and certification marks follow the name.
+    const bool texty = misto && misto->SeznamDat && misto->SeznamDat->PocetTextu() > 0;
+    ui.IText->setGeometry(sirkaNazvu + f(12), f(9), f(15), f(11));
+    if (texty) {
+        ui.IText->setPixmap(QPixmap::fromImage(Ikony().Obrazek(piktogram::TextovaMedia)).scaled(
+            ui.IText->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    ui.IText->setVisible(texty);
+    const bool certifikace = misto && !misto->IdCertifikace.empty();
+    ui.ICyklisteVitani->setGeometry(texty ? ui.IText->x() + ui.IText->width() + f(4) : ui.IText->x(), f(7), f(16),
+                                    f(16));
+    if (certifikace)
+        ui.ICyklisteVitani->setPixmap(QPixmap::fromImage(Ikony().Obrazek(piktogram::Certifikace)));
+    ui.ICyklisteVitani->setVisible(certifikace);
+    show();
+}

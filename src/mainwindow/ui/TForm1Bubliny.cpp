@@ -1,0 +1,267 @@
+// The main window: the hover bubbles over the map and the profile. When the
+// mouse rests, the bubble timer asks the map's (or the profile's) hit tests
+// what lies under it and shows one bubble; for the current route it tells
+// at which distances the route passes the point.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTreeWidget>
+
+#include <cfloat>
+#include <cmath>
+
+#include "language/TZpravy.h"
+#include "mainwindow/ui/TFBublinaEntity.h"
+#include "mainwindow/ui/TFBublinaHrany.h"
+#include "mainwindow/ui/TFBublinaOblasti.h"
+#include "mainwindow/ui/TFBublinaUzlu.h"
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "model/Geometrie.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "platform/Numbers.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+#include "routing/TProfil.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+// The route's chain: path i joins place i and place i + 1.
+struct TRetez {
+    std::vector<TUzel*> mista;
+    std::vector<THrana*> cesty;
+    explicit TRetez(const TTrasa& t) : mista(t.Uzly->begin(), t.Uzly->end()), cesty(t.Hrany->begin(), t.Hrany->end())
+    {
+    }
+    const THrana* cesta(int i) const { return size_t(i) < cesty.size() ? cesty[size_t(i)] : nullptr; }
+    TUzel* misto(int i) const { return size_t(i) < mista.size() ? mista[size_t(i)] : nullptr; }
+};
+
+double zaokrouhli(double v, double krok) { return double(bl::roundHalfAway(v / krok)) * krok; }
+
+std::string km(double v, double krok)
+{
+    return NahradText(Zpravy().FBublinaHrany.Km, "#", bl::formatFloat(zaokrouhli(v, krok)));
+}
+
+std::string spoj(const std::vector<std::string>& casti)
+{
+    std::string t;
+    for (const std::string& c : casti)
+        t += (t.empty() ? "" : ", ") + c;
+    return t;
+}
+
+// The distances from the start at which the route reaches the place (the
+// start itself not counted).
+std::vector<double> pruchodyMistem(const TTrasa& t, const TUzel* misto)
+{
+    std::vector<double> v;
+    double d = 0;
+    const TRetez r(t);
+    const int n = int(r.mista.size());
+    for (int i = 1; i < n; ++i) {
+        if (const THrana* h = r.cesta(i - 1))
+            d += h->Delka;
+        if (r.misto(i) == misto)
+            v.push_back(d);
+    }
+    return v;
+}
+
+}  // namespace
+
+void TForm1::vytvorBubliny()
+{
+    FBublinaUzlu = new TFBublinaUzlu(this);
+    FBublinaHrany = new TFBublinaHrany(this);
+    FBublinaEntity = new TFBublinaEntity(this);
+    FBublinaOblasti = new TFBublinaOblasti(this);
+}
+
+void TForm1::SkryjBubliny()
+{
+    for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
+        if (b && b->isVisible())
+            b->hide();
+}
+
+std::string TForm1::VzdalenostiMista(const TUzel* misto) const
+{
+    if (!Trasa || !misto)
+        return {};
+    std::vector<std::string> casti;
+    for (double d : pruchodyMistem(*Trasa, misto))
+        casti.push_back(km(d, 0.01));
+    return spoj(casti);
+}
+
+std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const
+{
+    if (!Trasa || !hrana || !hrana->Uzel1 || !hrana->Uzel2)
+        return {};
+    // How far along the path from its first end the point lies.
+    const int k = hrana->NejblizsiUsek(delka, sirka);
+    const TBody& tvar = *hrana->BodyTvaru;
+    const auto bod = [&](int i, double& x, double& y) {
+        if (i <= 0) {
+            x = hrana->Uzel1->X;
+            y = hrana->Uzel1->Y;
+        } else if (i > tvar.Pocet()) {
+            x = hrana->Uzel2->X;
+            y = hrana->Uzel2->Y;
+        } else {
+            x = tvar.Bod(i - 1)->X;
+            y = tvar.Bod(i - 1)->Y;
+        }
+    };
+    double s = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 1; i < k; ++i) {
+        bod(i - 1, x0, y0);
+        bod(i, x1, y1);
+        s += Vzdalenost(x0, y0, x1, y1);
+    }
+    bod(k - 1, x0, y0);
+    s += Vzdalenost(x0, y0, delka, sirka);
+
+    std::vector<std::string> casti;
+    double d = 0;
+    const TRetez r(*Trasa);
+    const int n = int(r.mista.size());
+    for (int i = 1; i < n; ++i) {
+        const THrana* h = r.cesta(i - 1);
+        if (h == hrana) {
+            const TUzel* konec = r.misto(i);
+            casti.push_back(km(d + (konec == hrana->Uzel2 ? s : hrana->Delka - s), 0.1));
+        }
+        if (h)
+            d += h->Delka;
+    }
+    return spoj(casti);
+}
+
+TUzel* TForm1::SmerHrany(const THrana* hrana) const
+{
+    if (!hrana)
+        return nullptr;
+    if (Trasa) {
+        const TRetez r(*Trasa);
+        for (int i = 1; i < int(r.mista.size()); ++i)
+            if (r.cesta(i - 1) == hrana)
+                return r.misto(i);
+    }
+    QTreeWidget* s = ui.LVPruchoziMista;
+    if (s->topLevelItemCount() == 0)
+        return nullptr;
+    const auto vybrane = s->selectedItems();
+    const TUzel* r = MistoRadku(vybrane.isEmpty() ? s->topLevelItem(s->topLevelItemCount() - 1) : vybrane.front());
+    if (!r)
+        return nullptr;
+    if (r == hrana->Uzel1)
+        return hrana->Uzel2;
+    if (r == hrana->Uzel2)
+        return hrana->Uzel1;
+    if (!hrana->Uzel1 || !hrana->Uzel2)
+        return nullptr;
+    const double d1 = Vzdalenost(r->X, r->Y, hrana->Uzel1->X, hrana->Uzel1->Y);
+    const double d2 = Vzdalenost(r->X, r->Y, hrana->Uzel2->X, hrana->Uzel2->Y);
+    return d2 > d1 ? hrana->Uzel2 : hrana->Uzel1;
+}
+
+void TForm1::TBublinaTimer()
+{
+    TBublina.stop();
+    if (!isActiveWindow() || MenuOtevreno || !Mapa || !Oblast)
+        return;
+    for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
+        if (b && b->isVisible())
+            return;
+    const bool nadMapou = PanelPodMysi == 0 && jeKurzorNad(ui.PBMapa);
+    const bool nadProfilem = PanelPodMysi == 1 && ui.TSTrasa->currentIndex() == 0 && jeKurzorNad(ui.IProfil);
+    if (!nadMapou && !nadProfilem)
+        return;
+    if (FPravitko && jeKurzorNad(FPravitko))
+        return;
+
+    const int x = MysX, y = MysY;
+    const bool edit = upravy();
+    std::string text;
+    TWpt* bod = nullptr;
+    TTrack* stopa = nullptr;
+    TUzel* misto = nullptr;
+    THrana* hrana = nullptr;
+    TEntita* objekt = nullptr;
+    TUzel* smer = nullptr;
+    if (nadMapou) {
+        bod = Mapa->NajdiWaypoint(x, y, 10);
+        if (!bod)
+            stopa = Mapa->NajdiStopu(x, y, 10);
+        if (!bod && !stopa)
+            misto = Mapa->NajdiUzel(x, y, 10, true, true, false);
+        if (!bod && !stopa && !misto)
+            hrana = Mapa->NajdiHranu(x, y, 10);
+        objekt = Mapa->NajdiEntitu(x, y, 10);
+        if (hrana) {
+            smer = SmerHrany(hrana);
+            double delka = 0, sirka = 0;
+            Mapa->BodNaSouradnice(x, y, delka, sirka);
+            text = VzdalenostiHrany(hrana, delka, sirka);
+        }
+    } else {
+        if (!Profil || !Trasa)
+            return;
+        const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
+        const int sloupec = int(x * dpr) - Profil->LevyOkraj();
+        Profil->NajdiNaPixelu(sloupec, 10, edit, misto, hrana);
+        const double vzdalenost = sloupec * Profil->KmNaPixel();
+        if (misto) {
+            // The passage nearest to the point of the profile.
+            double nejblizsi = -1;
+            for (double d : pruchodyMistem(*Trasa, misto))
+                if (nejblizsi < 0 || std::abs(d - vzdalenost) < std::abs(nejblizsi - vzdalenost))
+                    nejblizsi = d;
+            if (nejblizsi > 0)
+                text = km(nejblizsi, 0.01);
+        } else if (hrana && vzdalenost > 0) {
+            text = km(vzdalenost, 0.01);
+        }
+    }
+
+    const QWidget* povrch = nadMapou ? static_cast<QWidget*>(ui.PBMapa) : ui.IProfil;
+    const QPoint kde = (nadMapou ? ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint())
+                                 : povrch->mapToGlobal(QPoint(x, y))) +
+                       QPoint(1, 1);
+    const int ppi = Ppi();
+    if (misto) {
+        const bool druh = edit || !misto->JeZvlastniDruh();
+        const bool dulezitost = !nadMapou || Mapa->MezPiktogramu >= misto->Dulezitost;
+        if (!druh || !dulezitost)
+            return;
+        if (nadMapou && Trasa && text.empty())
+            text = VzdalenostiMista(misto);
+        FBublinaUzlu->move(kde);
+        FBublinaUzlu->Zobraz(Oblast.get(), misto, nullptr, nullptr, text, Nazvy, ppi);
+    } else if (bod) {
+        FBublinaUzlu->move(kde);
+        FBublinaUzlu->Zobraz(Oblast.get(), nullptr, bod, nullptr, {}, Nazvy, ppi);
+    } else if (hrana) {
+        FBublinaHrany->move(kde);
+        FBublinaHrany->Zobraz(Oblast.get(), hrana, smer, text, Nazvy, ppi);
+    } else if (objekt) {
+        FBublinaEntity->move(kde);
+        FBublinaEntity->Zobraz(objekt, Polozka("MRezimUprav")->isChecked(), Nazvy, ppi);
+    } else if (stopa) {
+        FBublinaUzlu->move(kde);
+        FBublinaUzlu->Zobraz(Oblast.get(), nullptr, nullptr, stopa, {}, Nazvy, ppi);
+    } else if (nadMapou && !Mapa->JeVOblasti(x, y)) {
+        if (THlavickaOblasti* h = Mapa->NajdiOblast(x, y)) {
+            FBublinaOblasti->move(kde);
+            FBublinaOblasti->Zobraz(*h, SlozkaMap(), ppi);
+        }
+    }
+}

@@ -1,0 +1,334 @@
+// The main window: the popup menu of the map, built afresh for the places,
+// paths, objects and region rectangles under the cursor, and its commands;
+// the same menu filled for the profile.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "language/TZpravy.h"
+#include "mainwindow/ui/TFPravitko.h"
+#include "map/TMapa.h"
+#include "model/TEntita.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "regions/Upravy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/TProfil.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+// The built submenus, in the menu's order.
+constexpr const char* Podmenu[] = {"MPridejDoTrasy",       "MZakazatUzel",      "MLocalInformace",
+                                   "MLocalOdstranit",      "MRozdelitCestuMistem", "MLocalKopirovat",
+                                   "MOtevritRychleOblast", "MPripojitRychleOblast"};
+
+// Index of the path kinds' icons in the list pictograms.
+constexpr int IkonaDruhuCesty = 133;
+
+}  // namespace
+
+void TForm1::NaplnPopUpMapy(int x, int y)
+{
+    MenuOtevreno = true;
+    QMenu* pridat = findChild<QMenu*>("MPridejDoTrasy");
+    QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
+    QMenu* info = findChild<QMenu*>("MLocalInformace");
+    QMenu* odstranit = findChild<QMenu*>("MLocalOdstranit");
+    QMenu* rozdelit = findChild<QMenu*>("MRozdelitCestuMistem");
+    QMenu* kopirovat = findChild<QMenu*>("MLocalKopirovat");
+    QMenu* otevrit = findChild<QMenu*>("MOtevritRychleOblast");
+    QMenu* pripojit = findChild<QMenu*>("MPripojitRychleOblast");
+    for (const char* j : Podmenu)
+        findChild<QMenu*>(j)->clear();
+    findChild<QMenu*>("MMotivProfilu")->clear();
+    if (!Mapa || !Oblast)
+        return;
+    const bool edit = upravy();
+    const auto polozka = [this](QMenu* m, const std::string& text, int ikona, int tag, auto&& prikaz,
+                                bool povolena = true) {
+        QAction* a = m->addAction(QString::fromStdString(text));
+        if (ikona >= 0)
+            a->setIcon(ikonaSeznamu(ikona));
+        a->setProperty("Tag", tag);
+        a->setEnabled(povolena);
+        connect(a, &QAction::triggered, this, std::forward<decltype(prikaz)>(prikaz));
+        return a;
+    };
+
+    MistaPodMysi = Mapa->UzlyVObdelniku(x, y, 10, 5, true);
+    for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
+        TUzel* u = MistaPodMysi->Prvek(i);
+        const std::string nazev = edit ? u->NazevNeboId() : u->NazevKrizeni(true);
+        polozka(info, nazev, u->TypMista, i, [this, u] {
+            informaceOMiste(u);
+            MenuOtevreno = false;
+        }, bool(Vstupy.ZobrazMisto));
+        polozka(pridat, nazev, u->TypMista, i, [this, u] {
+            VlozPruchoziMisto(IndexVlozeni(), u);
+            MenuOtevreno = false;
+        });
+        polozka(zakazat, nazev, u->TypMista, i, [this, u] {
+            PridejZakazanaMista({u});
+            MenuOtevreno = false;
+        });
+        if (edit) {
+            polozka(odstranit, u->NazevNeboId(), u->TypMista, i, [this, u] {
+                const auto& z = Zpravy().FAdmin;
+                if (Oblast->OdstranUzel(u, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
+                                        z.OdstranMistoVarovani)) {
+                    // The place is gone: rows and records that held it let it go.
+                    for (QTreeWidget* s : {ui.LVPruchoziMista, ui.LVZakazanaMista})
+                        for (int r = s->topLevelItemCount() - 1; r >= 0; --r)
+                            if (MistoRadku(s->topLevelItem(r)) == u)
+                                delete s->takeTopLevelItem(r);
+                    MistaPodMysi->Vyprazdni();
+                    CestyPodMysi->Vyprazdni();
+                    PoOdstraneniUzlu(u);
+                }
+                MenuOtevreno = false;
+            });
+            polozka(kopirovat, u->NazevNeboId(), u->TypMista, i, [this, u] {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(u->UlozDoTextu()));
+                MenuOtevreno = false;
+            });
+        }
+    }
+
+    CestyPodMysi = Mapa->HranyVObdelniku(x, y, 10, 5);
+    const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
+    for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
+        THrana* h = CestyPodMysi->Prvek(i);
+        const int ikona = h->TypCesty >= 1 ? IkonaDruhuCesty + h->TypCesty : -1;
+        const std::string nazev = h->TextZDo() + cesta;
+        polozka(info, nazev, ikona, i, [this, h] {
+            informaceOCeste(h);
+            MenuOtevreno = false;
+        }, bool(Vstupy.ZobrazCestu));
+        if (ui.LVPruchoziMista->topLevelItemCount() > 0)
+            polozka(pridat, nazev, ikona, i, [this, h] {
+                PridejHranuDoTrasy(h);
+                MenuOtevreno = false;
+            });
+        if (edit) {
+            polozka(odstranit, nazev, ikona, i, [this, h] {
+                const auto& z = Zpravy().FAdmin;
+                if (Oblast->OdstranHranu(h, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase,
+                                         z.OdstranCestuVarovani)) {
+                    CestyPodMysi->Vyprazdni();
+                    PoUpraveHrany();
+                }
+                MenuOtevreno = false;
+            });
+            polozka(kopirovat, nazev, ikona, i, [this, h] {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
+                MenuOtevreno = false;
+            });
+            polozka(rozdelit, h->TextZDo(), ikona, i, [this, h] {
+                RozdelHranu(h);
+                MenuOtevreno = false;
+            }, bool(Vstupy.RozdelCestu));
+        }
+    }
+
+    ObjektyPodMysi = Mapa->EntityVObdelniku(x, y, 10, 5);
+    for (int i = 0; i < ObjektyPodMysi->Pocet(); ++i) {
+        TEntita* o = ObjektyPodMysi->Prvek(i);
+        const std::string druh = o->NazevDruhu(Nazvy);
+        const std::string nazev = o->NazevNeboId() + (druh.empty() ? std::string() : " [" + druh + "]");
+        polozka(info, nazev, -1, i, [this, o] {
+            informaceOObjektu(o);
+            MenuOtevreno = false;
+        }, bool(Vstupy.ZobrazObjekt));
+        if (edit) {
+            polozka(odstranit, nazev, -1, i, [this, o] {
+                if (Oblast->OdstranEntitu(o)) {
+                    ObjektyPodMysi->Vyprazdni();
+                    PoUpraveEntity();
+                }
+                MenuOtevreno = false;
+            });
+            polozka(kopirovat, nazev, -1, i, [this, o] {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(o->UlozDoTextu()));
+                MenuOtevreno = false;
+            });
+        }
+    }
+
+    OblastiPodMysi.Vyprazdni();
+    for (THlavickaOblasti* h : Mapa->OblastiVObdelniku(x, y))
+        OblastiPodMysi.Pridej(h);
+    for (int i = 0; i < OblastiPodMysi.Pocet(); ++i) {
+        THlavickaOblasti* h = OblastiPodMysi.Prvek(i);
+        const int cislo = h->ID;
+        if (SpojeneMapy || cislo != Oblast->ID)
+            polozka(otevrit, h->Nazev, -1, cislo, [this, cislo] {
+                otevriOblastZMenu(cislo);
+                MenuOtevreno = false;
+            });
+        int spoju = 0;
+        if (Oblast->Spoje)
+            for (const auto& s : *Oblast->Spoje)
+                spoju += s->CisloOblasti == cislo ? 1 : 0;
+        if (spoju == 1)
+            polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { MPripojOblastClick(cislo); },
+                    !Polozka("MRezimUprav")->isChecked());
+    }
+
+    Polozka("MMnozstviCest")->setVisible(true);
+    Polozka("MLocalNastaveni")->setProperty("Tag", 2);
+    Polozka("MMotivProfilu")->setVisible(false);
+    for (const char* j : Podmenu)
+        Polozka(j)->setVisible(!findChild<QMenu*>(j)->isEmpty());
+}
+
+void TForm1::NaplnPopUpProfilu(int x)
+{
+    MenuOtevreno = true;
+    for (const char* j : Podmenu)
+        findChild<QMenu*>(j)->clear();
+    QMenu* motivy = findChild<QMenu*>("MMotivProfilu");
+    motivy->clear();
+    if (!Profil || !Trasa)
+        return;
+    QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
+    QMenu* info = findChild<QMenu*>("MLocalInformace");
+    QMenu* odstranit = findChild<QMenu*>("MLocalOdstranit");
+    QMenu* rozdelit = findChild<QMenu*>("MRozdelitCestuMistem");
+    QMenu* kopirovat = findChild<QMenu*>("MLocalKopirovat");
+    const bool edit = upravy();
+    // Inserted at position i, so the paths (inserted from 0) come first.
+    const auto vloz = [this](QMenu* m, int pozice, const std::string& text, int ikona, int tag, auto&& prikaz,
+                             bool povolena = true) {
+        auto* a = new QAction(QString::fromStdString(text), m);
+        if (ikona >= 0)
+            a->setIcon(ikonaSeznamu(ikona));
+        a->setProperty("Tag", tag);
+        a->setEnabled(povolena);
+        connect(a, &QAction::triggered, this, std::forward<decltype(prikaz)>(prikaz));
+        const auto akce = m->actions();
+        m->insertAction(pozice < akce.size() ? akce[pozice] : nullptr, a);
+    };
+    const int sloupec = int(x * (ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio()
+                                                                               : 1)) -
+                        Profil->LevyOkraj();
+
+    MistaPodMysi = Profil->UzlyUPixelu(sloupec, 10, 5);
+    for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
+        TUzel* u = MistaPodMysi->Prvek(i);
+        vloz(info, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
+            informaceOMiste(u);
+            MenuOtevreno = false;
+        }, bool(Vstupy.ZobrazMisto));
+        vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
+             [this, u] {
+                 PridejZakazanaMista({u});
+                 MenuOtevreno = false;
+             });
+        if (edit) {
+            vloz(odstranit, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
+                const auto& z = Zpravy().FAdmin;
+                if (Oblast->OdstranUzel(u, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
+                                        z.OdstranMistoVarovani)) {
+                    MistaPodMysi->Vyprazdni();
+                    PoOdstraneniUzlu(u);
+                }
+                MenuOtevreno = false;
+            });
+            vloz(kopirovat, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(u->UlozDoTextu()));
+                MenuOtevreno = false;
+            });
+        }
+    }
+    CestyPodMysi = Profil->HranyUPixelu(sloupec, 10, 5);
+    const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
+    for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
+        THrana* h = CestyPodMysi->Prvek(i);
+        const std::string konce = (h->Uzel1 ? h->Uzel1->NazevNeboId() : std::string()) + " | " +
+                                  (h->Uzel2 ? h->Uzel2->NazevNeboId() : std::string());
+        vloz(info, i, konce + cesta, -1, i, [this, h] {
+            informaceOCeste(h);
+            MenuOtevreno = false;
+        }, bool(Vstupy.ZobrazCestu));
+        if (edit) {
+            vloz(odstranit, i, konce + cesta, -1, i, [this, h] {
+                const auto& z = Zpravy().FAdmin;
+                if (Oblast->OdstranHranu(h, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase,
+                                         z.OdstranCestuVarovani)) {
+                    CestyPodMysi->Vyprazdni();
+                    PoUpraveHrany();
+                }
+                MenuOtevreno = false;
+            });
+            vloz(kopirovat, i, konce + cesta, -1, i, [this, h] {
+                QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
+                MenuOtevreno = false;
+            });
+            vloz(rozdelit, i, konce, -1, i, [this, h] {
+                RozdelHranu(h);
+                MenuOtevreno = false;
+            }, bool(Vstupy.RozdelCestu));
+        }
+    }
+    // The colour themes come with the settings dialog's commands.
+    Polozka("MMnozstviCest")->setVisible(false);
+    Polozka("MLocalNastaveni")->setProperty("Tag", 1);
+    for (const char* j : Podmenu)
+        Polozka(j)->setVisible(!findChild<QMenu*>(j)->isEmpty());
+    Polozka("MMotivProfilu")->setVisible(!motivy->isEmpty());
+}
+
+void TForm1::RozdelHranu(THrana* hrana)
+{
+    if (!Oblast || !hrana || !Vstupy.RozdelCestu)
+        return;
+    DelenaCesta = hrana;
+    TUzel* misto = MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr;
+    if (misto)
+        for (const THrana* q : misto->HranyUzlu)
+            for (const TUzel* k : {q->Uzel1, q->Uzel2})
+                if (k == hrana->Uzel1 || k == hrana->Uzel2)
+                    misto = nullptr;
+    if (misto) {
+        double km = 0;
+        int tam = 0, zpet = 0;
+        if (!Vstupy.RozdelCestu(hrana, misto, km, tam, zpet)) {
+            DelenaCesta = nullptr;
+            return;
+        }
+        // One change of the user, one step of undo.
+        const std::string pred = hrana->UlozDoTextu();
+        Oblast->ZapisUpravu(std::string(upravy::Zacatek));
+        THrana* nova = Oblast->RozdelHranu(hrana, misto, km, tam, zpet);
+        Oblast->ZapisUpravu(upravy::Uprava(pred, hrana->UlozDoTextu()));
+        if (nova)
+            Oblast->ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
+        Oblast->ZapisUpravu(std::string(upravy::Konec));
+        if (Trasa && Oblast->NalezeneTrasy)
+            for (const THrana* h : *Trasa->Hrany)
+                if (h && h->ID == hrana->ID) {
+                    Oblast->NalezeneTrasy->SmazVse();
+                    break;
+                }
+        DelenaCesta = nullptr;
+        PoUpraveHrany();
+        return;
+    }
+    // The next click on the map places the new splitting place.
+    if (!FPravitko || !Mapa || !Vstupy.ZobrazMisto) {
+        DelenaCesta = nullptr;
+        return;
+    }
+    FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
+    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa.get(), Trasa.get(), ui.Progress);
+    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    activateWindow();
+}
