@@ -455,9 +455,13 @@ void TForm1::propojPrikazy()
     connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
     ui.PBMapa->Prekresli = [this] {
         if (Mapa && Mapa->MaPlochu()) {
+            // This runs inside a paint: a progress bar that moved would
+            // repaint the window there and then.
+            bl::ProgressSink* prubeh = Mapa->Prubeh;
+            Mapa->Prubeh = nullptr;
             Mapa->Vykresli(Trasa.get(), nullptr, true, 2);
+            Mapa->Prubeh = prubeh;
             emit Prekresleno();
-            ui.Progress->setValue(0);
         }
     };
     connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, this, [this] { zmenaVelikostiMapy(); });

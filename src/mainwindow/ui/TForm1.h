@@ -449,6 +449,8 @@ private:
     void zrusRozdeleni();
     THrana* vyberZViceCest(const TUkazateleNaHrany& cesty);
     bool jeKurzorNad(QWidget* w) const;
+    // Scrolls the map by an arrow (a large or a small step) or a Page key.
+    bool posunMapuKlavesou(int klavesa, bool velky);
 
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;

@@ -865,6 +865,9 @@ void TForm1::propojSeznamy()
         });
     }
     ui.EMisto->installEventFilter(this);
+    // Rows put in by any command (an opened route too) set the buttons.
+    connect(ui.LVPruchoziMista->model(), &QAbstractItemModel::rowsInserted, this,
+            [this] { obnovTlacitkaPruchozich(); });
     obnovTlacitkaPruchozich();
 }
 

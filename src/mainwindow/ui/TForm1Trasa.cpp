@@ -386,6 +386,7 @@ void TForm1::ZrusTrasu(bool seznamy)
         ui.PZakazanaMista->hide();
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
+        obnovTlacitkaPruchozich();
     }
     Polozka("MVlastnostiTrasy")->setEnabled(false);
     if (!Trasa)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <cfloat>
@@ -712,14 +713,6 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         Prekresli(nullptr, true);
         SkryjBubliny();
     };
-    const auto posun = [this](QScrollBar* lista, int o) {
-        if (!lista->isEnabled())
-            return;
-        lista->setValue(lista->value() + o);
-        Mapa->PosunPodlePosuvniku();
-        Prekresli(nullptr, true);
-        SkryjBubliny();
-    };
     if (ctrl && (klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus)) {
         if (!Mapa)
             return false;
@@ -741,34 +734,8 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         prekresliVse();
         return true;
     }
-    if (Mapa && (ctrl || ui.PBMapa->hasFocus())) {
-        // Ctrl and the arrows anywhere, the arrows alone on the map: a large
-        // step with Ctrl, a small one without; the Page keys a screen.
-        QScrollBar* h = ui.SBMapaHoriz;
-        QScrollBar* v = ui.SBMapaVert;
-        switch (klavesa) {
-        case Qt::Key_Left:
-            posun(h, -(ctrl ? h->pageStep() : h->singleStep()));
-            return true;
-        case Qt::Key_Right:
-            posun(h, ctrl ? h->pageStep() : h->singleStep());
-            return true;
-        case Qt::Key_Up:
-            posun(v, -(ctrl ? v->pageStep() : v->singleStep()));
-            return true;
-        case Qt::Key_Down:
-            posun(v, ctrl ? v->pageStep() : v->singleStep());
-            return true;
-        case Qt::Key_PageUp:
-            posun(v, -ui.PBMapa->height());
-            return true;
-        case Qt::Key_PageDown:
-            posun(v, ui.PBMapa->height());
-            return true;
-        default:
-            break;
-        }
-    }
+    if (ctrl && posunMapuKlavesou(klavesa, true))
+        return true;
     if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) {
         switch (FPravitko->Rezim) {
         case 1:
@@ -809,6 +776,49 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
     return false;
 }
 
+bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
+{
+    if (!Mapa)
+        return false;
+    QScrollBar* h = ui.SBMapaHoriz;
+    QScrollBar* v = ui.SBMapaVert;
+    QScrollBar* lista = nullptr;
+    int o = 0;
+    switch (klavesa) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        lista = h;
+        o = velky ? h->pageStep() : h->singleStep() * 2;
+        o = klavesa == Qt::Key_Left ? -o : o;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        lista = v;
+        o = velky ? v->pageStep() : v->singleStep() * 2;
+        o = klavesa == Qt::Key_Up ? -o : o;
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // A screen less a little of what was seen.
+        lista = v;
+        o = ui.PBMapa->VyskaObrazu() * 9 / 10;
+        o = klavesa == Qt::Key_PageUp ? -o : o;
+        break;
+    default:
+        return false;
+    }
+    if (!lista->isEnabled())
+        return true;
+    {
+        const QSignalBlocker blok(lista);
+        lista->setValue(lista->value() + o);
+    }
+    Mapa->PosunPodlePosuvniku();
+    Prekresli(nullptr, true);
+    SkryjBubliny();
+    return true;
+}
+
 void TForm1::keyPressEvent(QKeyEvent* e)
 {
     if (FormKeyDown(e->key(), e->modifiers()))
@@ -834,8 +844,11 @@ bool TForm1::filtrVstupu(QObject* o, QEvent* e)
             return true;
         }
         if (e->type() == QEvent::KeyPress) {
+            // The arrows and the Page keys alone scroll the map that has the focus.
             auto* k = static_cast<QKeyEvent*>(e);
-            return FormKeyDown(k->key(), k->modifiers());
+            if (FormKeyDown(k->key(), k->modifiers()))
+                return true;
+            return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && posunMapuKlavesou(k->key(), false);
         }
         return false;
     }
