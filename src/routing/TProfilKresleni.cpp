@@ -80,7 +80,8 @@ void TProfil::Vykresli(const TIkonyMist* ikony, int a, int b, int c, int d)
     bl::ProgressStep prubeh(prubeh_, d, vrstev);
 
     levyOkraj_ = platnoMeritka_ ? 5 : Trunc(30 * s);
-    horniOkraj_ = 10;
+    // The pointer questions use the margin the drawing takes.
+    horniOkraj_ = Trunc(10 * s);
     const int x = levyOkraj_;
 
     pl.Painter().fillRect(QRect(0, 0, a, b), bl::toQColor(barvaPodkladu_));

@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
@@ -62,3 +65,53 @@ TEST(ObrazovkaHlavnihoOkna, ReadmePicture)
     // docs/bralinovka.png, which the README shows, is a copy of it.
     h->grab().save(artefactDir() + "/bralinovka.png");
 }
+
+namespace {
+
+// A loop of ten via-points through map 901, planned with "Hledat", one
+// via-point selected so that both position dots show.
+void snimkyTrasy(const QString& pripona, int sirka, int vyska)
+{
+    HlavniOkno h({"901"}, [&](bl::IniStore& s) {
+        s.writeString("Form1", "OtevrenaOblast", "901");
+        s.writeInt("Form1", "Sirka", sirka);
+        s.writeInt("Form1", "Vyska", vyska);
+    });
+    h.nastaveni->AutoX = true;
+    h.nastaveni->Okamzite = false;
+    h.Zobraz();
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    const char* const mista[] = {"Březina",       "Česká Rudka",        "Velký Kamenec",
+                                 "Dlouhá Březina", "Starý Hrádek pod Hradem", "Rovečín",
+                                 "Dubnice",       "Velká Dubnice",      "Sudice v Údolí", "Březina"};
+    for (const char* m : mista) {
+        TUzel* u = nullptr;
+        for (TUzel* x : h->Oblast->Uzly)
+            if (x->Nazev == m)
+                u = x;
+        ASSERT_TRUE(u) << m;
+        ASSERT_TRUE(h->VlozPruchoziMisto(h->ui.LVPruchoziMista->topLevelItemCount(), u)) << m;
+    }
+    h->BNajdiTrasuClick();
+    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Trasa->Kompletni);
+    h->ui.LVPruchoziMista->clearSelection();
+    h->ui.LVPruchoziMista->topLevelItem(4)->setSelected(true);
+    QTest::qWait(400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->ui.PuntikProfil->isVisible());
+    saveScreenshot(h.okno.get(), "trasa_mapa" + pripona);
+    h->ui.TSTrasa->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    saveScreenshot(h.okno.get(), "trasa_itinerar" + pripona);
+    h->ui.TSTrasa->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    saveScreenshot(h.okno.get(), "trasa_statistika" + pripona);
+    h->ui.TSTrasa->setCurrentIndex(0);
+}
+
+}  // namespace
+
+TEST(ObrazovkaHlavnihoOkna, ARouteOfTenViaPoints) { snimkyTrasy({}, 1280, 820); }
+
+TEST(Dpi144ObrazovkaHlavnihoOkna, ARouteOfTenViaPoints) { snimkyTrasy({}, 1280, 820); }

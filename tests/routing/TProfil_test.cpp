@@ -316,6 +316,34 @@ TEST(TProfil, CurveAndColumns)
         ASSERT_DOUBLE_EQ(s2[size_t(i)].Radek, s2[193].Radek) << i;
 }
 
+TEST(TProfil, ThePointerQuestionsUseTheMarginsTheDrawingUsesAtAnyScale)
+{
+    bltest::MalyGraf g;
+    TTrasa t;
+    t.Zacni(g.a);
+    t.PridejUsek(g.ab, g.b);
+    t.PridejUsek(g.bc, g.c);
+    TProfil p;
+    NastavHolyProfil(p);
+    Obrazek o(400, 200);
+    p.NastavPlatno(&o.platno, nullptr, false, true, false, false, false, false, {}, 1.5, 1.5, nullptr);
+    p.Spocitej(&t, KmNaPixel, 120, 0, 0);
+    p.Vykresli(nullptr, 400, 200, 0, 0);
+    // A few columns past the place, where only the curve is black: it is
+    // drawn where the pointer questions put its points.
+    const QPoint b = p.BodNaPixel(g.ab->Delka, g.b->Vyska);
+    const int x = b.x() + 4;
+    const double radek = p.Sloupce()[size_t(x - p.LevyOkraj())].Radek;
+    int horni = -1, dolni = -1;
+    for (int y = 0; y < o.img.height() && (horni < 0 || dolni == y - 1); ++y)
+        if (qGray(o.img.pixel(x, y)) < 80) {
+            horni = horni < 0 ? y : horni;
+            dolni = y;
+        }
+    ASSERT_GE(horni, 0);
+    EXPECT_NEAR((horni + dolni) / 2.0, p.HorniOkraj() + radek, 1.5);
+}
+
 TEST(TProfil, PointerQuestions)
 {
     bltest::MalyGraf g;

@@ -30,7 +30,7 @@ void TFBublinaEntity::Zobraz(const TEntita* objekt, bool upravy, const TNazvyKon
         ui.LTyp->move(f(8), ui.LNazev->geometry().bottom() + 1);
         vyska = f(16) + ui.LNazev->height() + ui.LTyp->height();
     }
-    resize(std::max(ui.LNazev->isVisible() ? ui.LNazev->width() : 0, ui.LTyp->width()) + f(16), vyska);
+    resize(std::max(!ui.LNazev->isHidden() ? ui.LNazev->width() : 0, ui.LTyp->width()) + f(16), vyska);
     UdrzNaObrazovce();
     show();
 }

@@ -44,7 +44,7 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
 
     ui.ITyp->setGeometry(f(8), f(23), f(16), f(16));
     ZobrazIkonu(ui.ITyp, hrana->TypCesty > 0 ? piktogram::TypCesty + hrana->TypCesty : -1);
-    ui.LTyp->move(ui.ITyp->isVisible() ? f(8 + 21) : f(8), f(24));
+    ui.LTyp->move(!ui.ITyp->isHidden() ? f(8 + 21) : f(8), f(24));
 
     ui.LNazev->setText(QString::fromStdString(
         !hrana->Nazev.empty() ? hrana->Nazev

@@ -110,7 +110,7 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
     // A long name widens a bubble without a photo rather than being cut.
     const int levyFota = foto ? f(192) : std::max(f(192), sirkaNazvu + f(16));
     ui.LNazev->setGeometry(f(8), f(8), foto ? f(176) : std::max(f(176), sirkaNazvu), ui.LNazev->height());
-    ui.LTyp->move(ui.ITyp->isVisible() ? f(27) : f(8), f(24));
+    ui.LTyp->move(!ui.ITyp->isHidden() ? f(27) : f(8), f(24));
     ui.LSirka->move(f(8), f(40));
     ui.LVyska->move(levyFota - ui.LVyska->width() - f(7), f(24));
     ui.LDelka->move(levyFota - ui.LDelka->width() - f(7), f(40));
@@ -154,7 +154,7 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
         vyska = f(102);
     else if (jePoznamka)
         vyska = ui.IPoznamka->geometry().bottom() + 1 + f(8);
-    else if (ui.LSirka->isVisible() || ui.LDelka->isVisible())
+    else if (!ui.LSirka->isHidden() || !ui.LDelka->isHidden())
         vyska = ui.LSirka->geometry().bottom() + 1 + f(8);
     else
         vyska = f(40) + f(8);

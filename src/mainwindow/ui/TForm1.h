@@ -217,6 +217,14 @@ public:
     // every window that held it is told.
     void NahradTrasu(std::unique_ptr<TTrasa> nova);
     bool UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa);
+    // Saving the current route among the map's routes: `dialog` (the route
+    // list dialog's "save as") names the copy, gives it its id and tells
+    // which saved route it replaces (null: none); false when declined or
+    // not saved.
+    bool UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& nahradit)>& dialog);
+    // A saved route of the map, chosen in the route list dialog, becomes
+    // the current route (a copy); the map's routes are its save target.
+    void OtevriTrasuMapy(const TTrasa& ulozena);
     bool UlozTrasuDoSouboru();
     void MUlozitTrasuClick();
     void MOtocitTrasuClick();

@@ -143,6 +143,36 @@ bool TForm1::UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa)
     return true;
 }
 
+bool TForm1::UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& nahradit)>& dialog)
+{
+    if (!Trasa || !Oblast || !dialog)
+        return false;
+    std::unique_ptr<TTrasa> kopie = Trasa->Kopiruj(true);
+    if (!Oblast->UlozeneTrasy) {
+        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+        ui.Progress->setValue(0);
+    }
+    TTrasa* nahradit = nullptr;
+    if (!dialog(*kopie, nahradit))
+        return false;
+    std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
+    if (!UlozTrasuDoOblasti(nahradit, std::move(kopie)))
+        return false;
+    NahradTrasu(std::move(nova));
+    return true;
+}
+
+void TForm1::OtevriTrasuMapy(const TTrasa& ulozena)
+{
+    ui.LVPruchoziMista->clear();
+    NahradTrasu(ulozena.Kopiruj(true));
+    // One save target: the map's routes, never a route file opened before.
+    SouborTrasy.clear();
+    RucniUseky = true;
+    ZobrazNactenouTrasu();
+    TrasaZOblasti = true;
+}
+
 bool TForm1::UlozTrasuDoSouboru()
 {
     // The save dialog comes with the route files of the main window.
@@ -374,6 +404,19 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
                    FNast->ZapisPolohy, Prubeh(), podil);
     naplnSeznam(ui.LVItinerar, tabItinerar, false);
     naplnSeznam(ui.LVStatistika, tabStatistika, true);
+    // The statistics are read whole: their columns grow to their texts.
+    {
+        QTreeWidget* st = ui.LVStatistika;
+        const QFontMetrics m(st->font());
+        for (int i = 0; i < 2; ++i) {
+            int sirka = 0;
+            for (int r = 0; r < st->topLevelItemCount(); ++r)
+                sirka = std::max(sirka, m.horizontalAdvance(st->topLevelItem(r)->text(i)));
+            sirka += (i == 0 ? st->iconSize().width() : 0) + 16 * Ppi() / 96;
+            if (sirka > st->columnWidth(i))
+                st->setColumnWidth(i, sirka);
+        }
+    }
     NastavSloupceItinerare();
 }
 

@@ -876,6 +876,10 @@ void TForm1::propojPlanovani()
     connect(&TBublina, &QTimer::timeout, this, [this] { TBublinaTimer(); });
     TBublina.setSingleShot(true);
     PuntikMapa->installEventFilter(this);
+    // The dots at the monitor's size (given at 96 dpi).
+    PuntikMapa->resize(QSize(16, 16) * Ppi() / 96);
+    PuntikMapa->NastavSirkuPera(2 * Ppi() / 96);
+    ui.PuntikProfil->resize(QSize(10, 10) * Ppi() / 96);
     for (QScrollBar* b : {ui.SBMapaHoriz, ui.SBMapaVert})
         b->setPageStep(100);
     for (QWidget* w : std::initializer_list<QWidget*>{ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa,

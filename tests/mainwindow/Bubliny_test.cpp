@@ -1,0 +1,168 @@
+// The hover bubbles, called directly: what they say of a path, a waypoint,
+// a place on the route and an object; texts from map files stay plain
+// text; and the bubble timer over the map.
+#include <QCursor>
+#include <QLabel>
+#include <QTest>
+
+#include "gps/model/TTrack.h"
+#include "mainwindow/Planovani.h"
+#include "mainwindow/ui/TFBublinaEntity.h"
+#include "mainwindow/ui/TFBublinaHrany.h"
+#include "mainwindow/ui/TFBublinaOblasti.h"
+#include "mainwindow/ui/TFBublinaUzlu.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "map/TMapa.h"
+#include "model/Geometrie.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "routes/TTrasa.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+// Two places and the path between them, owned by the test.
+struct TKusMapy {
+    TUzel a, b, c;
+    THrana ab, bc, cb;
+    TKusMapy()
+    {
+        a.ID = 1;
+        a.Nazev = "Chata Skalka";
+        a.Vyska = 300;
+        b.ID = 1234;
+        b.Vyska = 373;
+        c.ID = 7;
+        c.Nazev = "Kamenec";
+        ab.ID = 10;
+        ab.Delka = 2.4;
+        ab.TypCesty = 4;
+        ab.NastavUzel(1, &a);
+        ab.NastavUzel(2, &b);
+        ab.BodyProfilu->Pridej(1.0, 385);
+        bc.Delka = 5;
+        bc.NastavUzel(1, &b);
+        bc.NastavUzel(2, &c);
+        cb.Delka = 9.55;
+        cb.NastavUzel(1, &c);
+        cb.NastavUzel(2, &b);
+    }
+};
+
+}  // namespace
+
+TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
+{
+    TKusMapy k;
+    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.b, {}, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaHrany->ui.LDelka->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
+    // Unnamed: from the named place in quotes to the unnamed one by id.
+    EXPECT_EQ(h->FBublinaHrany->ui.LNazev->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
+    // The other way round the climb is the descent.
+    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.a, {}, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaHrany->ui.LDelka->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
+    saveScreenshot(h->FBublinaHrany, "bublina_hrany");
+    h->SkryjBubliny();
+    EXPECT_FALSE(h->FBublinaHrany->isVisible());
+}
+
+TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
+{
+    TWpt w;
+    w.Nazev = "GC1234";
+    w.Vyska = 350;
+    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "350m n.m.");
+    EXPECT_EQ(h->FBublinaUzlu->ui.LTyp->text(), "Waypoint");
+    w.Vyska = 0;
+    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "");
+    TKusMapy k;
+    k.a.Vyska = 350;
+    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "350 m n.m.");
+}
+
+TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
+{
+    TKusMapy k;
+    k.ab.Delka = 3.25;
+    auto t = std::make_unique<TTrasa>();
+    t->Zacni(&k.a);
+    t->PridejUsek(&k.ab, &k.b);
+    t->PridejUsek(&k.bc, &k.c);
+    t->PridejUsek(&k.cb, &k.b);
+    h->NahradTrasu(std::move(t));
+    EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
+    // The start gives no distance for its own passage.
+    EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
+    h->FBublinaUzlu->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Nazvy, 96);
+    ASSERT_FALSE(h->FBublinaUzlu->RadkyPoznamky.empty());
+    EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
+
+    // A path travelled from its second end to its first: near the second
+    // end the distance is just past the distance there (3.25 + 5).
+    k.b.X = 16.6;
+    k.b.Y = 49.5;
+    k.c.X = 16.7;
+    k.c.Y = 49.5;
+    THrana zpet;
+    zpet.NastavUzel(1, &k.b);
+    zpet.NastavUzel(2, &k.c);
+    zpet.Delka = Vzdalenost(k.b.X, k.b.Y, k.c.X, k.c.Y);
+    auto u = std::make_unique<TTrasa>();
+    u->Zacni(&k.a);
+    u->PridejUsek(&k.ab, &k.b);
+    u->PridejUsek(&k.bc, &k.c);
+    u->PridejUsek(&zpet, &k.b);
+    h->NahradTrasu(std::move(u));
+    const double kousek = 0.05 / Vzdalenost(16.6, 49.5, 16.7, 49.5) * 0.1;
+    EXPECT_EQ(h->VzdalenostiHrany(&zpet, k.c.X - kousek, 49.5), "8.3 km");
+    EXPECT_EQ(h->SmerHrany(&zpet), &k.b);
+    h->NahradTrasu(nullptr);
+}
+
+TEST_F(SMapou901, TextsFromMapFilesArePlainText)
+{
+    TKusMapy k;
+    k.a.Nazev = "<b>Chata</b> & <i>Skalka</i>";
+    k.a.Poznamka = "<a href=\"x\">odkaz</a>";
+    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaUzlu->ui.LNazev->text().toStdString(), k.a.Nazev);
+    EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
+    TEntita o;
+    o.Nazev = "<h1>Potok</h1>";
+    h->FBublinaEntity->Zobraz(&o, false, h->Nazvy, 96);
+    EXPECT_EQ(h->FBublinaEntity->ui.LNazev->text().toStdString(), o.Nazev);
+    for (QWidget* b : std::initializer_list<QWidget*>{h->FBublinaUzlu, h->FBublinaHrany, h->FBublinaEntity,
+                                                      h->FBublinaOblasti})
+        for (QLabel* l : b->findChildren<QLabel*>())
+            if (l->objectName().startsWith('L'))  // the I... ones hold pictures
+                EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+}
+
+TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
+{
+    naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
+    h->NajdiTrasu(false, true);
+    ASSERT_TRUE(h->Trasa);
+    TUzel* cil = misto("Horní Zálesí, vysílač");
+    int x = 0, y = 0;
+    h->Mapa->SouradniceNaBod(cil->X, cil->Y, x, y);
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.okno.get()));
+    QCursor::setPos(h->ui.PBMapa->mapToGlobal(h->ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+    h->Image3MouseMove(x, y);
+    EXPECT_TRUE(h->TBublina.isActive());
+    QTest::qWait(600);
+    ASSERT_TRUE(h->FBublinaUzlu->isVisible());
+    EXPECT_EQ(h->FBublinaUzlu->ui.LNazev->text().toStdString(), cil->Nazev);
+    EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(),
+              "Vzdálenost " + h->VzdalenostiMista(cil));
+    saveScreenshot(h->FBublinaUzlu, "bublina_mista");
+    // Moving on hides it.
+    h->Image3MouseMove(x + 30, y);
+    EXPECT_FALSE(h->FBublinaUzlu->isVisible());
+}

@@ -1,0 +1,341 @@
+// The mouse and the keyboard on the main window's map: single and double
+// clicks that add to the route, the zoom rectangle, the wheel, the keys,
+// and the path tool of the edit mode.
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "mainwindow/Planovani.h"
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "map/TMapa.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaHrany.h"
+#include "regions/HledaniTrasy.h"
+#include "routes/TTrasa.h"
+#include "routing/VyskovaSluzba.h"
+#include "settings/TFNast.h"
+
+using namespace bltest;
+
+namespace {
+
+struct SMapouNaObrazovce : SMapou901 {
+    TMapa& mapa() { return *h->Mapa; }
+    TPanelMapy* panel() { return h->ui.PBMapa; }
+
+    QPoint bod(const TUzel* u)
+    {
+        int x = 0, y = 0;
+        mapa().SouradniceNaBod(u->X, u->Y, x, y);
+        return panel()->ZObrazu(QPoint(x, y)).toPoint();
+    }
+    // A place on the screen with no other place within `r` pixels.
+    TUzel* samotneMisto(int r, const std::vector<TUzel*>& krome = {})
+    {
+        for (const TUzelMapy& z : mapa().UzlyMapy) {
+            if (std::find(krome.begin(), krome.end(), z.Uzel) != krome.end() || z.Uzel->PocetHran() == 0)
+                continue;
+            if (z.x < 40 || z.y < 40 || z.x > panel()->SirkaObrazu() - 40 || z.y > panel()->VyskaObrazu() - 40)
+                continue;
+            if (mapa().NajdiUzel(z.x, z.y, r, true, true, true) != z.Uzel)
+                continue;
+            bool sam = true;
+            for (const TUzelMapy& j : mapa().UzlyMapy)
+                if (j.Uzel != z.Uzel && std::abs(j.x - z.x) <= r && std::abs(j.y - z.y) <= r)
+                    sam = false;
+            if (sam)
+                return z.Uzel;
+        }
+        return nullptr;
+    }
+    // A point where nothing but the map lies within `r` pixels.
+    QPoint prazdneMisto(int r)
+    {
+        for (int y = 60; y < panel()->VyskaObrazu() - 60; y += 7)
+            for (int x = 60; x < panel()->SirkaObrazu() - 60; x += 7)
+                if (!mapa().NajdiUzel(x, y, r, true, true, true) && !mapa().NajdiHranu(x, y, r))
+                    return panel()->ZObrazu(QPoint(x, y)).toPoint();
+        ADD_FAILURE() << "no empty point";
+        return {};
+    }
+    void dvojklik(const QPoint& p)
+    {
+        QTest::mouseClick(panel(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(panel(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(panel(), Qt::LeftButton, {}, p);
+    }
+    void kolecko(int delta)
+    {
+        QWheelEvent e(QPointF(100, 100), panel()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(panel(), &e);
+    }
+    void priblizNa(const TUzel* u)
+    {
+        h->Mapa->ZobrazUzel(u);
+        h->Prekresli();
+    }
+};
+
+}  // namespace
+
+TEST_F(SMapouNaObrazovce, AClickWaitsForTheDoubleClickAndPutsARoutePlaceBetweenItsNeighbours)
+{
+    naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
+    h->NajdiTrasu(false, true);
+    ASSERT_TRUE(h->Trasa);
+    // An inner place of the route that stands alone on the screen.
+    TUzel* p = nullptr;
+    const std::vector<TUzel*> trasa(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
+    for (size_t i = 1; i + 1 < trasa.size() && !p; ++i)
+        if (mapa().NajdiUzel(bod(trasa[i]).x(), bod(trasa[i]).y(), 10, true, true, false) == trasa[i])
+            p = trasa[i];
+    ASSERT_TRUE(p);
+    QTest::mouseClick(panel(), Qt::LeftButton, {}, bod(p));
+    EXPECT_TRUE(h->TMapaClick.isActive());
+    EXPECT_EQ(pruchozi().size(), 2u);
+    QTest::qWait(400);
+    EXPECT_EQ(pruchozi(), (std::vector<std::string>{"Horní Zálesí", p->Nazev, "Horní Zálesí, vysílač"}));
+    ASSERT_EQ(h->ui.LVPruchoziMista->selectedItems().size(), 1);
+    EXPECT_EQ(MistoRadku(h->ui.LVPruchoziMista->selectedItems().front()), p);
+    // Planned again through it.
+    EXPECT_NE(std::find(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end(), p), h->Trasa->Uzly->end());
+
+    // A double click adds a place at once; the single click never comes.
+    h->ui.LVPruchoziMista->clearSelection();
+    TUzel* q = samotneMisto(20, trasa);
+    ASSERT_TRUE(q);
+    dvojklik(bod(q));
+    EXPECT_FALSE(h->TMapaClick.isActive());
+    EXPECT_EQ(pruchozi().back(), q->Nazev);
+    EXPECT_EQ(pruchozi().size(), 4u);
+    QTest::qWait(400);
+    EXPECT_EQ(pruchozi().size(), 4u);
+}
+
+TEST_F(SMapouNaObrazovce, DoubleClickOnADistantPathAddsBothEndsNearerFirstAndTheLegTakesThatPath)
+{
+    TUzel* a = misto("Horní Zálesí");
+    naplnPruchozi({a});
+    priblizNa(a);
+    // A long piece of a passable path far from places, away from A.
+    THrana* e = nullptr;
+    QPoint kde;
+    for (const THranaMapy& z : mapa().HranyMapy) {
+        const int x = int((z.x1 + z.x2) / 2), y = int((z.y1 + z.y2) / 2);
+        if (std::hypot(z.x2 - z.x1, z.y2 - z.y1) < 40 || x < 40 || y < 40 || z.Hrana->Uzel1 == a ||
+            z.Hrana->Uzel2 == a || z.Hrana->TypCesty < 3)
+            continue;
+        if (mapa().NajdiUzel(x, y, 20, true, true, true) || mapa().NajdiHranu(x, y, 20) != z.Hrana)
+            continue;
+        e = z.Hrana;
+        kde = panel()->ZObrazu(QPoint(x, y)).toPoint();
+        break;
+    }
+    ASSERT_TRUE(e);
+    dvojklik(kde);
+    const auto mista = h->PruchoziMista();
+    ASSERT_EQ(mista.size(), 3u);
+    EXPECT_TRUE((mista[1] == e->Uzel1 && mista[2] == e->Uzel2) || (mista[1] == e->Uzel2 && mista[2] == e->Uzel1));
+    // The leg between the two ends is the path itself.
+    ASSERT_TRUE(h->Trasa);
+    const std::vector<TUzel*> u(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
+    const std::vector<THrana*> c(h->Trasa->Hrany->begin(), h->Trasa->Hrany->end());
+    const auto i = std::find(u.begin(), u.end(), mista[1]) - u.begin();
+    ASSERT_LT(size_t(i + 1), u.size());
+    EXPECT_EQ(c[size_t(i)], e);
+    EXPECT_EQ(u[size_t(i + 1)], mista[2]);
+    // The nearer end is reached first: the way to the other is no shorter.
+    double kPrvnimu = 0;
+    for (long k = 0; k < i; ++k)
+        kPrvnimu += c[size_t(k)]->Delka;
+    TUkazateleNaHrany prime;
+    TUkazateleNaUzly zadna;
+    const TNalezenaTrasa kDruhemu =
+        h->Oblast->NajdiTrasuMeziUzly(a, mista[2], zadna, h.nastaveni->Typ, h.nastaveni->Znaceni, false,
+                                      h.nastaveni->Preference, h.nastaveni->SilaPreference, h.nastaveni->Zakaz, prime,
+                                      false, nullptr, 0);
+    ASSERT_TRUE(kDruhemu);
+    EXPECT_LE(kPrvnimu, kDruhemu.Trasa->Delka + 1e-9);
+}
+
+TEST_F(SMapouNaObrazovce, TheZoomRectangleKeepsThePanelsShapeAndZoomsToWhatWasDragged)
+{
+    const int w = panel()->SirkaObrazu(), v = panel()->VyskaObrazu();
+    struct Pripad {
+        QPoint od, k, ocekavany;
+    };
+    const double e = double(w) / v;
+    const Pripad pripady[] = {
+        // Too flat: the height follows; too narrow: the width follows; both
+        // in the direction of the drag.
+        {{10, 10}, {210, 20}, {210, int(std::lround(10 + 200 / e))}},
+        {{300, 300}, {280, 100}, {int(std::lround(300 - 200 * e)), 100}},
+        {{50, 50}, {50, 150}, {50, 150}},
+        {{50, 50}, {150, 50}, {150, 50}},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(TForm1::UpravPomerObdelniku(w, v, p.od.x(), p.od.y(), p.k.x(), p.k.y()), p.ocekavany)
+            << p.od.x() << "," << p.od.y() << " " << p.k.x() << "," << p.k.y();
+
+    // The dragged piece fills the view from its top-left corner.
+    double zapad = 0, sever = 0, vychod = 0, jih = 0;
+    mapa().BodNaSouradnice(230, 200, zapad, sever);
+    mapa().BodNaSouradnice(330, 260, vychod, jih);
+    const double pred = mapa().BoduNaStupenX;
+    QTest::mousePress(panel(), Qt::LeftButton, Qt::ControlModifier, QPoint(230, 200));
+    QTest::mouseMove(panel(), QPoint(330, 260));
+    EXPECT_EQ(panel()->Obdelnik().size(), 5);
+    QTest::mouseRelease(panel(), Qt::LeftButton, Qt::ControlModifier, QPoint(330, 260));
+    EXPECT_TRUE(panel()->Obdelnik().isEmpty());
+    EXPECT_GT(mapa().BoduNaStupenX, pred * 2);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mapa().SouradniceNaBod(zapad, sever, x1, y1);
+    mapa().SouradniceNaBod(vychod, jih, x2, y2);
+    EXPECT_NEAR(x1, 0, 2);
+    EXPECT_NEAR(y1, 0, 2);
+    // Wider than the panel: the width fits, the height is within.
+    EXPECT_NEAR(x2, w, 2);
+    EXPECT_LT(y2, v);
+
+    // A drag without height zooms nothing.
+    const double po = mapa().BoduNaStupenX;
+    QTest::mousePress(panel(), Qt::MiddleButton, {}, QPoint(100, 100));
+    QTest::mouseMove(panel(), QPoint(250, 100));
+    QTest::mouseRelease(panel(), Qt::MiddleButton, {}, QPoint(250, 100));
+    EXPECT_EQ(mapa().BoduNaStupenX, po);
+}
+
+TEST_F(SMapouNaObrazovce, TheWheelZoomsByWholeStepsAndTouchpadPartsAddUp)
+{
+    struct Pripad {
+        std::vector<int> delty;
+        int kroku;  // net steps in
+    };
+    const Pripad pripady[] = {{{120}, 1}, {{-120}, -1}, {{60, 60}, 1}, {{40, 40}, 0}, {{40}, 1}, {{240}, 2},
+                              {{-50, -50, -50}, -1}, {{30}, 0}, {{-120}, -1}};
+    for (const Pripad& p : pripady) {
+        const double pred = mapa().BoduNaStupenX;
+        for (int d : p.delty)
+            kolecko(d);
+        EXPECT_NEAR(mapa().BoduNaStupenX / pred, std::pow(1.2, p.kroku), 1e-9) << p.delty.front();
+    }
+    // The steps draw once, after they pause.
+    EXPECT_TRUE(h->TZoomMapa.isActive());
+}
+
+TEST_F(SMapouNaObrazovce, CtrlArrowsAndThePageKeysScrollTheMap)
+{
+    const double celaMapa = mapa().BoduNaStupenX;
+    priblizNa(misto("Horní Senetářov"));
+    ASSERT_TRUE(h->ui.SBMapaHoriz->isEnabled() && h->ui.SBMapaVert->isEnabled());
+    struct Pripad {
+        QWidget* kam;
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers klavesy;
+        int dx, dy;  // sign of the move of the view's corner (east, south)
+    };
+    const Pripad pripady[] = {
+        {h->ui.EMisto, Qt::Key_Right, Qt::ControlModifier, 1, 0},
+        {h->ui.EMisto, Qt::Key_Left, Qt::ControlModifier, -1, 0},
+        {h->ui.LVPruchoziMista, Qt::Key_Down, Qt::ControlModifier, 0, 1},
+        {h->ui.LVPruchoziMista, Qt::Key_Up, Qt::ControlModifier, 0, -1},
+        {panel(), Qt::Key_PageDown, Qt::NoModifier, 0, 1},
+        {panel(), Qt::Key_PageUp, Qt::NoModifier, 0, -1},
+        {panel(), Qt::Key_Right, Qt::NoModifier, 1, 0},
+    };
+    for (const Pripad& p : pripady) {
+        const double x = mapa().LevaDelka, y = mapa().HorniSirka;
+        QTest::keyClick(p.kam, p.klavesa, p.klavesy);
+        // More than a pixel counts as a move.
+        const auto znamenko = [](double d, double pixel) { return d > pixel ? 1 : d < -pixel ? -1 : 0; };
+        EXPECT_EQ(znamenko(mapa().LevaDelka - x, 1 / mapa().BoduNaStupenX), p.dx) << p.klavesa;
+        EXPECT_EQ(znamenko(y - mapa().HorniSirka, 1 / mapa().BoduNaStupenY), p.dy) << p.klavesa;
+    }
+    // Ctrl + numpad "*" shows the whole map again.
+    QTest::keyClick(h->ui.EMisto, Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(mapa().BoduNaStupenX, celaMapa);
+}
+
+TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsAtItsStart)
+{
+    priblizNa(misto("Horní Senetářov"));
+    TUzel* start = samotneMisto(8);
+    ASSERT_TRUE(start);
+    TUzel* cil = samotneMisto(8, {start});
+    ASSERT_TRUE(cil);
+    int dialogu = 0;
+    THrana* dana = nullptr;
+    h->Vstupy.ZobrazCestu = [&](THrana* c, int rezim) {
+        ++dialogu;
+        EXPECT_EQ(rezim, 0);
+        dana = c;
+        return true;
+    };
+    const int cest = h->Oblast->Hrany.Pocet();
+    h->MPravitkoClick();
+    h.pravitko->Rezim = 2;
+
+    const auto klik = [this](const QPoint& p) {
+        QTest::mouseClick(panel(), Qt::LeftButton, {}, p);
+        QTest::qWait(1);
+    };
+    // The queue points at the new path's points as they are after every
+    // point, though each new point moves them.
+    klik(bod(start));
+    ASSERT_TRUE(h->NovaCesta);
+    EXPECT_EQ(h->NovaCesta->Uzel1, start);
+    const QPoint prazdne = prazdneMisto(10);
+    for (int i = 1; i <= 3; ++i) {
+        klik(prazdne + QPoint(i * 3, 0));
+        ASSERT_TRUE(h->VyskyNoveCesty);
+        ASSERT_EQ(h->VyskyNoveCesty->Pocet(), i);
+        for (int k = 0; k < i; ++k) {
+            EXPECT_EQ((*h->VyskyNoveCesty)[k].height, &h->NovaCesta->BodyProfilu->Bod(k)->Y);
+            EXPECT_EQ((*h->VyskyNoveCesty)[k].x, &h->NovaCesta->BodyTvaru->Bod(k)->X);
+        }
+    }
+    // Back at its own start: not an end.
+    klik(bod(start));
+    EXPECT_EQ(dialogu, 0);
+    ASSERT_TRUE(h->NovaCesta);
+    EXPECT_EQ(h->NovaCesta->Uzel2, nullptr);
+
+    // Esc drops the path: the queue goes with it.
+    h->Vstupy.ZobrazCestu = [&](THrana*, int) {
+        ++dialogu;
+        return false;
+    };
+    QTest::keyClick(h->ui.EMisto, Qt::Key_Escape);
+    EXPECT_EQ(dialogu, 1);
+    EXPECT_FALSE(h->NovaCesta);
+    EXPECT_FALSE(h->VyskyNoveCesty);
+    EXPECT_EQ(h->Oblast->Hrany.Pocet(), cest);
+
+    // A path from one place to another is finished at the second.
+    h->Vstupy.ZobrazCestu = [&](THrana* c, int) {
+        ++dialogu;
+        dana = c;
+        return true;
+    };
+    h->MPravitkoClick();
+    h.pravitko->Rezim = 2;
+    klik(bod(start));
+    klik(prazdne);
+    klik(bod(cil));
+    EXPECT_EQ(dialogu, 2);
+    ASSERT_TRUE(dana);
+    EXPECT_EQ(dana->Uzel1, start);
+    EXPECT_EQ(dana->Uzel2, cil);
+    EXPECT_GT(dana->Delka, 0);
+    // No height came (no service): the profile keeps none of its zeros.
+    EXPECT_EQ(dana->BodyProfilu->Pocet(), 0);
+    EXPECT_EQ(dana->BodyTvaru->Pocet(), 1);
+    EXPECT_EQ(h->Oblast->Hrany.Pocet(), cest + 1);
+    EXPECT_FALSE(h->NovaCesta);
+}

@@ -1,0 +1,114 @@
+// The map's popup menu: what it offers outside and in edit mode, copying a
+// record, and splitting a path at a place as one step of undo.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "language/TZpravy.h"
+#include "mainwindow/Planovani.h"
+#include "map/TMapa.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaHrany.h"
+#include "regions/Upravy.h"
+#include "routes/TTrasa.h"
+
+using namespace bltest;
+
+namespace {
+
+struct SMenuMapy : SMapou901 {
+    QMenu* podmenu(const char* jmeno) { return h->findChild<QMenu*>(jmeno); }
+    bool nabizi(const char* jmeno) { return h->Polozka(jmeno)->isVisible() && !podmenu(jmeno)->isEmpty(); }
+
+    // A place drawn on the map with a path within reach of the menu.
+    TUzel* mistoSCestou(int& x, int& y)
+    {
+        h->Mapa->ZobrazUzel(misto("Horní Zálesí"));
+        h->Prekresli();
+        for (const TUzelMapy& z : h->Mapa->UzlyMapy)
+            if (z.x > 20 && z.y > 20 && h->Mapa->HranyVObdelniku(z.x, z.y, 10, 5)->Pocet() > 0 && z.Uzel->PocetHran()) {
+                x = z.x;
+                y = z.y;
+                return z.Uzel;
+            }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(SMenuMapy, OutsideEditModeThereIsNoDeleteSplitOrCopyAndAPlaceGoesToTheRoute)
+{
+    int x = 0, y = 0;
+    TUzel* p = mistoSCestou(x, y);
+    ASSERT_TRUE(p);
+    h->Image3MouseDown(Qt::RightButton, {}, x, y);
+    EXPECT_TRUE(h->MenuOtevreno);
+    for (const char* j : {"MPridejDoTrasy", "MZakazatUzel", "MLocalInformace"})
+        EXPECT_TRUE(nabizi(j)) << j;
+    for (const char* j : {"MLocalOdstranit", "MRozdelitCestuMistem", "MLocalKopirovat", "MMotivProfilu"})
+        EXPECT_FALSE(nabizi(j)) << j;
+    EXPECT_TRUE(h->Polozka("MMnozstviCest")->isVisible());
+    // With no via-point the paths are not offered for the route.
+    for (QAction* a : podmenu("MPridejDoTrasy")->actions())
+        EXPECT_EQ(a->text().indexOf("[" + QString::fromStdString(Zpravy().Form1.Cesta) + "]"), -1);
+    h->PopUpMapa->hide();
+    QAction* prvni = podmenu("MPridejDoTrasy")->actions().front();
+    prvni->trigger();
+    EXPECT_FALSE(h->MenuOtevreno);
+    ASSERT_EQ(h->PruchoziMista().size(), 1u);
+    EXPECT_EQ(h->PruchoziMista()[0], h->MistaPodMysi->Prvek(prvni->property("Tag").toInt()));
+}
+
+TEST_F(SMenuMapy, InEditModeCopyPutsThePlacesRecordOnTheClipboard)
+{
+    h->ui.MUpravy->setEnabled(true);
+    int x = 0, y = 0;
+    ASSERT_TRUE(mistoSCestou(x, y));
+    h->Image3MouseDown(Qt::RightButton, {}, x, y);
+    for (const char* j : {"MLocalOdstranit", "MRozdelitCestuMistem", "MLocalKopirovat"})
+        EXPECT_TRUE(h->Polozka(j)->isVisible()) << j;
+    h->PopUpMapa->hide();
+    QGuiApplication::clipboard()->clear();
+    podmenu("MLocalKopirovat")->actions().front()->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("UZEL|"));
+}
+
+TEST_F(SMenuMapy, SplittingAPathAtAPlaceIsOneStepOfUndo)
+{
+    h->ui.MUpravy->setEnabled(true);
+    // A path and a place far from both its ends.
+    THrana* cesta = nullptr;
+    for (THrana* e : h->Oblast->Hrany)
+        if (e->Delka > 1 && e->Uzel1 && e->Uzel2) {
+            cesta = e;
+            break;
+        }
+    ASSERT_TRUE(cesta);
+    TUzel* misto = this->misto("Horní Zálesí, vysílač");
+    ASSERT_NE(misto, cesta->Uzel1);
+    ASSERT_NE(misto, cesta->Uzel2);
+    h->Vstupy.RozdelCestu = [](THrana* c, TUzel*, double& km, int& tam, int& zpet) {
+        km = c->Delka / 2;
+        tam = zpet = 0;
+        return true;
+    };
+    h->MistaPodMysi->Vyprazdni();
+    h->MistaPodMysi->Pridej(misto);
+    const std::string pred = cesta->UlozDoTextu();
+    const int cest = h->Oblast->Hrany.Pocet();
+    const size_t radku = h->Oblast->Upravy.size();
+    h->RozdelHranu(cesta);
+    ASSERT_EQ(h->Oblast->Hrany.Pocet(), cest + 1);
+    const std::vector<std::string> zurnal(h->Oblast->Upravy.begin() + long(radku), h->Oblast->Upravy.end());
+    ASSERT_EQ(zurnal.size(), 4u);
+    EXPECT_EQ(zurnal[0], upravy::Zacatek);
+    EXPECT_EQ(upravy::RozeberRadek(zurnal[1]).Cinnost, upravy::TCinnost::Uprava);
+    EXPECT_EQ(upravy::RozeberRadek(zurnal[2]).Cinnost, upravy::TCinnost::Vytvoreni);
+    EXPECT_EQ(zurnal[3], upravy::Konec);
+    // One undo gives the path back whole.
+    h->Oblast->Zpet(nullptr);
+    EXPECT_EQ(h->Oblast->Hrany.Pocet(), cest);
+    EXPECT_EQ(cesta->UlozDoTextu(), pred);
+}

@@ -1,0 +1,120 @@
+// The route commands of the main window: saving among the map's routes and
+// over the route's own row, the one save target after a route file, and
+// the save prompt that reports a failed save.
+#include <QFile>
+
+#include "language/TZpravy.h"
+#include "mainwindow/Planovani.h"
+#include "platform/MessageService.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "support/FileFailures.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+struct SRoutou : SMapou901 {
+    void SetUp() override
+    {
+        SMapou901::SetUp();
+        naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
+        h->NajdiTrasu(false, false);
+        ASSERT_TRUE(h->Trasa);
+    }
+    // The ids of the routes in the map's ".trs" as a new reader sees them.
+    std::vector<int> idTras()
+    {
+        TStat stat;
+        stat.NactiHlavicky(h.slozka);
+        stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(901));
+        std::unique_ptr<TOblast> o;
+        stat.NactiOblasti(h.slozka, o);
+        o->NactiTrasy({}, nullptr, h.slozka);
+        std::vector<int> id;
+        for (TTrasa* t : *o->UlozeneTrasy)
+            id.push_back(t->ID);
+        return id;
+    }
+    // The "save as" of the route list dialog: a new route under a free id.
+    bool ulozJakoNovou(const std::string& nazev)
+    {
+        return h->UlozMeziTrasyMapy([&](TTrasa& kopie, TTrasa*& nahradit) {
+            int id = 0;
+            for (TTrasa* t : *h->Oblast->UlozeneTrasy)
+                id = std::max(id, t->ID + 1);
+            kopie.ID = id;
+            kopie.Nazev = nazev;
+            nahradit = nullptr;
+            return true;
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneRecord)
+{
+    const std::vector<int> pred = idTras();
+    ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
+    EXPECT_TRUE(h->TrasaZOblasti);
+    EXPECT_FALSE(h->TrasaZmenena);
+    const int id = h->Trasa->ID;
+    ASSERT_EQ(idTras().size(), pred.size() + 1);
+
+    // Opened from the list, planned again (it keeps its id) and saved.
+    const TTrasa* ulozena = h->Oblast->UlozeneTrasy->Najdi(id);
+    ASSERT_TRUE(ulozena);
+    h->OtevriTrasuMapy(*ulozena);
+    EXPECT_EQ(h->Trasa->Nazev, "Okolo Krhova");
+    h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
+    ASSERT_TRUE(h->TrasaZmenena);
+    EXPECT_EQ(h->Trasa->ID, id);
+    h->MUlozitTrasuClick();
+    EXPECT_FALSE(h->TrasaZmenena);
+    const std::vector<int> po = idTras();
+    EXPECT_EQ(po.size(), pred.size() + 1);
+    EXPECT_EQ(std::count(po.begin(), po.end(), id), 1);
+    EXPECT_NE(std::find(h->Oblast->UlozeneTrasy->Najdi(id)->Uzly->begin(), h->Oblast->UlozeneTrasy->Najdi(id)->Uzly->end(),
+                        misto("Horní Obůrka")),
+              h->Oblast->UlozeneTrasy->Najdi(id)->Uzly->end());
+}
+
+TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
+{
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    EXPECT_EQ(h->SouborTrasy, soubor);
+    const std::string obsah = readFileBytes(QString::fromStdString(soubor));
+    h->Oblast->NactiTrasy({}, nullptr, h.slozka);
+    const TTrasa* ulozena = h->Oblast->UlozeneTrasy->Prvni();
+    ASSERT_TRUE(ulozena);
+    h->OtevriTrasuMapy(*ulozena);
+    EXPECT_TRUE(h->SouborTrasy.empty());
+    h->NajdiTrasu(false, false);
+    ASSERT_TRUE(h->TrasaZmenena);
+    h->MUlozitTrasuClick();
+    EXPECT_FALSE(h->TrasaZmenena);
+    EXPECT_EQ(readFileBytes(QString::fromStdString(soubor)), obsah);
+}
+
+TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
+{
+    ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
+    h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
+    ASSERT_TRUE(h->TrasaZmenena);
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerYes);
+    {
+        ScopedRenameFailure selhani(".trs");
+        EXPECT_FALSE(h->NabidniUlozeniTrasy());
+    }
+    EXPECT_TRUE(h->TrasaZmenena);
+    ASSERT_EQ(zpravy.texts().size(), 2u);
+    EXPECT_EQ(zpravy.texts()[1], Zpravy().Form1.SouborNeulozen);
+    // No is an answer that lets the command go on.
+    zpravy.queueAnswer(bl::AnswerNo);
+    EXPECT_TRUE(h->NabidniUlozeniTrasy());
+}

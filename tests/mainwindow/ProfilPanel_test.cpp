@@ -1,0 +1,124 @@
+// The profile panel under the map: its scale, zooming along the distance,
+// a click that shows the place on the map, the double click, and the two
+// position dots of the selected via-point.
+#include <QComboBox>
+#include <QTest>
+
+#include <cmath>
+
+#include "mainwindow/Planovani.h"
+#include "mainwindow/ui/TObrazek.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "map/TMapa.h"
+#include "routes/TTrasa.h"
+#include "routing/TProfil.h"
+#include "settings/TFNast.h"
+
+using namespace bltest;
+
+namespace {
+
+struct SProfilem : SMapou901 {
+    void SetUp() override
+    {
+        SMapou901::SetUp();
+        naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
+        h->NajdiTrasu(false, true);
+        ASSERT_TRUE(h->Trasa);
+        ASSERT_TRUE(h->Profil);
+    }
+    // The picture's x of the column that holds the place.
+    int sloupec(const TUzel* u)
+    {
+        const auto& s = h->Profil->Sloupce();
+        for (size_t i = 0; i < s.size(); ++i)
+            if (s[i].Uzel == u)
+                return int(i) + h->Profil->LevyOkraj();
+        return -1;
+    }
+    QPoint stred(const QWidget* w) { return w->geometry().center(); }
+};
+
+}  // namespace
+
+TEST_F(SProfilem, TheScaleBoxAndTheZoomStepsSetTheDistanceScale)
+{
+    TFNast& n = *h.nastaveni;
+    n.AutoY = false;
+    h->ui.CMeritkoProfilu->setCurrentIndex(6);
+    emit h->ui.CMeritkoProfilu->activated(6);
+    EXPECT_EQ(h->ui.CMeritkoProfilu->itemText(6), "1:1.000.000");
+    EXPECT_DOUBLE_EQ(n.PomerX, 0.28);
+    EXPECT_FALSE(n.AutoX);
+    EXPECT_FALSE(n.AutoY);  // untouched
+
+    struct Pripad {
+        bool autoX;
+        double pomer;
+        const char* tlacitko;
+        double ocekavany;  // < 0: the scale of the profile shown, divided by 1.3
+    };
+    const Pripad pripady[] = {
+        {false, 0.0125, "BPriblizitProfil", 0.0125},  // below 0.01 is refused
+        {false, 0.0131, "BPriblizitProfil", 0.0131 / 1.3},
+        {false, 0.8, "BOddalitProfil", 0.8},  // above 1 is refused
+        {false, 0.5, "BOddalitProfil", 0.65},
+        {true, 0.02, "BPriblizitProfil", -1},  // from the automatic scale in use
+    };
+    for (const Pripad& p : pripady) {
+        n.AutoX = p.autoX;
+        n.PomerX = p.pomer;
+        h->ZobrazProfil();
+        const double zobrazena = h->Profil->KmNaPixel();
+        h->Polozka(p.tlacitko)->trigger();
+        EXPECT_NEAR(n.PomerX, p.ocekavany < 0 ? zobrazena / 1.3 : p.ocekavany, 1e-12) << p.tlacitko << p.pomer;
+        EXPECT_FALSE(n.AutoX);
+    }
+}
+
+TEST_F(SProfilem, AClickShowsThePlaceOnTheMapAndTheDotsFollowTheSelectedViaPoint)
+{
+    // The dots mark the selected via-point on both.
+    vyber(1);
+    QTest::qWait(350);
+    TUzel* b = misto("Horní Senetářov");
+    ASSERT_TRUE(h->ui.PuntikProfil->isVisible());
+    const QPoint naProfilu = h->Profil->BodNaPixel(h->Trasa->Delka, b->Vyska) + h->ui.IProfil->pos();
+    EXPECT_NEAR(stred(h->ui.PuntikProfil).x(), naProfilu.x(), 1);
+    EXPECT_NEAR(stred(h->ui.PuntikProfil).y(), naProfilu.y() - 1, 1);
+
+    // The map looks elsewhere; a click on an inner place of the profile
+    // brings it back, and the map's dot moves with the map.
+    const std::vector<TUzel*> mista(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
+    TUzel* p = mista[mista.size() / 2];
+    h->Mapa->ZobrazUzel(misto("Horní Zálesí, vysílač"));
+    h->Prekresli();
+    ASSERT_FALSE(h->Mapa->JeUzelZobrazen(p));
+    const int x = sloupec(p);
+    ASSERT_GE(x, 0);
+    QTest::mouseClick(h->ui.IProfil, Qt::LeftButton, {}, QPoint(x, h->ui.IProfil->height() / 2));
+    QTest::qWait(400);
+    EXPECT_TRUE(h->Mapa->JeUzelZobrazen(p));
+    int mx = 0, my = 0;
+    h->Mapa->SouradniceNaBod(b->X, b->Y, mx, my);
+    ASSERT_TRUE(h->PuntikMapa->isVisible());
+    EXPECT_NEAR(stred(h->PuntikMapa).x(), mx, 1);
+    EXPECT_NEAR(stred(h->PuntikMapa).y(), my, 1);
+}
+
+TEST_F(SProfilem, ADoubleClickRestoresTheAutomaticScaleAndMovesNoMap)
+{
+    h.nastaveni->AutoX = false;
+    h.nastaveni->AutoY = false;
+    h.nastaveni->PomerX = 0.01;
+    h->ZobrazProfil();
+    const double x = h->Mapa->LevaDelka;
+    const QPoint kde(20, h->ui.IProfil->height() / 2);
+    QTest::mouseClick(h->ui.IProfil, Qt::LeftButton, {}, kde);
+    QTest::mouseDClick(h->ui.IProfil, Qt::LeftButton, {}, kde);
+    QTest::mouseRelease(h->ui.IProfil, Qt::LeftButton, {}, kde);
+    QTest::qWait(400);
+    EXPECT_TRUE(h.nastaveni->AutoX);
+    EXPECT_TRUE(h.nastaveni->AutoY);
+    EXPECT_EQ(h->Mapa->LevaDelka, x);
+}
