@@ -56,12 +56,12 @@ struct TKusMapy {
 TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
 {
     TKusMapy k;
-    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.b, {}, h->Nazvy, 96);
+    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.b, {}, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaHrany->ui.LDelka->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
     // Unnamed: from the named place in quotes to the unnamed one by id.
     EXPECT_EQ(h->FBublinaHrany->ui.LNazev->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
     // The other way round the climb is the descent.
-    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.a, {}, h->Nazvy, 96);
+    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.a, {}, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaHrany->ui.LDelka->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
     saveScreenshot(h->FBublinaHrany, "bublina_hrany");
     h->SkryjBubliny();
@@ -73,15 +73,15 @@ TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
     TWpt w;
     w.Nazev = "GC1234";
     w.Vyska = 350;
-    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, 96);
+    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "350m n.m.");
     EXPECT_EQ(h->FBublinaUzlu->ui.LTyp->text(), "Waypoint");
     w.Vyska = 0;
-    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, 96);
+    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "");
     TKusMapy k;
     k.a.Vyska = 350;
-    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, 96);
+    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "350 m n.m.");
 }
 
@@ -98,7 +98,7 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
     // The start gives no distance for its own passage.
     EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
-    h->FBublinaUzlu->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Nazvy, 96);
+    h->FBublinaUzlu->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Nazvy, h->Ppi());
     ASSERT_FALSE(h->FBublinaUzlu->RadkyPoznamky.empty());
     EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
 
@@ -129,12 +129,12 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     TKusMapy k;
     k.a.Nazev = "<b>Chata</b> & <i>Skalka</i>";
     k.a.Poznamka = "<a href=\"x\">odkaz</a>";
-    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, 96);
+    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaUzlu->ui.LNazev->text().toStdString(), k.a.Nazev);
     EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
     TEntita o;
     o.Nazev = "<h1>Potok</h1>";
-    h->FBublinaEntity->Zobraz(&o, false, h->Nazvy, 96);
+    h->FBublinaEntity->Zobraz(&o, false, h->Nazvy, h->Ppi());
     EXPECT_EQ(h->FBublinaEntity->ui.LNazev->text().toStdString(), o.Nazev);
     for (QWidget* b : std::initializer_list<QWidget*>{h->FBublinaUzlu, h->FBublinaHrany, h->FBublinaEntity,
                                                       h->FBublinaOblasti})

@@ -34,6 +34,9 @@ TFViceCest::TFViceCest(QWidget* rodic) : QDialog(rodic)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    // The preview's size is given at 96 dpi.
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    ui.IMapa->setFixedSize(ui.IMapa->minimumSize() * ppi / 96);
     connect(ui.BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui.CCesta, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zobrazVybranou(); });
     RegistrujFormular(this, QStringLiteral("FViceCest_1"));

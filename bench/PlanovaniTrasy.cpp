@@ -1,0 +1,176 @@
+// Planning in the main window on a generated region of 50 000 places: a
+// loop of eleven via-points (ten legs) planned with an empty route cache,
+// then one via-point inserted in the middle and the route planned again,
+// when only the two new legs are searched and the others come from the
+// cache. Both include what the window shows of the route: itinerary,
+// statistics, profile and the map drawn with it. The third benchmark is the
+// display part alone without the map (itinerary, statistics, profile).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "Generator.h"
+#include "mainwindow/ui/TForm1.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUkazateleNaHrany.h"
+#include "regions/HledaniTrasy.h"
+#include "model/TUzel.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+constexpr int PocetMist = 50000;
+constexpr int PocetUseku = 10;
+
+struct TPlanovani {
+    QTemporaryDir slozka;
+    TFNast nastaveni;
+    std::unique_ptr<TForm1> okno;
+    std::vector<TUzel*> vlozitelna;  // candidates for the inserted via-point
+
+    TPlanovani()
+    {
+        const std::string s = slozka.path().toStdString() + "/";
+        qputenv("XDG_CONFIG_HOME", (slozka.path() + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (slozka.path() + "/data").toUtf8());
+        auto p = ParametryVelkeOblasti(PocetMist);
+        std::unique_ptr<TOblast> oblast = VygenerujOblast(p);
+        if (!UlozVygenerovanouOblast(*oblast, s))
+            std::abort();
+        nastaveni.Nacti();
+        nastaveni.SlozkaMap = s;
+        nastaveni.Okamzite = false;
+        nastaveni.AutoX = true;
+        // Every path kind, so that every leg has a route.
+        nastaveni.Typ.fill(true);
+        nastaveni.Znaceni.fill(true);
+        FNast = &nastaveni;
+        okno = std::make_unique<TForm1>();
+        okno->resize(1280, 820);
+        okno->show();
+        QCoreApplication::processEvents();
+        okno->Stat->VybraneOblasti.Vyprazdni();
+        okno->Stat->VybraneOblasti.Pridej(okno->Stat->VsechnyOblasti.NajdiOblast(p.CisloMapy));
+        if (!okno->OtevriOblasti(true))
+            std::abort();
+
+        // A loop around the middle of the region through eleven places.
+        TOblast& o = *okno->Oblast;
+        double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+        for (TUzel* u : o.Uzly) {
+            x1 = std::min(x1, u->X);
+            y1 = std::min(y1, u->Y);
+            x2 = std::max(x2, u->X);
+            y2 = std::max(y2, u->Y);
+        }
+        const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2, rx = (x2 - x1) * 0.3, ry = (y2 - y1) * 0.3;
+        const auto misto = [&](double uhel, double r) {
+            return o.Uzly.NajdiNejblizsiPruchozi(sx + r * rx * std::cos(uhel), sy + r * ry * std::sin(uhel), nullptr,
+                                                 nullptr, nastaveni.Typ, nastaveni.Znaceni, false, nastaveni.Zakaz);
+        };
+        for (int i = 0; i <= PocetUseku; ++i)
+            okno->VlozPruchoziMisto(i, misto(2 * M_PI * i / PocetUseku, 1));
+        // Off the loop, between its fifth and sixth via-point.
+        for (int i = 0; i < 20; ++i)
+            vlozitelna.push_back(misto(2 * M_PI * (4.5 + i * 0.02) / PocetUseku, 0.85 + i * 0.01));
+    }
+    ~TPlanovani()
+    {
+        okno.reset();
+        FNast = nullptr;
+    }
+    TUkazateleNaTrasy& cache() { return okno->Oblast->PlatneNalezeneTrasy(); }
+};
+
+TPlanovani& planovani()
+{
+    static TPlanovani p;
+    return p;
+}
+
+void Pocitadla(benchmark::State& state, TForm1& okno)
+{
+    state.counters["legs"] = double(okno.ui.LVPruchoziMista->topLevelItemCount() - 1);
+    if (okno.Trasa) {
+        state.counters["places"] = double(okno.Trasa->PocetUzlu());
+        state.counters["km"] = okno.Trasa->Delka;
+        state.counters["complete"] = okno.Trasa->Kompletni ? 1 : 0;
+    }
+}
+
+// Ten legs, every one searched.
+void BM_PrvniNaplanovani(benchmark::State& state)
+{
+    TPlanovani& p = planovani();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.cache().SmazVse();
+        state.ResumeTiming();
+        p.okno->NajdiTrasu(false, false);
+    }
+    Pocitadla(state, *p.okno);
+}
+BENCHMARK(BM_PrvniNaplanovani)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One via-point inserted: two legs searched, nine from the cache.
+void BM_PrepocetPoVlozeni(benchmark::State& state)
+{
+    TPlanovani& p = planovani();
+    p.cache().SmazVse();
+    p.okno->NajdiTrasu(false, false);
+    const int pred = p.cache().Pocet();
+    size_t k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TUzel* x = p.vlozitelna[k++ % p.vlozitelna.size()];
+        // Back to the ten cached legs: the legs of the last via-point go.
+        while (p.cache().Pocet() > pred)
+            p.cache().SmazPosledni();
+        p.okno->VlozPruchoziMisto(5, x);
+        state.ResumeTiming();
+        p.okno->NajdiTrasu(false, false);
+        state.PauseTiming();
+        Pocitadla(state, *p.okno);
+        p.okno->ui.LVPruchoziMista->clearSelection();
+        p.okno->ui.LVPruchoziMista->topLevelItem(5)->setSelected(true);
+        p.okno->OdstranOznacenaMista();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrepocetPoVlozeni)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What showing a planned route costs without the map: itinerary,
+// statistics and profile.
+void BM_ItinerarStatistikaProfil(benchmark::State& state)
+{
+    TPlanovani& p = planovani();
+    if (!p.okno->Trasa)
+        p.okno->NajdiTrasu(false, false);
+    for (auto _ : state)
+        p.okno->ZobrazTrasu(true, false, false, 30);
+    Pocitadla(state, *p.okno);
+}
+BENCHMARK(BM_ItinerarStatistikaProfil)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
