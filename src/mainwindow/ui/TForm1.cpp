@@ -100,7 +100,7 @@ constexpr TIkona Ikony[] = {
 constexpr const char* BezOkna[] = {
     "MRezimUprav", "MNovaTrasa", "BNovaTrasa", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
-    "MNastaveni", "MVysvtlivky", "MJazyk", "MFotogalerie",
+    "MFotogalerie", "MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MExportXml",
 };
 
 // The designed widths of the 23 itinerary columns (96 pixels per inch).
@@ -199,6 +199,7 @@ TForm1::TForm1(QWidget* rodic)
     vytvorMenuKontextu();
     nastavIkony();
     propojPrikazy();
+    propojDialogy();
 
     // The create handler. The partner strip shows the map publisher's page
     // once the settings name it (no address is built in).
@@ -669,15 +670,10 @@ void TForm1::NactiNastaveni()
     const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
+    nactiStavDialogu(stav.Store());
     NactiRozmeryOken(stav);
 
-    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
-    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
-    static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
-                                          "MHodneCest"};
-    Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
-    Polozka("MNepojmenovane")->setChecked(FNast->Nepojmenovane);
-    Polozka("MAutoNazev")->setChecked(FNast->AutoNazev);
+    nastavPodleNastaveni();
     repaint();
 
     if (Vstupy.NabidkaAktualizaci && Vstupy.NabidkaAktualizaci(*Stat)) {
@@ -704,6 +700,17 @@ void TForm1::NactiNastaveni()
             TUvod.setInterval(100);
         }
     }
+}
+
+void TForm1::nastavPodleNastaveni()
+{
+    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
+    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
+    static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
+                                          "MHodneCest"};
+    Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
+    Polozka("MNepojmenovane")->setChecked(FNast->Nepojmenovane);
+    Polozka("MAutoNazev")->setChecked(FNast->AutoNazev);
 }
 
 void TForm1::UlozNastaveni()
@@ -737,6 +744,7 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
+    ulozStavDialogu(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && Oblast)
         stav.ZapisText(s, "OtevrenaOblast", Oblast->Soubor);

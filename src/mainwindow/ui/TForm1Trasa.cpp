@@ -62,6 +62,7 @@ void TForm1::PovolPrikazyTrasy(bool povolit)
 {
     for (const char* j : PrikazyTrasy)
         Polozka(j)->setEnabled(povolit);
+    povolPrikazyTrasyDialogu(povolit);
 }
 
 void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova)

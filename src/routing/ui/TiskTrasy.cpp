@@ -177,7 +177,18 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
                 const double odsazeni = std::max(1.5, (strana + p.fontMetrics().averageCharWidth() / 2.0) * 100 / s.w);
                 const std::string nazev =
                     pojmenovat ? misto->TextKrokuItinerare(predchozi, aktualni, nazvy) : misto->NazevNeboId();
-                vypis(p, s, pozice[1] + odsazeni, y, nazev,
+                // A long name (an unnamed crossing named after both its
+                // paths) ends before the next printed column instead of
+                // running into it.
+                double dalsi = 95;
+                for (int c = 1; c <= 4; ++c)
+                    if (volby[size_t(c)]) {
+                        dalsi = pozice[c + 1];
+                        break;
+                    }
+                const int mist = s.x(dalsi - 0.5) - s.x(pozice[1] + odsazeni);
+                const QString cely = QString::fromStdString(nazev);
+                vypis(p, s, pozice[1] + odsazeni, y, p.fontMetrics().elidedText(cely, Qt::ElideRight, mist).toStdString(),
                       misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
             }
             if (volby[1])
@@ -308,7 +319,11 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
 
     const double faktor = FaktorTiskuMapy(s.w);
     const int okraj = int(bl::roundHalfAway(0.05 * s.w));
-    const TPiktogramy piktogramy(std::max(16, int(16 * faktor)));
+    // The map scales its pictograms by the device's dots per inch; on paper
+    // they take the page's zoom like every other size, so the list is made
+    // small enough that both together give 16 pixels times the zoom.
+    const int dpi = tiskarna.logicalDpiX() > 0 ? tiskarna.logicalDpiX() : 96;
+    const TPiktogramy piktogramy(std::max(1, int(bl::roundHalfAway(16 * faktor * 96 / dpi))));
 
     QPainter p(&tiskarna);
     if (!p.isActive())
