@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -20,7 +19,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QThread>
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QCheckBox>
@@ -102,12 +100,7 @@ QString jmenoDialogu(const QWidget* d)
 // The names of the map's saved routes as the ".trs" holds them.
 std::vector<std::string> trasyMapy(const std::string& slozka)
 {
-    TStat stat;
-    stat.NactiHlavicky(slozka);
-    stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(901));
-    std::unique_ptr<TOblast> oblast;
-    stat.NactiOblasti(slozka, oblast);
-    oblast->NactiTrasy({}, nullptr, slozka);
+    const std::unique_ptr<TOblast> oblast = VzorovaMapa(slozka);
     std::vector<std::string> v;
     for (const TTrasa* t : *oblast->UlozeneTrasy)
         v.push_back(t->Nazev);
@@ -143,19 +136,6 @@ QString spustProgram(const QString& program, const QStringList& argumenty)
     p.start(program, argumenty);
     EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-bool cekej(const std::function<bool()>& podminka, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!podminka()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 }  // namespace
@@ -207,7 +187,7 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
         EXPECT_EQ(zalozka, p.zalozka) << p.prikaz;
     }
     for (QMenu* m : {d->ui.MTisk, d->ui.MUlozitTrasuJako, d->ui.MOtevritTrasu})
-        EXPECT_TRUE(m->isEnabled()) << m->objectName().toStdString();
+        EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
     for (const char* j : {"MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MOtevritSoub"})
         EXPECT_FALSE(d->Polozka(j)->isEnabled()) << j;
     // The map server is not set: the update dialog says so, and nothing else
@@ -215,6 +195,14 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_NE(zpravy.texts()[0].find("AdresaMapovehoServeru"), std::string::npos) << zpravy.texts()[0];
     EXPECT_TRUE(d->Trasa) << "cancelled dialogs leave the route";
+
+    // Another map: the map's commands again, the route's gone with the route.
+    d.h.Otevri({901});
+    ASSERT_TRUE(d->JeOtevrenaMapa());
+    EXPECT_TRUE(d->ui.MOtevritTrasu->menuAction()->isEnabled());
+    EXPECT_TRUE(d->Polozka("MOtevritReg")->isEnabled());
+    EXPECT_FALSE(d->ui.MTisk->menuAction()->isEnabled());
+    EXPECT_FALSE(d->ui.MUlozitTrasuJako->menuAction()->isEnabled());
 }
 
 // What the settings dialog changes reaches the map, the profile and the
@@ -425,7 +413,7 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
     whenModal([&](QWidget* w) {
         ASSERT_TRUE(radek(w, "LVOblasti", "Vzorová oblast"));
         child<QPushButton>(w, "BOK")->click();
-        EXPECT_TRUE(cekej([&] { return !FAktualizace->Bezi; }));
+        EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
         static_cast<QDialog*>(w)->reject();
     });
     d->MAktualizaceClick();

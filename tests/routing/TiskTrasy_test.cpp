@@ -264,13 +264,19 @@ TEST(TiskMapy, ZoomOfThePage)
         EXPECT_DOUBLE_EQ(FaktorTiskuMapy(sirka), faktor) << sirka;
 }
 
-TEST(TiskMapy, VectorAndNotBlankOnACoarsePrinter)
+// A generated region of 500 places with its routes, for the map printouts.
+std::unique_ptr<TOblast> oblastProTisk()
 {
     TParametryGeneratoru parametry;
     parametry.PocetMist = 500;
     parametry.VsechnyObjekty = false;
     parametry.Media = false;
-    const auto oblast = VygenerujOblast(parametry);
+    return VygenerujOblast(parametry);
+}
+
+TEST(TiskMapy, VectorAndNotBlankOnACoarsePrinter)
+{
+    const auto oblast = oblastProTisk();
     ASSERT_TRUE(oblast && oblast->UlozeneTrasy);
     const TTrasa* trasa = oblast->UlozeneTrasy->Prvni();
     ASSERT_TRUE(trasa && trasa->Kompletni);
@@ -309,11 +315,7 @@ TEST(TiskMapy, VectorAndNotBlankOnACoarsePrinter)
 // page's zoom, the pictograms too.
 TEST(TiskMapy, SameMapOnAFineAndACoarserPrinter)
 {
-    TParametryGeneratoru parametry;
-    parametry.PocetMist = 500;
-    parametry.VsechnyObjekty = false;
-    parametry.Media = false;
-    const auto oblast = VygenerujOblast(parametry);
+    const auto oblast = oblastProTisk();
     ASSERT_TRUE(oblast && oblast->UlozeneTrasy);
     const TTrasa* trasa = oblast->UlozeneTrasy->Prvni();
     TFNast nast;

@@ -345,6 +345,7 @@ private:
     void nactiStavDialogu(bl::IniStore& stav);
     void ulozStavDialogu(bl::IniStore& stav);
     bool vyberTiskarnu();
+    void krokUprav(bool zpet);
     void poKrokuUprav(int kod, TUzel* misto);
     void obnovPoUpravach();
     void odeberZmizeleRadky();

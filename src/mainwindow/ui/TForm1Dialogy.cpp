@@ -5,6 +5,7 @@
 #include "mainwindow/ui/TForm1.h"
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -54,6 +55,13 @@ namespace {
 
 // Commands of the settings dialog, each with the tab its Tag chooses.
 constexpr const char* PrikazyNastaveni[] = {"MNastaveni", "MLocalNastaveni", "MNastaveniItinerare"};
+
+// A submenu and the item that opens it, which other code switches too.
+void povolMenu(QMenu* menu, bool povolit)
+{
+    menu->setEnabled(povolit);
+    menu->menuAction()->setEnabled(povolit);
+}
 
 }  // namespace
 
@@ -138,7 +146,7 @@ void TForm1::povolPrikazyMapyDialogu()
     const bool trasyMapy = FTrasa && !SpojeneMapy;
     for (const char* j : {"MOtevritReg", "BOtevritReg", "MUlozitReg"})
         Polozka(j)->setEnabled(trasyMapy);
-    ui.MOtevritTrasu->setEnabled(true);
+    povolMenu(ui.MOtevritTrasu, true);
     // Replaying is offered only when the map has a journal to replay.
     const bool zurnal =
         Oblast && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast->Soubor + ".txt")).isFile();
@@ -147,8 +155,8 @@ void TForm1::povolPrikazyMapyDialogu()
 
 void TForm1::povolPrikazyTrasyDialogu(bool povolit)
 {
-    ui.MUlozitTrasuJako->setEnabled(povolit && (FTrasa || FExportGPX));
-    ui.MTisk->setEnabled(povolit);
+    povolMenu(ui.MUlozitTrasuJako, povolit && (FTrasa || FExportGPX));
+    povolMenu(ui.MTisk, povolit);
     if (povolit)
         Polozka("MVlastnostiTrasy")->setEnabled(FDetailTrasy != nullptr);
 }
@@ -481,25 +489,18 @@ void TForm1::poKrokuUprav(int kod, TUzel* misto)
     }
 }
 
-void TForm1::MZpetClick()
-{
-    if (!Oblast || !Mapa || !Oblast->LzeVratit())
-        return;
-    const TKrokUprav krok = Oblast->Zpet(Trasa.get());
-    poKrokuUprav(krok.Kod, krok.Misto);
-    for (const char* j : {"MZpet", "BZpet"})
-        Polozka(j)->setEnabled(Oblast->LzeVratit());
-    for (const char* j : {"MVpred", "BVpred"})
-        Polozka(j)->setEnabled(Oblast->LzeOpakovat());
-    obnovUlozeniMapy();
-}
+void TForm1::MZpetClick() { krokUprav(true); }
 
-void TForm1::MVpredClick()
+void TForm1::MVpredClick() { krokUprav(false); }
+
+void TForm1::krokUprav(bool zpet)
 {
-    if (!Oblast || !Mapa || !Oblast->LzeOpakovat())
+    if (!Oblast || !Mapa || !(zpet ? Oblast->LzeVratit() : Oblast->LzeOpakovat()))
         return;
-    const TKrokUprav krok = Oblast->Vpred(Trasa.get());
+    const TKrokUprav krok = zpet ? Oblast->Zpet(Trasa.get()) : Oblast->Vpred(Trasa.get());
     poKrokuUprav(krok.Kod, krok.Misto);
+    // The refreshes leave "undo on, redo off"; the journal's position says
+    // what is really left either way.
     for (const char* j : {"MZpet", "BZpet"})
         Polozka(j)->setEnabled(Oblast->LzeVratit());
     for (const char* j : {"MVpred", "BVpred"})
