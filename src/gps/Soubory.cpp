@@ -2,7 +2,6 @@
 
 #include "platform/Files.h"
 
-#include <QFileInfo>
 
 #include "gps/SkenerZnacek.h"
 
