@@ -14,20 +14,9 @@ inline constexpr std::string_view KlicRegistru = "Software\\TORVIK Software\\Bra
 inline constexpr std::string_view SlozkaDat = "TORVIK Software/Bralinovka/";
 inline constexpr std::string_view PriponaTras = ".trs";
 
+// The product's name as maps and printouts show it. The program's web pages
+// and servers are settings (TFNast), none of them built in.
 inline constexpr std::string_view AdresaWebu = "www.bralinovka.cz";
-inline constexpr std::string_view StrankaWebu = "https://www.bralinovka.cz/";
-inline constexpr std::string_view StrankaFaq = "https://www.bralinovka.cz/index.php?stranka=faq";
-inline constexpr std::string_view StrankaKontakt = "https://www.bralinovka.cz/index.php?stranka=kontakt";
-// The region number is appended (see AdresaOblasti).
-inline constexpr std::string_view StrankaOblasti = "https://www.bralinovka.cz/index.php?stranka=oblast&id=";
-inline constexpr std::string_view AdresaDeniku = "https://www.bralinovka.cz/denik/";
-
-static_assert(StrankaFaq.substr(0, StrankaWebu.size()) == StrankaWebu);
-static_assert(StrankaKontakt.substr(0, StrankaWebu.size()) == StrankaWebu);
-static_assert(StrankaOblasti.substr(0, StrankaWebu.size()) == StrankaWebu);
-
-// The web page of one region.
-std::string AdresaOblasti(int cisloOblasti);
 
 // Name display that a map object stored without one gets, by subtype:
 // 1 not shown, 2 horizontal in the middle, 3 along the line.

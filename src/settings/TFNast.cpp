@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -373,6 +374,11 @@ void TFNast::Nacti(const bl::IniStore& store)
         AdresaVyskoveSluzby = r.text("AdresaVyskoveSluzby", v.AdresaVyskoveSluzby);
         KlicVyskoveSluzby = r.text("KlicVyskoveSluzby", v.KlicVyskoveSluzby);
         CASoubor = r.text("CASoubor", v.CASoubor);
+        AdresaMapovehoServeru = r.text("AdresaMapovehoServeru", v.AdresaMapovehoServeru);
+        StrankaWebu = r.text("StrankaWebu", v.StrankaWebu);
+        AdresaDeniku = r.text("AdresaDeniku", v.AdresaDeniku);
+        StrankaVydavatele = r.text("StrankaVydavatele", v.StrankaVydavatele);
+        EmailAutora = r.text("EmailAutora", v.EmailAutora);
     }
 
     PresunStarouSlozkuMap({SlozkaMapVsechUzivatelu(), SlozkaOblasti()}, v.SlozkaMap);
@@ -488,8 +494,33 @@ bool TFNast::Uloz(bl::IniStore& store) const
         w.text("AdresaVyskoveSluzby", AdresaVyskoveSluzby);
         w.text("KlicVyskoveSluzby", KlicVyskoveSluzby);
         w.text("CASoubor", CASoubor);
+        w.text("AdresaMapovehoServeru", AdresaMapovehoServeru);
+        w.text("StrankaWebu", StrankaWebu);
+        w.text("AdresaDeniku", AdresaDeniku);
+        w.text("StrankaVydavatele", StrankaVydavatele);
+        w.text("EmailAutora", EmailAutora);
     }
     return store.save();
+}
+
+std::string TFNast::NaAdrese(const std::string& zaklad, std::string_view cesta)
+{
+    // Blanks around a hand-edited value are not part of the address.
+    const size_t od = zaklad.find_first_not_of(" \t");
+    if (od == std::string::npos)
+        return {};
+    std::string adresa = zaklad.substr(od, zaklad.find_last_not_of(" \t") + 1 - od);
+    if (adresa.back() != '/')
+        adresa += '/';
+    while (!cesta.empty() && cesta.front() == '/')
+        cesta.remove_prefix(1);
+    return adresa.append(cesta);
+}
+
+std::string TFNast::StrankaOblasti(const std::string& soubor) const
+{
+    const QByteArray cislo = QUrl::toPercentEncoding(QString::fromStdString(soubor));
+    return NaWebu("index.php?stranka=oblast&id=" + cislo.toStdString());
 }
 
 bool TFNast::UlozSirkySloupcu()

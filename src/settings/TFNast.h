@@ -7,6 +7,7 @@
 // section, named with the section: PesiZnaceniProfil / PesiZnaceniMapa.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TStat;
@@ -89,6 +90,19 @@ public:
     // Empty old folder names never match. True when SlozkaMap was changed.
     bool PresunStarouSlozkuMap(const std::vector<std::string>& stareSlozky,
                                const std::string& nova);
+
+    // --- Addresses made from the settings ------------------------------------
+    // The base with the path after it, one "/" between them; empty while the
+    // base is empty, so no address ever points at a built-in host.
+    static std::string NaAdrese(const std::string& zaklad, std::string_view cesta);
+    std::string NaMapovemServeru(std::string_view cesta) const { return NaAdrese(AdresaMapovehoServeru, cesta); }
+    std::string NaWebu(std::string_view cesta) const { return NaAdrese(StrankaWebu, cesta); }
+    // Pages of the product's web site.
+    std::string StrankaFaq() const { return NaWebu("index.php?stranka=faq"); }
+    std::string StrankaKontakt() const { return NaWebu("index.php?stranka=kontakt"); }
+    std::string StrankaStazeni() const { return NaWebu("index.php?stranka=stazeni"); }
+    // The page of one region, by the file base name of its map (its number).
+    std::string StrankaOblasti(const std::string& soubor) const;
 
     // Compares every field, the runtime ones included.
     bool operator==(const TFNast&) const = default;
@@ -201,6 +215,14 @@ public:
     std::string AdresaVyskoveSluzby;
     std::string KlicVyskoveSluzby;
     std::string CASoubor;
+    // Server and web addresses, supplied by the installation like the
+    // elevation service; none is built in. A command that needs one that is
+    // empty says so (AdresaNastavena, settings/Adresy.h).
+    std::string AdresaMapovehoServeru;  // map server: place search, update list, region archives
+    std::string StrankaWebu;            // the product's web site
+    std::string AdresaDeniku;           // the on-line diary service
+    std::string StrankaVydavatele;      // the map publisher's page
+    std::string EmailAutora;            // the program author's address in the About window
     std::string TextPrednastavene;  // runtime: the language file fills it
 
     // Runtime: maps 171..199 force preference 5 while they are open.

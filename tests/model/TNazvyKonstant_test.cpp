@@ -145,11 +145,6 @@ TEST(Konstanty, FixedTextsAndCountryBounds)
     EXPECT_EQ(KlicRegistru, "Software\\TORVIK Software\\Bralinovka");
     EXPECT_EQ(SlozkaDat, "TORVIK Software/Bralinovka/");
     EXPECT_EQ(PriponaTras, ".trs");
-    EXPECT_EQ(std::string(StrankaWebu) + "index.php?stranka=faq", StrankaFaq);
-    EXPECT_EQ(std::string(StrankaWebu) + "index.php?stranka=kontakt", StrankaKontakt);
-    EXPECT_EQ(std::string(StrankaOblasti) + "12",
-              "https://www.bralinovka.cz/index.php?stranka=oblast&id=12");
-    EXPECT_EQ(AdresaOblasti(12), std::string(StrankaOblasti) + "12");
 
     const THraniceStatu* cr = HraniceZeme(1);
     const THraniceStatu* sr = HraniceZeme(2);

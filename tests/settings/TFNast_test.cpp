@@ -1,6 +1,8 @@
 #include "settings/TFNast.h"
 
 #include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "settings/Adresy.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +56,12 @@ std::vector<std::string> rozdilnaPole(const TFNast& a, const TFNast& b)
     POLE(Jazyk) POLE(OtevreniOblasti) POLE(OtevreniDeniku) POLE(ZalohovatOblast)
     POLE(ZalohovatTrasy) POLE(UplneSeznamy) POLE(UkladatReport) POLE(ZapisPolohy)
     POLE(SlozkaMap) POLE(AdresaVyskoveSluzby) POLE(KlicVyskoveSluzby) POLE(CASoubor)
+    POLE(AdresaMapovehoServeru) POLE(StrankaWebu) POLE(AdresaDeniku) POLE(StrankaVydavatele)
+    POLE(EmailAutora)
 #undef POLE
     return r;
 }
-constexpr size_t PocetUlozenychPoli = 95;
+constexpr size_t PocetUlozenychPoli = 100;
 
 // Every stored field away from its default, each colour and number distinct.
 void nastavVse(TFNast& n)
@@ -103,6 +107,9 @@ void nastavVse(TFNast& n)
     n.UkladatReport = false; n.ZapisPolohy = 0; n.SlozkaMap = "/srv/mapy čeština/";
     n.AdresaVyskoveSluzby = "https://vysky.example"; n.KlicVyskoveSluzby = "klíč-123";
     n.CASoubor = "/etc/bralinovka/ca.pem";
+    n.AdresaMapovehoServeru = "http://mapy.example/server/"; n.StrankaWebu = "https://web.example/";
+    n.AdresaDeniku = "https://denik.example"; n.StrankaVydavatele = "https://vydavatel.example/";
+    n.EmailAutora = "autor@web.example";
 }
 
 QString iniPath(const QString& slozka)
@@ -365,4 +372,49 @@ TEST(TFNast, OldMapsFolderCopiesOnlyMissingFiles)
         setenv("XDG_DATA_DIRS", puvodniDirs.toUtf8().constData(), 1);
     EXPECT_EQ(nactene.SlozkaMap, vychozi.toStdString());
     EXPECT_EQ(bltest::readFileBytes(vychozi + "200.obl"), "MAP");
+}
+
+TEST(TFNast, AddressesComeOnlyFromTheSettings)
+{
+    TFNast n;
+    EXPECT_EQ(n.StrankaWebu, "");
+    EXPECT_EQ(n.AdresaMapovehoServeru, "");
+    EXPECT_EQ(n.AdresaDeniku, "");
+    EXPECT_EQ(n.StrankaVydavatele, "");
+    // Nothing to point at while the base is unset.
+    EXPECT_EQ(n.StrankaFaq(), "");
+    EXPECT_EQ(n.StrankaOblasti("120"), "");
+    EXPECT_EQ(n.NaMapovemServeru("misto_v_mapach.php?misto="), "");
+
+    struct Pripad {
+        const char* zaklad;
+        const char* cesta;
+        const char* adresa;
+    };
+    for (const Pripad& p : {Pripad{"https://web.example/", "index.php?stranka=faq", "https://web.example/index.php?stranka=faq"},
+                            {"https://web.example", "index.php", "https://web.example/index.php"},
+                            {" http://mapy.example/a/ \t", "/aktualizace.php", "http://mapy.example/a/aktualizace.php"},
+                            {"https://web.example", "", "https://web.example/"},
+                            {"  ", "index.php", ""}})
+        EXPECT_EQ(TFNast::NaAdrese(p.zaklad, p.cesta), p.adresa) << p.zaklad << " + " << p.cesta;
+
+    n.StrankaWebu = "https://web.example";
+    EXPECT_EQ(n.StrankaFaq(), "https://web.example/index.php?stranka=faq");
+    EXPECT_EQ(n.StrankaKontakt(), "https://web.example/index.php?stranka=kontakt");
+    EXPECT_EQ(n.StrankaStazeni(), "https://web.example/index.php?stranka=stazeni");
+    EXPECT_EQ(n.StrankaOblasti("120"), "https://web.example/index.php?stranka=oblast&id=120");
+    // A file base name is a map number; anything else cannot add query keys.
+    EXPECT_EQ(n.StrankaOblasti("1&x=2"), "https://web.example/index.php?stranka=oblast&id=1%26x%3D2");
+}
+
+TEST(TFNast, AnUnsetAddressIsNamedToTheUser)
+{
+    bl::ScopedMessageRecorder zpravy;
+    EXPECT_TRUE(AdresaNastavena("https://web.example/", "StrankaWebu"));
+    EXPECT_TRUE(zpravy.messages().empty());
+    EXPECT_FALSE(AdresaNastavena("", "AdresaMapovehoServeru"));
+    ASSERT_EQ(zpravy.messages().size(), 1u);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Information);
+    EXPECT_NE(zpravy.texts()[0].find("[Prostredi], klíč AdresaMapovehoServeru."), std::string::npos)
+        << zpravy.texts()[0];
 }
