@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 
 #include "gps/SkenerZnacek.h"
 
@@ -101,4 +102,11 @@ std::string JmenoBezPripony(const std::string& soubor)
     if (tecka != std::string::npos && tecka > 0)
         jmeno.resize(tecka);
     return jmeno;
+}
+
+bool JeWebovaAdresa(std::string_view adresa)
+{
+    const QUrl url(QString::fromUtf8(adresa.data(), qsizetype(adresa.size())).trimmed(), QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && (schema == "http" || schema == "https") && !url.host().isEmpty();
 }

@@ -79,6 +79,8 @@ struct HttpClient::Request {
     std::chrono::steady_clock::time_point lastMove{};
     curl_off_t lastDown = 0, lastUp = 0;
     bool stalled = false;
+    const std::atomic<bool>* cancel = nullptr;
+    bool cancelled = false;
 };
 
 namespace {
@@ -107,6 +109,10 @@ size_t onData(char* data, size_t size, size_t count, void* user)
 int onProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up)
 {
     auto* r = static_cast<HttpClient::Request*>(user);
+    if (r->cancel && r->cancel->load()) {
+        r->cancelled = true;
+        return 1;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (down != r->lastDown || up != r->lastUp) {
         r->lastDown = down;
@@ -140,6 +146,7 @@ void HttpClient::setTotalTimeoutMs(long ms) { totalTimeoutMs_ = ms; }
 void HttpClient::setCaFile(const std::string& path) { caFile_ = path; }
 void HttpClient::setFollowRedirects(bool follow) { followRedirects_ = follow; }
 void HttpClient::setMaxBodyBytes(long long bytes) { maxBodyBytes_ = bytes; }
+void HttpClient::setCancelFlag(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
 HttpResult HttpClient::perform(const std::string& url, Request& request)
 {
@@ -153,6 +160,12 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     CURL* c = curl.get();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     request.limit = maxBodyBytes_;
+    request.cancel = cancel_;
+    if (cancel_ && cancel_->load()) {
+        result.curlCode = CURLE_ABORTED_BY_CALLBACK;
+        result.error = "Cancelled";
+        return result;
+    }
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -227,7 +240,9 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
 
     if (code != CURLE_OK) {
-        if (request.stalled)
+        if (request.cancelled)
+            result.error = "Cancelled";
+        else if (request.stalled)
             result.error = "No data moved for " + std::to_string(stallSeconds_) + " s";
         else if (request.tooLarge)
             result.error = "The reply is larger than allowed";

@@ -13,6 +13,7 @@
 //
 // One instance serves one thread at a time; separate instances may run on
 // separate threads.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     void setFollowRedirects(bool follow);
     // A reply body larger than this fails the request (0: no limit).
     void setMaxBodyBytes(long long bytes);
+    // While the flag (owned by the caller, may be set from any thread) is
+    // true, a running transfer is aborted within about a second and new ones
+    // fail at once. Null: none.
+    void setCancelFlag(const std::atomic<bool>* cancel);
 
     HttpResult get(const std::string& url);
     // Writes the body through a temporary file renamed over `path` only when
@@ -81,6 +86,7 @@ private:
     std::string caFile_;
     bool followRedirects_ = false;
     long long maxBodyBytes_ = 256LL * 1024 * 1024;
+    const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace bl

@@ -1,0 +1,125 @@
+#include "gps/ui/SeznamyGps.h"
+
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/TUkazateleNaUzly.h"
+#include "platform/DateTime.h"
+#include "platform/Numbers.h"
+
+namespace seznamygps {
+
+int Ppi(const QWidget* okno)
+{
+    const QScreen* s = okno && okno->screen() ? okno->screen() : nullptr;
+    const int ppi = s ? int(s->logicalDotsPerInch()) : 96;
+    return ppi > 0 ? ppi : 96;
+}
+
+void NastavSloupce(QTreeWidget* seznam, std::initializer_list<int> sirky, std::initializer_list<int> vpravo)
+{
+    const int ppi = Ppi(seznam);
+    int i = 0;
+    for (const int s : sirky) {
+        if (s > 0)
+            seznam->header()->resizeSection(i, s * ppi / 96);
+        ++i;
+    }
+    for (const int k : vpravo)
+        seznam->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    seznam->header()->setStretchLastSection(false);
+    seznam->header()->setSectionsMovable(false);
+}
+
+QTreeWidgetItem* PridejRadek(QTreeWidget* seznam, const QStringList& texty, const void* objekt)
+{
+    auto* r = new QTreeWidgetItem(texty);
+    r->setData(0, RoleObjektu, QVariant::fromValue(reinterpret_cast<quintptr>(objekt)));
+    for (int k = 0; k < texty.size(); ++k)
+        if (seznam->headerItem()->textAlignment(k) & Qt::AlignRight)
+            r->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    seznam->addTopLevelItem(r);
+    return r;
+}
+
+std::vector<QTreeWidgetItem*> Radky(const QTreeWidget* seznam)
+{
+    std::vector<QTreeWidgetItem*> v;
+    const int n = seznam->topLevelItemCount();
+    v.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        v.push_back(seznam->topLevelItem(i));
+    return v;
+}
+
+std::vector<QTreeWidgetItem*> VybraneRadky(const QTreeWidget* seznam)
+{
+    std::vector<QTreeWidgetItem*> v;
+    for (QTreeWidgetItem* r : Radky(seznam))
+        if (r->isSelected())
+            v.push_back(r);
+    return v;
+}
+
+void Serad(QTreeWidget* seznam, const std::function<int(const QTreeWidgetItem&, const QTreeWidgetItem&)>& porovnej,
+           bool vzestupne)
+{
+    std::vector<QTreeWidgetItem*> radky = Radky(seznam);
+    const std::vector<QTreeWidgetItem*> vybrane = VybraneRadky(seznam);
+    QTreeWidgetItem* aktualni = seznam->currentItem();
+    std::stable_sort(radky.begin(), radky.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        const int c = porovnej(*a, *b);
+        return vzestupne ? c < 0 : c > 0;
+    });
+    const QSignalBlocker ticho(seznam);
+    while (seznam->topLevelItemCount() > 0)
+        seznam->takeTopLevelItem(seznam->topLevelItemCount() - 1);
+    for (QTreeWidgetItem* r : radky)
+        seznam->addTopLevelItem(r);
+    if (aktualni)
+        seznam->setCurrentItem(aktualni, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* r : vybrane)
+        r->setSelected(true);
+}
+
+int PorovnejTexty(const QString& a, const QString& b)
+{
+    const int v = PorovnejNazvy(a.toStdString(), b.toStdString());
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+QString TextData(double datum)
+{
+    if (!(datum > 0))
+        return {};
+    return QString::fromStdString(bl::formatDate(bl::dateOfDayNumber(datum)));
+}
+
+QString TextCasu(double cas)
+{
+    if (!(cas > 0))
+        return {};
+    const bl::Time t = bl::timeOfDayNumber(cas);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", t.hour % 24, t.minute, t.second);
+    return QString::fromLatin1(buf);
+}
+
+QString TextVysky(double vyska)
+{
+    if (vyska == 0)
+        return {};
+    return QString::fromStdString(bl::formatInt(bl::roundHalfAway(vyska)));
+}
+
+int TPrubehLiskou::position() const { return liska_->value(); }
+void TPrubehLiskou::setPosition(int pozice) { liska_->setValue(pozice); }
+int TPrubehLiskou::maximum() const { return liska_->maximum(); }
+
+}  // namespace seznamygps

@@ -1,0 +1,69 @@
+#pragma once
+// What the list views of the GPS windows share: rows that carry their
+// object, right-aligned number columns, sorting by a compare function, and
+// the texts of dates, times and heights.
+#include <QString>
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+#include <functional>
+#include <initializer_list>
+
+#include "platform/Progress.h"
+
+class QProgressBar;
+class QTreeWidget;
+class QWidget;
+
+namespace seznamygps {
+
+inline constexpr int RoleObjektu = Qt::UserRole + 10;
+
+// Designed widths at 96 pixels per inch (0: left as it is) scaled to the
+// window's monitor, and the columns whose texts are right-aligned.
+void NastavSloupce(QTreeWidget* seznam, std::initializer_list<int> sirky, std::initializer_list<int> vpravo);
+
+// Appends a row with the object as its data; the columns right-aligned in
+// the header are right-aligned in the row too.
+QTreeWidgetItem* PridejRadek(QTreeWidget* seznam, const QStringList& texty, const void* objekt);
+
+template <class T>
+T* Objekt(const QTreeWidgetItem* radek)
+{
+    return radek ? reinterpret_cast<T*>(radek->data(0, RoleObjektu).value<quintptr>()) : nullptr;
+}
+
+// The rows in order (index 0 first).
+std::vector<QTreeWidgetItem*> Radky(const QTreeWidget* seznam);
+std::vector<QTreeWidgetItem*> VybraneRadky(const QTreeWidget* seznam);
+
+// Sorts the rows by `porovnej` (-1, 0, 1; descending reverses the sign);
+// rows that compare equal keep their order. Selection and the current row
+// stay.
+void Serad(QTreeWidget* seznam, const std::function<int(const QTreeWidgetItem&, const QTreeWidgetItem&)>& porovnej,
+           bool vzestupne);
+// Captions in the name order of places (model/TUkazateleNaUzly.h): -1, 0, 1.
+int PorovnejTexty(const QString& a, const QString& b);
+
+// "5.7.2014" of a day number, "8:30:00" of a time of day; empty for 0.
+QString TextData(double datum);
+QString TextCasu(double cas);
+// Whole metres, halves away from zero; empty for 0 (not known).
+QString TextVysky(double vyska);
+
+// The pixels per inch of the window's monitor (96 without one).
+int Ppi(const QWidget* okno);
+
+// A progress bar as long operations see it.
+class TPrubehLiskou : public bl::ProgressSink {
+public:
+    explicit TPrubehLiskou(QProgressBar* liska) : liska_(liska) {}
+    int position() const override;
+    void setPosition(int pozice) override;
+    int maximum() const override;
+
+private:
+    QProgressBar* liska_;
+};
+
+}  // namespace seznamygps

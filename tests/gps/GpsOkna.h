@@ -1,0 +1,65 @@
+#pragma once
+// What the tests of the GPS windows share: the sample map, a ride recorded
+// along its paths, a map host like the main window's, and driving dialogs.
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/TMapa.h"
+#include "model/Piktogramy.h"
+#include "model/TPlatno.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+
+class QWidget;
+
+namespace gpstest {
+
+// The sample region 901 (with its catalogue), read once per test program.
+// Tests may add and remove GPS records; they leave its places and paths.
+struct Vzorova {
+    TStat stat;
+    std::unique_ptr<TOblast> oblast;
+    std::string slozka;  // the maps folder
+};
+Vzorova& Mapa901();
+
+// A route of `useku` legs along the paths of the region from its place
+// `start` (id), never taking a path twice; the caller owns the route (not
+// its places and paths).
+std::unique_ptr<TTrasa> TrasaPoCestach(TOblast& oblast, int start, int useku);
+
+// A ride recorded along the route: every place and shape point of it, a
+// few metres off as a GPS receiver is, with heights from the places and
+// times at 18 km/h from 5.7.2014 06:30:00Z. Split into `stop` tracks; with
+// a route of its places and `bodu` waypoints at its named places.
+std::string GpxJizdy(const TTrasa& trasa, int stop, bool sTrasou, int bodu);
+
+// A picture with the sample map drawn into it, as the main window holds it.
+struct HostMapy {
+    QImage obraz;
+    QPainter painter;
+    TPlatno platno;
+    TMapa mapa;
+    TPiktogramy ikony{16};
+    int kresleni = 0;  // how often the window showed it
+    HostMapy(int w, int h);
+    ~HostMapy();
+};
+
+// Runs `akce` on the next modal dialog once it is shown.
+void naDialogu(std::function<void(QWidget*)> akce);
+// Saves the widget's picture into the test artefacts.
+void snimek(QWidget* w, const QString& jmeno);
+// The picture of the map with the tool window over its top-left corner.
+void snimekSMapou(const QImage& mapa, QWidget* okno, const QString& jmeno);
+// The window at 144 dpi: its font 1.5 times as large for the snapshot.
+void snimek144(QWidget* w, const QString& jmeno, const std::function<void()>& pred = {});
+
+}  // namespace gpstest
