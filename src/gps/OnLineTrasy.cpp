@@ -99,7 +99,7 @@ std::string StahniOnLineTrasu(const std::string& mapa, const std::string& adresa
         return {};
     const bl::HttpResult seznam = StahniOnLine(AdresaSeznamuOnLineTras(adresaDeniku, mapa), caSoubor);
     if (!seznam.ok) {
-        bl::showMessage(NahradText(Zpravy().Form1.SeznamTrasNestazen, "#", seznam.error), bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", seznam.error), bl::MessageKind::Error);
         return {};
     }
     TUkazateleNaTrasy trasy;
@@ -121,12 +121,12 @@ std::string StahniOnLineTrasu(const std::string& mapa, const std::string& adresa
     const QString slozka = bl::Folders::tempFolder();
     const std::string soubor = (slozka.isEmpty() ? QString() : slozka + "trasa.t").toStdString();
     if (zvolena->AdresaOnline.empty() || soubor.empty()) {
-        bl::showMessage(NahradText(Zpravy().Form1.TrasaNestazena, "#", zvolena->Nazev), bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", zvolena->Nazev), bl::MessageKind::Error);
         return {};
     }
     const bl::HttpResult r = StahniOnLine(zvolena->AdresaOnline, caSoubor, soubor);
     if (!r.ok) {
-        bl::showMessage(NahradText(Zpravy().Form1.TrasaNestazena, "#", r.error), bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", r.error), bl::MessageKind::Error);
         return {};
     }
     return soubor;

@@ -1,6 +1,8 @@
 #include "GpsOkna.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -138,12 +140,12 @@ HostMapy::HostMapy(int w, int h)
 
 HostMapy::~HostMapy() { painter.end(); }
 
-void naDialogu(std::function<void(QWidget*)> akce)
+void naDialogu(const QString& jmeno, std::function<void(QWidget*)> akce)
 {
-    QTimer::singleShot(0, [akce]() {
+    QTimer::singleShot(0, [jmeno, akce]() {
         QWidget* d = QApplication::activeModalWidget();
-        if (!d) {
-            naDialogu(akce);
+        if (!d || (!jmeno.isEmpty() && d->objectName() != jmeno)) {
+            naDialogu(jmeno, akce);
             return;
         }
         EXPECT_TRUE(QTest::qWaitForWindowActive(d));
@@ -151,7 +153,13 @@ void naDialogu(std::function<void(QWidget*)> akce)
     });
 }
 
-void snimek(QWidget* w, const QString& jmeno) { w->grab().save(bltest::artefactDir() + "/" + jmeno + ".png"); }
+void naDialogu(std::function<void(QWidget*)> akce) { naDialogu(QString(), std::move(akce)); }
+
+void snimek(QWidget* w, const QString& jmeno)
+{
+    QApplication::processEvents();
+    w->grab().save(bltest::artefactDir() + "/" + jmeno + ".png");
+}
 
 void snimekSMapou(const QImage& mapa, QWidget* okno, const QString& jmeno)
 {
@@ -167,18 +175,32 @@ void snimekSMapou(const QImage& mapa, QWidget* okno, const QString& jmeno)
 
 void snimek144(QWidget* w, const QString& jmeno, const std::function<void()>& pred)
 {
+    // What a monitor of 144 pixels per inch does to the window: text 1.5
+    // times as many pixels, and the sizes the window scales by its monitor.
     const QFont puvodni = w->font();
     const QSize velikost = w->size();
     QFont f = puvodni;
     f.setPointSizeF(f.pointSizeF() * 1.5);
     w->setFont(f);
     w->resize(velikost * 3 / 2);
+    std::vector<std::pair<QHeaderView*, std::vector<int>>> sloupce;
+    for (QTreeWidget* s : w->findChildren<QTreeWidget*>()) {
+        std::vector<int> sirky;
+        for (int i = 0; i < s->columnCount(); ++i) {
+            sirky.push_back(s->header()->sectionSize(i));
+            s->header()->resizeSection(i, sirky.back() * 3 / 2);
+        }
+        sloupce.emplace_back(s->header(), std::move(sirky));
+    }
     if (pred)
         pred();
     QApplication::processEvents();
     snimek(w, jmeno);
     w->setFont(puvodni);
     w->resize(velikost);
+    for (auto& [h, sirky] : sloupce)
+        for (size_t i = 0; i < sirky.size(); ++i)
+            h->resizeSection(int(i), sirky[i]);
 }
 
 }  // namespace gpstest

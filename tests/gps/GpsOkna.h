@@ -53,8 +53,10 @@ struct HostMapy {
     ~HostMapy();
 };
 
-// Runs `akce` on the next modal dialog once it is shown.
+// Runs `akce` on the next modal dialog once it is shown; with a name, on
+// the modal dialog of that object name.
 void naDialogu(std::function<void(QWidget*)> akce);
+void naDialogu(const QString& jmeno, std::function<void(QWidget*)> akce);
 // Saves the widget's picture into the test artefacts.
 void snimek(QWidget* w, const QString& jmeno);
 // The picture of the map with the tool window over its top-left corner.

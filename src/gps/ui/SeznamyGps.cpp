@@ -1,6 +1,7 @@
 #include "gps/ui/SeznamyGps.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTreeWidget>
@@ -22,6 +23,14 @@ int Ppi(const QWidget* okno)
     return ppi > 0 ? ppi : 96;
 }
 
+void NastavVelikost(QWidget* okno, QSize velikost, QSize minimum)
+{
+    const int ppi = Ppi(okno);
+    const QSize rozvrzeni = okno->layout() ? okno->layout()->minimumSize() : QSize();
+    okno->setMinimumSize((minimum * ppi / 96).expandedTo(rozvrzeni));
+    okno->resize((velikost * ppi / 96).expandedTo(okno->minimumSize()));
+}
+
 void NastavSloupce(QTreeWidget* seznam, std::initializer_list<int> sirky, std::initializer_list<int> vpravo)
 {
     const int ppi = Ppi(seznam);
@@ -35,6 +44,14 @@ void NastavSloupce(QTreeWidget* seznam, std::initializer_list<int> sirky, std::i
         seznam->headerItem()->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
     seznam->header()->setStretchLastSection(false);
     seznam->header()->setSectionsMovable(false);
+    seznam->header()->setSectionsClickable(true);
+}
+
+void RozsirSloupec(QTreeWidget* seznam, int sloupec, const QString& vzor)
+{
+    const int sirka = seznam->fontMetrics().horizontalAdvance(vzor) + seznam->fontMetrics().averageCharWidth() * 2;
+    if (seznam->header()->sectionSize(sloupec) < sirka)
+        seznam->header()->resizeSection(sloupec, sirka);
 }
 
 QTreeWidgetItem* PridejRadek(QTreeWidget* seznam, const QStringList& texty, const void* objekt)

@@ -23,6 +23,10 @@ inline constexpr int RoleObjektu = Qt::UserRole + 10;
 // window's monitor, and the columns whose texts are right-aligned.
 void NastavSloupce(QTreeWidget* seznam, std::initializer_list<int> sirky, std::initializer_list<int> vpravo);
 
+// The column at least as wide as `vzor` in the list's font (dates and
+// times, whose designed widths were measured in another font).
+void RozsirSloupec(QTreeWidget* seznam, int sloupec, const QString& vzor);
+
 // Appends a row with the object as its data; the columns right-aligned in
 // the header are right-aligned in the row too.
 QTreeWidgetItem* PridejRadek(QTreeWidget* seznam, const QStringList& texty, const void* objekt);
@@ -53,6 +57,11 @@ QString TextVysky(double vyska);
 
 // The pixels per inch of the window's monitor (96 without one).
 int Ppi(const QWidget* okno);
+
+// The designed size at 96 pixels per inch as the window's initial and
+// minimum size, scaled to its monitor and never below what its layout
+// needs (texts of another font or language may be wider).
+void NastavVelikost(QWidget* okno, QSize velikost, QSize minimum);
 
 // A progress bar as long operations see it.
 class TPrubehLiskou : public bl::ProgressSink {

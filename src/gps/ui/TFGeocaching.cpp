@@ -40,7 +40,7 @@ TFGeocaching::TFGeocaching(QWidget* rodic) : QDialog(rodic), ui_(std::make_uniqu
     ui_->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(false);
-    resize(402 * Ppi(this) / 96, 126 * Ppi(this) / 96);
+    NastavVelikost(this, {402, 126}, {410, 150});
     NastavSloupce(ui_->LVKese, {100, 280}, {});
     ui_->LVKese->installEventFilter(this);
     for (QWidget* w :

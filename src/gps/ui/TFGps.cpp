@@ -66,12 +66,20 @@ TFGps::TFGps(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFGps>()
     ui_->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(false);
+    NastavVelikost(this, {392, 187}, {320, 150});
     for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes}) {
         NastavSloupce(s, {100, 0, 55, 55, 100}, {1, 2, 3});
         s->installEventFilter(this);
     }
     NastavSloupce(ui_->LVWpts, {90, 40, 70, 70, 55, 55, 90}, {1, 2, 3, 4, 5});
     ui_->LVWpts->installEventFilter(this);
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts}) {
+        const int datum = s == ui_->LVWpts ? 4 : 2;
+        RozsirSloupec(s, datum, QStringLiteral("28.12.2014"));
+        RozsirSloupec(s, datum + 1, QStringLiteral("18:28:28"));
+    }
+    RozsirSloupec(ui_->LVWpts, 2, QStringLiteral("49°24'36.00\"N"));
+    RozsirSloupec(ui_->LVWpts, 3, QStringLiteral("16°30'36.00\"E"));
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->BNovy, ui_->BNacist, ui_->BOdstranit, ui_->BDetail})
         w->installEventFilter(this);
 

@@ -76,8 +76,18 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
     ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
     ui_->TSTrasa->setShape(QTabBar::RoundedSouth);
+    ui_->TSTrasa->setExpanding(false);
+    // The picture's size must not push the tabs out of the panel.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->PStred, ui_->SBProfil, ui_->LVStatistika})
+        w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    ui_->TSTrasa->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui_->TSTrasa->setMinimumHeight(ui_->TSTrasa->sizeHint().height());
     NastavSloupce(ui_->LVTrack, {100, 40, 80, 80, 55, 55, 150}, {1, 2, 3, 4, 5});
     NastavSloupce(ui_->LVStatistika, {220, 400}, {});
+    RozsirSloupec(ui_->LVTrack, 2, QStringLiteral("49°24'36.00\"N"));
+    RozsirSloupec(ui_->LVTrack, 3, QStringLiteral("16°30'36.00\"E"));
+    RozsirSloupec(ui_->LVTrack, 4, QStringLiteral("28.12.2014"));
+    RozsirSloupec(ui_->LVTrack, 5, QStringLiteral("18:28:28"));
     ui_->SOddelovac->setStretchFactor(0, 1);
     ui_->SOddelovac->setStretchFactor(1, 0);
     ui_->SOddelovac->setSizes({height() - 180 * Ppi(this) / 96, 180 * Ppi(this) / 96});
@@ -157,8 +167,8 @@ bool TFStopa::Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TPiktogr
     NaplnBody();
     ui_->LVStatistika->clear();
     ui_->TSTrasa->setCurrentIndex(0);
-    show();
-    VykresliProfil(true);
+    // The profile needs the laid-out size: it is drawn when the window shows.
+    vykreslitPriZobrazeni_ = true;
     const bool waypointy = stat_ && !stat_->Waypointy.Prazdny();
     ui_->MWptsPodleCasu->setEnabled(waypointy);
     ui_->MWptsPodlePolohy->setEnabled(waypointy);
@@ -175,6 +185,15 @@ bool TFStopa::Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TPiktogr
     vytvorenaMista = vytvorenaMista_;
     zmenenoNastaveni = zmenenoNastaveni_;
     return zmenenoNastaveni_;
+}
+
+void TFStopa::showEvent(QShowEvent* udalost)
+{
+    QDialog::showEvent(udalost);
+    if (vykreslitPriZobrazeni_) {
+        vykreslitPriZobrazeni_ = false;
+        VykresliProfil(true);
+    }
 }
 
 void TFStopa::VytvorTrasy()
@@ -241,7 +260,10 @@ void TFStopa::VykresliProfil(bool statistiky)
     const bool pevneMax = !rychlosti && n.MaxY;
     profil_->NastavPlatno(nullptr, nullptr, n.AutoX, autoY, pevneMin, pevneMax, n.MrizkaX, n.MrizkaY, nullptr, f, f,
                           prubeh_.get());
-    const QSize plocha = ui_->SBProfil->viewport()->size();
+    // A fitted side never needs its scroll bar, the other one always has it.
+    ui_->SBProfil->setHorizontalScrollBarPolicy(n.AutoX ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    ui_->SBProfil->setVerticalScrollBarPolicy(autoY ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    const QSize plocha = ui_->SBProfil->maximumViewportSize();
     const int okraj = int(40 * f);
     const double x = n.AutoX ? double(std::max(plocha.width() - okraj, 1)) : n.PomerX;
     const double y = autoY ? double(std::max(plocha.height() - okraj, 1)) : n.PomerY;
@@ -562,6 +584,11 @@ void TFStopa::wheelEvent(QWheelEvent* udalost)
 
 bool TFStopa::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    if (objekt == ui_->SBProfil->viewport() && udalost->type() == QEvent::Resize && stopa_ && isVisible()
+        && !vykreslitPriZobrazeni_) {
+        VykresliProfil(false);
+        UmistiPuntik();
+    }
     if (objekt == ui_->PuntikProfil && udalost->type() == QEvent::Paint) {
         QPainter p(ui_->PuntikProfil);
         p.setRenderHint(QPainter::Antialiasing);

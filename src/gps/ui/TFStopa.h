@@ -77,6 +77,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void wheelEvent(QWheelEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
 
 private:
     void VytvorTrasy();
@@ -114,6 +115,7 @@ private:
     bool smazanBod_ = false;
     bool vytvorenaMista_ = false;
     bool zmenenoNastaveni_ = false;
+    bool vykreslitPriZobrazeni_ = false;
     QTimer TPuntik;
 };
 
