@@ -23,6 +23,7 @@
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/HledaniTrasy.h"
+#include "support/ReferencniHledani.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 

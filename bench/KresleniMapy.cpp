@@ -1,8 +1,9 @@
 // Drawing the map view into a 1920 x 1080 picture with every layer on: the
 // sample map 901;902 fitted whole, the generated 50 000-place region fitted
-// whole and at about 1:25 000; a pan of 100 px (the picture shifted and the
-// strip that came into view drawn); the place and path hit tests at random
-// points of the large region.
+// whole and at about 1:25 000 (redrawn, and drawn for the first time by a
+// new view whose texts and pictograms are not made yet); a pan of 100 px (the
+// picture shifted and what changed drawn); the place and path hit tests at
+// random points of the large region.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -51,6 +52,9 @@ struct TKresba {
         z.ZobrazitMeritko = true;
         z.Pismo = &pismo;
         z.AdresaWebu = true;
+        z.StartTrasy = true;
+        z.StartStopy = true;
+        z.Media = true;
         mapa.NastavZobrazeni(z);
     }
 };
@@ -128,6 +132,25 @@ static void BM_Velka25000(benchmark::State& state)
     Prekresli(state, k);
 }
 BENCHMARK(BM_Velka25000)->Unit(benchmark::kMillisecond);
+
+// The first draw of a new view: its pictures of texts and pictograms and
+// its path grid are made on the way.
+static void BM_Velka25000Poprve(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto k = std::make_unique<TKresba>(Velka().oblast.get(), nullptr);
+        k->mapa.ZobrazCelouOblast();
+        k->mapa.NastavMeritko(25000);
+        state.ResumeTiming();
+        k->mapa.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
+        benchmark::DoNotOptimize(k->obrazek.constBits());
+        state.PauseTiming();
+        k.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Velka25000Poprve)->Unit(benchmark::kMillisecond);
 
 // The view at 1:25 000, moved by 100 px back and forth.
 static void BM_Posun100(benchmark::State& state)

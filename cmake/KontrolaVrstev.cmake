@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # The forms of a folder (ui/) may use more, so they are not checked here.
 # An include names its layer by its folder: "gps/model/TTrack.h" is of
 # gps/model, which lies far below gps.
-set(vrstvy platform model language gps/model settings routes regions routing map gps)
+set(vrstvy platform model language gps/model settings routes regions routing map gps diary)
 set(chyby "")
 set(povolene "")
 foreach(slozka ${vrstvy})

@@ -31,8 +31,10 @@ bl_install_packages() {
   fi
 }
 
+# bl_configure_and_build <folder> [cmake options...]
 bl_configure_and_build() {
   local dir="$1"
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   cmake --build "$dir" -j"$(nproc)"
 }

@@ -3,6 +3,7 @@
 // of a view walks only the paths whose box meets the view. A path whose box
 // misses the view has every segment beyond one side of it, so the cache
 // holds exactly what a walk over all paths would give, in the same order.
+#include <cstdint>
 #include <vector>
 
 #include "map/TMapa.h"
@@ -13,8 +14,7 @@ class TUzel;
 
 struct TMapa::TIndexHran {
     const TOblast* Oblast = nullptr;
-    int PocetCest = -1;
-    int PocetMist = -1;
+    std::uint64_t Revize = 0;  // of the region it was built from
     std::vector<THrana*> Hrany;  // the region's list order
     struct TBox {
         double zapad, jih, vychod, sever;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
 #include "map/TIndexHran.h"
 #include "model/Geometrie.h"
@@ -47,7 +48,7 @@ struct TObdelnik {
 
 }  // namespace
 
-TMapa::TMapa() : Pravitko(std::make_unique<TBody>()) {}
+TMapa::TMapa() : Pravitko(std::make_unique<TBody>()), texty_(std::make_unique<TTextyMapy>()) {}
 
 TMapa::~TMapa() = default;
 

@@ -7,7 +7,13 @@
 // it (NastavZobrazeni), positions it with a fit, a zoom or the scroll bars
 // and draws it (Vykresli). While drawing it records in screen coordinates
 // what it put where; the hit tests read those caches, never the model.
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QPolygon>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +30,7 @@ class TTrack;
 class TWpt;
 class TPlatno;
 class TPiktogramy;
+class TTextyMapy;
 class THlavickaOblasti;
 class TZakladniInfo;
 class TUkazateleNaUzly;
@@ -63,9 +70,12 @@ struct TObrysEntityMapy {
     bool Viditelny = false;  // both ends strictly inside the output rectangle
 };
 struct TEntitaMapy {
+    // The box of the outline points inside the output (of all of them when
+    // none is inside).
     int Horni = 0, Dolni = 0, Levy = 0, Pravy = 0;
     std::vector<TObrysEntityMapy> Obrys;
     TEntita* Entita = nullptr;  // null in the label registry
+    QRect Obalka;               // the box of all outline points
 };
 struct TTrackMapy {
     int y1 = 0, y2 = 0, x1 = 0, x2 = 0;
@@ -81,6 +91,20 @@ using THranyMapy = std::vector<THranaMapy>;
 using TEntityMapy = std::vector<TEntitaMapy>;
 using TTracksMapy = std::vector<TTrackMapy>;
 using TOblastiMapy = std::vector<TOblastMapy>;
+
+// Calls f(path, first, end) for every run of consecutive records of one path
+// (the records [first, end) of `hrany`).
+template <class F>
+void ProBehyCest(const THranyMapy& hrany, F&& f)
+{
+    for (size_t i = 0; i < hrany.size();) {
+        size_t konec = i;
+        while (konec < hrany.size() && hrany[konec].Hrana == hrany[i].Hrana)
+            ++konec;
+        f(hrany[i].Hrana, i, konec);
+        i = konec;
+    }
+}
 
 // The segment can reach the box: false only when both ends lie beyond the
 // same side of it (edges count as inside).
@@ -283,6 +307,27 @@ public:
     bool JeUzelZobrazen(const TUzel* uzel) const;
     // Records the rectangle unless it overlaps one already recorded.
     static bool ZaregistrujObdelnikPopisku(TEntityMapy& registr, int levy, int horni, int pravy, int dolni);
+    // Records a visible object in the object cache and returns its record
+    // (valid until the next one is added), or null when the object is not
+    // visible: an area or line that lies wholly beyond one side of the
+    // output, a label that is not wholly inside it.
+    TEntitaMapy* PridejEntituMapy(TEntita* entita);
+    // The rectangles that the pictograms, place labels and height labels of
+    // the last draw claimed, in the order they claimed them; no two overlap.
+    TEntityMapy PopiskyMist;
+
+    // Font sizes of the place labels for a label mode and the scale measure
+    // s': the highlighted places (also the route's fallback), importance 1
+    // to 5 (0: no label; the last also sizes the height labels).
+    static std::array<int, 6> RadekPopisu(int rezimPopisu, double s);
+    // The pictograms' scale: the paint device's pixels per inch / 96. A host
+    // that draws into a picture for a screen of other than 96 dpi gives the
+    // picture that screen's dots per metre (QImage::setDotsPerMeterX/Y), as
+    // it gives the view that screen's display factor; texts keep their
+    // sizes from the display factor alone.
+    double FaktorPiktogramu() const;
+    // The side of a pictogram on this canvas in pixels.
+    int VelikostPiktogramu() const;
 
     // --- drawing --------------------------------------------------------------
     // One complete picture of the view. `zvyraznene` is a place or a path
@@ -310,7 +355,7 @@ private:
         const TTrasa* trasa = nullptr;
         int useku = 0;
         const TOblast* oblast = nullptr;
-        int cest = 0, mist = 0;
+        std::uint64_t revize = 0;  // of the region: any edit of places, paths, objects
         bool operator==(const TKlicPohledu&) const = default;
     };
 
@@ -323,7 +368,8 @@ private:
     // Layers.
     void VykresliPrehledOblasti();
     void VykresliObrysSveta();
-    void VykresliMeritko();
+    // Without `kreslit` only the box it would take.
+    QRect VykresliMeritko(bool kreslit = true);
     void VykresliSvy();
     void VykresliStopy(int rezim);
     void VykresliStopu(const TTrack& stopa, int sirka, uint32_t barva);
@@ -334,8 +380,45 @@ private:
     void VykresliMosty();
     void VykresliWaypointy();
     void VykresliPravitko();
-    void VykresliAdresuWebu();
+    QRect VykresliAdresuWebu(bool kreslit = true);
     void VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze);
+    void VykresliPlochy();
+    void VykresliLinie();
+    void OznacBodyObrysu();
+    const QBrush* Vzor(int druh);
+    void VykresliStoupani();
+    void VykresliPiktogramy(int mez);
+    void VykresliCislaTras(int velikost);
+    void VykresliNazvyEntit(int velikost);
+    void VykresliNapisy();
+    void VykresliNazvyCest(int velikost);
+    void VykresliStartStop(int rezim);
+    void VykresliStartTrasy(const TTrasa* trasa);
+    void VykresliSipku(double x, double y, double uhel, int g, uint32_t barva);
+    void VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<int, 6>& radek, const TTrasa* trasa);
+
+    // The label font (or Calibri 10) at a size in points; on a picture or
+    // the screen the size is taken at 96 pixels per inch, the display
+    // factor having scaled it already.
+    QFont PismoMapy(int velikost) const;
+    // The font of a text layer of size a (VelikostTextu) in the text cache.
+    int PismoVrstvy(int a);
+    uint32_t BarvaPisma() const;
+    // Size of map texts in points: trunc(a * 0.4 + 1) on the printer,
+    // trunc(a * display factor) elsewhere.
+    int VelikostTextu(int a) const;
+    // Marks, labels and names that the last draw put down, for moving the
+    // picture: what changed between two draws is drawn again.
+    struct TPolozkaKresby {
+        QRect Obdelnik;
+        size_t Klic = 0;
+    };
+    void ZaznamenejPolozku(const QRect& r, size_t klic);
+    // Whether a mark in this rectangle reaches what is being drawn.
+    bool VOkne(const QRect& r) const;
+    // Whether a name in this outline lies wholly inside the output and off
+    // the pictograms, scale bar and credit line claimed so far.
+    bool MaMistoNazev(const QPolygonF& obrys) const;
 
     std::unique_ptr<TIndexHran> index_;
     TKlicPohledu klicHran_;
@@ -345,4 +428,20 @@ private:
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
     // shifted picture must draw again.
     std::vector<QRect> pevneZnacky_;
+    std::vector<TPolozkaKresby> polozky_;
+    // The piece of each path that carries its route numbers in this draw.
+    std::vector<std::pair<const THrana*, const THranaMapy*>> usekyCisel_;
+    // The screen points of the object PridejEntituMapy took last, as the
+    // cache records them and unrounded for drawing (so that a moved view
+    // draws the same pixels), and the box of all of them.
+    QPolygon body_;
+    QPolygonF bodyF_;
+    QRect obalka_;
+    std::unique_ptr<TTextyMapy> texty_;
+    // Pictograms drawn once per index and size, for pictures and the screen.
+    std::vector<std::pair<int, QImage>> obrazkyPiktogramu_;
+    const TPiktogramy* piktogramyObrazku_ = nullptr;
+    std::array<QBrush, 5> vzory_;
+    const TPiktogramy* vzoryZ_ = nullptr;
+    int vzoryVelikost_ = 0;
 };

@@ -8,8 +8,13 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
+#include <QRegion>
+
+#include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
+#include "map/TIndexHran.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/Konstanty.h"
@@ -67,9 +72,20 @@ TMapa::TKlicPohledu TMapa::KlicPohledu(const TTrasa* trasa) const
     k.trasa = trasa;
     k.useku = trasa ? trasa->Hrany->Pocet() : 0;
     k.oblast = Oblast;
-    k.cest = Oblast ? Oblast->Hrany.Pocet() : 0;
-    k.mist = Oblast ? Oblast->Uzly.Pocet() : 0;
+    k.revize = Oblast ? Oblast->Revize() : 0;
     return k;
+}
+
+bool TMapa::VOkne(const QRect& r) const
+{
+    if (okno_.empty())
+        return true;
+    return std::any_of(okno_.begin(), okno_.end(), [&](const QRect& o) { return o.intersects(r); });
+}
+
+void TMapa::ZaznamenejPolozku(const QRect& r, size_t klic)
+{
+    polozky_.push_back({r, klic});
 }
 
 bool TMapa::VOkne(double x1, double y1, double x2, double y2, double okraj) const
@@ -148,6 +164,7 @@ void TMapa::Vykresli(const TTrasa* trasa, const TZakladniInfo* zvyraznene, bool 
     VykresliVrstvy(trasa, prestavet, rezimPrekryvu);
 }
 
+
 void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyraznene, int rezimPrekryvu)
 {
     if (!Platno || !MaPlochu())
@@ -205,13 +222,58 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
         oblast += r;
 
     zvyraznene_ = zvyraznene;
-    okno_ = std::move(okno);
-    pevneZnacky_.clear();
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setClipRegion(oblast, Qt::IntersectClip);
-    VykresliVrstvy(trasa, false, rezimPrekryvu);
-    p.restore();
+    const std::vector<TPolozkaKresby> predtim = std::move(polozky_);
+    // `kde` clips; `okno` (covering it) tells the layers what to skip.
+    const auto kresli = [&](const QRegion& kde, const std::vector<QRect>& okno) {
+        okno_ = okno;
+        pevneZnacky_.clear();
+        QPainter& p = Platno->Painter();
+        p.save();
+        p.setClipRegion(kde, Qt::IntersectClip);
+        VykresliVrstvy(trasa, false, rezimPrekryvu);
+        p.restore();
+    };
+    kresli(oblast, okno);
+
+    // Labels, names and symbols that differ from the shifted ones of the
+    // last draw (a label pushed inside at an edge, one that a new label
+    // displaced, a symbol that just came in or went out): where either
+    // stands is drawn again, so the picture equals a full draw.
+    const auto klic = [](const QRect& r, size_t k) {
+        return std::tuple(r.left(), r.top(), r.width(), r.height(), k);
+    };
+    std::vector<std::tuple<int, int, int, int, size_t>> stare, nove;
+    for (const TPolozkaKresby& z : predtim)
+        stare.push_back(klic(z.Obdelnik.translated(dx, dy), z.Klic));
+    for (const TPolozkaKresby& z : polozky_)
+        nove.push_back(klic(z.Obdelnik, z.Klic));
+    std::sort(stare.begin(), stare.end());
+    std::sort(nove.begin(), nove.end());
+    std::vector<std::tuple<int, int, int, int, size_t>> jine;
+    std::set_symmetric_difference(stare.begin(), stare.end(), nove.begin(), nove.end(), std::back_inserter(jine));
+    // The changed rectangles, those that touch merged, so that the layers
+    // test few of them.
+    std::vector<QRect> zmeny;
+    for (const auto& [x, y, w, h, k] : jine)
+        if (const QRect r = QRect(x, y, w, h) & vystup; !r.isEmpty())
+            zmeny.push_back(r);
+    for (bool slouceno = true; slouceno;) {
+        slouceno = false;
+        for (size_t i = 0; i < zmeny.size() && !slouceno; ++i)
+            for (size_t j = i + 1; j < zmeny.size(); ++j)
+                if (zmeny[i].adjusted(-8, -8, 8, 8).intersects(zmeny[j])) {
+                    zmeny[i] |= zmeny[j];
+                    zmeny.erase(zmeny.begin() + std::ptrdiff_t(j));
+                    slouceno = true;
+                    break;
+                }
+    }
+    QRegion znovu;
+    for (const QRect& r : zmeny)
+        znovu += r;
+    znovu -= oblast;
+    if (!znovu.isEmpty())
+        kresli(znovu, zmeny);
     okno_.clear();
 }
 
@@ -234,9 +296,24 @@ void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
         klicHran_ = klic;
     }
 
-    // Map objects (areas, and lines above 800 px per degree) are drawn here
-    // into the object cache.
+    // Scale measures: s at display factor 1, s' as the printer counts it.
+    const double s = BoduNaStupenX / FaktorZobrazeni;
+    const double s2 = JeTiskarna() ? 1.3 * s : s;
+    polozky_.clear();
+    usekyCisel_.clear();
+    PopiskyMist.clear();
+    // Labels keep off the scale bar and the credit line drawn over them.
+    for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),
+                           AdresaWebu ? VykresliAdresuWebu(false) : QRect()})
+        if (!r.isNull())
+            ZaregistrujObdelnikPopisku(PopiskyMist, r.left(), r.top(), r.right(), r.bottom());
+    if (!index_ || !index_->Plati(Oblast))
+        index_ = Oblast ? std::make_unique<TIndexHran>(*Oblast) : nullptr;
+
     EntityMapy.clear();
+    VykresliPlochy();
+    if (s > 800)
+        VykresliLinie();
 
     if (RezimUprav)
         VykresliSvy();
@@ -265,8 +342,27 @@ void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
 
     MezPiktogramu = std::max(0, 6 - L);
 
-    // Slope marks, pictograms, route numbers, object names, map texts, path
-    // names, start marks and place labels are drawn here.
+    if (StoupaniCest > 0 && s2 > 4000)
+        VykresliStoupani();
+    // Pictograms at every display factor, sized by the device's resolution.
+    if (MezPiktogramu > 0 && index_)
+        VykresliPiktogramy(MezPiktogramu);
+    if (CykloZnaceni && CislaTras && L <= 1) {
+        const int a = s2 > 20000 ? 12 : s2 > 15000 ? 10 : s2 > 10000 ? 9 : s2 > 7000 ? 8 : s2 > 4000 ? 7 : 0;
+        if (a)
+            VykresliCislaTras(a);
+    }
+    if (const int a = s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0)
+        VykresliNazvyEntit(a);
+    VykresliNapisy();
+    if (const int a = s > 100000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0)
+        VykresliNazvyCest(a);
+    if (StartStopy)
+        VykresliStartStop(rezim);
+    if (StartTrasy)
+        VykresliStartTrasy(trasa);
+    if (index_)
+        VykresliNazvyMist(zvyraznene_, RadekPopisu(RezimPopisu, s2), trasa);
 
     if (prestavet || !(klic == klicUzlu_)) {
         SestavUzlyMapy();
@@ -299,8 +395,8 @@ void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze)
         return;
     if (!VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2))
         return;
-    VykresliUsecku(*Platno, u.x1, u.y1, u.x2, u.y2, carkovani != 0 ? StylCarkovana : StylPlna, sirka,
-                   Trunc(carkovani * 1.5), faze, barva, Antialiasing);
+    ::VykresliUsekCesty(*Platno, *u.Hrana, pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, u.x1, u.y1, u.x2, u.y2,
+                        faze, Antialiasing);
 }
 
 void TMapa::VykresliTunely()
@@ -658,20 +754,29 @@ void TMapa::VykresliPravitko()
     p.restore();
 }
 
-void TMapa::VykresliAdresuWebu()
+QRect TMapa::VykresliAdresuWebu(bool kreslit)
 {
     QPainter& p = Platno->Painter();
     p.save();
-    p.setFont(PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni)));
+    {
+        // The credit line has a face of its own, whatever the label font.
+        QFont f = PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni));
+        if (!JeTiskarna())
+            BodyPri96Dpi(f, p.device());
+        p.setFont(f);
+    }
     const QString text = QString::fromUtf8(::AdresaWebu.data(), qsizetype(::AdresaWebu.size()));
     const int x = VystupPravy - p.fontMetrics().horizontalAdvance(text) - 5;
     const int y = VystupHorni;
-    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        VykresliTextVlevoNahore(p, x + dx, y + dy, text, BarvaPodkladuNazvu);
-    VykresliTextVlevoNahore(p, x, y, text, Pismo ? uint32_t(Pismo->Barva) : 0);
-    pevneZnacky_.push_back(QRect(x - 1, y - 1, p.fontMetrics().horizontalAdvance(text) + 3,
-                                 p.fontMetrics().height() + 2));
+    const QRect r(x - 1, y - 1, p.fontMetrics().horizontalAdvance(text) + 3, p.fontMetrics().height() + 2);
+    if (kreslit) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            VykresliTextVlevoNahore(p, x + dx, y + dy, text, BarvaPodkladuNazvu);
+        VykresliTextVlevoNahore(p, x, y, text, Pismo ? uint32_t(Pismo->Barva) : 0);
+        pevneZnacky_.push_back(r);
+    }
     p.restore();
+    return r;
 }
 
 void TMapa::UmistiPuntik()

@@ -100,10 +100,10 @@ bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin,
 // --- the path index -----------------------------------------------------------
 
 TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
-    : Oblast(&oblast), PocetCest(oblast.Hrany.Pocet()), PocetMist(oblast.Uzly.Pocet())
+    : Oblast(&oblast), Revize(oblast.Revize())
 {
-    Hrany.reserve(size_t(PocetCest));
-    Boxy.reserve(size_t(PocetCest));
+    Hrany.reserve(size_t(oblast.Hrany.Pocet()));
+    Boxy.reserve(size_t(oblast.Hrany.Pocet()));
     double zapad = DBL_MAX, jih = DBL_MAX, vychod = -DBL_MAX, sever = -DBL_MAX;
     for (THrana* h : oblast.Hrany) {
         TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
@@ -200,6 +200,13 @@ void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, doubl
     const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
     const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
     const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
+    // Every cell: every place, already in list order.
+    if (c0 == 0 && r0 == 0 && c1 == Sloupcu - 1 && r1 == Radku - 1) {
+        vysledek.resize(Uzly.size());
+        for (size_t i = 0; i < vysledek.size(); ++i)
+            vysledek[i] = int(i);
+        return;
+    }
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             const size_t b = size_t(r * Sloupcu + c);
@@ -211,7 +218,7 @@ void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, doubl
 
 bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
 {
-    return oblast == Oblast && oblast && oblast->Hrany.Pocet() == PocetCest && oblast->Uzly.Pocet() == PocetMist;
+    return oblast == Oblast && oblast && oblast->Revize() == Revize;
 }
 
 void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double sever,

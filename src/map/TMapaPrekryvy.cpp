@@ -121,17 +121,15 @@ void TMapa::VykresliObrysSveta()
     p.restore();
 }
 
-void TMapa::VykresliMeritko()
+QRect TMapa::VykresliMeritko(bool kreslit)
 {
     QPainter& p = Platno->Painter();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     const double z = FaktorZobrazeni;
     // Without a label font of its host, the place-label font serves.
-    const TPismo vychozi;
-    const TPismo& pismo = Pismo ? *Pismo : vychozi;
-    const int velikost = JeTiskarna() ? pismo.Velikost : Trunc(pismo.Velikost * z);
-    p.setFont(PismoPodleNazvu(pismo.Nazev, velikost, pismo.Styl & 1, pismo.Styl & 2));
+    const int velikost = Pismo ? Pismo->Velikost : TPismo().Velikost;
+    p.setFont(PismoMapy(JeTiskarna() ? velikost : Trunc(velikost * z)));
     const QFontMetrics fm = p.fontMetrics();
     const TMeritkoMapy m = SpoctiMeritkoMapy(HorniSirka, BoduNaStupenX, fm.horizontalAdvance(QStringLiteral("200 km")));
     const int m1 = Trunc(5 * z), m2 = Trunc(10 * z), carka = Trunc(5 * z);
@@ -143,6 +141,10 @@ void TMapa::VykresliMeritko()
     p.setBrush(Qt::white);
     const QRect box = ObdelnikVOkne(x0 - m1, y0 - vyskaPopisu, VystupPravy - m2, VystupDolni - m2, VystupPravy,
                                     VystupDolni);
+    if (!kreslit) {
+        p.restore();
+        return box;
+    }
     p.drawRect(box);
     p.drawLine(x0, y0, x0 + m.Delka, y0);
     p.drawLine(x0, y0, x0, y0 - carka);
@@ -151,6 +153,7 @@ void TMapa::VykresliMeritko()
     VykresliTextVlevoNahore(p, x0 + m.Delka / 2 - sirkaPopisu / 2, y0 - vyskaPopisu, popis, 0);
     pevneZnacky_.push_back(box.adjusted(-2, -2, 2, 2));
     p.restore();
+    return box;
 }
 
 void TMapa::VykresliSvy()

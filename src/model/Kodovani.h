@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Numbers.h"
+
 namespace kodovani {
 constexpr char DalsiPolozka = 2;
 constexpr char DalsiZaznam = 1;
@@ -29,6 +31,33 @@ void ZapisSeznam(int tag, const std::vector<std::string>& polozky, int konec, st
 
 // The value as it goes into a file: Windows-1250, control bytes 0..3 as spaces.
 std::string HodnotaDoSouboru(std::string_view utf8);
+
+// --- lists of items each ended by ';' ("3;12;") ---------------------------
+
+// What a text after the last ';' is: an item without its ';'.
+enum class TNeukoncenyPrvek {
+    Chyba,    // raises bl::ConversionError (markings, seams)
+    Prvek,    // an item all the same (neighbour links)
+    Nic,      // ignored (media names)
+};
+
+// Hands every item of the list to `prvek`, in order.
+template <class F>
+void CtiSeznamSeStredniky(std::string_view text, TNeukoncenyPrvek neukonceny, F&& prvek)
+{
+    while (!text.empty()) {
+        const size_t strednik = text.find(';');
+        if (strednik == std::string_view::npos) {
+            if (neukonceny == TNeukoncenyPrvek::Chyba)
+                throw bl::ConversionError(std::string(text));
+            if (neukonceny == TNeukoncenyPrvek::Prvek)
+                prvek(text);
+            return;
+        }
+        prvek(text.substr(0, strednik));
+        text.remove_prefix(strednik + 1);
+    }
+}
 
 // --- text records ("UZEL|...|") -------------------------------------------
 

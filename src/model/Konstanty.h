@@ -18,6 +18,13 @@ inline constexpr std::string_view PriponaTras = ".trs";
 // and servers are settings (TFNast), none of them built in.
 inline constexpr std::string_view AdresaWebu = "www.bralinovka.cz";
 
+// The two values that stand for "none yet" in the program's numbers: the
+// largest single-precision value (a cost or distance not reached, a bound
+// not widened, a height below every other) and the smallest normal one (the
+// y of a point whose value has not been read yet).
+inline constexpr double NejvetsiFloat = 3.4028234663852886e38;
+inline constexpr double NejmensiFloat = 1.1754943508222875e-38;
+
 // Name display that a map object stored without one gets, by subtype:
 // 1 not shown, 2 horizontal in the middle, 3 along the line.
 inline constexpr std::array<int, 22> VychoziZobrazeniNazvuPloch = {

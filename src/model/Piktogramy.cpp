@@ -569,9 +569,22 @@ void VzorekCesty(QPainter& p, const QRectF& r, int typ, int znaceniCyklo, int zn
         // A marking plate: the mark's colour in a white frame.
         p.fillRect(r.adjusted(0, r.height() * 0.2, 0, -r.height() * 0.2), Bila);
         const int druh = znaceniCyklo ? 1 : 2;
-        h.NastavZnaceni(druh, znaceniCyklo ? znaceniCyklo : znaceniPesi);
-        int faze = 0;
-        h.VykresliZnaceni(platno, druh, x1, y, x2, y, std::max(2, int(r.height() * 0.3)), faze, false, false);
+        const int kod = znaceniCyklo ? znaceniCyklo : znaceniPesi;
+        h.NastavZnaceni(druh, kod);
+        (druh == 1 ? h.SeznamCyklo : h.SeznamPesi)->Pridej(kod);
+        if (h.JeJednosmerna()) {
+            // One way has no line of its own: the map writes its mark
+            // beside the path's name.
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(std::max(1, int(r.height() * 0.8)));
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(Tmava);
+            p.drawText(r, Qt::AlignCenter, QString::fromStdString(h.Popisek(false)).trimmed());
+        } else {
+            int faze = 0;
+            h.VykresliZnaceni(platno, druh, x1, y, x2, y, std::max(2, int(r.height() * 0.3)), faze, false, false);
+        }
     } else {
         h.TypCesty = typ;
         for (int pruchod = 1; pruchod <= 3; ++pruchod) {
@@ -588,40 +601,58 @@ void VzorekCesty(QPainter& p, const QRectF& r, int typ, int znaceniCyklo, int zn
     p.restore();
 }
 
-// Fill patterns of the areas drawn with a picture: vineyard, orchard,
-// garden plots, scree and the marsh tile.
+// Fill patterns of the areas drawn with a picture: orchard, vineyard, hop
+// garden, park and dwarf pine. Each tile repeats seamlessly, on a light
+// ground of its own, with marks pale enough that paths over them stay
+// readable.
 void KresliVzorPlochy(QPainter& p, const QRectF& r, int i)
 {
     const TKresli k{p, r};
+    const auto podklad = [&](const QColor& c) { p.fillRect(r, c); };
+    const auto strom = [&](double x, double y, double polomer, const QColor& okraj, const QColor& vypln) {
+        k.pero(okraj, 0.06);
+        p.setBrush(vypln);
+        p.drawEllipse(k.o(x - polomer, y - polomer, x + polomer, y + polomer));
+    };
     switch (i) {
-    case 0:  // 160: vineyard rows
-        k.pero(QColor(120, 60, 130), 0.07);
-        for (double x : {0.25, 0.75})
-            for (double y : {0.2, 0.6})
-                p.drawEllipse(k.o(x - 0.08, y, x + 0.08, y + 0.16));
+    case 0:  // 160: orchard, trees in rows
+        podklad(QColor(232, 243, 212));
+        strom(0.25, 0.25, 0.13, QColor(96, 160, 72), QColor(200, 230, 170));
+        strom(0.75, 0.75, 0.13, QColor(96, 160, 72), QColor(200, 230, 170));
         break;
-    case 1:  // 161: orchard
-        k.pero(QColor(40, 120, 40), 0.07);
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(k.o(0.1, 0.1, 0.4, 0.4));
-        p.drawEllipse(k.o(0.6, 0.6, 0.9, 0.9));
+    case 1:  // 161: vineyard, rows of vines
+        podklad(QColor(243, 236, 240));
+        k.pero(QColor(150, 110, 160), 0.06);
+        k.cara(0.25, 0.0, 0.25, 1.0);
+        k.cara(0.75, 0.0, 0.75, 1.0);
+        k.bezPera();
+        p.setBrush(QColor(150, 100, 165));
+        for (auto [x, y] : {std::pair{0.25, 0.25}, {0.75, 0.75}})
+            p.drawEllipse(k.o(x - 0.09, y - 0.09, x + 0.09, y + 0.09));
         break;
-    case 2:  // 162: garden plots
-        k.pero(QColor(120, 150, 60), 0.06);
+    case 2:  // 162: hop garden, poles and wires
+        podklad(QColor(234, 243, 218));
+        k.pero(QColor(150, 180, 110), 0.04);
         k.cara(0.0, 0.25, 1.0, 0.25);
         k.cara(0.0, 0.75, 1.0, 0.75);
-        k.cara(0.5, 0.25, 0.5, 0.75);
-        break;
-    case 3:  // 163: scree
         k.bezPera();
-        p.setBrush(QColor(120, 120, 120));
-        for (auto [x, y] : {std::pair{0.2, 0.3}, {0.7, 0.15}, {0.45, 0.7}, {0.85, 0.8}})
+        p.setBrush(QColor(90, 130, 60));
+        for (auto [x, y] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}})
             p.drawEllipse(k.o(x - 0.06, y - 0.06, x + 0.06, y + 0.06));
         break;
-    default:  // 164: marsh
-        k.pero(QColor(40, 100, 200), 0.06, Qt::FlatCap);
-        k.cara(0.1, 0.3, 0.5, 0.3);
-        k.cara(0.5, 0.8, 0.9, 0.8);
+    case 3:  // 163: park, scattered trees on grass
+        podklad(QColor(214, 238, 204));
+        strom(0.3, 0.3, 0.12, QColor(110, 170, 100), QColor(180, 220, 165));
+        strom(0.8, 0.78, 0.09, QColor(110, 170, 100), QColor(180, 220, 165));
+        break;
+    default:  // 164: dwarf pine, low shrubs
+        podklad(QColor(222, 234, 206));
+        k.pero(QColor(86, 130, 80), 0.06);
+        for (auto [x, y] : {std::pair{0.25, 0.3}, {0.75, 0.8}}) {
+            k.cara(x - 0.14, y + 0.06, x - 0.05, y - 0.07);
+            k.cara(x - 0.05, y - 0.07, x + 0.03, y + 0.06);
+            k.cara(x + 0.03, y + 0.06, x + 0.13, y - 0.07);
+        }
         break;
     }
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-// A y still waiting for its value while the outline arrives value by value.
-constexpr double ZnackaY = 1.1754943508222875e-38;
 
 constexpr uint32_t Rgb(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
@@ -116,10 +114,10 @@ void TEntita::NastavPolozku(int pole, std::string_view text)
             break;
         const double hodnota = bl::parseDecimal(text);
         TBod* posledni = BodyTvaru->Pocet() ? BodyTvaru->Bod(BodyTvaru->Pocet() - 1) : nullptr;
-        if (posledni && posledni->Y == ZnackaY)
+        if (posledni && posledni->Y == NejmensiFloat)
             posledni->Y = hodnota;
         else
-            BodyTvaru->Pridej(hodnota, ZnackaY, 0);
+            BodyTvaru->Pridej(hodnota, NejmensiFloat, 0);
         break;
     }
     case 5: Poznamka = text; break;
@@ -174,7 +172,7 @@ void TEntita::UlozDoSouboru(std::string& soubor, int konec) const
 
 void TEntita::OdeberNedokoncenyBod()
 {
-    if (BodyTvaru->Pocet() && BodyTvaru->Bod(BodyTvaru->Pocet() - 1)->Y == ZnackaY)
+    if (BodyTvaru->Pocet() && BodyTvaru->Bod(BodyTvaru->Pocet() - 1)->Y == NejmensiFloat)
         BodyTvaru->OdeberPosledni();
 }
 

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "model/Kodovani.h"
+#include "model/Konstanty.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"
 
 namespace {
 
-constexpr double NejvetsiFloat = 3.4028234663852886e38;
 
 
 // A kind read from a file or record: anything outside its table becomes 0.
@@ -27,15 +27,15 @@ void pridejHodnotu(TBody& body, std::string_view text)
     if (text.empty())
         return;
     const double v = bl::parseDecimal(text);
-    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == ZnackaProfilu)
+    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == NejmensiFloat)
         body.Bod(body.Pocet() - 1)->Y = v;
     else
-        body.Pridej(v, ZnackaProfilu, 0);
+        body.Pridej(v, NejmensiFloat, 0);
 }
 
 void odeberNedokonceny(TBody& body)
 {
-    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == ZnackaProfilu)
+    if (body.Pocet() > 0 && body.Bod(body.Pocet() - 1)->Y == NejmensiFloat)
         body.OdeberPosledni();
 }
 
@@ -91,18 +91,13 @@ void TZnaceni::NactiZTextu(std::string_view text)
 {
     std::vector<int> kody;
     kody.reserve(size_t(std::count(text.begin(), text.end(), ';')));  // one allocation
-    while (!text.empty()) {
-        const size_t strednik = text.find(';');
-        if (strednik == std::string_view::npos)
-            throw bl::ConversionError(std::string(text));  // the last code lacks its ';'
-        const std::string_view kus = text.substr(0, strednik);
-        text.remove_prefix(strednik + 1);
+    CtiSeznamSeStredniky(text, TNeukoncenyPrvek::Chyba, [&](std::string_view kus) {
         if (kus == "0")
-            continue;
+            return;
         const int kod = bl::parseInt(kus);
         if (JePlatny(kod))
             kody.push_back(kod);
-    }
+    });
     kody_ = std::move(kody);
 }
 
@@ -431,6 +426,11 @@ std::string THrana::UlozDoTextu() const
 
 void THrana::NactiZTextu(std::string_view text, TUkazateleNaUzly& mista)
 {
+    NactiZTextu(text, [&mista](double x, double y) { return mista.NajdiNejblizsi(x, y); });
+}
+
+void THrana::NactiZTextu(std::string_view text, const std::function<TUzel*(double x, double y)>& najdi)
+{
     // Read into a scratch path so that a refused record changes nothing.
     THrana nova;
     kopiruj(*this, nova);
@@ -465,7 +465,7 @@ void THrana::NactiZTextu(std::string_view text, TUkazateleNaUzly& mista)
             throw bl::ConversionError(p);
         const double x = bl::parseFloat(std::string_view(p).substr(0, strednik));
         const double y = bl::parseFloat(std::string_view(p).substr(strednik + 1));
-        konce[k] = mista.NajdiNejblizsi(x, y);
+        konce[k] = najdi(x, y);
         if (!konce[k])
             throw TChybaZaznamu("Koncové místo cesty nebylo v mapě nalezeno.");
     }

@@ -2,6 +2,7 @@
 // A path: an edge of the routing graph between two places, with its kind,
 // markings, length, riding times, elevation profile and line shape.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -32,10 +33,6 @@ inline constexpr int CykloJednosmerka = 11;
 inline constexpr int PesiExponovanyUsek = 11;
 inline constexpr int PesiJednosmerka = 12;
 inline constexpr int LyzeTycoveZnaceni = 10;
-
-// Marks a profile or shape point whose y value has not arrived yet (the file
-// delivers a point list value by value).
-inline constexpr double ZnackaProfilu = 1.1754943508222875e-38;
 
 // A record that cannot be taken over (a path whose end place is not found).
 class TChybaZaznamu : public std::runtime_error {
@@ -161,12 +158,18 @@ public:
     // `mista`. Nothing changes unless the whole record is good: a bad number
     // raises bl::ConversionError, an end place not found raises TChybaZaznamu.
     void NactiZTextu(std::string_view text, TUkazateleNaUzly& mista);
+    // The same with the end places found by `najdi` (x, y): null when there
+    // is none, which refuses the record like a missing place.
+    void NactiZTextu(std::string_view text, const std::function<TUzel*(double x, double y)>& najdi);
 
     // --- display (THranaStyl.cpp) ----------------------------------------
     bool StylCary(int pruchod, double w, double z, int& sirka, int& carkovani, uint32_t& barva) const;
     void VykresliZnaceni(TPlatno& platno, int druh, int x1, int y1, int x2, int y2, int sirka, int& faze,
                          bool barvyMapy, bool vyhlazovani) const;
     std::string Popisek(bool obracene) const;
+    // With `sCasy` the riding times of both directions stand beside it
+    // ("<0:25 Name 0:40>"), each pointing the way it is ridden as read.
+    std::string Popisek(bool obracene, bool sCasy) const;
     std::string TextZDo() const;
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
 

@@ -174,6 +174,24 @@ std::string THrana::Popisek(bool obracene) const
     return text;
 }
 
+std::string THrana::Popisek(bool obracene, bool sCasy) const
+{
+    std::string text = Popisek(obracene);
+    if (!sCasy)
+        return text;
+    const auto cas = [](int minuty) {
+        std::string m = std::to_string(minuty % 60);
+        return std::to_string(minuty / 60) + ":" + (m.size() < 2 ? "0" + m : m);
+    };
+    // Read from the second end place, the text's left points towards it.
+    const int vlevo = obracene ? CasTam : CasZpet, vpravo = obracene ? CasZpet : CasTam;
+    if (vlevo >= 1)
+        text = "<" + cas(vlevo) + (text.empty() ? "" : " ") + text;
+    if (vpravo >= 1)
+        text += (text.empty() ? "" : " ") + cas(vpravo) + ">";
+    return text;
+}
+
 std::string THrana::TextZDo() const
 {
     if (!Nazev.empty())

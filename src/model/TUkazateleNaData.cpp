@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Kodovani.h"
 #include "model/TData.h"
 
 namespace {
@@ -129,8 +130,8 @@ void TUkazateleNaData::NactiZeSeznamuNazvu(std::string_view text, const TUkazate
         return;
     }
     data_.clear();
-    size_t zacatek = 0;
-    for (size_t konec; (konec = text.find(';', zacatek)) != std::string_view::npos; zacatek = konec + 1)
-        if (TData* d = zdroj.NajdiPodleNazvu(text.substr(zacatek, konec - zacatek)))
+    CtiSeznamSeStredniky(text, TNeukoncenyPrvek::Nic, [&](std::string_view nazev) {
+        if (TData* d = zdroj.NajdiPodleNazvu(nazev))
             data_.push_back(d);
+    });
 }

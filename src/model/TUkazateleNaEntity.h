@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
+
 class TEntita;
 
 // Does not own its objects: only SmazVse and OdeberASmaz delete them.
@@ -28,6 +30,9 @@ public:
     // Removes the last element without deleting it.
     void OdeberPosledni();
     int Pocet() const { return int(seznam_.size()); }
+    // A walk that leaves the cursor where it is.
+    auto begin() const { return seznam_.cbegin(); }
+    auto end() const { return seznam_.cend(); }
     // Grows with every change of the list (entries added, removed or
     // reordered), so a copy made from it can tell that it is stale.
     std::uint64_t Zmeny() const { return zmeny_; }
@@ -36,6 +41,14 @@ public:
     void SmazVse();
     // Removes every occurrence of the object and deletes it once.
     void OdeberASmaz(TEntita* entita);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        OdeberZeSeznamu(seznam_, kurzor_, [&vybrat](TEntita* p) { return vybrat(static_cast<const TEntita*>(p)); });
+    }
 
     // Walks with the list's cursor: it stays on the object found, or ends off.
     TEntita* NajdiPodleId(int id);

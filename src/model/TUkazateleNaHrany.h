@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
 #include "model/TPametSeznamu.h"
 
 class THrana;
@@ -39,6 +40,14 @@ public:
     void SmazVse();
     // Removes every entry holding the path and deletes the path once.
     void OdeberASmaz(THrana* hrana);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        OdeberZeSeznamu(hrany_, kurzor_, [&vybrat](THrana* p) { return vybrat(static_cast<const THrana*>(p)); });
+    }
 
     // Largest ID of the non-null paths other than `preskocit`, or -1. Walks
     // with the cursor, which ends off the list.

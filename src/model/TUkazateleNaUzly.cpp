@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
 
@@ -21,7 +22,6 @@ QCollator& razeni()
     return collator;
 }
 
-constexpr double NejvetsiFloat = 3.4028234663852886e38;
 
 double plochaVzdalenost(const TUzel* u, double x, double y)
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/OdeberZeSeznamu.h"
 #include "model/TPametSeznamu.h"
 
 class TUzel;
@@ -48,6 +49,14 @@ public:
     void Odeber(const TUzel* uzel);
     // Removes every entry holding the place, deletes it and nulls the pointer.
     void OdeberASmaz(TUzel*& uzel);
+    // Removes, in one pass, every entry for which `vybrat` holds; nothing is
+    // deleted (a batch of edits drops its removed records at once).
+    template <class F>
+    void OdeberPokud(F&& vybrat)
+    {
+        ++zmeny_;
+        OdeberZeSeznamu(uzly_, kurzor_, [&vybrat](TUzel* p) { return vybrat(static_cast<const TUzel*>(p)); });
+    }
     // Deletes every place, last first, and empties the list.
     void SmazVse();
     std::unique_ptr<TUkazateleNaUzly> Kopiruj();

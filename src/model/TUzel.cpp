@@ -42,12 +42,7 @@ std::string TSvy::UlozDoTextu() const
 void TSvy::NactiZTextu(std::string_view text)
 {
     std::vector<std::unique_ptr<TSev>> svy;
-    while (!text.empty()) {
-        const size_t strednik = text.find(';');
-        if (strednik == std::string_view::npos)
-            throw bl::ConversionError(std::string(text));  // the last item lacks its ';'
-        const std::string_view polozka = text.substr(0, strednik);
-        text.remove_prefix(strednik + 1);
+    CtiSeznamSeStredniky(text, TNeukoncenyPrvek::Chyba, [&svy](std::string_view polozka) {
         const size_t pomlcka = polozka.find('-');
         if (pomlcka == std::string_view::npos)
             throw bl::ConversionError(std::string(polozka));
@@ -55,7 +50,7 @@ void TSvy::NactiZTextu(std::string_view text)
         sev->CisloOblasti = bl::parseInt(polozka.substr(0, pomlcka));
         sev->IdMista = bl::parseInt(polozka.substr(pomlcka + 1));
         svy.push_back(std::move(sev));
-    }
+    });
     svy_ = std::move(svy);
 }
 
@@ -307,12 +302,10 @@ void TUzel::NactiZTextu(std::string_view text, const TUkazateleNaData& mediaObla
                 NastavPolozku(pole, hodnota);
                 return;
             }
-            std::string_view zbytek = hodnota;
-            for (size_t strednik; (strednik = zbytek.find(';')) != std::string_view::npos;) {
-                if (TData* d = mediaOblasti.NajdiPodleNazvu(OdescapujText(zbytek.substr(0, strednik))))
+            CtiSeznamSeStredniky(hodnota, TNeukoncenyPrvek::Nic, [&](std::string_view nazev) {
+                if (TData* d = mediaOblasti.NajdiPodleNazvu(OdescapujText(nazev)))
                     SeznamDat->Pridej(d);
-                zbytek.remove_prefix(strednik + 1);
-            }
+            });
         },
         0, {PoleMedii});
 }

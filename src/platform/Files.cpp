@@ -150,7 +150,9 @@ bool AtomicFile::open(QFileDevice::Permissions permissions, bool createFolder)
     if (createFolder && !QDir().mkpath(info.absolutePath()))
         return fail("the folder could not be created");
     file_ = std::make_unique<QSaveFile>(path_);
-    if (!file_->open(QIODevice::WriteOnly))
+    // Unbuffered: a small file that the disk cuts short would only fail in
+    // the flush at commit, and QSaveFile (Qt 6.4) then commits it as whole.
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file_->errorString().toStdString());
     if (permissions && !file_->setPermissions(permissions))
         return fail(file_->errorString().toStdString());

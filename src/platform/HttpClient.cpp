@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <cstdint>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -161,11 +162,6 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     char errorBuffer[CURL_ERROR_SIZE] = {};
     request.limit = maxBodyBytes_;
     request.cancel = cancel_;
-    if (cancel_ && cancel_->load()) {
-        result.curlCode = CURLE_ABORTED_BY_CALLBACK;
-        result.error = "Cancelled";
-        return result;
-    }
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -240,10 +236,10 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.status);
 
     if (code != CURLE_OK) {
-        if (request.cancelled)
-            result.error = "Cancelled";
-        else if (request.stalled)
+        if (request.stalled)
             result.error = "No data moved for " + std::to_string(stallSeconds_) + " s";
+        else if (request.cancelled)
+            result.error = "Cancelled";
         else if (request.tooLarge)
             result.error = "The reply is larger than allowed";
         else if (request.writeFailed)
@@ -302,6 +298,20 @@ HttpResult HttpClient::postForm(const std::string& url, const std::vector<HttpFo
     HttpResult r = perform(url, request);
     r.body = std::move(body);
     return r;
+}
+
+std::string HttpClient::escape(const std::string& text)
+{
+    initCurlOnce();
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl || text.size() > size_t(INT32_MAX))
+        return {};
+    char* escaped = curl_easy_escape(curl.get(), text.data(), int(text.size()));
+    if (!escaped)
+        return {};
+    std::string out(escaped);
+    curl_free(escaped);
+    return out;
 }
 
 std::string HttpClient::withoutQuery(const std::string& url)

@@ -58,9 +58,8 @@ public:
     void setFollowRedirects(bool follow);
     // A reply body larger than this fails the request (0: no limit).
     void setMaxBodyBytes(long long bytes);
-    // While the flag (owned by the caller, may be set from any thread) is
-    // true, a running transfer is aborted within about a second and new ones
-    // fail at once. Null: none.
+    // While the flag is set, a transfer stops within about a second (curl
+    // code CURLE_ABORTED_BY_CALLBACK); another thread may set it. Null: none.
     void setCancelFlag(const std::atomic<bool>* cancel);
 
     HttpResult get(const std::string& url);
@@ -68,6 +67,10 @@ public:
     // the whole transfer succeeded; a failure leaves an existing file as it was.
     HttpResult getToFile(const std::string& url, const std::string& path);
     HttpResult postForm(const std::string& url, const std::vector<HttpFormPart>& parts);
+
+    // The text percent-encoded for a query value (curl_easy_escape): every
+    // byte but letters, digits and "-._~", so "a b&c" gives "a%20b%26c".
+    static std::string escape(const std::string& text);
 
     // "https://host/a/b?key=x#y" -> "https://host/a/b".
     static std::string withoutQuery(const std::string& url);

@@ -131,7 +131,17 @@ bool IniStore::load()
         clear();
         return true;
     }
-    parse(c.bytes);
+    // No exception leaves the reader: a store too large for memory is an
+    // unreadable one, and the content stays as it was.
+    std::vector<Section> sections = std::move(sections_);
+    Index index = std::move(sectionIndex_);
+    try {
+        parse(c.bytes);
+    } catch (const std::exception&) {
+        sections_ = std::move(sections);
+        sectionIndex_ = std::move(index);
+        return false;
+    }
     return true;
 }
 

@@ -9,6 +9,8 @@ namespace {
 std::mutex g_mutex;
 // Shared so that a call keeps its handler alive while another thread swaps it.
 std::shared_ptr<const MessageHandler> g_handler;
+// A worker thread's own handler (ScopedThreadMessages), before the global one.
+thread_local const MessageHandler* t_handler = nullptr;
 
 const char* kindName(MessageKind kind)
 {
@@ -60,6 +62,10 @@ int showMessage(const std::string& text, MessageKind kind, int buttons)
 {
     if (buttons < ButtonsOk || buttons > ButtonsYesNoAll)
         buttons = ButtonsOk;
+    if (t_handler) {
+        const int answer = (*t_handler)(text, kind, buttons);
+        return offered(buttons, answer) ? answer : defaultAnswer(buttons);
+    }
     std::shared_ptr<const MessageHandler> handler;
     {
         std::lock_guard lock(g_mutex);
@@ -75,6 +81,14 @@ int showMessage(const std::string& text, MessageKind kind, int buttons)
     std::fprintf(stderr, "Bralinovka %s: %s\n", kindName(kind), text.c_str());
     return defaultAnswer(buttons);
 }
+
+ScopedThreadMessages::ScopedThreadMessages(MessageHandler handler)
+    : handler_(std::move(handler)), previous_(t_handler)
+{
+    t_handler = &handler_;
+}
+
+ScopedThreadMessages::~ScopedThreadMessages() { t_handler = previous_; }
 
 ScopedMessageRecorder::ScopedMessageRecorder() : state_(std::make_shared<State>())
 {

@@ -5,8 +5,9 @@
 // stderr and the safe default answer is given.
 //
 // showMessage may be called from any thread; the handler is called on the
-// calling thread, so a UI handler must only be installed while messages come
-// from the UI thread (worker threads post their messages to the UI thread).
+// calling thread. The message box's handler (PripojTFZpravu,
+// mainwindow/ui/TFZprava.h) shows a worker thread's message on the UI thread
+// while the worker waits for the answer.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,6 +36,21 @@ int showMessage(const std::string& text, MessageKind kind, int buttons = Buttons
 
 // The answer when nobody can be asked: OK, No for Yes/No, Cancel otherwise.
 int defaultAnswer(int buttons);
+
+// For its lifetime, the messages raised on the thread that made it go to
+// `handler` instead of the installed handler: a worker thread that reports
+// its own failure collects what the code it runs would show.
+class ScopedThreadMessages {
+public:
+    explicit ScopedThreadMessages(MessageHandler handler);
+    ~ScopedThreadMessages();
+    ScopedThreadMessages(const ScopedThreadMessages&) = delete;
+    ScopedThreadMessages& operator=(const ScopedThreadMessages&) = delete;
+
+private:
+    MessageHandler handler_;
+    const MessageHandler* previous_;
+};
 
 // Installs itself as the handler for its lifetime and records every
 // message; answers come from the queue, then the default answer.

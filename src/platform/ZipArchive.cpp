@@ -1,10 +1,10 @@
 #include "platform/ZipArchive.h"
 
-#include <QSaveFile>
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 #include <zip.h>
 
 namespace bl {
@@ -18,27 +18,14 @@ std::string libzipError(zip_t* za) {
 
 bool writeAtomically(const std::string& path, const char* data, std::size_t size,
                      std::string& error) {
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = "cannot create " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
-    if (size > 0 && f.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
-        error = "cannot write " + path + ": " + f.errorString().toStdString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        error = "cannot write " + path + ": " + f.errorString().toStdString();
-        return false;
-    }
-    return true;
+    AtomicFile f(QString::fromStdString(path));
+    if (f.open() && f.write(std::string_view(data, size)) && f.commit())
+        return true;
+    error = f.error();
+    return false;
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool isRegularFile(const std::string& path) { return bl::isRegularFile(QString::fromStdString(path)); }
 
 }  // namespace
 
@@ -236,7 +223,26 @@ bool ZipArchive::extractAll(const std::string& folder, std::uint64_t maxBytes) c
     return all;
 }
 
-bool ZipArchive::add(const std::string& name, std::string bytes) {
+bool ZipArchive::addSource(const std::string& name, zip_source_t* src, Compression compression) {
+    if (compression == Compression::Fast) {
+        // A fresh entry: libzip ignores the level of one replaced in place.
+        if (const auto old = locate(name); old && zip_delete(za_, static_cast<zip_uint64_t>(*old)) != 0) {
+            zip_source_free(src);
+            return fail("cannot replace " + name + ": " + libzipError(za_));
+        }
+    }
+    const zip_int64_t index = zip_file_add(za_, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(src);
+        return fail("cannot add " + name + ": " + libzipError(za_));
+    }
+    // Only a hint: the entry is added either way.
+    if (compression == Compression::Fast)
+        zip_set_file_compression(za_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
+    return true;
+}
+
+bool ZipArchive::add(const std::string& name, std::string bytes, Compression compression) {
     error_.clear();
     if (!za_ || mode_ == Mode::Read)
         return fail("the archive is not open for writing");
@@ -249,15 +255,14 @@ bool ZipArchive::add(const std::string& name, std::string bytes) {
         buffers_.pop_back();
         return fail("cannot add " + name + ": " + libzipError(za_));
     }
-    if (zip_file_add(za_, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        zip_source_free(src);
+    if (!addSource(name, src, compression)) {
         buffers_.pop_back();
-        return fail("cannot add " + name + ": " + libzipError(za_));
+        return false;
     }
     return true;
 }
 
-bool ZipArchive::addFile(const std::string& name, const std::string& sourcePath) {
+bool ZipArchive::addFile(const std::string& name, const std::string& sourcePath, Compression compression) {
     error_.clear();
     if (!za_ || mode_ == Mode::Read)
         return fail("the archive is not open for writing");
@@ -268,11 +273,7 @@ bool ZipArchive::addFile(const std::string& name, const std::string& sourcePath)
     zip_source_t* src = zip_source_file(za_, sourcePath.c_str(), 0, -1);
     if (!src)
         return fail("cannot add " + sourcePath + ": " + libzipError(za_));
-    if (zip_file_add(za_, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
-        zip_source_free(src);
-        return fail("cannot add " + name + ": " + libzipError(za_));
-    }
-    return true;
+    return addSource(name, src, compression);
 }
 
 bool ZipArchive::remove(const std::string& name) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 typedef struct zip zip_t;
+typedef struct zip_source zip_source_t;
 
 namespace bl {
 
@@ -54,11 +55,18 @@ public:
     bool extractAll(const std::string& folder,
                     std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
 
+    // How hard an added entry is deflated. Fast (zlib's level 1) makes the
+    // entry a little larger and is about ten times quicker on text; such an
+    // entry that replaces one of the same name goes to the end of the
+    // archive, since libzip keeps no level for an entry it replaces in place.
+    enum class Compression { Default, Fast };
+
     // Adds an entry, or replaces the entry of that exact name.
-    bool add(const std::string& name, std::string bytes);
+    bool add(const std::string& name, std::string bytes, Compression compression = Compression::Default);
     // Adds a regular file's contents (read at commit); folders, devices and
     // FIFOs are refused.
-    bool addFile(const std::string& name, const std::string& sourcePath);
+    bool addFile(const std::string& name, const std::string& sourcePath,
+                 Compression compression = Compression::Default);
     bool remove(const std::string& name);
 
     // Writes the changes and closes. An archive left without entries is
@@ -74,6 +82,8 @@ public:
 
 private:
     std::optional<std::int64_t> locate(const std::string& name) const;
+    // zip_file_add with the compression asked for; frees the source on failure.
+    bool addSource(const std::string& name, zip_source_t* src, Compression compression);
     bool fail(const std::string& what) const;
 
     zip_t* za_ = nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
@@ -168,120 +169,6 @@ private:
     int bity_ = 4;
 };
 
-struct TOkno {
-    double x1, x2, y1, y2;
-    bool Obsahuje(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
-// What one search needs to know besides the region.
-struct TZadani {
-    TUzel* start;
-    TUzel* cil;
-    const TUkazateleNaUzly& zakazana;
-    std::span<const bool> typy;
-    std::span<const bool> znaceni;
-    bool zakaz;
-    int preference;
-    int sila;
-    bl::ProgressStep& krok;
-};
-
-// The reference: the search over the model objects, choosing the next place
-// by a scan of all places.
-class THledaniPruchodem {
-public:
-    THledaniPruchodem(TOblast& oblast, const TZadani& z) : z_(z)
-    {
-        mista_.reserve(size_t(oblast.Uzly.Pocet()));
-        for (TUzel* u : oblast.Uzly)
-            mista_.push_back(u);
-        poradi_.Sestav(mista_);
-    }
-
-    bool Pripraveno() const { return poradi_.Najdi(z_.start) >= 0 && poradi_.Najdi(z_.cil) >= 0; }
-
-    // Labels the places from the end; true when the start place is reached.
-    bool Pruchod(const TOkno* okno, int& usazeno)
-    {
-        for (TUzel* u : mista_) {
-            u->Navstiveny = okno && !okno->Obsahuje(u->X, u->Y) ? 1 : 0;
-            u->Cena = NedosazenaCena;
-            u->PredchoziUzel = nullptr;
-            u->PredchoziHrana = nullptr;
-        }
-        for (TUzel* z : z_.zakazana)
-            if (z && z != z_.start && z != z_.cil)
-                z->Navstiveny = 1;
-        z_.cil->Cena = 0;
-        TUzel* u = z_.cil;
-        while (u) {
-            u->Navstiveny = 1;
-            rozsir(u);
-            u = dalsi();
-            if (++usazeno % 100 == 0)
-                z_.krok.setDone(usazeno);
-        }
-        return cestaZeStartu();
-    }
-    void Zapis() const {}
-
-    std::unique_ptr<TTrasa> Trasa() const
-    {
-        auto trasa = std::make_unique<TTrasa>();
-        trasa->Zacni(z_.start);
-        for (TUzel* p = z_.start; p != z_.cil; p = p->PredchoziUzel)
-            trasa->PridejUsek(p->PredchoziHrana, p->PredchoziUzel);
-        return trasa;
-    }
-
-private:
-    void rozsir(TUzel* u)
-    {
-        const double du = u->Cena;
-        for (THrana* e : u->HranyUzlu) {
-            TUzel* n = e->Uzel1 == u ? e->Uzel2 : e->Uzel1;
-            // The route runs from the neighbour towards the end.
-            if (!n || !e->JePruchozi(n, z_.typy, z_.znaceni, z_.zakaz))
-                continue;
-            const double c = CenaPresCestu(du, *e, u, z_.preference, z_.sila);
-            if (c < n->Cena) {
-                n->Cena = c;
-                n->PredchoziUzel = u;
-                n->PredchoziHrana = e;
-            }
-        }
-    }
-
-    // The first unvisited place whose distance is below that of every
-    // unvisited place before it; null when none is reached.
-    TUzel* dalsi() const
-    {
-        TUzel* nejlepsi = nullptr;
-        double cena = NedosazenaCena;
-        for (TUzel* u : mista_) {
-            if (!u->Navstiveny && u->Cena < cena) {
-                nejlepsi = u;
-                cena = u->Cena;
-            }
-        }
-        return nejlepsi;
-    }
-
-    // The walk is bounded: a path of negative length (a broken file) could
-    // improve a settled place and close a loop of predecessors.
-    bool cestaZeStartu() const
-    {
-        const TUzel* p = z_.start;
-        for (size_t i = 0; p && p != z_.cil && i <= mista_.size(); ++i)
-            p = p->PredchoziUzel;
-        return p == z_.cil;
-    }
-
-    const TZadani& z_;
-    std::vector<TUzel*> mista_;
-    TPoradiMist poradi_;
-};
-
 }  // namespace
 
 // A compact copy of the region's graph for the search: every place with its
@@ -291,7 +178,7 @@ private:
 // region's order. The copy lives with the region until ZmenaGrafu drops it,
 // so a search reads only these arrays and writes the places' scratch fields
 // once, at its end.
-class TGrafHledani {
+class TGrafHledani : public THledac {
 public:
     explicit TGrafHledani(TOblast& oblast) { sestav(oblast); }
     TGrafHledani(const TGrafHledani&) = delete;
@@ -300,7 +187,7 @@ public:
     // The copy holds for the region's revision it was made from.
     bool Plati(const TOblast& oblast) const { return revize_ == oblast.Revize(); }
 
-    void Zacni(const TZadani& z)
+    bool Zacni(const TZadaniHledani& z) override
     {
         z_ = &z;
         iStart_ = vnitrni(z.start);
@@ -310,15 +197,15 @@ public:
             if (c != size_t(CykloJednosmerka) && z.znaceni[c])
                 maskaZnaceni_ |= std::uint16_t(1u << c);
         pripravPrirustky();
+        return iStart_ >= 0 && iCil_ >= 0;
     }
-    bool Pripraveno() const { return iStart_ >= 0 && iCil_ >= 0; }
 
-    bool Pruchod(const TOkno* okno, int& usazeno)
+    bool Pruchod(const TOknoHledani* okno, int& usazeno) override
     {
         const size_t n = uzly_.size();
         for (size_t i = 0; i < n; ++i)
             navstiveny_[i] = okno && !okno->Obsahuje(x_[i], y_[i]) ? 1 : 0;
-        std::fill(cena_.begin(), cena_.end(), NedosazenaCena);
+        std::fill(cena_.begin(), cena_.end(), NejvetsiFloat);
         std::fill(predchozi_.begin(), predchozi_.end(), -1);
         std::fill(predchoziHrana_.begin(), predchoziHrana_.end(), -1);
         for (TUzel* u : z_->zakazana) {
@@ -341,7 +228,7 @@ public:
 
     // The scratch fields of the places as the search over the objects leaves
     // them.
-    void Zapis() const
+    void Zapis() const override
     {
         // In the region's order, which is usually the places' order in
         // memory: the writes then stream instead of missing the cache.
@@ -361,7 +248,7 @@ public:
                 u->Navstiveny = 1;
     }
 
-    std::unique_ptr<TTrasa> Trasa() const
+    std::unique_ptr<TTrasa> Trasa() const override
     {
         auto trasa = std::make_unique<TTrasa>();
         trasa->Zacni(z_->start);
@@ -656,7 +543,8 @@ private:
         return -1;
     }
 
-    // Bounded like the reference's walk.
+    // The walk is bounded: a path of negative length (a broken file) could
+    // improve a settled place and close a loop of predecessors.
     bool cestaZeStartu() const
     {
         int p = iStart_;
@@ -689,7 +577,7 @@ private:
     std::vector<double> prirustek_;
 
     // One search.
-    const TZadani* z_ = nullptr;
+    const TZadaniHledani* z_ = nullptr;
     int iStart_ = -1;
     int iCil_ = -1;
     std::uint16_t maskaZnaceni_ = 0;
@@ -708,8 +596,7 @@ namespace {
 
 // Pass 1 in the window (when there is one), pass 2 over the whole region
 // when pass 1 did not reach the start.
-template <class H>
-std::unique_ptr<TTrasa> prohledej(H& h, const TOkno* okno)
+std::unique_ptr<TTrasa> prohledej(THledac& h, const TOknoHledani* okno)
 {
     int usazeno = 0;  // runs on across both passes
     bool nalezeno = okno && h.Pruchod(okno, usazeno);
@@ -719,13 +606,13 @@ std::unique_ptr<TTrasa> prohledej(H& h, const TOkno* okno)
     return nalezeno ? h.Trasa() : nullptr;
 }
 
-}  // namespace
-
-TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* start, TUzel* cil,
-                                  const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
-                                  std::span<const bool> znaceni, bool /*pouzeZnacene*/, int preference, int sila,
-                                  bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
-                                  bl::ProgressSink* postup, int podil)
+// The search: the cache, the direct paths, the window, then the passes of
+// the labelling step that `hledac` gives (asked only when it is needed).
+template <class ZiskejHledace>
+TNalezenaTrasa najdi(TOblast& oblast, ZiskejHledace&& hledac, TUzel* start, TUzel* cil,
+                     const TUkazateleNaUzly& zakazana, std::span<const bool> typy, std::span<const bool> znaceni,
+                     int preference, int sila, bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
+                     bl::ProgressSink* postup, int podil)
 {
     TNalezenaTrasa vysledek;
     // The list reports this call's direct paths only.
@@ -765,7 +652,7 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
     }
 
     // Strength 9 lets any preference but the shortest route go anywhere.
-    std::optional<TOkno> okno;
+    std::optional<TOknoHledani> okno;
     if (preference == 0 || sila < 9) {
         const double m = uzkeOkno ? 0.01 : 0.05;
         double mx = 1.5 * m;
@@ -775,26 +662,15 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
             mx *= f;
             my *= f;
         }
-        okno = TOkno{std::min(start->X, cil->X) - mx, std::max(start->X, cil->X) + mx,
-                     std::min(start->Y, cil->Y) - my, std::max(start->Y, cil->Y) + my};
+        okno = TOknoHledani{std::min(start->X, cil->X) - mx, std::max(start->X, cil->X) + mx,
+                            std::min(start->Y, cil->Y) - my, std::max(start->Y, cil->Y) + my};
     }
 
-    const TZadani zadani{start, cil, zakazana, typy, znaceni, zakaz, preference, sila, krok};
-    std::unique_ptr<TTrasa> trasa;
-    if (vyber == TVyberUzlu::Pruchod) {
-        THledaniPruchodem h(oblast, zadani);
-        if (!h.Pripraveno())
-            return vysledek;
-        trasa = prohledej(h, okno ? &*okno : nullptr);
-    } else {
-        if (!oblast.GrafHledani || !oblast.GrafHledani->Plati(oblast))
-            oblast.GrafHledani = std::make_shared<TGrafHledani>(oblast);
-        TGrafHledani& h = *oblast.GrafHledani;
-        h.Zacni(zadani);
-        if (!h.Pripraveno())
-            return vysledek;
-        trasa = prohledej(h, okno ? &*okno : nullptr);
-    }
+    const TZadaniHledani zadani{start, cil, zakazana, typy, znaceni, zakaz, preference, sila, krok};
+    THledac& h = hledac();
+    if (!h.Zacni(zadani))
+        return vysledek;
+    std::unique_ptr<TTrasa> trasa = prohledej(h, okno ? &*okno : nullptr);
     if (!trasa)
         return vysledek;
     vysledek.Trasa = trasa.get();
@@ -802,14 +678,32 @@ TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* star
     return vysledek;
 }
 
+}  // namespace
+
+TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, THledac& hledac, TUzel* start, TUzel* cil,
+                                  const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
+                                  std::span<const bool> znaceni, bool /*pouzeZnacene*/, int preference, int sila,
+                                  bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
+                                  bl::ProgressSink* postup, int podil)
+{
+    return najdi(oblast, [&hledac]() -> THledac& { return hledac; }, start, cil, zakazana, typy, znaceni,
+                 preference, sila, zakaz, primeCesty, uzkeOkno, postup, podil);
+}
+
 TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
                                            std::span<const bool> typy, std::span<const bool> znaceni,
-                                           bool pouzeZnacene, int preference, int sila, bool zakaz,
+                                           bool /*pouzeZnacene*/, int preference, int sila, bool zakaz,
                                            TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
                                            int podil)
 {
-    return ::NajdiTrasuMeziUzly(*this, TVyberUzlu::Halda, start, cil, zakazana, typy, znaceni, pouzeZnacene,
-                                preference, sila, zakaz, primeCesty, uzkeOkno, postup, podil);
+    // The compact copy of the graph holds for the revision it was made at.
+    const auto graf = [this]() -> THledac& {
+        if (!GrafHledani || !GrafHledani->Plati(*this))
+            GrafHledani = std::make_shared<TGrafHledani>(*this);
+        return *GrafHledani;
+    };
+    return najdi(*this, graf, start, cil, zakazana, typy, znaceni, preference, sila, zakaz, primeCesty, uzkeOkno,
+                 postup, podil);
 }
 
 void TOblast::ZmenaGrafu()

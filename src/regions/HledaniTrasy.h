@@ -3,8 +3,9 @@
 // from the end place that labels every place with its cheapest cost to the
 // end under the user's preference, first inside a window around the two
 // places, then over the whole region. The search entry point is
-// TOblast::NajdiTrasuMeziUzly; this header adds its result, the choice of the
-// next place (for tests and benchmarks) and the cost of one path.
+// TOblast::NajdiTrasuMeziUzly; this header adds its result, the labelling
+// step as an interface (the tests check the region's against a reference)
+// and the cost of one path.
 #include <memory>
 #include <span>
 
@@ -17,6 +18,7 @@ class TUkazateleNaUzly;
 class TUkazateleNaHrany;
 namespace bl {
 class ProgressSink;
+class ProgressStep;
 }
 
 // What the search returns. `Trasa` is the route or null. It usually belongs
@@ -30,17 +32,49 @@ struct TNalezenaTrasa {
     explicit operator bool() const { return Trasa != nullptr; }
 };
 
-// The label of a place not reached yet: the largest single-precision value.
-inline constexpr double NedosazenaCena = 3.4028234663852886e38;
+// The window of the first pass: the box around the start and the end
+// widened by the preference's margins.
+struct TOknoHledani {
+    double x1, x2, y1, y2;
+    bool Obsahuje(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
 
-// How the next place to settle is chosen. Both pick the same place: the
-// smallest distance, among equal distances the earliest in the region's
-// place order. The scan walks every place (quadratic); it is kept as the
-// reference the heap is checked against.
-enum class TVyberUzlu { Halda, Pruchod };
+// What one search needs to know besides the region.
+struct TZadaniHledani {
+    TUzel* start;
+    TUzel* cil;
+    const TUkazateleNaUzly& zakazana;
+    std::span<const bool> typy;
+    std::span<const bool> znaceni;
+    bool zakaz;
+    int preference;
+    int sila;
+    bl::ProgressStep& krok;
+};
 
-// TOblast::NajdiTrasuMeziUzly with a choice of the selection.
-TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* start, TUzel* cil,
+// How one search labels the places: passes from the end place, each settling
+// next the unsettled place of the smallest cost (among equal costs the
+// earliest in the region's order) until none is reached. The region's own
+// search works over its compact copy of the graph with a heap; the tests
+// check it against a scan of all places.
+class THledac {
+public:
+    virtual ~THledac() = default;
+    // False when the start or the end is not a place of the region.
+    virtual bool Zacni(const TZadaniHledani& z) = 0;
+    // Labels the places inside the window (everywhere without one); true
+    // when the start was reached. `usazeno` counts the settled places.
+    virtual bool Pruchod(const TOknoHledani* okno, int& usazeno) = 0;
+    // Leaves the places' scratch fields (Navstiveny, Cena, PredchoziUzel,
+    // PredchoziHrana) as the last pass made them.
+    virtual void Zapis() const = 0;
+    // The route from the start along the predecessors.
+    virtual std::unique_ptr<TTrasa> Trasa() const = 0;
+};
+
+// TOblast::NajdiTrasuMeziUzly with another way of labelling the places: the
+// route cache, the direct paths and the two passes stay the region's.
+TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, THledac& hledac, TUzel* start, TUzel* cil,
                                   const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
                                   std::span<const bool> znaceni, bool pouzeZnacene, int preference, int sila,
                                   bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,

@@ -10,6 +10,7 @@
 
 #include "model/Geometrie.h"
 #include "model/Formaty.h"
+#include "model/TabulkaId.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
@@ -42,16 +43,6 @@ const TSev* prvniSev(const TUzel& u, int cisloSouseda)
         if (u.Svy->Sev(i)->CisloOblasti == cisloSouseda)
             return u.Svy->Sev(i);
     return nullptr;
-}
-
-// The first place of each id in list order, as a walk would find it.
-std::unordered_map<int, TUzel*> mistaPodleId(const TOblast& o)
-{
-    std::unordered_map<int, TUzel*> m;
-    m.reserve(size_t(o.Uzly.Pocet()));
-    for (TUzel* u : o.Uzly)
-        m.emplace(u->ID, u);
-    return m;
 }
 
 // Takes every element out of a list without deleting it.
@@ -193,95 +184,93 @@ std::unique_ptr<TOblast> nactiCast(const std::string& slozka, const THlavickaObl
     return nullptr;
 }
 
-// Step 2: cut each pair along its seam, once per pair.
-void oriznoutDvojice(std::vector<TCast>& casti)
+// Every pair of parts N, Q where N holds a neighbour link to Q's number, in
+// the order of the parts and of N's links. `f` may change Q's links.
+template <class F>
+void kazdaDvojice(std::vector<TCast>& casti, F&& f)
 {
     for (TCast& n : casti) {
         TOblast& N = *n.oblast;
         for (int i = 0; i < N.Spoje->Pocet(); ++i) {
             const TSpojOblast& spoj = *N.Spoje->Spoj(i);
-            for (TCast& q : casti) {
-                TOblast& Q = *q.oblast;
-                if (&Q == &N || Q.ID != spoj.CisloOblasti)
-                    continue;
-                const std::vector<TUzel*> linie = LinieSvu(N, Q.ID, spoj.Strana);
-                if (!linie.empty()) {
-                    const TKrajeHranice k = KrajeHranice(N, linie, spoj.Strana);
-                    OrizniNaHranici(N, linie, spoj.Strana, k.Zacatek, k.Konec);
-
-                    // The counterparts in Q, each once, ordered the same way.
-                    const auto mistaQ = mistaPodleId(Q);
-                    std::vector<TUzel*> protejsky;
-                    std::unordered_set<TUzel*> videne;
-                    for (const TUzel* r : linie) {
-                        const TSev* s = prvniSev(*r, Q.ID);
-                        const auto it = s ? mistaQ.find(s->IdMista) : mistaQ.end();
-                        if (it != mistaQ.end() && videne.insert(it->second).second)
-                            protejsky.push_back(it->second);
-                    }
-                    const int strana = opacnaStrana(spoj.Strana);
-                    const bool podleSirky = !severJih(strana);
-                    std::stable_sort(protejsky.begin(), protejsky.end(), [podleSirky](const TUzel* a, const TUzel* b) {
-                        return podleSirky ? a->Y < b->Y : a->X < b->X;
-                    });
-                    if (!protejsky.empty()) {
-                        const TKrajeHranice kq = KrajeHranice(Q, protejsky, strana);
-                        OrizniNaHranici(Q, protejsky, strana, kq.Zacatek, kq.Konec);
-                    }
-                }
-                // Q's link back to N is spent: the pair is not cut twice.
-                for (int j = 0; j < Q.Spoje->Pocet(); ++j)
-                    if (Q.Spoje->Spoj(j)->CisloOblasti == N.ID) {
-                        Q.Spoje->Smaz(j);
-                        break;
-                    }
-            }
+            for (TCast& q : casti)
+                if (q.oblast != n.oblast && q.oblast->ID == spoj.CisloOblasti)
+                    f(N, spoj, *q.oblast);
         }
     }
+}
+
+// Step 2: cut each pair along its seam, once per pair.
+void oriznoutDvojice(std::vector<TCast>& casti)
+{
+    kazdaDvojice(casti, [](TOblast& N, const TSpojOblast& spoj, TOblast& Q) {
+        const std::vector<TUzel*> linie = LinieSvu(N, Q.ID, spoj.Strana);
+        if (!linie.empty()) {
+            const TKrajeHranice k = KrajeHranice(N, linie, spoj.Strana);
+            OrizniNaHranici(N, linie, spoj.Strana, k.Zacatek, k.Konec);
+
+            // The counterparts in Q, each once, ordered the same way.
+            const TTabulkaId<TUzel> mistaQ(Q.Uzly);
+            std::vector<TUzel*> protejsky;
+            std::unordered_set<TUzel*> videne;
+            for (const TUzel* r : linie) {
+                const TSev* s = prvniSev(*r, Q.ID);
+                TUzel* protejsek = s ? mistaQ.Najdi(s->IdMista) : nullptr;
+                if (protejsek && videne.insert(protejsek).second)
+                    protejsky.push_back(protejsek);
+            }
+            const int strana = opacnaStrana(spoj.Strana);
+            const bool podleSirky = !severJih(strana);
+            std::stable_sort(protejsky.begin(), protejsky.end(), [podleSirky](const TUzel* a, const TUzel* b) {
+                return podleSirky ? a->Y < b->Y : a->X < b->X;
+            });
+            if (!protejsky.empty()) {
+                const TKrajeHranice kq = KrajeHranice(Q, protejsky, strana);
+                OrizniNaHranici(Q, protejsky, strana, kq.Zacatek, kq.Konec);
+            }
+        }
+        // Q's link back to N is spent: the pair is not cut twice.
+        for (int j = 0; j < Q.Spoje->Pocet(); ++j)
+            if (Q.Spoje->Spoj(j)->CisloOblasti == N.ID) {
+                Q.Spoje->Smaz(j);
+                break;
+            }
+    });
 }
 
 // Step 3: Q's paths that ended at its seam places now end at N's places
 // (by composite id), and Q's seam places go.
 void sloucitSvy(std::vector<TCast>& casti)
 {
-    for (TCast& n : casti) {
-        TOblast& N = *n.oblast;
-        for (int i = 0; i < N.Spoje->Pocet(); ++i) {
-            const TSpojOblast& spoj = *N.Spoje->Spoj(i);
-            for (TCast& q : casti) {
-                TOblast& Q = *q.oblast;
-                if (&Q == &N || Q.ID != spoj.CisloOblasti)
-                    continue;
-                const std::vector<TUzel*> linie = LinieSvu(N, Q.ID, spoj.Strana);
-                if (linie.empty())
-                    continue;
-                std::unordered_map<int, int> nahrada;  // Q's place id -> N's composite id
-                for (const TUzel* r : linie)
-                    if (const TSev* s = prvniSev(*r, Q.ID))
-                        nahrada.emplace(s->IdMista, SlozeneId(N.ID, r->ID));
-                for (THrana* h : Q.Hrany) {
-                    if (vRozsahu(h->IdUzlu1))
-                        if (const auto it = nahrada.find(h->IdUzlu1); it != nahrada.end())
-                            h->IdUzlu1 = it->second;
-                    if (vRozsahu(h->IdUzlu2))
-                        if (const auto it = nahrada.find(h->IdUzlu2); it != nahrada.end())
-                            h->IdUzlu2 = it->second;
-                }
-                const auto mistaQ = mistaPodleId(Q);
-                std::unordered_set<TUzel*> smazat;
-                for (const auto& [idQ, slozene] : nahrada)
-                    if (const auto it = mistaQ.find(idQ); it != mistaQ.end())
-                        smazat.insert(it->second);
-                // Only the places go: their paths now end in N.
-                for (TUzel* u : vyjmiUzly(Q.Uzly)) {
-                    if (smazat.count(u))
-                        delete u;
-                    else
-                        Q.Uzly.Pridej(u);
-                }
-            }
+    kazdaDvojice(casti, [](TOblast& N, const TSpojOblast& spoj, TOblast& Q) {
+        const std::vector<TUzel*> linie = LinieSvu(N, Q.ID, spoj.Strana);
+        if (linie.empty())
+            return;
+        std::unordered_map<int, int> nahrada;  // Q's place id -> N's composite id
+        for (const TUzel* r : linie)
+            if (const TSev* s = prvniSev(*r, Q.ID))
+                nahrada.emplace(s->IdMista, SlozeneId(N.ID, r->ID));
+        for (THrana* h : Q.Hrany) {
+            if (vRozsahu(h->IdUzlu1))
+                if (const auto it = nahrada.find(h->IdUzlu1); it != nahrada.end())
+                    h->IdUzlu1 = it->second;
+            if (vRozsahu(h->IdUzlu2))
+                if (const auto it = nahrada.find(h->IdUzlu2); it != nahrada.end())
+                    h->IdUzlu2 = it->second;
         }
-    }
+        const TTabulkaId<TUzel> mistaQ(Q.Uzly);
+        std::unordered_set<TUzel*> smazat;
+        for (const auto& [idQ, slozene] : nahrada)
+            if (TUzel* u = mistaQ.Najdi(idQ))
+                smazat.insert(u);
+        // Only the places go: their paths now end in N.
+        for (TUzel* u : vyjmiUzly(Q.Uzly)) {
+            if (smazat.count(u))
+                delete u;
+            else
+                Q.Uzly.Pridej(u);
+        }
+    });
 }
 
 // Step 4: every record moves into the joined region with a composite id.
@@ -353,8 +342,11 @@ int LeziZaHranici(const TBod& p, const TBod& a, const TBod& b, int strana)
         return 0;
     if (smer * (pv - av) <= 0 && smer * (pv - bv) <= 0)
         return 1;
-    // Between the two ends: the side of the segment, from the cross product
-    // (exact at the ends, and a point straight across from A counts too).
+    // Between the two ends: the side of the segment, from the cross product.
+    // It answers as comparing the angle of P seen from A with the segment's
+    // angle does, also on the line, and stays right where the angles fail: a
+    // point straight across from A (whose angle is a right one) and a point
+    // level with A when the segment falls away from the neighbour.
     const double vektor = (bu - au) * (pv - av) - (bv - av) * (pu - au);
     return smer * vektor > 0 ? 0 : 1;
 }

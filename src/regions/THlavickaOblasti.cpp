@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/Dekoder.h"
+#include "model/Kodovani.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
@@ -47,14 +48,11 @@ bool ctiSpoj(std::string_view kus, TSpojOblast& spoj)
 void TSpojOblasti::ZTextu(std::string_view text)
 {
     spoje_.clear();
-    while (!text.empty()) {
-        const size_t konec = text.find(';');
-        const std::string_view kus = text.substr(0, konec);
-        text = konec == std::string_view::npos ? std::string_view() : text.substr(konec + 1);
+    CtiSeznamSeStredniky(text, TNeukoncenyPrvek::Prvek, [this](std::string_view kus) {
         auto spoj = std::make_unique<TSpojOblast>();
         if (ctiSpoj(kus, *spoj))
             spoje_.push_back(std::move(spoj));
-    }
+    });
 }
 
 std::string TSpojOblasti::NaText() const
@@ -157,6 +155,16 @@ private:
 };
 
 }  // namespace
+
+bool CtiHlavicku(std::string_view bajty, THlavickaOblasti& hlavicka)
+{
+    try {
+        TCtecHlavicky ctec(hlavicka);
+        return kodovani::Dekoduj(bajty, ctec).Zastaveno;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::string& jmeno)
 {

@@ -104,6 +104,10 @@ public:
     void PrevezmiPolozky(THlavickaOblasti& z);
 };
 
+// Reads the header at the start of a region file's bytes into `hlavicka`;
+// false, without a message, when they hold no whole, well-formed header.
+bool CtiHlavicku(std::string_view bajty, THlavickaOblasti& hlavicka);
+
 // A vector of headers. Whether it owns them is its user's decision: SmazVse
 // and the destructor delete them; Vyprazdni only forgets them.
 class THlavicky {

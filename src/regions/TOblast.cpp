@@ -1,7 +1,6 @@
 #include "regions/TOblast.h"
 
 #include <QString>
-#include <cfloat>
 
 #include "model/Kodovani.h"
 #include "model/Konstanty.h"
@@ -122,8 +121,26 @@ bool TOblast::UlozOblast(const std::string& slozka)
     if (ProudMedii)
         soubory.push_back({QString::fromStdString(slozka + Soubor + ".dat"), ProudMedii->Bajty(),
                            ZalohovatOblast ? QString::fromStdString(zaloha + Soubor + ".dat") : QString()});
-    // The journal file is written by the journal.
-    return bl::saveFilesTogether(soubory);
+    // The journal's lines in force go into "<name>.txt" with the region, and
+    // leave memory only once that file is written; a journal file that
+    // cannot be read is not replaced, and the save reports failure.
+    std::optional<std::string> zurnal;
+    bool zurnalPridan = false;
+    if (UkladatUpravy) {
+        zurnal = ObsahZurnalu(slozka, &zurnalPridan);
+        if (zurnal && zurnalPridan)
+            soubory.push_back({QString::fromStdString(slozka + Soubor + ".txt"), *zurnal,
+                               ZalohovatOblast ? QString::fromStdString(zaloha + Soubor + ".txt") : QString()});
+    }
+    if (!bl::saveFilesTogether(soubory))
+        return false;
+    if (!UkladatUpravy)
+        return true;
+    if (!zurnal)
+        return false;
+    Upravy.clear();
+    PoziceUprav = -1;
+    return true;
 }
 
 // --- bounds -----------------------------------------------------------------
@@ -146,7 +163,7 @@ void TOblast::SpoctiHranice()
     }
     // The box starts empty from both ends of the float range, so that
     // places west of Greenwich or south of the equator widen it too.
-    double zapad = FLT_MAX, jih = FLT_MAX, vychod = -FLT_MAX, sever = -FLT_MAX;
+    double zapad = NejvetsiFloat, jih = NejvetsiFloat, vychod = -NejvetsiFloat, sever = -NejvetsiFloat;
     const auto rozsir = [&](double x, double y) {
         if (x < zapad) zapad = x;
         if (x > vychod) vychod = x;

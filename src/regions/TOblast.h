@@ -7,6 +7,7 @@
 // with copies of the last saved files in its subfolder "Zaloha/".
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "regions/THlavickaOblasti.h"
+#include "regions/Upravy.h"
 
 class TUkazateleNaTrasy;
 class TTrasa;
@@ -175,6 +177,80 @@ public:
     TUkazateleNaTrasy& PlatneNalezeneTrasy();
     // --- end of route search -----------------------------------------------
 
+    // --- edit operations (TOblastUpravy.cpp) ---------------------------------
+    // Each journals what it does (except RozdelHranu and the media
+    // bookkeeping, whose callers do) and calls ZmenaGrafu.
+    //
+    // Deletes a place with its paths; a place with exactly two paths that
+    // lead to different places is dissolved into one path instead. Refused
+    // (false, `odmitnuti` shown as an error) when the place is on `trasa`;
+    // when saved routes pass through it, `varovani` ("#" = the routes'
+    // names) is asked first and No gives false. The journal gets one group:
+    // the paths, then the place (a place without paths: one line).
+    bool OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& slozka, bl::ProgressSink* postup,
+                     const std::string& odmitnuti, const std::string& varovani);
+    // Deletes a path; refusal and warning as above. One journal line.
+    bool OdstranHranu(THrana* hrana, const TTrasa* trasa, const std::string& slozka, bl::ProgressSink* postup,
+                      const std::string& odmitnuti, const std::string& varovani);
+    // Deletes a map object; one journal line.
+    bool OdstranEntitu(TEntita* entita);
+    // Splits the path at the place (not in the path yet), `vzdalenost` km
+    // from its first end, which the place reaches in `casTam` / `casZpet`
+    // minutes; returns the new path (from the place to the old second end).
+    // Not journalled: the split command records "ZACATEK", the new place's
+    // "VYTVORENI", "UPRAVA" of the path, "VYTVORENI" of the new path, "KONEC".
+    THrana* RozdelHranu(THrana* hrana, TUzel* misto, double vzdalenost, int casTam, int casZpet);
+    // After the item's bytes were cut out of the stream: the later items'
+    // offsets move down by its size.
+    void PosunPoziceDat(const TData* data);
+    // Takes the item out of every place's media list; with `zapisovat` each
+    // place changed is journalled ("UPRAVA" of its record).
+    void OdeberDataZUzlu(const TData* data, bool zapisovat);
+    // The id for a new media item: 1 + the largest one.
+    int NoveIdDat() const;
+    // Takes a media item out of the region: its bytes, the later offsets,
+    // every place's list and Media; the item is deleted. Not journalled.
+    void VyjmiData(TData* data);
+
+    // --- edit journal (TOblastZurnal.cpp) -------------------------------------
+    // Upravy and PoziceUprav above: lines 0..PoziceUprav are in force, the
+    // lines after it were undone. See regions/Upravy.h for the lines.
+    //
+    // Records a line; the undone lines are dropped first.
+    void ZapisUpravu(std::string radek);
+    // Forgets the last line (an editor's "ZACATEK" of a cancelled dialog);
+    // nothing on an empty journal.
+    void ZrusPosledniUpravu();
+    bool LzeVratit() const { return PoziceUprav >= 0 && PoziceUprav < int(Upravy.size()); }
+    bool LzeOpakovat() const { return PoziceUprav + 1 < int(Upravy.size()); }
+    // Undoes / redoes one line or one whole group. Places and paths on
+    // `trasa` are never removed. Neither walks past the journal's ends; a
+    // group whose other word is missing ends there.
+    TKrokUprav Zpet(const TTrasa* trasa);
+    TKrokUprav Vpred(const TTrasa* trasa);
+    // "<slozka><Soubor>.txt" with the lines in force appended (no group
+    // words, nothing inside "ZACATEK NEZAPISOVAT" blocks), as the file's
+    // Windows-1250 bytes with CR LF. Null when the old file exists but
+    // cannot be read. `pridano`: whether any line is appended.
+    std::optional<std::string> ObsahZurnalu(const std::string& slozka, bool* pridano = nullptr) const;
+
+    // --- replay of a saved journal (TOblastPrehrani.cpp) ----------------------
+    // Replays "<slozka><Soubor>.txt" onto this (linked) region, a newer
+    // version of the map the journal was made on: created records are
+    // created again (a taken id gets the largest id + 1), deleted ones
+    // deleted where their counterpart is found, changed fields changed
+    // where the region still holds the old value. Places are matched by
+    // position, within 50 m; nothing on `trasa` is deleted. What changed is
+    // appended to the journal as applied, as one "ZACATEK NEZAPISOVAT" group
+    // (one undo step, never saved to the file again). True when anything
+    // changed. A torn last line (no line break) is skipped.
+    bool NactiUpravy(const std::string& slozka, const TTrasa* trasa, bl::ProgressSink* postup = nullptr,
+                     int rozsah = 0, TVysledekPrehrani* vysledek = nullptr);
+    // The same for lines already read.
+    TVysledekPrehrani PrehrajUpravy(const std::vector<std::string>& radky, const TTrasa* trasa,
+                                    bl::ProgressSink* postup = nullptr, int rozsah = 0);
+    static constexpr double MaxPosunMista = 0.05;  // km
+
     // --- revision ------------------------------------------------------------
     // Grows with every change of the region's places, paths, objects or
     // media: each ZmenaGrafu and each entry added to or removed from their
@@ -189,6 +265,8 @@ public:
 
 private:
     void smazObsah();
+    // Joins the place's two paths into the first one (OdstranUzel).
+    void rozpustUzel(TUzel* misto, THrana* a, THrana* b);
     bool trasyNeprecteny_ = false;  // the first read of the saved routes failed
     std::uint64_t revize_ = 0;      // the part of Revize that ZmenaGrafu moves
     std::uint64_t revizeNalezenych_ = 0;  // Revize when the route cache was last valid

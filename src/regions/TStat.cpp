@@ -64,10 +64,10 @@ void TStat::NactiHlavicky(const std::string& slozka)
 
 void TStat::SpoctiHranice()
 {
-    Zapad = HraniceOd;
-    Jih = HraniceOd;
-    Vychod = HraniceDo;
-    Sever = HraniceDo;
+    Zapad = NejvetsiFloat;
+    Jih = NejvetsiFloat;
+    Vychod = -NejvetsiFloat;
+    Sever = -NejvetsiFloat;
     for (const THlavickaOblasti* h : VsechnyOblasti) {
         Zapad = std::min(Zapad, h->Zapad);
         Vychod = std::max(Vychod, h->Vychod);
@@ -113,7 +113,7 @@ bool TStat::NactiObrys(const std::string& soubor)
                 cislo += c;
             }
         }
-    } catch (const bl::ConversionError& e) {
+    } catch (const std::exception& e) {
         // The points read so far stay; the rest of the file is not used.
         bl::showMessage(e.what(), bl::MessageKind::Error);
         return false;
@@ -169,10 +169,14 @@ public:
 std::string TStat::NactiSeznamOblasti(const std::string& soubor)
 {
     TCtecSeznamuOblasti ctec;
-    bl::readFileUntil(QString::fromStdString(soubor), [&ctec](std::string_view bajty, bool) {
-        ctec = TCtecSeznamuOblasti();
-        return kodovani::Dekoduj(bajty, ctec).Zastaveno;
-    });
+    try {
+        bl::readFileUntil(QString::fromStdString(soubor), [&ctec](std::string_view bajty, bool) {
+            ctec = TCtecSeznamuOblasti();
+            return kodovani::Dekoduj(bajty, ctec).Zastaveno;
+        });
+    } catch (const std::exception&) {
+        return {};  // out of memory: no list, as for an unreadable file
+    }
     return ctec.hotovo ? ctec.seznam : std::string();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gps/model/TTrack.h"
+#include "model/Konstanty.h"
 #include "model/TBody.h"
 #include "model/TZakladniInfo.h"
 #include "regions/THlavickaOblasti.h"
@@ -31,13 +32,6 @@ enum class TVysledekOtevreni {
 // --- catalogue -----------------------------------------------------------------
 class TStat : public TRozsireneInfo {
 public:
-    // The bounds before any header widened them: west and south from the top
-    // of the float range, east and north from its bottom (a negative number,
-    // so that regions west of Greenwich or south of the equator count).
-    static constexpr double HraniceOd = 3.4028234663852886e38;
-    static constexpr double HraniceDo = -3.4028234663852886e38;
-    // Latitude of an outline point whose latitude has not been read yet.
-    static constexpr double ZnackaSirky = 1.1754943508222875e-38;
 
     TStat();
     TStat(const TStat&) = delete;
@@ -46,10 +40,13 @@ public:
 
     THlavicky VsechnyOblasti;  // owning: every header of the maps folder
     THlavicky VybraneOblasti;  // not owning: headers of VsechnyOblasti, in selection order
-    double Jih = HraniceOd;
-    double Vychod = HraniceDo;
-    double Zapad = HraniceOd;
-    double Sever = HraniceDo;
+    // Before any header widened them: west and south from the top of the
+    // float range, east and north from its bottom (a negative number, so that
+    // regions west of Greenwich or south of the equator count).
+    double Jih = NejvetsiFloat;
+    double Vychod = -NejvetsiFloat;
+    double Zapad = NejvetsiFloat;
+    double Sever = -NejvetsiFloat;
     TBody Obrys;  // the world outline: one open chain of (longitude, latitude)
     // Copies of the tracks, routes and waypoints that the GPS windows show
     // over the map; each window takes its own objects out again.

@@ -1,6 +1,5 @@
 #include "routes/TTrasa.h"
 
-#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include <QString>
 
 #include "model/Kodovani.h"
+#include "model/Konstanty.h"
 #include "model/Slozky.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
@@ -170,7 +170,7 @@ std::unique_ptr<TTrasa> TTrasa::Kopiruj(bool seSeznamy) const
 
 double TTrasa::MaxVyska() const
 {
-    double m = -FLT_MAX;
+    double m = -NejvetsiFloat;
     for (int i = 0; i < Profil->Pocet(); ++i)
         if (Profil->Bod(i)->Y > m)
             m = Profil->Bod(i)->Y;
@@ -179,7 +179,7 @@ double TTrasa::MaxVyska() const
 
 double TTrasa::MinVyska() const
 {
-    double m = FLT_MAX;
+    double m = NejvetsiFloat;
     for (int i = 0; i < Profil->Pocet(); ++i)
         if (Profil->Bod(i)->Y < m)
             m = Profil->Bod(i)->Y;

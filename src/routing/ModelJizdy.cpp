@@ -14,13 +14,6 @@
 
 namespace {
 
-double omez(double x, TRozsahParametru r, double vychozi)
-{
-    if (std::isnan(x))
-        return vychozi;
-    return x < r.Min ? r.Min : x > r.Max ? r.Max : x;
-}
-
 std::string nazev(const TUzel* u) { return u ? u->NazevKrizeni(true) : std::string(); }
 std::string nazevNeboId(const TUzel* u) { return u ? u->NazevNeboId() : std::string(); }
 
@@ -85,20 +78,6 @@ void krok(TPrubehJizdy& j, double d, double dh, const THrana* cesta, const TUzel
 
 }  // namespace
 
-TParametryRychlosti OmezParametry(const TParametryRychlosti& p)
-{
-    const TParametryRychlosti v;
-    TParametryRychlosti r;
-    r.PoRovine = omez(p.PoRovine, RozsahPoRovine, v.PoRovine);
-    r.Zpomaleni = omez(p.Zpomaleni, RozsahZpomaleni, v.Zpomaleni);
-    r.MinRychlost = omez(p.MinRychlost, RozsahMinRychlost, v.MinRychlost);
-    r.Zrychleni = omez(p.Zrychleni, RozsahZrychleni, v.Zrychleni);
-    r.MaxRychlost = omez(p.MaxRychlost, RozsahMaxRychlost, v.MaxRychlost);
-    r.VlivUnavy = omez(p.VlivUnavy, RozsahVlivUnavy, v.VlivUnavy);
-    r.VlivTerenu = omez(p.VlivTerenu, RozsahVlivTerenu, v.VlivTerenu);
-    return r;
-}
-
 int PlatnyTypCesty(int typ) { return typ >= 0 && typ < PocetTypuCesty ? typ : 0; }
 
 double SklonKroku(double d, double dh) { return d > 0 ? std::fabs(dh) / (10 * d) : 0; }
@@ -138,8 +117,9 @@ double RychlostKroku(const TParametryRychlosti& p, const THrana& hrana, TSmerKro
         v = p.PoRovine * t;
         break;
     }
-    // Also catches a NaN from a NaN slope.
-    return v >= NejmensiRychlost ? v : NejmensiRychlost;
+    // Only a speed of zero or less, or no number (a NaN slope), is replaced:
+    // a descent on an exposed path may well be slower than a walk.
+    return v > 0 ? v : NejmensiRychlost;
 }
 
 TPrubehJizdy VytvorItinerar(const TTrasa& trasa, TTabulka* itinerar, const TNazvyKonstant& nazvy,
@@ -158,7 +138,7 @@ TPrubehJizdy VytvorItinerar(const TTrasa& trasa, TTabulka* itinerar, const TNazv
     const double hmin = trasa.MinVyska();
     std::optional<TParametryRychlosti> p;
     if (rychlost)
-        p = OmezParametry(*rychlost);
+        p = OpravParametry(*rychlost);
     bl::ProgressStep postup(prubeh, podil, n > 0 ? n : 1);
 
     // Place r and path i, both counted from 1; null beyond the lists.

@@ -17,28 +17,10 @@ namespace bl {
 class ProgressSink;
 }
 
-// The ranges of the settings sliders. Values from a hand-edited store are
-// held to them before use, so no parameter can make a speed meaningless.
-struct TRozsahParametru {
-    double Min;
-    double Max;
-};
-inline constexpr TRozsahParametru RozsahPoRovine{15, 35};
-inline constexpr TRozsahParametru RozsahZpomaleni{0, 2};
-inline constexpr TRozsahParametru RozsahZrychleni{0, 2};
-inline constexpr TRozsahParametru RozsahMaxRychlost{25, 75};
-inline constexpr TRozsahParametru RozsahMinRychlost{1, 11};
-inline constexpr TRozsahParametru RozsahVlivUnavy{0, 30};
-inline constexpr TRozsahParametru RozsahVlivTerenu{0, 60};
-
-// The lowest speed of any step in km/h. Rough terrain with a strong terrain
-// influence would otherwise give a descent or a level step no speed at all
-// (or a negative one); climbs have their own minimum above it.
+// The speed in km/h of a step whose formula gives zero, less or no number
+// (rough terrain under a strong terrain influence). Any positive speed the
+// formulas give is used as it is, however slow.
 inline constexpr double NejmensiRychlost = 1.0;
-
-// Each parameter held to its range; a value that is not a number takes the
-// default.
-TParametryRychlosti OmezParametry(const TParametryRychlosti& p);
 
 // Kind of a step by its height change.
 enum class TSmerKroku { Rovina, Stoupani, Klesani };
@@ -50,8 +32,7 @@ double FaktorTerenu(const THrana& hrana, double vlivTerenu, TSmerKroku smer);
 
 // Speed in km/h of one step on `hrana` with slope `sklon` (per cent, >= 0);
 // `nastoupano` is the climb of the route so far including this step. The
-// parameters must already be held to their ranges (OmezParametry). Never
-// below NejmensiRychlost.
+// parameters must already be corrected (OpravParametry). Always above zero.
 double RychlostKroku(const TParametryRychlosti& p, const THrana& hrana, TSmerKroku smer, double sklon,
                      double nastoupano);
 

@@ -124,20 +124,21 @@ private:
     std::string sekce_;
 };
 
-// Keys, defaults and the dialog's ranges of the riding-time parameters.
+// Keys of the riding-time parameters; `rychlost`: a speed, which must stay
+// above zero.
 struct ParametrRychlosti {
     const char* klic;
     double TParametryRychlosti::*pole;
-    double od, po;
+    bool rychlost;
 };
 constexpr ParametrRychlosti ParametryRychlosti[] = {
-    {"PoRovine", &TParametryRychlosti::PoRovine, 15, 35},
-    {"Zpomaleni", &TParametryRychlosti::Zpomaleni, 0, 2},
-    {"MinRychlost", &TParametryRychlosti::MinRychlost, 1, 11},
-    {"Zrychleni", &TParametryRychlosti::Zrychleni, 0, 2},
-    {"MaxRychlost", &TParametryRychlosti::MaxRychlost, 25, 75},
-    {"VlivUnavy", &TParametryRychlosti::VlivUnavy, 0, 30},
-    {"VlivTerenu", &TParametryRychlosti::VlivTerenu, 0, 60},
+    {"PoRovine", &TParametryRychlosti::PoRovine, true},
+    {"Zpomaleni", &TParametryRychlosti::Zpomaleni, false},
+    {"MinRychlost", &TParametryRychlosti::MinRychlost, true},
+    {"Zrychleni", &TParametryRychlosti::Zrychleni, false},
+    {"MaxRychlost", &TParametryRychlosti::MaxRychlost, true},
+    {"VlivUnavy", &TParametryRychlosti::VlivUnavy, false},
+    {"VlivTerenu", &TParametryRychlosti::VlivTerenu, false},
 };
 
 int naSetiny(double v)
@@ -351,10 +352,10 @@ void TFNast::Nacti(const bl::IniStore& store)
     {
         const Ctecka r(store, "Rychlost");
         for (const ParametrRychlosti& p : ParametryRychlosti) {
-            const double def = v.Rychlost.*p.pole;
             const auto s = r.cislo(p.klic);
-            Rychlost.*p.pole = s ? std::clamp(*s / 100.0, p.od, p.po) : def;
+            Rychlost.*p.pole = s ? *s / 100.0 : v.Rychlost.*p.pole;
         }
+        Rychlost = OpravParametry(Rychlost);
     }
     {
         const Ctecka r(store, "Prostredi");
@@ -534,4 +535,16 @@ bool TFNast::UlozSirkySloupcu(bl::IniStore& store) const
     for (int i = 0; i < PocetSloupcu; ++i)
         w.cislo("SirkaSloupce" + std::to_string(i), SirkaSloupce[i]);
     return store.save();
+}
+
+TParametryRychlosti OpravParametry(const TParametryRychlosti& p)
+{
+    const TParametryRychlosti vychozi;
+    TParametryRychlosti r = p;
+    for (const ParametrRychlosti& k : ParametryRychlosti) {
+        const double x = r.*k.pole;
+        if (std::isnan(x) || (k.rychlost && !(x > 0)))
+            r.*k.pole = vychozi.*k.pole;
+    }
+    return r;
 }

@@ -42,6 +42,12 @@ struct TParametryRychlosti {
     bool operator==(const TParametryRychlosti&) const = default;
 };
 
+// The parameters as given, except a value that would make speeds zero,
+// negative or not a number: a flat, lowest or highest speed at or below
+// zero, or any value that is not a number, takes its default. A stored value
+// off the dialog's grid is used as it is until the dialog is confirmed.
+TParametryRychlosti OpravParametry(const TParametryRychlosti& p);
+
 class TFNast {
 public:
     static constexpr int PocetSloupcu = 23;  // itinerary columns

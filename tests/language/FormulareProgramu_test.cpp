@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -39,8 +40,8 @@ bool naListe(const QAction* a)
 
 // "<form>/<object>: <text>" for every text a user can see in the form that
 // is not a text of the language file "X<key>". One-character texts are
-// written to no file, labels with Tag -1 get their texts at run time, and the
-// main window's caption is the program's.
+// written to no file, labels and buttons with Tag -1 get their texts at run
+// time, and the main window's caption is the program's.
 void ciziTexty(const TRegistrFormularu::TFormular& f, QStringList& nalezene)
 {
     const auto zkontroluj = [&](const QObject* o, QString text) {
@@ -63,7 +64,9 @@ void ciziTexty(const TRegistrFormularu::TFormular& f, QStringList& nalezene)
     for (QObject* o : f.Formular->findChildren<QObject*>()) {
         if (!patriFormulari(o))
             continue;
-        if (auto* l = qobject_cast<QLabel*>(o); l && o->property("Tag").toInt() != -1)
+        if (o->property("Tag").toInt() == -1 && (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o)))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(o))
             zkontroluj(o, l->text());
         else if (auto* t = qobject_cast<QToolButton*>(o); t && !t->objectName().isEmpty())
             zkontroluj(o, t->toolTip());

@@ -115,7 +115,7 @@ TEST_F(LanguageGenerator, WritesEachInstanceSectionWithTheSameKeys)
                                         "PrepsatOblast", "UlozitOblast", "ChybaTrasy", "ExportTrasyUspesny",
                                         "OblastNenainstalovana", "NacistReport", "Cesta", "DveStejnaMista",
                                         "JinePruchoziMisto", "NepovolenaCesta", "NalezenyAktualizace",
-                                        "SouborNeulozen"}));
+                                        "SouborNeulozen", "ZadnaMapa", "NeocekavanaChyba"}));
     EXPECT_EQ(s["Form1"][4].second, "Otevřít mapu");  // a tool button's hint
     EXPECT_EQ(s["Form1"][12].second, "");
     EXPECT_EQ(s["Form1"][7].second, " Profil ");

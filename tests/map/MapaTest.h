@@ -11,6 +11,7 @@
 
 #include "map/OvladaceMapy.h"
 #include "map/TMapa.h"
+#include "model/TEntita.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
 #include "platform/Colors.h"
@@ -26,10 +27,18 @@ struct Obraz {
     QImage obrazek;
     QPainter painter;
     TPlatno platno;
-    Obraz(int w, int h, TDruhPlatna druh = TDruhPlatna::Obrazek)
-        : obrazek((QImage(w, h, QImage::Format_RGB32))), painter(&obrazek), platno(painter, druh)
+    // A picture of `dpi` pixels per inch, as a screen of that resolution.
+    Obraz(int w, int h, TDruhPlatna druh = TDruhPlatna::Obrazek, int dpi = 96)
+        : obrazek(Novy(w, h, dpi)), painter(&obrazek), platno(painter, druh)
     {
-        obrazek.fill(Qt::white);
+    }
+    static QImage Novy(int w, int h, int dpi)
+    {
+        QImage o(w, h, QImage::Format_RGB32);
+        o.fill(Qt::white);
+        o.setDotsPerMeterX(qRound(dpi / 0.0254));
+        o.setDotsPerMeterY(qRound(dpi / 0.0254));
+        return o;
     }
     // 0x00BBGGRR of a pixel.
     uint32_t Pixel(int x, int y) const { return bl::fromQRgb(obrazek.pixel(x, y)); }
@@ -38,6 +47,18 @@ struct Obraz {
         obrazek.save(artefactDir() + "/" + jmeno);
     }
 };
+
+// Pixels of the colour (0x00BBGGRR) in the rectangle (the whole picture
+// when none is given).
+inline int Pocet(const Obraz& o, uint32_t barva, QRect r = {})
+{
+    r = r.isNull() ? o.obrazek.rect() : r & o.obrazek.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += o.Pixel(x, y) == barva;
+    return n;
+}
 
 struct Posuvnik : TPosuvnikMapy {
     int min = 0, max = 100, pozice = 0;
@@ -77,7 +98,32 @@ struct MalaOblast {
             h->BodyTvaru->Pridej(x, y);
         return h;
     }
+    // A map object of the region (kind 0 area, 1 line, 2 label).
+    TEntita* Objekt(int typ, int druh, const std::vector<std::pair<double, double>>& body,
+                    const std::string& nazev = {}, int zobrazeni = 0)
+    {
+        auto* e = new TEntita;
+        e->ID = oblast->Entity.Pocet() + 1;
+        e->TypObjektu = typ;
+        e->Druh = druh;
+        e->Nazev = nazev;
+        e->ZobrazeniNazvu = zobrazeni;
+        for (auto [x, y] : body)
+            e->BodyTvaru->Pridej(x, y);
+        oblast->Entity.Pridej(e);
+        return e;
+    }
 };
+
+// The view at px pixels per degree of longitude (1.5 px of latitude) with
+// (lon, lat) in the middle of the output.
+inline void Vycentruj(TMapa& mapa, double lon, double lat, double px)
+{
+    mapa.BoduNaStupenX = px;
+    mapa.BoduNaStupenY = 1.5 * px;
+    mapa.LevaDelka = lon - mapa.VystupPravy / 2.0 / px;
+    mapa.HorniSirka = lat + mapa.VystupDolni / 2.0 / (1.5 * px);
+}
 
 // The shipped sample region 901 joined with its neighbour 902, with the
 // world outline; read once per test program.

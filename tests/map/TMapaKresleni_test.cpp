@@ -15,17 +15,6 @@ namespace {
 
 constexpr uint32_t Pozadi = 14348271;  // RGB(239, 239, 218)
 
-int Pocet(const Obraz& o, uint32_t barva, QRect r = {})
-{
-    if (r.isNull())
-        r = o.obrazek.rect();
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += o.Pixel(x, y) == barva;
-    return n;
-}
-
 // One horizontal path across a 400 x 300 picture at y = 150, in a region
 // sparse enough that the scale alone sets the level of detail.
 struct Cesta : ::testing::Test {

@@ -170,6 +170,16 @@ TEST_F(Mezipamet, CachesAreRebuiltOnlyWhenTheViewOrTheFlagAsks)
     mapa.Vykresli(nullptr, nullptr, false, 0);
     EXPECT_NE(mapa.UzlyMapy.front().x, -99) << "a zoom did not rebuild";
     EXPECT_NE(mapa.HranyMapy.front().Hrana, nullptr);
+
+    // An edit that moves a place changes no count: the region's revision
+    // tells the caches.
+    mapa.Vykresli(nullptr, nullptr, true, 0);
+    oznac();
+    mapa.HranyMapy.front().Hrana = h2;
+    bor->X += 0.01;
+    m.oblast->ZmenaGrafu();
+    mapa.Vykresli(nullptr, nullptr, false, 0);
+    EXPECT_TRUE(prestaveno()) << "an edit did not rebuild";
 }
 
 TEST_F(Mezipamet, TheGridGivesWhatAWalkOverEveryPathGives)

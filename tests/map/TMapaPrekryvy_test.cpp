@@ -180,9 +180,11 @@ TEST(Vzorova, ThreeScalesWithARoute)
         double faktor;
     };
     for (const Pohled& p : {Pohled{"mapa_vzorova_cela.png", 0, 1}, {"mapa_vzorova_50000.png", 50000, 1},
-                            {"mapa_vzorova_10000.png", 10000, 1}, {"mapa_vzorova_50000_144dpi.png", 75000, 1.5}}) {
+                            {"mapa_vzorova_10000.png", 10000, 1}, {"mapa_vzorova_50000_144dpi.png", 75000, 1.5},
+                            // 1:10 000 on a screen of 144 dpi: 1.5 times the pixels per degree.
+                            {"mapa_vzorova_10000_144dpi.png", 10000 / 1.5, 1.5}}) {
         const int w = int(1200 * p.faktor), h = int(800 * p.faktor);
-        Obraz obraz(w, h);
+        Obraz obraz(w, h, TDruhPlatna::Obrazek, int(96 * p.faktor));
         TMapa mapa;
         KresliVzorovou(mapa, obraz, p.faktor, [&] {
             if (p.meritko == 0) {

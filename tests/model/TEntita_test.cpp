@@ -17,6 +17,7 @@
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaEntity.h"
 #include "platform/Numbers.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -461,6 +462,7 @@ TEST(TUkazateleNaEntity, CursorProtocolAndLookups)
 
 TEST(TUkazateleNaEntity, OnlySmazVseAndOdeberASmazDelete)
 {
+    Pocitana* zbyva = nullptr;
     Pocitana::smazano = 0;
     {
         TUkazateleNaEntity s;
@@ -480,10 +482,12 @@ TEST(TUkazateleNaEntity, OnlySmazVseAndOdeberASmazDelete)
         EXPECT_EQ(s.Pocet(), 0);
         EXPECT_EQ(s.Aktualni(), nullptr);
 
-        s.Pridej(new Pocitana);
+        zbyva = new Pocitana;
+        s.Pridej(zbyva);
         s.OdeberPosledni();  // does not delete
     }
     EXPECT_EQ(Pocitana::smazano, 2);  // nor does the list's destructor
+    delete zbyva;
 }
 
 namespace {
@@ -554,15 +558,18 @@ TEST_F(VrstvyFixture, FileThatCannotBeCreatedIsReported)
     EXPECT_FALSE(QFile::exists(slozka + "/chybi/lesy.plt"));
 }
 
+// The write itself fails (a file size limit, which holds for root too).
 TEST_F(VrstvyFixture, FailedExportLeavesTheOldFile)
 {
     const QString soubor = slozka + "/stary.plt";
     bltest::writeFileBytes(soubor, "old");
-    QFile::setPermissions(slozka, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool zapsano = seznam.ExportujVrstvuPlt(soubor.toStdString(), 15);
-    QFile::setPermissions(slozka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (zapsano)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    bool zapsano = true;
+    {
+        bltest::ScopedFileSizeLimit limit(32);
+        ASSERT_TRUE(limit.active());
+        zapsano = seznam.ExportujVrstvuPlt(soubor.toStdString(), 15);
+    }
+    EXPECT_FALSE(zapsano);
     EXPECT_EQ(bltest::readFileBytes(soubor), "old");
 }
 

@@ -52,9 +52,12 @@ TEST(Files, SaveReplacesOnlyWhenEverythingWasWritten)
 
     std::string error;
     {
-        bltest::ScopedFileSizeLimit limit(4096);
+        // Large writes fail at once, small ones only when the buffer goes out.
+        bltest::ScopedFileSizeLimit limit(16);
         ASSERT_TRUE(limit.active());
         EXPECT_FALSE(bl::saveFile(path, std::string(100000, 'x'), {backup}, &error));
+        EXPECT_FALSE(bl::saveFile(path, std::string(12000, 'x'), {backup}, &error));
+        EXPECT_FALSE(bl::saveFile(path, std::string(100, 'x'), {backup}, &error));
     }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(bltest::readFileBytes(path), "old");

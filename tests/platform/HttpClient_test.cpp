@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include <curl/curl.h>
 
@@ -147,6 +149,30 @@ TEST(HttpClient, StalledOrSlowServersHitTheirTimeoutPromptly)
     }
 }
 
+// Another thread's cancel stops a transfer that would wait for 20 s.
+TEST(HttpClient, CancelFlagStopsTheTransfer)
+{
+    TestResponse silent(200, "late");
+    silent.delayMs = 20000;
+    TestServer server([&](const TestRequest&) { return silent; });
+    ASSERT_TRUE(server.ok()) << server.error();
+    std::atomic<bool> cancel{false};
+    HttpClient client;
+    client.setCancelFlag(&cancel);
+    std::thread other([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const bl::HttpResult r = client.get(server.baseUrl() + "/slow");
+    const auto took = std::chrono::steady_clock::now() - start;
+    other.join();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.curlCode, CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_EQ(r.error, "Cancelled");
+    EXPECT_LT(took, std::chrono::milliseconds(2500));
+}
+
 TEST(HttpClient, HttpsVerifiesCertificateAndHostName)
 {
     ASSERT_TRUE(bltest::TestCertificates::get().ok) << bltest::TestCertificates::get().error;
@@ -193,4 +219,17 @@ TEST(HttpClient, RedactionDropsQueryStrings)
         EXPECT_EQ(HttpClient::redact(in), out) << in;
     EXPECT_EQ(HttpClient::withoutQuery("https://h/x?key=K"), "https://h/x");
     EXPECT_EQ(HttpClient::withoutQuery("https://h/x#a"), "https://h/x");
+}
+
+TEST(HttpClient, EscapeEncodesEverythingButUnreservedBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc d", "abc%20d"},
+        {"a&b=c;d?e#f/g+h", "a%26b%3Dc%3Bd%3Fe%23f%2Fg%2Bh"},
+        {"Zl\xC3\xADn", "Zl%C3%ADn"},
+        {"-._~09AZaz", "-._~09AZaz"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(HttpClient::escape(in), out) << in;
 }

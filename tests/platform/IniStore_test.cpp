@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/IniStore.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -9,9 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdlib>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,15 +163,12 @@ TEST(IniStore, FailedSaveReportsFailureAndKeepsOldFile)
     s.writeString("A", "b", std::string(200000, 'n'));
 
     // The write itself fails (file size limit): works also for root.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = s.save();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    {
+        bltest::ScopedFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        saved = s.save();
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(bltest::readFileBytes(path), "[A]\nb=staré\n");
 

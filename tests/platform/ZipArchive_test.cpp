@@ -71,6 +71,26 @@ TEST(ZipArchive, ReplaceAndRemoveKeepTheOtherEntries) {
     EXPECT_TRUE(e.entries().empty());
 }
 
+TEST(ZipArchive, FastCompressionReplacesByName) {
+    const QString dir = bltest::freshDir("zip-fast");
+    const std::string zip = makeArchive(dir);
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "Brno - Blansko " + std::to_string(i) + ";";
+    {
+        ZipArchive z;
+        ASSERT_TRUE(z.open(zip, ZipArchive::Mode::Modify));
+        EXPECT_TRUE(z.add("denik.dnk", text, ZipArchive::Compression::Fast));
+        EXPECT_TRUE(z.add("3.t", "route three", ZipArchive::Compression::Fast));
+        ASSERT_TRUE(z.commit());
+    }
+    ZipArchive z;
+    ASSERT_TRUE(z.open(zip, ZipArchive::Mode::Read));
+    EXPECT_EQ(z.entries(), (std::vector<std::string>{"1.t", "sub/2.gpx", "denik.dnk", "3.t"}));
+    EXPECT_EQ(z.read("denik.dnk").value(), text);
+    EXPECT_LT(QFileInfo(QString::fromStdString(zip)).size(), qint64(text.size() / 4));
+}
+
 TEST(ZipArchive, MemoryArchivesAndDamage) {
     const QString dir = bltest::freshDir("zip-memory");
     const std::string zip = makeArchive(dir);

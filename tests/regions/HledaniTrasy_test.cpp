@@ -16,6 +16,7 @@
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
+#include "support/ReferencniHledani.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -98,7 +99,7 @@ std::vector<int> idCest(const TUkazateleNaHrany& hrany)
     return v;
 }
 
-TEST(HledaniTrasy, JednaPrimaCestaVyhrajeINadKratsiOklikou)
+TEST(HledaniTrasy, OneDirectPathWinsOverAShorterDetour)
 {
     Graf g;
     TUzel* s = g.misto(1);
@@ -120,7 +121,7 @@ TEST(HledaniTrasy, JednaPrimaCestaVyhrajeINadKratsiOklikou)
     EXPECT_EQ(bar.position(), 50);
 }
 
-TEST(HledaniTrasy, DveRovnobezneCestyVracejiJenSeznam)
+TEST(HledaniTrasy, TwoParallelPathsReturnOnlyTheList)
 {
     Graf g;
     TUzel* s = g.misto(1);
@@ -148,7 +149,7 @@ TEST(HledaniTrasy, DveRovnobezneCestyVracejiJenSeznam)
     EXPECT_EQ(bar.position(), 15);
 }
 
-TEST(HledaniTrasy, PrimaJednosmerkaProtiSmeruNeniPrimouCestou)
+TEST(HledaniTrasy, OneWayAgainstItsDirectionIsNoDirectPath)
 {
     Graf g;
     TUzel* s = g.misto(1);
@@ -164,7 +165,7 @@ TEST(HledaniTrasy, PrimaJednosmerkaProtiSmeruNeniPrimouCestou)
 
 // Start and end on one meridian; a dear route beside them inside any
 // window and a cheap one through a place O that moves.
-TEST(HledaniTrasy, OknoPrvnihoPruchodu)
+TEST(HledaniTrasy, WindowOfTheFirstPass)
 {
     struct Pripad {
         int preference, sila;
@@ -204,7 +205,7 @@ TEST(HledaniTrasy, OknoPrvnihoPruchodu)
     }
 }
 
-TEST(HledaniTrasy, DruhyPruchodNajdeTrasuMimoOkno)
+TEST(HledaniTrasy, SecondPassFindsARouteOutsideTheWindow)
 {
     Graf g;
     TUzel* s = g.misto(1, 15.0, 49.0);
@@ -234,7 +235,7 @@ TEST(HledaniTrasy, DruhyPruchodNajdeTrasuMimoOkno)
     }
 }
 
-TEST(HledaniTrasy, PostupPoKazdychStoUsazenychMistech)
+TEST(HledaniTrasy, ProgressAfterEveryHundredSettledPlaces)
 {
     // A chain of 400 places searched without a window (one pass).
     Graf g;
@@ -253,7 +254,7 @@ TEST(HledaniTrasy, PostupPoKazdychStoUsazenychMistech)
     EXPECT_EQ(bar.history(), (std::vector<int>{22, 35, 47, 60}));
 }
 
-TEST(HledaniTrasy, JednosmerkyAZakazVjezdu)
+TEST(HledaniTrasy, OneWayPathsAndNoEntry)
 {
     enum Smer { Tam, Zpet };
     struct Pripad {
@@ -288,7 +289,7 @@ TEST(HledaniTrasy, JednosmerkyAZakazVjezdu)
     }
 }
 
-TEST(HledaniTrasy, ZakazanaMista)
+TEST(HledaniTrasy, AvoidedPlaces)
 {
     struct Pripad {
         std::vector<int> zakazana;
@@ -327,7 +328,7 @@ TEST(HledaniTrasy, ZakazanaMista)
     }
 }
 
-TEST(HledaniTrasy, CacheVraciTentyzObjekt)
+TEST(HledaniTrasy, CacheReturnsTheSameObject)
 {
     Graf g;
     TUzel* s = g.misto(1);
@@ -357,7 +358,7 @@ TEST(HledaniTrasy, CacheVraciTentyzObjekt)
 
 // Equal costs: the earliest of the cheapest places in region order is
 // settled first, and a label is only replaced by a strictly lower cost.
-TEST(HledaniTrasy, RovnocenneTrasyPodlePoradiMist)
+TEST(HledaniTrasy, EqualRoutesGoByPlaceOrder)
 {
     for (TVyberUzlu vyber : {TVyberUzlu::Halda, TVyberUzlu::Pruchod}) {
         for (bool aPrvni : {true, false}) {
@@ -381,7 +382,7 @@ TEST(HledaniTrasy, RovnocenneTrasyPodlePoradiMist)
     }
 }
 
-TEST(HledaniTrasy, VahyCest)
+TEST(HledaniTrasy, PathWeights)
 {
     Graf g;
     TUzel* dole = g.misto(1, 15.0, 49.0, 0);
@@ -508,7 +509,7 @@ Stav hledejStav(NahodnyGraf& g, TUzel* s, TUzel* e, const Volby& v)
     return st;
 }
 
-TEST(HledaniTrasy, HaldaVybiraStejnaMistaJakoPruchod)
+TEST(HledaniTrasy, HeapChoosesThePlacesTheScanChooses)
 {
     std::mt19937 rng(12345);
     std::vector<std::function<void(NahodnyGraf&)>> grafy = {
@@ -565,7 +566,7 @@ TEST(HledaniTrasy, HaldaVybiraStejnaMistaJakoPruchod)
 
 // --- the region empties its route cache when its graph changes ---------------
 
-TEST(HledaniTrasy, ZmenaGrafuVyprazdniCache)
+TEST(HledaniTrasy, ZmenaGrafuEmptiesTheCache)
 {
     const std::string slozka = bltest::freshDir("hledani_zmena").toStdString() + "/";
     {
@@ -601,7 +602,7 @@ TEST(HledaniTrasy, ZmenaGrafuVyprazdniCache)
 namespace {
 
 // The search keeps a copy of the graph; an edit reaches it through ZmenaGrafu.
-TEST(HledaniTrasy, ZmenaGrafuObnoviKopiiGrafu)
+TEST(HledaniTrasy, ZmenaGrafuRenewsTheGraphCopy)
 {
     Graf g;
     TUzel* s = g.misto(1);
@@ -628,7 +629,7 @@ namespace {
 // An edit that changes the lists but forgets ZmenaGrafu and keeps the
 // counts: the revision still moves on, so neither the route cache nor the
 // search's copy of the graph is used stale.
-TEST(HledaniTrasy, RevizeChraniCacheIKopiiGrafu)
+TEST(HledaniTrasy, RevisionGuardsTheCacheAndTheGraphCopy)
 {
     Graf g;
     TUzel* s = g.misto(1);

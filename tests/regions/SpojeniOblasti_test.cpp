@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <map>
@@ -220,7 +221,7 @@ protected:
     std::unique_ptr<TOblast> oblast_;
 };
 
-TEST_F(SpojeniTest, SousedeSeSpojiPodelSvu)
+TEST_F(SpojeniTest, NeighboursJoinAlongTheirSeam)
 {
     priprav();
     vyber({"105", "106"});
@@ -272,7 +273,7 @@ TEST_F(SpojeniTest, SousedeSeSpojiPodelSvu)
     EXPECT_EQ(najdiTrasu(o, 10500001, 10600042), (std::vector<int>{10500001, 10500003, 10600042}));
 }
 
-TEST_F(SpojeniTest, JednaOblastAZadna)
+TEST_F(SpojeniTest, OneRegionAndNone)
 {
     priprav();
     vyber({"106"});
@@ -288,7 +289,7 @@ TEST_F(SpojeniTest, JednaOblastAZadna)
     EXPECT_EQ(oblast_->Uzly.Pocet(), 0);
 }
 
-TEST_F(SpojeniTest, NeulozeneUpravySeNejdrivNabidnouKUlozeni)
+TEST_F(SpojeniTest, UnsavedEditsAreOfferedForSavingFirst)
 {
     priprav();
     otevri105();
@@ -309,7 +310,7 @@ TEST_F(SpojeniTest, NeulozeneUpravySeNejdrivNabidnouKUlozeni)
     EXPECT_EQ(oblast_->Uzly.NajdiPodleId(10500001)->Nazev, "Alfa upravená");
 }
 
-TEST_F(SpojeniTest, KolidujiciIdSeOdmitnou)
+TEST_F(SpojeniTest, CollidingIdsAreRefused)
 {
     const std::vector<std::pair<const char*, std::function<void(Oblast&)>>> pripady = {
         {"place id", [](Oblast& v) { v.mista[5].id = 100000; v.cesty[1].k = 100000; v.cesty[3].od = 100000; }},
@@ -338,7 +339,7 @@ TEST_F(SpojeniTest, KolidujiciIdSeOdmitnou)
     }
 }
 
-TEST_F(SpojeniTest, OblastKterouNelzeNacistNicNezmeni)
+TEST_F(SpojeniTest, ARegionThatCannotBeReadChangesNothing)
 {
     priprav();
     otevri105();
@@ -352,7 +353,7 @@ TEST_F(SpojeniTest, OblastKterouNelzeNacistNicNezmeni)
     EXPECT_EQ(otevrena->Uzly.Pocet(), 6);
 }
 
-TEST(LeziZaHraniciTest, StranyUsekuAKrajeLinie)
+TEST(LeziZaHraniciTest, SidesOfASegmentAndEndsOfTheLine)
 {
     using namespace stranaspoje;
     // Segment from (0, 0) to (10, 10); for west and east it runs along the
@@ -381,7 +382,75 @@ TEST(LeziZaHraniciTest, StranyUsekuAKrajeLinie)
     EXPECT_EQ(LeziZaHranici({5, 6, 0}, {0, 10, 0}, {10, 0, 0}, Sever), 0);
 }
 
-TEST(KrajeHraniceTest, LiniePrichytiKHraniciBlizsiNez5Km)
+// The side test by the angles of the seam segment and of the point seen
+// from A, as the joining was first described: t = 0 for a point straight
+// across from A.
+int stranaPodleUhlu(const TBod& p, const TBod& a, const TBod& b, int strana)
+{
+    using namespace stranaspoje;
+    const bool sj = strana == Sever || strana == Jih;
+    const double pu = sj ? p.X : p.Y, pv = sj ? p.Y : p.X;
+    const double au = sj ? a.X : a.Y, av = sj ? a.Y : a.X;
+    const double bu = sj ? b.X : b.Y, bv = sj ? b.Y : b.X;
+    if (pu < au || pu > bu)
+        return 2;
+    const bool kVetsim = strana == Sever || strana == Vychod;
+    if (kVetsim ? (pv > av && pv > bv) : (pv < av && pv < bv))
+        return 0;
+    if (kVetsim ? (pv <= av && pv <= bv) : (pv >= av && pv >= bv))
+        return 1;
+    const double g = bu == au ? 0 : std::atan(std::fabs(bv - av) / (bu - au));
+    const double t = pu == au ? 0 : std::atan(std::fabs(pv - av) / (pu - au));
+    if (kVetsim)
+        return (t < g && pv < av) || (t > g && pv > av) ? 0 : 1;
+    return (t < g && pv > av) || (t > g && pv < av) ? 0 : 1;
+}
+
+// The side test with the cross product gives the angle test's answer for
+// every point the join can meet (whole lattices around rising, falling,
+// level and cross-border segments, points on the line included), except a
+// point straight across from A and one level with A on a falling segment:
+// there the angles say the wrong side (t = 0 stands for a right angle, and
+// the equality belongs to the other branch), which would delete a place of
+// the region's own side or keep one beyond the seam.
+TEST(LeziZaHraniciTest, AgreesWithTheAngleTestWhereItIsRight)
+{
+    using namespace stranaspoje;
+    const std::vector<std::pair<TBod, TBod>> useky = {
+        {{0, 0, 0}, {10, 10, 0}}, {{0, 10, 0}, {10, 0, 0}}, {{0, 5, 0}, {10, 5, 0}},
+        {{0, 2, 0}, {3, 9, 0}},   {{2, 9, 0}, {9, 1, 0}},   {{4, 1, 0}, {4, 8, 0}},
+    };
+    int shod = 0, jinych = 0;
+    for (const auto& [a, b] : useky)
+        for (int strana : {Sever, Jih, Zapad, Vychod})
+            for (int x = -1; x <= 11; ++x)
+                for (int y = -1; y <= 11; ++y) {
+                    const TBod p{double(x), double(y), 0};
+                    // For west and east the segment runs along the latitude.
+                    const bool sj = strana == Sever || strana == Jih;
+                    const TBod aa = sj ? a : TBod{a.Y, a.X, 0}, bb = sj ? b : TBod{b.Y, b.X, 0};
+                    const int kriz = LeziZaHranici(p, aa, bb, strana);
+                    const int uhly = stranaPodleUhlu(p, aa, bb, strana);
+                    const double pu = sj ? p.X : p.Y, pv = sj ? p.Y : p.X;
+                    const double au = sj ? aa.X : aa.Y, av = sj ? aa.Y : aa.X;
+                    const double bv = sj ? bb.Y : bb.X;
+                    const bool naprotiA = pu == au && pv != av;
+                    const bool klesajiciUrovenA = pv == av && pu != au && ((strana == Sever || strana == Vychod)
+                                                                               ? bv < av
+                                                                               : bv > av);
+                    if (naprotiA || klesajiciUrovenA) {
+                        jinych += kriz != uhly;
+                        continue;
+                    }
+                    EXPECT_EQ(kriz, uhly) << "P " << x << " " << y << " side " << strana << " A " << aa.X << " "
+                                          << aa.Y << " B " << bb.X << " " << bb.Y;
+                    ++shod;
+                }
+    EXPECT_GT(shod, 3000);
+    EXPECT_GT(jinych, 0);
+}
+
+TEST(KrajeHraniceTest, LineSnapsToABoundCloserThan5Km)
 {
     THlavickaOblasti h;
     h.Zapad = 14.0;
@@ -402,7 +471,7 @@ TEST(KrajeHraniceTest, LiniePrichytiKHraniciBlizsiNez5Km)
     EXPECT_EQ(k.Zacatek, daleko.X);
 }
 
-TEST(PosunDatTest, PosunJe64Bitovy)
+TEST(PosunDatTest, ShiftIs64Bit)
 {
     TData d;
     d.ID = 7;
@@ -453,7 +522,7 @@ protected:
     std::unique_ptr<TTrasa> trasa_;
 };
 
-TEST_F(OtevriTrasuTest, OtevreSPraveSvymiOblastmi)
+TEST_F(OtevriTrasuTest, OpensWithExactlyItsRegions)
 {
     // Only 105 is open: both regions are loaded and joined first.
     ASSERT_EQ(stat_.OtevriTrasu(slozka_, soubor_, oblast_, trasa_), TVysledekOtevreni::Otevreno);
@@ -477,7 +546,7 @@ TEST_F(OtevriTrasuTest, OtevreSPraveSvymiOblastmi)
     EXPECT_EQ(trasa_->PrvniUzel(), oblast_->Uzly.NajdiPodleId(10500001));
 }
 
-TEST_F(OtevriTrasuTest, StarsiSouborNeseCisloMapyVeJmene)
+TEST_F(OtevriTrasuTest, OlderFileCarriesTheMapNumberInItsName)
 {
     // A route record alone, in a file whose name ends with the map number.
     TTrasa t;
@@ -496,7 +565,7 @@ TEST_F(OtevriTrasuTest, StarsiSouborNeseCisloMapyVeJmene)
     EXPECT_EQ(idMist(*trasa_), (std::vector<int>{1, 3}));
 }
 
-TEST_F(OtevriTrasuTest, ChybySeOznamiAOtevrenaMapaZustane)
+TEST_F(OtevriTrasuTest, ErrorsAreReportedAndTheOpenMapStays)
 {
     const auto souborTrasy = [this](const std::string& nazev, const std::string& seznam) {
         const std::string cesta = slozka_ + nazev;
@@ -533,7 +602,7 @@ TEST_F(OtevriTrasuTest, ChybySeOznamiAOtevrenaMapaZustane)
     }
 }
 
-TEST_F(OtevriTrasuTest, NeulozeneUpravyPredZmenouMap)
+TEST_F(OtevriTrasuTest, UnsavedEditsBeforeTheMapsChange)
 {
     oblast_->Upravy.push_back("ZACATEK");
     TOblast* otevrena = oblast_.get();
@@ -548,7 +617,7 @@ TEST_F(OtevriTrasuTest, NeulozeneUpravyPredZmenouMap)
 
 // --- the sample map ---------------------------------------------------------
 
-TEST(SpojeniVzoroveMapyTest, VzorovaOblastSeSousedem)
+TEST(SpojeniVzoroveMapyTest, SampleRegionWithItsNeighbour)
 {
     const std::string slozka = bltest::freshDir("vzorova").toStdString() + "/";
     TVzorovaMapa m = VygenerujVzorovouMapu(20240521, 400);

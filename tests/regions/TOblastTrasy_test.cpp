@@ -2,15 +2,13 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
+#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace std::string_literals;
@@ -147,15 +145,12 @@ TEST_F(TrasyOblasti, FailedSaveKeepsTheOldFileAndBackup)
 
     // A note too long for the file size the process may write.
     o.UlozeneTrasy->Prvni()->Poznamka = std::string(20000, 'x');
-    rlimit puvodni{}, male{};
-    getrlimit(RLIMIT_FSIZE, &puvodni);
-    male = puvodni;
-    male.rlim_cur = 4096;
-    auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &male), 0);
-    const bool ulozeno = o.UlozTrasy(slozka);
-    setrlimit(RLIMIT_FSIZE, &puvodni);
-    std::signal(SIGXFSZ, signal);
+    bool ulozeno = true;
+    {
+        bltest::ScopedFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        ulozeno = o.UlozTrasy(slozka);
+    }
     EXPECT_FALSE(ulozeno);
     EXPECT_EQ(trs(), stary);
     EXPECT_EQ(bltest::readFileBytes(q + "/Zaloha/101.trs"), stary);

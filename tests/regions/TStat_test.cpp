@@ -185,7 +185,7 @@ TEST(TStat, BoundsSpanAllHeadersAlsoWestAndSouthOfZero)
 TEST(TStat, OutlineReadsPairsAndSkipsSeparators)
 {
     const QString f = bltest::freshDir("obrys") + "/svet.map";
-    bltest::writeFileBytes(f, std::string("14.5\x03" "50,1\x03\x00\x01" "-15\x03" "-0.5\x03" "15\x03", 26));
+    bltest::writeFileBytes(f, std::string("14.5\x03" "50,1\x03\x00\x01" "-15\x03" "-0.5\x03" "15\x03", 24));
     TStat s;
     ASSERT_TRUE(s.NactiObrys(f.toStdString()));
     // The last longitude has no latitude and is not kept.

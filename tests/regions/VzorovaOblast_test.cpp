@@ -66,7 +66,7 @@ QString* VzorovaOblast::slozka_ = nullptr;
 TPocty VzorovaOblast::pocty_;
 TPocty VzorovaOblast::poctySouseda_;
 
-TEST_F(VzorovaOblast, StejneSemenoDavaStejneBajty)
+TEST_F(VzorovaOblast, SameSeedGivesTheSameBytes)
 {
     const QString druha = bltest::freshDir("vzorova_oblast_2");
     uloz(VygenerujVzorovouMapu(), druha);
@@ -81,7 +81,7 @@ TEST_F(VzorovaOblast, StejneSemenoDavaStejneBajty)
     EXPECT_FALSE(bltest::readFileBytes(*slozka_ + "/901.obl") == bltest::readFileBytes(jina + "/901.obl"));
 }
 
-TEST_F(VzorovaOblast, CteSeSOcekavanymObsahem)
+TEST_F(VzorovaOblast, ReadsWithTheExpectedContent)
 {
     auto o = nacti(*slozka_, "901");
     EXPECT_EQ(o->ID, 901);
@@ -177,7 +177,7 @@ TEST_F(VzorovaOblast, CteSeSOcekavanymObsahem)
     EXPECT_EQ(videno.size(), size_t(o->Uzly.Pocet()));
 }
 
-TEST_F(VzorovaOblast, MediaSeDajiZobrazit)
+TEST_F(VzorovaOblast, MediaCanBeShown)
 {
     auto o = nacti(*slozka_, "901");
     ASSERT_TRUE(o->ProudMedii);
@@ -201,7 +201,7 @@ TEST_F(VzorovaOblast, MediaSeDajiZobrazit)
     EXPECT_GE(mist, 3);
 }
 
-TEST_F(VzorovaOblast, SousedSdiliSev)
+TEST_F(VzorovaOblast, NeighbourSharesTheSeam)
 {
     auto a = nacti(*slozka_, "901");
     auto b = nacti(*slozka_, "902");
@@ -237,7 +237,7 @@ TEST_F(VzorovaOblast, SousedSdiliSev)
     EXPECT_NEAR(a->Vychod - 0.03, b->Zapad + 0.03, 1e-6);
 }
 
-TEST_F(VzorovaOblast, UlozeneTrasyVedouPoMape)
+TEST_F(VzorovaOblast, SavedRoutesRunAlongTheMap)
 {
     auto o = nacti(*slozka_, "901");
     EXPECT_FALSE(o->NactiTrasy("", nullptr, slozka_->toStdString() + "/"));
@@ -259,7 +259,7 @@ TEST_F(VzorovaOblast, UlozeneTrasyVedouPoMape)
     EXPECT_EQ(okruhu, 2);
 }
 
-TEST(VzorovaOblastVelka, PocetMistOdpovidaZadani)
+TEST(VzorovaOblastVelka, PlaceCountMatchesTheRequest)
 {
     TParametryGeneratoru p = ParametryVelkeOblasti(800, 5);
     p.Media = false;
@@ -274,7 +274,7 @@ TEST(VzorovaOblastVelka, PocetMistOdpovidaZadani)
 
 // Writing, reading and writing again gives the same bytes, for the region
 // and its neighbour (places with equal names keep their order).
-TEST_F(VzorovaOblast, ZapisCteniZapisDavaStejneBajty)
+TEST_F(VzorovaOblast, WriteReadWriteGivesTheSameBytes)
 {
     NastavLokaliNazvu(QLocale("cs_CZ"));
     for (const std::string jmeno : {"901", "902"}) {

@@ -87,6 +87,23 @@ TEST(Itinerar, NamedPlacesWithAndWithoutRidingTimes)
     }
 }
 
+// A slope of 46 m over 1.011 km is 4.54995 %: rounded once it is 4.5 %.
+TEST(Itinerar, SlopeIsRoundedOnce)
+{
+    TUkazateleNaUzly uzly;
+    TUkazateleNaHrany hrany;
+    TUzel* a = pridejMisto(uzly, 1, "Dole", 300);
+    TUzel* b = pridejMisto(uzly, 2, "Nahoře", 346);
+    TTrasa t;
+    t.Zacni(a);
+    t.PridejUsek(pridejCestu(hrany, 1, a, b, 1.011), b);
+    const TTabulka it = itinerar(t, true, false);
+    EXPECT_EQ(it.PocetRadku(), 2);
+    EXPECT_EQ(it.Bunka(0, sloupecitinerare::SklonNahoru), "4.5 %");
+    hrany.SmazVse();
+    uzly.SmazVse();
+}
+
 // Every place with the path that leaves it: icons of kinds, markings and
 // media, step texts for an unnamed place, a special place kind.
 TEST(Itinerar, AllPlacesWithPathColumnsAndIcons)

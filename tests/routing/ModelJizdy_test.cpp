@@ -55,6 +55,9 @@ TEST(ModelJizdy, SpeedOfOneStep)
     unava.VlivUnavy = 3;
     TParametryRychlosti terenMax;
     terenMax.VlivTerenu = 60;
+    TParametryRychlosti pomalu;
+    pomalu.PoRovine = 15;
+    pomalu.VlivTerenu = 48;
     struct Pripad {
         const char* co;
         const TParametryRychlosti& p;
@@ -81,6 +84,8 @@ TEST(ModelJizdy, SpeedOfOneStep)
         // The formulas alone would give no speed or a negative one here.
         {"exposed level, strongest terrain", terenMax, 4, true, TSmerKroku::Rovina, 0, 0, NejmensiRychlost},
         {"exposed descent, strongest terrain", terenMax, 4, true, TSmerKroku::Klesani, 5, 0, NejmensiRychlost},
+        // Slow, but a speed: no lower bound on descents.
+        {"exposed descent, terrain 48", pomalu, 4, true, TSmerKroku::Klesani, 0, 0, 0.6},
         {"unknown kind counts as not set", vychozi, 99, false, TSmerKroku::Rovina, 0, 0, 17.5},
     };
     for (const Pripad& c : pripady) {
@@ -89,17 +94,17 @@ TEST(ModelJizdy, SpeedOfOneStep)
     }
 }
 
-TEST(ModelJizdy, ParametersHeldToTheSliderRanges)
+// Values off the dialog's grid are used as they are; only those that would
+// make speeds zero, negative or no number take their defaults.
+TEST(ModelJizdy, OnlyParametersThatBreakTheSpeedsAreCorrected)
 {
     TParametryRychlosti nizko{0, -1, -5, -1, 0, -10, -30};
     TParametryRychlosti vysoko{100, 9, 50, 9, 500, 90, 200};
-    const TParametryRychlosti n = OmezParametry(nizko);
-    const TParametryRychlosti v = OmezParametry(vysoko);
-    EXPECT_EQ(n, (TParametryRychlosti{15, 0, 1, 0, 25, 0, 0}));
-    EXPECT_EQ(v, (TParametryRychlosti{35, 2, 11, 2, 75, 30, 60}));
+    EXPECT_EQ(OpravParametry(nizko), (TParametryRychlosti{25, -1, 6, -1, 50, -10, -30}));
+    EXPECT_EQ(OpravParametry(vysoko), vysoko);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(OmezParametry(TParametryRychlosti{nan, nan, nan, nan, nan, nan, nan}), TParametryRychlosti{});
-    EXPECT_EQ(OmezParametry(TParametryRychlosti{}), TParametryRychlosti{});
+    EXPECT_EQ(OpravParametry(TParametryRychlosti{nan, nan, nan, nan, nan, nan, nan}), TParametryRychlosti{});
+    EXPECT_EQ(OpravParametry(TParametryRychlosti{}), TParametryRychlosti{});
 }
 
 // The worked examples: 2 km and 100 m between two places, both ways.

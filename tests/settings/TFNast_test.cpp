@@ -272,12 +272,14 @@ TEST(TFNast, EditedFileIsHeldToRanges)
              return n.Sloupec[22] && !n.Sloupec[0]; }},
         {"[Rychlost]\nPoRovine=2550\nZpomaleni=120", [](const TFNast& n) {
              return n.Rychlost.PoRovine == 25.5 && n.Rychlost.Zpomaleni == 1.2; }},
-        {"[Rychlost]\nPoRovine=9000\nMinRychlost=0\nMaxRychlost=-1", [](const TFNast& n) {
-             return n.Rychlost.PoRovine == 35 && n.Rychlost.MinRychlost == 1 &&
-                    n.Rychlost.MaxRychlost == 25; }},
-        {"[Rychlost]\nZrychleni=500\nVlivUnavy=-300\nVlivTerenu=7000", [](const TFNast& n) {
-             return n.Rychlost.Zrychleni == 2 && n.Rychlost.VlivUnavy == 0 &&
-                    n.Rychlost.VlivTerenu == 60; }},
+        // Stored values off the dialog's grid are used as they are; only a
+        // speed of zero or less takes its default.
+        {"[Rychlost]\nPoRovine=4000\nMinRychlost=0\nMaxRychlost=-1", [](const TFNast& n) {
+             return n.Rychlost.PoRovine == 40 && n.Rychlost.MinRychlost == 6 &&
+                    n.Rychlost.MaxRychlost == 50; }},
+        {"[Rychlost]\nZrychleni=500\nVlivUnavy=-300\nVlivTerenu=7000\nPoRovine=-100", [](const TFNast& n) {
+             return n.Rychlost.Zrychleni == 5 && n.Rychlost.VlivUnavy == -3 &&
+                    n.Rychlost.VlivTerenu == 70 && n.Rychlost.PoRovine == 25; }},
         {"[Rychlost]\nPoRovine=25.5", [](const TFNast& n) { return n.Rychlost.PoRovine == 25; }},
         {"[Prostredi]\nZapisPolohy=3", [](const TFNast& n) { return n.ZapisPolohy == 2; }},
         {"[Prostredi]\nJazyk=../../etc/passwd", [](const TFNast& n) { return n.Jazyk == "Česky"; }},

@@ -1,7 +1,14 @@
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include <clocale>
 #include <cstring>
@@ -26,6 +33,59 @@ QString artefactDir()
     const QString dir = QStringLiteral(BL_BINARY_DIR) + "/test-artefacts";
     QDir().mkpath(dir);
     return dir;
+}
+
+int screenDpi()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int(s->logicalDotsPerInch() * s->devicePixelRatio() + 0.5) : 96;
+}
+
+QString saveScreenshot(QWidget* widget, const QString& name)
+{
+    const QString path = artefactDir() + "/" + name + "-" + QString::number(screenDpi()) + "dpi.png";
+    widget->grab().save(path);
+    return path;
+}
+
+namespace {
+
+void whenModalTry(std::function<void(QWidget*)> action, const QWidget* besides, int tries)
+{
+    QTimer::singleShot(10, [action = std::move(action), besides, tries]() mutable {
+        QWidget* d = QApplication::activeModalWidget();
+        // Shown and active, so that focus and keys reach it as they reach
+        // the user's (a busy machine activates windows late).
+        if (!d || d == besides || !d->isVisible() || (!d->isActiveWindow() && tries < 500)) {
+            whenModalTry(std::move(action), besides, tries + 1);
+            return;
+        }
+        action(d);
+    });
+}
+
+}  // namespace
+
+void whenModal(std::function<void(QWidget*)> action, const QWidget* besides)
+{
+    whenModalTry(std::move(action), besides, 0);
+}
+
+OpenedUrls::OpenedUrls(const QStringList& schemes) : schemes_(schemes)
+{
+    for (const QString& s : schemes_)
+        QDesktopServices::setUrlHandler(s, this, "open");
+}
+
+OpenedUrls::~OpenedUrls()
+{
+    for (const QString& s : schemes_)
+        QDesktopServices::unsetUrlHandler(s);
+}
+
+void OpenedUrls::open(const QUrl& url)
+{
+    urls << url;
 }
 
 std::string readFileBytes(const QString& path)

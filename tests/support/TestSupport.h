@@ -1,7 +1,15 @@
 #pragma once
 // Small helpers shared by the test programs.
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace bltest {
 
@@ -14,6 +22,33 @@ QString freshDir(const QString& name);
 
 // Where pictures that tests render are kept for a person to look at.
 QString artefactDir();
+
+// The pixels per inch of the screen the tests run on (96, or 144 in the
+// forms' second run).
+int screenDpi();
+// Saves what the widget shows as "<artefactDir>/<name>-<dpi>dpi.png" and
+// returns the file's path.
+QString saveScreenshot(QWidget* widget, const QString& name);
+
+// Runs `action` on the next modal dialog once it is shown (other than
+// `besides`, the one already showing): for answering a dialog that the code
+// under test runs with exec().
+void whenModal(std::function<void(QWidget*)> action, const QWidget* besides = nullptr);
+
+// While it lives, the addresses that QDesktopServices::openUrl would open
+// for these schemes are recorded here instead of reaching a browser.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenedUrls(const QStringList& schemes = {"http", "https", "mailto"});
+    ~OpenedUrls() override;
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url);
+
+private:
+    QStringList schemes_;
+};
 
 std::string readFileBytes(const QString& path);
 void writeFileBytes(const QString& path, const std::string& bytes);

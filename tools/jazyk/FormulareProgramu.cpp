@@ -4,12 +4,42 @@
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
+#include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TFZprava.h"
+#include "mainwindow/ui/TForm1.h"
+#include "map/ui/TFVysvetlivky.h"
+#include "regions/ui/TFAktualizace.h"
+#include "regions/ui/TFOblast.h"
+#include "routing/ui/TFDetailTrasy.h"
+#include "routing/ui/TFTrasa.h"
+#include "settings/TFNast.h"
+#include "settings/ui/TFNastDeniku.h"
+#include "settings/ui/TFNastTras.h"
+#include "settings/ui/TFNastaveni.h"
 
 std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
 {
+    // The store the settings dialog edits lives as long as the forms may.
+    static TFNast nastaveni;
     std::vector<std::unique_ptr<QWidget>> formulare;
-    // The main window and most dialogs are not built yet.
+    // In the program's creation order: the main window first.
+    formulare.push_back(std::make_unique<TForm1>());
+    formulare.push_back(std::make_unique<TFAbout>());
+    formulare.push_back(std::make_unique<TFOblast>());
+    formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));
+    auto nastTras = std::make_unique<TFNastTras>();
+    auto detail = std::make_unique<TFDetailTrasy>();
+    auto trasa = std::make_unique<TFTrasa>(nastaveni, *nastTras, *detail);
+    formulare.push_back(std::move(trasa));
+    formulare.push_back(std::move(detail));
+    formulare.push_back(std::move(nastTras));
+    formulare.push_back(std::make_unique<TFNastDeniku>());
+    formulare.push_back(std::make_unique<TFPravitko>());
     formulare.push_back(std::make_unique<TFExportGPX>());
+    formulare.push_back(std::make_unique<TFZprava>());
+    formulare.push_back(std::make_unique<TFVysvetlivky>());
+    formulare.push_back(std::make_unique<TFAktualizace>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

@@ -1,6 +1,8 @@
 #pragma once
-// The bytes of the sample media items: photos drawn by the program and saved
-// as JPEG, a plain text and a rich text as the Windows program stores them.
+// The bytes of the sample media items: landscape photos drawn here and
+// saved as JPEG, a plain text in Windows-1250 with CR LF line ends, and a
+// rich text in RTF with its Windows-1250 letters as \'xx escapes, which the
+// media reader turns into HTML.
 #include <string>
 
 #include "Nahoda.h"
@@ -10,5 +12,5 @@
 std::string VytvorFotku(TNahoda& nahoda, bool zima, int sirka = 480, int vyska = 320);
 // A plain text in Windows-1250 with CR LF line ends.
 std::string VytvorProstyText(const std::string& nazevMista);
-// A rich text (RTF of a Windows rich edit, Windows-1250 letters as \'xx).
+// A rich text: RTF with Windows-1250 letters as \'xx.
 std::string VytvorFormatovanyText(const std::string& nazevMista);

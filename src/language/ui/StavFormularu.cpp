@@ -1,0 +1,95 @@
+#include "language/ui/StavFormularu.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include "language/ui/TRegistrFormularu.h"
+
+namespace {
+
+std::string sekce(const QWidget* okno)
+{
+    if (const auto* f = TRegistrFormularu::Registr().Najdi(okno))
+        return f->Globalni.toStdString();
+    return okno->objectName().section('_', 0, 0).toStdString();
+}
+
+// The list views whose columns are saved, in design order.
+std::vector<QTreeWidget*> seznamy(const QWidget* okno)
+{
+    std::vector<QTreeWidget*> v;
+    if (const auto* f = TRegistrFormularu::Registr().Najdi(okno)) {
+        for (const TKomponenta& k : f->Komponenty)
+            if (k.Druh == DruhKomponenty::ListView && k.Tag != -1)
+                if (auto* t = qobject_cast<QTreeWidget*>(k.Objekt.data()))
+                    v.push_back(t);
+    }
+    return v;
+}
+
+std::string klicSloupce(const QTreeWidget* t, int i) { return t->objectName().toStdString() + std::to_string(i); }
+
+}  // namespace
+
+int PixeluNaPalec(const QWidget* okno)
+{
+    const QScreen* s = okno ? okno->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return 96;
+    const int ppi = qRound(s->logicalDotsPerInchX());
+    return ppi > 0 ? ppi : 96;
+}
+
+void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi)
+{
+    const std::string s = sekce(okno);
+    const int sirka = stav.Velikost(s, "Sirka", okno->width(), ppi);
+    const int vyska = stav.Velikost(s, "Vyska", okno->height(), ppi);
+    okno->resize(std::max(sirka, 1), std::max(vyska, 1));
+    if (stav.Logika(s, "Maximalizovano", false))
+        okno->setWindowState(okno->windowState() | Qt::WindowMaximized);
+    else
+        okno->setWindowState(okno->windowState() & ~Qt::WindowMaximized);
+    for (QTreeWidget* t : seznamy(okno))
+        for (int i = 0; i < t->columnCount(); ++i) {
+            const int v = stav.Cislo(s, klicSloupce(t, i), t->columnWidth(i));
+            if (v > 0)
+                t->setColumnWidth(i, TUlozenyStav::ZUlozene(v, ppi));
+        }
+}
+
+void UlozRozmeryFormulare(TUlozenyStav& stav, const QWidget* okno, int ppi)
+{
+    const std::string s = sekce(okno);
+    const bool max = okno->isMaximized();
+    if (!max) {
+        stav.ZapisVelikost(s, "Sirka", okno->width(), ppi);
+        stav.ZapisVelikost(s, "Vyska", okno->height(), ppi);
+    }
+    stav.ZapisLogiku(s, "Maximalizovano", max);
+    for (QTreeWidget* t : seznamy(okno))
+        for (int i = 0; i < t->columnCount(); ++i)
+            stav.ZapisVelikost(s, klicSloupce(t, i), t->columnWidth(i), ppi);
+}
+
+void NactiRozmeryOken(const TUlozenyStav& stav)
+{
+    for (const char* jmeno : OknaSRozmery)
+        if (const auto* f = TRegistrFormularu::Registr().NajdiGlobalni(QString::fromLatin1(jmeno)))
+            NactiRozmeryFormulare(stav, f->Formular, PixeluNaPalec(f->Formular));
+}
+
+void UlozRozmeryOken(TUlozenyStav& stav)
+{
+    for (const char* jmeno : OknaSRozmery)
+        if (const auto* f = TRegistrFormularu::Registr().NajdiGlobalni(QString::fromLatin1(jmeno)))
+            UlozRozmeryFormulare(stav, f->Formular, PixeluNaPalec(f->Formular));
+}
+
+bool LzeUmistovatOkna()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The saved size and list columns of a form (section = the form's global
+// name): `Sirka`, `Vyska`, `Maximalizovano` and one key per column of every
+// list view of the form whose Tag is not -1 (<list name><column index>).
+// Sizes are kept at 96 pixels per inch (language/UlozenyStav.h).
+#include "language/UlozenyStav.h"
+
+class QWidget;
+
+// The pixels per inch of the monitor that shows the window (96 without one).
+int PixeluNaPalec(const QWidget* okno);
+
+// Missing keys take the current sizes as if stored; a column key of 0 or
+// less leaves that column's width as it is.
+void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi);
+// Width and height only while the window is not maximised, so that the
+// normal size survives.
+void UlozRozmeryFormulare(TUlozenyStav& stav, const QWidget* okno, int ppi);
+
+// Both of the above for those of OknaSRozmery that exist (the instance in
+// use of each), each with its own monitor's pixels per inch.
+void NactiRozmeryOken(const TUlozenyStav& stav);
+void UlozRozmeryOken(TUlozenyStav& stav);
+
+// Whether the windowing system lets a program place its windows (Wayland
+// does not: positions are neither restored nor needed there).
+bool LzeUmistovatOkna();

@@ -1,0 +1,69 @@
+#include "mainwindow/ui/OvladaceHlavnihoOkna.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "mainwindow/ui/TObrazek.h"
+
+int TPosuvnikQt::Min() const { return lista_->minimum(); }
+int TPosuvnikQt::Max() const { return lista_->maximum(); }
+int TPosuvnikQt::Pozice() const { return lista_->value(); }
+bool TPosuvnikQt::Povoleny() const { return lista_->isEnabled(); }
+
+void TPosuvnikQt::NastavRozsah(int min, int max)
+{
+    const QSignalBlocker b(lista_);
+    lista_->setRange(min, max);
+}
+
+void TPosuvnikQt::NastavPozici(int pozice)
+{
+    const QSignalBlocker b(lista_);
+    lista_->setValue(pozice);
+}
+
+void TPosuvnikQt::Povol(bool povolit) { lista_->setEnabled(povolit); }
+
+void TVolbaMeritkaQt::NastavText(const std::string& text)
+{
+    const QSignalBlocker b(box_);
+    box_->setEditText(QString::fromStdString(text));
+}
+
+int TSeznamPruchozichMistQt::PocetVybranych() const { return int(seznam_->selectedItems().size()); }
+
+TUzel* TSeznamPruchozichMistQt::VybraneMisto() const
+{
+    const auto vybrane = seznam_->selectedItems();
+    return vybrane.size() == 1 ? MistoRadku(vybrane.front()) : nullptr;
+}
+
+int TPuntikQt::Sirka() const { return int(puntik_->width() * *skala_); }
+int TPuntikQt::Vyska() const { return int(puntik_->height() * *skala_); }
+void TPuntikQt::Umisti(int levy, int horni) { puntik_->move(int(levy / *skala_), int(horni / *skala_)); }
+void TPuntikQt::NastavBarvy(uint32_t stetec, uint32_t pero) { puntik_->NastavBarvy(stetec, pero); }
+void TPuntikQt::Zobraz(bool zobrazit)
+{
+    puntik_->setVisible(zobrazit);
+    if (zobrazit)
+        puntik_->raise();
+}
+void TPuntikQt::Povol(bool povolit) { puntik_->setEnabled(povolit); }
+
+int TPrubehQt::position() const { return bar_->value(); }
+void TPrubehQt::setPosition(int position) { bar_->setValue(position); }
+int TPrubehQt::maximum() const { return bar_->maximum(); }
+
+TUzel* MistoRadku(const QTreeWidgetItem* radek)
+{
+    return radek ? static_cast<TUzel*>(radek->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+void NastavMistoRadku(QTreeWidgetItem* radek, TUzel* misto)
+{
+    radek->setData(0, Qt::UserRole, QVariant::fromValue<void*>(misto));
+}

@@ -1,0 +1,89 @@
+#include "mainwindow/ui/Program.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "language/TZpravy.h"
+#include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TFZprava.h"
+#include "mainwindow/ui/TForm1.h"
+#include "model/Konstanty.h"
+#include "platform/MessageService.h"
+#include "regions/ui/TFOblast.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+void zobrazChybu(const char* text)
+{
+    const std::string t = text && *text ? std::string(text) : Zpravy().Form1.NeocekavanaChyba;
+    bl::showMessage(t, bl::MessageKind::Error);
+}
+
+// No exception leaves an event handler: it is shown and the program goes on.
+class TAplikace : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* prijemce, QEvent* udalost) override
+    {
+        return DoruciBezVyjimky([&] { return QApplication::notify(prijemce, udalost); });
+    }
+};
+
+}  // namespace
+
+bool DoruciBezVyjimky(const std::function<bool()>& doruceni)
+{
+    try {
+        return doruceni();
+    } catch (const std::exception& e) {
+        zobrazChybu(e.what());
+    } catch (...) {
+        zobrazChybu(nullptr);
+    }
+    return false;
+}
+
+int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVytvoreni)
+{
+    TAplikace aplikace(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(NazevProgramu.data(), int(NazevProgramu.size())));
+    QApplication::setApplicationDisplayName(QApplication::applicationName());
+    QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
+    std::unique_ptr<TFNast> nastaveni;
+    std::unique_ptr<TForm1> hlavni;
+    try {
+        nastaveni = std::make_unique<TFNast>();
+        nastaveni->Nacti();
+        FNast = nastaveni.get();
+        PripojTFZpravu();
+        // The forms in the program's creation order; the main window owns
+        // them.
+        hlavni = std::make_unique<TForm1>();
+        if (argc > 1)
+            hlavni->Parametr = QString::fromLocal8Bit(argv[1]);
+        FAbout = new TFAbout(hlavni.get());
+        FOblast = new TFOblast(hlavni.get());
+        new TFPravitko(hlavni.get());
+        FZprava = new TFZprava(hlavni.get());
+        if (poVytvoreni)
+            poVytvoreni(*hlavni);
+        hlavni->show();
+        aplikace.exec();
+    } catch (const std::exception& e) {
+        zobrazChybu(e.what());
+    } catch (...) {
+        zobrazChybu(nullptr);
+    }
+    hlavni.reset();
+    FAbout = nullptr;
+    FOblast = nullptr;
+    FZprava = nullptr;
+    FNast = nullptr;
+    return 0;
+}

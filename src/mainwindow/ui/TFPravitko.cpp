@@ -1,0 +1,174 @@
+#include "mainwindow/ui/TFPravitko.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProgressBar>
+
+#include "language/TZpravy.h"
+#include "language/ui/StavFormularu.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "platform/Numbers.h"
+#include "settings/TFNast.h"
+
+TFPravitko* FPravitko = nullptr;
+
+TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    ui.setupUi(this);
+    FPravitko = this;
+    // The coordinates in seconds need a little more room in the free fonts
+    // than the designed 85 pixels.
+    ui.LV->setColumnWidth(0, 70);
+    ui.LV->setColumnWidth(1, 100);
+    ui.LV->setColumnWidth(2, 100);
+    ui.LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(ui.BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
+    connect(ui.BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
+    Ppi = PixeluNaPalec(this);
+    RegistrujFormular(this, QStringLiteral("FPravitko_1"));
+}
+
+TFPravitko::~TFPravitko()
+{
+    if (FPravitko == this)
+        FPravitko = nullptr;
+}
+
+void TFPravitko::Zobraz(int rezim, QAction* polozka, QAction* tlacitko, TMapa* mapa, const TTrasa* trasa,
+                        QProgressBar* prubeh)
+{
+    Rezim = rezim;
+    Polozka = polozka;
+    Tlacitko = tlacitko;
+    Mapa = mapa;
+    Trasa = trasa;
+    Prubeh = prubeh;
+    PosledniX = PosledniY = -1;
+    Celkem = 0;
+    Meri = false;
+    const auto& z = Zpravy().FPravitko;
+    const std::string* titulky[] = {&z.Pravitko, &z.PolohaMista, &z.TvarCesty, &z.TvarObjektu, &z.DeliciMisto};
+    setWindowTitle(QString::fromStdString(*titulky[rezim >= 0 && rezim <= 4 ? rezim : 0]));
+    ui.Panel->setVisible(rezim == 0);
+    show();
+    obnovTlacitka();
+}
+
+void TFPravitko::UvolniMapu()
+{
+    if (Mapa && Mapa->Pravitko)
+        Mapa->Pravitko->SmazVse();
+    Mapa = nullptr;
+    Trasa = nullptr;
+    Prekresli = nullptr;
+    if (isVisible())
+        close();
+}
+
+void TFPravitko::BOdstranitVseClick()
+{
+    ui.LV->clear();
+    if (Meri && Mapa) {
+        if (Mapa->Pravitko)
+            Mapa->Pravitko->SmazVse();
+        if (Prekresli)
+            Prekresli();
+        if (Prubeh)
+            Prubeh->setValue(0);
+    }
+    Meri = false;
+    Celkem = 0;
+    obnovTlacitka();
+}
+
+QString TFPravitko::TextSchranky() const
+{
+    QString text;
+    for (int i = 0; i + 1 < ui.LV->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = ui.LV->topLevelItem(i);
+        text += (i == 0 ? QString() : r->text(0)) + '\t' + r->text(1) + '\t' + r->text(2) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void TFPravitko::BKopirovatClick()
+{
+    // Straight to the clipboard: an edit box would turn the CR LF line ends
+    // into its own.
+    QGuiApplication::clipboard()->setText(TextSchranky());
+}
+
+void TFPravitko::NastavRadekKurzoru(double km, double delka, double sirka)
+{
+    if (ui.LV->topLevelItemCount() == 0)
+        PridejRadek();
+    QTreeWidgetItem* r = ui.LV->topLevelItem(ui.LV->topLevelItemCount() - 1);
+    const int zapis = FNast ? FNast->ZapisPolohy : 2;
+    r->setText(0, QString::fromStdString(bl::formatRounded(Celkem + km, 3)));
+    r->setText(1, QString::fromStdString(FormatujSouradnici(sirka, true, zapis)));
+    r->setText(2, QString::fromStdString(FormatujSouradnici(delka, false, zapis)));
+}
+
+void TFPravitko::PridejRadek()
+{
+    auto* r = new QTreeWidgetItem(ui.LV);
+    r->setText(0, QStringLiteral("0"));
+    ui.LV->scrollToItem(r);
+    obnovTlacitka();
+}
+
+double TFPravitko::CisloPoslednihoRadku() const
+{
+    const int n = ui.LV->topLevelItemCount();
+    double v = 0;
+    if (n > 0 && bl::tryParseFloat(ui.LV->topLevelItem(n - 1)->text(0).toStdString(), v))
+        return v;
+    return 0;
+}
+
+void TFPravitko::obnovTlacitka()
+{
+    const bool vice = ui.LV->topLevelItemCount() > 1;
+    ui.BKopirovat->setEnabled(vice);
+    ui.BOdstranitVse->setEnabled(vice);
+}
+
+void TFPravitko::closeEvent(QCloseEvent* e)
+{
+    if (Polozka)
+        Polozka->setChecked(false);
+    if (Tlacitko)
+        Tlacitko->setEnabled(true);
+    ui.LV->clear();
+    if (Mapa && Mapa->Pravitko)
+        Mapa->Pravitko->SmazVse();
+    if (Meri) {
+        if (Prekresli)
+            Prekresli();
+        if (Prubeh)
+            Prubeh->setValue(0);
+    }
+    Meri = false;
+    obnovTlacitka();
+    QDialog::closeEvent(e);
+}
+
+void TFPravitko::resizeEvent(QResizeEvent* e)
+{
+    Ppi = PixeluNaPalec(this);
+    QDialog::resizeEvent(e);
+}
+
+void TFPravitko::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

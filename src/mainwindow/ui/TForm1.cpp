@@ -1,0 +1,836 @@
+// The main window: construction, the first show and the splash, the
+// command-line file, the saved window state and the close.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "language/TZpravy.h"
+#include "language/Jazyky.h"
+#include "language/UlozenyStav.h"
+#include "language/ui/NacteniJazyka.h"
+#include "language/ui/StavFormularu.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/ui/IkonyNastroju.h"
+#include "mainwindow/ui/TFAbout.h"
+#include "regions/ui/TFOblast.h"
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "model/Konstanty.h"
+#include "model/Piktogramy.h"
+#include "model/TEntita.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "platform/Folders.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routing/TProfil.h"
+#include "settings/TFNast.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+std::string u8(const QString& s) { return s.toStdString(); }
+
+// Section and key of the author mark: directly under the program's key,
+// which the store keeps as the section without a name.
+constexpr const char* SekceProgramu = "";
+
+// The tool bar's and menus' symbols: code points of the icon font and the
+// colour of their group (0x00BBGGRR).
+struct TIkona {
+    const char* Jmeno;
+    char32_t Znak;
+    uint32_t Barva;
+};
+constexpr uint32_t SkupinaMapa = 0x2E8B57, SkupinaTrasa = 0x1F5FD2, SkupinaNastroj = 0x6B4F2B, SkupinaUpravy = 0x2060B0, SkupinaNapoveda = 0x9C5A1E;
+constexpr TIkona Ikony[] = {
+    {"BOtevritOblast", 0xF34D, SkupinaMapa},       {"MOtevritOblast", 0xF34D, SkupinaMapa},
+    {"BUlozitOblast", 0xF193, SkupinaMapa},        {"MUlozitOblast", 0xF193, SkupinaMapa},
+    {"BNovaTrasa", 0xF224, SkupinaTrasa},          {"MNovaTrasa", 0xF224, SkupinaTrasa},
+    {"BOtevritSoub", 0xF24B, SkupinaTrasa},        {"MOtevritSoub", 0xF24B, SkupinaTrasa},
+    {"BUlozitTrasu", 0xF193, SkupinaTrasa},        {"MUlozitTrasu", 0xF193, SkupinaTrasa},
+    {"BOtevritReg", 0xF46A, SkupinaTrasa},         {"MOtevritReg", 0xF46A, SkupinaTrasa},
+    {"BOtevritZnacene", 0xF462, SkupinaTrasa},     {"MOtevritZnacene", 0xF462, SkupinaTrasa},
+    {"BOtevritOnLine", 0xF59F, SkupinaTrasa},      {"MOtevritOnLine", 0xF59F, SkupinaTrasa},
+    {"BDenik", 0xF0BE, SkupinaNastroj},            {"MDenik", 0xF0BE, SkupinaNastroj},
+    {"BServis", 0xF5B7, SkupinaNastroj},           {"MServis", 0xF5B7, SkupinaNastroj},
+    {"BGeocaching", 0xF18B, SkupinaNastroj},       {"MGeocaching", 0xF18B, SkupinaNastroj},
+    {"BGps", 0xF1A4, SkupinaNastroj},              {"MGps", 0xF1A4, SkupinaNastroj},
+    {"BPravitko", 0xF46D, SkupinaNastroj},         {"MPravitko", 0xF46D, SkupinaNastroj},
+    {"BAdministrace", 0xF3EB, SkupinaUpravy},      {"MPanelUprav", 0xF3EB, SkupinaUpravy},
+    {"BZpet", 0xF54C, SkupinaUpravy},              {"MZpet", 0xF54C, SkupinaUpravy},
+    {"BVpred", 0xF44E, SkupinaUpravy},             {"MVpred", 0xF44E, SkupinaUpravy},
+    {"BOtocitTrasu", 0xF4E1, SkupinaTrasa},        {"MOtocitTrasu", 0xF4E1, SkupinaTrasa},
+    {"BUzavritTrasu", 0xF456, SkupinaTrasa},       {"MUzavritTrasu", 0xF456, SkupinaTrasa},
+    {"BStejnouCestouZpet", 0xF45A, SkupinaTrasa},  {"MStejnouCestouZpet", 0xF45A, SkupinaTrasa},
+    {"BCelaMapa", 0xF04C, SkupinaMapa},            {"BPriblizitMapu", 0xF34B, SkupinaMapa},
+    {"BOddalitMapu", 0xF34A, SkupinaMapa},         {"BZoomTrasa", 0xF2F1, SkupinaTrasa},
+    {"BPriblizitProfil", 0xF34B, SkupinaNastroj},  {"BOddalitProfil", 0xF34A, SkupinaNastroj},
+    {"BZoomProfilu", 0xF127, SkupinaNastroj},      {"BNapoveda", 0xF2D7, SkupinaNapoveda},
+    {"MTemataNapovedy", 0xF2D7, SkupinaNapoveda},  {"MNastaveni", 0xF493, SkupinaNastroj},
+    {"MStrankaOblasti", 0xF2FD, SkupinaMapa},      {"MOAplikaci", 0xF2FC, SkupinaNapoveda},
+};
+
+// Menu items whose windows come with later parts of the program: they exist
+// with their names and captions and stay disabled.
+constexpr const char* BezOkna[] = {
+    "MRezimUprav", "MNovaTrasa", "BNovaTrasa", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
+    "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
+    "MNastaveni", "MVysvtlivky", "MJazyk", "MFotogalerie",
+};
+
+// The designed widths of the 23 itinerary columns (96 pixels per inch).
+constexpr int SirkySloupcu[] = {170, 75, 50, 80, 100, 100, 40, 40, 150, 80, 150, 40,
+                                40,  60, 150, 80, 60, 85, 80, 110, 85, 90, 80};
+
+// The right panel's width at 96 pixels per inch.
+constexpr int SirkaPravehoPanelu = 224;
+
+}  // namespace
+
+TForm1::TForm1(QWidget* rodic)
+    : QMainWindow(rodic),
+      Stat(std::make_unique<TStat>()),
+      MistaPodMysi(std::make_unique<TVektorUzlu>()),
+      CestyPodMysi(std::make_unique<TVektorHran>()),
+      ObjektyPodMysi(std::make_unique<TVektorEntit>())
+{
+    ui.setupUi(this);
+    Form1 = this;
+    Nazvy.NaplnVychozi();
+
+    // Controls the .ui file cannot place: the scale boxes inside the tool
+    // bar's second row, the route tabs, the dot over the map.
+    ui.TB2->insertWidget(ui.BCelaMapa, ui.CMeritkoMapy);
+    ui.TB2->insertWidget(ui.BPriblizitProfil, ui.CMeritkoProfilu);
+    for (QComboBox* c : {ui.CMeritkoMapy, ui.CMeritkoProfilu}) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setEditText(QString());
+        c->lineEdit()->installEventFilter(this);
+    }
+    ui.TSTrasa->setShape(QTabBar::RoundedSouth);
+    ui.TSTrasa->setDrawBase(false);
+    ui.TSTrasa->setExpanding(false);
+    ui.TSTrasa->addTab(QStringLiteral(" Profil "));
+    ui.TSTrasa->addTab(QStringLiteral(" Itinerář "));
+    ui.TSTrasa->addTab(QStringLiteral(" Statistika "));
+    // A hidden tab bar does not tell its layout that it has tabs now.
+    ui.TSTrasa->updateGeometry();
+    ui.PTrasa->hide();
+    ui.PZakazanaMista->hide();
+    ui.PBMapa->hide();
+    ui.PBMapa->installEventFilter(this);
+    PuntikMapa = new TKolecko(ui.PBMapa);
+    PuntikMapa->setObjectName(QStringLiteral("PuntikMapa"));
+    PuntikMapa->resize(16, 16);
+    PuntikMapa->NastavSirkuPera(2);
+    PuntikMapa->hide();
+    ui.PuntikProfil->resize(10, 10);
+    ui.PuntikProfil->hide();
+    ui.SBProfilVert->setEnabled(false);
+    ui.SPravy->setStretchFactor(0, 1);
+    ui.SPravy->setStretchFactor(1, 0);
+    ui.SDolni->setStretchFactor(0, 1);
+    ui.SDolni->setStretchFactor(1, 0);
+    // The right panel: 200 pixels are too narrow for its buttons in the free
+    // fonts, which run wider than the designed ones.
+    ui.SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
+    ui.LVStatistika->setColumnWidth(0, 230);
+    for (int i = 0; i < ui.LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
+        ui.LVItinerar->setColumnWidth(i, SirkySloupcu[i]);
+    ui.SBMapaHoriz->hide();
+    ui.SBMapaVert->hide();
+
+    posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
+    posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
+    volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
+    pruchozi_ = std::make_unique<TSeznamPruchozichMistQt>(ui.LVPruchoziMista);
+    puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
+    prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
+    piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
+    {
+        const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
+        ikonySeznamu_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Itinerar);
+        ikonyStatistiky_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Statistika);
+        for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista, ui.LVItinerar, ui.LVStatistika})
+            t->setIconSize(QSize(16, 16) * Ppi() / 96);
+    }
+
+    struct {
+        QTimer* t;
+        const char* jmeno;
+        int ms;
+    } const casovace[] = {{&TUvod, "TUvod", 1000},        {&TBublina, "TBublina", 500},
+                          {&TMapaClick, "TMapaClick", 300}, {&TProfilClick, "TProfilClick", 300},
+                          {&TPuntik, "TPuntik", 300},       {&TZoomMapa, "TZoomMapa", 200}};
+    for (const auto& c : casovace) {
+        c.t->setParent(this);
+        c.t->setObjectName(QString::fromLatin1(c.jmeno));
+        c.t->setInterval(c.ms);
+    }
+    TZoomMapa.setSingleShot(true);
+    TMapaClick.setSingleShot(true);
+    TProfilClick.setSingleShot(true);
+
+    vytvorMenuKontextu();
+    nastavIkony();
+    propojPrikazy();
+
+    // The create handler. The partner strip shows the map publisher's page
+    // once the settings name it (no address is built in).
+    ui.IPevrant->setVisible(true);
+    ui.PPevrant->hide();
+    connect(ui.IPevrant, &QLabel::linkActivated, this,
+            [this] { otevritWeb(FNast->StrankaVydavatele, "StrankaVydavatele"); });
+    const bool autor = bl::settingsStore().readBool(SekceProgramu, "Administrator", false);
+    for (const char* jmeno :
+         {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
+        Polozka(jmeno)->setVisible(autor);
+    nastavTitulek({});
+    ui.EMisto->setFocus();
+
+    RegistrujFormular(this, QStringLiteral("Form1"));
+}
+
+TForm1::~TForm1()
+{
+    // The destroy handler: what the close left.
+    if (Vstupy.UvolniMapu)
+        Vstupy.UvolniMapu();
+    if (FPravitko)
+        FPravitko->UvolniMapu();
+    Profil.reset();
+    Trasa.reset();
+    Mapa.reset();
+    Oblast.reset();
+    OblastiPodMysi.Vyprazdni();
+    MistaPodMysi.reset();
+    CestyPodMysi.reset();
+    ObjektyPodMysi.reset();
+    Stat.reset();
+    // The windows this one owns go with it: their globals must not outlive
+    // them.
+    if (FAbout && FAbout->parent() == this)
+        FAbout = nullptr;
+    if (FOblast && FOblast->parent() == this)
+        FOblast = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+QAction* TForm1::Polozka(const char* jmeno) const
+{
+    const QString n = QString::fromLatin1(jmeno);
+    if (auto* a = findChild<QAction*>(n))
+        return a;
+    if (auto* m = findChild<QMenu*>(n))
+        return m->menuAction();
+    return nullptr;
+}
+
+void TForm1::nastavTitulek(const std::string& pripona)
+{
+    std::string t = std::string(NazevProgramu) + " " + std::string(Verze);
+    if (!pripona.empty())
+        t += " : " + pripona;
+    setWindowTitle(QString::fromStdString(t));
+}
+
+int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
+
+QIcon TForm1::ikonaSeznamu(int index, bool statistika)
+{
+    const TPiktogramy& p = statistika ? *ikonyStatistiky_ : *ikonySeznamu_;
+    // A row without a picture keeps the place of one, so captions align.
+    if (index < 0 || !p.MaObrazek(index))
+        index = -1;
+    std::map<int, QIcon>& ikony = ikony_[statistika ? 1 : 0];
+    auto it = ikony.find(index);
+    if (it == ikony.end()) {
+        QPixmap pm(p.Sirka(), p.Vyska());
+        if (index >= 0)
+            pm = QPixmap::fromImage(p.Obrazek(index));
+        else
+            pm.fill(Qt::transparent);
+        pm.setDevicePixelRatio(devicePixelRatioF());
+        it = ikony.emplace(index, QIcon(pm)).first;
+    }
+    return it->second;
+}
+
+void TForm1::vytvorMenuKontextu()
+{
+    const auto polozka = [this](QMenu* menu, const char* jmeno, const char* text, bool povolena = false) {
+        auto* a = new QAction(QString::fromUtf8(text), this);
+        a->setObjectName(QString::fromLatin1(jmeno));
+        a->setEnabled(povolena);
+        menu->addAction(a);
+        return a;
+    };
+    const auto podmenu = [this](QMenu* menu, const char* jmeno, const char* text) {
+        auto* m = new QMenu(QString::fromUtf8(text), this);
+        m->setObjectName(QString::fromLatin1(jmeno));
+        menu->addMenu(m);
+        return m;
+    };
+    const auto menu = [this](const char* jmeno) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(jmeno));
+        return m;
+    };
+
+    // The map's menu: what lies under the cursor fills the first items.
+    PopUpMapa = menu("PopUpMapa");
+    for (auto [jmeno, text] : {std::pair{"MPridejDoTrasy", "Přidat do trasy"}, {"MZakazatUzel", "Nevést trasu přes"},
+                               {"MLocalInformace", "Informace"}, {"MLocalOdstranit", "Odstranit"},
+                               {"MRozdelitCestuMistem", "Rozdělit cestu místem"}, {"MLocalKopirovat", "Kopírovat"},
+                               {"MOtevritRychleOblast", "Otevřít mapu"}, {"MPripojitRychleOblast", "Připojit mapu"}})
+        podmenu(PopUpMapa, jmeno, text)->menuAction()->setVisible(false);
+    PopUpMapa->addSeparator()->setObjectName(QStringLiteral("N1"));
+    podmenu(PopUpMapa, "MMotivProfilu", "Barevný motiv")->menuAction()->setVisible(false);
+    QMenu* mnozstvi = podmenu(PopUpMapa, "MMnozstviCest", "Množství cest");
+    auto* skupina = new QActionGroup(this);
+    int detail = 1;
+    for (auto [jmeno, text] : {std::pair{"MMaloCest", "&Málo cest"}, {"MMeneCest", "Méně &cest"},
+                               {"MStredneCest", "&Středně cest"}, {"MViceCest", "&Více cest"},
+                               {"MHodneCest", "&Hodně cest"}}) {
+        QAction* a = polozka(mnozstvi, jmeno, text, true);
+        a->setCheckable(true);
+        a->setActionGroup(skupina);
+        a->setProperty("Tag", detail);
+        connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
+        ++detail;
+    }
+    polozka(PopUpMapa, "MLocalNastaveni", "Nastavení...")->setProperty("Tag", 2);
+
+    PopUpMista = menu("PopUpMista");
+    polozka(PopUpMista, "MPridatDoTrasy1", "Přidat do trasy");
+    polozka(PopUpMista, "MZakazanyUzel2", "Nevést trasu přes");
+    polozka(PopUpMista, "MOznacitVMape1", "Označit v mapě");
+    polozka(PopUpMista, "MInformace1", "Informace");
+    polozka(PopUpMista, "MOdstranit", "Odstranit")->setVisible(false);
+
+    PopUpPruchozi = menu("PopUpPruchozi");
+    polozka(PopUpPruchozi, "MInformace2", "Informace");
+    polozka(PopUpPruchozi, "MOznacitPruchozi", "Označit v mapě");
+    polozka(PopUpPruchozi, "MStartOkruhu", "Začít okruh zde");
+    polozka(PopUpPruchozi, "MZakazanyUzel3", "Nevést tudy trasu");
+    polozka(PopUpPruchozi, "MOdstranitZTrasy", "Odstranit z trasy");
+
+    PopUpZakazana = menu("PopUpZakazana");
+    polozka(PopUpZakazana, "MInformace3", "Informace");
+    polozka(PopUpZakazana, "MOznacitZakazane", "Označit v mapě");
+    polozka(PopUpZakazana, "MOdstranitZakazane", "Odstranit");
+
+    PopUpItinerar = menu("PopUpItinerar");
+    polozka(PopUpItinerar, "MInformace4", "Informace");
+    polozka(PopUpItinerar, "MOznacitVMape2", "Označit v mapě");
+    polozka(PopUpItinerar, "MZakazanyUzel4", "Nevést trasu přes");
+    PopUpItinerar->addSeparator();
+    polozka(PopUpItinerar, "MNepojmenovane", "Bezejmenné křižovatky")->setCheckable(true);
+    polozka(PopUpItinerar, "MAutoNazev", "Pojmenovávat křižovatky")->setCheckable(true);
+    PopUpItinerar->addSeparator();
+    polozka(PopUpItinerar, "MNastaveniItinerare", "Nastavení...")->setProperty("Tag", 3);
+}
+
+void TForm1::nastavIkony()
+{
+    for (const TIkona& i : Ikony)
+        if (QAction* a = Polozka(i.Jmeno))
+            a->setIcon(IkonaNastroje(i.Znak, i.Barva));
+    ui.BPruchoziPred->setIcon(IkonaNastroje(0xF05D, SkupinaTrasa));
+    ui.BPruchoziZa->setIcon(IkonaNastroje(0xF045, SkupinaTrasa));
+    ui.BPruchoziSmaz->setIcon(IkonaNastroje(0xF156, 0x2020C0));
+    // Sizes are given at 96 pixels per inch; a monitor Qt does not scale
+    // gets them in proportion.
+    const int ppi = Ppi();
+    for (QToolBar* t : {ui.TB, ui.TB2})
+        t->setIconSize(QSize(20, 20) * ppi / 96);
+    for (QToolButton* b : {ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz})
+        b->setIconSize(QSize(16, 16) * ppi / 96);
+    ui.Panel3->setFixedWidth(30 * ppi / 96);
+}
+
+void TForm1::propojPrikazy()
+{
+    const auto na = [this](const char* jmeno, auto&& f) {
+        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
+    };
+    for (const char* jmeno : BezOkna)
+        if (QAction* a = Polozka(jmeno))
+            a->setEnabled(false);
+
+    na("MOtevritOblast", [this] { VyberAOtevriOblast(); });
+    na("BOtevritOblast", [this] { VyberAOtevriOblast(); });
+    na("MUlozitOblast", [this] { UlozOtevrenouOblast(); });
+    na("BUlozitOblast", [this] { UlozOtevrenouOblast(); });
+    na("MKonec", [this] { close(); });
+    na("MOAplikaci", [this] { MOAplikaciClick(); });
+    na("MAktualizace", [this] { MAktualizaceClick(); });
+    na("MUlozitTrasu", [this] { MUlozitTrasuClick(); });
+    na("BUlozitTrasu", [this] { MUlozitTrasuClick(); });
+    na("MOtocitTrasu", [this] { MOtocitTrasuClick(); });
+    na("BOtocitTrasu", [this] { MOtocitTrasuClick(); });
+    na("MPravitko", [this] { MPravitkoClick(); });
+    na("BPravitko", [this] { MPravitkoClick(); });
+    na("MZobrazovatOznaceni", [this] { MZobrazovatOznaceniClick(); });
+    na("BCelaMapa", [this] { BCelaMapaClick(); });
+    na("BPriblizitMapu", [this] { BPriblizitMapuClick(); });
+    na("BOddalitMapu", [this] { BOddalitMapuClick(); });
+    na("BZoomTrasa", [this] { BZoomTrasaClick(); });
+    na("MStrankaOblasti", [this] {
+        const QVariant tag = Polozka("MStrankaOblasti")->property("Tag");
+        otevritWeb(FNast->StrankaOblasti(std::to_string(tag.toInt())), "StrankaWebu");
+    });
+    na("MStrankyProduktu", [this] { otevritWeb(FNast->NaWebu({}), "StrankaWebu"); });
+    na("MFAQ", [this] { otevritWeb(FNast->StrankaFaq(), "StrankaWebu"); });
+    na("MKontakt", [this] { otevritWeb(FNast->StrankaKontakt(), "StrankaWebu"); });
+    na("MOnLineDenik", [this] { otevritWeb(FNast->AdresaDeniku, "AdresaDeniku"); });
+    Polozka("MOnLineDenik")->setEnabled(true);
+    // The help file ships with no build yet: the commands appear once it does.
+    const bool napoveda = QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("bralinovka.chm")));
+    Polozka("MTemataNapovedy")->setEnabled(napoveda);
+    Polozka("BNapoveda")->setEnabled(napoveda);
+    const auto napovedaPrikaz = [this] {
+        otevritWeb(u8(QUrl::fromLocalFile(bl::Folders::programDataPath(QStringLiteral("bralinovka.chm"))).toString()),
+                   "");
+    };
+    na("MTemataNapovedy", napovedaPrikaz);
+    na("BNapoveda", napovedaPrikaz);
+
+    connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), this, &TForm1::CMeritkoMapySelect);
+    connect(&TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
+    connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
+    connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
+    connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
+    connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
+    connect(ui.SBProfilHoriz, &QScrollBar::valueChanged, this, [this](int v) {
+        ui.IProfil->move(-v, ui.IProfil->y());
+        UmistiPuntikProfilu();
+    });
+    connect(ui.SBProfilVert, &QScrollBar::valueChanged, this, [this](int v) {
+        ui.IProfil->move(ui.IProfil->x(), -v);
+        ui.IMeritkoY->move(0, -v);
+        UmistiPuntikProfilu();
+    });
+    const auto posuvnik = [this] {
+        if (!Mapa)
+            return;
+        Mapa->PosunPodlePosuvniku();
+        Prekresli();
+    };
+    connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
+    connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
+    ui.PBMapa->Prekresli = [this] {
+        if (Mapa && Mapa->MaPlochu()) {
+            Mapa->Vykresli(Trasa.get(), nullptr, true, 2);
+            emit Prekresleno();
+            ui.Progress->setValue(0);
+        }
+    };
+    connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, this, [this] { zmenaVelikostiMapy(); });
+}
+
+void TForm1::MAktualizaceClick()
+{
+    if (!Vstupy.Aktualizace || !NabidniUlozeniMapy())
+        return;
+    if (Vstupy.Aktualizace(*Stat, {}))
+        ZnovuPripojOblasti(-1);
+}
+
+void TForm1::MOAplikaciClick()
+{
+    // The splash has gone with its window: a new one takes the language in
+    // force when it registers.
+    if (!FAbout)
+        FAbout = new TFAbout(this);
+    FAbout->Zobraz(true, Stat.get());
+}
+
+// --- saved settings of the map view --------------------------------------
+
+TZobrazeniMapy TForm1::ZobrazeniMapy() const
+{
+    const TFNast& n = *FNast;
+    TZobrazeniMapy z;
+    z.PesiZnaceni = n.PesiZnaceniMapa;
+    z.CykloZnaceni = n.CykloZnaceniMapa;
+    z.PrehledOblasti = true;
+    z.ZobrazitMeritko = n.Meritko;
+    z.CyklisteVitani = n.CyklisteVitaniMapa;
+    z.TuristickeZnamky = n.TuristickeZnamky;
+    z.Pismo = &n.FontMapy;
+    z.PodkladNazvu = n.PodkladNazvuMapa;
+    z.CislaTras = n.CislaTras;
+    z.BarvaPodkladuNazvu = uint32_t(n.BarvaPodkladuNazvuMapa);
+    z.BarvaMista = uint32_t(n.BarvaMista);
+    z.BarvaTrasy = uint32_t(n.BarvaTrasy);
+    z.SirkaTrasy = n.SirkaTrasy;
+    z.BarvaStopy = uint32_t(n.BarvaStopy);
+    z.SirkaStopy = n.SirkaStopy;
+    z.BarvaBodu = uint32_t(n.BarvaBodu);
+    z.SirkaBodu = n.SirkaBodu;
+    z.RezimUprav = ui.MUpravy->isEnabled();
+    z.ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
+    z.StartTrasy = n.StartTrasy;
+    z.StartStopy = n.StartStopy;
+    z.StoupaniCest = n.StoupaniCest;
+    z.Media = n.MediaMapa;
+    z.AdresaWebu = false;
+    z.HustotaCest = n.Detail;
+    z.Antialiasing = n.Antialiasing;
+    return z;
+}
+
+// --- the first show -------------------------------------------------------
+
+bool TForm1::JsouNainstalovaneMapy(const std::string& slozka)
+{
+    const QDir d(QString::fromStdString(slozka));
+    const QStringList soubory =
+        d.entryList({QStringLiteral("*.obl")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString& s : soubory)
+        if (s != QLatin1String("000.obl"))
+            return true;
+    return false;
+}
+
+std::string TForm1::SlozkaMap() const { return FNast ? FNast->SlozkaMap : std::string(); }
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (PrvniZobrazeni && !e->spontaneous())
+        FormShow();
+}
+
+void TForm1::FormShow()
+{
+    if (!PrvniZobrazeni)
+        return;
+    if (FAbout)
+        FAbout->Zobraz(false, nullptr);
+    Stat->NactiHlavicky(SlozkaMap());
+    if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
+        Stat->NactiObrys();
+    if (FAbout)
+        FAbout->repaint();
+    if (FNast && !FNast->StrankaVydavatele.empty()) {
+        const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
+        ui.IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
+                                                                          QUrl(adresa).host().toHtmlEscaped()));
+        ui.PPevrant->show();
+    }
+    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, Nazvy, FNast);
+    NastavSloupceItinerare();
+    NactiNastaveni();
+    vyplnExportObjektu();
+    // The download and update dialog comes with its own part of the program.
+    Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
+    repaint();
+    TUvod.start();
+    PrvniZobrazeni = false;
+}
+
+void TForm1::vyplnExportObjektu()
+{
+    QAction* polozka = Polozka("MExportObjektuDoPLT");
+    if (!polozka->isVisible())
+        return;
+    QMenu* menu = polozka->menu();
+    menu->clear();
+    const auto pridej = [&](const std::string& text, int tag) {
+        QAction* a = menu->addAction(QString::fromStdString(text));
+        a->setProperty("Tag", tag);
+        // The export of the map's objects comes with the author tools.
+        a->setEnabled(false);
+    };
+    int tag = 0;
+    for (const std::string& n : Nazvy.NazevLinioveEntity)
+        pridej(n, tag++);
+    for (const std::string& n : Nazvy.NazevPlosneEntity)
+        pridej(n, tag++);
+    pridej(Nazvy.NazevTypuEntity[2], tag);
+}
+
+void TForm1::TUvodTimer()
+{
+    if (FAbout && FAbout->Alfa() >= 11) {
+        TUvod.setInterval(50);
+        FAbout->NastavAlfu(FAbout->Alfa() - 10);
+        return;
+    }
+    TUvod.stop();
+    if (FAbout) {
+        // The About command makes a new window when it is needed.
+        FAbout->UkonciUvod();
+        delete FAbout;
+        FAbout = nullptr;
+    }
+    if (!rozeslano_) {
+        rozeslano_ = true;
+        RozesliParametr();
+    }
+}
+
+void TForm1::RozesliParametr()
+{
+    const QString pripona = Parametr.isEmpty() ? QString() : QLatin1Char('.') + QFileInfo(Parametr).suffix().toLower();
+    const std::string soubor = u8(Parametr);
+    if (pripona == QLatin1String(".kml") || pripona == QLatin1String(".kmz") || pripona == QLatin1String(".plt") ||
+        pripona == QLatin1String(".gpx")) {
+        if (Vstupy.OtevriGps)
+            Vstupy.OtevriGps(soubor);
+    } else if (pripona == QLatin1String(".loc")) {
+        if (Vstupy.OtevriKese)
+            Vstupy.OtevriKese(soubor);
+        return;
+    } else if (pripona == QLatin1String(".svs")) {
+        if (Vstupy.OtevriServis)
+            Vstupy.OtevriServis(soubor);
+        return;
+    } else if (pripona == QLatin1String(".t")) {
+        // Opened once already by the restore of the saved state.
+        return;
+    } else if ((pripona == QLatin1String(".dnk") || pripona == QLatin1String(".dnz")) &&
+               !(Vstupy.DenikViditelny && Vstupy.DenikViditelny())) {
+        if (Vstupy.OtevriDenik) {
+            Vstupy.OtevriDenik(soubor);
+            return;
+        }
+    }
+    if (FNast && FNast->OtevreniDeniku && Vstupy.OtevriDenik && !(Vstupy.DenikViditelny && Vstupy.DenikViditelny())) {
+        Vstupy.OtevriDenik({});
+    } else if (JsouNainstalovaneMapy(SlozkaMap())) {
+        if (!JeOtevrenaMapa() && !vyberOblastiBezi_)
+            VyberAOtevriOblast();
+    } else if (Vstupy.Aktualizace) {
+        Vstupy.Aktualizace(*Stat, {});
+    } else {
+        bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
+    }
+}
+
+// --- saved window state -----------------------------------------------------
+
+void TForm1::NactiNastaveni()
+{
+    TUlozenyStav stav(bl::settingsStore());
+    const int p = Ppi();
+    const QSize predtim = size();
+    const char* s = "Form1";
+    const QRect obrazovka = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
+    const int x = stav.Cislo(s, "X", (obrazovka.width() - width()) / 2);
+    const int y = stav.Cislo(s, "Y", (obrazovka.height() - height()) / 2);
+    if (LzeUmistovatOkna())
+        move(x, y);
+    resize(std::max(stav.Velikost(s, "Sirka", width(), p), minimumWidth()),
+           std::max(stav.Velikost(s, "Vyska", height(), p), minimumHeight()));
+    nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
+    ui.LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p));
+    ui.LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p));
+    vyskaProfilu_ = std::max(1, stav.Velikost(s, "VyskaProfilu", vyskaProfilu_, p));
+    const int panel = stav.Velikost(s, "SirkaPanelu", std::max(ui.PLevy->width(), 200), p);
+    const int celkem = ui.SPravy->width() > 0 ? ui.SPravy->width() : width();
+    ui.SPravy->setSizes({std::max(1, celkem - panel), panel});
+    if (stav.Logika(s, "Maximalizovano", false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    Polozka("MRezimUprav")->setChecked(stav.Logika(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked()));
+    zmenaRezimuUprav();
+    QAction* oznaceni = Polozka("MZobrazovatOznaceni");
+    oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
+    AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
+    AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
+    const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
+
+    NactiRozmeryOken(stav);
+
+    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
+    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
+    static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
+                                          "MHodneCest"};
+    Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
+    Polozka("MNepojmenovane")->setChecked(FNast->Nepojmenovane);
+    Polozka("MAutoNazev")->setChecked(FNast->AutoNazev);
+    repaint();
+
+    if (Vstupy.NabidkaAktualizaci && Vstupy.NabidkaAktualizaci(*Stat)) {
+        if (FAbout)
+            FAbout->hide();
+        if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) ==
+                bl::AnswerYes &&
+            Vstupy.Aktualizace)
+            Vstupy.Aktualizace(*Stat, {});
+        if (FAbout)
+            FAbout->Zobraz(false, Stat.get());
+    }
+
+    if (QFileInfo(Parametr).suffix().toLower() == QLatin1String("t") && !Parametr.isEmpty()) {
+        OtevriSouborTrasy(u8(Parametr));
+    } else if (FNast->OtevreniOblasti) {
+        const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
+        Stat->VybraneOblasti.Vyprazdni();
+        for (int c : cisla)
+            if (THlavickaOblasti* h = Stat->VsechnyOblasti.NajdiOblast(c))
+                Stat->VybraneOblasti.Pridej(h);
+        if (Stat->VybraneOblasti.Pocet() > 0) {
+            OtevriOblasti(size() == predtim || isMaximized());
+            TUvod.setInterval(100);
+        }
+    }
+}
+
+void TForm1::UlozNastaveni()
+{
+    TUlozenyStav stav(bl::settingsStore());
+    const int p = Ppi();
+    const char* s = "Form1";
+    const bool max = isMaximized();
+    if (!max) {
+        stav.ZapisCislo(s, "X", x());
+        stav.ZapisCislo(s, "Y", y());
+        stav.ZapisVelikost(s, "Sirka", width(), p);
+        stav.ZapisVelikost(s, "Vyska", height(), p);
+    }
+    stav.ZapisVelikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p);
+    stav.ZapisVelikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p);
+    stav.ZapisLogiku(s, "Maximalizovano", max);
+    stav.ZapisVelikost(s, "VyskaProfilu", ui.PTrasa->isVisible() ? ui.PTrasa->height() : vyskaProfilu_, p);
+    stav.ZapisVelikost(s, "SirkaPanelu", ui.PLevy->width(), p);
+    stav.ZapisLogiku(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked());
+    if (Polozka("MZobrazovatOznaceni")->isVisible())
+        stav.ZapisLogiku(s, "ZobrazovatOznaceni", Polozka("MZobrazovatOznaceni")->isChecked());
+    stav.ZapisText(s, "AdresarOtevreni", AdresarOtevreni);
+    stav.ZapisText(s, "AdresarUlozeni", AdresarUlozeni);
+
+    bl::IniStore& store = stav.Store();
+    store.writeInt("Mapa", "Detail", FNast->Detail);
+    store.writeString("Profil", "PomerX", bl::formatFloat(FNast->PomerX));
+    store.writeBool("Profil", "AutoX", FNast->AutoX);
+    store.writeBool("Profil", "AutoY", FNast->AutoY);
+    store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
+    store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
+
+    UlozRozmeryOken(stav);
+    if (JeOtevrenaMapa() && Oblast)
+        stav.ZapisText(s, "OtevrenaOblast", Oblast->Soubor);
+    stav.Uloz();
+}
+
+// --- shutdown --------------------------------------------------------------
+
+bool TForm1::FormCloseQuery()
+{
+    if (!NabidniUlozeniMapy())
+        return false;
+    if (!NabidniUlozeniTrasy())
+        return false;
+    if (Vstupy.ZkontrolujUlozeniKesi && !Vstupy.ZkontrolujUlozeniKesi())
+        return false;
+    return true;
+}
+
+void TForm1::FormClose()
+{
+    const int p = Ppi();
+    for (int i = 0; i < ui.LVItinerar->columnCount() && i < TFNast::PocetSloupcu; ++i)
+        if (FNast->Sloupec[size_t(i)])
+            FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(ui.LVItinerar->columnWidth(i), p);
+    FNast->UlozSirkySloupcu();
+    UlozNastaveni();
+    // Every window that borrows the map, the region or the catalogue lets
+    // them go, and its workers end, before they are deleted.
+    if (Vstupy.UvolniMapu)
+        Vstupy.UvolniMapu();
+    if (FPravitko)
+        FPravitko->UvolniMapu();
+    Mapa.reset();
+    Profil.reset();
+    Trasa.reset();
+    Oblast.reset();
+    bl::Folders::removeTempFolder();
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    if (zavreno_) {
+        e->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    zavreno_ = true;
+    e->accept();
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.PBMapa) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            Image3MouseMove(b.x(), b.y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            Image3MouseUp(m->button(), b.x(), b.y());
+            return true;
+        }
+        case QEvent::Wheel: {
+            auto* w = static_cast<QWheelEvent*>(e);
+            const QPoint b = ui.PBMapa->NaObraz(w->position());
+            FormMouseWheel(w->angleDelta().y(), b.x(), b.y());
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if (e->type() == QEvent::KeyPress &&
+               (o == ui.CMeritkoMapy->lineEdit() || o == ui.CMeritkoProfilu->lineEdit())) {
+        // The scale boxes show the scale; what is typed into them is dropped.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty() && k->text().at(0).isPrint())
+            return true;
+        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
+            return true;
+    }
+    return QMainWindow::eventFilter(o, e);
+}

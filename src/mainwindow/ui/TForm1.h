@@ -1,0 +1,325 @@
+#pragma once
+// The main window: the map of the open region (one map or up to three joined
+// neighbours), the place search and the via-point lists on the right, the
+// route's profile, itinerary and statistics below, menus and a two-row tool
+// bar. It owns the catalogue of installed regions, the open region, its map
+// view, the current route and its profile; the windows it opens borrow them.
+//
+// The start-up runs at the first show: headers of the installed regions,
+// the world outline, the language, the saved window state (which may reopen
+// the maps open last or a route named on the command line); the splash then
+// fades and the command-line file is dispatched. Closing asks about unsaved
+// changes, writes the window state and releases everything in order.
+//
+// Windows that come with later parts of the program are reached through
+// `Vstupy`; while an entry is empty its commands stay disabled and the
+// start-up skips it. UI thread only.
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/TMapa.h"
+#include "mainwindow/ui/OvladaceHlavnihoOkna.h"
+#include "model/TNazvyKonstant.h"
+#include "regions/THlavickaOblasti.h"
+#include "ui_TForm1.h"
+
+class QMenu;
+class QTreeWidget;
+class TEntita;
+class THrana;
+class TMapa;
+class TOblast;
+class TProfil;
+class TStat;
+class TTrasa;
+class TUzel;
+class TVektorEntit;
+class TVektorHran;
+class TVektorUzlu;
+class TVyskySrtm;
+class TZakladniInfo;
+class TKolecko;
+class TUkazateleNaHrany;
+struct TTabulka;
+
+// Entry points of the windows that later parts of the program provide.
+struct TVstupyOken {
+    // A map was opened: windows that show it take the new map view, region
+    // and catalogue from the main window.
+    std::function<void()> OtevrenaMapa;
+    // The parallel-paths choice of the route search: the path chosen among
+    // `cesty`, or null (the leg stays a gap).
+    std::function<THrana*(const TUkazateleNaHrany& cesty)> VyberZViceCest;
+    // The GPS records window opened with a file (".gpx", ".kml", ".kmz",
+    // ".plt"); false when the file could not be loaded (the window is
+    // closed again).
+    std::function<bool(const std::string& soubor)> OtevriGps;
+    // The geocache window with a ".loc" file; false when it failed.
+    std::function<bool(const std::string& soubor)> OtevriKese;
+    // The service log with a ".svs" file.
+    std::function<void(const std::string& soubor)> OtevriServis;
+    // The diary, adding the file (empty: none) as a new trip first.
+    std::function<void(const std::string& soubor)> OtevriDenik;
+    std::function<bool()> DenikViditelny;
+    // The update check of the start-up (the update dialog knows whether the
+    // user wants it): true when the server offers new maps.
+    std::function<bool(TStat& stat)> NabidkaAktualizaci;
+    // The map download and update dialog; true when a map open in the main
+    // window was updated.
+    std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
+    // Called before the map view, the region or the catalogue are replaced
+    // or deleted: every window that holds them lets them go and stops its
+    // workers, so none outlives them.
+    std::function<void()> UvolniMapu;
+    // The current route is now another object (or none): windows that hold
+    // it take the new one.
+    std::function<void(TTrasa* trasa)> NovaTrasa;
+    // The geocache window's question about its unsaved list; false refuses
+    // the close.
+    std::function<bool()> ZkontrolujUlozeniKesi;
+    // The save-as dialog of the route; false when cancelled or not saved.
+    std::function<bool()> UlozTrasuDoSouboru;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* rodic = nullptr);
+    ~TForm1() override;
+
+    Ui::TForm1 ui;
+    TKolecko* PuntikMapa = nullptr;
+
+    // --- owned objects ------------------------------------------------------
+    std::unique_ptr<TStat> Stat;      // the catalogue of installed regions
+    std::unique_ptr<TOblast> Oblast;  // null until a map is opened
+    std::unique_ptr<TMapa> Mapa;      // null while no map is open
+    std::unique_ptr<TProfil> Profil;  // of the current route
+    std::unique_ptr<TTrasa> Trasa;    // the current route, null for none
+    std::unique_ptr<TVektorUzlu> MistaPodMysi;
+    std::unique_ptr<TVektorHran> CestyPodMysi;
+    std::unique_ptr<TVektorEntit> ObjektyPodMysi;
+    THlavicky OblastiPodMysi;  // not owning: the catalogue's headers
+    TNazvyKonstant Nazvy;      // the vocabulary of the whole program
+
+    // --- pointer and drag state -----------------------------------------------
+    int StiskX = 0, StiskY = 0, MysX = 0, MysY = 0;
+    bool KresliObdelnik = false;
+    bool PosouvaniMapy = false;
+    bool MenuOtevreno = false;
+    bool PoDvojkliku = false;
+    bool DvojklikProfilu = false;
+    bool IgnorujStisk = false;
+    int PanelPodMysi = 0;
+    // Map tools of the edit mode.
+    THrana* NovaCesta = nullptr;
+    THrana* DelenaCesta = nullptr;
+    TEntita* NovyObjekt = nullptr;
+    TVyskySrtm* VyskyNoveCesty = nullptr;
+
+    // --- state shared by the main window's commands ------------------------
+    bool TrasaZmenena = false;    // the route differs from what was last saved
+    bool TrasaZOblasti = false;   // opened from, or saved among, the region's routes
+    bool PrvniZobrazeni = true;   // until the end of the first show
+    bool SpojeneMapy = false;     // more than one map is open
+    std::string SouborTrasy;      // the route's file; empty for none
+    // The route holds legs that a new search would not give back (a loaded
+    // route, or legs the user picked among parallel paths): reconnecting
+    // maps offers to save it first.
+    bool RucniUseky = false;
+    // The first command-line parameter (empty: none).
+    QString Parametr;
+    // Initial folders of the open and save dialogs (saved with the window).
+    std::string AdresarOtevreni;
+    std::string AdresarUlozeni;
+    TVstupyOken Vstupy;
+
+    // --- timers -------------------------------------------------------------
+    QTimer TUvod, TBublina, TMapaClick, TProfilClick, TPuntik, TZoomMapa;
+
+    // --- start-up, shutdown, saved state -------------------------------------
+    static bool JsouNainstalovaneMapy(const std::string& slozka);
+    void FormShow();
+    void TUvodTimer();
+    void RozesliParametr();
+    void NactiNastaveni();
+    void UlozNastaveni();
+    bool FormCloseQuery();
+    void FormClose();
+
+    // --- regions ------------------------------------------------------------
+    std::string SlozkaMap() const;
+    bool JeOtevrenaMapa() const { return Mapa != nullptr; }
+    void VyberAOtevriOblast();
+    // False when the maps could not be loaded: the window is then without a
+    // map (the message was shown).
+    bool OtevriOblasti(bool kreslit);
+    void ZavriOblast();
+    void NaplnMenuPripojit();
+    void NaplnMenuOdpojit();
+    void MPripojOblastClick(int cislo);
+    void MOdpojOblastClick(int cislo);
+    void ZnovuPripojOblasti(int cislo);
+    bool NabidniUlozeniMapy();
+    bool UlozOtevrenouOblast();
+    // The map has unsaved edits.
+    bool MapaZmenena() const;
+
+    // --- after edits of the open map -------------------------------------------
+    // Called by the editors once the region has changed.
+    void PoUpraveUzlu(TUzel* misto);
+    void PoOdstraneniUzlu(const TUzel* misto);
+    void PoVytvoreniUzlu(TUzel* misto);
+    void PoUpraveHrany();
+    void PoUpraveEntity();
+    void ObnovNazvyMistVSeznamu(QTreeWidget* seznam);
+
+    // --- the route ------------------------------------------------------------
+    bool NabidniUlozeniTrasy();
+    // Opens a route file with its maps and shows the route; false when it
+    // could not be opened (the message was shown).
+    bool OtevriSouborTrasy(const std::string& soubor);
+    void ZobrazNactenouTrasu();
+    void ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil);
+    void ZrusTrasu(bool seznamy);
+    void NajdiTrasu(bool zpravy, bool zoom);
+    // Makes `nova` the current route; the previous object is released and
+    // every window that held it is told.
+    void NahradTrasu(std::unique_ptr<TTrasa> nova);
+    bool UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa);
+    bool UlozTrasuDoSouboru();
+    void MUlozitTrasuClick();
+    void MOtocitTrasuClick();
+    void UmistiPuntikProfilu();
+    void NastavSloupceItinerare();
+    void NastavPosuvnikyProfilu();
+    // Enables the route commands that exist while a route is shown.
+    void PovolPrikazyTrasy(bool povolit);
+
+    // --- the map view -----------------------------------------------------------
+    // The display options of the settings for the map view.
+    TZobrazeniMapy ZobrazeniMapy() const;
+    void ObnovObrazMapy();
+    // Redraw with the current route (the standard redraw of the commands).
+    void Prekresli(const TZakladniInfo* zvyraznene = nullptr, bool prestavet = true);
+    void BCelaMapaClick();
+    void BPriblizitMapuClick();
+    void BOddalitMapuClick();
+    void BZoomTrasaClick();
+    void CMeritkoMapySelect(int index);
+    void TZoomMapaTimer();
+    void MHodneCestClick(int detail);
+    void MZobrazovatOznaceniClick();
+    void MPravitkoClick();
+    void ZrusPravitko();
+    void PrepoctiPravitko();
+    // Where a tool window stands: the top-left and top-right corner of the
+    // map area, in screen coordinates.
+    QPoint LevyHorniRohMapy() const;
+    QPoint PravyHorniRohMapy(int sirkaOkna) const;
+    // The pixels per inch of the window's monitor.
+    int Ppi() const;
+
+    // Mouse on the map, in picture pixels.
+    void Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y);
+    void Image3MouseMove(int x, int y);
+    void Image3MouseUp(Qt::MouseButton tlacitko, int x, int y);
+    void FormMouseWheel(int delta, int x, int y);
+
+    // --- lists ---------------------------------------------------------------
+    void LVItinerarSelectItem();
+    void LVStatistikaSelectItem();
+    void TSTrasaChange(int index);
+
+    // --- help -----------------------------------------------------------------
+    void MOAplikaciClick();
+    void MAktualizaceClick();
+
+    // The popup menus of the map and the lists.
+    QMenu* PopUpMapa = nullptr;
+    QMenu* PopUpMista = nullptr;
+    QMenu* PopUpPruchozi = nullptr;
+    QMenu* PopUpZakazana = nullptr;
+    QMenu* PopUpItinerar = nullptr;
+
+    // The progress bar as the long operations see it.
+    bl::ProgressSink* Prubeh() { return prubeh_.get(); }
+
+    // The action of a menu item or tool button by its name (a submenu's too).
+    QAction* Polozka(const char* jmeno) const;
+
+signals:
+    // The map was drawn into its picture (the standard redraw).
+    void Prekresleno();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void vytvorMenuKontextu();
+    void nastavIkony();
+    void propojPrikazy();
+    void vyplnExportObjektu();
+    void nastavTitulek(const std::string& pripona);
+    void nastavVyskuGBTrasa(int vyska);
+    void zobrazMapuPanelu(bool zobrazit);
+    void zmenaVelikostiMapy();
+    // Binds the map view to the picture and the controls as they are now.
+    void navazMapu();
+    void krokZoomu(bool priblizit, int x, int y);
+    void naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika);
+    // A row of a place list: the crossing name with ids, or the name or id.
+    void pridejMisto(QTreeWidget* seznam, TUzel* misto, bool krizeni);
+    // "Save" of the map mirrors the region's revision against the one last
+    // loaded or saved.
+    void obnovUlozeniMapy();
+    void oznacUlozenouMapu();
+    void prepniTlacitkaUprav();
+    void znovuNavazMapu();
+    void hledatNeboPrekreslit();
+    void vlozDoSeznamuMist(TUzel* misto);
+    // A ruler click on the map at (x, y).
+    void klikPravitka(int x, int y);
+    // Steps of opening: the window without a map after a failed load, and
+    // the map view over a region just loaded.
+    void bezMapy();
+    void zobrazOtevrenouOblast(bool kreslit);
+    bool ulozTrasuDoSouboru(const std::string& soubor);
+    void otevritWeb(const std::string& adresa, const char* klic);
+    void posunNaMistoRadku(TUzel* misto);
+    void zmenaRezimuUprav();
+
+    std::unique_ptr<TPosuvnikQt> posuvnikH_;
+    std::unique_ptr<TPosuvnikQt> posuvnikV_;
+    std::unique_ptr<TVolbaMeritkaQt> volbaMeritka_;
+    std::unique_ptr<TSeznamPruchozichMistQt> pruchozi_;
+    std::unique_ptr<TPuntikQt> puntikMapy_;
+    std::unique_ptr<TPrubehQt> prubeh_;
+    std::unique_ptr<class TPiktogramy> piktogramy_;  // the map's
+    // The lists' icons at the monitor's size, made once per index.
+    QIcon ikonaSeznamu(int index, bool statistika = false);
+    std::unique_ptr<class TPiktogramy> ikonySeznamu_;
+    std::unique_ptr<class TPiktogramy> ikonyStatistiky_;
+    std::map<int, QIcon> ikony_[2];
+    bool zavreno_ = false;
+    bool rozeslano_ = false;
+    bool vyberOblastiBezi_ = false;
+    qreal skalaMapy_ = 1;
+    int vyskaProfilu_ = 218;
+    int wheel_ = 0;
+    std::uint64_t ulozenaRevize_ = 0;
+};
+
+// The main window of the run (null before it is created).
+extern TForm1* Form1;

@@ -1,0 +1,340 @@
+// The main window: the map panel, its controls (zoom, whole map, scale box,
+// path density), the ruler, the mouse on the map and the web commands.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QScrollBar>
+#include <QUrl>
+
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
+#include "model/Piktogramy.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "settings/Adresy.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+constexpr double Jmenovatele[] = {1000,   2000,   5000,   10000,  20000,   50000,   75000,
+                                  100000, 200000, 500000, 750000, 1000000, 2000000, 5000000};
+
+}  // namespace
+
+void TForm1::zobrazMapuPanelu(bool zobrazit)
+{
+    ui.PBMapa->setVisible(zobrazit);
+    if (zobrazit)
+        ui.PBMapa->PrizpusobObraz();
+}
+
+void TForm1::nastavVyskuGBTrasa(int vyska)
+{
+    ui.GBTrasa->setMinimumHeight(std::max(vyska, 0));
+    ui.GBTrasa->setMaximumHeight(std::max(vyska, 0));
+}
+
+void TForm1::zmenaRezimuUprav()
+{
+    // Items of the edit mode follow its check; the editors come later, so
+    // they show but stay disabled.
+    const bool upravy = Polozka("MRezimUprav")->isChecked();
+    for (const char* j : {"MUlozitOblast", "BUlozitOblast", "MUpravy", "MUlozitReg", "BAdministrace", "MZpet", "BZpet",
+                          "MVpred", "BVpred", "MOdstranit"})
+        if (QAction* a = Polozka(j))
+            a->setVisible(upravy);
+}
+
+void TForm1::navazMapu()
+{
+    skalaMapy_ = ui.PBMapa->Skala();
+    const double faktor = Ppi() * skalaMapy_ / 96.0;
+    Mapa->Inicializuj(Oblast.get(), Stat.get(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
+                      ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(), posuvnikV_.get(), volbaMeritka_.get(),
+                      pruchozi_.get(), puntikMapy_.get(), Prubeh());
+    Mapa->NastavPosuvniky();
+}
+
+void TForm1::ObnovObrazMapy()
+{
+    if (Mapa) {
+        ui.PBMapa->PrizpusobObraz();
+        navazMapu();
+    }
+    nastavVyskuGBTrasa(ui.PLevy->height() / 2);
+}
+
+void TForm1::zmenaVelikostiMapy()
+{
+    // Every size change gives the picture the panel's size; the map is drawn
+    // again before the next paint.
+    if (!Mapa)
+        return;
+    navazMapu();
+    ui.PBMapa->PozadujPrekresleni();
+}
+
+void TForm1::Prekresli(const TZakladniInfo* zvyraznene, bool prestavet)
+{
+    if (!Mapa)
+        return;
+    ui.Progress->setValue(0);
+    if (Mapa->MaPlochu()) {
+        Mapa->Vykresli(Trasa.get(), zvyraznene, prestavet, 2);
+        emit Prekresleno();
+    }
+    ui.Progress->setValue(0);
+    PrepoctiPravitko();
+    ui.PBMapa->ZobrazObraz();
+}
+
+void TForm1::BCelaMapaClick()
+{
+    if (!Mapa)
+        return;
+    Mapa->ZobrazCelouOblast();
+    Prekresli();
+}
+
+void TForm1::krokZoomu(bool priblizit, int x, int y)
+{
+    if (!Mapa)
+        return;
+    // The view changes at once; the map is drawn once the steps pause.
+    TZoomMapa.stop();
+    if (priblizit)
+        Mapa->Priblizit(x, y);
+    else
+        Mapa->Oddalit(x, y);
+    TZoomMapa.start();
+}
+
+void TForm1::BPriblizitMapuClick() { krokZoomu(true, -1, -1); }
+
+void TForm1::BOddalitMapuClick() { krokZoomu(false, -1, -1); }
+
+void TForm1::BZoomTrasaClick()
+{
+    if (!Mapa)
+        return;
+    Mapa->ZobrazTrasu(Trasa.get());
+    Prekresli();
+}
+
+void TForm1::CMeritkoMapySelect(int index)
+{
+    if (!Mapa)
+        return;
+    if (index >= 0 && index < int(std::size(Jmenovatele)))
+        Mapa->NastavMeritko(Jmenovatele[index]);
+    Prekresli();
+}
+
+void TForm1::TZoomMapaTimer()
+{
+    TZoomMapa.stop();
+    Prekresli();
+}
+
+void TForm1::MHodneCestClick(int detail)
+{
+    FNast->Detail = detail;
+    static const char* const polozky[] = {"MMaloCest", "MMeneCest", "MStredneCest", "MViceCest", "MHodneCest"};
+    if (detail >= 1 && detail <= 5)
+        Polozka(polozky[detail - 1])->setChecked(true);
+    if (Mapa) {
+        Mapa->NastavZobrazeni(ZobrazeniMapy());
+        Prekresli();
+    }
+}
+
+void TForm1::MZobrazovatOznaceniClick()
+{
+    // The action has toggled its check already.
+    if (!Mapa)
+        return;
+    ZrusPravitko();
+    Mapa->ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
+    Prekresli(nullptr, false);
+}
+
+// --- tool windows and the ruler -------------------------------------------------
+
+QPoint TForm1::LevyHorniRohMapy() const
+{
+    return ui.PMapa->mapToGlobal(QPoint(0, 0));
+}
+
+QPoint TForm1::PravyHorniRohMapy(int sirkaOkna) const
+{
+    return ui.PMapa->mapToGlobal(QPoint(ui.PBMapa->width() - sirkaOkna, 0));
+}
+
+void TForm1::MPravitkoClick()
+{
+    QAction* polozka = Polozka("MPravitko");
+    if (!FPravitko || !Mapa)
+        return;
+    if (FPravitko->isVisible()) {
+        FPravitko->close();
+        return;
+    }
+    polozka->setChecked(true);
+    Polozka("BPravitko")->setEnabled(false);
+    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
+    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), Mapa.get(), Trasa.get(), ui.Progress);
+}
+
+void TForm1::ZrusPravitko()
+{
+    if (!FPravitko || !FPravitko->Meri)
+        return;
+    FPravitko->Meri = false;
+    FPravitko->Celkem = 0;
+    FPravitko->ui.LV->clear();
+    if (Mapa && Mapa->Pravitko)
+        Mapa->Pravitko->SmazVse();
+    ui.PBMapa->NastavGumu({});
+}
+
+void TForm1::PrepoctiPravitko()
+{
+    if (!Mapa || !Mapa->Pravitko || Mapa->Pravitko->Pocet() == 0 || !FPravitko)
+        return;
+    const TBod* posledni = Mapa->Pravitko->Bod(Mapa->Pravitko->Pocet() - 1);
+    int x = 0, y = 0;
+    Mapa->SouradniceNaBod(posledni->X, posledni->Y, x, y);
+    MysX = x;
+    MysY = y;
+    FPravitko->PosledniX = x;
+    FPravitko->PosledniY = y;
+    ui.PBMapa->NastavGumu({});
+}
+
+// --- the mouse on the map -----------------------------------------------------
+
+void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers, int x, int y)
+{
+    if (IgnorujStisk) {
+        IgnorujStisk = false;
+        return;
+    }
+    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && Mapa && !PoDvojkliku) {
+        StiskX = MysX = x;
+        StiskY = MysY = y;
+        if (ui.SBMapaHoriz->isEnabled() || ui.SBMapaVert->isEnabled())
+            PosouvaniMapy = true;
+    } else if (tlacitko == Qt::RightButton && Mapa && !PosouvaniMapy && !KresliObdelnik) {
+        if (FPravitko && FPravitko->Meri) {
+            ZrusPravitko();
+            Prekresli(nullptr, false);
+        }
+        MenuOtevreno = true;
+        PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+    }
+}
+
+void TForm1::Image3MouseMove(int x, int y)
+{
+    PanelPodMysi = 0;
+    if (!Mapa)
+        return;
+    if (PosouvaniMapy && (x != MysX || y != MysY)) {
+        ui.PBMapa->setCursor(Qt::SizeAllCursor);
+        // The picture is shifted and only what came into view is drawn.
+        Mapa->Antialiasing = false;
+        Mapa->Posun(x - MysX, y - MysY, Trasa.get(), nullptr, 2);
+        PrepoctiPravitko();
+        ui.PBMapa->ZobrazObraz();
+    }
+    if (FPravitko && FPravitko->isVisible()) {
+        double delka = 0, sirka = 0;
+        Mapa->BodNaSouradnice(x, y, delka, sirka);
+        double km = 0;
+        if (FPravitko->Meri) {
+            km = Mapa->VzdalenostNaMape(FPravitko->PosledniX, FPravitko->PosledniY, x, y);
+            ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX, FPravitko->PosledniY, x, y));
+        }
+        FPravitko->NastavRadekKurzoru(km, delka, sirka);
+    }
+    MysX = x;
+    MysY = y;
+}
+
+void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
+{
+    if (Mapa) {
+        if (tlacitko == Qt::LeftButton && StiskX == MysX && StiskY == MysY && x == StiskX && y == StiskY) {
+            ui.EMisto->setFocus();
+            if (FPravitko && FPravitko->isVisible() && FPravitko->Rezim == 0)
+                klikPravitka(x, y);
+        }
+        if (!Mapa->Antialiasing && FNast->Antialiasing) {
+            Mapa->Antialiasing = true;
+            Prekresli(nullptr, false);
+        }
+    }
+    if (KresliObdelnik || PosouvaniMapy) {
+        MenuOtevreno = false;
+        ui.PBMapa->unsetCursor();
+    }
+    KresliObdelnik = false;
+    PosouvaniMapy = false;
+    PoDvojkliku = false;
+}
+
+void TForm1::klikPravitka(int x, int y)
+{
+    TFPravitko& p = *FPravitko;
+    double delka = 0, sirka = 0;
+    Mapa->BodNaSouradnice(x, y, delka, sirka);
+    if (p.Meri && x == p.PosledniX && y == p.PosledniY) {
+        ZrusPravitko();
+        Mapa->Antialiasing = FNast->Antialiasing;
+        Prekresli(nullptr, false);
+        return;
+    }
+    double km = 0;
+    if (p.Meri) {
+        km = Mapa->VzdalenostNaMape(p.PosledniX, p.PosledniY, x, y);
+    } else {
+        p.Meri = true;
+        p.Celkem = 0;
+    }
+    // The row that followed the cursor becomes this point's row.
+    p.NastavRadekKurzoru(km, delka, sirka);
+    p.Celkem = p.CisloPoslednihoRadku();
+    p.PosledniX = x;
+    p.PosledniY = y;
+    p.PridejRadek();
+    p.NastavRadekKurzoru(0, delka, sirka);
+    Mapa->Pravitko->Pridej(delka, sirka);
+    // The fixed part of the line is the map's; the band follows the cursor.
+    ui.PBMapa->NastavGumu({});
+    Prekresli(nullptr, false);
+}
+
+void TForm1::FormMouseWheel(int delta, int x, int y)
+{
+    if (!Mapa || delta == 0)
+        return;
+    wheel_ += delta;
+    while (wheel_ >= 120 || wheel_ <= -120) {
+        krokZoomu(wheel_ > 0, x, y);
+        wheel_ += wheel_ > 0 ? -120 : 120;
+    }
+}
+
+// --- web pages ---------------------------------------------------------------
+
+void TForm1::otevritWeb(const std::string& adresa, const char* klic)
+{
+    if (!AdresaNastavena(adresa, klic))
+        return;
+    // A page the desktop cannot open reports nothing.
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(adresa)));
+}

@@ -1,0 +1,330 @@
+#include "map/KresbaMapy.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/Geometrie.h"
+#include "model/Piktogramy.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TPlatno.h"
+#include "model/TextPlatna.h"
+#include "platform/Colors.h"
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+int Trunc(double v)
+{
+    return TPlatno::NaPixel(v);
+}
+
+}  // namespace
+
+bool VykresliUsekCesty(TPlatno& platno, const THrana& hrana, int pruchod, double f, double g, double x1, double y1,
+                       double x2, double y2, int& faze, bool vyhlazene)
+{
+    int sirka = 0, carkovani = 0;
+    uint32_t barva = 0;
+    if (!hrana.StylCary(pruchod, f, g, sirka, carkovani, barva))
+        return false;
+    VykresliUsecku(platno, x1, y1, x2, y2, carkovani != 0 ? StylCarkovana : StylPlna, sirka, Trunc(carkovani * 1.5),
+                   faze, barva, vyhlazene);
+    return true;
+}
+
+int VzorPlochy(int druh)
+{
+    switch (druh) {
+    case 5: return piktogram::VzorPlochy + 4;
+    case 8: return piktogram::VzorPlochy;
+    case 9: return piktogram::VzorPlochy + 1;
+    case 10: return piktogram::VzorPlochy + 2;
+    case 15: return piktogram::VzorPlochy + 3;
+    default: return -1;
+    }
+}
+
+QBrush StetecVzoru(const TPiktogramy& piktogramy, int index, int velikost)
+{
+    velikost = std::max(1, velikost);
+    QImage dlazdice(velikost, velikost, QImage::Format_ARGB32_Premultiplied);
+    dlazdice.fill(Qt::transparent);
+    {
+        QPainter p(&dlazdice);
+        piktogramy.Vykresli(p, QRectF(0, 0, velikost, velikost), index);
+    }
+    return QBrush(dlazdice);
+}
+
+QPoint PocatekVzoru(QPoint bod, int velikost)
+{
+    // Hatches repeat every 8 pixels, tiles every `velikost`.
+    const int mod = std::max(1, velikost) * 8;
+    const auto blizko = [mod](int v) { return ((v % mod) + mod) % mod; };
+    return {blizko(bod.x()), blizko(bod.y())};
+}
+
+void VykresliPlochu(QPainter& p, const TEntita& entita, uint32_t pozadi, double w, double z, const QBrush* vzor,
+                    const QPolygonF& body)
+{
+    entita.NastavStyl(p, pozadi, w, z);
+    if (VzorPlochy(entita.Druh) >= 0)
+        p.setBrush(vzor ? *vzor : QBrush(Qt::NoBrush));
+    p.drawPolygon(body);
+}
+
+const TPrekryvLinie* PrekryvLinie(int druh)
+{
+    static const std::array<TPrekryvLinie, 15> prekryvy = {{
+        {StylCarkaTecka, 8421504},  // 0 state border
+        {0, 0},
+        {0, 0},
+        {0, 0},
+        {StylCarkovana, 16777215},  // 4 railway
+        {0, 0},
+        {0, 0},
+        {0, 0},
+        {StylTeckovana, 0},         // 8 ski lift (legend only)
+        {0, 0},
+        {StylCarkovana, 14737632},  // 10 narrow gauge
+        {StylTeckovana, 14003849},  // 11 mill race
+        {StylCarkovana, 14003849},  // 12 intermittent stream
+        {StylTeckovana, 14003849},  // 13 underground stream
+        {StylTeckovana, 255},       // 14 metro
+    }};
+    if (druh < 0 || druh >= int(prekryvy.size()) || prekryvy[size_t(druh)].Styl == 0)
+        return nullptr;
+    return &prekryvy[size_t(druh)];
+}
+
+void VykresliPrekryvLinie(TPlatno& platno, const TPrekryvLinie& prekryv, const QPointF* body, int n, int sirka,
+                          int perioda, bool vyhlazene)
+{
+    int faze = 0;
+    for (int i = 1; i < n; ++i)
+        VykresliUsecku(platno, body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), prekryv.Styl, sirka,
+                       perioda, faze, prekryv.Barva, vyhlazene);
+}
+
+void BodyPri96Dpi(QFont& pismo, const QPaintDevice* zarizeni)
+{
+    const int dpi = zarizeni ? zarizeni->logicalDpiY() : 96;
+    if (dpi > 0 && dpi != 96)
+        pismo.setPointSizeF(pismo.pointSizeF() * 96.0 / dpi);
+}
+
+void VykresliText(QPainter& p, double x, double y, double uhel, const QString& text, uint32_t barva,
+                  const uint32_t* halo)
+{
+    if (text.isEmpty())
+        return;
+    // Turned the way a Windows font turns: by whole tenths of a degree.
+    const double stupne = std::trunc(uhel * 1800 / Pi) / 10;
+    const auto jednou = [&](double px, double py, uint32_t b) {
+        if (stupne == 0) {
+            VykresliTextVlevoNahore(p, Trunc(px), Trunc(py), text, b);
+            return;
+        }
+        p.save();
+        p.translate(Trunc(px), Trunc(py));
+        p.rotate(stupne);
+        VykresliTextVlevoNahore(p, 0, 0, text, b);
+        p.restore();
+    };
+    // The halo: right, left, down and up by one pixel.
+    if (halo)
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            jednou(x + dx, y + dy, *halo);
+    jednou(x, y, barva);
+}
+
+bool JeObraceny(double uhel)
+{
+    return uhel > Pi / 2 && uhel < 3 * Pi / 2;
+}
+
+TRozdelenyText RozdelText(const QFontMetrics& fm, const QString& text)
+{
+    TRozdelenyText r;
+    r.Radek1 = text;
+    r.Sirka = fm.horizontalAdvance(text);
+    r.Vyska = fm.height();
+    const int delka = int(text.size());
+    const int mezera = int(text.indexOf(QLatin1Char(' '))) + 1;  // 1-based, 0 none
+    if (delka <= 11 || !(4 < mezera && mezera < delka - 3))
+        return r;
+    int deleni = 0;
+    int nejlepsi = 0;
+    for (int j = 1; j < delka; ++j) {
+        if (text[j - 1] != QLatin1Char(' '))
+            continue;
+        const int d = std::abs(fm.horizontalAdvance(text.left(j - 1)) - fm.horizontalAdvance(text.mid(j)));
+        if (deleni == 0 || d < nejlepsi) {
+            deleni = j;
+            nejlepsi = d;
+        } else {
+            break;
+        }
+    }
+    r.Radek1 = text.left(deleni - 1);
+    r.Radek2 = text.mid(deleni);
+    r.DvaRadky = true;
+    const int w1 = fm.horizontalAdvance(r.Radek1), w2 = fm.horizontalAdvance(r.Radek2);
+    r.Posun2 = Trunc(0.9 * fm.height());
+    r.Vyska = fm.height() + r.Posun2;
+    r.Sirka = std::max(w1, w2);
+    r.Odsazeni1 = (r.Sirka - w1) / 2;
+    r.Odsazeni2 = (r.Sirka - w2) / 2;
+    return r;
+}
+
+std::vector<TPismenoNapisu> RozmistiPismena(const std::vector<QLineF>& vsechny, int pocet, double rozestup)
+{
+    std::vector<TPismenoNapisu> pismena;
+    std::vector<QLineF> useky;
+    for (const QLineF& u : vsechny)
+        if (u.length() > 0)
+            useky.push_back(u);
+    if (useky.empty() || pocet < 1 || !(rozestup > 0) || !std::isfinite(rozestup))
+        return pismena;
+    const QLineF& prvni = useky.front();
+    pismena.push_back({Trunc(prvni.x1()), Trunc(prvni.y1()), UhelVektoru(prvni.dx(), prvni.dy())});
+    double zbytek = 0;
+    for (const QLineF& u : useky) {
+        const double l = u.length();
+        const double uhel = UhelVektoru(u.dx(), u.dy());
+        double F = rozestup - zbytek;
+        while (F <= l && int(pismena.size()) < pocet) {
+            pismena.push_back({Trunc(u.dx() * F / l + u.x1()), Trunc(u.dy() * F / l + u.y1()), uhel});
+            F += rozestup;
+        }
+        zbytek = l + rozestup - F;
+    }
+    return pismena;
+}
+
+// --- the text cache ---------------------------------------------------------------
+
+namespace {
+
+// Pictures of texts kept at most; past this the cache starts again.
+constexpr size_t MaxBajtuTextu = size_t(48) << 20;
+constexpr size_t MaxZaznamuTextu = 60000;
+
+int DesetinyStupne(double uhel)
+{
+    return Trunc(uhel * 1800 / Pi);
+}
+
+}  // namespace
+
+size_t TTextyMapy::THash::operator()(const TKlic& k) const
+{
+    size_t h = qHash(k.text);
+    for (int64_t v : {int64_t(k.pismo), int64_t(k.uhel), int64_t(k.barva), k.halo})
+        h = (h ^ size_t(v)) * 1099511628211ull;
+    return h;
+}
+
+int TTextyMapy::Pismo(const QFont& pismo, const QPaintDevice* zarizeni)
+{
+    const int dpi = zarizeni ? zarizeni->logicalDpiY() : 96;
+    const std::string klic = pismo.key().toStdString() + "@" + std::to_string(dpi);
+    if (auto it = indexPisem_.find(klic); it != indexPisem_.end())
+        return it->second;
+    pisma_.push_back({pismo, QFontMetrics(pismo, zarizeni), dpi});
+    const int i = int(pisma_.size()) - 1;
+    indexPisem_.emplace(klic, i);
+    return i;
+}
+
+int TTextyMapy::Sirka(int pismo, const QString& text)
+{
+    if (sirky_.size() > MaxZaznamuTextu)
+        sirky_.clear();
+    const TKlic k{pismo, text};
+    if (auto it = sirky_.find(k); it != sirky_.end())
+        return it->second;
+    const int w = Metriky(pismo).horizontalAdvance(text);
+    sirky_.emplace(k, w);
+    return w;
+}
+
+const TRozdelenyText& TTextyMapy::Rozdel(int pismo, const QString& text)
+{
+    if (rozdeleni_.size() > MaxZaznamuTextu)
+        rozdeleni_.clear();
+    const TKlic k{pismo, text};
+    if (auto it = rozdeleni_.find(k); it != rozdeleni_.end())
+        return it->second;
+    return rozdeleni_.emplace(k, RozdelText(Metriky(pismo), text)).first->second;
+}
+
+QRect TTextyMapy::Obdelnik(int pismo, double x, double y, double uhel, const QString& text)
+{
+    const QRect r(0, 0, Sirka(pismo, text), Metriky(pismo).height());
+    QTransform t = QTransform::fromTranslate(Trunc(x), Trunc(y));
+    t.rotate(DesetinyStupne(uhel) / 10.0);
+    return t.mapRect(r).adjusted(-2, -2, 2, 2);
+}
+
+QPolygonF TTextyMapy::Obrys(int pismo, double x, double y, double uhel, const QString& text)
+{
+    QTransform t = QTransform::fromTranslate(Trunc(x), Trunc(y));
+    t.rotate(DesetinyStupne(uhel) / 10.0);
+    return t.map(QPolygonF(QRectF(0, 0, Sirka(pismo, text), Metriky(pismo).height())));
+}
+
+void TTextyMapy::Vykresli(QPainter& p, int pismo, double x, double y, double uhel, const QString& text,
+                          uint32_t barva, const uint32_t* halo)
+{
+    if (text.isEmpty())
+        return;
+    const QPaintDevice* d = p.device();
+    const bool obrazek = d && d->devType() == QInternal::Image && p.transform().isIdentity();
+    if (!obrazek) {
+        const QFont puvodni = p.font();
+        p.setFont(Font(pismo));
+        VykresliText(p, x, y, uhel, text, barva, halo);
+        p.setFont(puvodni);
+        return;
+    }
+    const TKlic k{pismo, text, DesetinyStupne(uhel), barva, halo ? int64_t(*halo) : -1};
+    auto it = obrazky_.find(k);
+    if (it == obrazky_.end()) {
+        if (bajtu_ > MaxBajtuTextu || obrazky_.size() > MaxZaznamuTextu) {
+            obrazky_.clear();
+            bajtu_ = 0;
+        }
+        // The text drawn at the corner (0, 0) into a picture of its box,
+        // glyphs that reach past their advance included.
+        const QFontMetrics& fm = Metriky(pismo);
+        const QRect inkoust = fm.boundingRect(text).translated(0, fm.ascent()) | QRect(0, 0, Sirka(pismo, text), fm.height());
+        QTransform t;
+        t.rotate(DesetinyStupne(uhel) / 10.0);
+        const QRect box = t.mapRect(inkoust).adjusted(-3, -3, 3, 3);
+        TObrazek o;
+        o.posun = box.topLeft();
+        o.obrazek = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        const QImage* cil = static_cast<const QImage*>(d);
+        o.obrazek.setDotsPerMeterX(cil->dotsPerMeterX());
+        o.obrazek.setDotsPerMeterY(cil->dotsPerMeterY());
+        o.obrazek.fill(Qt::transparent);
+        {
+            QPainter q(&o.obrazek);
+            q.setRenderHints(p.renderHints());
+            q.setFont(Font(pismo));
+            VykresliText(q, -box.left(), -box.top(), uhel, text, barva, halo);
+        }
+        bajtu_ += size_t(o.obrazek.sizeInBytes());
+        it = obrazky_.emplace(k, std::move(o)).first;
+    }
+    p.drawImage(QPoint(Trunc(x) + it->second.posun.x(), Trunc(y) + it->second.posun.y()), it->second.obrazek);
+}

@@ -1,0 +1,255 @@
+// The map objects under the paths: areas in their fills and patterns, lines
+// with their overlays, and the object cache that names, map texts and the
+// object hit tests read.
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+
+#include "map/KresbaMapy.h"
+#include "map/TMapa.h"
+#include "model/Konstanty.h"
+#include "model/Piktogramy.h"
+#include "model/TEntita.h"
+#include "model/TPlatno.h"
+#include "model/TUkazateleNaEntity.h"
+#include "platform/Colors.h"
+#include "regions/TOblast.h"
+
+namespace {
+
+// Screen points far off the picture are held where the painter still
+// draws them exactly; nothing that is visible moves.
+constexpr int MezBodu = 1 << 26;
+
+int Bod(double v)
+{
+    return std::clamp(TPlatno::NaPixel(v), -MezBodu, MezBodu);
+}
+
+double Drz(double v)
+{
+    return std::isnan(v) ? 0 : std::clamp(v, -1.0 * MezBodu, 1.0 * MezBodu);
+}
+
+// Overlay widths and periods of the line subtypes, from the width factor w
+// and the display factor z, and whether the subtype draws one at this scale.
+bool RozmeryPrekryvu(int druh, double w, double z, double boduNaStupen, int& sirka, int& perioda)
+{
+    const auto t = [](double v) { return TPlatno::NaPixel(v); };
+    switch (druh) {
+    case 0:
+        if (!(boduNaStupen / 2000 > 2))
+            return false;
+        sirka = t(3 * z);
+        perioda = t(20 * z);
+        return true;
+    case 4:
+        sirka = t((w / 4 + 2) * z);
+        perioda = t((w / 1.3 + 5) * z);
+        return true;
+    case 10:
+        if (!(boduNaStupen / 1000 > 10))
+            return false;
+        sirka = t((w / 6 + 1) * z);
+        perioda = t((w / 2 + 3) * z);
+        return true;
+    case 11:
+    case 14:
+        sirka = t((w / 1.7 + 2) * z);
+        perioda = t((w / 1.3 + 5) * z);
+        return true;
+    case 12:
+        sirka = t((w / 3 + 1) * z);
+        perioda = t((w / 1.5 + 5) * z);
+        return true;
+    case 13:
+        sirka = t((w / 3 + 1) * z);
+        perioda = t((w / 2.5 + 3) * z);
+        return true;
+    default: return false;
+    }
+}
+
+// The region's objects of one kind with at least `bodu` outline points, by
+// subtype, each subtype in list order: gathered in one walk.
+std::vector<std::vector<TEntita*>> PodleDruhu(const TOblast& oblast, int typ, int druhu, int bodu)
+{
+    std::vector<std::vector<TEntita*>> v(static_cast<size_t>(druhu));
+    for (TEntita* e : oblast.Entity)
+        if (e && e->TypObjektu == typ && e->Druh >= 0 && e->Druh < druhu && e->BodyTvaru &&
+            e->BodyTvaru->Pocet() >= bodu)
+            v[size_t(e->Druh)].push_back(e);
+    return v;
+}
+
+}  // namespace
+
+TEntitaMapy* TMapa::PridejEntituMapy(TEntita* entita)
+{
+    body_.clear();
+    bodyF_.clear();
+    obalka_ = QRect();
+    if (!entita || !entita->BodyTvaru || entita->BodyTvaru->Pocet() == 0)
+        return nullptr;
+    const TBody& obrys = *entita->BodyTvaru;
+    const int n = obrys.Pocet();
+    body_.reserve(n);
+    bodyF_.reserve(n);
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    int vMinX = INT_MAX, vMinY = INT_MAX, vMaxX = INT_MIN, vMaxY = INT_MIN;
+    bool uvnitr = false;
+    for (int i = 0; i < n; ++i) {
+        const TBod* b = obrys.Bod(i);
+        const QPointF f(Drz(VystupLevy + (b->X - LevaDelka) * BoduNaStupenX),
+                        Drz(VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY));
+        const QPoint q(Bod(f.x()), Bod(f.y()));
+        body_.push_back(q);
+        bodyF_.push_back(f);
+        minX = std::min(minX, q.x());
+        maxX = std::max(maxX, q.x());
+        minY = std::min(minY, q.y());
+        maxY = std::max(maxY, q.y());
+        if (0 < q.x() && q.x() < VystupPravy && 0 < q.y() && q.y() < VystupDolni) {
+            uvnitr = true;
+            vMinX = std::min(vMinX, q.x());
+            vMaxX = std::max(vMaxX, q.x());
+            vMinY = std::min(vMinY, q.y());
+            vMaxY = std::max(vMaxY, q.y());
+        }
+    }
+    obalka_ = QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+    const bool napis = entita->TypObjektu == typentity::Napis;
+    const bool prijat = napis ? minX >= 0 && minY >= 0 && maxX <= VystupPravy && maxY <= VystupDolni
+                              : UsekZasahujeDoOkna(minX, minY, maxX, maxY, 0, 0, VystupPravy, VystupDolni);
+    if (!prijat)
+        return nullptr;
+
+    TEntitaMapy z;
+    z.Entita = entita;
+    z.Obalka = obalka_;
+    z.Levy = uvnitr ? vMinX : minX;
+    z.Pravy = uvnitr ? vMaxX : maxX;
+    z.Horni = uvnitr ? vMinY : minY;
+    z.Dolni = uvnitr ? vMaxY : maxY;
+    if (entita->TypObjektu != typentity::Plocha || entita->ZobrazeniNazvu == zobrazeninazvu::RotovanyPodel) {
+        const auto vnitrni = [&](QPoint q) {
+            return 0 < q.x() && q.x() < VystupPravy && 0 < q.y() && q.y() < VystupDolni;
+        };
+        for (int i = 1; i < n; ++i) {
+            const QPoint a = body_[size_t(i - 1)], b = body_[size_t(i)];
+            if (UsekZasahujeDoOkna(a.x(), a.y(), b.x(), b.y(), 0, 0, VystupPravy, VystupDolni))
+                z.Obrys.push_back({a.y(), b.y(), a.x(), b.x(), vnitrni(a) && vnitrni(b)});
+        }
+    }
+    EntityMapy.push_back(std::move(z));
+    return &EntityMapy.back();
+}
+
+void TMapa::OznacBodyObrysu()
+{
+    if (!UpravovanaEntita || !UpravovanaEntita->BodyTvaru)
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(bl::toQColor(255));
+    const TBody& body = *UpravovanaEntita->BodyTvaru;
+    for (int i = 0; i < body.Pocet(); ++i) {
+        int x, y;
+        SouradniceNaBod(body.Bod(i)->X, body.Bod(i)->Y, x, y);
+        p.drawEllipse(QRect(x - 3, y - 3, 5, 5));
+    }
+    p.restore();
+}
+
+const QBrush* TMapa::Vzor(int druh)
+{
+    const int index = VzorPlochy(druh);
+    if (index < 0 || !Piktogramy)
+        return nullptr;
+    const int velikost = VelikostPiktogramu();
+    if (vzoryZ_ != Piktogramy || vzoryVelikost_ != velikost) {
+        for (QBrush& b : vzory_)
+            b = QBrush();
+        vzoryZ_ = Piktogramy;
+        vzoryVelikost_ = velikost;
+    }
+    QBrush& b = vzory_[size_t(index - piktogram::VzorPlochy)];
+    if (b.style() == Qt::NoBrush)
+        b = StetecVzoru(*Piktogramy, index, velikost);
+    return &b;
+}
+
+void TMapa::VykresliPlochy()
+{
+    if (!Oblast)
+        return;
+    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Plocha, typentity::PocetPloch, 3);
+
+    const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
+    const double z = FaktorZobrazeni;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Hatches and pattern tiles stay with the map when the view moves.
+    int x0, y0;
+    SouradniceNaBod(Oblast->Zapad, Oblast->Sever, x0, y0);
+    p.setBrushOrigin(PocatekVzoru(QPoint(x0, y0), VelikostPiktogramu()));
+    for (int druh : PoradiKresleniPloch) {
+        // Avalanche slopes and ski slopes are not drawn; marked areas only
+        // while editing with the markings shown.
+        if (druh == 12 || druh == 13 || druh == 14 || druh == 18)
+            continue;
+        if (druh == 19 && !(RezimUprav && ZobrazovatOznaceni))
+            continue;
+        for (TEntita* e : podleDruhu[size_t(druh)]) {
+            const TEntitaMapy* zaznam = PridejEntituMapy(e);
+            if (!zaznam || !VOkne(obalka_.adjusted(-2, -2, 2, 2)))
+                continue;
+            // The whole outline, however many points it has.
+            VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(druh), bodyF_);
+        }
+    }
+    p.restore();
+    OznacBodyObrysu();
+}
+
+void TMapa::VykresliLinie()
+{
+    if (!Oblast)
+        return;
+    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Linie, typentity::PocetLinii, 2);
+
+    const double w = std::min(JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000, 15.0);
+    const double z = FaktorZobrazeni;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int druh : PoradiKresleniLinii) {
+        if (druh == 8)  // ski lifts are left to the legend
+            continue;
+        const TPrekryvLinie* prekryv = PrekryvLinie(druh);
+        int sirka = 0, perioda = 0;
+        if (prekryv && !RozmeryPrekryvu(druh, w, z, BoduNaStupenX, sirka, perioda))
+            prekryv = nullptr;
+        for (TEntita* e : podleDruhu[size_t(druh)]) {
+            const TEntitaMapy* zaznam = PridejEntituMapy(e);
+            if (!zaznam)
+                continue;
+            e->NastavStyl(*Platno, BarvaPozadi, w, z);
+            const int okraj = p.pen().width() + sirka + 2;
+            if (!VOkne(obalka_.adjusted(-okraj, -okraj, okraj, okraj)))
+                continue;
+            if (p.pen().style() != Qt::NoPen)
+                p.drawPolyline(bodyF_.data(), int(bodyF_.size()));
+            if (prekryv)
+                VykresliPrekryvLinie(*Platno, *prekryv, bodyF_.data(), int(bodyF_.size()), sirka, perioda,
+                                     Antialiasing);
+        }
+    }
+    p.restore();
+    OznacBodyObrysu();
+}

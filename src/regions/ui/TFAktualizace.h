@@ -1,0 +1,90 @@
+#pragma once
+// "Aktualizace map": the maps the map server offers (not installed, or newer
+// than the local copy), downloaded, installed and given the user's own edits
+// again on a worker thread (TThreadAktualizace). The form is created once
+// (instance FAktualizace, object name "FAktualizace_1").
+//
+// The main window:
+//   - "&Stahování a aktualizace...": offers to save the open map and route,
+//     then Zobraz(katalog, ""); on true reopens the open maps, one of which
+//     was replaced;
+//   - the splash timer, when no map is installed: Zobraz(katalog, "");
+//   - start-up: after NactiStav, when UpozornovatNaAktualizace(): Katalog =
+//     the catalogue, NactiSeznam(false); on true asks Form1's
+//     NalezenyAktualizace and on Yes runs exec() with the list as it is.
+//   - closing: UlozStav.
+// The maps folder, the server ("Prostredi"/"AdresaMapovehoServeru") and the
+// extra CA file come from FNast when it exists, else from Nastaveni.
+#include <QDialog>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "regions/Aktualizace.h"
+
+namespace Ui {
+class TFAktualizace;
+}
+namespace bl {
+class IniStore;
+}
+class QCloseEvent;
+class QTreeWidgetItem;
+class TStat;
+class TThreadAktualizace;
+
+class TFAktualizace : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFAktualizace(QWidget* rodic = nullptr);
+    ~TFAktualizace() override;
+
+    bool Bezi = false;            // the worker runs
+    TStat* Katalog = nullptr;     // borrowed
+    int RaditSloupec = 0;         // 0..4
+    bool RaditVzestupne = true;
+    bool AktualizovanaOtevrena = false;  // an open map was updated in this showing
+    // Folder, server, CA file and timeouts of the next list or run.
+    TNastaveniAktualizace Nastaveni;
+
+    // Fills the list (`mapy`: only these numbers, "105;106"; empty: all),
+    // runs the dialog and returns whether a map open in the main window
+    // was updated.
+    bool Zobraz(TStat* katalog, const std::string& mapy = {});
+    // Fills the list from the server; true when a map is offered. With
+    // `interaktivni` off (the start-up check) a server that cannot be
+    // reached is reported; with it on, a list without offers is.
+    bool NactiSeznam(bool interaktivni, const std::string& mapy = {});
+
+    bool UpozornovatNaAktualizace() const;
+    // Section "FAktualizace" of the saved form state.
+    void NactiStav(const bl::IniStore& ini);
+    void UlozStav(bl::IniStore& ini) const;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    void BOKClick();
+    void BOznacVseClick();
+    void BZrusOznaceniClick();
+    void LVOblastiChange();
+    void LVOblastiColumnClick(int sloupec);
+    // < 0 when the first row sorts first.
+    int LVOblastiCompare(const QTreeWidgetItem* r1, const QTreeWidgetItem* r2) const;
+    void ThreadTerminated();
+    void serad();
+    void oznac(bool ano);
+    void prevezmiNastaveni();
+
+    std::unique_ptr<Ui::TFAktualizace> ui_;
+    std::vector<TNabizenaMapa> nabidka_;  // the rows' maps, by the rows' data
+    std::string mapy_;                     // the numbers Zobraz was given
+    TThreadAktualizace* vlakno_ = nullptr;
+    std::string chyba_;    // the worker's error, shown once it has ended
+    bool zavrit_ = false;  // closing was asked for while the worker ran
+};

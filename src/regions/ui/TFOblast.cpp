@@ -1,0 +1,590 @@
+#include "regions/ui/TFOblast.h"
+
+#include "ui_TFOblast.h"
+
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/Konstanty.h"
+#include "platform/HttpClient.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "regions/ui/TObrazStatu.h"
+#include "settings/Adresy.h"
+#include "settings/TFNast.h"
+
+#include <QCollator>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
+
+TFOblast* FOblast = nullptr;
+
+namespace {
+
+constexpr int MaxPocetMap = 3;
+constexpr int PocetSousedu = 10;
+// The neighbour rectangles in the order they are placed (SSoused1, 7, 6, ...).
+constexpr int PoradiSousedu[PocetSousedu] = {1, 7, 6, 5, 4, 3, 2, 8, 9, 10};
+constexpr int ZalozkaHledani = 3;
+constexpr int PauzaHledaniMs = 300;
+
+const QColor BarvaSouseda(Qt::yellow);
+
+// Items sorted by the region's name as the user's language orders names.
+class TPolozkaOblasti : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& jina) const override
+    {
+        static const QCollator razeni = [] {
+            QCollator c;
+            c.setCaseSensitivity(Qt::CaseSensitive);
+            return c;
+        }();
+        return razeni.compare(text(0), jina.text(0)) < 0;
+    }
+};
+
+TRozsahOblasti rozsah(const THlavickaOblasti& h)
+{
+    return {.Zapad = h.Zapad, .Vychod = h.Vychod, .Jih = h.Jih, .Sever = h.Sever};
+}
+
+TRozsahOblasti rozsahStatu(int stat)
+{
+    const THraniceStatu* z = HraniceZeme(stat);
+    return {.Zapad = z->Zapad, .Vychod = z->Vychod, .Jih = z->Jih, .Sever = z->Sever};
+}
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFOblast>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    const int ppi = logicalDpiY();
+    const auto s = [ppi](int v) { return ppi * v / 96; };
+
+    for (int i = 0; i < 4; ++i) {
+        QTreeWidget* lv = seznam(i);
+        lv->setColumnWidth(0, s(165));
+        lv->sortByColumn(0, Qt::AscendingOrder);
+        lv->setMinimumWidth(s(190));
+        connect(lv, &QTreeWidget::currentItemChanged, this, [this, lv] { zmenaVyberu(lv); });
+        connect(lv, &QTreeWidget::itemChanged, this,
+                [this, lv](QTreeWidgetItem* polozka) { zmenaPolozky(lv, polozka); });
+        connect(lv, &QTreeWidget::itemDoubleClicked, this, [this] { prijmi(); });
+    }
+    // All four tabs in sight: the column is as wide as they need.
+    ui->PCOblasti->tabBar()->setUsesScrollButtons(false);
+    ui->PCOblasti->tabBar()->setElideMode(Qt::ElideNone);
+    connect(ui->PCOblasti, &QTabWidget::currentChanged, this, &TFOblast::zmenaZalozky);
+    connect(ui->BOtevrit, &QPushButton::clicked, this, &TFOblast::prijmi);
+    connect(ui->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->EMisto, &QLineEdit::textEdited, this, &TFOblast::psaniMista);
+    connect(ui->LWeb, &TOdkaz::Klik, this, &TFOblast::otevriWeb);
+    connect(ui->LEmailSpravce, &TOdkaz::Klik, this, &TFOblast::napisSpravci);
+
+    // The two pictures lie on each other; the rectangles lie over them.
+    ui->IMapaCR->NastavRozsah(rozsahStatu(1), {413, 236});
+    ui->IMapaSR->NastavRozsah(rozsahStatu(2), {413, 197});
+    ui->PObrazy->setFixedSize(ui->IMapaCR->sizeHint());
+    for (TObrazStatu* obraz : {ui->IMapaCR, ui->IMapaSR}) {
+        obraz->setGeometry(QRect(QPoint(0, 0), obraz->sizeHint()));
+        connect(obraz, &TObrazStatu::Stisk, this, [this](QPoint bod) {
+            if (QTreeWidgetItem* polozka = NajdiOblastVBode(bod))
+                vyberPolozku(polozka);
+        });
+        connect(obraz, &TObrazStatu::Pohyb, this, [this, obraz](QPoint bod) {
+            const QTreeWidgetItem* polozka = NajdiOblastVBode(bod);
+            obraz->setToolTip(polozka ? polozka->text(0) : QString());
+        });
+    }
+    oblast_ = new TObdelnikOblasti(Qt::black, ui->PObrazy);
+    oblast_->setObjectName(QStringLiteral("SOblast"));
+    connect(oblast_, &TObdelnikOblasti::Uvolneni, this, [this] {
+        QTreeWidgetItem* polozka = aktivniSeznam()->currentItem();
+        if (vice_ && polozka)
+            polozka->setCheckState(0, zaskrtnuta(polozka) ? Qt::Unchecked : Qt::Checked);
+    });
+    std::vector<TObdelnikOblasti*> podleJmena(PocetSousedu + 1);
+    for (int i = 1; i <= PocetSousedu; ++i) {
+        auto* soused = new TObdelnikOblasti(BarvaSouseda, ui->PObrazy);
+        soused->setObjectName(QStringLiteral("SSoused%1").arg(i));
+        soused->setCursor(Qt::PointingHandCursor);
+        connect(soused, &TObdelnikOblasti::Stisk, this, [soused] { soused->NastavBarvu(Qt::white, Qt::white); });
+        connect(soused, &TObdelnikOblasti::Uvolneni, this, [this, soused] {
+            soused->NastavBarvu(BarvaSouseda);
+            klikSouseda(soused);
+        });
+        podleJmena[size_t(i)] = soused;
+    }
+    for (int i : PoradiSousedu)
+        sousede_.push_back(podleJmena[size_t(i)]);
+
+    ui->LStat->hide();
+    ui->GBOblast->setSizePolicy([this] {
+        QSizePolicy p = ui->GBOblast->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        return p;
+    }());
+    pauza_.setSingleShot(true);
+    pauza_.setInterval(PauzaHledaniMs);
+    connect(&pauza_, &QTimer::timeout, this, &TFOblast::hledejOnline);
+    zobrazMapuStatu(1);
+    RegistrujFormular(this, QStringLiteral("FOblast_1"));
+}
+
+TFOblast::~TFOblast()
+{
+    ++generace_;
+    for (TVlakno& v : vlakna_)
+        if (v.vlakno.joinable())
+            v.vlakno.join();
+    VybraneHlavicky.Vyprazdni();
+}
+
+QTreeWidget* TFOblast::seznam(int i) const
+{
+    QTreeWidget* const seznamy[] = {ui->LVOblasti1, ui->LVOblasti2, ui->LVOblasti3, ui->LVOblasti4};
+    return seznamy[std::clamp(i, 0, 3)];
+}
+
+QTreeWidget* TFOblast::aktivniSeznam() const
+{
+    return seznam(ui->PCOblasti->currentIndex());
+}
+
+THlavickaOblasti* TFOblast::hlavicka(const QTreeWidgetItem* polozka)
+{
+    return polozka ? reinterpret_cast<THlavickaOblasti*>(polozka->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
+}
+
+bool TFOblast::zaskrtnuta(const QTreeWidgetItem* polozka)
+{
+    return polozka->data(0, Qt::CheckStateRole).isValid() && polozka->checkState(0) == Qt::Checked;
+}
+
+bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
+{
+    prijato_ = false;
+    vice_ = vice;
+    hlavicky_ = &hlavicky;
+    obrys_ = obrys;
+    chybiServer_ = false;
+    VybranySoubor.clear();
+    VybraneHlavicky.Vyprazdni();
+    ui->EMisto->clear();
+
+    exec();
+
+    // A reply still on its way belongs to this run only.
+    ++generace_;
+    pauza_.stop();
+    for (int i = 0; i < 4; ++i) {
+        const THlavickaOblasti* h = hlavicka(seznam(i)->currentItem());
+        vybrane_[i] = h ? h->Soubor : std::string();
+    }
+    if (!prijato_)
+        return false;
+    QTreeWidget* lv = aktivniSeznam();
+    QTreeWidgetItem* vybrana = lv->currentItem();
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        if (zaskrtnuta(lv->topLevelItem(i)))
+            VybraneHlavicky.Pridej(hlavicka(lv->topLevelItem(i)));
+    if (VybraneHlavicky.Pocet() == 0 && vybrana)
+        VybraneHlavicky.Pridej(hlavicka(vybrana));
+    if (vybrana)
+        VybranySoubor = hlavicka(vybrana)->Soubor;
+    return true;
+}
+
+void TFOblast::showEvent(QShowEvent* e)
+{
+    naplnSeznamy();
+    QDialog::showEvent(e);
+    aktivniSeznam()->setFocus(Qt::OtherFocusReason);
+}
+
+void TFOblast::pridejPolozku(QTreeWidget* lv, THlavickaOblasti* h)
+{
+    auto* polozka = new TPolozkaOblasti(QStringList{q(h->Nazev)});
+    polozka->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(h)));
+    polozka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (vice_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+    if (vice_)
+        polozka->setCheckState(0, Qt::Unchecked);
+    lv->addTopLevelItem(polozka);
+}
+
+void TFOblast::naplnSeznamy()
+{
+    plneni_ = true;
+    for (int i = 0; i < 4; ++i)
+        seznam(i)->clear();
+    std::vector<TRozsahOblasti> oblastiCR;
+    std::vector<TRozsahOblasti> oblastiSR;
+    if (hlavicky_) {
+        for (THlavickaOblasti* h : *hlavicky_) {
+            const int i = h->KodStatu == 1 ? 0 : h->KodStatu == 2 ? 1 : 2;
+            pridejPolozku(seznam(i), h);
+            if (h->KodStatu == 1)
+                oblastiCR.push_back(rozsah(*h));
+            else if (h->KodStatu == 2)
+                oblastiSR.push_back(rozsah(*h));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidget* lv = seznam(i);
+        QTreeWidgetItem* vybrana = nullptr;
+        for (int j = 0; j < lv->topLevelItemCount() && !vybrana; ++j)
+            if (!vybrane_[i].empty() && hlavicka(lv->topLevelItem(j))->Soubor == vybrane_[i])
+                vybrana = lv->topLevelItem(j);
+        if (!vybrana)
+            vybrana = lv->topLevelItem(0);
+        if (vybrana) {
+            lv->setCurrentItem(vybrana);
+            lv->scrollToItem(vybrana);
+        }
+    }
+    plneni_ = false;
+    ui->IMapaCR->NastavObsah(obrys_, std::move(oblastiCR));
+    ui->IMapaSR->NastavObsah(obrys_, std::move(oblastiSR));
+    zmenaZalozky();
+}
+
+void TFOblast::zobrazMapuStatu(int stat)
+{
+    ui->IMapaCR->setVisible(stat == 1);
+    ui->IMapaSR->setVisible(stat == 2);
+    ui->LMapa->setVisible(stat == 1);
+    ui->LMapa2->setVisible(stat == 1);
+    ui->LStat->setVisible(stat != 1 && stat != 2);
+}
+
+void TFOblast::umistiObdelnik(TObdelnikOblasti* o, const TObrazStatu* obraz, const THlavickaOblasti& h)
+{
+    o->setGeometry(obraz->Obdelnik(rozsah(h)).translated(obraz->pos()));
+    o->raise();
+    o->show();
+}
+
+void TFOblast::zobrazInformace()
+{
+    oblast_->hide();
+    for (TObdelnikOblasti* s : sousede_)
+        s->hide();
+    QTreeWidgetItem* polozka = aktivniSeznam()->currentItem();
+    const THlavickaOblasti* h = polozka && polozka->isSelected() ? hlavicka(polozka) : nullptr;
+    ui->GBOblast->setVisible(h != nullptr);
+    if (!h)
+        return;
+    const bool naObrazku = h->KodStatu == 1 || h->KodStatu == 2;
+    const TObrazStatu* obraz = h->KodStatu == 2 ? ui->IMapaSR : ui->IMapaCR;
+
+    ui->LNazev->setText(q(h->Nazev));
+    ui->LJmenoSpravce->setText(q(h->JmenoSpravce));
+    ui->LEmailSpravce->setText(q(h->EmailSpravce));
+
+    std::string cisla;
+    size_t umisteno = 0;
+    if (h->Spoje) {
+        for (const auto& spoj : *h->Spoje) {
+            if (!cisla.empty())
+                cisla += ", ";
+            cisla += std::to_string(spoj->CisloOblasti);
+            const THlavickaOblasti* soused = hlavicky_ ? hlavicky_->NajdiOblast(spoj->CisloOblasti) : nullptr;
+            if (naObrazku && soused && umisteno < sousede_.size()) {
+                TObdelnikOblasti* o = sousede_[umisteno++];
+                o->Tag = spoj->CisloOblasti;
+                o->setToolTip(q(soused->Nazev));
+                umistiObdelnik(o, obraz, *soused);
+            }
+        }
+    }
+    ui->LSpojeni->setText(cisla.empty() ? q(Zpravy().FOblast.NelzeSpojit) : q(cisla));
+
+    const bool pevrant = h->ID >= 101 && h->ID <= 170;
+    const bool mapa = pevrant || h->KodStatu > 2;
+    // The number goes in by "#": a language file cannot keep a trailing blank.
+    ui->LMapa->setText(pevrant ? q(NahradText(Zpravy().FOblast.Doporuceni, "#", h->Soubor)) : q(h->NazevStatu()));
+    ui->LMapa->setVisible(mapa);
+    // A caption shows only beside its value.
+    ui->LMapa2->setVisible(mapa && ui->IMapaCR->isVisibleTo(this));
+    ui->LStat->setVisible(mapa && !ui->IMapaCR->isVisibleTo(this) && !ui->IMapaSR->isVisibleTo(this));
+
+    ui->LWeb->setVisible(h->ID > 0);
+    ui->LEmailSpravce->setVisible(h->ID > 0);
+    ui->LID->setText(q(h->Soubor));
+
+    QString datum;
+    if (FNast) {
+        const QFileInfo soubor(q(FNast->SlozkaMap + h->Soubor + ".obl"));
+        if (soubor.exists())
+            datum = soubor.lastModified().date().toString(QStringLiteral("d.M.yyyy"));
+    }
+    ui->LAktualizace->setText(datum);
+
+    ui->LPocetMist->setText(QString::number(h->PocetMist));
+    ui->LPocetCest->setText(QString::number(h->PocetCest));
+    ui->LPocetObjektu->setText(QString::number(h->PocetObjektu));
+    ui->LPocetFotek->setText(QString::number(h->PocetFotografii()));
+    ui->LPocetTextu->setText(QString::number(h->PocetTextu));
+
+    if (naObrazku) {
+        oblast_->setToolTip(q(h->Nazev));
+        umistiObdelnik(oblast_, obraz, *h);
+        // The neighbours stay clickable where they overlap the region.
+        for (TObdelnikOblasti* s : sousede_)
+            if (!s->isHidden())
+                s->raise();
+    }
+}
+
+QTreeWidgetItem* TFOblast::NajdiOblastVBode(QPoint bod) const
+{
+    const TObrazStatu* obraz = nullptr;
+    const QTreeWidget* lv = nullptr;
+    if (!ui->IMapaCR->isHidden()) {
+        obraz = ui->IMapaCR;
+        lv = ui->LVOblasti1;
+    } else if (!ui->IMapaSR->isHidden()) {
+        obraz = ui->IMapaSR;
+        lv = ui->LVOblasti2;
+    } else {
+        return nullptr;
+    }
+    QTreeWidgetItem* nejblizsi = nullptr;
+    long long nejmensi = std::numeric_limits<long long>::max();
+    for (int i = 0; i < lv->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* polozka = lv->topLevelItem(i);
+        const QRect r = obraz->Obdelnik(rozsah(*hlavicka(polozka)));
+        if (bod.x() <= r.x() || bod.x() >= r.x() + r.width() || bod.y() <= r.y() || bod.y() >= r.y() + r.height())
+            continue;
+        const long long dx = r.x() + r.width() / 2 - bod.x();
+        const long long dy = r.y() + r.height() / 2 - bod.y();
+        if (dx * dx + dy * dy < nejmensi) {
+            nejmensi = dx * dx + dy * dy;
+            nejblizsi = polozka;
+        }
+    }
+    return nejblizsi;
+}
+
+void TFOblast::povolOtevrit()
+{
+    const QTreeWidget* lv = aktivniSeznam();
+    bool povolit = lv->currentItem() && lv->currentItem()->isSelected();
+    for (int i = 0; i < lv->topLevelItemCount() && vice_ && !povolit; ++i)
+        povolit = zaskrtnuta(lv->topLevelItem(i));
+    ui->BOtevrit->setEnabled(povolit);
+}
+
+void TFOblast::vyberPolozku(QTreeWidgetItem* polozka)
+{
+    QTreeWidget* lv = polozka->treeWidget();
+    lv->setCurrentItem(polozka);
+    lv->setFocus(Qt::MouseFocusReason);
+    lv->scrollToItem(polozka);
+}
+
+void TFOblast::prijmi()
+{
+    prijato_ = true;
+    accept();
+}
+
+void TFOblast::zmenaZalozky()
+{
+    povolOtevrit();
+    switch (ui->PCOblasti->currentIndex()) {
+    case 0: zobrazMapuStatu(1); break;
+    case 1: zobrazMapuStatu(2); break;
+    case 2: zobrazMapuStatu(3); break;
+    default:
+        if (const THlavickaOblasti* h = hlavicka(ui->LVOblasti4->currentItem()))
+            zobrazMapuStatu(h->KodStatu);
+        break;
+    }
+    zobrazInformace();
+}
+
+void TFOblast::zmenaVyberu(QTreeWidget* lv)
+{
+    if (plneni_ || lv != aktivniSeznam())
+        return;
+    if (lv == ui->LVOblasti4)
+        if (const THlavickaOblasti* h = hlavicka(lv->currentItem()))
+            zobrazMapuStatu(h->KodStatu);
+    povolOtevrit();
+    zobrazInformace();
+}
+
+void TFOblast::zmenaPolozky(QTreeWidget* lv, QTreeWidgetItem* polozka)
+{
+    if (plneni_)
+        return;
+    if (vice_ && zaskrtnuta(polozka)) {
+        int pocet = 0;
+        for (int i = 0; i < lv->topLevelItemCount(); ++i)
+            pocet += zaskrtnuta(lv->topLevelItem(i));
+        if (pocet > MaxPocetMap) {
+            bl::showMessage(Zpravy().FOblast.MaxPocetMap, bl::MessageKind::Information, bl::ButtonsOk);
+            plneni_ = true;
+            polozka->setCheckState(0, Qt::Unchecked);
+            plneni_ = false;
+        }
+    }
+    if (lv == aktivniSeznam())
+        povolOtevrit();
+}
+
+void TFOblast::klikSouseda(TObdelnikOblasti* o)
+{
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidget* lv = seznam(i);
+        for (int j = 0; j < lv->topLevelItemCount(); ++j) {
+            QTreeWidgetItem* polozka = lv->topLevelItem(j);
+            if (hlavicka(polozka)->ID != o->Tag)
+                continue;
+            ui->PCOblasti->setCurrentIndex(i);
+            vyberPolozku(polozka);
+            return;
+        }
+    }
+}
+
+void TFOblast::otevriWeb()
+{
+    const THlavickaOblasti* h = hlavicka(aktivniSeznam()->currentItem());
+    if (!h)
+        return;
+    const std::string adresa = FNast ? FNast->StrankaOblasti(h->Soubor) : std::string();
+    if (AdresaNastavena(adresa, "StrankaWebu"))
+        QDesktopServices::openUrl(QUrl(q(adresa), QUrl::StrictMode));
+}
+
+void TFOblast::napisSpravci()
+{
+    const THlavickaOblasti* h = hlavicka(aktivniSeznam()->currentItem());
+    if (!h || h->EmailSpravce.empty())
+        return;
+    // The texts come from a region file: each is encoded whole, so nothing in
+    // them can add a header, a recipient or another scheme.
+    const QByteArray prijemce =
+        QUrl::toPercentEncoding(q(h->JmenoSpravce + " <" + h->EmailSpravce + ">"), QByteArrayLiteral("@"));
+    QDesktopServices::openUrl(QUrl::fromEncoded("mailto:" + prijemce, QUrl::StrictMode));
+}
+
+void TFOblast::psaniMista()
+{
+    if (ui->PCOblasti->currentIndex() != ZalozkaHledani)
+        ui->PCOblasti->setCurrentIndex(ZalozkaHledani);
+    ++generace_;
+    plneni_ = true;
+    ui->LVOblasti4->clear();
+    plneni_ = false;
+    povolOtevrit();
+    zobrazInformace();
+    if (ui->EMisto->text().size() < 3) {
+        pauza_.stop();
+        return;
+    }
+    pauza_.start();
+}
+
+std::vector<int> TFOblast::CislaOblasti(const std::string& odpoved)
+{
+    std::vector<int> cisla;
+    size_t od = 0;
+    while (od <= odpoved.size()) {
+        size_t konec = odpoved.find(';', od);
+        if (konec == std::string::npos)
+            konec = odpoved.size();
+        const std::string kus = odpoved.substr(od, konec - od);
+        const size_t zacatek = kus.find_first_not_of(" \t\r\n");
+        if (zacatek != std::string::npos) {
+            try {
+                cisla.push_back(bl::parseInt(kus.substr(zacatek, kus.find_last_not_of(" \t\r\n") + 1 - zacatek)));
+            } catch (const std::exception&) {
+                // Not a map number: skipped.
+            }
+        }
+        od = konec + 1;
+    }
+    return cisla;
+}
+
+void TFOblast::hledejOnline()
+{
+    const QString text = ui->EMisto->text();
+    if (text.size() < 3)
+        return;
+    const std::string zaklad = FNast ? FNast->NaMapovemServeru("misto_v_mapach.php?misto=") : std::string();
+    if (zaklad.empty()) {
+        // Said once per run, not at every pause in typing.
+        if (!chybiServer_)
+            AdresaNastavena(zaklad, "AdresaMapovehoServeru");
+        chybiServer_ = true;
+        return;
+    }
+    const std::string adresa = zaklad + bl::HttpClient::escape(OdstranDiakritiku(text.toStdString()));
+    const std::string ca = FNast->CASoubor;
+    const unsigned generace = generace_;
+
+    for (auto it = vlakna_.begin(); it != vlakna_.end();) {
+        if (it->hotovo->load()) {
+            it->vlakno.join();
+            it = vlakna_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto hotovo = std::make_shared<std::atomic<bool>>(false);
+    // The thread touches no widget: its numbers go to the UI thread, and the
+    // destructor waits for it.
+    std::thread vlakno([this, adresa, ca, generace, hotovo] {
+        bl::HttpClient http;
+        http.setConnectTimeoutMs(3000);
+        http.setStallTimeout(5);
+        http.setTotalTimeoutMs(10000);
+        http.setMaxBodyBytes(1 << 20);
+        http.setCaFile(ca);
+        const bl::HttpResult r = http.get(adresa);
+        if (r.ok) {
+            std::vector<int> cisla = CislaOblasti(r.body);
+            QMetaObject::invokeMethod(
+                this, [this, generace, cisla = std::move(cisla)]() mutable { vysledekHledani(generace, std::move(cisla)); },
+                Qt::QueuedConnection);
+        }
+        hotovo->store(true);
+    });
+    vlakna_.push_back({std::move(vlakno), hotovo});
+}
+
+void TFOblast::vysledekHledani(unsigned generace, std::vector<int> cisla)
+{
+    if (generace != generace_ || !hlavicky_)
+        return;
+    const std::set<int> nalezena(cisla.begin(), cisla.end());
+    plneni_ = true;
+    ui->LVOblasti4->clear();
+    for (THlavickaOblasti* h : *hlavicky_)
+        if (nalezena.count(h->ID))
+            pridejPolozku(ui->LVOblasti4, h);
+    plneni_ = false;
+    if (aktivniSeznam() == ui->LVOblasti4) {
+        povolOtevrit();
+        zobrazInformace();
+    }
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The open-map dialog "Otevřít mapu": the installed regions by country on
+// tabs, an information panel about the selected one, the country picture
+// with the region and its neighbours, and the on-line search for the
+// regions that hold a place.
+//
+//     if (FOblast->Vyber(true, katalog.VsechnyOblasti, &katalog.Obrys))
+//         for (THlavickaOblasti* h : FOblast->VybraneHlavicky) ...   // up to three, list order
+//
+// One-region mode (no check boxes) gives the chosen map in VybranySoubor.
+//
+// The on-line search asks the map server (setting AdresaMapovehoServeru)
+// "misto_v_mapach.php?misto=<place>" 300 ms after the last keystroke, on a
+// worker thread with timeouts; its reply is map numbers separated by ';'.
+// A failed request shows nothing.
+#include "regions/THlavickaOblasti.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TBody;
+class TObdelnikOblasti;
+class TObrazStatu;
+
+namespace Ui {
+class TFOblast;
+}
+
+class TFOblast : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFOblast(QWidget* rodic = nullptr);
+    ~TFOblast() override;
+
+    // Runs the dialog over the headers (borrowed for the run) and returns
+    // whether the user accepted. `vice`: check boxes, at most three regions.
+    // `obrys`: the world outline for the country pictures (may be null).
+    bool Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys = nullptr);
+
+    // After an accepted run: the file base name (map number) of the selected
+    // region, and the checked regions in list order (not owned); with none
+    // checked, the selected region alone.
+    std::string VybranySoubor;
+    THlavicky VybraneHlavicky;
+
+    // The reply of the place search: the map numbers it names, in order.
+    static std::vector<int> CislaOblasti(const std::string& odpoved);
+
+    // The region under a point of the visible picture (picture pixels), or
+    // null: of the regions whose rectangle holds the point strictly inside,
+    // the one whose centre is nearest.
+    QTreeWidgetItem* NajdiOblastVBode(QPoint bod) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TFOblast> ui;
+    QTreeWidget* seznam(int i) const;  // 0..3
+    QTreeWidget* aktivniSeznam() const;
+    static THlavickaOblasti* hlavicka(const QTreeWidgetItem* polozka);
+    static bool zaskrtnuta(const QTreeWidgetItem* polozka);
+
+    void naplnSeznamy();
+    void pridejPolozku(QTreeWidget* lv, THlavickaOblasti* h);
+    void zobrazMapuStatu(int stat);
+    void zobrazInformace();
+    void umistiObdelnik(TObdelnikOblasti* o, const TObrazStatu* obraz, const THlavickaOblasti& h);
+    void povolOtevrit();
+    void vyberPolozku(QTreeWidgetItem* polozka);
+    void prijmi();
+
+    void zmenaZalozky();
+    void zmenaVyberu(QTreeWidget* lv);
+    void zmenaPolozky(QTreeWidget* lv, QTreeWidgetItem* polozka);
+    void klikSouseda(TObdelnikOblasti* o);
+    void otevriWeb();
+    void napisSpravci();
+
+    void psaniMista();
+    void hledejOnline();
+    void vysledekHledani(unsigned generace, std::vector<int> cisla);
+
+    bool prijato_ = false;
+    bool vice_ = false;
+    bool plneni_ = false;
+    THlavicky* hlavicky_ = nullptr;  // borrowed for one run
+    const TBody* obrys_ = nullptr;
+    std::string vybrane_[4];  // file base name of each list's selection, between runs
+
+    TObdelnikOblasti* oblast_ = nullptr;  // SOblast
+    std::vector<TObdelnikOblasti*> sousede_;  // SSoused1 .. SSoused10, in placing order
+
+    // The place search: one pause timer; a reply counts only while its
+    // generation is the current one.
+    QTimer pauza_;
+    unsigned generace_ = 0;
+    bool chybiServer_ = false;  // the unset server was named in this run
+    struct TVlakno {
+        std::thread vlakno;
+        std::shared_ptr<std::atomic<bool>> hotovo;
+    };
+    std::list<TVlakno> vlakna_;
+};
+
+// The instance of the run.
+extern TFOblast* FOblast;

@@ -1,0 +1,713 @@
+#include "routing/ui/TFTrasa.h"
+
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/Geometrie.h"
+#include "model/Piktogramy.h"
+#include "model/Slozky.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TPlatno.h"
+#include "platform/HttpClient.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "platform/Progress.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/TProfil.h"
+#include "routing/TProfilIkony.h"
+#include "routing/ui/IkonyTras.h"
+#include "routing/ui/TFDetailTrasy.h"
+#include "settings/TFNast.h"
+#include "settings/ui/TFNastTras.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QUrl>
+
+#include <algorithm>
+
+TFTrasa* FTrasa = nullptr;
+
+namespace {
+
+constexpr const char* SekceStavu = "FTrasa";
+constexpr int RoleTrasy = Qt::UserRole;
+constexpr int RoleKlice = Qt::UserRole + 1;
+constexpr int RoleUzlu = Qt::UserRole;
+constexpr int TuristickaZnamka = 81;
+constexpr int PocetSloupcu = 6;
+constexpr int SloupecNarocnosti = 3;
+constexpr int SloupecTypu = 4;
+constexpr int SloupecPoznamky = 5;
+constexpr int VychoziTolerance = 1;
+// A route file of a few thousand legs is far below this; a larger reply is
+// no route.
+constexpr long long MaxVelikostTrasy = 16LL * 1024 * 1024;
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string pripraveny(const QString& s)
+{
+    return MalaPismena(OdstranDiakritiku(s.toStdString()));
+}
+
+const QCollator& razeni()
+{
+    static const QCollator c = [] {
+        QCollator k{QLocale()};
+        k.setCaseSensitivity(Qt::CaseSensitive);
+        return k;
+    }();
+    return c;
+}
+
+// A row of the route list, sorted as the column asks: names and notes by
+// the locale, numbers and icons by value.
+class TRadekTrasy : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& jiny) const override
+    {
+        const int s = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (s == 0 || s == SloupecPoznamky)
+            return razeni().compare(text(s), jiny.text(s)) < 0;
+        return data(s, RoleKlice).toDouble() < jiny.data(s, RoleKlice).toDouble();
+    }
+};
+
+// The difficulty and bike-type icons stand in the middle of their columns.
+class TStredIkony : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->decorationAlignment = Qt::AlignCenter;
+        o->decorationPosition = QStyleOptionViewItem::Top;
+        o->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+class TPrubehLisy : public bl::ProgressSink {
+public:
+    explicit TPrubehLisy(QProgressBar* lista) : lista_(lista) { lista_->setRange(0, 100); }
+    int position() const override { return lista_->value(); }
+    void setPosition(int p) override { lista_->setValue(p); }
+    int maximum() const override { return lista_->maximum(); }
+
+private:
+    QProgressBar* lista_;
+};
+
+// Whether the route passes within `tolerance` km of the place (0: through it).
+bool prochazi(const TTrasa& t, const TUzel& misto, int tolerance)
+{
+    if (tolerance <= 0)
+        return std::any_of(t.Uzly->begin(), t.Uzly->end(), [&](const TUzel* u) { return u && u->ID == misto.ID; });
+    for (const TUzel* u : *t.Uzly)
+        if (u && Vzdalenost(misto.X, misto.Y, u->X, u->Y) <= tolerance)
+            return true;
+    for (const THrana* h : *t.Hrany) {
+        if (!h || !h->BodyTvaru)
+            continue;
+        for (int i = 0; i < h->BodyTvaru->Pocet(); ++i) {
+            const TBod* b = h->BodyTvaru->Bod(i);
+            if (Vzdalenost(misto.X, misto.Y, b->X, b->Y) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+TTrasa* trasaRadku(const QTreeWidgetItem* r)
+{
+    return r ? static_cast<TTrasa*>(r->data(0, RoleTrasy).value<void*>()) : nullptr;
+}
+
+// Takes the route out of the list, keeping the order of the others; the
+// list's former order is returned for putting it back.
+std::vector<TTrasa*> vyjmi(TUkazateleNaTrasy& seznam, const TTrasa* trasa)
+{
+    std::vector<TTrasa*> poradi(seznam.begin(), seznam.end());
+    while (auto t = seznam.SmazPosledni())
+        t.release();
+    for (TTrasa* t : poradi)
+        if (t != trasa)
+            seznam.Pridej(t);
+    return poradi;
+}
+
+void vratPoradi(TUkazateleNaTrasy& seznam, const std::vector<TTrasa*>& poradi)
+{
+    while (auto t = seznam.SmazPosledni())
+        t.release();
+    for (TTrasa* t : poradi)
+        seznam.Pridej(t);
+}
+
+}  // namespace
+
+TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWidget* rodic)
+    : QDialog(rodic), nast_(nast), nastTras_(nastTras), detail_(detail), nazvy_(std::make_unique<TNazvyKonstant>())
+{
+    ui.setupUi(this);
+    *nazvy_ = VychoziNazvyKonstant();
+    prubeh_ = std::make_unique<TPrubehLisy>(ui.PBPrubeh);
+    QPalette bila = ui.PProfil->palette();
+    bila.setColor(QPalette::Window, Qt::white);
+    ui.PProfil->setPalette(bila);
+
+    QHeaderView* hlavicka = ui.LVTrasy->header();
+    hlavicka->setSectionsClickable(true);
+    hlavicka->setSortIndicatorShown(true);
+    ui.LVTrasy->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    ui.LVTrasy->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    ui.LVTrasy->headerItem()->setTextAlignment(SloupecNarocnosti, Qt::AlignCenter);
+    ui.LVTrasy->headerItem()->setTextAlignment(SloupecTypu, Qt::AlignCenter);
+    auto* stred = new TStredIkony(ui.LVTrasy);
+    ui.LVTrasy->setItemDelegateForColumn(SloupecNarocnosti, stred);
+    ui.LVTrasy->setItemDelegateForColumn(SloupecTypu, stred);
+    const int sirka = fontMetrics().horizontalAdvance(QStringLiteral("0000.0 km")) + 12;
+    ui.LVTrasy->setColumnWidth(0, 3 * sirka / 2);
+    ui.LVTrasy->setColumnWidth(1, sirka);
+    ui.LVTrasy->setColumnWidth(2, sirka);
+    ui.LVTrasy->setColumnWidth(SloupecNarocnosti, fontMetrics().horizontalAdvance(QStringLiteral("Nár.")) + 20);
+    ui.LVTrasy->setColumnWidth(SloupecTypu, fontMetrics().horizontalAdvance(QStringLiteral("Typ")) + 24);
+
+    connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
+        if (sloupec == sloupecRazeni_)
+            vzestupne_ = !vzestupne_;
+        else {
+            sloupecRazeni_ = sloupec;
+            vzestupne_ = true;
+        }
+        seradit();
+    });
+    connect(ui.LVTrasy, &QTreeWidget::itemSelectionChanged, this, &TFTrasa::vyberZmenen);
+    connect(ui.LVTrasy, &QTreeWidget::itemActivated, this, &TFTrasa::Potvrd);
+    connect(ui.ENazev, &QLineEdit::textEdited, this, &TFTrasa::nazevUpraven);
+    connect(ui.CUzel, &QComboBox::currentIndexChanged, this, &TFTrasa::uzelZvolen);
+    connect(ui.SETolerance, &QSpinBox::valueChanged, this, [this] {
+        if (TUzel* u = zvolenyUzel())
+            NaplnSeznam(u);
+    });
+    connect(ui.BOK, &QPushButton::clicked, this, &TFTrasa::Potvrd);
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui.BOdstranit, &QPushButton::clicked, this, &TFTrasa::OdstranTrasu);
+    connect(ui.BNastaveni, &QPushButton::clicked, this, [this] {
+        if (nastTras_.Zobraz())
+            NaplnSeznam(zvolenyUzel());
+    });
+    connect(ui.BDetaily, &QPushButton::clicked, this, [this] {
+        if (ukladani_ && ukladana_) {
+            ukladana_->Nazev = ui.ENazev->text().toStdString();
+            if (detail_.Zobraz(*ukladana_, TFDetailTrasy::Uprava, *nazvy_))
+                ui.ENazev->setText(q(ukladana_->Nazev));
+        } else if (vybrana_) {
+            detail_.Zobraz(*vybrana_, TFDetailTrasy::JenCteni, *nazvy_);
+        }
+    });
+    THledani.setInterval(2000);
+    THledani.setSingleShot(true);
+    connect(&THledani, &QTimer::timeout, this, &TFTrasa::hledaniVyprselo);
+    ui.CUzel->installEventFilter(this);
+    ui.ENazev->installEventFilter(this);
+    ui.LVTrasy->installEventFilter(this);
+
+    RegistrujFormular(this, QStringLiteral("FTrasa"));
+}
+
+TFTrasa::~TFTrasa()
+{
+    if (FTrasa == this)
+        FTrasa = nullptr;
+}
+
+int TFTrasa::NoveId(const TUkazateleNaTrasy& trasy)
+{
+    int id = -1;
+    for (const TTrasa* t : trasy)
+        id = std::max(id, t->ID);
+    return id + 1;
+}
+
+void TFTrasa::NactiStav(const bl::IniStore& stav)
+{
+    ui.SETolerance->setValue(std::clamp(stav.readInt(SekceStavu, "Tolerance", VychoziTolerance), 0, 9));
+    sloupecRazeni_ = std::clamp(stav.readInt(SekceStavu, "TrasyRaditSloupec", 0), 0, PocetSloupcu - 1);
+    vzestupne_ = stav.readBool(SekceStavu, "TrasyRaditVzestupne", true);
+}
+
+void TFTrasa::UlozStav(bl::IniStore& stav) const
+{
+    stav.writeInt(SekceStavu, "Tolerance", ui.SETolerance->value());
+    stav.writeInt(SekceStavu, "TrasyRaditSloupec", sloupecRazeni_);
+    stav.writeBool(SekceStavu, "TrasyRaditVzestupne", vzestupne_);
+}
+
+bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKonstant& nazvy, bool nepojmenovanaMista,
+                     int rezimSeznamu)
+{
+    *nazvy_ = nazvy;
+    oblast_ = oblast;
+    trasy_ = trasy;
+    ukladani_ = false;
+    ukladana_ = nullptr;
+    nepojmenovana_ = nepojmenovanaMista;
+    rezimSeznamu_ = std::clamp(rezimSeznamu, UlozeneTrasy, ZnaceneTrasy);
+    ui.LVTrasy->setFocus();
+    ui.BDetaily->setEnabled(false);
+    const bool ulozene = oblast && trasy && trasy == oblast->UlozeneTrasy.get();
+    ui.BOdstranit->setVisible(ulozene);
+    ui.BDetaily->setVisible(ulozene);
+    ui.ENazev->clear();
+    const std::string& titulek = rezimSeznamu_ == UlozeneTrasy  ? Zpravy().FTrasa.FormOtevritTrasu
+                                 : rezimSeznamu_ == ZnaceneTrasy ? Zpravy().FTrasa.FormZnaceneTrasy
+                                                                 : Zpravy().FTrasa.FormOnLineTrasy;
+    setWindowTitle(q(titulek + " " + (oblast ? oblast->Nazev : std::string())));
+    const bool filtr = rezimSeznamu_ != OnLineTrasy;
+    for (QWidget* w : {static_cast<QWidget*>(ui.LUzel), static_cast<QWidget*>(ui.CUzel),
+                       static_cast<QWidget*>(ui.LTolerance), static_cast<QWidget*>(ui.SETolerance),
+                       static_cast<QWidget*>(ui.LKm)})
+        w->setVisible(filtr);
+
+    zobrazModalne();
+
+    ui.BOdstranit->setVisible(true);
+    ui.BDetaily->setVisible(true);
+    return potvrzeno_;
+}
+
+bool TFTrasa::UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTrasy* trasy, TTrasa* trasa,
+                       const TNazvyKonstant& nazvy)
+{
+    *nazvy_ = nazvy;
+    oblast_ = oblast;
+    trasy_ = trasy;
+    ukladani_ = true;
+    ukladana_ = trasa;
+    nepojmenovana_ = false;
+    rezimSeznamu_ = UlozeneTrasy;
+    setWindowTitle(q(Zpravy().FTrasa.FormUlozitTrasu + " " + (oblast ? oblast->Nazev : std::string())));
+    ui.ENazev->setText(q(nazev));
+    ui.ENazev->setFocus();
+    ui.BDetaily->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui.LUzel), static_cast<QWidget*>(ui.CUzel),
+                       static_cast<QWidget*>(ui.LTolerance), static_cast<QWidget*>(ui.SETolerance),
+                       static_cast<QWidget*>(ui.LKm)})
+        w->setVisible(true);
+    if (trasa && trasy)
+        trasa->ID = NoveId(*trasy);
+
+    zobrazModalne();
+
+    if (trasa)
+        trasa->Nazev = ui.ENazev->text().toStdString();
+    ukladana_ = nullptr;
+    return potvrzeno_;
+}
+
+void TFTrasa::zobrazModalne()
+{
+    // The places to filter by: in open mode every named place (with the
+    // unnamed ones when asked), but no tourist stamps.
+    {
+        const QSignalBlocker zamek(ui.CUzel);
+        QList<QStandardItem*> polozky;
+        polozky.append(new QStandardItem(q(Zpravy().FTrasa.FiltrNeniAktivni)));
+        if (!ukladani_ && oblast_) {
+            const TPiktogramy piktogramy(16);
+            std::vector<QIcon> ikony(piktogram::ZnaceniCyklo);
+            for (TUzel* u : oblast_->Uzly) {
+                if (!u || u->TypMista == TuristickaZnamka || (u->Nazev.empty() && !nepojmenovana_))
+                    continue;
+                auto* p = new QStandardItem(q(u->NazevNeboId()));
+                if (u->TypMista > 0 && u->TypMista < int(ikony.size())) {
+                    QIcon& ikona = ikony[size_t(u->TypMista)];
+                    if (ikona.isNull())
+                        ikona = QIcon(QPixmap::fromImage(piktogramy.Obrazek(u->TypMista)));
+                    p->setIcon(ikona);
+                }
+                p->setData(QVariant::fromValue(static_cast<void*>(u)), RoleUzlu);
+                polozky.append(p);
+            }
+        }
+        // One model filled at once: a region has tens of thousands of places.
+        auto* model = new QStandardItemModel(ui.CUzel);
+        model->appendColumn(polozky);
+        // The combo deletes the model it owned before.
+        ui.CUzel->setModel(model);
+        ui.CUzel->setCurrentIndex(0);
+    }
+    hledany_.clear();
+    hledani_ = false;
+    NaplnSeznam(nullptr);
+    VymazNahled();
+    vybrana_ = nullptr;
+    ui.BOK->setEnabled(!ui.ENazev->text().isEmpty());
+    ui.BOdstranit->setEnabled(false);
+    ui.CUzel->setEnabled(!ukladani_);
+    ui.LUzel->setEnabled(!ukladani_);
+    if (!ukladani_ && ui.LVTrasy->topLevelItemCount() > 0)
+        ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
+    potvrzeno_ = false;
+    exec();
+    THledani.stop();
+}
+
+TUzel* TFTrasa::zvolenyUzel() const
+{
+    return static_cast<TUzel*>(ui.CUzel->currentData(RoleUzlu).value<void*>());
+}
+
+QTreeWidgetItem* TFTrasa::radekTrasy(const TTrasa* trasa) const
+{
+    for (int i = 0; i < ui.LVTrasy->topLevelItemCount(); ++i)
+        if (trasaRadku(ui.LVTrasy->topLevelItem(i)) == trasa)
+            return ui.LVTrasy->topLevelItem(i);
+    return nullptr;
+}
+
+void TFTrasa::NaplnSeznam(TUzel* misto)
+{
+    {
+        const QSignalBlocker zamek(ui.LVTrasy);
+        ui.LVTrasy->clear();
+    }
+    vyberZmenen();
+    // Names only, unless the details are asked for.
+    const bool detaily = nastTras_.Detaily;
+    for (int s = 1; s < PocetSloupcu; ++s)
+        ui.LVTrasy->setColumnHidden(s, !detaily);
+    ui.LVTrasy->setHeaderHidden(!detaily);
+    if (!trasy_)
+        return;
+    const int tolerance = ui.SETolerance->value();
+    QList<QTreeWidgetItem*> radky;
+    for (TTrasa* t : *trasy_) {
+        if (misto && !prochazi(*t, *misto, tolerance))
+            continue;
+        auto* r = new TRadekTrasy();
+        r->setText(0, q(t->Nazev));
+        r->setIcon(0, IkonaTrasy(ikonatrasy::Trasa));
+        r->setData(0, RoleTrasy, QVariant::fromValue(static_cast<void*>(t)));
+        r->setText(1, q(bl::formatRounded(t->Delka, 1) + " km"));
+        r->setData(1, RoleKlice, t->Delka);
+        r->setText(2, t->Stoupani() > 0 ? q(bl::formatRounded(t->Stoupani(), 1) + " m") : QStringLiteral("0 m"));
+        r->setData(2, RoleKlice, t->Stoupani());
+        r->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        int narocnost = t->Narocnost;
+        if (narocnost <= 0 && nastTras_.AutoNarocnost)
+            narocnost = UrciNarocnost(*t, nastTras_.LehkaVzdalenost, nastTras_.StredniVzdalenost,
+                                      nastTras_.LehkeStoupani, nastTras_.StredniStoupani);
+        const int ikonaNarocnosti = narocnost >= 1 && narocnost <= 3 ? ikonatrasy::Narocnost + narocnost : -1;
+        if (ikonaNarocnosti >= 0)
+            r->setIcon(SloupecNarocnosti, IkonaTrasy(ikonaNarocnosti));
+        r->setData(SloupecNarocnosti, RoleKlice, ikonaNarocnosti);
+        int typ = t->TypKola;
+        if (typ <= 0 && nastTras_.AutoTyp)
+            typ = UrciTypKola(*t);
+        const int ikonaTypu = typ >= 1 && typ <= 3 ? ikonatrasy::TypKola + typ : -1;
+        if (ikonaTypu >= 0)
+            r->setIcon(SloupecTypu, IkonaTrasy(ikonaTypu));
+        r->setData(SloupecTypu, RoleKlice, ikonaTypu);
+        r->setText(SloupecPoznamky, q(t->Poznamka));
+        radky.append(r);
+    }
+    const QSignalBlocker zamek(ui.LVTrasy);
+    ui.LVTrasy->addTopLevelItems(radky);
+    seradit();
+}
+
+void TFTrasa::seradit()
+{
+    const Qt::SortOrder smer = vzestupne_ ? Qt::AscendingOrder : Qt::DescendingOrder;
+    ui.LVTrasy->sortItems(sloupecRazeni_, smer);
+    ui.LVTrasy->header()->setSortIndicator(sloupecRazeni_, smer);
+}
+
+void TFTrasa::VymazNahled()
+{
+    ui.IProfil->clear();
+}
+
+void TFTrasa::vykresliNahled()
+{
+    if (!vybrana_)
+        return;
+    const double dpr = devicePixelRatioF();
+    const double meritko = logicalDpiY() / 96.0 * dpr;
+    const QSize velikost = ui.IProfil->size() * dpr;
+    if (velikost.width() < 2 || velikost.height() < 2)
+        return;
+    QImage obraz(velikost, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    // The profile scales its fonts itself: the picture is a 96 dpi canvas
+    // (a new picture would take the screen's dpi and scale them twice).
+    obraz.setDotsPerMeterX(3780);
+    obraz.setDotsPerMeterY(3780);
+    {
+        QPainter painter(&obraz);
+        TPlatno platno(painter, TDruhPlatna::Obrazek);
+        TProfil profil;
+        profil.NastavPlatno(&platno, nullptr, true, true, false, false, false, false, {}, meritko, meritko,
+                            prubeh_.get());
+        profil.Spocitej(vybrana_, velikost.width() - 40 * meritko, velikost.height() - 40 * meritko, 0, 0);
+        const TIkonyMistProfilu ikony(std::max(16, int(16 * meritko)));
+        profil.Vykresli(&ikony, velikost.width(), velikost.height(), 0, 90);
+    }
+    prubeh_->setPosition(0);
+    QPixmap obrazek = QPixmap::fromImage(obraz);
+    obrazek.setDevicePixelRatio(dpr);
+    ui.IProfil->setPixmap(obrazek);
+}
+
+void TFTrasa::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    // An on-line route is emptied once its preview is drawn: its picture stays.
+    if (vybrana_ && vybrana_->PocetUzlu() > 0 && isVisible())
+        vykresliNahled();
+}
+
+void TFTrasa::vyberZmenen()
+{
+    const QList<QTreeWidgetItem*> vybrane = ui.LVTrasy->selectedItems();
+    QTreeWidgetItem* r = vybrane.isEmpty() ? nullptr : vybrane.front();
+    ui.BOK->setEnabled(r || (ukladani_ && !ui.ENazev->text().isEmpty()));
+    ui.BDetaily->setEnabled(r || ukladani_);
+    ui.BOdstranit->setEnabled(r);
+    VymazNahled();
+    if (!r) {
+        vybrana_ = nullptr;
+        return;
+    }
+    if (ukladani_ && ukladana_)
+        ukladana_->Nazev = r->text(0).toStdString();
+    ui.ENazev->setText(r->text(0));
+    vybrana_ = trasaRadku(r);
+    if (!vybrana_)
+        return;
+    if (vybrana_->AdresaOnline.empty()) {
+        vykresliNahled();
+        return;
+    }
+    stahniOnLine();
+}
+
+void TFTrasa::stahniOnLine()
+{
+    TTrasa* zastupce = vybrana_;
+    QUrl adresa(q(zastupce->AdresaOnline));
+    if (adresa.isRelative() && !nast_.AdresaDeniku.empty())
+        adresa = QUrl(q(nast_.AdresaDeniku)).resolved(adresa);
+    const QString schema = adresa.scheme().toLower();
+    // Only the web: no file, ftp or other scheme an address could name.
+    if ((schema != QLatin1String("http") && schema != QLatin1String("https")) || adresa.host().isEmpty())
+        return;
+    const std::string slozka = DocasnaSlozka();
+    if (slozka.empty())
+        return;
+    const std::string soubor = slozka + "trasa.t";
+
+    bl::HttpClient http;
+    http.setConnectTimeoutMs(10000);
+    http.setStallTimeout(20);
+    http.setTotalTimeoutMs(60000);
+    http.setMaxBodyBytes(MaxVelikostTrasy);
+    http.setFollowRedirects(true);
+    http.setCaFile(nast_.CASoubor);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bl::HttpResult vysledek = http.getToFile(adresa.toString(QUrl::FullyEncoded).toStdString(), soubor);
+    QApplication::restoreOverrideCursor();
+    if (!vysledek.ok)
+        return;
+
+    // A file that holds no route is as silent as a failed download.
+    std::unique_ptr<TTrasa> nova;
+    std::unique_ptr<TOblast> docasna;
+    {
+        bl::ScopedMessageRecorder ticho;
+        std::string sekce;
+        TOblast ctecka;
+        ctecka.NastavSoubor(soubor + "/");
+        if (oblast_ && ctecka.NactiOblast({}, false, false, soubor, nullptr, 0, &sekce) && !sekce.empty())
+            nova = oblast_->NactiTrasy({}, &sekce, nast_.SlozkaMap);
+        if (!nova || !nova->Kompletni) {
+            // Not all on the open map: the route's own places and paths.
+            nova.reset();
+            docasna = std::make_unique<TOblast>();
+            docasna->NastavSoubor(soubor + "/");
+            sekce.clear();
+            if (docasna->NactiOblast({}, true, true, soubor, nullptr, 0, &sekce) && !sekce.empty())
+                nova = docasna->NactiTrasy({}, &sekce, nast_.SlozkaMap);
+        }
+    }
+    if (!nova)
+        return;
+
+    QTreeWidgetItem* r = radekTrasy(zastupce);
+    nova->AdresaOnline = zastupce->AdresaOnline;
+    nova->LokalniKopie = soubor;
+    TTrasa* stazena = nova.release();
+    trasy_->OdeberASmaz(zastupce);
+    trasy_->Pridej(stazena);
+    vybrana_ = stazena;
+    if (r) {
+        r->setData(0, RoleTrasy, QVariant::fromValue(static_cast<void*>(stazena)));
+        if (const int typ = UrciTypKola(*stazena); typ > 0) {
+            r->setIcon(SloupecTypu, IkonaTrasy(ikonatrasy::TypKola + typ));
+            r->setData(SloupecTypu, RoleKlice, ikonatrasy::TypKola + typ);
+        }
+    }
+    vykresliNahled();
+    // The caller reads the route again from its local copy: nothing may
+    // point into the temporary region once it is gone.
+    stazena->Vymaz();
+    docasna.reset();
+}
+
+void TFTrasa::nazevUpraven(const QString& text)
+{
+    if (ukladani_) {
+        ui.BOK->setEnabled(!ui.LVTrasy->selectedItems().isEmpty() || !text.isEmpty());
+        return;
+    }
+    const QList<QTreeWidgetItem*> vybrane = ui.LVTrasy->selectedItems();
+    if (!vybrane.isEmpty() && vybrane.front()->text(0) == text)
+        return;
+    // The first row whose name begins with the text, in lower case and
+    // without diacritics.
+    const std::string hledany = pripraveny(text);
+    QTreeWidgetItem* shoda = nullptr;
+    for (int i = 0; !hledany.empty() && i < ui.LVTrasy->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* r = ui.LVTrasy->topLevelItem(i);
+        if (pripraveny(r->text(0)).rfind(hledany, 0) == 0) {
+            shoda = r;
+            break;
+        }
+    }
+    ui.BOK->setEnabled(shoda);
+    if (!shoda) {
+        ui.LVTrasy->clearSelection();
+        VymazNahled();
+        return;
+    }
+    const int delka = int(text.size());
+    ui.LVTrasy->setCurrentItem(shoda);
+    ui.LVTrasy->scrollToItem(shoda);
+    // The whole name with what completion added selected.
+    ui.ENazev->setText(shoda->text(0));
+    ui.ENazev->setSelection(delka, int(shoda->text(0).size()) - delka);
+}
+
+void TFTrasa::uzelZvolen()
+{
+    NaplnSeznam(zvolenyUzel());
+    if (!ukladani_ && ui.LVTrasy->topLevelItemCount() > 0)
+        ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
+}
+
+void TFTrasa::hledaniVyprselo()
+{
+    THledani.stop();
+    hledany_.clear();
+    if (hledani_) {
+        hledani_ = false;
+        NaplnSeznam(zvolenyUzel());
+    }
+}
+
+void TFTrasa::Potvrd()
+{
+    const bool radek = !ui.LVTrasy->selectedItems().isEmpty();
+    if ((!radek || ukladani_) && !(ukladani_ && !ui.ENazev->text().isEmpty()))
+        return;
+    if (ukladani_ && radek &&
+        bl::showMessage(Zpravy().FTrasa.PrepsatTrasu, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
+        return;
+    potvrzeno_ = true;
+    accept();
+}
+
+void TFTrasa::OdstranTrasu()
+{
+    if (!vybrana_ || !trasy_ || !oblast_)
+        return;
+    if (bl::showMessage(Zpravy().FTrasa.OdstranitTrasu, bl::MessageKind::Question, bl::ButtonsYesNo) !=
+        bl::AnswerYes)
+        return;
+    // The route with the selected route's id leaves the list; it is deleted
+    // only once the routes without it are written, so a failed write keeps it.
+    TTrasa* odstranena = nullptr;
+    for (TTrasa* t : *trasy_)
+        if (t->ID == vybrana_->ID) {
+            odstranena = t;
+            break;
+        }
+    if (!odstranena)
+        return;
+    const std::vector<TTrasa*> poradi = vyjmi(*trasy_, odstranena);
+    const bool zapsano = oblast_->UlozTrasy(nast_.SlozkaMap, prubeh_.get(), 100);
+    prubeh_->setPosition(0);
+    if (!zapsano) {
+        vratPoradi(*trasy_, poradi);
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+        return;
+    }
+    QTreeWidgetItem* r = radekTrasy(odstranena);
+    vybrana_ = nullptr;
+    delete r;
+    delete odstranena;
+    vyberZmenen();
+}
+
+bool TFTrasa::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.CUzel && e->type() == QEvent::KeyPress) {
+        const QString znak = static_cast<QKeyEvent*>(e)->text();
+        if (znak.size() == 1 && znak.at(0).isPrint()) {
+            // Places are found by the first letters typed in a row.
+            THledani.stop();
+            hledany_ += znak.toLower();
+            for (int i = 0; i < ui.CUzel->count(); ++i)
+                if (ui.CUzel->itemText(i).toLower().startsWith(hledany_)) {
+                    ui.CUzel->setCurrentIndex(i);
+                    break;
+                }
+            hledani_ = true;
+            THledani.start();
+            return true;
+        }
+    } else if (o == ui.CUzel && e->type() == QEvent::FocusIn) {
+        hledaniVyprselo();
+    } else if (o == ui.ENazev && e->type() == QEvent::KeyPress && !ukladani_) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Backspace over a completed tail takes the tail and one more
+        // character, so the completion does not bring the same tail back.
+        if (k->key() == Qt::Key_Backspace && ui.ENazev->hasSelectedText() &&
+            ui.ENazev->selectionEnd() == ui.ENazev->text().size()) {
+            ui.ENazev->setText(ui.ENazev->text().left(ui.ENazev->selectionStart()));
+        }
+    } else if (o == ui.LVTrasy && e->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && ui.BOdstranit->isVisible()) {
+            OdstranTrasu();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,348 @@
+#include "routing/ui/TiskTrasy.h"
+
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "model/Konstanty.h"
+#include "model/Piktogramy.h"
+#include "model/Slozky.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TPlatno.h"
+#include "model/TextPlatna.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
+#include "platform/Colors.h"
+#include "platform/Numbers.h"
+#include "platform/Progress.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+#include "routing/TProfil.h"
+#include "routing/TProfilIkony.h"
+#include "routing/Tabulka.h"
+#include "settings/TFNast.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr uint32_t SedyPas = 0xEEEEEE;
+constexpr uint32_t ZelenaCertifikace = 0x00BC00;
+
+bool naSirku(const QPrinter& t)
+{
+    return t.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+// The printable page in printer pixels.
+struct TStranka {
+    int w, h;
+    int x(double procent) const { return int(w * procent / 100); }
+    int y(double procent) const { return int(h * procent / 100); }
+};
+
+// The text with its top-left corner at (x %, y %), on `pozadi` when given.
+void vypis(QPainter& p, const TStranka& s, double x, double y, const std::string& text,
+           const uint32_t* pozadi = nullptr)
+{
+    if (text.empty())
+        return;
+    if (pozadi) {
+        const QFontMetrics m = p.fontMetrics();
+        p.fillRect(QRect(s.x(x), s.y(y), m.horizontalAdvance(QString::fromStdString(text)), m.height()),
+                   bl::toQColor(*pozadi));
+    }
+    VypisTextNaStranku(p, s.w, s.h, x, y, text);
+}
+
+// Centred on x %.
+void vypisNaStred(QPainter& p, const TStranka& s, double x, double y, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    const int px = s.x(x) - p.fontMetrics().horizontalAdvance(t) / 2;
+    p.drawText(QPoint(px, s.y(y) + p.fontMetrics().ascent()), t);
+}
+
+void nastavPismo(QPainter& p, int body, bool tucne, bool kurziva = false)
+{
+    QFont f = PismoPodleNazvu("Calibri", body, tucne, kurziva);
+    // Carlito joins "ti" and "fi" into ligatures that a PDF reader cannot
+    // turn back into letters; any letter spacing (here 1/64 pixel) keeps
+    // the letters apart, so the printed text can be searched and copied.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
+    p.setFont(f);
+}
+
+// The note of a path line: the note, and the names of the marked routes.
+std::string poznamkaCesty(const THrana& h)
+{
+    std::string s = h.PoznamkaSVelkymPismenem();
+    if (!h.CislaTras.empty())
+        s = s.empty() ? "Trasa " + h.CislaTras : s + ", trasa " + h.CislaTras;
+    return s;
+}
+
+}  // namespace
+
+double FaktorTiskuMapy(int sirkaStranky)
+{
+    // A real division, never below 1: a printer of few dots (150 dpi) gets
+    // the screen's sizes rather than none, a fine one its true share.
+    return std::max(1.0, sirkaStranky / 2000.0);
+}
+
+std::string NazevTiskoveUlohy(const std::string& nazev)
+{
+    std::string s = std::string(NazevProgramu) + " " + std::string(Verze);
+    if (!nazev.empty())
+        s += " : " + nazev;
+    return s;
+}
+
+void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& nadpis, const TNazvyKonstant& nazvy,
+                    bool tisknoutNepojmenovane, bool pojmenovat, int zapisPolohy, TVolbySloupcu& volby)
+{
+    const bool sirka = naSirku(tiskarna);
+    // Positions 1..5 of the columns; portrait has no room for the notes.
+    const double pozice[6] = {0, 11, sirka ? 30.0 : 40.0, sirka ? 39.0 : 60.0, sirka ? 48.0 : 80.0, 57};
+    const double radek = sirka ? 2.0 : 1.5;
+    const double prvniRadek = sirka ? 8 : 5;
+    const double spodniMez = sirka ? 90 : 95;
+    if (!sirka) {
+        volby[4] = false;
+        volby[9] = false;
+    }
+
+    tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(trasa.Nazev)));
+    QPainter p(&tiskarna);
+    if (!p.isActive())
+        return;
+    const TStranka s{tiskarna.width(), tiskarna.height()};
+    const TPiktogramy piktogramy(16);
+    p.setPen(Qt::black);
+
+    double y = 0;
+    bool prvniStrana = true;
+    double km = 0;
+    int radku = 0;
+    const bool cesty = volby[5] || volby[6] || volby[7] || volby[8] || volby[9];
+    const int pocet = trasa.PocetUzlu();
+    int i = 0;
+    const THrana* predchozi = nullptr;
+    auto hrana = trasa.Hrany->begin();
+    for (const TUzel* misto : *trasa.Uzly) {
+        ++i;
+        const THrana* aktualni = hrana != trasa.Hrany->end() ? *hrana : nullptr;
+        if (prvniStrana || y > spodniMez) {
+            if (!prvniStrana)
+                tiskarna.newPage();
+            nastavPismo(p, 12, true);
+            vypisNaStred(p, s, 50, prvniRadek - 3, nadpis);
+            nastavPismo(p, 10, true);
+            radku = 0;
+            y = prvniRadek;
+            vypis(p, s, 7, y, "[km]");
+            for (int c = 0; c < 5; ++c)
+                if (volby[size_t(c)])
+                    vypis(p, s, pozice[c + 1], y, nazvy.TistenySloupec(c));
+            y += radek;
+            nastavPismo(p, 10, true, true);
+            for (int c = 5; c < 10; ++c)
+                if (volby[size_t(c)])
+                    vypis(p, s, pozice[c - 4], y, nazvy.TistenySloupec(c));
+            y += radek;
+            prvniStrana = false;
+        }
+
+        if (misto && (tisknoutNepojmenovane || !misto->Nazev.empty() || i == 1 || i == pocet)) {
+            ++radku;
+            const bool sCestou = tisknoutNepojmenovane && aktualni && cesty;
+            // Every other row on a light grey band; the band is the
+            // background of the row's texts.
+            const uint32_t pozadi = radku % 2 ? SedyPas : 0xFFFFFF;
+            if (radku % 2)
+                p.fillRect(QRect(QPoint(s.x(5), s.y(y)), QPoint(s.x(95), s.y(y + (sCestou ? 2 : 1) * radek)))
+                               .adjusted(0, 0, -1, -1),
+                           bl::toQColor(pozadi));
+            nastavPismo(p, 10, false);
+            if (volby[0]) {
+                vypis(p, s, 7, y, bl::formatRounded(km, 1));
+                const double strana = p.fontMetrics().horizontalAdvance(QLatin1Char('W'));
+                if (!misto->JeZvlastniDruh())
+                    piktogramy.Vykresli(p, QRectF(s.x(pozice[1]), s.y(y), strana, strana), misto->TypMista);
+                // 1.5 % after the icon's column, or more where the icon is
+                // wider (portrait pages): the name never runs into it.
+                const double odsazeni = std::max(1.5, (strana + p.fontMetrics().averageCharWidth() / 2.0) * 100 / s.w);
+                const std::string nazev =
+                    pojmenovat ? misto->TextKrokuItinerare(predchozi, aktualni, nazvy) : misto->NazevNeboId();
+                vypis(p, s, pozice[1] + odsazeni, y, nazev,
+                      misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
+            }
+            if (volby[1])
+                vypis(p, s, pozice[2], y, std::to_string(static_cast<long long>(std::trunc(misto->Vyska))));
+            if (volby[2])
+                vypis(p, s, pozice[3], y, misto->TextSouradnice(true, zapisPolohy));
+            if (volby[3])
+                vypis(p, s, pozice[4], y, misto->TextSouradnice(false, zapisPolohy));
+            if (volby[4])
+                vypis(p, s, pozice[5], y, misto->PoznamkaSVelkymPismenem());
+            y += radek;
+            if (sCestou) {
+                nastavPismo(p, 10, false, true);
+                if (volby[5])
+                    vypis(p, s, pozice[1], y, bl::formatFloat(aktualni->Delka));
+                if (volby[6] && aktualni->TypCesty != 0)
+                    vypis(p, s, pozice[2], y, nazvy.TypCesty(aktualni->TypCesty));
+                if (volby[7] && aktualni->ZnaceniPesi != 0)
+                    vypis(p, s, pozice[3], y, nazvy.ZnaceniPesi(aktualni->ZnaceniPesi));
+                if (volby[8] && aktualni->ZnaceniCyklo != 0)
+                    vypis(p, s, pozice[4], y, nazvy.ZnaceniCyklo(aktualni->ZnaceniCyklo));
+                if (volby[9])
+                    vypis(p, s, pozice[5], y, poznamkaCesty(*aktualni));
+                y += radek;
+            }
+        }
+        if (aktualni)
+            km += aktualni->Delka;
+        predchozi = aktualni;
+        if (hrana != trasa.Hrany->end())
+            ++hrana;
+    }
+    p.end();
+}
+
+void TiskniStatistiku(QPrinter& tiskarna, const std::string& nadpis, const TTabulka& statistika)
+{
+    const bool sirka = naSirku(tiskarna);
+    const double krok = sirka ? 3.0 : 2.0;
+    const double xHodnoty = sirka ? 40 : 50;
+    tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
+    QPainter p(&tiskarna);
+    if (!p.isActive())
+        return;
+    const TStranka s{tiskarna.width(), tiskarna.height()};
+    p.setPen(Qt::black);
+    nastavPismo(p, 12, true);
+    vypisNaStred(p, s, 50, 10, nadpis);
+    for (int n = 0; n < statistika.PocetRadku(); ++n) {
+        nastavPismo(p, 10, true);
+        vypis(p, s, 10, 15 + n * krok, statistika.Bunka(n, 0));
+        nastavPismo(p, 10, false);
+        vypis(p, s, xHodnoty, 15 + n * krok, statistika.Bunka(n, 1));
+    }
+    p.end();
+}
+
+QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& n, const std::string& nadpis,
+                   bl::ProgressSink* prubeh)
+{
+    const bool sirka = naSirku(tiskarna);
+    const TStranka s{tiskarna.width(), tiskarna.height()};
+    const double podilVysky = sirka ? 0.4 : 0.2;
+    const QSize graf(int(bl::roundHalfAway(0.9 * s.w)), int(bl::roundHalfAway(podilVysky * s.h)));
+    tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
+
+    TProfil profil;
+    profil.NastavVolby(n.CykloZnaceniProfil, n.PesiZnaceniProfil, n.Nazev, n.CyklisteVitaniProfil, false,
+                       n.TypCesty, n.Krivka, n.PodkladNazvuProfil, nullptr, false, false, false, false);
+    // Paper: no sky or ground, white background, silver grid, black axes.
+    profil.NastavBarvy(false, 0xFFFFFF, 0xFFFFFF, false, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x000000,
+                       uint32_t(n.BarvaKrivky) & 0xFFFFFF, uint32_t(n.BarvaPodkladuNazvuProfil) & 0xFFFFFF);
+    QPainter p(&tiskarna);
+    if (!p.isActive())
+        return {};
+    TPlatno platno(p, TDruhPlatna::Tiskarna);
+    // Fonts are points, which the printer draws at their size already, and
+    // the printed lines take their widths from the page: nothing is scaled
+    // (by the screen's dpi the printout would change with the screen).
+    profil.NastavPlatno(&platno, nullptr, true, true, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, {}, 1, 1, prubeh);
+    profil.Spocitej(&trasa, 0.9 * s.w, podilVysky * s.h, n.HodnotaMinY, n.HodnotaMaxY);
+
+    p.setPen(Qt::black);
+    nastavPismo(p, 12, true);
+    vypisNaStred(p, s, 50, sirka ? 4 : 2, nadpis);
+    // The pictograms as large on paper as on a 96 dpi screen.
+    const TIkonyMistProfilu ikony(std::max(16, int(16 * tiskarna.logicalDpiY() / 96.0)));
+    profil.VykresliProTisk(&ikony, graf.width(), graf.height(), n.PoznMist, n.PoznCest, 100);
+    p.end();
+    if (prubeh)
+        prubeh->setPosition(0);
+    return graf;
+}
+
+void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTrasa& trasa, const TFNast& n,
+                const std::string& nadpis, bl::ProgressSink* prubeh)
+{
+    tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
+    const TStranka s{tiskarna.width(), tiskarna.height()};
+
+    TZobrazeniMapy z;
+    z.PesiZnaceni = n.PesiZnaceniMapa;
+    z.CykloZnaceni = n.CykloZnaceniMapa;
+    z.PrehledOblasti = false;
+    z.ZobrazitMeritko = n.Meritko;
+    z.CyklisteVitani = n.CyklisteVitaniMapa;
+    z.TuristickeZnamky = n.TuristickeZnamky;
+    z.Pismo = &n.FontMapy;
+    z.PodkladNazvu = n.PodkladNazvuMapa;
+    z.CislaTras = n.CislaTras;
+    z.BarvaPodkladuNazvu = uint32_t(n.BarvaPodkladuNazvuMapa) & 0xFFFFFF;
+    z.BarvaMista = uint32_t(n.BarvaMista) & 0xFFFFFF;
+    z.BarvaTrasy = uint32_t(n.BarvaTrasy) & 0xFFFFFF;
+    z.SirkaTrasy = n.SirkaTrasy;
+    z.BarvaStopy = uint32_t(n.BarvaStopy) & 0xFFFFFF;
+    z.SirkaStopy = n.SirkaStopy;
+    z.BarvaBodu = uint32_t(n.BarvaBodu) & 0xFFFFFF;
+    z.SirkaBodu = n.SirkaBodu;
+    z.RezimUprav = false;
+    z.ZobrazovatOznaceni = false;
+    z.StartTrasy = n.StartTrasy;
+    z.StartStopy = n.StartStopy;
+    z.StoupaniCest = n.StoupaniCest;
+    z.Media = false;
+    z.AdresaWebu = false;
+    z.HustotaCest = 3;
+    z.Antialiasing = false;
+
+    const double faktor = FaktorTiskuMapy(s.w);
+    const int okraj = int(bl::roundHalfAway(0.05 * s.w));
+    const TPiktogramy piktogramy(std::max(16, int(16 * faktor)));
+
+    QPainter p(&tiskarna);
+    if (!p.isActive())
+        return;
+    p.save();
+    TPlatno platno(p, TDruhPlatna::Tiskarna);
+    TMapa mapa;
+    mapa.NastavZobrazeni(z);
+    mapa.Inicializuj(&oblast, katalog, &platno, &piktogramy, int(bl::roundHalfAway(0.025 * s.w)),
+                     int(bl::roundHalfAway(0.05 * s.h)), int(bl::roundHalfAway(0.95 * s.w)),
+                     int(bl::roundHalfAway(0.9 * s.h)), okraj, faktor, nullptr, nullptr, nullptr, nullptr, nullptr,
+                     prubeh);
+    mapa.ZobrazTrasu(&trasa);
+    mapa.Vykresli(&trasa, nullptr, false, rezimprekryvu::Nic);
+    p.restore();
+
+    // White over whatever the map drew beyond its frame, out to the paper's
+    // edges (a PDF page shows the printer's margins too).
+    p.setClipping(false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QRect papir = tiskarna.paperRect(QPrinter::DevicePixel)
+                            .toAlignedRect()
+                            .translated(-tiskarna.pageRect(QPrinter::DevicePixel).toAlignedRect().topLeft());
+    const int l = papir.left(), t = papir.top(), r = papir.right() + 1, b = papir.bottom() + 1;
+    p.drawRect(QRect(QPoint(l, t), QPoint(r, s.y(5))).adjusted(0, 0, 0, -1));
+    p.drawRect(QRect(QPoint(l, s.y(95)), QPoint(r, b)));
+    p.drawRect(QRect(QPoint(l, t), QPoint(s.x(2.5), b)).adjusted(0, 0, -1, 0));
+    p.drawRect(QRect(QPoint(s.x(97.5), t), QPoint(r, b)));
+
+    p.setPen(Qt::black);
+    nastavPismo(p, 12, true);
+    vypisNaStred(p, s, 50, 2, nadpis);
+    p.end();
+    if (prubeh)
+        prubeh->setPosition(0);
+}

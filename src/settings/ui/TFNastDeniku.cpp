@@ -1,0 +1,61 @@
+#include "settings/ui/TFNastDeniku.h"
+
+#include "language/ui/TRegistrFormularu.h"
+
+#include <QTreeWidget>
+
+TFNastDeniku* FNastDeniku = nullptr;
+
+namespace {
+// The width a column shown again gets.
+constexpr int SirkaZobrazeneho = 50;
+}
+
+TFNastDeniku::TFNastDeniku(QWidget* rodic) : QDialog(rodic)
+{
+    ui.setupUi(this);
+    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+        Potvrzeno = true;
+        accept();
+    });
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    RegistrujFormular(this, QStringLiteral("FNastDeniku_1"));
+}
+
+TFNastDeniku::~TFNastDeniku()
+{
+    if (FNastDeniku == this)
+        FNastDeniku = nullptr;
+}
+
+bool TFNastDeniku::Zobraz()
+{
+    Potvrzeno = false;
+    ui.CLBSloupce->setFocus();
+    exec();
+    return Potvrzeno;
+}
+
+bool TFNastDeniku::UpravSloupce(QTreeWidget& seznam)
+{
+    ui.CLBSloupce->clear();
+    const int n = seznam.columnCount();
+    for (int i = 0; i < n; ++i) {
+        auto* p = new QListWidgetItem(seznam.headerItem()->text(i), ui.CLBSloupce);
+        p->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        p->setCheckState(!seznam.isColumnHidden(i) && seznam.columnWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
+    }
+    if (!Zobraz())
+        return false;
+    for (int i = 0; i < n && i < ui.CLBSloupce->count(); ++i) {
+        // A hidden header section has width 0 (a plain width of 0 would be
+        // held to the header's least section size).
+        if (ui.CLBSloupce->item(i)->checkState() != Qt::Checked) {
+            seznam.setColumnHidden(i, true);
+        } else if (seznam.isColumnHidden(i) || seznam.columnWidth(i) == 0) {
+            seznam.setColumnHidden(i, false);
+            seznam.setColumnWidth(i, SirkaZobrazeneho);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// "Nastavení zobrazení tras": the options of the route lists of the route
+// open and save dialog, and the limits of the difficulty estimate. Its values
+// are plain fields that live for the run (FNastTras, registered as
+// "FNastTras_1"); the saved window state keeps them in section "FNastTras"
+// (NactiStav at start-up, UlozStav at shutdown). The dialog itself saves
+// nothing.
+#include "ui_TFNastTras.h"
+
+#include <QDialog>
+
+namespace bl {
+class IniStore;
+}
+
+class TFNastTras : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFNastTras(QWidget* rodic = nullptr);
+    ~TFNastTras() override;
+
+    // Copies the fields into the controls, shows the dialog modally and on
+    // OK copies the controls back. True on OK; Storno changes nothing.
+    bool Zobraz();
+
+    // Section "FNastTras" of the window-state store; missing or unreadable
+    // values give the defaults below.
+    void NactiStav(const bl::IniStore& stav);
+    void UlozStav(bl::IniStore& stav) const;
+
+    bool Potvrzeno = false;
+    bool Detaily = true;        // the lists show the routes' details, else names only
+    bool AutoNarocnost = true;  // estimate a missing difficulty
+    bool AutoTyp = true;        // estimate a missing bike type
+    // Easy up to this length (km) and climb (m), medium up to the next two;
+    // not checked against each other, the estimate has its own order.
+    int LehkaVzdalenost = 40;
+    int StredniVzdalenost = 80;
+    int LehkeStoupani = 300;
+    int StredniStoupani = 700;
+
+    Ui::TFNastTras ui;
+};
+
+// The route-list options of the run; null until the program entry creates them.
+extern TFNastTras* FNastTras;

@@ -1,0 +1,124 @@
+#include "mainwindow/HlavniOkno.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QDir>
+#include <QFile>
+
+#include "platform/IniStore.h"
+#include "regions/ui/TFOblast.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "support/TestSupport.h"
+
+namespace bltest {
+
+std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy)
+{
+    const QString cil = freshDir(jmeno);
+    const QDir zdroj(QStringLiteral(BL_SOURCE_DIR "/data/Mapy"));
+    for (const QString& soubor : zdroj.entryList(QDir::Files))
+        if (mapy.contains(QFileInfo(soubor).completeBaseName()))
+            QFile::copy(zdroj.filePath(soubor), cil + "/" + soubor);
+    return cil.toStdString() + "/";
+}
+
+std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor)
+{
+    TStat stat;
+    stat.NactiHlavicky(slozka);
+    stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(901));
+    std::unique_ptr<TOblast> oblast;
+    stat.NactiOblasti(slozka, oblast);
+    oblast->NactiTrasy({}, nullptr, slozka);
+    const std::string cesta = testRoot().toStdString() + "/" + soubor.toStdString();
+    oblast->UlozTrasu(cesta, *oblast->UlozeneTrasy->Prvni());
+    return cesta;
+}
+
+HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::IniStore&)>& priprav)
+{
+    slozka = SlozkaSMapami(QStringLiteral("mapy"), mapy);
+    bl::settingsStore().clear();
+    if (priprav)
+        priprav(bl::settingsStore());
+    nastaveni = std::make_unique<TFNast>();
+    nastaveni->Nacti();
+    nastaveni->SlozkaMap = slozka;
+    FNast = nastaveni.get();
+    okno = std::make_unique<TForm1>();
+    pravitko = new TFPravitko(okno.get());
+    FOblast = new TFOblast(okno.get());
+    // The open-map dialog is answered as the user would: the maps checked
+    // on their country's tab, then "Otevřít".
+    hlidac.setInterval(5);
+    QObject::connect(&hlidac, &QTimer::timeout, [this] {
+        if (!FOblast || QApplication::activeModalWidget() != FOblast || !FOblast->isVisible())
+            return;
+        ++dotazuNaMapy;
+        vstupy.push_back("mapy");
+        std::vector<int> cisla;
+        if (!vybery.empty()) {
+            cisla = vybery.front();
+            vybery.pop_front();
+        }
+        const THlavickaOblasti* prvni = cisla.empty() ? nullptr : okno->Stat->VsechnyOblasti.NajdiOblast(cisla[0]);
+        if (!prvni) {
+            FOblast->findChild<QPushButton*>("BStorno")->click();
+            return;
+        }
+        const int zalozka = prvni->KodStatu == 1 ? 0 : prvni->KodStatu == 2 ? 1 : 2;
+        FOblast->findChild<QTabWidget*>("PCOblasti")->setCurrentIndex(zalozka);
+        QTreeWidget* lv = FOblast->findChild<QTreeWidget*>(QStringLiteral("LVOblasti%1").arg(zalozka + 1));
+        for (int c : cisla)
+            for (int i = 0; i < lv->topLevelItemCount(); ++i)
+                if (lv->topLevelItem(i)->text(0).toStdString() == okno->Stat->VsechnyOblasti.NajdiOblast(c)->Nazev)
+                    lv->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        FOblast->findChild<QPushButton*>("BOtevrit")->click();
+    });
+    hlidac.start();
+    TVstupyOken& v = okno->Vstupy;
+    v.OtevriGps = [this](const std::string&) {
+        vstupy.push_back("gps");
+        return true;
+    };
+    v.Aktualizace = [this](TStat&, const std::string&) {
+        vstupy.push_back("aktualizace");
+        return false;
+    };
+}
+
+HlavniOkno::~HlavniOkno()
+{
+    hlidac.stop();
+    okno.reset();
+    FOblast = nullptr;
+    FNast = nullptr;
+}
+
+void HlavniOkno::Zobraz(const QString& parametr)
+{
+    okno->Parametr = parametr;
+    okno->show();
+    QCoreApplication::processEvents();
+}
+
+void HlavniOkno::DokonciUvod()
+{
+    for (int i = 0; i < 100 && okno->TUvod.isActive(); ++i)
+        okno->TUvodTimer();
+}
+
+void HlavniOkno::Otevri(const std::vector<int>& cisla)
+{
+    vybery.push_back(cisla);
+    okno->VyberAOtevriOblast();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace bltest

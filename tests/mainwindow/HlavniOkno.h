@@ -1,0 +1,60 @@
+#pragma once
+// What the main-window tests share: a main window over its own maps folder
+// (copies of the shipped sample maps), its own settings, the ruler, and
+// recorders in place of the windows that later parts of the program bring.
+#include <QString>
+#include <QTimer>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TForm1.h"
+#include "settings/TFNast.h"
+
+namespace bl {
+class IniStore;
+}
+
+namespace bltest {
+
+// A fresh maps folder (ending with "/") holding copies of the sample maps'
+// files whose base names are given.
+std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy = {"901", "902"});
+
+// The first saved route of map 901 written as a single-route file.
+std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor);
+
+struct HlavniOkno {
+    std::string slozka;
+    std::unique_ptr<TFNast> nastaveni;
+    std::unique_ptr<TForm1> okno;
+    TFPravitko* pravitko = nullptr;
+    // The open-map dialog: each run takes the next answer (the map numbers
+    // checked; empty or none left: cancelled) and is recorded.
+    std::deque<std::vector<int>> vybery;
+    QTimer hlidac;
+    int dotazuNaMapy = 0;
+    // Order of the entries of later windows that were reached.
+    std::vector<std::string> vstupy;
+
+    // `priprav` fills the settings store before the window is made.
+    explicit HlavniOkno(const QStringList& mapy = {"901", "902"},
+                        const std::function<void(bl::IniStore&)>& priprav = {});
+    ~HlavniOkno();
+
+    // Shows the window: its first show runs the start-up.
+    void Zobraz(const QString& parametr = {});
+    // Runs the splash timer to its end and the dispatch after it.
+    void DokonciUvod();
+    // Opens the maps through the open-map command.
+    void Otevri(const std::vector<int>& cisla);
+    TForm1& operator*() { return *okno; }
+    TForm1* operator->() { return okno.get(); }
+};
+
+}  // namespace bltest

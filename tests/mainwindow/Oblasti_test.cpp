@@ -1,0 +1,221 @@
+// Opening, joining, disconnecting and closing regions in the main window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+
+#include <unordered_map>
+
+#include "mainwindow/HlavniOkno.h"
+#include "language/TZpravy.h"
+#include "map/TMapa.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+QAction* polozkaMenu(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+std::vector<const TUzel*> pruchozi(TForm1& f)
+{
+    std::vector<const TUzel*> v;
+    for (int i = 0; i < f.ui.LVPruchoziMista->topLevelItemCount(); ++i)
+        v.push_back(MistoRadku(f.ui.LVPruchoziMista->topLevelItem(i)));
+    return v;
+}
+
+}  // namespace
+
+TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
+{
+    HlavniOkno h;
+    h.Zobraz();
+    h.vybery.push_back({901});
+    h.DokonciUvod();
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    EXPECT_EQ(h->Oblast->Soubor, "901");
+    EXPECT_FALSE(h->SpojeneMapy);
+    EXPECT_FALSE(h->ui.MOdpojitOblast->menuAction()->isVisible());
+    ASSERT_TRUE(h->ui.MPripojitOblast->menuAction()->isVisible());
+    const THlavickaOblasti* soused = h->Stat->VsechnyOblasti.NajdiOblast(902);
+    QAction* pripojit = polozkaMenu(h->ui.MPripojitOblast, QString::fromStdString(soused->Nazev));
+    ASSERT_TRUE(pripojit);
+    EXPECT_EQ(pripojit->property("Tag").toInt(), 902);
+
+    pripojit->trigger();
+    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_TRUE(h->SpojeneMapy);
+    EXPECT_EQ(h->windowTitle().toStdString(), "Bralinovka 2.53");
+    ASSERT_TRUE(h->ui.MOdpojitOblast->menuAction()->isVisible());
+    ASSERT_EQ(h->ui.MOdpojitOblast->actions().size(), 2);
+    EXPECT_EQ(h->ui.MOdpojitOblast->actions()[1]->property("Tag").toInt(), 902);
+    EXPECT_TRUE(h->Polozka("MStrankaOblasti")->menu());
+
+    h->ui.MOdpojitOblast->actions()[1]->trigger();
+    EXPECT_EQ(h->Oblast->Soubor, "901");
+    EXPECT_FALSE(h->SpojeneMapy);
+    EXPECT_FALSE(h->ui.MOdpojitOblast->menuAction()->isVisible());
+    EXPECT_TRUE(h->ui.MPripojitOblast->menuAction()->isVisible());
+    EXPECT_NE(h->windowTitle().indexOf(" : "), -1);
+
+    // Both checked in the open-map dialog.
+    h.Otevri({901, 902});
+    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_EQ(h.dotazuNaMapy, 2);
+}
+
+TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)
+{
+    HlavniOkno h;
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz(QString::fromStdString(soubor));
+    ASSERT_TRUE(h->Trasa);
+    h->Trasa->Nazev = "Okolo";
+    const size_t mist = pruchozi(*h).size();
+
+    bl::ScopedMessageRecorder zpravy;
+    h->MPripojOblastClick(902);
+    ASSERT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_TRUE(zpravy.texts().empty()) << "an unchanged route needs no question";
+    ASSERT_TRUE(h->Trasa);
+    EXPECT_EQ(h->Trasa->Nazev, "Okolo");
+    EXPECT_EQ(h->SouborTrasy, soubor);
+    EXPECT_NE(h->windowTitle().indexOf("vylet.t"), -1);
+    const auto mista = pruchozi(*h);
+    EXPECT_EQ(mista.size(), mist);
+    for (size_t i = 1; i < mista.size(); ++i)
+        EXPECT_NE(mista[i], mista[i - 1]);
+    for (const TUzel* u : mista)
+        EXPECT_TRUE(std::find(h->Oblast->Uzly.begin(), h->Oblast->Uzly.end(), u) != h->Oblast->Uzly.end());
+    EXPECT_EQ(h->Trasa->PrvniUzel(), mista.front());
+    EXPECT_EQ(h->Trasa->PosledniUzel(), mista.back());
+}
+
+// Two via-points of the open map whose nearest place in the joined map is
+// one place become one row.
+TEST(OtevreniOblasti, ViaPointsSnappingToOnePlaceBecomeOneRow)
+{
+    HlavniOkno h;
+    TStat stat;
+    stat.NactiHlavicky(h.slozka);
+    for (int c : {901, 902})
+        stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(c));
+    std::unique_ptr<TOblast> spojena;
+    ASSERT_EQ(stat.NactiOblasti(h.slozka, spojena), TVysledekOtevreni::Otevreno);
+
+    h.Zobraz();
+    h.Otevri({901});
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    // Places of 901 that the join cuts away snap to a place that remains.
+    std::unordered_map<const TUzel*, TUzel*> prvni;
+    TUzel* a = nullptr;
+    TUzel* b = nullptr;
+    for (TUzel* u : h->Oblast->Uzly) {
+        const TUzel* cil = spojena->Uzly.NajdiNejblizsi(u->X, u->Y);
+        auto [it, novy] = prvni.emplace(cil, u);
+        if (!novy && it->second != u) {
+            a = it->second;
+            b = u;
+            break;
+        }
+    }
+    ASSERT_TRUE(a && b);
+    TUzel* c = h->Oblast->Uzly.Prvni();
+    ASSERT_NE(c, a);
+    for (TUzel* u : {c, a, b, c})
+        NastavMistoRadku(new QTreeWidgetItem(h->ui.LVPruchoziMista), u);
+    h->MPripojOblastClick(902);
+    ASSERT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_EQ(pruchozi(*h).size(), 3u);
+}
+
+TEST(OtevreniOblasti, MapsOfTheSeries171To199ForcePreferenceFiveWithoutSavingIt)
+{
+    for (const auto& [cislo, vynucena] : {std::pair{170, false}, {171, true}, {199, true}, {200, false}}) {
+        HlavniOkno h({"901"});
+        {
+            // A copy of map 901 under the number.
+            TStat stat;
+            stat.NactiHlavicky(h.slozka);
+            stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(901));
+            std::unique_ptr<TOblast> o;
+            ASSERT_EQ(stat.NactiOblasti(h.slozka, o), TVysledekOtevreni::Otevreno);
+            o->ID = cislo;
+            o->NastavSoubor(std::to_string(cislo));
+            ASSERT_TRUE(o->UlozOblast(h.slozka));
+        }
+        h.nastaveni->Preference = 2;
+        h.nastaveni->SilaPreference = 3;
+        h.Zobraz();
+        h.Otevri({cislo});
+        ASSERT_TRUE(h->JeOtevrenaMapa()) << cislo;
+        EXPECT_EQ(h.nastaveni->PouzitaPreference(), vynucena ? 5 : 2) << cislo;
+        EXPECT_EQ(h.nastaveni->PouzitaSilaPreference(), vynucena ? 5 : 3) << cislo;
+        bl::IniStore store(testRoot() + "/ulozene.ini");
+        h.nastaveni->Uloz(store);
+        EXPECT_EQ(store.readInt("Trasa", "Preference", -1), 2);
+        EXPECT_EQ(store.readInt("Trasa", "SilaPreference", -1), 3);
+        h->ZavriOblast();
+        EXPECT_EQ(h.nastaveni->PouzitaPreference(), 2);
+        EXPECT_EQ(h.nastaveni->PouzitaSilaPreference(), 3);
+    }
+}
+
+TEST(OtevreniOblasti, AFailedLoadLeavesNoMapAndTheNextOpeningWorks)
+{
+    HlavniOkno h;
+    h.Zobraz();
+    h.Otevri({902});
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    // Listed in the catalogue, gone from the disk.
+    QFile::remove(QString::fromStdString(h.slozka) + "901.obl");
+    bl::ScopedMessageRecorder zpravy;
+    h.Otevri({901});
+    EXPECT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_FALSE(h->JeOtevrenaMapa());
+    EXPECT_FALSE(h->Oblast);
+    EXPECT_FALSE(h->ui.PBMapa->isVisible());
+    EXPECT_FALSE(h->Polozka("BCelaMapa")->isEnabled());
+    EXPECT_FALSE(h->Polozka("MPravitko")->isEnabled());
+    h->BCelaMapaClick();
+    h->BPriblizitMapuClick();
+    h->MPravitkoClick();
+
+    h.Otevri({902});
+    EXPECT_TRUE(h->JeOtevrenaMapa());
+    EXPECT_EQ(h->Oblast->Soubor, "902");
+}
+
+TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
+{
+    HlavniOkno h;
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz(QString::fromStdString(soubor));
+    ASSERT_TRUE(h->Trasa && h->RucniUseky);
+    h->TrasaZmenena = true;
+    {
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(bl::AnswerCancel);
+        h->MPripojOblastClick(902);
+        ASSERT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
+        EXPECT_EQ(h->Oblast->Soubor, "901");
+        EXPECT_TRUE(h->TrasaZmenena);
+    }
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerNo);
+    h->MPripojOblastClick(902);
+    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+}

@@ -1,0 +1,196 @@
+// The map controls, the ruler and the route commands of the main window.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "language/TZpravy.h"
+#include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/Program.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+struct SOtevrenouMapou : ::testing::Test {
+    HlavniOkno h;
+    int kresleni = 0;
+    void SetUp() override
+    {
+        h.Zobraz();
+        h.Otevri({901});
+        ASSERT_TRUE(h->JeOtevrenaMapa());
+        QObject::connect(h.okno.get(), &TForm1::Prekresleno, [this] { ++kresleni; });
+    }
+};
+
+}  // namespace
+
+TEST_F(SOtevrenouMapou, QuickZoomClicksDrawOnceAtTheirCombinedScale)
+{
+    const double pred = h->Mapa->BoduNaStupenX;
+    for (int i = 0; i < 5; ++i) {
+        h->Polozka("BPriblizitMapu")->trigger();
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(kresleni, 0);
+    EXPECT_TRUE(h->TZoomMapa.isActive());
+    QTest::qWait(300);
+    EXPECT_EQ(kresleni, 1);
+    EXPECT_FALSE(h->TZoomMapa.isActive());
+    EXPECT_NEAR(h->Mapa->BoduNaStupenX / pred, std::pow(1.2, 5), 1e-9);
+}
+
+TEST_F(SOtevrenouMapou, ScaleBoxShowsTheChosenScaleAndIgnoresTyping)
+{
+    QComboBox* box = h->ui.CMeritkoMapy;
+    box->setCurrentIndex(5);
+    emit box->activated(5);
+    EXPECT_EQ(kresleni, 1);
+    EXPECT_EQ(box->currentText(), "1:50.000");
+    const double meritko = h->Mapa->BoduNaStupenX;
+    QTest::keyClicks(box->lineEdit(), "123");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), "1:50.000");
+    EXPECT_EQ(h->Mapa->BoduNaStupenX, meritko);
+}
+
+TEST_F(SOtevrenouMapou, PathDensityFromTheMapMenuRedrawsAtOnce)
+{
+    h->Polozka("MHodneCest")->trigger();
+    EXPECT_EQ(h.nastaveni->Detail, 5);
+    EXPECT_EQ(h->Mapa->HustotaCest, 5);
+    EXPECT_TRUE(h->Polozka("MHodneCest")->isChecked());
+    EXPECT_FALSE(h->Polozka("MStredneCest")->isChecked());
+    EXPECT_EQ(kresleni, 1);
+}
+
+TEST_F(SOtevrenouMapou, EverySizeChangeResizesThePicture)
+{
+    for (const QSize& s : {QSize(900, 700), QSize(640, 480), QSize(1000, 620)}) {
+        h->resize(s);
+        QCoreApplication::processEvents();
+        TPanelMapy* panel = h->ui.PBMapa;
+        EXPECT_EQ(panel->Obraz().size(), panel->size() * panel->Skala());
+        EXPECT_EQ(h->Mapa->VystupPravy, panel->Obraz().width());
+        EXPECT_EQ(h->Mapa->VystupDolni, panel->Obraz().height());
+    }
+}
+
+TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
+{
+    h->MPravitkoClick();
+    ASSERT_TRUE(h.pravitko->isVisible());
+    EXPECT_TRUE(h->Polozka("MPravitko")->isChecked());
+    EXPECT_FALSE(h->Polozka("BPravitko")->isEnabled());
+    EXPECT_EQ(h.pravitko->windowTitle(), "Pravitko");
+    TPanelMapy* panel = h->ui.PBMapa;
+    const QPoint body[] = {QPoint(100, 100), QPoint(200, 120), QPoint(220, 220)};
+    for (const QPoint& b : body) {
+        QTest::mouseMove(panel, b);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, b);
+    }
+    QTest::mouseMove(panel, QPoint(300, 300));
+    EXPECT_TRUE(h.pravitko->ui.BKopirovat->isEnabled());
+    saveScreenshot(h.pravitko, "TFPravitko");
+    h->grab().save(artefactDir() + "/hlavni_okno_pravitko.png");
+    h.pravitko->ui.BKopirovat->click();
+    const QStringList radky = QGuiApplication::clipboard()->text().split("\r\n");
+    ASSERT_EQ(radky.size(), 4);  // three lines, each ended
+    EXPECT_TRUE(radky[3].isEmpty());
+    double delka = 0, sirka = 0;
+    h->Mapa->BodNaSouradnice(body[0].x(), body[0].y(), delka, sirka);
+    EXPECT_EQ(radky[0].toStdString(), "\t" + FormatujSouradnici(sirka, true, 2) + "\t" +
+                                           FormatujSouradnici(delka, false, 2));
+    const double d1 = radky[1].section('\t', 0, 0).toDouble();
+    const double d2 = radky[2].section('\t', 0, 0).toDouble();
+    EXPECT_GT(d1, 0);
+    EXPECT_GT(d2, d1);
+    EXPECT_EQ(h->Mapa->Pravitko->Pocet(), 3);
+
+    h.pravitko->close();
+    EXPECT_FALSE(h->Polozka("MPravitko")->isChecked());
+    EXPECT_TRUE(h->Polozka("BPravitko")->isEnabled());
+    EXPECT_EQ(h->Mapa->Pravitko->Pocet(), 0);
+}
+
+TEST(PrikazyTrasy, ReversalGivesTheWindowsTheOneNewRoute)
+{
+    HlavniOkno h;
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz(QString::fromStdString(soubor));
+    ASSERT_TRUE(h->Trasa);
+    TTrasa* dana = nullptr;
+    h->Vstupy.NovaTrasa = [&](TTrasa* t) { dana = t; };
+    h->MPravitkoClick();
+    const TUzel* prvni = h->Trasa->PrvniUzel();
+    const TUzel* posledni = h->Trasa->PosledniUzel();
+    h->Polozka("MOtocitTrasu")->trigger();
+    ASSERT_TRUE(h->Trasa);
+    EXPECT_EQ(dana, h->Trasa.get());
+    EXPECT_EQ(h.pravitko->Trasa, h->Trasa.get());
+    EXPECT_EQ(h->Trasa->PrvniUzel(), posledni);
+    EXPECT_EQ(h->Trasa->PosledniUzel(), prvni);
+    EXPECT_EQ(MistoRadku(h->ui.LVPruchoziMista->topLevelItem(0)), posledni);
+    EXPECT_TRUE(h->TrasaZmenena);
+    EXPECT_TRUE(h->Polozka("MUlozitTrasu")->isEnabled());
+}
+
+TEST(PrikazyTrasy, SavingChecksTheWriteAndKeepsTheRouteChangedOnFailure)
+{
+    HlavniOkno h;
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz(QString::fromStdString(soubor));
+    ASSERT_TRUE(h->Trasa);
+    h->Polozka("MOtocitTrasu")->trigger();
+    // A folder that cannot exist: its parent is a file.
+    writeFileBytes(testRoot() + "/soubor", "x");
+    h->SouborTrasy = testRoot().toStdString() + "/soubor/vylet.t";
+    {
+        bl::ScopedMessageRecorder zpravy;
+        h->Polozka("MUlozitTrasu")->trigger();
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.SouborNeulozen});
+        EXPECT_TRUE(h->TrasaZmenena);
+        EXPECT_TRUE(h->Polozka("MUlozitTrasu")->isEnabled());
+    }
+    h->SouborTrasy = soubor;
+    bl::ScopedMessageRecorder zpravy;
+    h->Polozka("MUlozitTrasu")->trigger();
+    EXPECT_TRUE(zpravy.texts().empty());
+    EXPECT_FALSE(h->TrasaZmenena);
+    EXPECT_FALSE(h->Polozka("MUlozitTrasu")->isEnabled());
+
+    // The map's own save too.
+    h.nastaveni->SlozkaMap = testRoot().toStdString() + "/soubor/";
+    zpravy.clear();
+    EXPECT_FALSE(h->UlozOtevrenouOblast());
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.SouborNeulozen});
+}
+
+TEST(Vyjimky, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
+{
+    bl::ScopedMessageRecorder zpravy;
+    EXPECT_FALSE(DoruciBezVyjimky([]() -> bool { throw std::runtime_error("Soubor je poškozen."); }));
+    EXPECT_FALSE(DoruciBezVyjimky([]() -> bool { throw 42; }));
+    EXPECT_TRUE(DoruciBezVyjimky([] { return true; }));
+    const auto m = zpravy.messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].text, "Soubor je poškozen.");
+    EXPECT_EQ(m[1].text, Zpravy().Form1.NeocekavanaChyba);
+    EXPECT_EQ(m[0].kind, bl::MessageKind::Error);
+}

@@ -1,0 +1,51 @@
+// The main window after edits of the open map.
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include "mainwindow/HlavniOkno.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+// "Save" of the map follows the region's revision: every edit after the
+// last save offers saving, a refresh without an edit does not.
+TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
+{
+    HlavniOkno h({"901"});
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz(QString::fromStdString(soubor));
+    ASSERT_TRUE(h->Trasa);
+    QAction* ulozit = h->Polozka("MUlozitOblast");
+    // Shown as in the edit mode: a hidden action reads as disabled.
+    for (const char* j : {"MUlozitOblast", "MZpet", "MVpred"})
+        h->Polozka(j)->setVisible(true);
+    EXPECT_FALSE(ulozit->isEnabled());
+    EXPECT_FALSE(h->MapaZmenena());
+
+    // A via-point renamed: its caption follows, the places list gets its row.
+    TUzel* misto = MistoRadku(h->ui.LVPruchoziMista->topLevelItem(1));
+    misto->Nazev = "Aaa přejmenované";
+    h->Oblast->ZmenaGrafu();
+    h->PoUpraveUzlu(misto);
+    EXPECT_TRUE(ulozit->isEnabled());
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
+    EXPECT_EQ(h->ui.LVPruchoziMista->topLevelItem(1)->text(0), "Aaa přejmenované");
+    ASSERT_EQ(h->ui.LVMista->topLevelItemCount(), 1);
+    EXPECT_EQ(MistoRadku(h->ui.LVMista->topLevelItem(0)), misto);
+
+    ASSERT_TRUE(h->UlozOtevrenouOblast());
+    EXPECT_FALSE(ulozit->isEnabled());
+    h->PoUpraveHrany();
+    EXPECT_FALSE(ulozit->isEnabled()) << "nothing changed since the save";
+
+    // An edit after the save (an undo is one too) is never lost.
+    h->Oblast->Hrany.Prvni()->Delka += 0.1;
+    h->Oblast->ZmenaGrafu();
+    h->PoUpraveHrany();
+    EXPECT_TRUE(ulozit->isEnabled());
+    EXPECT_TRUE(h->MapaZmenena());
+}

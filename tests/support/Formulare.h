@@ -1,0 +1,72 @@
+#pragma once
+// Driving forms offscreen: act on a modal dialog once it shows, find its
+// controls by name, and keep screenshots. Header only; the test programs of
+// forms link QtWidgets and QtTest already.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <ostream>
+
+#include "support/FormTest.h"
+#include "support/TestSupport.h"
+
+// Readable failures for Qt's texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& s, std::ostream* os)
+{
+    *os << '{' << s.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
+namespace bltest {
+
+// Runs `akce` on the next modal dialog once it is shown and active (a modal
+// dialog other than `krome`, which lets a test act on a dialog that the
+// shown one opens).
+inline void naDialogu(std::function<void(QWidget*)> akce, QWidget* krome = nullptr)
+{
+    QTimer::singleShot(0, [akce, krome]() {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d == krome || !d->isVisible()) {
+            naDialogu(akce, krome);
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        akce(d);
+    });
+}
+
+template <class T>
+T* prvek(const QWidget* d, const char* jmeno)
+{
+    return child<T>(d, QString::fromLatin1(jmeno));
+}
+
+// The screen's dots per inch, as fonts are drawn on it.
+inline int dpiObrazovky(const QWidget* w)
+{
+    return w->logicalDpiY();
+}
+
+// "<name>.png" at 96 dpi, "<name>-144dpi.png" on another screen.
+inline QString souborSnimku(const QWidget* w, const QString& jmeno)
+{
+    const int dpi = dpiObrazovky(w);
+    return artefactDir() + "/" + jmeno + (dpi == 96 ? QString() : QStringLiteral("-%1dpi").arg(dpi)) + ".png";
+}
+
+inline void snimek(QWidget* w, const QString& jmeno)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(souborSnimku(w, jmeno))) << jmeno.toStdString();
+}
+
+}  // namespace bltest

@@ -1,0 +1,73 @@
+#pragma once
+// Small regions for the tests of edit operations, the journal and its replay.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "regions/TOblast.h"
+#include "support/MaleGrafy.h"
+
+namespace bltest {
+
+inline TUzel* misto(TOblast& o, int id, const std::string& nazev, double x, double y, double vyska = 0)
+{
+    return pridejMisto(o.Uzly, id, nazev, vyska, x, y);
+}
+
+// A path from `a` to `b` of `delka` km, linked; profile points (km from a, m)
+// and shape points.
+inline THrana* cesta(TOblast& o, int id, TUzel* a, TUzel* b, double delka,
+                     std::vector<std::pair<double, double>> profil = {},
+                     std::vector<std::pair<double, double>> tvar = {})
+{
+    THrana* h = pridejCestu(o.Hrany, id, a, b, delka);
+    for (auto [x, y] : profil)
+        h->BodyProfilu->Pridej(x, y);
+    for (auto [x, y] : tvar)
+        h->BodyTvaru->Pridej(x, y);
+    return h;
+}
+
+// Every record of the region as its text, sorted: two regions with the same
+// contents give the same list whatever their order.
+inline std::vector<std::string> obsah(TOblast& o)
+{
+    std::vector<std::string> v;
+    for (const TUzel* u : o.Uzly)
+        v.push_back(u->UlozDoTextu());
+    for (const THrana* h : o.Hrany)
+        v.push_back(h->UlozDoTextu());
+    for (const TEntita* e = o.Entity.Prvni(); e; e = o.Entity.Dalsi())
+        v.push_back(e->UlozDoTextu());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Every place's list of paths names paths of the region and every path's
+// ends are places of the region that list it.
+inline bool propojena(TOblast& o)
+{
+    std::vector<const THrana*> hrany(o.Hrany.begin(), o.Hrany.end());
+    std::vector<const TUzel*> uzly(o.Uzly.begin(), o.Uzly.end());
+    const auto maUzel = [&](const TUzel* u) { return std::find(uzly.begin(), uzly.end(), u) != uzly.end(); };
+    const auto maHranu = [&](const THrana* h) { return std::find(hrany.begin(), hrany.end(), h) != hrany.end(); };
+    for (const TUzel* u : uzly)
+        for (const THrana* h : u->HranyUzlu)
+            if (!maHranu(h))
+                return false;
+    for (const THrana* h : hrany)
+        if (!maUzel(h->Uzel1) || !maUzel(h->Uzel2) || !h->Uzel1->HranyUzlu.Obsahuje(h) ||
+            !h->Uzel2->HranyUzlu.Obsahuje(h))
+            return false;
+    return true;
+}
+
+inline std::vector<std::pair<double, double>> body(const TBody& b)
+{
+    std::vector<std::pair<double, double>> v;
+    for (int i = 0; i < b.Pocet(); ++i)
+        v.emplace_back(b.Bod(i)->X, b.Bod(i)->Y);
+    return v;
+}
+
+}  // namespace bltest
