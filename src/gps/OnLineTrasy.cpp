@@ -124,7 +124,9 @@ std::string StahniOnLineTrasu(const std::string& mapa, const std::string& adresa
         bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", zvolena->Nazev), bl::MessageKind::Error);
         return {};
     }
-    const bl::HttpResult r = StahniOnLine(zvolena->AdresaOnline, caSoubor, soubor);
+    // A relative address is the service's own.
+    const QUrl adresa = QUrl(QString::fromStdString(adresaDeniku)).resolved(QUrl(QString::fromStdString(zvolena->AdresaOnline)));
+    const bl::HttpResult r = StahniOnLine(adresa.toString().toStdString(), caSoubor, soubor);
     if (!r.ok) {
         bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", r.error), bl::MessageKind::Error);
         return {};

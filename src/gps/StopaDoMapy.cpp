@@ -13,18 +13,9 @@
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"
+#include "regions/Upravy.h"
 
 namespace {
-
-// A journal line in force: what was undone after the current position goes.
-void zapisUpravu(TOblast& oblast, std::string radek)
-{
-    const size_t pozice = size_t(std::max(oblast.PoziceUprav + 1, 0));
-    if (oblast.Upravy.size() > pozice)
-        oblast.Upravy.resize(pozice);
-    oblast.Upravy.push_back(std::move(radek));
-    oblast.PoziceUprav = int(oblast.Upravy.size()) - 1;
-}
 
 }  // namespace
 
@@ -108,7 +99,7 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
             misto->Nazev = p.Nazev;
             misto->ID = dalsiMisto++;
             oblast.Uzly.VlozPodleNazvu(misto);
-            zapisUpravu(oblast, "VYTVORENI " + misto->UlozDoTextu());
+            oblast.ZapisUpravu(upravy::Vytvoreni(misto->UlozDoTextu()));
             ++v.Mist;
         }
         if (otevrena) {
@@ -124,7 +115,7 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
                 otevrena->IdUzlu2 = misto->ID;
                 otevrena->NastavUzel(2, misto);
                 misto->PridejHranu(otevrena);
-                zapisUpravu(oblast, "VYTVORENI " + otevrena->UlozDoTextu());
+                oblast.ZapisUpravu(upravy::Vytvoreni(otevrena->UlozDoTextu()));
                 ++v.Cest;
             }
             otevrena = nullptr;

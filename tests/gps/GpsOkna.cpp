@@ -1,8 +1,6 @@
 #include "GpsOkna.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +13,7 @@
 #include "gps/TrasaProExport.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
+#include "support/Formulare.h"
 #include "support/TestSupport.h"
 
 namespace gpstest {
@@ -153,16 +152,11 @@ void naDialogu(const QString& jmeno, std::function<void(QWidget*)> akce)
     });
 }
 
-void naDialogu(std::function<void(QWidget*)> akce) { naDialogu(QString(), std::move(akce)); }
-
-void snimek(QWidget* w, const QString& jmeno)
-{
-    QApplication::processEvents();
-    w->grab().save(bltest::artefactDir() + "/" + jmeno + ".png");
-}
+void naDialogu(std::function<void(QWidget*)> akce) { bltest::naDialogu(std::move(akce)); }
 
 void snimekSMapou(const QImage& mapa, QWidget* okno, const QString& jmeno)
 {
+    QApplication::processEvents();
     QImage o = mapa.copy();
     QPainter p(&o);
     const QPixmap s = okno->grab();
@@ -170,37 +164,7 @@ void snimekSMapou(const QImage& mapa, QWidget* okno, const QString& jmeno)
     p.setPen(Qt::darkGray);
     p.drawRect(8, 8, s.width() - 1, s.height() - 1);
     p.end();
-    o.save(bltest::artefactDir() + "/" + jmeno + ".png");
-}
-
-void snimek144(QWidget* w, const QString& jmeno, const std::function<void()>& pred)
-{
-    // What a monitor of 144 pixels per inch does to the window: text 1.5
-    // times as many pixels, and the sizes the window scales by its monitor.
-    const QFont puvodni = w->font();
-    const QSize velikost = w->size();
-    QFont f = puvodni;
-    f.setPointSizeF(f.pointSizeF() * 1.5);
-    w->setFont(f);
-    w->resize(velikost * 3 / 2);
-    std::vector<std::pair<QHeaderView*, std::vector<int>>> sloupce;
-    for (QTreeWidget* s : w->findChildren<QTreeWidget*>()) {
-        std::vector<int> sirky;
-        for (int i = 0; i < s->columnCount(); ++i) {
-            sirky.push_back(s->header()->sectionSize(i));
-            s->header()->resizeSection(i, sirky.back() * 3 / 2);
-        }
-        sloupce.emplace_back(s->header(), std::move(sirky));
-    }
-    if (pred)
-        pred();
-    QApplication::processEvents();
-    snimek(w, jmeno);
-    w->setFont(puvodni);
-    w->resize(velikost);
-    for (auto& [h, sirky] : sloupce)
-        for (size_t i = 0; i < sirky.size(); ++i)
-            h->resizeSection(int(i), sirky[i]);
+    EXPECT_TRUE(o.save(bltest::souborSnimku(okno, jmeno)));
 }
 
 }  // namespace gpstest

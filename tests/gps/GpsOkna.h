@@ -57,11 +57,8 @@ struct HostMapy {
 // the modal dialog of that object name.
 void naDialogu(std::function<void(QWidget*)> akce);
 void naDialogu(const QString& jmeno, std::function<void(QWidget*)> akce);
-// Saves the widget's picture into the test artefacts.
-void snimek(QWidget* w, const QString& jmeno);
-// The picture of the map with the tool window over its top-left corner.
+// The picture of the map with the tool window over its top-left corner,
+// named as bltest::snimek names it ("-144dpi" on the second screen).
 void snimekSMapou(const QImage& mapa, QWidget* okno, const QString& jmeno);
-// The window at 144 dpi: its font 1.5 times as large for the snapshot.
-void snimek144(QWidget* w, const QString& jmeno, const std::function<void()>& pred = {});
 
 }  // namespace gpstest

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "GpsOkna.h"
+#include "support/Formulare.h"
 #include "GpsTest.h"
 #include "gps/Kese.h"
 #include "gps/ui/TFGeocaching.h"
@@ -44,14 +45,13 @@ std::string loc(const std::vector<std::tuple<std::string, std::string, double, d
 struct Okno {
     HostMapy host{700, 500};
     TFGeocaching f;
-    std::vector<QUrl> otevreno;
+    bltest::OpenedUrls otevreno;
     Okno()
     {
         Vzorova& v = Mapa901();
         f.Ikony = &host.ikony;
         f.Zobraz(v.oblast.get(), &host.mapa, &v.stat, nullptr, nullptr, nullptr, nullptr);
         f.ZobrazMapu = [this] { ++host.kresleni; };
-        f.OtevriOdkaz = [this](const QUrl& u) { otevreno.push_back(u); };
     }
     ~Okno()
     {
@@ -110,12 +110,11 @@ TEST(TFGeocaching, ReadingFilesSetsTheChangedFlagOnlyWhenListsCombine)
     const QPoint p = s->visualItemRect(s->topLevelItem(0)).center();
     QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(s->viewport(), Qt::LeftButton, {}, p);
-    ASSERT_EQ(o.otevreno.size(), 2u);
-    EXPECT_EQ(o.otevreno[0].toString(), "https://www.geocaching.com/seek/cache_details.aspx?wp=GC300");
-    EXPECT_EQ(o.otevreno[1].toString(), "https://www.geocaching.com/geocache/GC100");
+    ASSERT_EQ(o.otevreno.urls.size(), 2);
+    EXPECT_EQ(o.otevreno.urls[0].toString(), "https://www.geocaching.com/seek/cache_details.aspx?wp=GC300");
+    EXPECT_EQ(o.otevreno.urls[1].toString(), "https://www.geocaching.com/geocache/GC100");
 
     snimekSMapou(o.host.obraz, &o.f, "TFGeocaching");
-    snimek144(&o.f, "TFGeocaching-144dpi");
 
     // Two files chosen at once mark the list changed, also when it was empty.
     Okno dalsi;

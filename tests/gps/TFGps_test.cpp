@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "GpsOkna.h"
+#include "support/Formulare.h"
 #include "GpsTest.h"
 #include "gps/ui/TFGps.h"
 #include "platform/Colors.h"
@@ -136,7 +137,6 @@ TEST(TFGps, AFileOfTwoTracksARouteAndFiveWaypoints)
     EXPECT_FALSE(body->topLevelItem(0)->text(1).isEmpty());
 
     snimekSMapou(o.host.obraz, &o.f, "TFGps");
-    snimek144(&o.f, "TFGps-144dpi");
 }
 
 TEST(TFGps, AFileThatCannotBeReadIsReportedAndTheOthersLoad)

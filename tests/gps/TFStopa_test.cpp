@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "GpsOkna.h"
+#include "support/Formulare.h"
 #include "GpsTest.h"
 #include "gps/TGpx.h"
 #include "gps/ui/TFGps.h"
@@ -219,17 +221,23 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
     TTrack& t = *g->Stopy->Prvni();
     Vzorova& v = Mapa901();
     TFStopa f;
-    const QString pdf = bltest::freshDir("stopa_tisk") + "/mapa.pdf";
+    const QString slozka = bltest::freshDir("stopa_tisk");
+    const QString pdf = slozka + "/mapa.pdf";
+    QString cil = pdf;
     std::string titulek;
     f.DialogTisku = [&](QPrinter& p, std::string& nadpis) {
         titulek = nadpis;
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
+        p.setOutputFileName(cil);
         p.setResolution(150);
         return true;
     };
     naDialogu([&](QWidget* d) {
         akce(d, "MTiskMapy")->trigger();
+        cil = slozka + "/profil.pdf";
+        akce(d, "MTiskRychlostnihoProfilu")->trigger();
+        cil = slozka + "/statistika.pdf";
+        akce(d, "MTiskStatistiky")->trigger();
         QMetaObject::invokeMethod(d, "reject");
     });
     spust(f, t, v.oblast.get(), &v.stat, false);
@@ -238,6 +246,10 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
     const std::string info = gpstest::spust("pdfinfo '" + pdf.toStdString() + "'", kod);
     ASSERT_EQ(kod, 0) << info;
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    // The statistics page lists what the window shows.
+    const std::string statistika = gpstest::spust("pdftotext '" + (slozka + "/statistika.pdf").toStdString() + "' -", kod);
+    EXPECT_NE(statistika.find("Délka trasy"), std::string::npos) << statistika;
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/profil.pdf"));
     gpstest::spust("pdftoppm -r 40 -png -singlefile '" + pdf.toStdString() + "' '" +
                        (bltest::artefactDir() + "/TFStopa-tisk-mapy").toStdString() + "'",
                    kod);
@@ -288,10 +300,9 @@ TEST(TFStopa, TheGpsWindowOpensItForTheSelectedTrack)
         bodu = body->topLevelItemCount();
         body->topLevelItem(bodu / 2)->setSelected(true);
         body->scrollToItem(body->topLevelItem(bodu / 2));
-        snimek(d, "TFStopa");
-        snimek144(d, "TFStopa-144dpi");
+        bltest::snimek(d, "TFStopa");
         prvek<QTabBar>(d, "TSTrasa")->setCurrentIndex(1);
-        snimek(d, "TFStopa-statistika");
+        bltest::snimek(d, "TFStopa-statistika");
         body->clearSelection();
         body->topLevelItem(0)->setSelected(true);
         akce(d, "MOdstranitBod")->trigger();

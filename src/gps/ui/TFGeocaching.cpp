@@ -308,11 +308,7 @@ void TFGeocaching::BWebClick()
     // A link from a file opens only as a web page.
     if (odkaz.empty() || !JeWebovaAdresa(odkaz))
         return;
-    const QUrl url(QString::fromStdString(odkaz).trimmed());
-    if (OtevriOdkaz)
-        OtevriOdkaz(url);
-    else
-        QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(odkaz).trimmed()));
 }
 
 void TFGeocaching::VyberKes(const TWpt* kes)

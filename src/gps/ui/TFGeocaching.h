@@ -21,7 +21,6 @@ class ProgressSink;
 }  // namespace bl
 class QAction;
 class QTreeWidgetItem;
-class QUrl;
 class TMapa;
 class TOblast;
 class TStat;
@@ -47,8 +46,6 @@ public:
     const TPiktogramy* Ikony = nullptr;
     // Shows the map picture after the window drew into the map view.
     std::function<void()> ZobrazMapu;
-    // Opens a cache's page; empty: the desktop's browser.
-    std::function<void(const QUrl& adresa)> OtevriOdkaz;
 
     void Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka, QAction* tlacitko,
                 bl::ProgressSink* prubeh);

@@ -268,6 +268,11 @@ void TFGps::ThreadTerminated()
     emit NacteniSkonceno();
 }
 
+int TFGps::PocetRadku() const
+{
+    return ui_->LVTracks->topLevelItemCount() + ui_->LVRoutes->topLevelItemCount() + ui_->LVWpts->topLevelItemCount();
+}
+
 QTreeWidget* TFGps::SeznamZalozky(int zalozka) const
 {
     return zalozka == ZalozkaStopy ? ui_->LVTracks : zalozka == ZalozkaTrasy ? ui_->LVRoutes : ui_->LVWpts;
@@ -370,9 +375,7 @@ void TFGps::BOdstranitClick()
         s->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
         r->setSelected(true);
     }
-    ui_->BNovy->setEnabled(ui_->LVTracks->topLevelItemCount() + ui_->LVRoutes->topLevelItemCount()
-                               + ui_->LVWpts->topLevelItemCount()
-                           > 0);
+    ui_->BNovy->setEnabled(PocetRadku() > 0);
     ObnovZalozky();
 }
 

@@ -100,6 +100,8 @@ public:
     // when it does not exist). While a load runs nothing happens (true).
     bool OtevriSoubory(const std::string& soubor);
     bool Nacita() const { return nacitani_ != nullptr; }
+    // Rows of the three lists together.
+    int PocetRadku() const;
 
     // The main window opened other maps, or closes them: the window takes
     // the new objects, or lets them go and closes.

@@ -37,8 +37,8 @@
 #include "routes/TTrasa.h"
 #include "routing/ModelJizdy.h"
 #include "routing/TProfil.h"
-#include "routing/TProfilIkony.h"
 #include "routing/Tabulka.h"
+#include "routing/ui/TiskTrasy.h"
 #include "settings/TFNast.h"
 #include "ui_TFStopa.h"
 
@@ -73,6 +73,7 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setMenuBar(ui_->Menu);
+    NastavVelikost(this, {582, 492}, {400, 300});
     ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
     ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
     ui_->TSTrasa->setShape(QTabBar::RoundedSouth);
@@ -105,7 +106,6 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     // The web page and picture exports come with the export dialogs.
     ui_->MExportHtml->setEnabled(false);
     ui_->MExportObr->setEnabled(false);
-    ui_->MTiskStatistiky->setEnabled(false);
 
     TPuntik.setInterval(300);
     connect(&TPuntik, &QTimer::timeout, this, &TFStopa::TPuntikTimer);
@@ -123,6 +123,7 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     connect(ui_->MTiskMapy, &QAction::triggered, this, &TFStopa::MTiskMapyClick);
     connect(ui_->MTiskVyskovehoProfilu, &QAction::triggered, this, [this] { MTiskProfiluClick(false); });
     connect(ui_->MTiskRychlostnihoProfilu, &QAction::triggered, this, [this] { MTiskProfiluClick(true); });
+    connect(ui_->MTiskStatistiky, &QAction::triggered, this, &TFStopa::MTiskStatistikyClick);
     connect(ui_->MZavrit, &QAction::triggered, this, &QDialog::reject);
     connect(ui_->MWptsPodleCasu, &QAction::triggered, this, &TFStopa::MWptsPodleCasuClick);
     connect(ui_->MWptsPodlePolohy, &QAction::triggered, this, &TFStopa::MWptsPodlePolohyClick);
@@ -242,6 +243,7 @@ void TFStopa::VykresliProfil(bool statistiky)
     if (!t || t->PocetUzlu() < 2) {
         ui_->IProfil->hide();
         ui_->LVStatistika->clear();
+        statistika_ = TTabulka();
         profil_.reset();
         return;
     }
@@ -271,6 +273,9 @@ void TFStopa::VykresliProfil(bool statistiky)
 
     QImage obraz(std::max(profil_->Sirka() + okraj, 1), std::max(profil_->Vyska() + okraj, 1), QImage::Format_RGB32);
     obraz.fill(Qt::white);
+    // The profile scales its fonts by the monitor itself: the picture is 96 dpi.
+    obraz.setDotsPerMeterX(3780);
+    obraz.setDotsPerMeterY(3780);
     {
         QPainter p(&obraz);
         TPlatno platno(p, TDruhPlatna::Obrazovka);
@@ -286,12 +291,12 @@ void TFStopa::VykresliProfil(bool statistiky)
     ui_->IProfil->show();
 
     if (statistiky) {
-        TTabulka tabulka;
-        VytvorItinerar(*t, nullptr, *nazvy_, nullptr, tabulka, n.Nepojmenovane, false, n.ZapisPolohy, prubeh_.get(),
-                       20);
+        statistika_ = TTabulka();
+        VytvorItinerar(*t, nullptr, *nazvy_, nullptr, statistika_, n.Nepojmenovane, false, n.ZapisPolohy,
+                       prubeh_.get(), 20);
         QTreeWidget* s = ui_->LVStatistika;
         s->clear();
-        for (const TRadek& r : tabulka.Radky) {
+        for (const TRadek& r : statistika_.Radky) {
             auto* radek = new QTreeWidgetItem({QString::fromStdString(r.Bunka(0)), QString::fromStdString(r.Bunka(1))});
             if (r.Ikona >= 0 && r.Ikona < ikonyStatistiky_->Pocet())
                 radek->setIcon(0, QIcon(QPixmap::fromImage(ikonyStatistiky_->Obrazek(r.Ikona))));
@@ -479,7 +484,7 @@ void TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
     TPlatno platno(p, TDruhPlatna::Tiskarna);
     const int w = platno.Sirka();
     const int h = platno.Vyska();
-    TZobrazeniMapy z = Zobrazeni;
+    TZobrazeniMapy z = ZobrazeniMapy ? ZobrazeniMapy() : TZobrazeniMapy{};
     if (!z.Pismo)
         z.Pismo = &Nastaveni().FontMapy;
     z.PrehledOblasti = z.RezimUprav = z.ZobrazovatOznaceni = z.Media = z.AdresaWebu = false;
@@ -507,30 +512,17 @@ void TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
 
 void TFStopa::TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni)
 {
-    const TTrasa* t = rychlostni ? rychlostni_.get() : vyskova_.get();
-    if (!t)
-        return;
-    const TFNast& n = Nastaveni();
-    tiskarna.setDocName(QString::fromStdString(TitulekTisku(titulek)));
-    QPainter p;
-    if (!p.begin(&tiskarna))
-        return;
-    TPlatno platno(p, TDruhPlatna::Tiskarna);
-    TProfil profil;
-    profil.NastavVolby(n.CykloZnaceniProfil, n.PesiZnaceniProfil, n.Nazev, n.CyklisteVitaniProfil, false, n.TypCesty,
-                       n.Krivka, n.PodkladNazvuProfil, nullptr, false, false, false, false);
-    profil.NastavBarvy(false, 0xFFFFFF, 0xFFFFFF, false, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0, barva(n.BarvaKrivky),
-                       barva(n.BarvaPodkladuNazvuProfil));
-    profil.NastavPlatno(&platno, nullptr, true, true, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, nullptr, 1.0, 1.0,
-                        prubeh_.get());
-    const bool nasirku = platno.Sirka() > platno.Vyska();
-    const double w = 0.9 * platno.Sirka();
-    const double h = (nasirku ? 0.4 : 0.2) * platno.Vyska();
-    profil.Spocitej(t, w, h, n.HodnotaMinY, n.HodnotaMaxY);
-    static const TIkonyMistProfilu ikony(16);
-    profil.VykresliProTisk(&ikony, int(std::lround(w)), int(std::lround(h)), n.PoznMist, n.PoznCest, 100);
-    p.end();
+    if (const TTrasa* t = rychlostni ? rychlostni_.get() : vyskova_.get())
+        ::TiskniProfil(tiskarna, *t, Nastaveni(), titulek, prubeh_.get());
     ui_->Progress->setValue(0);
+}
+
+void TFStopa::MTiskStatistikyClick()
+{
+    QPrinter tiskarna(QPrinter::HighResolution);
+    std::string titulek = NazevStopy();
+    if (SpustDialogTisku(tiskarna, titulek))
+        TiskniStatistiku(tiskarna, titulek, statistika_);
 }
 
 void TFStopa::PrevedNaMistaACestyClick()

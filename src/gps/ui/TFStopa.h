@@ -15,6 +15,7 @@
 
 #include "gps/PrevodStopy.h"
 #include "map/TMapa.h"
+#include "routing/Tabulka.h"
 
 namespace Ui {
 class TFStopa;
@@ -48,8 +49,9 @@ public:
                 bool administrace, const TParametryRychlosti* rychlost, bool& smazanBod, bool& vytvorenaMista,
                 bool& zmenenoNastaveni);
 
-    // What the map print draws with: the main window's display options.
-    TZobrazeniMapy Zobrazeni;
+    // What the map print draws with: the main window's display options
+    // (empty: the view's defaults with the settings' map font).
+    std::function<TZobrazeniMapy()> ZobrazeniMapy;
     // The GPX options dialog of the program; null: one of the window's own.
     TFExportGPX* MoznostiGpx = nullptr;
     // The print dialog before each printout: chooses the printer and the
@@ -92,6 +94,7 @@ private:
     void MUlozitJakoClick();
     void MTiskMapyClick();
     void MTiskProfiluClick(bool rychlostni);
+    void MTiskStatistikyClick();
     void PrevedNaMistaACestyClick();
     void PriblizProfil();
     void OddalProfil();
@@ -111,6 +114,7 @@ private:
     TTrasaZeStopy vyskova_;
     TTrasaZeStopy rychlostni_;
     std::unique_ptr<TProfil> profil_;
+    TTabulka statistika_;  // what LVStatistika shows
     bool mysNadProfilem_ = false;
     bool smazanBod_ = false;
     bool vytvorenaMista_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "language/TZpravy.h"
+#include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -71,6 +72,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FOblast = new TFOblast(hlavni.get());
         new TFPravitko(hlavni.get());
         FZprava = new TFZprava(hlavni.get());
+        PripojOknaGps(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

@@ -669,6 +669,8 @@ void TForm1::NactiNastaveni()
     const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
+    if (Vstupy.NactiStavOken)
+        Vstupy.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
     ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
@@ -737,6 +739,8 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
+    if (Vstupy.UlozStavOken)
+        Vstupy.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && Oblast)
         stav.ZapisText(s, "OtevrenaOblast", Oblast->Soubor);
