@@ -69,4 +69,13 @@ TEST(ExportCsv, ColumnsNamesAndASpreadsheetReadingItBack)
     EXPECT_EQ(r[2].substr(0, 3), "9 |");
     EXPECT_NE(r[2].find("|Lesní|"), std::string::npos) << r[2];
     EXPECT_EQ(r[3].substr(0, 6), "9 Bor|");
+
+    // Unnamed places hidden: each row still takes its own place, not the
+    // route's place of the same number.
+    TTabulka bezNepojmenovanych, st2;
+    VytvorItinerar(*trasa, &bezNepojmenovanych, nazvy, nullptr, st2, false, false, 0);
+    ASSERT_EQ(bezNepojmenovanych.PocetRadku(), 2);
+    std::vector<std::string> r2;
+    TextNaRadky(TextCsvItinerare(bezNepojmenovanych, sloupce(bezNepojmenovanych, {s::Nazev}), nazvy), r2);
+    EXPECT_EQ(r2, (std::vector<std::string>{"NÁZEV;\r", "Ústí;\r", "Bor;\r"}));
 }

@@ -21,16 +21,9 @@
 #include "support/FileFailures.h"
 
 using namespace gpstest;
+using bltest::prvek;
 
 namespace {
-
-template <class T>
-T* prvek(QWidget* w, const char* jmeno)
-{
-    T* p = w->findChild<T*>(jmeno);
-    EXPECT_TRUE(p) << jmeno;
-    return p;
-}
 
 std::string loc(const std::vector<std::tuple<std::string, std::string, double, double, std::string>>& kese)
 {

@@ -24,16 +24,9 @@
 #include "support/TestServers.h"
 
 using namespace gpstest;
+using bltest::prvek;
 
 namespace {
-
-template <class T>
-T* prvek(QWidget* w, const char* jmeno)
-{
-    T* p = w->findChild<T*>(jmeno);
-    EXPECT_TRUE(p) << jmeno;
-    return p;
-}
 
 QStringList zalozky(QWidget* w)
 {

@@ -28,16 +28,9 @@
 #include "support/TestSupport.h"
 
 using namespace gpstest;
+using bltest::prvek;
 
 namespace {
-
-template <class T>
-T* prvek(QWidget* w, const char* jmeno)
-{
-    T* p = w->findChild<T*>(jmeno);
-    EXPECT_TRUE(p) << jmeno;
-    return p;
-}
 
 QAction* akce(QWidget* w, const char* jmeno) { return prvek<QAction>(w, jmeno); }
 

@@ -1,6 +1,9 @@
 #include "gps/ui/SeznamyGps.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QProgressBar>
 #include <QScreen>
@@ -11,6 +14,7 @@
 #include <cstdio>
 
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/FiltrSouboru.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 
@@ -133,6 +137,59 @@ QString TextVysky(double vyska)
     if (vyska == 0)
         return {};
     return QString::fromStdString(bl::formatInt(bl::roundHalfAway(vyska)));
+}
+
+QStringList VyberSoubory(QWidget* rodic, const char* titulek, const char* filtr, QString& slozka, bool vice)
+{
+    QFileDialog od(rodic, QString::fromUtf8(titulek), slozka);
+    od.setObjectName("OD");
+    od.setFileMode(vice ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    od.setNameFilters(FiltrySouboru(filtr));
+    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+        return {};
+    slozka = QFileInfo(od.selectedFiles().first()).absolutePath();
+    return od.selectedFiles();
+}
+
+QString VyberSouborKUlozeni(QWidget* rodic, const char* titulek, const char* filtr, const QString& nabidnuty,
+                            QString& slozka, int* zvolenyFiltr)
+{
+    const QStringList filtry = FiltrySouboru(filtr);
+    QFileDialog sd(rodic, QString::fromUtf8(titulek), slozka);
+    sd.setObjectName("SD");
+    sd.setAcceptMode(QFileDialog::AcceptSave);
+    sd.setFileMode(QFileDialog::AnyFile);
+    sd.setNameFilters(filtry);
+    if (!nabidnuty.isEmpty())
+        sd.selectFile(nabidnuty);
+    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
+        return {};
+    const QString soubor = sd.selectedFiles().first();
+    slozka = QFileInfo(soubor).absolutePath();
+    if (zvolenyFiltr)
+        *zvolenyFiltr = std::max(int(filtry.indexOf(sd.selectedNameFilter())) + 1, 1);
+    return soubor;
+}
+
+bool KlavesaOkna(QWidget* okno, const QEvent* udalost, bool seznam, const std::function<void()>& otevrit,
+                 const std::function<void()>& odstranit)
+{
+    if (udalost->type() != QEvent::KeyPress)
+        return false;
+    const int klavesa = static_cast<const QKeyEvent*>(udalost)->key();
+    if (klavesa == Qt::Key_Escape) {
+        okno->close();
+        return true;
+    }
+    if (seznam && klavesa == Qt::Key_Insert) {
+        otevrit();
+        return true;
+    }
+    if (seznam && klavesa == Qt::Key_Delete) {
+        odstranit();
+        return true;
+    }
+    return false;
 }
 
 int TPrubehLiskou::position() const { return liska_->value(); }

@@ -11,6 +11,7 @@
 
 #include "platform/Progress.h"
 
+class QEvent;
 class QProgressBar;
 class QTreeWidget;
 class QWidget;
@@ -62,6 +63,21 @@ int Ppi(const QWidget* okno);
 // minimum size, scaled to its monitor and never below what its layout
 // needs (texts of another font or language may be wider).
 void NastavVelikost(QWidget* okno, QSize velikost, QSize minimum);
+
+// The file dialogs of the GPS windows and commands (object names "OD" and
+// "SD", filters in the form "Text (*.x)|*.x|..."). `slozka` is the initial
+// folder and becomes that of the chosen file. Empty when cancelled.
+QStringList VyberSoubory(QWidget* rodic, const char* titulek, const char* filtr, QString& slozka, bool vice);
+// The save dialog asks before overwriting; `filtr` (1-based, may be null)
+// receives the filter chosen.
+QString VyberSouborKUlozeni(QWidget* rodic, const char* titulek, const char* filtr, const QString& nabidnuty,
+                            QString& slozka, int* zvolenyFiltr = nullptr);
+
+// The keys of the GPS windows: Esc closes the window (`okno`); in a list
+// (`seznam` true for the watched object) Insert opens files, Delete removes
+// rows. True when the key was taken.
+bool KlavesaOkna(QWidget* okno, const QEvent* udalost, bool seznam, const std::function<void()>& otevrit,
+                 const std::function<void()>& odstranit);
 
 // A progress bar as long operations see it.
 class TPrubehLiskou : public bl::ProgressSink {

@@ -1,34 +1,18 @@
 #include "gps/ui/SouboryTras.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 
 #include "gps/Soubory.h"
 #include "language/TZpravy.h"
 #include "model/Konstanty.h"
 #include "model/Slozky.h"
-#include "model/ui/FiltrSouboru.h"
+#include "gps/ui/SeznamyGps.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 namespace {
-
-// A save dialog that asks before overwriting; the chosen file, or empty.
-QString ulozit(QWidget* rodic, const char* titulek, const char* filtr, const std::string& nazev, QString& slozka)
-{
-    QFileDialog sd(rodic, QString::fromUtf8(titulek), slozka);
-    sd.setObjectName("SD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(FiltrySouboru(filtr));
-    sd.selectFile(QString::fromStdString(nazev));
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
-        return {};
-    const QString soubor = sd.selectedFiles().first();
-    slozka = QFileInfo(soubor).absolutePath();
-    return soubor;
-}
 
 bool maCestu(const TTrasa& t)
 {
@@ -55,8 +39,10 @@ TVysledekUlozeni UlozTrasuDoSouboru(QWidget* rodic, TOblast& oblast, const TTras
 {
     if (!souborTrasy.empty() && QFileInfo(QString::fromStdString(souborTrasy)).absoluteDir().exists())
         slozka = QFileInfo(QString::fromStdString(souborTrasy)).absolutePath();
-    const QString zvoleny = ulozit(rodic, "Uložit trasu do souboru", "Samostatné trasy (*.t)|*.t",
-                                   UpravNazevSouboru(NazevTrasy(trasa, souborTrasy)), slozka);
+    const QString zvoleny =
+        seznamygps::VyberSouborKUlozeni(rodic, "Uložit trasu do souboru", "Samostatné trasy (*.t)|*.t",
+                                        QString::fromStdString(UpravNazevSouboru(NazevTrasy(trasa, souborTrasy))),
+                                        slozka);
     if (zvoleny.isEmpty())
         return TVysledekUlozeni::Zruseno;
     const std::string cil = SPriponou(zvoleny.toStdString(), ".t");
@@ -76,23 +62,18 @@ std::string TitulekSTrasou(const std::string& nazevOblasti, bool jednaMapa, cons
 
 std::string VyberSouborTrasy(QWidget* rodic, QString& slozka)
 {
-    QFileDialog od(rodic, QString::fromUtf8("Otevřít trasu ze souboru"), slozka);
-    od.setObjectName("OD");
-    od.setFileMode(QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru("Samostatné trasy (*.t???;*.t)|*.t???;*.t"));
-    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
-        return {};
-    const QString soubor = od.selectedFiles().first();
-    slozka = QFileInfo(soubor).absolutePath();
-    return soubor.toStdString();
+    const QStringList zvoleny = seznamygps::VyberSoubory(rodic, "Otevřít trasu ze souboru",
+                                                         "Samostatné trasy (*.t???;*.t)|*.t???;*.t", slozka, false);
+    return zvoleny.isEmpty() ? std::string() : zvoleny.first().toStdString();
 }
 
 TVysledekUlozeni ExportujItinerarDoCsv(QWidget* rodic, const TTabulka& itinerar,
                                        const std::vector<TSloupecCsv>& sloupce, const TNazvyKonstant& nazvy,
                                        const std::string& nazevTrasy, QString& slozka)
 {
-    const QString zvoleny =
-        ulozit(rodic, "Export trasy do CSV", "CSV soubor (*.csv)|*.csv", UpravNazevSouboru(nazevTrasy), slozka);
+    const QString zvoleny = seznamygps::VyberSouborKUlozeni(rodic, "Export trasy do CSV", "CSV soubor (*.csv)|*.csv",
+                                                            QString::fromStdString(UpravNazevSouboru(nazevTrasy)),
+                                                            slozka);
     if (zvoleny.isEmpty())
         return TVysledekUlozeni::Zruseno;
     if (!UlozCsvItinerare(SPriponou(zvoleny.toStdString(), ".csv"), itinerar, sloupce, nazvy)) {

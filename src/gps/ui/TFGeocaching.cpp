@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -16,7 +14,6 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
-#include "model/ui/FiltrSouboru.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -111,13 +108,9 @@ bool TFGeocaching::NactiSoubor(const std::string& soubor)
             return false;
         return NactiSoubory({QString::fromStdString(soubor)});
     }
-    QFileDialog od(this, QString::fromUtf8(TitulekOtevreni), AdresarOtevreni);
-    od.setObjectName("OD");
-    od.setFileMode(QFileDialog::ExistingFiles);
-    od.setNameFilters(FiltrySouboru(FiltrOtevreni));
-    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
-        return false;
-    return NactiSoubory(od.selectedFiles());
+    QString slozka = AdresarOtevreni;
+    const QStringList zvolene = VyberSoubory(this, TitulekOtevreni, FiltrOtevreni, slozka, true);
+    return !zvolene.isEmpty() && NactiSoubory(zvolene);
 }
 
 bool TFGeocaching::NactiSoubory(const QStringList& soubory)
@@ -173,17 +166,12 @@ bool TFGeocaching::NactiSoubory(const QStringList& soubory)
 
 bool TFGeocaching::UlozSoubor()
 {
-    const QStringList filtry = FiltrySouboru(FiltrUlozeni);
-    QFileDialog sd(this, QString::fromUtf8(TitulekUlozeni), AdresarUlozeni);
-    sd.setObjectName("SD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(filtry);
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
+    int filtr = 1;
+    const QString zvoleny = VyberSouborKUlozeni(this, TitulekUlozeni, FiltrUlozeni, {}, AdresarUlozeni, &filtr);
+    if (zvoleny.isEmpty())
         return false;
-    const bool loc = filtry.indexOf(sd.selectedNameFilter()) != 1;
-    const std::string soubor = SPriponou(sd.selectedFiles().first().toStdString(), loc ? ".loc" : ".gpx");
-    AdresarUlozeni = QFileInfo(QString::fromStdString(soubor)).absolutePath();
+    const bool loc = filtr != 2;
+    const std::string soubor = SPriponou(zvoleny.toStdString(), loc ? ".loc" : ".gpx");
     std::vector<const TWpt*> kese;
     for (QTreeWidgetItem* r : Radky(ui_->LVKese))
         kese.push_back(Objekt<TWpt>(r));
@@ -347,23 +335,8 @@ void TFGeocaching::Serad(int sloupec)
 
 bool TFGeocaching::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (udalost->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(udalost);
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (objekt == ui_->LVKese) {
-            if (k->key() == Qt::Key_Insert) {
-                NactiSoubor({});
-                return true;
-            }
-            if (k->key() == Qt::Key_Delete) {
-                BOdstranitClick();
-                return true;
-            }
-        }
-    }
+    if (KlavesaOkna(this, udalost, objekt == ui_->LVKese, [this] { NactiSoubor({}); }, [this] { BOdstranitClick(); }))
+        return true;
     return QDialog::eventFilter(objekt, udalost);
 }
 

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include "gps/model/TTrack.h"
@@ -15,7 +13,6 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
-#include "model/ui/FiltrSouboru.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
@@ -136,15 +133,11 @@ bool TFGps::OtevriSoubory(const std::string& soubor)
         return true;
     std::vector<std::string> soubory;
     if (soubor.empty()) {
-        QFileDialog od(this, QString::fromUtf8(TitulekOtevreni), AdresarOtevreni);
-        od.setObjectName("OD");
-        od.setFileMode(QFileDialog::ExistingFiles);
-        od.setNameFilters(FiltrySouboru(FiltrOtevreni));
-        if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+        const QStringList zvolene = VyberSoubory(this, TitulekOtevreni, FiltrOtevreni, AdresarOtevreni, true);
+        if (zvolene.isEmpty())
             return false;
-        for (const QString& s : od.selectedFiles())
+        for (const QString& s : zvolene)
             soubory.push_back(s.toStdString());
-        AdresarOtevreni = QFileInfo(od.selectedFiles().first()).absolutePath();
     } else {
         if (!QFileInfo(QString::fromStdString(soubor)).isFile())
             return false;
@@ -482,23 +475,9 @@ void TFGps::SeradSeznam(QTreeWidget* seznam, int sloupec)
 
 bool TFGps::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (udalost->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(udalost);
-        if (k->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        if (qobject_cast<QTreeWidget*>(objekt)) {
-            if (k->key() == Qt::Key_Insert) {
-                OtevriSoubory({});
-                return true;
-            }
-            if (k->key() == Qt::Key_Delete) {
-                BOdstranitClick();
-                return true;
-            }
-        }
-    }
+    if (KlavesaOkna(this, udalost, qobject_cast<QTreeWidget*>(objekt) != nullptr, [this] { OtevriSoubory({}); },
+                    [this] { BOdstranitClick(); }))
+        return true;
     return QDialog::eventFilter(objekt, udalost);
 }
 

@@ -1,6 +1,5 @@
 #include "gps/ui/TFStopa.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,7 +25,6 @@
 #include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
-#include "model/ui/FiltrSouboru.h"
 #include "model/Piktogramy.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
@@ -426,18 +424,11 @@ void TFStopa::MOdstranitBodClick()
 
 void TFStopa::MUlozitJakoClick()
 {
-    const QStringList filtry = FiltrySouboru(FiltrUlozeni);
-    QFileDialog sd(this, QString::fromUtf8(TitulekUlozeni), AdresarUlozeni);
-    sd.setObjectName("SD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(filtry);
-    sd.selectFile(QString::fromStdString(stopa_->Soubor));
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
+    int format = 1;
+    const QString soubor = VyberSouborKUlozeni(this, TitulekUlozeni, FiltrUlozeni,
+                                               QString::fromStdString(stopa_->Soubor), AdresarUlozeni, &format);
+    if (soubor.isEmpty())
         return;
-    const QString soubor = sd.selectedFiles().first();
-    AdresarUlozeni = QFileInfo(soubor).absolutePath();
-    const int format = std::max(int(filtry.indexOf(sd.selectedNameFilter())) + 1, 1);
     std::unique_ptr<TFExportGPX> vlastni;
     TFExportGPX* moznosti = MoznostiGpx;
     if (!moznosti) {
