@@ -33,6 +33,14 @@ Vzorova& Mapa901()
     return *m;
 }
 
+int Krizovatka(const TOblast& oblast)
+{
+    for (const TUzel* u : oblast.Uzly)
+        if (u->PocetHran() >= 3 && !u->Nazev.empty())
+            return u->ID;
+    return 0;
+}
+
 std::unique_ptr<TTrasa> TrasaPoCestach(TOblast& oblast, int start, int useku)
 {
     auto t = std::make_unique<TTrasa>();

@@ -30,6 +30,9 @@ struct Vzorova {
 };
 Vzorova& Mapa901();
 
+// The id of the first named place of the region where three paths meet.
+int Krizovatka(const TOblast& oblast);
+
 // A route of `useku` legs along the paths of the region from its place
 // `start` (id), never taking a path twice; the caller owns the route (not
 // its places and paths).

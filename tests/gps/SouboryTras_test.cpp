@@ -32,20 +32,12 @@ void napis(const QString& jmeno)
     });
 }
 
-int krizovatka(TOblast& o)
-{
-    for (TUzel* u : o.Uzly)
-        if (u->PocetHran() >= 3 && !u->Nazev.empty())
-            return u->ID;
-    return 0;
-}
-
 }  // namespace
 
 TEST(SouboryTras, SavingARouteFileAndTheCaption)
 {
     Vzorova& v = Mapa901();
-    const std::unique_ptr<TTrasa> t = TrasaPoCestach(*v.oblast, krizovatka(*v.oblast), 4);
+    const std::unique_ptr<TTrasa> t = TrasaPoCestach(*v.oblast, Krizovatka(*v.oblast), 4);
     const QString slozka = bltest::freshDir("soubory_tras");
     bl::ScopedMessageRecorder zpravy;
     QString sd = slozka;
@@ -88,7 +80,7 @@ TEST(SouboryTras, ARouteFileOfTwoMapsJoinsThemWhileOneIsOpen)
     std::unique_ptr<TOblast> obe;
     ASSERT_EQ(spojene.NactiOblasti(slozka, obe), TVysledekOtevreni::Otevreno);
     ASSERT_EQ(obe->Soubor, "901;902");
-    const std::unique_ptr<TTrasa> t = TrasaPoCestach(*obe, krizovatka(*obe), 6);
+    const std::unique_ptr<TTrasa> t = TrasaPoCestach(*obe, Krizovatka(*obe), 6);
     const std::string soubor = bltest::freshDir("dve_mapy").toStdString() + "/dve.t";
     ASSERT_TRUE(ZapisTrasuDoSouboru(*obe, *t, soubor));
 

@@ -72,12 +72,7 @@ struct Okno {
 std::unique_ptr<TTrasa> jizda(int useku)
 {
     Vzorova& v = Mapa901();
-    int start = 0;
-    for (TUzel* u : v.oblast->Uzly)
-        if (u->PocetHran() >= 3 && !u->Nazev.empty()) {
-            start = u->ID;
-            break;
-        }
+    const int start = Krizovatka(*v.oblast);
     return TrasaPoCestach(*v.oblast, start, useku);
 }
 

@@ -272,12 +272,7 @@ TEST(TFStopa, TheGpsWindowOpensItForTheSelectedTrack)
 {
     HostMapy host(600, 400);
     Vzorova& v = Mapa901();
-    int start = 0;
-    for (TUzel* u : v.oblast->Uzly)
-        if (u->PocetHran() >= 3 && !u->Nazev.empty()) {
-            start = u->ID;
-            break;
-        }
+    const int start = Krizovatka(*v.oblast);
     const std::unique_ptr<TTrasa> trasa = TrasaPoCestach(*v.oblast, start, 14);
     TFGps gps;
     gps.Zobraz(v.oblast.get(), &host.mapa, &v.stat, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &host.ikony,

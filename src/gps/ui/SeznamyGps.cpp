@@ -1,5 +1,6 @@
 #include "gps/ui/SeznamyGps.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -190,6 +191,16 @@ bool KlavesaOkna(QWidget* okno, const QEvent* udalost, bool seznam, const std::f
         return true;
     }
     return false;
+}
+
+void OznacOtevreni(QAction* polozka, QAction* tlacitko, bool otevreno)
+{
+    if (polozka) {
+        polozka->setCheckable(true);
+        polozka->setChecked(otevreno);
+    }
+    if (tlacitko)
+        tlacitko->setEnabled(!otevreno);
 }
 
 int TPrubehLiskou::position() const { return liska_->value(); }

@@ -11,6 +11,7 @@
 
 #include "platform/Progress.h"
 
+class QAction;
 class QEvent;
 class QProgressBar;
 class QTreeWidget;
@@ -78,6 +79,10 @@ QString VyberSouborKUlozeni(QWidget* rodic, const char* titulek, const char* fil
 // rows. True when the key was taken.
 bool KlavesaOkna(QWidget* okno, const QEvent* udalost, bool seznam, const std::function<void()>& otevrit,
                  const std::function<void()>& odstranit);
+
+// The main window's command of a tool window while the window is shown:
+// its menu item checked, its tool button disabled; back when it hides.
+void OznacOtevreni(QAction* polozka, QAction* tlacitko, bool otevreno);
 
 // A progress bar as long operations see it.
 class TPrubehLiskou : public bl::ProgressSink {

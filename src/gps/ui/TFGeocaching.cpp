@@ -69,12 +69,7 @@ void TFGeocaching::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTras
     Polozka = polozka;
     Tlacitko = tlacitko;
     Prubeh = prubeh;
-    if (Polozka) {
-        Polozka->setCheckable(true);
-        Polozka->setChecked(true);
-    }
-    if (Tlacitko)
-        Tlacitko->setEnabled(false);
+    OznacOtevreni(Polozka, Tlacitko, true);
     show();
     raise();
 }
@@ -342,10 +337,7 @@ bool TFGeocaching::eventFilter(QObject* objekt, QEvent* udalost)
 
 void TFGeocaching::hideEvent(QHideEvent* udalost)
 {
-    if (Polozka)
-        Polozka->setChecked(false);
-    if (Tlacitko)
-        Tlacitko->setEnabled(true);
+    OznacOtevreni(Polozka, Tlacitko, false);
     QDialog::hideEvent(udalost);
 }
 

@@ -117,12 +117,7 @@ void TFGps::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* tras
     Prubeh = prubeh;
     Ikony = ikony;
     Nazvy = nazvy;
-    if (PolozkaGps) {
-        PolozkaGps->setCheckable(true);
-        PolozkaGps->setChecked(true);
-    }
-    if (TlacitkoGps)
-        TlacitkoGps->setEnabled(false);
+    OznacOtevreni(PolozkaGps, TlacitkoGps, true);
     show();
     raise();
 }
@@ -490,10 +485,7 @@ void TFGps::closeEvent(QCloseEvent* udalost)
 
 void TFGps::hideEvent(QHideEvent* udalost)
 {
-    if (PolozkaGps)
-        PolozkaGps->setChecked(false);
-    if (TlacitkoGps)
-        TlacitkoGps->setEnabled(true);
+    OznacOtevreni(PolozkaGps, TlacitkoGps, false);
     QDialog::hideEvent(udalost);
 }
 
