@@ -154,6 +154,8 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
 {
     ASSERT_TRUE(FTrasa);
     ASSERT_TRUE(h->Polozka("MOtevritZnacene")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MOtevritOnLine")->isEnabled());
+    EXPECT_FALSE(h->Polozka("MUlozitOnLine")->isEnabled());
     // The first marked trail of the map, chosen in the route list.
     std::string zvolena;
     bltest::naDialogu([&](QWidget* d) {
