@@ -88,7 +88,7 @@ TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
     EXPECT_FALSE(h->Polozka("BGps")->isEnabled());
     ASSERT_EQ(h->Stat->Stopy.Pocet(), 1);
     // The main window's map was fitted to the track.
-    for (const auto [delka, sirka] : {std::pair{16.55, 49.52}, std::pair{16.58, 49.535}}) {
+    for (const auto& [delka, sirka] : {std::pair{16.55, 49.52}, std::pair{16.58, 49.535}}) {
         int x, y;
         h->Mapa->SouradniceNaBod(delka, sirka, x, y);
         EXPECT_TRUE(x >= h->Mapa->VystupLevy && x <= h->Mapa->VystupPravy) << x;
