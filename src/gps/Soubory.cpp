@@ -1,9 +1,9 @@
 #include "gps/Soubory.h"
 
-#include "platform/Files.h"
-
+#include <QUrl>
 
 #include "gps/SkenerZnacek.h"
+#include "platform/Files.h"
 
 std::optional<std::string> CtiCelySoubor(const std::string& soubor)
 {
@@ -77,4 +77,11 @@ std::string JmenoBezPripony(const std::string& soubor)
     if (tecka != std::string::npos && tecka > 0)
         jmeno.resize(tecka);
     return jmeno;
+}
+
+bool JeWebovaAdresa(std::string_view adresa)
+{
+    const QUrl url(QString::fromUtf8(adresa.data(), qsizetype(adresa.size())).trimmed(), QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && (schema == "http" || schema == "https") && !url.host().isEmpty();
 }

@@ -8,6 +8,7 @@
 
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
+#include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -88,6 +89,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
         hlavni->PripojDialogy();
+        PripojOknaGps(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

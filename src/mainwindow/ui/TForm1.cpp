@@ -671,6 +671,8 @@ void TForm1::NactiNastaveni()
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
     nactiStavDialogu(stav.Store());
+    if (Vstupy.NactiStavOken)
+        Vstupy.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
     nastavPodleNastaveni();
@@ -745,6 +747,8 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
     ulozStavDialogu(store);
+    if (Vstupy.UlozStavOken)
+        Vstupy.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && Oblast)
         stav.ZapisText(s, "OtevrenaOblast", Oblast->Soubor);

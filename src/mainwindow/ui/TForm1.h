@@ -53,7 +53,7 @@ class TUkazateleNaHrany;
 struct TTabulka;
 namespace bl {
 class IniStore;
-}
+}  // namespace bl
 
 // Entry points of the windows that later parts of the program provide.
 struct TVstupyOken {
@@ -92,6 +92,10 @@ struct TVstupyOken {
     std::function<bool()> ZkontrolujUlozeniKesi;
     // The save-as dialog of the route; false when cancelled or not saved.
     std::function<bool()> UlozTrasuDoSouboru;
+    // The windows' own keys of the saved window state (sort columns, dialog
+    // folders), read at the first show and written when the window closes.
+    std::function<void(const bl::IniStore& stav)> NactiStavOken;
+    std::function<void(bl::IniStore& stav)> UlozStavOken;
 };
 
 class TForm1 : public QMainWindow {
