@@ -1,6 +1,7 @@
 // The main window: construction, the first show and the splash, the
 // command-line file, the saved window state and the close.
 #include "mainwindow/ui/TForm1.h"
+#include "map/ZobrazeniZNastaveni.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -477,34 +478,10 @@ void TForm1::MOAplikaciClick()
 
 TZobrazeniMapy TForm1::ZobrazeniMapy() const
 {
-    const TFNast& n = *FNast;
-    TZobrazeniMapy z;
-    z.PesiZnaceni = n.PesiZnaceniMapa;
-    z.CykloZnaceni = n.CykloZnaceniMapa;
+    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(*FNast);
     z.PrehledOblasti = true;
-    z.ZobrazitMeritko = n.Meritko;
-    z.CyklisteVitani = n.CyklisteVitaniMapa;
-    z.TuristickeZnamky = n.TuristickeZnamky;
-    z.Pismo = &n.FontMapy;
-    z.PodkladNazvu = n.PodkladNazvuMapa;
-    z.CislaTras = n.CislaTras;
-    z.BarvaPodkladuNazvu = uint32_t(n.BarvaPodkladuNazvuMapa);
-    z.BarvaMista = uint32_t(n.BarvaMista);
-    z.BarvaTrasy = uint32_t(n.BarvaTrasy);
-    z.SirkaTrasy = n.SirkaTrasy;
-    z.BarvaStopy = uint32_t(n.BarvaStopy);
-    z.SirkaStopy = n.SirkaStopy;
-    z.BarvaBodu = uint32_t(n.BarvaBodu);
-    z.SirkaBodu = n.SirkaBodu;
     z.RezimUprav = ui.MUpravy->isEnabled();
     z.ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
-    z.StartTrasy = n.StartTrasy;
-    z.StartStopy = n.StartStopy;
-    z.StoupaniCest = n.StoupaniCest;
-    z.Media = n.MediaMapa;
-    z.AdresaWebu = false;
-    z.HustotaCest = n.Detail;
-    z.Antialiasing = n.Antialiasing;
     return z;
 }
 

@@ -1,6 +1,7 @@
 #include "routing/ui/TiskTrasy.h"
 
 #include "map/TMapa.h"
+#include "map/ZobrazeniZNastaveni.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
@@ -289,31 +290,9 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
     tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
     const TStranka s{tiskarna.width(), tiskarna.height()};
 
-    TZobrazeniMapy z;
-    z.PesiZnaceni = n.PesiZnaceniMapa;
-    z.CykloZnaceni = n.CykloZnaceniMapa;
-    z.PrehledOblasti = false;
-    z.ZobrazitMeritko = n.Meritko;
-    z.CyklisteVitani = n.CyklisteVitaniMapa;
-    z.TuristickeZnamky = n.TuristickeZnamky;
-    z.Pismo = &n.FontMapy;
-    z.PodkladNazvu = n.PodkladNazvuMapa;
-    z.CislaTras = n.CislaTras;
-    z.BarvaPodkladuNazvu = uint32_t(n.BarvaPodkladuNazvuMapa) & 0xFFFFFF;
-    z.BarvaMista = uint32_t(n.BarvaMista) & 0xFFFFFF;
-    z.BarvaTrasy = uint32_t(n.BarvaTrasy) & 0xFFFFFF;
-    z.SirkaTrasy = n.SirkaTrasy;
-    z.BarvaStopy = uint32_t(n.BarvaStopy) & 0xFFFFFF;
-    z.SirkaStopy = n.SirkaStopy;
-    z.BarvaBodu = uint32_t(n.BarvaBodu) & 0xFFFFFF;
-    z.SirkaBodu = n.SirkaBodu;
-    z.RezimUprav = false;
-    z.ZobrazovatOznaceni = false;
-    z.StartTrasy = n.StartTrasy;
-    z.StartStopy = n.StartStopy;
-    z.StoupaniCest = n.StoupaniCest;
+    // Paper shows the map as the user set it up, without the screen's extras.
+    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(n);
     z.Media = false;
-    z.AdresaWebu = false;
     z.HustotaCest = 3;
     z.Antialiasing = false;
 
