@@ -17,6 +17,13 @@ void TSmazaniTrasyZeStopy::operator()(TTrasa* trasa) const
     delete trasa;
 }
 
+double DelkaKroku(const TPlt& q, const TPlt& p)
+{
+    const double d = Vzdalenost(q.X, q.Y, p.X, p.Y);
+    const double v = q.Vyska != 0 && p.Vyska != 0 ? (q.Vyska - p.Vyska) / 1000 : 0;
+    return std::sqrt(d * d + v * v);
+}
+
 TTrasaZeStopy PrevedStopuNaTrasu(const TTrack& stopa, int rezim, double* maxRychlost)
 {
     const bool rychlosti = rezim == 1;
@@ -53,14 +60,11 @@ TTrasaZeStopy PrevedStopuNaTrasu(const TTrack& stopa, int rezim, double* maxRych
                 if (s > maximum)
                     maximum = s;
             }
-            // A height of 0 is not known, not sea level: such a step is
-            // measured flat.
-            const double v = q->Vyska != 0 && p->Vyska != 0 ? (q->Vyska - p->Vyska) / 1000 : 0;
             auto* h = new THrana;
             h->ID = k;
             h->IdUzlu1 = k - 1;
             h->IdUzlu2 = k;
-            h->Delka = std::sqrt(d * d + v * v);
+            h->Delka = DelkaKroku(*q, *p);
             predchozi->PridejHranu(h);
             u->PridejHranu(h);
             h->NastavUzel(1, predchozi);

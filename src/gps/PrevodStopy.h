@@ -6,6 +6,7 @@
 
 class TTrack;
 class TTrasa;
+struct TPlt;
 
 // A route does not own its places and paths; this one's deleter deletes
 // them with it.
@@ -23,3 +24,8 @@ using TTrasaZeStopy = std::unique_ptr<TTrasa, TSmazaniTrasyZeStopy>;
 // In mode 0 climb and descent count only steps between known heights.
 // Never null; the track is not changed and shares nothing with the route.
 TTrasaZeStopy PrevedStopuNaTrasu(const TTrack& stopa, int rezim, double* maxRychlost = nullptr);
+
+// The 3-D length in km of the step from q to p: the horizontal distance,
+// and the height difference only where both heights are known (0 is not
+// known, not sea level).
+double DelkaKroku(const TPlt& q, const TPlt& p);

@@ -37,6 +37,10 @@ private:
 // The file name with the extension (".gpx") appended unless it already ends
 // in it, compared without regard to case: "Trasa.GPX" stays.
 std::string SPriponou(const std::string& soubor, std::string_view pripona);
+// An address that may be fetched or opened in the browser: http or https
+// with a host (a link read from a file may hold anything).
+bool JeWebovaAdresa(std::string_view adresa);
+
 // The name without folder, with or without its extension.
 std::string JmenoSouboru(const std::string& soubor);
 std::string JmenoBezPripony(const std::string& soubor);

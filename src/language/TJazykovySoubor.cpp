@@ -1,10 +1,10 @@
 #include "language/TJazykovySoubor.h"
 
+#include "platform/Files.h"
+
 #include "platform/Cp1250.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -147,15 +147,10 @@ bool TJazykovySoubor::Nacti(const QString& soubor)
     const QFileInfo info(soubor);
     if (!info.exists())
         return true;
-    if (!info.isFile())
+    const auto obsah = bl::readFile(soubor);
+    if (!obsah)
         return false;
-    QFile f(soubor);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray b = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return false;
-    NactiZBajtu(std::string_view(b.constData(), size_t(b.size())));
+    NactiZBajtu(obsah.bytes);
     return true;
 }
 
@@ -356,13 +351,5 @@ bool TJazykovySoubor::Uloz(const QString& soubor) const
     const QFileInfo info(soubor);
     if (info.exists() && !info.isFile())
         return false;
-    const std::string b = Bajty();
-    QSaveFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(b.data(), qint64(b.size())) != qint64(b.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return bl::saveFile(soubor, Bajty());
 }

@@ -618,19 +618,53 @@ void TMapa::VykresliStopu(const TTrack& stopa, int sirka, uint32_t barva)
         return;
     const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / BoduNaStupenX;
     const double sever = HorniSirka, jih = HorniSirka - VystupDolni / BoduNaStupenY;
+    // A long recording has many points to a pixel: the line is drawn in one
+    // stroke per visible run, through the points that move it by more than
+    // a quarter of its width (the pen covers less), at least a pixel.
+    Platno->NastavPero(TStylPera::Plna, barva, sirka);
+    const double okraj = std::max(sirka, 1) + 2;
+    const int krok = std::max(1, sirka / 4);
+    std::vector<QPoint> beh;
+    const auto vykresli = [&] {
+        if (beh.size() >= 2)
+            Platno->Lomena(beh.data(), int(beh.size()));
+        beh.clear();
+    };
     TBod a = stopa.BodStopy(0);
+    int x1 = 0, y1 = 0;
+    SouradniceNaBod(a.X, a.Y, x1, y1);
     for (int i = 1; i < n; ++i) {
         const TBod b = stopa.BodStopy(i);
+        int x2, y2;
+        SouradniceNaBod(b.X, b.Y, x2, y2);
         if (UsekZasahujeDoOkna(a.X, a.Y, b.X, b.Y, zapad, jih, vychod, sever)) {
-            int x1, y1, x2, y2;
-            SouradniceNaBod(a.X, a.Y, x1, y1);
-            SouradniceNaBod(b.X, b.Y, x2, y2);
-            if (VOkne(x1, y1, x2, y2, sirka))
-                VykresliCaru(*Platno, x1, y1, x2, y2, barva, sirka, false);
+            if (beh.empty() || std::abs(beh.back().x() - x2) >= krok || std::abs(beh.back().y() - y2) >= krok
+                || i + 1 == n) {
+                double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+                if (VOkne(x1, y1, x2, y2, sirka)
+                    && OrizniUsecku(cx1, cy1, cx2, cy2, -okraj, -okraj, Platno->Sirka() + okraj,
+                                    Platno->Vyska() + okraj)) {
+                    const QPoint od(Trunc(cx1), Trunc(cy1)), k(Trunc(cx2), Trunc(cy2));
+                    if (beh.empty() || (beh.back() != od && (cx1 != x1 || cy1 != y1))) {
+                        vykresli();
+                        beh.push_back(od);
+                    }
+                    beh.push_back(k);
+                    if (cx2 != x2 || cy2 != y2)
+                        vykresli();  // cut at the device's edge
+                } else {
+                    vykresli();
+                }
+            }
             TracksMapy.push_back({y1, y2, x1, x2, const_cast<TTrack*>(&stopa)});
+        } else {
+            vykresli();
         }
         a = b;
+        x1 = x2;
+        y1 = y2;
     }
+    vykresli();
 }
 
 void TMapa::VykresliStopy(int rezim)

@@ -63,19 +63,14 @@ void TPlatno::PresunNa(int x, int y)
     pozice_ = QPoint(x, y);
 }
 
-void TPlatno::CaraNa(int x, int y)
+QPen TPlatno::QtPero(double& posun) const
 {
-    const QPoint od = pozice_;
-    pozice_ = QPoint(x, y);
-    if (styl_ == TStylPera::Zadna || sirka_ <= 0 || vyska_ <= 0)
-        return;
-
     const int w = std::max(1, sirkaPera_);
     QPen pero(bl::toQColor(barva_));
     pero.setWidth(w);
     // A wide pen is centred on the pixel and has round ends, like the
     // Windows geometric pen; a one-pixel pen leaves out the end point.
-    const double posun = w > 1 ? 0.5 : 0.0;
+    posun = w > 1 ? 0.5 : 0.0;
     pero.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
     pero.setJoinStyle(w > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     if (w == 1) {
@@ -87,7 +82,19 @@ void TPlatno::CaraNa(int x, int y)
         default: break;
         }
     }
+    return pero;
+}
 
+void TPlatno::CaraNa(int x, int y)
+{
+    const QPoint od = pozice_;
+    pozice_ = QPoint(x, y);
+    if (styl_ == TStylPera::Zadna || sirka_ <= 0 || vyska_ <= 0)
+        return;
+
+    double posun = 0;
+    const QPen pero = QtPero(posun);
+    const int w = pero.width();
     const bool hladke = painter_.testRenderHint(QPainter::Antialiasing);
     const QPen predchozi = painter_.pen();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -104,4 +111,29 @@ void TPlatno::CaraNa(int x, int y)
     }
     painter_.setPen(predchozi);
     painter_.setRenderHint(QPainter::Antialiasing, hladke);
+}
+
+void TPlatno::Lomena(const QPoint* body, int pocet)
+{
+    if (pocet <= 0)
+        return;
+    if (pocet == 1 || styl_ == TStylPera::Zadna || sirka_ <= 0 || vyska_ <= 0) {
+        PresunNa(body[0].x(), body[0].y());
+        CaraNa(body[pocet - 1].x(), body[pocet - 1].y());
+        return;
+    }
+    double posun = 0;
+    const QPen pero = QtPero(posun);
+    QPolygonF cara;
+    cara.reserve(pocet);
+    for (int i = 0; i < pocet; ++i)
+        cara.append(QPointF(body[i].x() + posun, body[i].y() + posun));
+    const bool hladke = painter_.testRenderHint(QPainter::Antialiasing);
+    const QPen predchozi = painter_.pen();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(pero);
+    painter_.drawPolyline(cara);
+    painter_.setPen(predchozi);
+    painter_.setRenderHint(QPainter::Antialiasing, hladke);
+    pozice_ = body[pocet - 1];
 }

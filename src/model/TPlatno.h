@@ -2,6 +2,7 @@
 // The drawing surface of the map, the profile and the charts: a QPainter on a
 // widget, a QImage or a QPrinter, used the way the Windows canvas is used by
 // the drawing code (single pixels, a pen, move-to and line-to).
+#include <QPen>
 #include <QPoint>
 #include <cstdint>
 
@@ -44,6 +45,10 @@ public:
     // pen's width. Lines are drawn aliased whatever the painter's hints.
     void PresunNa(int x, int y);
     void CaraNa(int x, int y);
+    // Lines through the points in one stroke with the pen (joined as
+    // CaraNa joins two lines), ending at the last point. The points must lie
+    // near the device (the caller cuts far-off segments).
+    void Lomena(const QPoint* body, int pocet);
     QPoint Pozice() const { return pozice_; }
 
     // A pixel position as the Windows canvas takes it: cut toward zero,
@@ -51,6 +56,9 @@ public:
     static int NaPixel(double v);
 
 private:
+    // The pen of CaraNa and Lomena and the half-pixel offset of wide pens.
+    QPen QtPero(double& posun) const;
+
     QPainter& painter_;
     TDruhPlatna druh_;
     const QImage* obrazek_ = nullptr;

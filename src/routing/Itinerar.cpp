@@ -79,6 +79,7 @@ void DoplnSloupceCesty(TRadek& r, const THrana* h, bool popsat)
         r.Pridej(popsat ? ChybaCesty : "");
         return;
     }
+    r.Cesta = h;
     r.Pridej(km(h->Delka));
     r.Pridej(h->Nazev, h->TypCesty > 0 && h->TypCesty < PocetTypuCesty ? IkonaTypuCesty + h->TypCesty : -1);
     r.Pridej({}, h->ZnaceniPesi > 0 && h->ZnaceniPesi <= MaxZnaceniPesi ? IkonaZnaceniPesi + h->ZnaceniPesi : -1);

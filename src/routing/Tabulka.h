@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class THrana;
 class TUzel;
 
 struct TSloupec {
@@ -24,6 +25,8 @@ struct TRadek {
     int Ikona = -1;
     // The place the row is about (not owned); null for none.
     TUzel* Misto = nullptr;
+    // The path whose columns the row shows (not owned); null for none.
+    const THrana* Cesta = nullptr;
 
     // Appends a cell; returns its index.
     int Pridej(std::string text, int ikona = -1);

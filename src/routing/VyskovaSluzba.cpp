@@ -127,7 +127,10 @@ void Nastav(bl::HttpClient& klient, const TVyskovaSluzba& s)
     klient.setTotalTimeoutMs(s.CelkemMs);
     klient.setCaFile(s.CASoubor);
     klient.setMaxBodyBytes(16 * 1024 * 1024);
+    klient.setCancelFlag(s.Zruseno);
 }
+
+bool Zruseno(const TVyskovaSluzba& s) { return s.Zruseno && s.Zruseno->load(); }
 
 // The service's own verdict: a reply with a status other than "OK" (quota,
 // refused key) carries no usable heights.
@@ -181,6 +184,7 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
             return true;
         bl::HttpClient klient;
         Nastav(klient, sluzba);
+        const auto konec = std::chrono::steady_clock::now() + std::chrono::milliseconds(sluzba.VseMs);
 
         // Every batch is asked before any height is written, so a failed
         // request leaves all points as they were.
@@ -196,6 +200,12 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
             const std::string adresa = AdresaDotazu(sluzba, mista);
             if (adresa.empty())
                 return false;
+            const long zbyva = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                     konec - std::chrono::steady_clock::now())
+                                                     .count());
+            if (zbyva <= 0 || Zruseno(sluzba))
+                return false;
+            klient.setTotalTimeoutMs(std::min(sluzba.CelkemMs, zbyva));
             bl::HttpResult r = klient.get(adresa);
             if (!r.ok)
                 return false;

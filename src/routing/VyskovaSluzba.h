@@ -3,6 +3,7 @@
 // Elevation service in its XML form) over HTTPS. The calls block the calling
 // thread (the UI thread or a file-loading thread) and report failure to the
 // caller; they show nothing and log nothing, least of all the key.
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,11 @@ struct TVyskovaSluzba {
     long ZaseknutiS = 15;    // no byte for this long fails the request
     long CelkemMs = 30000;   // whole request
     int PauzaMs = 20;        // between batches
+    // A whole look-up of many points ends after this long, and at once
+    // while the flag (owned by the caller; a worker's cancel) is set, so
+    // that closing a window never waits on the network.
+    long VseMs = 120000;
+    const std::atomic<bool>* Zruseno = nullptr;
 
     static TVyskovaSluzba ZNastaveni(const TFNast& nastaveni);
 };

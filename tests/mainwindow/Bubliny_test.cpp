@@ -139,8 +139,9 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     for (QWidget* b : std::initializer_list<QWidget*>{h->FBublinaUzlu, h->FBublinaHrany, h->FBublinaEntity,
                                                       h->FBublinaOblasti})
         for (QLabel* l : b->findChildren<QLabel*>())
-            if (l->objectName().startsWith('L'))  // the I... ones hold pictures
+            if (l->objectName().startsWith('L')) {  // the I... ones hold pictures
                 EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+            }
 }
 
 TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)

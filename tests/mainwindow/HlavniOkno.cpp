@@ -28,7 +28,7 @@ std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy)
     return cil.toStdString() + "/";
 }
 
-std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor)
+std::unique_ptr<TOblast> VzorovaMapa(const std::string& slozka)
 {
     TStat stat;
     stat.NactiHlavicky(slozka);
@@ -36,6 +36,12 @@ std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor)
     std::unique_ptr<TOblast> oblast;
     stat.NactiOblasti(slozka, oblast);
     oblast->NactiTrasy({}, nullptr, slozka);
+    return oblast;
+}
+
+std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor)
+{
+    const std::unique_ptr<TOblast> oblast = VzorovaMapa(slozka);
     const std::string cesta = testRoot().toStdString() + "/" + soubor.toStdString();
     oblast->UlozTrasu(cesta, *oblast->UlozeneTrasy->Prvni());
     return cesta;

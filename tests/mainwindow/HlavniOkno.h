@@ -16,6 +16,7 @@
 #include "mainwindow/ui/TForm1.h"
 #include "settings/TFNast.h"
 
+class TOblast;
 namespace bl {
 class IniStore;
 }
@@ -25,6 +26,9 @@ namespace bltest {
 // A fresh maps folder (ending with "/") holding copies of the sample maps'
 // files whose base names are given.
 std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy = {"901", "902"});
+
+// Map 901 of the folder with its saved routes read.
+std::unique_ptr<TOblast> VzorovaMapa(const std::string& slozka);
 
 // The first saved route of map 901 written as a single-route file.
 std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor);

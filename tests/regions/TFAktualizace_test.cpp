@@ -35,18 +35,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-bool cekej(const std::function<bool()>& podminka, int ms = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!podminka()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+bool cekej(const std::function<bool()>& podminka, int ms = 15000) { return waitFor(podminka, ms); }
 
 std::vector<QStringList> radky(QWidget* d)
 {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <array>
 #include <memory>
@@ -192,6 +193,27 @@ TEST(TiskItinerare, UnnamedCrossingsAndPathLines)
     }
 }
 
+// A name too long for its column ends before the height, in both
+// orientations, instead of running into it.
+TEST(TiskItinerare, LongNameEndsBeforeTheNextColumn)
+{
+    bltest::MalyGraf g;
+    g.a->Nazev = "Rozcestí u staré hájovny pod Velkým Kamenným vrchem nad údolím";
+    const auto trasa = g.TrasaAbc();
+    for (const auto orientace : {QPageLayout::Landscape, QPageLayout::Portrait}) {
+        const QString pdf = bltest::freshDir("tisk-dlouhy") + "/itinerar.pdf";
+        auto t = tiskarna(pdf, orientace);
+        TVolbySloupcu volby = vsechny();
+        TiskniItinerar(*t, *trasa, "", VychoziNazvyKonstant(), true, false, 0, volby);
+        const QStringList s = stranky(pdf, "TiskItinerare-dlouhy-nazev");
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_TRUE(s[0].contains(QStringLiteral("Rozcestí u staré"))) << s[0].toStdString();
+        EXPECT_TRUE(s[0].contains(QStringLiteral("…"))) << s[0].toStdString();
+        EXPECT_FALSE(s[0].contains(QStringLiteral("údolím"))) << s[0].toStdString();
+        EXPECT_TRUE(s[0].contains(QRegularExpression(QStringLiteral("… +500 ")))) << s[0].toStdString();
+    }
+}
+
 TEST(TiskStatistiky, OnePageOfLabelsAndValues)
 {
     DlouhaTrasa t(12);
@@ -242,13 +264,19 @@ TEST(TiskMapy, ZoomOfThePage)
         EXPECT_DOUBLE_EQ(FaktorTiskuMapy(sirka), faktor) << sirka;
 }
 
-TEST(TiskMapy, VectorAndNotBlankOnACoarsePrinter)
+// A generated region of 500 places with its routes, for the map printouts.
+std::unique_ptr<TOblast> oblastProTisk()
 {
     TParametryGeneratoru parametry;
     parametry.PocetMist = 500;
     parametry.VsechnyObjekty = false;
     parametry.Media = false;
-    const auto oblast = VygenerujOblast(parametry);
+    return VygenerujOblast(parametry);
+}
+
+TEST(TiskMapy, VectorAndNotBlankOnACoarsePrinter)
+{
+    const auto oblast = oblastProTisk();
     ASSERT_TRUE(oblast && oblast->UlozeneTrasy);
     const TTrasa* trasa = oblast->UlozeneTrasy->Prvni();
     ASSERT_TRUE(trasa && trasa->Kompletni);
@@ -281,6 +309,36 @@ TEST(TiskMapy, VectorAndNotBlankOnACoarsePrinter)
     const int plocha = (strana.height() * 8 / 10) * (strana.width() * 9 / 10);
     EXPECT_GT(kresleno, plocha / 10);
     EXPECT_GT(trasou, 50);
+}
+
+// A finer printer gives the same map, only sharper: every size follows the
+// page's zoom, the pictograms too.
+TEST(TiskMapy, SameMapOnAFineAndACoarserPrinter)
+{
+    const auto oblast = oblastProTisk();
+    ASSERT_TRUE(oblast && oblast->UlozeneTrasy);
+    const TTrasa* trasa = oblast->UlozeneTrasy->Prvni();
+    TFNast nast;
+    std::vector<QImage> strany;
+    for (const int dpi : {300, 1200}) {
+        const QString pdf = bltest::freshDir("tisk-mapy") + QStringLiteral("/mapa%1.pdf").arg(dpi);
+        auto p = tiskarna(pdf, QPageLayout::Landscape, dpi);
+        ASSERT_GT(p->width(), 2000);
+        TiskniMapu(*p, *oblast, nullptr, *trasa, nast, "Mapa");
+        p.reset();
+        const QString jmeno = QStringLiteral("TiskMapy-%1dpi").arg(dpi);
+        stranky(pdf, jmeno);
+        strany.emplace_back(bltest::artefactDir() + "/" + jmeno + "-1.png");
+        ASSERT_FALSE(strany.back().isNull());
+    }
+    ASSERT_EQ(strany[0].size(), strany[1].size());
+    int jinak = 0;
+    for (int y = 0; y < strany[0].height(); ++y)
+        for (int x = 0; x < strany[0].width(); ++x) {
+            const QColor a = strany[0].pixelColor(x, y), b = strany[1].pixelColor(x, y);
+            jinak += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 90;
+        }
+    EXPECT_LT(jinak, strany[0].width() * strany[0].height() / 10);
 }
 
 }  // namespace

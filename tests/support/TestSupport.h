@@ -30,6 +30,9 @@ int screenDpi();
 // returns the file's path.
 QString saveScreenshot(QWidget* widget, const QString& name);
 
+// Processes events until `condition` holds; false when `ms` passed first.
+bool waitFor(const std::function<bool()>& condition, int ms = 15000);
+
 // Runs `action` on the next modal dialog once it is shown (other than
 // `besides`, the one already showing): for answering a dialog that the code
 // under test runs with exec().

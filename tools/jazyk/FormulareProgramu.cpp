@@ -1,6 +1,9 @@
 #include "FormulareProgramu.h"
 
 #include "gps/ui/TFExportGPX.h"
+#include "gps/ui/TFGeocaching.h"
+#include "gps/ui/TFGps.h"
+#include "gps/ui/TFStopa.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -39,5 +42,8 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
     formulare.push_back(std::make_unique<TFViceCest>());
+    formulare.push_back(std::make_unique<TFGeocaching>());
+    formulare.push_back(std::make_unique<TFGps>());
+    formulare.push_back(std::make_unique<TFStopa>());
     return formulare;
 }

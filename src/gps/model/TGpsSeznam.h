@@ -60,6 +60,13 @@ public:
     void Smaz(const T* prvek) { Odeber(prvek); }
     // Deletes every element; the list stays usable and empty.
     void SmazVse() { prvky_.clear(); }
+    // Deletes the elements for which `smazat(prvek)` is true, in one pass;
+    // the others keep their order. Returns how many went.
+    template <class P>
+    int SmazPokud(P&& smazat)
+    {
+        return int(std::erase_if(prvky_, [&](const std::unique_ptr<T>& p) { return smazat(p.get()); }));
+    }
 
     // Walks the elements as pointers: for (TPlt* b : stopa.Body).
     class Iterator {

@@ -14,6 +14,8 @@
 #include "platform/Numbers.h"
 #include "ui_TFExportGPX.h"
 
+TFExportGPX* FExportGPX = nullptr;
+
 namespace {
 
 constexpr std::string_view Sekce = "FExportGPX";
@@ -67,7 +69,11 @@ TFExportGPX::TFExportGPX(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<
     RegistrujFormular(this, "FExportGPX_1");
 }
 
-TFExportGPX::~TFExportGPX() = default;
+TFExportGPX::~TFExportGPX()
+{
+    if (FExportGPX == this)
+        FExportGPX = nullptr;
+}
 
 void TFExportGPX::PovolBody(bool ano)
 {

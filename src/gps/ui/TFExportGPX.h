@@ -55,6 +55,9 @@ private:
     std::unique_ptr<Ui::TFExportGPX> ui_;
 };
 
+// The export options of the run; null until the program entry creates them.
+extern TFExportGPX* FExportGPX;
+
 // The speed field as a number: "." as decimal separator, finite. False for
 // anything else, an empty field included.
 bool RychlostZTextu(const QString& text, double& rychlost);

@@ -6,16 +6,25 @@
 #include <memory>
 #include <string>
 
+#include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
+#include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
 #include "mainwindow/ui/TForm1.h"
+#include "map/ui/TFVysvetlivky.h"
 #include "model/Konstanty.h"
 #include "platform/MessageService.h"
+#include "regions/ui/TFAktualizace.h"
 #include "regions/ui/TFOblast.h"
 #include "routing/ui/TFViceCest.h"
+#include "routing/ui/TFDetailTrasy.h"
+#include "routing/ui/TFTrasa.h"
 #include "settings/TFNast.h"
+#include "settings/ui/TFNastDeniku.h"
+#include "settings/ui/TFNastTras.h"
+#include "settings/ui/TFNastaveni.h"
 
 namespace {
 
@@ -70,9 +79,19 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
             hlavni->Parametr = QString::fromLocal8Bit(argv[1]);
         FAbout = new TFAbout(hlavni.get());
         FOblast = new TFOblast(hlavni.get());
+        FNastaveni = new TFNastaveni(*FNast, hlavni.get());
+        FNastTras = new TFNastTras(hlavni.get());
+        FDetailTrasy = new TFDetailTrasy(hlavni.get());
+        FTrasa = new TFTrasa(*FNast, *FNastTras, *FDetailTrasy, hlavni.get());
+        FNastDeniku = new TFNastDeniku(hlavni.get());
         new TFPravitko(hlavni.get());
+        FExportGPX = new TFExportGPX(hlavni.get());
         FZprava = new TFZprava(hlavni.get());
         FViceCest = new TFViceCest(hlavni.get());
+        FVysvetlivky = new TFVysvetlivky(hlavni.get());
+        FAktualizace = new TFAktualizace(hlavni.get());
+        hlavni->PripojDialogy();
+        PripojOknaGps(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

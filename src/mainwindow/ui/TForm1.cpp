@@ -1,6 +1,7 @@
 // The main window: construction, the first show and the splash, the
 // command-line file, the saved window state and the close.
 #include "mainwindow/ui/TForm1.h"
+#include "map/ZobrazeniZNastaveni.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -101,7 +102,7 @@ constexpr TIkona Ikony[] = {
 constexpr const char* BezOkna[] = {
     "MRezimUprav", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
-    "MNastaveni", "MVysvtlivky", "MJazyk", "MFotogalerie",
+    "MFotogalerie", "MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MExportXml",
 };
 
 // The designed widths of the 23 itinerary columns (96 pixels per inch).
@@ -201,6 +202,7 @@ TForm1::TForm1(QWidget* rodic)
     nastavIkony();
     propojPrikazy();
     propojPlanovani();
+    propojDialogy();
 
     // The create handler. The partner strip shows the map publisher's page
     // once the settings name it (no address is built in).
@@ -488,34 +490,10 @@ void TForm1::MOAplikaciClick()
 
 TZobrazeniMapy TForm1::ZobrazeniMapy() const
 {
-    const TFNast& n = *FNast;
-    TZobrazeniMapy z;
-    z.PesiZnaceni = n.PesiZnaceniMapa;
-    z.CykloZnaceni = n.CykloZnaceniMapa;
+    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(*FNast);
     z.PrehledOblasti = true;
-    z.ZobrazitMeritko = n.Meritko;
-    z.CyklisteVitani = n.CyklisteVitaniMapa;
-    z.TuristickeZnamky = n.TuristickeZnamky;
-    z.Pismo = &n.FontMapy;
-    z.PodkladNazvu = n.PodkladNazvuMapa;
-    z.CislaTras = n.CislaTras;
-    z.BarvaPodkladuNazvu = uint32_t(n.BarvaPodkladuNazvuMapa);
-    z.BarvaMista = uint32_t(n.BarvaMista);
-    z.BarvaTrasy = uint32_t(n.BarvaTrasy);
-    z.SirkaTrasy = n.SirkaTrasy;
-    z.BarvaStopy = uint32_t(n.BarvaStopy);
-    z.SirkaStopy = n.SirkaStopy;
-    z.BarvaBodu = uint32_t(n.BarvaBodu);
-    z.SirkaBodu = n.SirkaBodu;
     z.RezimUprav = ui.MUpravy->isEnabled();
     z.ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
-    z.StartTrasy = n.StartTrasy;
-    z.StartStopy = n.StartStopy;
-    z.StoupaniCest = n.StoupaniCest;
-    z.Media = n.MediaMapa;
-    z.AdresaWebu = false;
-    z.HustotaCest = n.Detail;
-    z.Antialiasing = n.Antialiasing;
     return z;
 }
 
@@ -681,15 +659,12 @@ void TForm1::NactiNastaveni()
     const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
+    nactiStavDialogu(stav.Store());
+    if (Vstupy.NactiStavOken)
+        Vstupy.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
-    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
-    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
-    static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
-                                          "MHodneCest"};
-    Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
-    Polozka("MNepojmenovane")->setChecked(FNast->Nepojmenovane);
-    Polozka("MAutoNazev")->setChecked(FNast->AutoNazev);
+    nastavPodleNastaveni();
     repaint();
 
     if (Vstupy.NabidkaAktualizaci && Vstupy.NabidkaAktualizaci(*Stat)) {
@@ -716,6 +691,17 @@ void TForm1::NactiNastaveni()
             TUvod.setInterval(100);
         }
     }
+}
+
+void TForm1::nastavPodleNastaveni()
+{
+    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
+    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
+    static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
+                                          "MHodneCest"};
+    Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
+    Polozka("MNepojmenovane")->setChecked(FNast->Nepojmenovane);
+    Polozka("MAutoNazev")->setChecked(FNast->AutoNazev);
 }
 
 void TForm1::UlozNastaveni()
@@ -749,6 +735,9 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
+    ulozStavDialogu(store);
+    if (Vstupy.UlozStavOken)
+        Vstupy.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && Oblast)
         stav.ZapisText(s, "OtevrenaOblast", Oblast->Soubor);

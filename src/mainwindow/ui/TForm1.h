@@ -33,6 +33,7 @@
 #include "ui_TForm1.h"
 
 class QMenu;
+class QPrinter;
 class QTreeWidget;
 class TEntita;
 class THrana;
@@ -57,6 +58,9 @@ class TFBublinaHrany;
 class TFBublinaEntity;
 class TFBublinaOblasti;
 struct TTabulka;
+namespace bl {
+class IniStore;
+}  // namespace bl
 
 // Entry points of the windows that later parts of the program provide.
 struct TVstupyOken {
@@ -109,6 +113,10 @@ struct TVstupyOken {
     // selects them.
     std::function<void(TWpt* bod)> VyberBod;
     std::function<void(TTrack* stopa)> VyberStopu;
+    // The windows' own keys of the saved window state (sort columns, dialog
+    // folders), read at the first show and written when the window closes.
+    std::function<void(const bl::IniStore& stav)> NactiStavOken;
+    std::function<void(bl::IniStore& stav)> UlozStavOken;
 };
 
 class TForm1 : public QMainWindow {
@@ -364,6 +372,35 @@ public:
     // The end of the path towards which the route, or the next via-point,
     // leads; null when neither tells.
     TUzel* SmerHrany(const THrana* hrana) const;
+    // --- the dialogs of the commands (TForm1Dialogy.cpp) ----------------------
+    // Gives the dialogs created at start-up their entries and enables their
+    // commands; the program entry calls it once every form exists.
+    void PripojDialogy();
+    // The settings dialog on the tab of the sender's Tag, then the changes
+    // applied.
+    void MNastaveniClick(int tag);
+    void PouzijNastaveni();
+    // A colour theme of the profile's menu by its caption.
+    void PopUpMotivProfiluClick(const QString& popisek);
+    void MOtevritTrasuClick();
+    // Saves the route among the map's routes; false when declined.
+    bool UlozMeziTrasyMapy();
+    void MVlastnostiTrasyClick();
+    void MTiskProfiluClick();
+    void MTiskItinerareClick();
+    void MTiskMapyClick();
+    void MTiskStatistikyClick();
+    void TiskniProfil(const std::string& nadpis);
+    void TiskniMapu(const std::string& nadpis);
+    void MExportOziClick();
+    void MVysvtlivkyClick();
+    void MJazykClick();
+    void MNacistUpravyClick();
+    void MZpetClick();
+    void MVpredClick();
+    // The printer of the print commands; what its dialog chose lasts for the
+    // run.
+    QPrinter& Tiskarna();
 
     // The popup menus of the map and the lists.
     QMenu* PopUpMapa = nullptr;
@@ -459,6 +496,24 @@ private:
     bool jeKurzorNad(QWidget* w) const;
     // Scrolls the map by an arrow (a large or a small step) or a Page key.
     bool posunMapuKlavesou(int klavesa, bool velky);
+    // The main window's part of the settings: map scroll bars, the path
+    // density and the itinerary items' checks.
+    void nastavPodleNastaveni();
+    // The dialogs' side (TForm1Dialogy.cpp): connections, the commands that
+    // an open map and a shown route enable, their saved state, and the
+    // refreshes after undo, redo and replay.
+    void propojDialogy();
+    void povolPrikazyMapyDialogu();
+    void povolPrikazyTrasyDialogu(bool povolit);
+    void nactiStavDialogu(bl::IniStore& stav);
+    void ulozStavDialogu(bl::IniStore& stav);
+    bool vyberTiskarnu();
+    void krokUprav(bool zpet);
+    void poKrokuUprav(int kod, TUzel* misto);
+    void obnovPoUpravach();
+    void odeberZmizeleRadky();
+    // Not unique_ptr: its type is complete only where the dialogs are.
+    std::shared_ptr<struct TStavDialogu> dialogy_;
 
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;

@@ -161,6 +161,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
         FPravitko->Mapa = Mapa.get();
     if (Vstupy.OtevrenaMapa)
         Vstupy.OtevrenaMapa();
+    povolPrikazyMapyDialogu();
 
     // The map's web page: one item, or one sub-item per joined map.
     QAction* stranka = Polozka("MStrankaOblasti");

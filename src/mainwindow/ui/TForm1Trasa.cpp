@@ -67,6 +67,7 @@ void TForm1::PovolPrikazyTrasy(bool povolit)
     for (const char* j : PrikazyTrasy)
         Polozka(j)->setEnabled(povolit);
     ui.CMeritkoProfilu->setEnabled(povolit);
+    povolPrikazyTrasyDialogu(povolit);
 }
 
 void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova)

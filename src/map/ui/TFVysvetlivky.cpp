@@ -22,6 +22,8 @@
 #include "platform/Colors.h"
 #include "ui_TFVysvetlivky.h"
 
+TFVysvetlivky* FVysvetlivky = nullptr;
+
 namespace {
 
 constexpr uint32_t Bila = 0x00FFFFFF;
@@ -84,7 +86,11 @@ TFVysvetlivky::TFVysvetlivky(QWidget* rodic) : QDialog(rodic), ui_(std::make_uni
     RegistrujFormular(this, "FVysvetlivky_1");
 }
 
-TFVysvetlivky::~TFVysvetlivky() = default;
+TFVysvetlivky::~TFVysvetlivky()
+{
+    if (FVysvetlivky == this)
+        FVysvetlivky = nullptr;
+}
 
 bool TFVysvetlivky::Zobraz(const TPiktogramy* piktogramy, const TNazvyKonstant& nazvy)
 {

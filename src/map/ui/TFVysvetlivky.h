@@ -46,3 +46,6 @@ private:
     TNazvyKonstant nazvy_;
     std::unique_ptr<Ui::TFVysvetlivky> ui_;
 };
+
+// The legend of the run; null until the program entry creates it.
+extern TFVysvetlivky* FVysvetlivky;

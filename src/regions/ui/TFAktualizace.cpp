@@ -21,6 +21,8 @@
 #include "settings/TFNast.h"
 #include "ui_TFAktualizace.h"
 
+TFAktualizace* FAktualizace = nullptr;
+
 namespace {
 
 constexpr std::string_view Sekce = "FAktualizace";
@@ -88,6 +90,8 @@ TFAktualizace::~TFAktualizace()
 {
     // The worker is a child: its destructor stops it and waits for it.
     delete vlakno_;
+    if (FAktualizace == this)
+        FAktualizace = nullptr;
 }
 
 void TFAktualizace::prevezmiNastaveni()

@@ -88,3 +88,6 @@ private:
     std::string chyba_;    // the worker's error, shown once it has ended
     bool zavrit_ = false;  // closing was asked for while the worker ran
 };
+
+// The update dialog of the run; null until the program entry creates it.
+extern TFAktualizace* FAktualizace;

@@ -1,6 +1,7 @@
 #include "routing/ui/TiskTrasy.h"
 
 #include "map/TMapa.h"
+#include "map/ZobrazeniZNastaveni.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
@@ -177,7 +178,18 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
                 const double odsazeni = std::max(1.5, (strana + p.fontMetrics().averageCharWidth() / 2.0) * 100 / s.w);
                 const std::string nazev =
                     pojmenovat ? misto->TextKrokuItinerare(predchozi, aktualni, nazvy) : misto->NazevNeboId();
-                vypis(p, s, pozice[1] + odsazeni, y, nazev,
+                // A long name (an unnamed crossing named after both its
+                // paths) ends before the next printed column instead of
+                // running into it.
+                double dalsi = 95;
+                for (int c = 1; c <= 4; ++c)
+                    if (volby[size_t(c)]) {
+                        dalsi = pozice[c + 1];
+                        break;
+                    }
+                const int mist = s.x(dalsi - 0.5) - s.x(pozice[1] + odsazeni);
+                const QString cely = QString::fromStdString(nazev);
+                vypis(p, s, pozice[1] + odsazeni, y, p.fontMetrics().elidedText(cely, Qt::ElideRight, mist).toStdString(),
                       misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
             }
             if (volby[1])
@@ -278,37 +290,19 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
     tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
     const TStranka s{tiskarna.width(), tiskarna.height()};
 
-    TZobrazeniMapy z;
-    z.PesiZnaceni = n.PesiZnaceniMapa;
-    z.CykloZnaceni = n.CykloZnaceniMapa;
-    z.PrehledOblasti = false;
-    z.ZobrazitMeritko = n.Meritko;
-    z.CyklisteVitani = n.CyklisteVitaniMapa;
-    z.TuristickeZnamky = n.TuristickeZnamky;
-    z.Pismo = &n.FontMapy;
-    z.PodkladNazvu = n.PodkladNazvuMapa;
-    z.CislaTras = n.CislaTras;
-    z.BarvaPodkladuNazvu = uint32_t(n.BarvaPodkladuNazvuMapa) & 0xFFFFFF;
-    z.BarvaMista = uint32_t(n.BarvaMista) & 0xFFFFFF;
-    z.BarvaTrasy = uint32_t(n.BarvaTrasy) & 0xFFFFFF;
-    z.SirkaTrasy = n.SirkaTrasy;
-    z.BarvaStopy = uint32_t(n.BarvaStopy) & 0xFFFFFF;
-    z.SirkaStopy = n.SirkaStopy;
-    z.BarvaBodu = uint32_t(n.BarvaBodu) & 0xFFFFFF;
-    z.SirkaBodu = n.SirkaBodu;
-    z.RezimUprav = false;
-    z.ZobrazovatOznaceni = false;
-    z.StartTrasy = n.StartTrasy;
-    z.StartStopy = n.StartStopy;
-    z.StoupaniCest = n.StoupaniCest;
+    // Paper shows the map as the user set it up, without the screen's extras.
+    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(n);
     z.Media = false;
-    z.AdresaWebu = false;
     z.HustotaCest = 3;
     z.Antialiasing = false;
 
     const double faktor = FaktorTiskuMapy(s.w);
     const int okraj = int(bl::roundHalfAway(0.05 * s.w));
-    const TPiktogramy piktogramy(std::max(16, int(16 * faktor)));
+    // The map scales its pictograms by the device's dots per inch; on paper
+    // they take the page's zoom like every other size, so the list is made
+    // small enough that both together give 16 pixels times the zoom.
+    const int dpi = tiskarna.logicalDpiX() > 0 ? tiskarna.logicalDpiX() : 96;
+    const TPiktogramy piktogramy(std::max(1, int(bl::roundHalfAway(16 * faktor * 96 / dpi))));
 
     QPainter p(&tiskarna);
     if (!p.isActive())

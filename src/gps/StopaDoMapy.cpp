@@ -1,0 +1,136 @@
+#include "gps/StopaDoMapy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "gps/PrevodStopy.h"
+#include "gps/model/TTrack.h"
+#include "model/Geometrie.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
+#include "platform/DateTime.h"
+#include "platform/Numbers.h"
+#include "regions/TOblast.h"
+#include "regions/Upravy.h"
+
+namespace {
+
+}  // namespace
+
+std::vector<int> BodyUWaypointu(const std::vector<const TPlt*>& body, const TWpts& waypointy)
+{
+    std::set<int> vybrane;
+    for (const TWpt* w : waypointy) {
+        int nej = -1;
+        double min = 0;
+        for (size_t i = 0; i < body.size(); ++i) {
+            const double d = Vzdalenost(body[i]->X, body[i]->Y, w->X, w->Y);
+            if (nej < 0 || d < min) {
+                nej = int(i);
+                min = d;
+            }
+        }
+        if (nej >= 0 && min <= 0.1)
+            vybrane.insert(nej);
+    }
+    return {vybrane.begin(), vybrane.end()};
+}
+
+std::vector<int> BodyUWaypointuPodleCasu(const std::vector<const TPlt*>& body, const TWpts& waypointy)
+{
+    // Both as UTC instants in ms, converted by one zone's rules.
+    bl::LocalZone zona;
+    const auto utc = [&zona](const TPlt& b) { return b.Okamzik() == 0 ? bl::UtcMs(0) : zona.instantOfLocal(b.Okamzik()); };
+    std::vector<bl::UtcMs> casy;
+    casy.reserve(body.size());
+    for (const TPlt* b : body)
+        casy.push_back(utc(*b));
+    std::set<int> vybrane;
+    for (const TWpt* w : waypointy) {
+        if (w->Okamzik() == 0)
+            continue;
+        const bl::UtcMs cas = utc(*w);
+        int nej = -1;
+        bl::UtcMs min = 0;
+        for (size_t i = 0; i < casy.size(); ++i) {
+            if (body[i]->Okamzik() == 0)
+                continue;
+            const bl::UtcMs d = casy[i] > cas ? casy[i] - cas : cas - casy[i];
+            if (nej < 0 || d < min) {
+                nej = int(i);
+                min = d;
+            }
+        }
+        if (nej >= 0 && min <= 60000)
+            vybrane.insert(nej);
+    }
+    return {vybrane.begin(), vybrane.end()};
+}
+
+TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const std::vector<bool>& zlom,
+                                     TOblast& oblast)
+{
+    TVysledekPrevodu v;
+    int dalsiMisto = std::max(oblast.Uzly.MaxId(), 0) + 1;
+    int dalsiCesta = std::max(oblast.Hrany.MaxId(), 0) + 1;
+    THrana* otevrena = nullptr;
+    double delka = 0;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const TPlt& p = *body[i];
+        if (i > 0)
+            delka += DelkaKroku(*body[i - 1], p);
+        const bool jeZlom = i == 0 || i + 1 == body.size() || (i < zlom.size() && zlom[i]);
+        if (!jeZlom) {
+            if (otevrena) {
+                otevrena->BodyTvaru->Pridej(p.X, p.Y, 0);
+                if (p.Vyska != 0)
+                    otevrena->BodyProfilu->Pridej(delka, p.Vyska, 0);
+            }
+            continue;
+        }
+        TUzel* misto = oblast.Uzly.NajdiNejblizsi(p.X, p.Y);
+        if (!misto || Vzdalenost(misto->X, misto->Y, p.X, p.Y) > 0.05) {
+            misto = new TUzel;
+            misto->X = p.X;
+            misto->Y = p.Y;
+            misto->Vyska = p.Vyska;
+            misto->Nazev = p.Nazev;
+            misto->ID = dalsiMisto++;
+            oblast.Uzly.VlozPodleNazvu(misto);
+            oblast.ZapisUpravu(upravy::Vytvoreni(misto->UlozDoTextu()));
+            ++v.Mist;
+        }
+        if (otevrena) {
+            if (otevrena->Uzel1 == misto && otevrena->BodyTvaru->Pocet() == 0) {
+                // Nothing lies between the two ends: no path, the next one
+                // starts from this place.
+                misto->OdeberHranu(otevrena);
+                oblast.Hrany.Odeber(otevrena);
+                delete otevrena;
+                --dalsiCesta;
+            } else {
+                otevrena->Delka = double(bl::roundHalfAway(delka * 1000)) / 1000;
+                otevrena->IdUzlu2 = misto->ID;
+                otevrena->NastavUzel(2, misto);
+                misto->PridejHranu(otevrena);
+                oblast.ZapisUpravu(upravy::Vytvoreni(otevrena->UlozDoTextu()));
+                ++v.Cest;
+            }
+            otevrena = nullptr;
+        }
+        if (i + 1 < body.size()) {
+            otevrena = new THrana;
+            otevrena->ID = dalsiCesta++;
+            otevrena->IdUzlu1 = misto->ID;
+            otevrena->NastavUzel(1, misto);
+            misto->PridejHranu(otevrena);
+            oblast.Hrany.Pridej(otevrena);
+            delka = 0;
+        }
+    }
+    if (v.Mist || v.Cest)
+        oblast.ZmenaGrafu();
+    return v;
+}

@@ -1,0 +1,85 @@
+#include "gps/ui/SouboryTras.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "gps/Soubory.h"
+#include "language/TZpravy.h"
+#include "model/Konstanty.h"
+#include "model/Slozky.h"
+#include "gps/ui/SeznamyGps.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "routes/TTrasa.h"
+
+namespace {
+
+bool maCestu(const TTrasa& t)
+{
+    for (const THrana* h : *t.Hrany)
+        if (h)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool ZapisTrasuDoSouboru(TOblast& oblast, const TTrasa& trasa, const std::string& soubor)
+{
+    if (oblast.UlozTrasu(soubor, trasa))
+        return true;
+    // A route without a path is refused with the region's own message.
+    if (maCestu(trasa))
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+    return false;
+}
+
+TVysledekUlozeni UlozTrasuDoSouboru(QWidget* rodic, TOblast& oblast, const TTrasa& trasa,
+                                    const std::string& souborTrasy, QString& slozka, std::string& soubor)
+{
+    if (!souborTrasy.empty() && QFileInfo(QString::fromStdString(souborTrasy)).absoluteDir().exists())
+        slozka = QFileInfo(QString::fromStdString(souborTrasy)).absolutePath();
+    const QString zvoleny =
+        seznamygps::VyberSouborKUlozeni(rodic, "Uložit trasu do souboru", "Samostatné trasy (*.t)|*.t",
+                                        QString::fromStdString(UpravNazevSouboru(NazevTrasy(trasa, souborTrasy))),
+                                        slozka);
+    if (zvoleny.isEmpty())
+        return TVysledekUlozeni::Zruseno;
+    const std::string cil = SPriponou(zvoleny.toStdString(), ".t");
+    if (!ZapisTrasuDoSouboru(oblast, trasa, cil))
+        return TVysledekUlozeni::Chyba;
+    soubor = cil;
+    return TVysledekUlozeni::Ulozeno;
+}
+
+std::string TitulekSTrasou(const std::string& nazevOblasti, bool jednaMapa, const std::string& soubor)
+{
+    std::string t = std::string(NazevProgramu) + " " + std::string(Verze);
+    if (jednaMapa)
+        t += " : " + nazevOblasti;
+    return t + " : " + JmenoSouboru(soubor);
+}
+
+std::string VyberSouborTrasy(QWidget* rodic, QString& slozka)
+{
+    const QStringList zvoleny = seznamygps::VyberSoubory(rodic, "Otevřít trasu ze souboru",
+                                                         "Samostatné trasy (*.t???;*.t)|*.t???;*.t", slozka, false);
+    return zvoleny.isEmpty() ? std::string() : zvoleny.first().toStdString();
+}
+
+TVysledekUlozeni ExportujItinerarDoCsv(QWidget* rodic, const TTabulka& itinerar,
+                                       const std::vector<TSloupecCsv>& sloupce, const TNazvyKonstant& nazvy,
+                                       const std::string& nazevTrasy, QString& slozka)
+{
+    const QString zvoleny = seznamygps::VyberSouborKUlozeni(rodic, "Export trasy do CSV", "CSV soubor (*.csv)|*.csv",
+                                                            QString::fromStdString(UpravNazevSouboru(nazevTrasy)),
+                                                            slozka);
+    if (zvoleny.isEmpty())
+        return TVysledekUlozeni::Zruseno;
+    if (!UlozCsvItinerare(SPriponou(zvoleny.toStdString(), ".csv"), itinerar, sloupce, nazvy)) {
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+        return TVysledekUlozeni::Chyba;
+    }
+    bl::showMessage(Zpravy().Form1.ExportTrasyUspesny, bl::MessageKind::Information);
+    return TVysledekUlozeni::Ulozeno;
+}

@@ -1,0 +1,526 @@
+#include "gps/ui/TFGps.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include "gps/model/TTrack.h"
+#include "gps/ui/SeznamyGps.h"
+#include "gps/ui/TFStopa.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "model/TUkazateleNaUzly.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Progress.h"
+#include "regions/TStat.h"
+#include "settings/TFNast.h"
+#include "ui_TFGps.h"
+
+TFGps* FGps = nullptr;
+
+namespace {
+
+constexpr std::string_view Sekce = "FGps";
+constexpr int ZalozkaStopy = 0, ZalozkaTrasy = 1, ZalozkaBody = 2;
+
+using namespace seznamygps;
+
+}  // namespace
+
+// --- loading thread ----------------------------------------------------------------
+
+TThreadNacteni::TThreadNacteni(std::vector<std::string> soubory, std::optional<TVyskovaSluzba> vysky)
+    : soubory_(std::move(soubory)), vysky_(std::move(vysky))
+{
+    if (vysky_)
+        vysky_->Zruseno = &zruseno_;
+}
+
+TThreadNacteni::~TThreadNacteni()
+{
+    zruseno_ = true;
+    wait();
+}
+
+void TThreadNacteni::run()
+{
+    try {
+        Vysledek = NactiSouboryGps(soubory_, vysky_ ? &*vysky_ : nullptr, &zruseno_);
+    } catch (...) {
+        // Whatever was read stays; the window lists it.
+    }
+    emit Hotovo();
+}
+
+// --- window ---------------------------------------------------------------------------
+
+TFGps::TFGps(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFGps>())
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setModal(false);
+    NastavVelikost(this, {392, 187}, {320, 150});
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes}) {
+        NastavSloupce(s, {100, 0, 55, 55, 100}, {1, 2, 3});
+        s->installEventFilter(this);
+    }
+    NastavSloupce(ui_->LVWpts, {90, 40, 70, 70, 55, 55, 90}, {1, 2, 3, 4, 5});
+    ui_->LVWpts->installEventFilter(this);
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts}) {
+        const int datum = s == ui_->LVWpts ? 4 : 2;
+        RozsirSloupec(s, datum, QStringLiteral("28.12.2014"));
+        RozsirSloupec(s, datum + 1, QStringLiteral("18:28:28"));
+    }
+    RozsirSloupec(ui_->LVWpts, 2, QStringLiteral("49°24'36.00\"N"));
+    RozsirSloupec(ui_->LVWpts, 3, QStringLiteral("16°30'36.00\"E"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->BNovy, ui_->BNacist, ui_->BOdstranit, ui_->BDetail})
+        w->installEventFilter(this);
+
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts}) {
+        connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { LVTracksSelectItem(s); });
+        connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int k) { SeradSeznam(s, k); });
+    }
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes})
+        connect(s, &QTreeWidget::itemDoubleClicked, this, [this] { BDetailClick(); });
+    connect(ui_->PCGpx, &QTabWidget::currentChanged, this, [this] { PCGpxChange(); });
+    connect(ui_->BNacist, &QPushButton::clicked, this, [this] { OtevriSoubory({}); });
+    connect(ui_->BOdstranit, &QPushButton::clicked, this, &TFGps::BOdstranitClick);
+    connect(ui_->BNovy, &QPushButton::clicked, this, &TFGps::BNovyClick);
+    connect(ui_->BDetail, &QPushButton::clicked, this, &TFGps::BDetailClick);
+    connect(&TRegistrFormularu::Registr(), &TRegistrFormularu::JazykNacten, this, &TFGps::ObnovZalozky);
+    RegistrujFormular(this, "FGps_1");
+}
+
+TFGps::~TFGps()
+{
+    niceni_ = true;
+    // A running load is stopped and waited for; its files are not shown.
+    ZrusNacitani(true);
+}
+
+void TFGps::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
+                   QAction* tlacitko, QAction* ulozitOblast, QAction* tlacitkoUlozit, bl::ProgressSink* prubeh,
+                   const TPiktogramy* ikony, const TNazvyKonstant* nazvy)
+{
+    Oblast = oblast;
+    Mapa = mapa;
+    Stat = stat;
+    Trasa = trasa;
+    PolozkaGps = polozka;
+    TlacitkoGps = tlacitko;
+    UlozitOblast = ulozitOblast;
+    TlacitkoUlozit = tlacitkoUlozit;
+    Prubeh = prubeh;
+    Ikony = ikony;
+    Nazvy = nazvy;
+    OznacOtevreni(PolozkaGps, TlacitkoGps, true);
+    show();
+    raise();
+}
+
+bool TFGps::OtevriSoubory(const std::string& soubor)
+{
+    if (Nacita())
+        return true;
+    std::vector<std::string> soubory;
+    if (soubor.empty()) {
+        const QStringList zvolene = VyberSoubory(this, TitulekOtevreni, FiltrOtevreni, AdresarOtevreni, true);
+        if (zvolene.isEmpty())
+            return false;
+        for (const QString& s : zvolene)
+            soubory.push_back(s.toStdString());
+    } else {
+        if (!QFileInfo(QString::fromStdString(soubor)).isFile())
+            return false;
+        soubory.push_back(soubor);
+    }
+    // The thread gets its own copy of what it needs of the settings.
+    std::optional<TVyskovaSluzba> vysky;
+    if (FNast)
+        vysky = TVyskovaSluzba::ZNastaveni(*FNast);
+    pocetSouboru_ = int(soubory.size());
+    nacitani_ = std::make_unique<TThreadNacteni>(std::move(soubory), std::move(vysky));
+    connect(nacitani_.get(), &TThreadNacteni::Hotovo, this, &TFGps::ThreadTerminated, Qt::QueuedConnection);
+    nacitani_->start();
+    return true;
+}
+
+void TFGps::ZrusNacitani(bool cekat)
+{
+    if (!nacitani_)
+        return;
+    nacitani_->Zrus();
+    if (cekat) {
+        nacitani_->disconnect(this);
+        nacitani_.reset();
+    }
+}
+
+void TFGps::NastavPrubeh(int pozice)
+{
+    if (Prubeh)
+        Prubeh->setPosition(pozice);
+}
+
+void TFGps::PridejStopy(TTracks& zdroj, QTreeWidget* seznam, const std::string& bezNazvu, const std::string& soubor)
+{
+    for (TTrack* t : zdroj) {
+        // The window owns what it read: the records move into the catalogue.
+        TTrack* s = Stat->Stopy.Pridej(std::make_unique<TTrack>(std::move(*t)));
+        const TPlt* prvni = s->Body.Prvni();
+        PridejRadek(seznam,
+                    {QString::fromStdString(s->Nazev.empty() ? bezNazvu : s->Nazev), QString::number(s->PocetBodu()),
+                     prvni ? TextData(prvni->Datum) : QString(), prvni ? TextCasu(prvni->Cas) : QString(),
+                     QString::fromStdString(soubor)},
+                    s);
+    }
+}
+
+void TFGps::ThreadTerminated()
+{
+    std::unique_ptr<TThreadNacteni> vlakno = std::move(nacitani_);
+    if (!vlakno)
+        return;
+    vlakno->wait();
+    const bool zruseno = vlakno->Zruseno();
+    std::vector<TNactenySoubor> vysledek = std::move(vlakno->Vysledek);
+    vlakno.reset();
+    // Closed while loading, or no catalogue to show them in: nothing is listed.
+    if (niceni_ || !Stat || zruseno) {
+        NastavPrubeh(0);
+        emit NacteniSkonceno();
+        return;
+    }
+
+    const TZpravy& z = Zpravy();
+    const int pred[3] = {ui_->LVTracks->topLevelItemCount(), ui_->LVRoutes->topLevelItemCount(),
+                         ui_->LVWpts->topLevelItemCount()};
+    const int zapis = FNast ? FNast->ZapisPolohy : 2;
+    std::string chybne;
+    int n = 0;
+    for (TNactenySoubor& soubor : vysledek) {
+        ++n;
+        if (!soubor.Gpx) {
+            chybne += (chybne.empty() ? "" : ", ") + soubor.Soubor;
+            continue;
+        }
+        TGpx& gpx = *soubor.Gpx;
+        PridejStopy(*gpx.Stopy, ui_->LVTracks, z.FGps.Stopa, gpx.Nazev);
+        PridejStopy(*gpx.Trasy, ui_->LVRoutes, z.FGps.Trasa, gpx.Nazev);
+        for (TWpt* w : *gpx.Waypointy) {
+            TWpt* k = Stat->Waypointy.Pridej(std::make_unique<TWpt>(std::move(*w)));
+            PridejRadek(ui_->LVWpts,
+                        {QString::fromStdString(k->Nazev.empty() ? z.FGps.Bod : k->Nazev), TextVysky(k->Vyska),
+                         QString::fromStdString(FormatujSouradniciBodu(*k, 1, zapis)),
+                         QString::fromStdString(FormatujSouradniciBodu(*k, 0, zapis)), TextData(k->Datum),
+                         TextCasu(k->Cas), QString::fromStdString(gpx.Nazev)},
+                        k);
+        }
+        if (Prubeh && pocetSouboru_ > 0)
+            NastavPrubeh(int(static_cast<long long>(Prubeh->maximum()) * n / pocetSouboru_));
+    }
+    vysledek.clear();
+
+    const int nove[3] = {ui_->LVTracks->topLevelItemCount() - pred[0], ui_->LVRoutes->topLevelItemCount() - pred[1],
+                         ui_->LVWpts->topLevelItemCount() - pred[2]};
+    if (nove[0] + nove[1] + nove[2] > 0) {
+        ui_->BNovy->setEnabled(true);
+        int zalozka = ui_->PCGpx->currentIndex();
+        if (nove[zalozka] == 0) {
+            static constexpr int dalsi[3][2] = {{ZalozkaTrasy, ZalozkaBody},
+                                                {ZalozkaStopy, ZalozkaBody},
+                                                {ZalozkaStopy, ZalozkaTrasy}};
+            for (const int k : dalsi[zalozka])
+                if (nove[k] > 0) {
+                    zalozka = k;
+                    break;
+                }
+            ui_->PCGpx->setCurrentIndex(zalozka);
+        }
+        QTreeWidget* s = SeznamZalozky(zalozka);
+        s->clearSelection();
+        const int prvni = s->topLevelItemCount() - nove[zalozka];
+        if (prvni < s->topLevelItemCount()) {
+            s->setCurrentItem(s->topLevelItem(prvni), 0, QItemSelectionModel::NoUpdate);
+            s->topLevelItem(prvni)->setSelected(true);
+        }
+    }
+    ObnovZalozky();
+    NastavPrubeh(0);
+    if (!chybne.empty())
+        bl::showMessage(NahradText(z.FGps.SouborNenacten, "#", chybne), bl::MessageKind::Error);
+    emit NacteniSkonceno();
+}
+
+int TFGps::PocetRadku() const
+{
+    return ui_->LVTracks->topLevelItemCount() + ui_->LVRoutes->topLevelItemCount() + ui_->LVWpts->topLevelItemCount();
+}
+
+QTreeWidget* TFGps::SeznamZalozky(int zalozka) const
+{
+    return zalozka == ZalozkaStopy ? ui_->LVTracks : zalozka == ZalozkaTrasy ? ui_->LVRoutes : ui_->LVWpts;
+}
+
+QTreeWidget* TFGps::AktivniSeznam() const { return SeznamZalozky(ui_->PCGpx->currentIndex()); }
+
+void TFGps::ObnovZalozky()
+{
+    for (int i = 0; i < ui_->PCGpx->count(); ++i) {
+        QString text = ui_->PCGpx->tabText(i);
+        const int zavorka = text.indexOf('(');
+        if (zavorka >= 0) {
+            text = text.left(zavorka);
+            if (text.endsWith(' '))
+                text.chop(1);
+        }
+        const int n = SeznamZalozky(i)->topLevelItemCount();
+        if (n > 0)
+            text += " (" + QString::number(n) + ")";
+        ui_->PCGpx->setTabText(i, text);
+    }
+}
+
+void TFGps::Vykresli()
+{
+    if (Mapa && Mapa->MaPlochu()) {
+        Mapa->Vykresli(Trasa, nullptr, true, rezimprekryvu::Vse);
+        if (ZobrazMapu)
+            ZobrazMapu();
+    }
+}
+
+void TFGps::LVTracksSelectItem(QTreeWidget* seznam)
+{
+    if (niceni_ || seznam != AktivniSeznam())
+        return;
+    const std::vector<QTreeWidgetItem*> vybrane = VybraneRadky(seznam);
+    const bool body = seznam == ui_->LVWpts;
+    ui_->BOdstranit->setEnabled(!vybrane.empty());
+    ui_->BDetail->setEnabled(vybrane.size() == 1 && !body);
+    if (vybrane.size() != 1 || !Mapa)
+        return;
+    if (body) {
+        TWpt* w = Objekt<TWpt>(vybrane.front());
+        Mapa->VycentrujNaBod(TBod{w->X, w->Y, 0});
+        Mapa->VybranyWaypoint = w;
+    } else {
+        TTrack* t = Objekt<TTrack>(vybrane.front());
+        Mapa->ZobrazStopu(t);
+        Mapa->VybranaStopa = t;
+    }
+    Vykresli();
+    // The highlight lasts until the next drawing.
+    Mapa->VybranyWaypoint = nullptr;
+    Mapa->VybranaStopa = nullptr;
+    NastavPrubeh(0);
+}
+
+void TFGps::PCGpxChange()
+{
+    QTreeWidget* s = AktivniSeznam();
+    ui_->BOdstranit->setEnabled(!VybraneRadky(s).empty());
+    ui_->BDetail->setEnabled(ui_->BOdstranit->isEnabled() && s != ui_->LVWpts);
+}
+
+void TFGps::BOdstranitClick()
+{
+    if (!ui_->BOdstranit->isEnabled())
+        return;
+    QTreeWidget* s = AktivniSeznam();
+    const bool body = s == ui_->LVWpts;
+    int posledni = -1;
+    {
+        const QSignalBlocker ticho(s);
+        for (int i = 0; i < s->topLevelItemCount();) {
+            QTreeWidgetItem* r = s->topLevelItem(i);
+            if (!r->isSelected()) {
+                ++i;
+                continue;
+            }
+            if (Stat) {
+                if (body)
+                    Stat->Waypointy.Smaz(Objekt<TWpt>(r));
+                else
+                    Stat->Stopy.Smaz(Objekt<TTrack>(r));
+            }
+            delete s->takeTopLevelItem(i);
+            posledni = i;
+        }
+    }
+    const int n = s->topLevelItemCount();
+    if (n == 0) {
+        // The map's caches must not keep the deleted records.
+        Vykresli();
+        NastavPrubeh(0);
+        LVTracksSelectItem(s);
+    } else if (posledni >= 0) {
+        QTreeWidgetItem* r = s->topLevelItem(std::min(posledni, n - 1));
+        s->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
+        r->setSelected(true);
+    }
+    ui_->BNovy->setEnabled(PocetRadku() > 0);
+    ObnovZalozky();
+}
+
+void TFGps::BNovyClick()
+{
+    if (Stat) {
+        Stat->Stopy.SmazVse();
+        for (QTreeWidgetItem* r : Radky(ui_->LVWpts))
+            Stat->Waypointy.Smaz(Objekt<TWpt>(r));
+    }
+    for (QTreeWidget* s : {ui_->LVWpts, ui_->LVRoutes, ui_->LVTracks}) {
+        const QSignalBlocker ticho(s);
+        s->clear();
+    }
+    ui_->BOdstranit->setEnabled(false);
+    ui_->BDetail->setEnabled(false);
+    Vykresli();
+    NastavPrubeh(0);
+    ui_->BNovy->setEnabled(false);
+    ObnovZalozky();
+}
+
+void TFGps::BDetailClick()
+{
+    if (!ui_->BDetail->isEnabled())
+        return;
+    QTreeWidget* s = ui_->PCGpx->currentIndex() == ZalozkaStopy ? ui_->LVTracks : ui_->LVRoutes;
+    const std::vector<QTreeWidgetItem*> vybrane = VybraneRadky(s);
+    if (vybrane.size() != 1)
+        return;
+    QTreeWidgetItem* radek = vybrane.front();
+    TTrack* stopa = Objekt<TTrack>(radek);
+    std::unique_ptr<TFStopa> vlastni;
+    TFStopa* okno = FStopa;
+    if (!okno) {
+        vlastni = std::make_unique<TFStopa>(this);
+        okno = vlastni.get();
+    }
+    bool smazano = false, vytvoreno = false, zmeneno = false;
+    okno->Zobraz(stopa, Oblast, Stat, Ikony, Nazvy, Mapa && Mapa->RezimUprav, Rychlost, smazano, vytvoreno, zmeneno);
+    if (vytvoreno) {
+        if (Mapa) {
+            Mapa->NactiRozsah();
+            Mapa->NastavPosuvniky();
+        }
+        for (QAction* a : {UlozitOblast, TlacitkoUlozit})
+            if (a)
+                a->setEnabled(true);
+    }
+    if (smazano) {
+        const TPlt* prvni = stopa->Body.Prvni();
+        radek->setText(1, QString::number(stopa->PocetBodu()));
+        radek->setText(2, prvni ? TextData(prvni->Datum) : QString());
+        radek->setText(3, prvni ? TextCasu(prvni->Cas) : QString());
+        LVTracksSelectItem(s);
+    } else if (vytvoreno) {
+        Vykresli();
+        NastavPrubeh(0);
+    }
+}
+
+int TFGps::Porovnej(QTreeWidget* seznam, const QTreeWidgetItem& a, const QTreeWidgetItem& b) const
+{
+    const int k = seznam == ui_->LVTracks ? TracksRaditSloupec
+                  : seznam == ui_->LVRoutes ? RoutesRaditSloupec
+                                            : WptsRaditSloupec;
+    if (k == 0)
+        return PorovnejTexty(a.text(0), b.text(0));
+    if (seznam != ui_->LVWpts) {
+        if (k == 1)
+            return PorovnejCisla(Objekt<TTrack>(&a)->PocetBodu(), Objekt<TTrack>(&b)->PocetBodu());
+        // Dates as the texts they show.
+        return k == 2 ? a.text(2).compare(b.text(2)) < 0 ? -1 : a.text(2) == b.text(2) ? 0 : 1 : 0;
+    }
+    const TWpt* x = Objekt<TWpt>(&a);
+    const TWpt* y = Objekt<TWpt>(&b);
+    switch (k) {
+    case 1: return PorovnejCisla(x->Vyska, y->Vyska);
+    case 2: return PorovnejCisla(x->Y, y->Y);
+    case 3: return PorovnejCisla(x->X, y->X);
+    case 4: return a.text(4).compare(b.text(4)) < 0 ? -1 : a.text(4) == b.text(4) ? 0 : 1;
+    default: return 0;
+    }
+}
+
+void TFGps::SeradSeznam(QTreeWidget* seznam, int sloupec)
+{
+    int& k = seznam == ui_->LVTracks ? TracksRaditSloupec
+             : seznam == ui_->LVRoutes ? RoutesRaditSloupec
+                                       : WptsRaditSloupec;
+    bool& vzestupne = seznam == ui_->LVTracks ? TracksRaditVzestupne
+                      : seznam == ui_->LVRoutes ? RoutesRaditVzestupne
+                                                : WptsRaditVzestupne;
+    if (sloupec == k) {
+        vzestupne = !vzestupne;
+    } else {
+        k = sloupec;
+        vzestupne = true;
+    }
+    Serad(
+        seznam, [this, seznam](const QTreeWidgetItem& a, const QTreeWidgetItem& b) { return Porovnej(seznam, a, b); },
+        vzestupne);
+}
+
+bool TFGps::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (KlavesaOkna(this, udalost, qobject_cast<QTreeWidget*>(objekt) != nullptr, [this] { OtevriSoubory({}); },
+                    [this] { BOdstranitClick(); }))
+        return true;
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+void TFGps::closeEvent(QCloseEvent* udalost)
+{
+    // Closing while loading stops the load; what it read is not listed.
+    ZrusNacitani(false);
+    QDialog::closeEvent(udalost);
+}
+
+void TFGps::hideEvent(QHideEvent* udalost)
+{
+    OznacOtevreni(PolozkaGps, TlacitkoGps, false);
+    QDialog::hideEvent(udalost);
+}
+
+void TFGps::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
+{
+    Oblast = oblast;
+    Mapa = mapa;
+    Stat = stat;
+}
+
+void TFGps::UvolniMapu()
+{
+    Mapa = nullptr;
+    Oblast = nullptr;
+    close();
+}
+
+void TFGps::NactiStav(const bl::IniStore& ini)
+{
+    WptsRaditSloupec = ini.readInt(Sekce, "WptsRaditSloupec", WptsRaditSloupec);
+    WptsRaditVzestupne = ini.readBool(Sekce, "WptsRaditVzestupne", WptsRaditVzestupne);
+    RoutesRaditSloupec = ini.readInt(Sekce, "RoutesRaditSloupec", RoutesRaditSloupec);
+    RoutesRaditVzestupne = ini.readBool(Sekce, "RoutesRaditVzestupne", RoutesRaditVzestupne);
+    TracksRaditSloupec = ini.readInt(Sekce, "TracksRaditSloupec", TracksRaditSloupec);
+    TracksRaditVzestupne = ini.readBool(Sekce, "TracksRaditVzestupne", TracksRaditVzestupne);
+    AdresarOtevreni = QString::fromStdString(ini.readString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString()));
+}
+
+void TFGps::UlozStav(bl::IniStore& ini) const
+{
+    ini.writeInt(Sekce, "WptsRaditSloupec", WptsRaditSloupec);
+    ini.writeBool(Sekce, "WptsRaditVzestupne", WptsRaditVzestupne);
+    ini.writeInt(Sekce, "RoutesRaditSloupec", RoutesRaditSloupec);
+    ini.writeBool(Sekce, "RoutesRaditVzestupne", RoutesRaditVzestupne);
+    ini.writeInt(Sekce, "TracksRaditSloupec", TracksRaditSloupec);
+    ini.writeBool(Sekce, "TracksRaditVzestupne", TracksRaditVzestupne);
+    ini.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString());
+}

@@ -1,0 +1,126 @@
+#pragma once
+// "Detail stopy nebo trasy": one track or route of a loaded GPS file with
+// its points, its elevation or speed profile and its statistics. From here
+// the user saves it in another format, prints its map and profiles, deletes
+// points, marks the points nearest to the loaded waypoints and, in edit
+// mode, turns the track into places and paths of the open region. The form
+// is created once (instance FStopa, object name "FStopa_1") and run modally
+// for each track.
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gps/PrevodStopy.h"
+#include "map/TMapa.h"
+#include "routing/Tabulka.h"
+
+namespace Ui {
+class TFStopa;
+}
+namespace bl {
+class IniStore;
+class ProgressSink;
+}  // namespace bl
+class QPrinter;
+class TFExportGPX;
+class TOblast;
+class TProfil;
+class TStat;
+class TTrack;
+class TPiktogramy;
+struct TNazvyKonstant;
+struct TParametryRychlosti;
+
+class TFStopa : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFStopa(QWidget* rodic = nullptr);
+    ~TFStopa() override;
+
+    // Runs the window for the track. Afterwards `smazanBod` tells that
+    // points were deleted from the track, `vytvorenaMista` that places and
+    // paths were added to the region (journalled), `zmenenoNastaveni` that
+    // settings were changed through a print dialog; the last is returned as
+    // well. The window keeps no reference to the track afterwards.
+    bool Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TPiktogramy* ikony, const TNazvyKonstant* nazvy,
+                bool administrace, const TParametryRychlosti* rychlost, bool& smazanBod, bool& vytvorenaMista,
+                bool& zmenenoNastaveni);
+
+    // What the map print draws with: the main window's display options
+    // (empty: the view's defaults with the settings' map font).
+    std::function<TZobrazeniMapy()> ZobrazeniMapy;
+    // The GPX options dialog of the program; null: one of the window's own.
+    TFExportGPX* MoznostiGpx = nullptr;
+    // The print dialog before each printout: chooses the printer and the
+    // title (preset to the track's name); false cancels. Empty: the
+    // system's print dialog.
+    std::function<bool(QPrinter& tiskarna, std::string& titulek)> DialogTisku;
+
+    // The printouts, onto a printer already chosen.
+    void TiskniMapu(QPrinter& tiskarna, const std::string& titulek);
+    void TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni);
+
+    // The save dialog's folder (section "FStopa").
+    void NactiStav(const bl::IniStore& ini);
+    void UlozStav(bl::IniStore& ini) const;
+    QString AdresarUlozeni;
+
+    // The name of the track for titles: its own, else its file's name.
+    std::string NazevStopy() const;
+
+    static constexpr const char* TitulekUlozeni = "Uložení stopy nebo trasy";
+    static constexpr const char* FiltrUlozeni =
+        "GPS eXchange (*.gpx)|*.gpx|GoogleEarth (*.kml)|*.kml|GoogleEarth komprimovaný (*.kmz)|*.kmz|"
+        "Trasa OziExploreru (*.plt)|*.plt|Body OziExploreru (*.wpt)|*.wpt";
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void wheelEvent(QWheelEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
+
+private:
+    void VytvorTrasy();
+    void UvolniTrasy();
+    void NaplnBody();
+    void VykresliProfil(bool statistiky);
+    void UmistiPuntik();
+    void TPuntikTimer();
+    void MOdstranitBodClick();
+    void MWptsPodlePolohyClick();
+    void MWptsPodleCasuClick();
+    void MUlozitJakoClick();
+    void MTiskMapyClick();
+    void MTiskProfiluClick(bool rychlostni);
+    void MTiskStatistikyClick();
+    void PrevedNaMistaACestyClick();
+    void PriblizProfil();
+    void OddalProfil();
+    void VyberRadky(const std::vector<int>& radky);
+    bool SpustDialogTisku(QPrinter& tiskarna, std::string& titulek);
+    const TTrasa* ZobrazenaTrasa() const;
+
+    std::unique_ptr<Ui::TFStopa> ui_;
+    std::unique_ptr<bl::ProgressSink> prubeh_;
+    std::unique_ptr<TPiktogramy> ikonyStatistiky_;
+    TTrack* stopa_ = nullptr;
+    TOblast* oblast_ = nullptr;
+    TStat* stat_ = nullptr;
+    const TPiktogramy* ikony_ = nullptr;
+    const TNazvyKonstant* nazvy_ = nullptr;
+    const TParametryRychlosti* rychlost_ = nullptr;
+    TTrasaZeStopy vyskova_;
+    TTrasaZeStopy rychlostni_;
+    std::unique_ptr<TProfil> profil_;
+    TTabulka statistika_;  // what LVStatistika shows
+    bool mysNadProfilem_ = false;
+    bool smazanBod_ = false;
+    bool vytvorenaMista_ = false;
+    bool zmenenoNastaveni_ = false;
+    bool vykreslitPriZobrazeni_ = false;
+    QTimer TPuntik;
+};
+
+extern TFStopa* FStopa;

@@ -1,0 +1,509 @@
+// The main window: the commands that run the dialogs of other parts of the
+// program (settings, colour themes, the route list and route properties,
+// printing, the navigation-file export, the legend, the map update, the
+// language file), their saved state, and undo, redo and replay of map edits.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include <unordered_set>
+
+#include "gps/ui/ExportProNavigaci.h"
+#include "gps/ui/TFExportGPX.h"
+#include "language/TZpravy.h"
+#include "language/UlozenyStav.h"
+#include "language/ui/GeneratorJazyka.h"
+#include "language/ui/NacteniJazyka.h"
+#include "map/TMapa.h"
+#include "map/ui/TFVysvetlivky.h"
+#include "model/Slozky.h"
+#include "model/TUkazateleNaUzly.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "regions/Upravy.h"
+#include "regions/ui/TFAktualizace.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/Tabulka.h"
+#include "routing/VyskovaSluzba.h"
+#include "routing/ui/TFDetailTrasy.h"
+#include "routing/ui/TFTrasa.h"
+#include "routing/ui/TiskTrasy.h"
+#include "settings/Motivy.h"
+#include "settings/TFNast.h"
+#include "settings/ui/TFNastTras.h"
+#include "settings/ui/TFNastaveni.h"
+
+// What the dialogs' commands keep for the run.
+struct TStavDialogu {
+    std::unique_ptr<QPrinter> Tiskarna;
+    TStavUlozeni Export;
+    // The start-up check filled the update dialog's list: its question's
+    // Yes shows that list instead of asking the server again.
+    bool NabidkaNactena = false;
+};
+
+namespace {
+
+// Commands of the settings dialog, each with the tab its Tag chooses.
+constexpr const char* PrikazyNastaveni[] = {"MNastaveni", "MLocalNastaveni", "MNastaveniItinerare"};
+
+// A submenu and the item that opens it, which other code switches too.
+void povolMenu(QMenu* menu, bool povolit)
+{
+    menu->setEnabled(povolit);
+    menu->menuAction()->setEnabled(povolit);
+}
+
+}  // namespace
+
+void TForm1::propojDialogy()
+{
+    dialogy_ = std::make_shared<TStavDialogu>();
+    const auto na = [this](const char* jmeno, auto&& f) {
+        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
+    };
+    for (const char* jmeno : PrikazyNastaveni) {
+        QAction* a = Polozka(jmeno);
+        connect(a, &QAction::triggered, this, [this, a] { MNastaveniClick(a->property("Tag").toInt()); });
+    }
+    connect(ui.BNastaveni2, &QPushButton::clicked, this, [this] { MNastaveniClick(0); });
+    na("MOtevritReg", [this] { MOtevritTrasuClick(); });
+    na("BOtevritReg", [this] { MOtevritTrasuClick(); });
+    na("MUlozitReg", [this] { UlozMeziTrasyMapy(); });
+    na("MVlastnostiTrasy", [this] { MVlastnostiTrasyClick(); });
+    na("MTiskProfilu", [this] { MTiskProfiluClick(); });
+    na("MTiskItinerare", [this] { MTiskItinerareClick(); });
+    na("MTiskMapy", [this] { MTiskMapyClick(); });
+    na("MTiskStatistiky", [this] { MTiskStatistikyClick(); });
+    na("MExportOzi", [this] { MExportOziClick(); });
+    na("MVysvtlivky", [this] { MVysvtlivkyClick(); });
+    na("MJazyk", [this] { MJazykClick(); });
+    na("MNacistUpravy", [this] { MNacistUpravyClick(); });
+    na("MZpet", [this] { MZpetClick(); });
+    na("BZpet", [this] { MZpetClick(); });
+    na("MVpred", [this] { MVpredClick(); });
+    na("BVpred", [this] { MVpredClick(); });
+    // Until PripojDialogy finds their windows.
+    for (const char* jmeno : PrikazyNastaveni)
+        Polozka(jmeno)->setEnabled(false);
+    ui.BNastaveni2->setEnabled(false);
+    Polozka("MVysvtlivky")->setEnabled(false);
+    Polozka("MExportOzi")->setEnabled(false);
+}
+
+void TForm1::PripojDialogy()
+{
+    const bool nastaveni = FNastaveni != nullptr;
+    for (const char* jmeno : PrikazyNastaveni)
+        Polozka(jmeno)->setEnabled(nastaveni);
+    ui.BNastaveni2->setEnabled(nastaveni);
+    Polozka("MVysvtlivky")->setEnabled(FVysvetlivky != nullptr);
+    Polozka("MExportOzi")->setEnabled(FExportGPX != nullptr);
+    if (FAktualizace) {
+        Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
+            if (!FAktualizace || !FAktualizace->UpozornovatNaAktualizace())
+                return false;
+            FAktualizace->Katalog = &stat;
+            dialogy_->NabidkaNactena = FAktualizace->NactiSeznam(false);
+            return dialogy_->NabidkaNactena;
+        };
+        Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
+            if (!FAktualizace)
+                return false;
+            const bool nactena = dialogy_->NabidkaNactena && PrvniZobrazeni && mapy.empty();
+            dialogy_->NabidkaNactena = false;
+            bool aktualizovana = false;
+            if (nactena) {
+                FAktualizace->AktualizovanaOtevrena = false;
+                FAktualizace->exec();
+                aktualizovana = FAktualizace->AktualizovanaOtevrena;
+            } else {
+                aktualizovana = FAktualizace->Zobraz(&stat, mapy);
+            }
+            // The dialog read the catalogue's headers anew: nothing may keep
+            // the old ones, the map's hit tests of other regions included.
+            OblastiPodMysi.Vyprazdni();
+            if (!aktualizovana && Mapa)
+                Prekresli();
+            return aktualizovana;
+        };
+    }
+    Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
+}
+
+void TForm1::povolPrikazyMapyDialogu()
+{
+    // The map's routes belong to one map; a joined map has none of its own.
+    const bool trasyMapy = FTrasa && !SpojeneMapy;
+    for (const char* j : {"MOtevritReg", "BOtevritReg", "MUlozitReg"})
+        Polozka(j)->setEnabled(trasyMapy);
+    povolMenu(ui.MOtevritTrasu, true);
+    // Replaying is offered only when the map has a journal to replay.
+    const bool zurnal =
+        Oblast && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast->Soubor + ".txt")).isFile();
+    Polozka("MNacistUpravy")->setEnabled(zurnal && !SpojeneMapy);
+}
+
+void TForm1::povolPrikazyTrasyDialogu(bool povolit)
+{
+    povolMenu(ui.MUlozitTrasuJako, povolit && (FTrasa || FExportGPX));
+    povolMenu(ui.MTisk, povolit);
+    if (povolit)
+        Polozka("MVlastnostiTrasy")->setEnabled(FDetailTrasy != nullptr);
+}
+
+// --- saved state ----------------------------------------------------------------
+
+void TForm1::nactiStavDialogu(bl::IniStore& stav)
+{
+    if (FNastTras)
+        FNastTras->NactiStav(stav);
+    if (FTrasa)
+        FTrasa->NactiStav(stav);
+    if (FAktualizace)
+        FAktualizace->NactiStav(stav);
+    if (FExportGPX)
+        FExportGPX->NactiStav(stav);
+    dialogy_->Export.Slozka = QString::fromStdString(AdresarUlozeni);
+}
+
+void TForm1::ulozStavDialogu(bl::IniStore& stav)
+{
+    if (FNastTras)
+        FNastTras->UlozStav(stav);
+    if (FTrasa)
+        FTrasa->UlozStav(stav);
+    if (FAktualizace)
+        FAktualizace->UlozStav(stav);
+    if (FExportGPX)
+        FExportGPX->UlozStav(stav);
+}
+
+// --- settings ---------------------------------------------------------------------
+
+void TForm1::MNastaveniClick(int tag)
+{
+    if (!FNastaveni)
+        return;
+    // What the user did to the itinerary's columns is part of the settings.
+    const int p = Ppi();
+    for (int i = 0; i < ui.LVItinerar->columnCount() && i < TFNast::PocetSloupcu; ++i) {
+        const int sirka = ui.LVItinerar->columnWidth(i);
+        FNast->Sloupec[size_t(i)] = sirka >= 1;
+        if (sirka >= 1)
+            FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(sirka, p);
+    }
+    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), Stat.get(), &Nazvy))
+        PouzijNastaveni();
+}
+
+void TForm1::PouzijNastaveni()
+{
+    ZrusPravitko();
+    NastavSloupceItinerare();
+    nastavPodleNastaveni();
+    if (FNast->ZmenaJazyka) {
+        NactiJazyk(FNast->Jazyk, false, Nazvy, FNast);
+        FNast->ZmenaJazyka = false;
+    }
+    if (Oblast && Mapa) {
+        Mapa->NastavZobrazeni(ZobrazeniMapy());
+        Oblast->ZalohovatOblast = FNast->ZalohovatOblast;
+        Oblast->UkladatUpravy = FNast->UkladatReport;
+        Oblast->ZalohovatTrasy = FNast->ZalohovatTrasy;
+        if (Trasa) {
+            if (FNast->ZmenaVyhledavani) {
+                if (Oblast->NalezeneTrasy)
+                    Oblast->NalezeneTrasy->SmazVse();
+                NajdiTrasu(true, true);
+            } else {
+                ZobrazTrasu(true, true, false, 100);
+                if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
+                    ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+            }
+        } else {
+            Prekresli();
+        }
+    }
+    FNast->ZmenaVyhledavani = false;
+    ui.Progress->setValue(0);
+}
+
+void TForm1::PopUpMotivProfiluClick(const QString& popisek)
+{
+    QString nazev = popisek;
+    nazev.remove(QLatin1Char('&'));
+    // A theme whose file has gone since the menu was made is ignored.
+    if (!PouzijMotivZeSouboru(*FNast, SlozkaMotivu() + nazev.toStdString() + ".ini"))
+        return;
+    if (Trasa) {
+        ZobrazTrasu(true, true, false, 100);
+        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
+            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+    }
+    ui.Progress->setValue(0);
+}
+
+// --- the map's routes ---------------------------------------------------------------
+
+void TForm1::MOtevritTrasuClick()
+{
+    if (!FTrasa || !Oblast || !Mapa || SpojeneMapy || !NabidniUlozeniTrasy())
+        return;
+    if (!Oblast->UlozeneTrasy) {
+        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+        ui.Progress->setValue(0);
+    }
+    if (!Oblast->UlozeneTrasy ||
+        !FTrasa->Otevri(Oblast.get(), Oblast->UlozeneTrasy.get(), Nazvy, ui.MUpravy->isEnabled(),
+                        TFTrasa::UlozeneTrasy) ||
+        !FTrasa->VybranaTrasa())
+        return;
+    std::unique_ptr<TTrasa> nova = FTrasa->VybranaTrasa()->Kopiruj(true);
+    ui.LVPruchoziMista->clear();
+    // Also forgets the route file of the route before: the map's route has
+    // one place to be saved to, its map.
+    ZrusTrasu(false);
+    NahradTrasu(std::move(nova));
+    RucniUseky = true;
+    ZobrazNactenouTrasu();
+    TrasaZOblasti = true;
+}
+
+bool TForm1::UlozMeziTrasyMapy()
+{
+    if (!FTrasa || !Trasa || !Oblast || SpojeneMapy)
+        return false;
+    std::unique_ptr<TTrasa> kopie = Trasa->Kopiruj(true);
+    if (!Oblast->UlozeneTrasy) {
+        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+        ui.Progress->setValue(0);
+    }
+    if (!Oblast->UlozeneTrasy ||
+        !FTrasa->UlozJako(NazevTrasy(*Trasa, SouborTrasy), Oblast.get(), Oblast->UlozeneTrasy.get(), kopie.get(),
+                          Nazvy))
+        return false;
+    TTrasa* nahradit = FTrasa->VybranaTrasa();
+    std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
+    const bool ulozeno = UlozTrasuDoOblasti(nahradit, std::move(kopie));
+    NahradTrasu(std::move(nova));
+    // From now on "Uložit" writes the map's routes, not a file the route
+    // came from. The list holds it even when the write failed, so saving
+    // again retries it.
+    SouborTrasy.clear();
+    TrasaZOblasti = true;
+    TrasaZmenena = !ulozeno;
+    Polozka("MUlozitTrasu")->setEnabled(!ulozeno);
+    Polozka("BUlozitTrasu")->setEnabled(!ulozeno);
+    return ulozeno;
+}
+
+void TForm1::MVlastnostiTrasyClick()
+{
+    if (!FDetailTrasy || !Trasa)
+        return;
+    if (!FDetailTrasy->Zobraz(*Trasa, TFDetailTrasy::Uprava, Nazvy))
+        return;
+    Polozka("MUlozitTrasu")->setEnabled(true);
+    Polozka("BUlozitTrasu")->setEnabled(true);
+    TrasaZmenena = true;
+}
+
+// --- printing -----------------------------------------------------------------------
+
+QPrinter& TForm1::Tiskarna()
+{
+    if (!dialogy_->Tiskarna)
+        dialogy_->Tiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *dialogy_->Tiskarna;
+}
+
+bool TForm1::vyberTiskarnu()
+{
+    QPrintDialog dialog(&Tiskarna(), this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TForm1::TiskniProfil(const std::string& nadpis)
+{
+    if (!Trasa)
+        return;
+    ::TiskniProfil(Tiskarna(), *Trasa, *FNast, nadpis, Prubeh());
+    ui.Progress->setValue(0);
+}
+
+void TForm1::TiskniMapu(const std::string& nadpis)
+{
+    if (!Trasa || !Oblast)
+        return;
+    ::TiskniMapu(Tiskarna(), *Oblast, Stat.get(), *Trasa, *FNast, nadpis, Prubeh());
+    ui.Progress->setValue(0);
+}
+
+void TForm1::MTiskProfiluClick()
+{
+    if (Trasa && vyberTiskarnu())
+        TiskniProfil(NazevTrasy(*Trasa, SouborTrasy));
+}
+
+void TForm1::MTiskMapyClick()
+{
+    if (Trasa && Oblast && vyberTiskarnu())
+        TiskniMapu(NazevTrasy(*Trasa, SouborTrasy));
+}
+
+void TForm1::MTiskItinerareClick()
+{
+    if (!Trasa || !vyberTiskarnu())
+        return;
+    // Every column the page has room for, unnamed crossings with their
+    // names after the change of path.
+    TVolbySloupcu sloupce;
+    sloupce.fill(true);
+    TiskniItinerar(Tiskarna(), *Trasa, NazevTrasy(*Trasa, SouborTrasy), Nazvy, true, true, FNast->ZapisPolohy,
+                   sloupce);
+}
+
+void TForm1::MTiskStatistikyClick()
+{
+    if (!Trasa || !vyberTiskarnu())
+        return;
+    // The statistics as the list shows them.
+    TTabulka statistika;
+    QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
+    for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
+        statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
+    for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
+        TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
+        for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
+            radek.Pridej(r->text(s).toStdString());
+    }
+    TiskniStatistiku(Tiskarna(), NazevTrasy(*Trasa, SouborTrasy), statistika);
+}
+
+void TForm1::MExportOziClick()
+{
+    if (!FExportGPX || !Trasa)
+        return;
+    TStavUlozeni& stav = dialogy_->Export;
+    if (stav.Slozka.isEmpty())
+        stav.Slozka = QString::fromStdString(AdresarUlozeni);
+    const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
+    ExportujTrasuProNavigaci(this, *Trasa, SouborTrasy, stav, *FExportGPX, Nazvy, {},
+                             sluzba.Adresa.empty() ? nullptr : &sluzba);
+    AdresarUlozeni = stav.Slozka.toStdString();
+}
+
+// --- help -----------------------------------------------------------------------------
+
+void TForm1::MVysvtlivkyClick()
+{
+    if (FVysvetlivky)
+        FVysvetlivky->Zobraz(piktogramy_.get(), Nazvy);
+}
+
+void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, Nazvy); }
+
+// --- undo, redo and replay of map edits ------------------------------------------
+
+void TForm1::odeberZmizeleRadky()
+{
+    // Rows of places that an undo or redo took out of the region: their
+    // pointers are gone, so rows are matched against the region's places
+    // and never read.
+    std::unordered_set<const TUzel*> mista;
+    if (Oblast)
+        for (const TUzel* u : Oblast->Uzly)
+            mista.insert(u);
+    for (QTreeWidget* s : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista})
+        for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
+            if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
+                delete s->takeTopLevelItem(i);
+    ui.PZakazanaMista->setVisible(ui.LVZakazanaMista->topLevelItemCount() > 0);
+}
+
+void TForm1::obnovPoUpravach()
+{
+    ZrusPravitko();
+    odeberZmizeleRadky();
+    ObnovNazvyMistVSeznamu(ui.LVPruchoziMista);
+    ObnovNazvyMistVSeznamu(ui.LVZakazanaMista);
+    znovuNavazMapu();
+    hledatNeboPrekreslit();
+    NaplnMenuPripojit();
+    ui.Progress->setValue(0);
+}
+
+void TForm1::MNacistUpravyClick()
+{
+    if (!Oblast || !Mapa)
+        return;
+    if (bl::showMessage(Zpravy().Form1.NacistReport, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
+        return;
+    const bool zmeneno = Oblast->NactiUpravy(SlozkaMap(), Trasa.get(), Prubeh(), 80);
+    ui.Progress->setValue(0);
+    if (!zmeneno)
+        return;
+    prepniTlacitkaUprav();
+    obnovPoUpravach();
+}
+
+void TForm1::poKrokuUprav(int kod, TUzel* misto)
+{
+    using namespace kodzmeny;
+    switch (kod) {
+    case OdebranoMisto:
+        // Only the place's id is left: its rows go by what the region holds.
+        odeberZmizeleRadky();
+        znovuNavazMapu();
+        Prekresli();
+        prepniTlacitkaUprav();
+        break;
+    case ZmenenoMisto: PoUpraveUzlu(misto); break;
+    case PridanoMisto: PoVytvoreniUzlu(misto); break;
+    case OdebranaCesta:
+    case ZmenenaCesta:
+    case PridanaCesta: PoUpraveHrany(); break;
+    case OdebranObjekt:
+    case ZmenenObjekt:
+    case PridanObjekt: PoUpraveEntity(); break;
+    case ZmenenySpoje:
+        ZrusPravitko();
+        znovuNavazMapu();
+        Prekresli();
+        NaplnMenuPripojit();
+        ui.Progress->setValue(0);
+        break;
+    case Skupina: obnovPoUpravach(); break;
+    default: break;
+    }
+}
+
+void TForm1::MZpetClick() { krokUprav(true); }
+
+void TForm1::MVpredClick() { krokUprav(false); }
+
+void TForm1::krokUprav(bool zpet)
+{
+    if (!Oblast || !Mapa || !(zpet ? Oblast->LzeVratit() : Oblast->LzeOpakovat()))
+        return;
+    const TKrokUprav krok = zpet ? Oblast->Zpet(Trasa.get()) : Oblast->Vpred(Trasa.get());
+    poKrokuUprav(krok.Kod, krok.Misto);
+    // The refreshes leave "undo on, redo off"; the journal's position says
+    // what is really left either way.
+    for (const char* j : {"MZpet", "BZpet"})
+        Polozka(j)->setEnabled(Oblast->LzeVratit());
+    for (const char* j : {"MVpred", "BVpred"})
+        Polozka(j)->setEnabled(Oblast->LzeOpakovat());
+    obnovUlozeniMapy();
+}

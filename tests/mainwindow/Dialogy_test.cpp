@@ -1,0 +1,591 @@
+// The main window's commands that run the dialogs of other parts of the
+// program: each opens its dialog, and what the dialog does reaches the map,
+// the profile, the map's routes, the printer and the maps folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QListWidget>
+#include <QCheckBox>
+
+#include "gps/ui/TFExportGPX.h"
+#include "language/TZpravy.h"
+#include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "map/ui/TFVysvetlivky.h"
+#include "mainwindow/ui/TObrazek.h"
+#include "platform/Cp1250.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/ZipArchive.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "regions/ui/TFAktualizace.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/ui/TFDetailTrasy.h"
+#include "routing/ui/TFTrasa.h"
+#include "model/Slozky.h"
+#include "settings/Motivy.h"
+#include "settings/ui/TFNastTras.h"
+#include "settings/ui/TFNastaveni.h"
+#include "support/FormTest.h"
+#include "support/TestServers.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The main window with the dialogs the program creates at start-up.
+struct OknoSDialogy {
+    HlavniOkno h;
+    std::string soubor;  // the route file opened by SeTrasou
+
+    explicit OknoSDialogy(const QStringList& mapy = {"901"}, const std::function<void(bl::IniStore&)>& priprav = {})
+        : h(mapy, priprav)
+    {
+        TForm1* o = h.okno.get();
+        FNastaveni = new TFNastaveni(*FNast, o);
+        FNastTras = new TFNastTras(o);
+        FDetailTrasy = new TFDetailTrasy(o);
+        FTrasa = new TFTrasa(*FNast, *FNastTras, *FDetailTrasy, o);
+        FExportGPX = new TFExportGPX(o);
+        FVysvetlivky = new TFVysvetlivky(o);
+        FAktualizace = new TFAktualizace(o);
+        o->PripojDialogy();
+    }
+    // Map 901 with its first saved route, opened from a ".t" file.
+    void SeTrasou()
+    {
+        soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+        h.Zobraz(q(soubor));
+        ASSERT_TRUE(h->Trasa);
+        QCoreApplication::processEvents();
+    }
+    TForm1* operator->() { return h.okno.get(); }
+};
+
+// Runs the command (a menu item, tool button or push button by its name).
+void spust(TForm1* okno, const char* jmeno)
+{
+    if (auto* b = okno->findChild<QPushButton*>(QString::fromLatin1(jmeno)))
+        b->click();
+    else
+        okno->Polozka(jmeno)->trigger();
+}
+
+QString jmenoDialogu(const QWidget* d)
+{
+    return d->objectName().isEmpty() ? QString::fromLatin1(d->metaObject()->className()) : d->objectName();
+}
+
+// The names of the map's saved routes as the ".trs" holds them.
+std::vector<std::string> trasyMapy(const std::string& slozka)
+{
+    const std::unique_ptr<TOblast> oblast = VzorovaMapa(slozka);
+    std::vector<std::string> v;
+    for (const TTrasa* t : *oblast->UlozeneTrasy)
+        v.push_back(t->Nazev);
+    return v;
+}
+
+int pocet(const std::vector<std::string>& v, const std::string& s) { return int(std::count(v.begin(), v.end(), s)); }
+
+QTreeWidgetItem* radek(QWidget* d, const char* seznam, const QString& text)
+{
+    auto* lv = child<QTreeWidget>(d, QString::fromLatin1(seznam));
+    for (int i = 0; lv && i < lv->topLevelItemCount(); ++i)
+        if (lv->topLevelItem(i)->text(0) == text)
+            return lv->topLevelItem(i);
+    return nullptr;
+}
+
+int pixeluBarvy(const QImage& obraz, QRgb barva)
+{
+    int n = 0;
+    const QImage o = obraz.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < o.height(); ++y) {
+        const auto* r = reinterpret_cast<const QRgb*>(o.constScanLine(y));
+        for (int x = 0; x < o.width(); ++x)
+            n += (r[x] & 0xFFFFFF) == (barva & 0xFFFFFF);
+    }
+    return n;
+}
+
+QString spustProgram(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+// Every command whose dialog exists is enabled and opens that dialog, the
+// settings on the tab of its Tag; the commands whose windows come later
+// stay disabled.
+TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
+{
+    OknoSDialogy d;
+    d.SeTrasou();
+    bl::ScopedMessageRecorder zpravy;
+    struct Pripad {
+        const char* prikaz;
+        QString dialog;
+        QString zalozka;
+    };
+    const Pripad pripady[] = {
+        {"MNastaveni", "FNast_1", "TSTrasa"},
+        {"BNastaveni2", "FNast_1", "TSTrasa"},
+        {"MNastaveniItinerare", "FNast_1", "TSItinerar"},
+        {"MLocalNastaveni", "FNast_1", "TSMapa"},
+        {"MVysvtlivky", "FVysvetlivky_1", {}},
+        {"MOtevritReg", "FTrasa", {}},
+        {"BOtevritReg", "FTrasa", {}},
+        {"MUlozitReg", "FTrasa", {}},
+        {"MVlastnostiTrasy", "FDetailTrasy_1", {}},
+        {"MTiskProfilu", "QPrintDialog", {}},
+        {"MTiskItinerare", "QPrintDialog", {}},
+        {"MTiskMapy", "QPrintDialog", {}},
+        {"MTiskStatistiky", "QPrintDialog", {}},
+        {"MExportOzi", "SD", {}},
+        {"MJazyk", "SDJazyk", {}},
+        {"MAktualizace", "FAktualizace_1", {}},
+    };
+    for (const Pripad& p : pripady) {
+        // The language generator stays hidden, as the author's tools do.
+        if (QAction* a = d->Polozka(p.prikaz); a && a->isVisible()) {
+            EXPECT_TRUE(a->isEnabled()) << p.prikaz;
+        }
+        QString otevreny, zalozka;
+        whenModal([&](QWidget* w) {
+            otevreny = jmenoDialogu(w);
+            if (auto* pc = w->findChild<QTabWidget*>("PC"))
+                zalozka = pc->currentWidget()->objectName();
+            static_cast<QDialog*>(w)->reject();
+        });
+        spust(d.operator->(), p.prikaz);
+        EXPECT_EQ(otevreny, p.dialog) << p.prikaz;
+        EXPECT_EQ(zalozka, p.zalozka) << p.prikaz;
+    }
+    for (QMenu* m : {d->ui.MTisk, d->ui.MUlozitTrasuJako, d->ui.MOtevritTrasu})
+        EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
+    for (const char* j : {"MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MOtevritSoub"})
+        EXPECT_FALSE(d->Polozka(j)->isEnabled()) << j;
+    // The map server is not set: the update dialog says so, and nothing else
+    // spoke.
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_NE(zpravy.texts()[0].find("AdresaMapovehoServeru"), std::string::npos) << zpravy.texts()[0];
+    EXPECT_TRUE(d->Trasa) << "cancelled dialogs leave the route";
+
+    // Another map: the map's commands again, the route's gone with the route.
+    d.h.Otevri({901});
+    ASSERT_TRUE(d->JeOtevrenaMapa());
+    EXPECT_TRUE(d->ui.MOtevritTrasu->menuAction()->isEnabled());
+    EXPECT_TRUE(d->Polozka("MOtevritReg")->isEnabled());
+    EXPECT_FALSE(d->ui.MTisk->menuAction()->isEnabled());
+    EXPECT_FALSE(d->ui.MUlozitTrasuJako->menuAction()->isEnabled());
+}
+
+// What the settings dialog changes reaches the map, the profile and the
+// itinerary: the route line's width, the map's scroll bars, the profile's
+// automatic scale; the itinerary's own column changes are in the dialog when
+// it opens.
+TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
+{
+    OknoSDialogy d;
+    d.SeTrasou();
+    const QRgb barvaTrasy = qRgb(255, 128, 0);  // the route's default colour 33023
+    const int trasaPred = pixeluBarvy(d->ui.PBMapa->Obraz(), barvaTrasy);
+    ASSERT_GT(trasaPred, 0);
+    EXPECT_TRUE(d->ui.SBProfilHoriz->isVisibleTo(d.operator->()));
+    // A column out of sight, one the user widened.
+    d->ui.LVItinerar->setColumnHidden(3, true);
+    d->ui.LVItinerar->setColumnWidth(1, 150);
+    bool vyskaVDialogu = true;
+    whenModal([&](QWidget* w) {
+        vyskaVDialogu = child<QListWidget>(w, "CLBItinerar")->item(3)->checkState() == Qt::Checked;
+        child<QSpinBox>(w, "SEMSirkaTrasy")->setValue(2);
+        child<QCheckBox>(w, "CBMPosuvneListy")->setChecked(true);
+        child<QRadioButton>(w, "RBPAutoX")->setChecked(true);
+        child<QPushButton>(w, "BOK")->click();
+    });
+    d->MNastaveniClick(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(vyskaVDialogu);
+    EXPECT_EQ(FNast->SirkaSloupce[1], 150 * 96 / screenDpi());
+    EXPECT_TRUE(d->ui.LVItinerar->isColumnHidden(3));
+    EXPECT_EQ(FNast->SirkaTrasy, 2);
+    const int trasaPo = pixeluBarvy(d->ui.PBMapa->Obraz(), barvaTrasy);
+    EXPECT_GT(trasaPo, 0);
+    EXPECT_LT(trasaPo * 3, trasaPred) << "a thinner route line";
+    EXPECT_TRUE(d->ui.SBMapaHoriz->isVisibleTo(d.operator->()));
+    EXPECT_FALSE(d->ui.SBProfilHoriz->isVisibleTo(d.operator->()));
+    EXPECT_LE(d->ui.IProfil->width(), d->ui.PProfil->width()) << "the profile fits its panel";
+    // The dialog saved what it took.
+    EXPECT_EQ(bl::settingsStore().readInt("Mapa", "SirkaTrasy", 0), 2);
+}
+
+// A colour theme from the profile's menu gives the profile its colours.
+TEST(DialogyHlavnihoOkna, ThemeFromTheMenuRepaintsTheProfile)
+{
+    OknoSDialogy d;
+    d.SeTrasou();
+    QDir().mkpath(q(SlozkaMotivu()));
+    TMotiv motiv = MotivZNastaveni(*FNast);
+    motiv.Nebe = false;
+    motiv.BarvaPodkladu = 0x00FF00;  // pure green, 0x00BBGGRR
+    ASSERT_TRUE(UlozMotiv(SlozkaMotivu() + "Zelený.ini", motiv));
+    const QRgb zelena = qRgb(0, 255, 0);
+    EXPECT_EQ(pixeluBarvy(d->ui.IProfil->Obrazek(), zelena), 0);
+    d->PopUpMotivProfiluClick("&Zelený");
+    EXPECT_FALSE(FNast->Nebe);
+    EXPECT_GT(pixeluBarvy(d->ui.IProfil->Obrazek(), zelena), 1000);
+    d->PopUpMotivProfiluClick("Smazaný");  // its file is gone: nothing happens
+    EXPECT_FALSE(FNast->Nebe);
+}
+
+// The map's routes through the route dialog: a map route opened after a
+// ".t" file is saved into the ".trs" and never over that file; saved over
+// its own row it stays one record; a new name adds one.
+TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
+{
+    OknoSDialogy d;
+    d.SeTrasou();
+    const std::string soubor = readFileBytes(q(d.soubor));
+    const std::vector<std::string> pred = trasyMapy(d.h.slozka);
+    ASSERT_FALSE(pred.empty());
+    bl::ScopedMessageRecorder zpravy;
+
+    whenModal([&](QWidget* w) {
+        auto* lv = child<QTreeWidget>(w, "LVTrasy");
+        lv->setCurrentItem(radek(w, "LVTrasy", q(pred[0])));
+        child<QPushButton>(w, "BOK")->click();
+    });
+    d->Polozka("MOtevritReg")->trigger();
+    ASSERT_TRUE(d->Trasa);
+    EXPECT_EQ(d->Trasa->Nazev, pred[0]);
+    EXPECT_TRUE(d->SouborTrasy.empty()) << "one place to save to: the map";
+    EXPECT_TRUE(d->TrasaZOblasti);
+    EXPECT_EQ(d->ui.LVPruchoziMista->topLevelItemCount(), d->Trasa->PocetUzlu());
+
+    whenModal([&](QWidget* w) {
+        child<QLineEdit>(w, "ENazev")->setText("Můj výlet");
+        child<QPlainTextEdit>(w, "MPoznamka")->setPlainText("přes kopec");
+        child<QPushButton>(w, "BOK")->click();
+    });
+    d->Polozka("MVlastnostiTrasy")->trigger();
+    EXPECT_TRUE(d->TrasaZmenena);
+    EXPECT_TRUE(d->Polozka("MUlozitTrasu")->isEnabled());
+    d->Polozka("MUlozitTrasu")->trigger();
+    EXPECT_FALSE(d->TrasaZmenena);
+    std::vector<std::string> po = trasyMapy(d.h.slozka);
+    EXPECT_EQ(po.size(), pred.size());
+    EXPECT_EQ(pocet(po, "Můj výlet"), 1);
+    EXPECT_EQ(readFileBytes(q(d.soubor)), soubor) << "the route file it came from is left alone";
+
+    // Saved over its own row: the question, then still one record.
+    zpravy.queueAnswer(bl::AnswerYes);
+    whenModal([&](QWidget* w) {
+        EXPECT_EQ(child<QLineEdit>(w, "ENazev")->text(), "Můj výlet");
+        child<QTreeWidget>(w, "LVTrasy")->setCurrentItem(radek(w, "LVTrasy", "Můj výlet"));
+        child<QPushButton>(w, "BOK")->click();
+    });
+    EXPECT_TRUE(d->UlozMeziTrasyMapy());
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FTrasa.PrepsatTrasu});
+    po = trasyMapy(d.h.slozka);
+    EXPECT_EQ(po.size(), pred.size());
+    EXPECT_EQ(pocet(po, "Můj výlet"), 1);
+
+    // Under a new name: one more.
+    whenModal([&](QWidget* w) {
+        child<QTreeWidget>(w, "LVTrasy")->clearSelection();
+        child<QLineEdit>(w, "ENazev")->setText("Druhý výlet");
+        child<QPushButton>(w, "BOK")->click();
+    });
+    EXPECT_TRUE(d->UlozMeziTrasyMapy());
+    po = trasyMapy(d.h.slozka);
+    EXPECT_EQ(po.size(), pred.size() + 1);
+    EXPECT_EQ(pocet(po, "Druhý výlet"), 1);
+    EXPECT_EQ(d->Trasa->Nazev, "Druhý výlet");
+    EXPECT_NE(d->windowTitle().indexOf("Druhý výlet"), -1);
+    EXPECT_FALSE(d->Polozka("MUlozitTrasu")->isEnabled());
+}
+
+// The print commands print on the printer the print dialog kept: to a PDF
+// file here, whose pages pdftotext reads back with the route's title.
+TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
+{
+    OknoSDialogy d;
+    d.SeTrasou();
+    const QString nadpis = q(NazevTrasy(*d->Trasa, d->SouborTrasy));
+    for (const char* prikaz : {"MTiskProfilu", "MTiskMapy", "MTiskItinerare", "MTiskStatistiky"}) {
+        const QString pdf = freshDir("tisk") + "/" + prikaz + ".pdf";
+        QPrinter& t = d->Tiskarna();
+        t.setOutputFormat(QPrinter::PdfFormat);
+        t.setOutputFileName(pdf);
+        t.setPageOrientation(QPageLayout::Landscape);
+        whenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        d->Polozka(prikaz)->trigger();
+        ASSERT_TRUE(QFile::exists(pdf)) << prikaz;
+        const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_NE(text.indexOf(nadpis), -1) << prikaz << ": " << text.left(300).toStdString();
+        QFile::remove(artefactDir() + "/tisk-" + prikaz + ".pdf");
+        QFile::copy(pdf, artefactDir() + "/tisk-" + prikaz + ".pdf");
+        spustProgram("pdftoppm", {"-r", "50", "-png", "-f", "1", "-l", "1", pdf, artefactDir() + "/tisk-" + prikaz});
+    }
+    // The printed map is drawn, not an empty page.
+    const QImage mapa(artefactDir() + "/tisk-MTiskMapy-1.png");
+    ASSERT_FALSE(mapa.isNull());
+    EXPECT_GT(mapa.width() * mapa.height() - pixeluBarvy(mapa, qRgb(255, 255, 255)), mapa.width() * mapa.height() / 4);
+}
+
+// The update entry against a local map server: the start-up check asks the
+// server once and its Yes shows that list; the command shows the dialog,
+// whose update of the open map reopens it.
+TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
+{
+    // The server offers a newer 901: the sample map's own files.
+    const QString mapy = QStringLiteral(BL_SOURCE_DIR "/data/Mapy/");
+    const QString archiv = freshDir("archiv901") + "/901.zip";
+    {
+        bl::ZipArchive a;
+        ASSERT_TRUE(a.open(archiv.toStdString(), bl::ZipArchive::Mode::Create));
+        a.add("901.obl", readFileBytes(mapy + "901.obl"));
+        a.add("901.dat", readFileBytes(mapy + "901.dat"));
+        ASSERT_TRUE(a.commit());
+    }
+    const std::string zip = readFileBytes(archiv);
+    const std::string seznam = bl::cp1250::fromUtf8("901=Vzorová oblast;1.5.2030;" + std::to_string(zip.size()) + "|");
+    TestServer server([&](const TestRequest& r) {
+        if (r.path == "/aktualizace.php")
+            return TestResponse(200, seznam);
+        if (r.path == "/aktualizace/901.zip")
+            return TestResponse(200, zip);
+        return TestResponse(404, "");
+    });
+    ASSERT_TRUE(server.ok());
+
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        s.writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        s.writeString("Prostredi", "AdresaMapovehoServeru", server.baseUrl());
+        s.writeString("Form1", "OtevrenaOblast", "901");
+    });
+    {
+        QFile f(q(d.h.slozka + "901.obl"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime(QDate(2020, 5, 2), QTime(8, 0)), QFileDevice::FileModificationTime);
+    }
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerYes);
+    int radkuNaStartu = -1;
+    whenModal([&](QWidget* w) {
+        radkuNaStartu = child<QTreeWidget>(w, "LVOblasti")->topLevelItemCount();
+        static_cast<QDialog*>(w)->reject();
+    });
+    d.h.Zobraz();
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.NalezenyAktualizace});
+    EXPECT_EQ(radkuNaStartu, 1);
+    EXPECT_EQ(server.requestCount(), 1) << "the offered list is shown as it was read";
+    ASSERT_TRUE(d->JeOtevrenaMapa());
+
+    // The command: the list again, then the update of the open map reopens it.
+    int uvolneni = 0;
+    d->Vstupy.UvolniMapu = [&] { ++uvolneni; };
+    whenModal([&](QWidget* w) {
+        ASSERT_TRUE(radek(w, "LVOblasti", "Vzorová oblast"));
+        child<QPushButton>(w, "BOK")->click();
+        EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        static_cast<QDialog*>(w)->reject();
+    });
+    d->MAktualizaceClick();
+    EXPECT_GE(uvolneni, 1) << "the updated map was opened again";
+    EXPECT_TRUE(d->JeOtevrenaMapa());
+    EXPECT_EQ(d->Oblast->Soubor, "901");
+    EXPECT_GT(QFileInfo(q(d.h.slozka + "901.obl")).lastModified().date().year(), 2020);
+}
+
+// With only the placeholder map "000" installed, the start-up goes to the
+// download dialog.
+TEST(DialogyHlavnihoOkna, WithoutMapsTheStartUpOffersTheDownload)
+{
+    OknoSDialogy d(QStringList{});
+    QFile::copy(QStringLiteral(BL_SOURCE_DIR "/data/Mapy/901.obl"), q(d.h.slozka + "000.obl"));
+    bl::ScopedMessageRecorder zpravy;
+    d.h.Zobraz();
+    QString otevreny;
+    whenModal([&](QWidget* w) {
+        otevreny = jmenoDialogu(w);
+        static_cast<QDialog*>(w)->reject();
+    });
+    d.h.DokonciUvod();
+    EXPECT_EQ(otevreny, "FAktualizace_1");
+}
+
+// Undo and redo of a map edit walk the journal and refresh the window; the
+// replay of the saved journal brings the user's edit onto a fresh copy of the
+// map.
+TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
+{
+    OknoSDialogy d;
+    d.SeTrasou();
+    // Shown as in the edit mode: a hidden action reads as disabled.
+    for (const char* j : {"MZpet", "BZpet", "MVpred", "BVpred", "MUlozitOblast"})
+        d->Polozka(j)->setVisible(true);
+    // A named place off every route, shown in the places list, deleted with
+    // its paths.
+    d->Oblast->NactiTrasy({}, nullptr, d.h.slozka);
+    ASSERT_TRUE(d->Oblast->UlozeneTrasy);
+    const auto naTrase = [](const TTrasa& t, const TUzel* u) {
+        return std::find(t.Uzly->begin(), t.Uzly->end(), u) != t.Uzly->end();
+    };
+    TUzel* misto = nullptr;
+    for (TUzel* u : d->Oblast->Uzly) {
+        bool volne = u->PocetHran() > 0 && !u->Nazev.empty() && !naTrase(*d->Trasa, u);
+        for (const TTrasa* t : *d->Oblast->UlozeneTrasy)
+            volne = volne && !naTrase(*t, u);
+        if (volne) {
+            misto = u;
+            break;
+        }
+    }
+    ASSERT_TRUE(misto);
+    const std::string nazev = misto->Nazev;
+    const auto najdi = [&]() -> TUzel* {
+        for (TUzel* u : d->Oblast->Uzly)
+            if (u->Nazev == nazev)
+                return u;
+        return nullptr;
+    };
+    const int mist = d->Oblast->Uzly.Pocet();
+    bl::ScopedMessageRecorder zpravy;
+    d->PoVytvoreniUzlu(misto);
+    ASSERT_EQ(d->ui.LVMista->topLevelItemCount(), 1);
+    ASSERT_TRUE(d->Oblast->OdstranUzel(misto, d->Trasa.get(), d.h.slozka, nullptr, "x", "y"));
+    d->PoOdstraneniUzlu(misto);
+    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist - 1);
+    EXPECT_TRUE(d->Polozka("MZpet")->isEnabled());
+
+    d->MZpetClick();
+    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist);
+    EXPECT_TRUE(d->Polozka("MVpred")->isEnabled());
+    EXPECT_TRUE(d->Polozka("BVpred")->isEnabled());
+    EXPECT_FALSE(d->Polozka("MZpet")->isEnabled());
+    // The restored place is another object; the row of the one that went is
+    // dropped, never read.
+    ASSERT_TRUE(najdi());
+    d->PoVytvoreniUzlu(najdi());
+    d->MVpredClick();
+    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist - 1);
+    EXPECT_EQ(d->ui.LVMista->topLevelItemCount(), 0);
+    EXPECT_FALSE(d->Polozka("MVpred")->isEnabled());
+    EXPECT_TRUE(d->Polozka("MUlozitOblast")->isEnabled());
+
+    // Saved, the map file put back: the replay deletes the place again.
+    ASSERT_TRUE(d->UlozOtevrenouOblast());
+    const QString mapy = QStringLiteral(BL_SOURCE_DIR "/data/Mapy/");
+    for (const char* s : {"901.obl", "901.dat"}) {
+        QFile::remove(q(d.h.slozka) + s);
+        ASSERT_TRUE(QFile::copy(mapy + s, q(d.h.slozka) + s));
+    }
+    ASSERT_TRUE(QFile::exists(q(d.h.slozka + "901.txt")));
+    if (d->TrasaZmenena)
+        zpravy.queueAnswer(bl::AnswerNo);  // the route searched again after the edits
+    d.h.Otevri({901});
+    ASSERT_EQ(d->Oblast->Uzly.Pocet(), mist);
+    EXPECT_TRUE(najdi());
+    EXPECT_TRUE(d->Polozka("MNacistUpravy")->isEnabled());
+    zpravy.clear();
+    zpravy.queueAnswer(bl::AnswerNo);
+    d->MNacistUpravyClick();
+    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist) << "No leaves the map";
+    zpravy.queueAnswer(bl::AnswerYes);
+    d->MNacistUpravyClick();
+    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>(2, Zpravy().Form1.NacistReport)));
+    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist - 1);
+    EXPECT_FALSE(najdi());
+    EXPECT_TRUE(d->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(d->Polozka("MUlozitOblast")->isEnabled());
+}
+
+// The dialogs' saved state is read at the first show, before the update
+// check that depends on it, and written at close.
+TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
+{
+    OknoSDialogy d({"901"}, [](bl::IniStore& s) {
+        s.writeInt("FTrasa", "Tolerance", 3);
+        s.writeInt("FTrasa", "Sirka", 900);
+        s.writeInt("FNastTras", "LehkaVzdalenost", 55);
+        s.writeBool("FAktualizace", "NacistUpravy", false);
+        s.writeString("FExportGPX", "Rychlost", "15.5");
+    });
+    d.h.Zobraz();
+    EXPECT_EQ(FTrasa->ui.SETolerance->value(), 3);
+    EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
+    EXPECT_EQ(FNastTras->LehkaVzdalenost, 55);
+    EXPECT_FALSE(FAktualizace->findChild<QCheckBox*>("CBNacistUpravy")->isChecked());
+    EXPECT_DOUBLE_EQ(FExportGPX->Moznosti.Rychlost, 15.5);
+
+    FTrasa->ui.SETolerance->setValue(5);
+    FNastTras->LehkaVzdalenost = 60;
+    FExportGPX->Moznosti.Stopa = 0;
+    EXPECT_TRUE(d->close());
+    const bl::IniStore& s = bl::settingsStore();
+    EXPECT_EQ(s.readInt("FTrasa", "Tolerance", 0), 5);
+    EXPECT_EQ(s.readInt("FTrasa", "Sirka", 0), 900);
+    EXPECT_EQ(s.readInt("FNastTras", "LehkaVzdalenost", 0), 60);
+    EXPECT_FALSE(s.readBool("FAktualizace", "NacistUpravy", true));
+    EXPECT_EQ(s.readInt("FExportGPX", "CoExportovat1", 1), 0);
+}
+
+// Pictures: the main window with the settings dialog open over it.
+namespace {
+
+void snimekNastaveni(const QString& jmeno)
+{
+    OknoSDialogy d({"901"}, [](bl::IniStore& s) {
+        s.writeInt("Form1", "Sirka", 1100);
+        s.writeInt("Form1", "Vyska", 760);
+    });
+    d.SeTrasou();
+    whenModal([&](QWidget* w) {
+        QApplication::processEvents();
+        // The offscreen screen has no window manager to put them together.
+        QPixmap obraz = d->grab();
+        {
+            QPainter p(&obraz);
+            const QPoint kde = w->mapToGlobal(QPoint()) - d->mapToGlobal(QPoint());
+            const QPoint stred((obraz.width() / obraz.devicePixelRatio() - w->width()) / 2,
+                               (obraz.height() / obraz.devicePixelRatio() - w->height()) / 2);
+            p.drawPixmap(QRect(kde.x() >= 0 ? kde : stred, w->size()), w->grab());
+        }
+        obraz.save(artefactDir() + "/" + jmeno + "-" + QString::number(screenDpi()) + "dpi.png");
+        static_cast<QDialog*>(w)->reject();
+    });
+    d->MNastaveniClick(1);
+}
+
+}  // namespace
+
+TEST(DialogyHlavnihoOkna, SettingsOverTheMainWindowPicture) { snimekNastaveni("hlavni_okno_nastaveni"); }
+
+TEST(Dpi144DialogyHlavnihoOkna, SettingsOverTheMainWindowPicture) { snimekNastaveni("hlavni_okno_nastaveni"); }

@@ -1,0 +1,211 @@
+// The GPS windows and the route-file commands in the main window, through
+// its menus: the GPS records window over the map, route files opened and
+// saved, the itinerary as CSV, marked trails and on-line routes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "gps/ui/TFGps.h"
+#include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/OknaGps.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routing/ui/TFTrasa.h"
+#include "support/FileFailures.h"
+#include "support/Formulare.h"
+#include "support/TestServers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Answers the next file dialog of that object name with a typed name.
+void odpovez(const char* jmeno, const QString& soubor)
+{
+    bltest::naDialogu([jmeno, soubor](QWidget* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        ASSERT_TRUE(fd);
+        EXPECT_EQ(fd->objectName(), jmeno);
+        fd->setOption(QFileDialog::DontConfirmOverwrite);
+        fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+}
+
+struct SOkny : ::testing::Test {
+    bltest::HlavniOkno h;
+    void SetUp() override
+    {
+        PripojOknaGps(*h);
+        h.Zobraz();
+        h.Otevri({901});
+        ASSERT_TRUE(h->JeOtevrenaMapa());
+    }
+};
+
+// A route on the given maps written as a single-route file.
+std::string trasaNaMapach(const std::string& slozka, const std::vector<int>& mapy, const std::string& soubor)
+{
+    TStat stat;
+    stat.NactiHlavicky(slozka);
+    for (int c : mapy)
+        stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(c));
+    std::unique_ptr<TOblast> oblast;
+    EXPECT_EQ(stat.NactiOblasti(slozka, oblast), TVysledekOtevreni::Otevreno);
+    TTrasa t;
+    THrana* h = *oblast->Hrany.begin();
+    t.Zacni(h->Uzel1);
+    t.PridejUsek(h, h->Uzel2);
+    const std::string cesta = bltest::testRoot().toStdString() + "/" + soubor;
+    EXPECT_TRUE(oblast->UlozTrasu(cesta, t));
+    return cesta;
+}
+
+}  // namespace
+
+TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
+{
+    QAction* gps = h->Polozka("MGps");
+    ASSERT_TRUE(gps->isEnabled());
+    const QString soubor = bltest::freshDir("okno_gps") + "/jizda.gpx";
+    bltest::writeFileBytes(soubor, "<gpx><trk><name>Ranní</name><trkseg><trkpt lat=\"49.52\" lon=\"16.55\"/>"
+                                   "<trkpt lat=\"49.53\" lon=\"16.56\"/><trkpt lat=\"49.535\" lon=\"16.58\"/>"
+                                   "</trkseg></trk></gpx>");
+    QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
+    odpovez("OD", soubor);
+    gps->trigger();
+    ASSERT_TRUE(konec.wait(10000));
+    EXPECT_TRUE(FGps->isVisible());
+    EXPECT_TRUE(gps->isChecked());
+    EXPECT_FALSE(h->Polozka("BGps")->isEnabled());
+    ASSERT_EQ(h->Stat->Stopy.Pocet(), 1);
+    // The main window's map was fitted to the track.
+    for (const auto& [delka, sirka] : {std::pair{16.55, 49.52}, std::pair{16.58, 49.535}}) {
+        int x, y;
+        h->Mapa->SouradniceNaBod(delka, sirka, x, y);
+        EXPECT_TRUE(x >= h->Mapa->VystupLevy && x <= h->Mapa->VystupPravy) << x;
+        EXPECT_TRUE(y >= h->Mapa->VystupHorni && y <= h->Mapa->VystupDolni) << y;
+    }
+    EXPECT_LT(h->Mapa->VystupPravy / h->Mapa->BoduNaStupenX, 0.2);  // zoomed in, not the whole map
+    EXPECT_FALSE(h->Mapa->TracksMapy.empty());
+    FGps->close();
+    EXPECT_FALSE(gps->isChecked());
+    EXPECT_TRUE(h->Polozka("BGps")->isEnabled());
+    // Closing the map closes the window; the track stays in the catalogue.
+    gps->trigger();
+    h->ZavriOblast();
+    EXPECT_FALSE(FGps->isVisible());
+    EXPECT_FALSE(gps->isEnabled());
+    EXPECT_EQ(h->Stat->Stopy.Pocet(), 1);
+}
+
+TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
+{
+    bl::ScopedMessageRecorder zpravy;
+    const std::string obe = trasaNaMapach(h.slozka, {901, 902}, "obe.t");
+    // A file of 901 and 902 while 901 is open: both are opened, joined.
+    odpovez("OD", QString::fromStdString(obe));
+    h->Polozka("MOtevritSoub")->trigger();
+    ASSERT_TRUE(h->Trasa);
+    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_EQ(h->SouborTrasy, obe);
+
+    // Saving as "okruh" writes okruh.t and names it in the caption.
+    const QString slozka = bltest::freshDir("okno_trasy");
+    odpovez("SD", slozka + "/okruh");
+    h->TrasaZmenena = true;
+    EXPECT_TRUE(UlozitTrasuDoSouboru(*h));
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/okruh.t"));
+    EXPECT_FALSE(h->TrasaZmenena);
+    EXPECT_EQ(h->SouborTrasy, (slozka + "/okruh.t").toStdString());
+    EXPECT_TRUE(h->windowTitle().endsWith(" : okruh.t")) << h->windowTitle().toStdString();
+
+    // An unwritable file says so and the route stays changed.
+    h->TrasaZmenena = true;
+    {
+        const bltest::ScopedRenameFailure selhani("okruh.t");
+        odpovez("SD", slozka + "/okruh.t");
+        h->Polozka("MUlozitSoub")->trigger();
+    }
+    EXPECT_TRUE(h->TrasaZmenena);
+    ASSERT_FALSE(zpravy.texts().empty());
+    EXPECT_EQ(zpravy.texts().back(), "Chyba zápisu na disk, soubor se nepodařilo uložit.");
+
+    // The itinerary as CSV: the success message and a header of captions.
+    zpravy.clear();
+    odpovez("SD", slozka + "/itinerar");
+    h->Polozka("MExportCSV")->trigger();
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0], "Export trasy proběhl úspěšně.");
+    const std::string csv = bltest::readFileBytes(slozka + "/itinerar.csv");
+    EXPECT_EQ(csv.substr(0, 6), "N\xC1ZEV;");
+    EXPECT_EQ(csv.find("FOTO"), std::string::npos);
+}
+
+TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
+{
+    ASSERT_TRUE(FTrasa);
+    ASSERT_TRUE(h->Polozka("MOtevritZnacene")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MOtevritOnLine")->isEnabled());
+    EXPECT_FALSE(h->Polozka("MUlozitOnLine")->isEnabled());
+    // The first marked trail of the map, chosen in the route list.
+    std::string zvolena;
+    bltest::naDialogu([&](QWidget* d) {
+        auto* lv = d->findChild<QTreeWidget*>("LVTrasy");
+        ASSERT_TRUE(lv && lv->topLevelItemCount() > 0);
+        lv->setCurrentItem(lv->topLevelItem(0));
+        zvolena = lv->topLevelItem(0)->text(0).toStdString();
+        d->findChild<QPushButton*>("BOK")->click();
+    });
+    h->Polozka("MOtevritZnacene")->trigger();
+    ASSERT_TRUE(h->Trasa);
+    EXPECT_EQ(h->Trasa->Nazev, zvolena);
+    EXPECT_GT(h->Trasa->PocetUzlu(), 2);
+    EXPECT_EQ(h->SouborTrasy, "");
+
+    // On-line: the list of the map from a local server; the chosen route
+    // opens, a route that cannot be fetched leaves the current one.
+    const std::string bajty = bltest::readFileBytes(QString::fromStdString(bltest::TrasaVzoroveMapy(h.slozka, "on.t")));
+    bltest::TestServer server([&](const bltest::TestRequest& r) {
+        if (r.path == "/robot/export.php")
+            return bltest::TestResponse{200, "<trasa><url>/chybi.t</url><nazev>Chybí</nazev><vzdalenost>1</vzdalenost>"
+                                             "<nahoru>0</nahoru><dolu>0</dolu></trasa><trasa><URL>/on.t</URL>"
+                                             "<nazev>Sdílená</nazev><vzdalenost>2</vzdalenost><nahoru>0</nahoru>"
+                                             "<dolu>0</dolu></trasa>"};
+        if (r.path == "/on.t")
+            return bltest::TestResponse{200, bajty};
+        return bltest::TestResponse{404, "no"};
+    });
+    ASSERT_TRUE(server.ok());
+    FNast->AdresaDeniku = server.baseUrl();
+    const auto vyber = [](int radek) {
+        bltest::naDialogu([radek](QWidget* d) {
+            auto* lv = d->findChild<QTreeWidget*>("LVTrasy");
+            ASSERT_TRUE(lv);
+            ASSERT_EQ(lv->topLevelItemCount(), 2);
+            lv->setCurrentItem(lv->topLevelItem(radek));
+            d->findChild<QPushButton*>("BOK")->click();
+        });
+    };
+    h->TrasaZmenena = false;
+    vyber(1);
+    h->Polozka("MOtevritOnLine")->trigger();
+    ASSERT_TRUE(h->Trasa);
+    EXPECT_NE(h->Trasa->Nazev, zvolena);
+    EXPECT_EQ(h->SouborTrasy, "");
+    const TTrasa* pred = h->Trasa.get();
+    bl::ScopedMessageRecorder zpravy;
+    vyber(0);
+    h->Polozka("BOtevritOnLine")->trigger();
+    EXPECT_EQ(h->Trasa.get(), pred);
+    ASSERT_EQ(zpravy.messages().size(), 1u) << ::testing::PrintToString(zpravy.texts());
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+}
