@@ -161,9 +161,11 @@ TForm1::TForm1(QWidget* rodic)
     // The right panel: 200 pixels are too narrow for its buttons in the free
     // fonts, which run wider than the designed ones.
     ui.SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
-    ui.LVStatistika->setColumnWidth(0, 230);
+    // The widths are given at 96 dpi; the saved ones are read back at 96 too.
+    const int ppi = Ppi();
+    ui.LVStatistika->setColumnWidth(0, 230 * ppi / 96);
     for (int i = 0; i < ui.LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
-        ui.LVItinerar->setColumnWidth(i, SirkySloupcu[i]);
+        ui.LVItinerar->setColumnWidth(i, SirkySloupcu[i] * ppi / 96);
     ui.SBMapaHoriz->hide();
     ui.SBMapaVert->hide();
 
