@@ -3,8 +3,8 @@
 // then one via-point inserted in the middle and the route planned again,
 // when only the two new legs are searched and the others come from the
 // cache. Both include what the window shows of the route: itinerary,
-// statistics, profile and the map drawn with it. The third benchmark is the
-// display part alone without the map (itinerary, statistics, profile).
+// statistics, profile and the map drawn with it. The last two take the
+// display apart: itinerary, statistics and profile, and the map alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -162,6 +162,18 @@ void BM_ItinerarStatistikaProfil(benchmark::State& state)
     Pocitadla(state, *p.okno);
 }
 BENCHMARK(BM_ItinerarStatistikaProfil)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The map drawn again with the route over it, its caches rebuilt, as a
+// new route has it drawn.
+void BM_MapaSTrasou(benchmark::State& state)
+{
+    TPlanovani& p = planovani();
+    if (!p.okno->Trasa)
+        p.okno->NajdiTrasu(false, false);
+    for (auto _ : state)
+        p.okno->Prekresli(nullptr, true);
+}
+BENCHMARK(BM_MapaSTrasou)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

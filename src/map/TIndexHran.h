@@ -30,6 +30,7 @@ struct TMapa::TIndexHran {
     std::vector<int> IndexyUzlu;
     mutable std::vector<unsigned> Znacky;
     mutable unsigned Znacka = 0;
+    mutable std::vector<std::uint8_t> Vybrane;
 
     explicit TIndexHran(const TOblast& oblast);
     bool Plati(const TOblast* oblast) const;
@@ -37,4 +38,6 @@ struct TMapa::TIndexHran {
     void Najdi(double zapad, double jih, double vychod, double sever, std::vector<int>& vysledek) const;
     // Indices into Uzly of the places inside the box, ascending.
     void NajdiUzly(double zapad, double jih, double vychod, double sever, std::vector<int>& vysledek) const;
+    // Distinct indices below `pocet` into ascending order.
+    void Serad(std::vector<int>& indexy, size_t pocet) const;
 };

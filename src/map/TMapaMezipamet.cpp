@@ -213,7 +213,24 @@ void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, doubl
             for (int k = ZacatkyUzlu[b]; k < ZacatkyUzlu[b + 1]; ++k)
                 vysledek.push_back(IndexyUzlu[size_t(k)]);
         }
-    std::sort(vysledek.begin(), vysledek.end());
+    Serad(vysledek, Uzly.size());
+}
+
+void TMapa::TIndexHran::Serad(std::vector<int>& indexy, size_t pocet) const
+{
+    // A view over much of the region holds most indices: marking them and
+    // reading the marks in order beats sorting.
+    if (indexy.size() * 16 < pocet) {
+        std::sort(indexy.begin(), indexy.end());
+        return;
+    }
+    Vybrane.assign(pocet, 0);
+    for (int i : indexy)
+        Vybrane[size_t(i)] = 1;
+    indexy.clear();
+    for (size_t i = 0; i < pocet; ++i)
+        if (Vybrane[i])
+            indexy.push_back(int(i));
 }
 
 bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
@@ -250,7 +267,7 @@ void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double se
                     vysledek.push_back(i);
             }
         }
-    std::sort(vysledek.begin(), vysledek.end());
+    Serad(vysledek, Hrany.size());
 }
 
 // --- cache maintenance --------------------------------------------------------

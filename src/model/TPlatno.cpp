@@ -35,6 +35,10 @@ uint32_t TPlatno::Pixel(int x, int y) const
 {
     if (!obrazek_ || !Uvnitr(x, y))
         return 0x00FFFFFF;
+    if (obrazek_->format() == QImage::Format_RGB32) {
+        const QRgb c = reinterpret_cast<const QRgb*>(obrazek_->constScanLine(y))[x];
+        return bl::windowsRgb(qRed(c), qGreen(c), qBlue(c));
+    }
     const QColor c = obrazek_->pixelColor(x, y);
     const int a = c.alpha();
     if (a == 255)
@@ -48,6 +52,19 @@ void TPlatno::NastavPixel(int x, int y, uint32_t barva)
 {
     if (!Uvnitr(x, y))
         return;
+    // Antialiased lines set thousands of pixels: straight into a picture of
+    // 32-bit pixels when nothing of the painter's state could change the
+    // result; fillRect otherwise. (Qt copies a picture being painted deeply,
+    // so no copy shares these pixels.)
+    auto* obraz = const_cast<QImage*>(obrazek_);
+    if (obraz && !painter_.hasClipping() && painter_.opacity() == 1.0 &&
+        painter_.worldTransform().isIdentity() &&
+        painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        (obraz->format() == QImage::Format_RGB32 || obraz->format() == QImage::Format_ARGB32 ||
+         obraz->format() == QImage::Format_ARGB32_Premultiplied)) {
+        reinterpret_cast<QRgb*>(obraz->scanLine(y))[x] = qRgb(bl::redOf(barva), bl::greenOf(barva), bl::blueOf(barva));
+        return;
+    }
     painter_.fillRect(QRect(x, y, 1, 1), bl::toQColor(barva));
 }
 

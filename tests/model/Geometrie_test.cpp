@@ -208,6 +208,39 @@ TEST(TPlatno, PixelsOnAPictureAndElsewhere)
     EXPECT_EQ(faze, 569 % 20);  // length 569.38
 }
 
+// Single pixels go straight into the picture only where the painter's state
+// could not change them: a clip, a transform and a copy of the picture taken
+// while painting are kept as fillRect keeps them.
+TEST(TPlatno, PixelsKeepThePaintersClipTransformAndCopies)
+{
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        Obraz o(10, 10, f);
+        TPlatno& c = *o.platno;
+        c.NastavPixel(2, 2, 0x00336699);
+        EXPECT_EQ(c.Pixel(2, 2), 0x00336699u) << f;
+        o.painter->setClipRect(QRect(0, 0, 5, 5));
+        c.NastavPixel(7, 7, Cerna);  // outside the clip
+        c.NastavPixel(3, 3, Cerna);
+        o.painter->setClipping(false);
+        o.painter->translate(1, 0);
+        c.NastavPixel(4, 4, Cerna);  // lands on (5, 4)
+        o.painter->resetTransform();
+        const QImage kopie = o.img;
+        c.NastavPixel(6, 6, Cerna);
+        o.painter->fillRect(QRect(8, 8, 1, 1), Qt::black);  // the painter still paints the picture
+        o.hotovo();
+        EXPECT_EQ(o.px(2, 2), 0x00336699u) << f;
+        EXPECT_EQ(o.px(7, 7), Bila) << f;
+        EXPECT_EQ(o.px(3, 3), Cerna) << f;
+        EXPECT_EQ(o.px(5, 4), Cerna) << f;
+        EXPECT_EQ(o.px(4, 4), Bila) << f;
+        EXPECT_EQ(o.px(6, 6), Cerna) << f;
+        EXPECT_EQ(o.px(8, 8), Cerna) << f;
+        EXPECT_EQ(bl::fromQRgb(kopie.pixel(6, 6)), Bila) << f;
+        EXPECT_EQ(bl::fromQRgb(kopie.pixel(8, 8)), Bila) << f;
+    }
+}
+
 TEST(TPlatno, PenLinesLikeTheWindowsCanvas)
 {
     Obraz o(30, 20);
