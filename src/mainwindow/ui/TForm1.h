@@ -492,6 +492,8 @@ private:
     void vymazNovyObjekt();
     void otevriOblastZMenu(int cislo);
     void zrusRozdeleni();
+    // Odstranit on a path in the map's or the profile's menu.
+    void odstranHranuZMenu(THrana* h);
     THrana* vyberZViceCest(const TUkazateleNaHrany& cesty);
     bool jeKurzorNad(QWidget* w) const;
     // Scrolls the map by an arrow (a large or a small step) or a Page key.

@@ -118,15 +118,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
                 MenuOtevreno = false;
             });
         if (edit) {
-            polozka(odstranit, nazev, ikona, i, [this, h] {
-                const auto& z = Zpravy().FAdmin;
-                if (Oblast->OdstranHranu(h, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase,
-                                         z.OdstranCestuVarovani)) {
-                    CestyPodMysi->Vyprazdni();
-                    PoUpraveHrany();
-                }
-                MenuOtevreno = false;
-            });
+            polozka(odstranit, nazev, ikona, i, [this, h] { odstranHranuZMenu(h); });
             polozka(kopirovat, nazev, ikona, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
                 MenuOtevreno = false;
@@ -259,15 +251,7 @@ void TForm1::NaplnPopUpProfilu(int x)
             MenuOtevreno = false;
         }, bool(Vstupy.ZobrazCestu));
         if (edit) {
-            vloz(odstranit, i, konce + cesta, -1, i, [this, h] {
-                const auto& z = Zpravy().FAdmin;
-                if (Oblast->OdstranHranu(h, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase,
-                                         z.OdstranCestuVarovani)) {
-                    CestyPodMysi->Vyprazdni();
-                    PoUpraveHrany();
-                }
-                MenuOtevreno = false;
-            });
+            vloz(odstranit, i, konce + cesta, -1, i, [this, h] { odstranHranuZMenu(h); });
             vloz(kopirovat, i, konce + cesta, -1, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
                 MenuOtevreno = false;
@@ -331,4 +315,14 @@ void TForm1::RozdelHranu(THrana* hrana)
     FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa.get(), Trasa.get(), ui.Progress);
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
+}
+
+void TForm1::odstranHranuZMenu(THrana* h)
+{
+    const auto& z = Zpravy().FAdmin;
+    if (Oblast->OdstranHranu(h, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase, z.OdstranCestuVarovani)) {
+        CestyPodMysi->Vyprazdni();
+        PoUpraveHrany();
+    }
+    MenuOtevreno = false;
 }
