@@ -9,12 +9,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "gps/ui/TFGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/TPanelMapy.h"
+#include "map/TMapa.h"
+#include "gps/model/TTrack.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
@@ -105,6 +109,54 @@ TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
     EXPECT_FALSE(FGps->isVisible());
     EXPECT_FALSE(gps->isEnabled());
     EXPECT_EQ(h->Stat->Stopy.Pocet(), 1);
+}
+
+// A waypoint clicked on the map (where no place or path lies) and a track
+// the map hands over select their rows in the GPS window, on their tabs.
+TEST_F(SOkny, AWaypointOrTrackClickedOnTheMapIsSelectedInTheGpsWindow)
+{
+    const QString soubor = bltest::freshDir("okno_gps_klik") + "/body.gpx";
+    bltest::writeFileBytes(soubor, "<gpx><wpt lat=\"49.52\" lon=\"16.55\"><name>Studánka</name></wpt>"
+                                   "<wpt lat=\"49.53\" lon=\"16.56\"><name>Vyhlídka</name></wpt>"
+                                   "<trk><name>Ranní</name><trkseg><trkpt lat=\"49.52\" lon=\"16.55\"/>"
+                                   "<trkpt lat=\"49.535\" lon=\"16.58\"/></trkseg></trk></gpx>");
+    QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
+    odpovez("OD", soubor);
+    h->Polozka("MGps")->trigger();
+    ASSERT_TRUE(konec.wait(10000));
+    ASSERT_EQ(h->Stat->Waypointy.Pocet(), 2);
+    ASSERT_EQ(h->Stat->Stopy.Pocet(), 1);
+    auto* body = FGps->findChild<QTreeWidget*>("LVWpts");
+    auto* stopy = FGps->findChild<QTreeWidget*>("LVTracks");
+    auto* zalozky = FGps->findChild<QTabWidget*>("PCGpx");
+    ASSERT_TRUE(body && stopy && zalozky);
+
+    // The second waypoint moved to a spot of the map where nothing else is.
+    TWpt* w = h->Stat->Waypointy.Prvek(1);
+    auto* panel = h->findChild<TPanelMapy*>("PBMapa");
+    QPoint prazdne(-1, -1);
+    for (int y = 60; y < panel->VyskaObrazu() - 60 && prazdne.x() < 0; y += 7)
+        for (int x = 60; x < panel->SirkaObrazu() - 60 && prazdne.x() < 0; x += 7)
+            if (!h->Mapa->NajdiUzel(x, y, 12, true, true, true) && !h->Mapa->NajdiHranu(x, y, 12) &&
+                !h->Mapa->NajdiEntitu(x, y, 12) && !h->Mapa->NajdiStopu(x, y, 24) &&
+                !h->Mapa->NajdiWaypoint(x, y, 24))
+                prazdne = QPoint(x, y);
+    ASSERT_GE(prazdne.x(), 0);
+    h->Mapa->BodNaSouradnice(prazdne.x(), prazdne.y(), w->X, w->Y);
+    h->Prekresli();
+    ASSERT_EQ(h->Mapa->NajdiWaypoint(prazdne.x(), prazdne.y(), 5), w);
+    zalozky->setCurrentIndex(0);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->ZObrazu(prazdne).toPoint());
+    ASSERT_TRUE(h->TMapaClick.isActive());
+    h->TMapaClickTimer();
+    EXPECT_EQ(zalozky->currentWidget()->objectName(), "TSWpts");
+    ASSERT_EQ(body->selectedItems().size(), 1);
+    EXPECT_EQ(body->selectedItems().front()->text(0), "Vyhlídka");
+
+    h->Vstupy.VyberStopu(h->Stat->Stopy.Prvek(0));
+    EXPECT_EQ(zalozky->currentWidget()->objectName(), "TSTracks");
+    ASSERT_EQ(stopy->selectedItems().size(), 1);
+    EXPECT_EQ(stopy->selectedItems().front()->text(0), "Ranní");
 }
 
 TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)

@@ -294,6 +294,27 @@ void TFGps::Vykresli()
     }
 }
 
+bool TFGps::VyberZMapy(const void* objekt)
+{
+    const std::pair<QTreeWidget*, int> seznamy[] = {
+        {ui_->LVTracks, ZalozkaStopy}, {ui_->LVRoutes, ZalozkaTrasy}, {ui_->LVWpts, ZalozkaBody}};
+    for (const auto& [s, zalozka] : seznamy)
+        for (QTreeWidgetItem* r : Radky(s))
+            if (objekt && Objekt<const void>(r) == objekt) {
+                {
+                    const QSignalBlocker ticho(s);
+                    ui_->PCGpx->setCurrentIndex(zalozka);
+                    s->clearSelection();
+                    s->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
+                    r->setSelected(true);
+                }
+                s->scrollToItem(r);
+                LVTracksSelectItem(s);
+                return true;
+            }
+    return false;
+}
+
 void TFGps::LVTracksSelectItem(QTreeWidget* seznam)
 {
     if (niceni_ || seznam != AktivniSeznam())

@@ -102,6 +102,9 @@ public:
     bool Nacita() const { return nacitani_ != nullptr; }
     // Rows of the three lists together.
     int PocetRadku() const;
+    // A track, route or waypoint clicked on the map: its tab and row are
+    // selected. False when no row holds it.
+    bool VyberZMapy(const void* objekt);
 
     // The main window opened other maps, or closes them: the window takes
     // the new objects, or lets them go and closes.

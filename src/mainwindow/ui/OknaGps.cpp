@@ -198,6 +198,18 @@ void PripojOknaGps(TForm1& f)
     // The windows draw into the main window's map view; it shows the picture.
     FGps->ZobrazMapu = [&f] { f.ui.PBMapa->ZobrazObraz(); };
     FGeocaching->ZobrazMapu = FGps->ZobrazMapu;
+    // A waypoint or track clicked on the map: the window that lists it
+    // selects its row.
+    f.Vstupy.VyberBod = [](TWpt* bod) {
+        if (FGps && FGps->isVisible() && FGps->VyberZMapy(bod))
+            return;
+        if (FGeocaching && FGeocaching->isVisible())
+            FGeocaching->VyberKes(bod);
+    };
+    f.Vstupy.VyberStopu = [](TTrack* stopa) {
+        if (FGps && FGps->isVisible())
+            FGps->VyberZMapy(stopa);
+    };
     QObject::connect(&f, &QObject::destroyed, [] {
         FGps = nullptr;
         FGeocaching = nullptr;
