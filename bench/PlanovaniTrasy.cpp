@@ -19,8 +19,6 @@
 #include "Generator.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/TUkazateleNaUzly.h"
-#include "model/TUkazateleNaHrany.h"
-#include "regions/HledaniTrasy.h"
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
