@@ -3,9 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSRC=<src folder> -P KontrolaVrstev.cmake
 # Bottom to top; each folder may include itself and the folders before it.
 # The forms of a folder (ui/) may use more, so they are not checked here.
-# An include names its layer by its folder: "gps/model/TTrack.h" is of
-# gps/model, which lies far below gps.
-set(vrstvy platform model language gps/model settings routes regions routing map gps diary)
+# An include names its layer by its folder: "gpsdata/TTrack.h" is of
+# gpsdata, which lies far below gps.
+set(vrstvy platform model language gpsdata settings routes regions routing map gps diary)
 set(chyby "")
 set(povolene "")
 foreach(slozka ${vrstvy})

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "gps/model/TPlt.h"
+#include "gpsdata/TPlt.h"
 #include "routing/VyskovaSluzba.h"
 
 namespace ctenibodu {

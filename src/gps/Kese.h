@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gps/model/TPlt.h"
+#include "gpsdata/TPlt.h"
 
 // The kind of a cache type text ("Geocache|Traditional Cache" 2, ...,
 // compared without regard to case); 1 for any other text.

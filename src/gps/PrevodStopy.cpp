@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "model/Geometrie.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gps/PrevodStopy.h"
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "model/Geometrie.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"

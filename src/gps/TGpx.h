@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 
 struct TVyskovaSluzba;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "model/Konstanty.h"
 #include "model/TBody.h"
 #include "model/TZakladniInfo.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gps/StopaDoMapy.h"
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "platform/DateTime.h"
 #include "regions/TOblast.h"
 #include "support/MaleGrafy.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "mainwindow/Planovani.h"
 #include "mainwindow/ui/TFBublinaEntity.h"
 #include "mainwindow/ui/TFBublinaHrany.h"

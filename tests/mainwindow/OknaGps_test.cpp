@@ -18,7 +18,7 @@
 #include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

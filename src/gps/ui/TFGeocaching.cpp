@@ -8,7 +8,7 @@
 
 #include "gps/Kese.h"
 #include "gps/Soubory.h"
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "gps/ui/SeznamyGps.h"
 #include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"

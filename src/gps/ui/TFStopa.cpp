@@ -16,7 +16,7 @@
 
 #include "gps/Soubory.h"
 #include "gps/StopaDoMapy.h"
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/SeznamyGps.h"
 #include "gps/ui/TFExportGPX.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"

@@ -1,4 +1,4 @@
-#include "gps/model/TPlt.h"
+#include "gpsdata/TPlt.h"
 
 #include "model/Formaty.h"
 

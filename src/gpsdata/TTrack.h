@@ -3,8 +3,8 @@
 // class is the same for both; the list that holds it says which.
 #include <string>
 
-#include "gps/model/TGpsSeznam.h"
-#include "gps/model/TPlt.h"
+#include "gpsdata/TGpsSeznam.h"
+#include "gpsdata/TPlt.h"
 #include "model/TBody.h"
 
 class TTrack {

@@ -1,4 +1,4 @@
-#include "gps/model/TTrack.h"
+#include "gpsdata/TTrack.h"
 
 #include <memory>
 
