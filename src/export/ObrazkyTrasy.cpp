@@ -5,6 +5,7 @@
 #include "map/ZobrazeniZNastaveni.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
+#include "platform/Colors.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -240,7 +241,7 @@ TObrazekTrasy ObrazekMapyAProfilu(TOblast* oblast, TStat* stat, const TTrasa* tr
 }
 
 TObrazekTrasy ObrazekStatistiky(const TTabulka& statistika, int sirka, int vyskaRadku, const QFont& pismo,
-                                std::uint32_t pozadi)
+                                std::uint32_t pozadi, std::uint32_t barvaPisma)
 {
     if (statistika.PocetRadku() == 0 || sirka < 1 || vyskaRadku < 1)
         return {{}, TStavObrazku::Maly};
@@ -252,6 +253,7 @@ TObrazekTrasy ObrazekStatistiky(const TTabulka& statistika, int sirka, int vyska
     for (int i = 0; i < ikony.Pocet(); ++i)
         obrazky.push_back(ikony.Obrazek(i));
     QPainter p(&obrazek);
+    p.setPen(bl::toQColor(barvaPisma));
     VykresliTabulkuStatistiky(statistika, p, sirka, vyskaRadku, pismo, pozadi, obrazky);
     return {std::move(obrazek), TStavObrazku::Hotovo};
 }

@@ -120,7 +120,7 @@ TObrazekTrasy ObrazekMapyAProfilu(TOblast* oblast, TStat* stat, const TTrasa* tr
 // One row of `vyskaRadku` per row of the table, `sirka` wide; a table
 // without rows gives no picture (Maly).
 TObrazekTrasy ObrazekStatistiky(const TTabulka& statistika, int sirka, int vyskaRadku, const QFont& pismo,
-                                std::uint32_t pozadi);
+                                std::uint32_t pozadi, std::uint32_t barvaPisma = 0);
 
 // --- saving -------------------------------------------------------------------
 // The picture as BMP or JPEG (quality 1..100) through the atomic save.
