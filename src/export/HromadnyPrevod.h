@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "export/VolbyObrazku.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "routes/TTrasa.h"
 
 class TFNast;
 class TOblast;

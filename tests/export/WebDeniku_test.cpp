@@ -143,8 +143,9 @@ TEST(WebDeniku, PagesByDateYearsAndTheIndex)
     EXPECT_EQ(bltest::readFileBytes(d.slozka + "/web/denik/2019/2019-05-03.gpx"), Stopa);
     for (const char* s : {"denik.htm", "denik/2019.htm", "denik/2019/2019-05-03.htm"}) {
         const std::string chyby = bltest::chybyHtml(d.slozka + "/web/" + s);
-        if (chyby != "python3 missing")
+        if (chyby != "python3 missing") {
             EXPECT_EQ(chyby, "") << s;
+        }
     }
 }
 
