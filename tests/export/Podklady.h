@@ -43,7 +43,7 @@ inline TOblast& malaOblast()
 
 struct PodkladyTrasy {
     TFNast nast;
-    TNazvyKonstant nazvy;
+    TNazvyKonstant nazvy = VychoziNazvyKonstant();
     TTrasa* trasa = nullptr;  // the region's first saved route
     TTabulka itinerar, statistika;
 

@@ -30,7 +30,7 @@ const std::string Stopa =
 struct Denik {
     TDenik denik;
     TFNast nast;
-    TNazvyKonstant nazvy;
+    TNazvyKonstant nazvy = VychoziNazvyKonstant();
     QString slozka;
 
     explicit Denik(const char* jmeno) : denik(std::string(jmeno) + ".dnz"), slozka(bltest::freshDir(jmeno))

@@ -91,7 +91,7 @@ void TFExportHtml::naplnSloupce()
 
 void TFExportHtml::naplnPoradi(const std::string& poradi)
 {
-    const TNazvyKonstant vychozi;
+    const TNazvyKonstant vychozi = VychoziNazvyKonstant();
     const TNazvyKonstant& n = nazvy_ ? *nazvy_ : vychozi;
     ui_->LVPoradi->clear();
     for (char c : TVolbyStranky::JePlatnePoradi(poradi) ? poradi : std::string(VychoziPoradiOddilu)) {
