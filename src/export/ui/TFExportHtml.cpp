@@ -21,6 +21,7 @@
 #include "routes/TTrasa.h"
 #include "routing/Itinerar.h"
 #include "settings/TFNast.h"
+#include "settings/ui/TFNastaveni.h"
 #include "ui_TFExportHtml.h"
 
 TFExportHtml* FExportHtml = nullptr;
@@ -69,20 +70,8 @@ TFExportHtml::~TFExportHtml()
 
 void TFExportHtml::naplnSloupce()
 {
-    // The captions of the main window's itinerary, in the language in force.
-    QStringList popisky;
-    const QTreeWidget* itinerar = nullptr;
-    if (const auto* hlavni = TRegistrFormularu::Registr().Najdi(QStringLiteral("Form1")))
-        if (hlavni->Formular)
-            itinerar = hlavni->Formular->findChild<QTreeWidget*>(QStringLiteral("LVItinerar"));
-    if (itinerar && itinerar->columnCount() == PocetSloupcuItinerare)
-        for (int i = 0; i < PocetSloupcuItinerare; ++i)
-            popisky << itinerar->headerItem()->text(i);
-    else
-        for (const TSloupec& s : SloupceItinerare(true))
-            popisky << q(s.Nadpis);
     ui_->CLBItinerar->clear();
-    for (const QString& p : popisky) {
+    for (const QString& p : PopiskySloupcuItinerare()) {
         auto* polozka = new QListWidgetItem(p, ui_->CLBItinerar);
         polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
         polozka->setCheckState(Qt::Unchecked);
