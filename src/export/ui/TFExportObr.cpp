@@ -37,7 +37,8 @@ TFExportObr::TFExportObr(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(200, 200);
+    // The options above keep their size; the preview takes the rest.
+    ui_->PHorni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
     Timer.setInterval(1000);
     Timer.setSingleShot(true);
@@ -214,6 +215,7 @@ void TFExportObr::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblas
     rychlost_ = stopa ? PrevedStopuNaTrasu(*stopa, 1) : TTrasaZeStopy();
     ui_->BExport->setFocus();
     ui_->PC->setTabVisible(ui_->PC->indexOf(ui_->TSRychlost), rychlost_ != nullptr);
+    resize(size().expandedTo(sizeHint()));
     NastaveniZmenena = false;
     Prekresli();
     ui_->Progress->setValue(0);
@@ -240,7 +242,7 @@ void TFExportObr::ZobrazNastaveni()
     adjustSize();
     setFixedSize(sizeHint());
     exec();
-    setMinimumSize(200, 200);
+    setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(velikost);
     ui_->Progress->show();
