@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include "diary/CasDeniku.h"
 #include "export/TextHtml.h"
 #include "export/WebDeniku.h"
 #include "export/ui/TFHtml.h"
@@ -259,7 +260,7 @@ bool TFExportHtml::spust(const std::string& titulek)
     if (!mapa)
         u.CBMapa->setChecked(false);
     u.GBDenik->setVisible(denik);
-    (u.CBTrasa->isVisible() || !u.CBTrasa->isHidden() ? u.CBTrasa : u.CBGpx)->setFocus();
+    (u.CBTrasa->isHidden() ? u.CBGpx : u.CBTrasa)->setFocus();
     u.LPocitadlo->hide();
     u.Progress->setValue(0);
     adjustSize();
@@ -382,6 +383,9 @@ void TFExportHtml::BExportClick()
             z.Start = FExportGPX->Moznosti.Start;
             z.Rychlost = FExportGPX->Moznosti.Rychlost;
         }
+        // Options never confirmed start the track now, as their dialog shows.
+        if (z.Start <= 0)
+            z.Start = denik::Ted();
         const TVysledekStranky v =
             ZapisStrankuTrasy(p, volby, vzhled, Email ? TRezimStranky::Email : TRezimStranky::Normalni, z);
         u.Progress->setValue(0);
