@@ -5,7 +5,7 @@ BL_PACKAGES=(
   qt6-base-dev libgl-dev
   libcurl4-openssl-dev libssl-dev libzip-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales poppler-utils libxml2-utils gpsbabel openssl unzip python3
+  locales poppler-utils libxml2-utils gpsbabel openssl unzip python3 chromium
   fonts-dejavu-core fonts-liberation fonts-crosextra-carlito fonts-materialdesignicons-webfont
 )
 
