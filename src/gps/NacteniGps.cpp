@@ -1,5 +1,8 @@
 #include "gps/NacteniGps.h"
 
+#include <exception>
+#include <new>
+
 #include "gps/SkenerZnacek.h"
 #include "gps/Soubory.h"
 
@@ -23,13 +26,19 @@ std::vector<TNactenySoubor> NactiSouboryGps(const std::vector<std::string>& soub
             continue;
         TNactenySoubor n;
         n.Soubor = soubor;
+        // One file that cannot be read does not stop the others; its reason
+        // goes with its entry.
         try {
             auto gpx = std::make_unique<TGpx>();
             gpx->Nazev = JmenoSouboru(soubor);
-            if (gpx->NactiSoubor(soubor, vysky))
+            n.Vysledek = gpx->NactiSoubor(soubor, vysky);
+            if (n.Vysledek)
                 n.Gpx = std::move(gpx);
-        } catch (...) {
-            // One file that cannot be read does not stop the others.
+        } catch (const std::bad_alloc&) {
+            n.Vysledek = {};
+            n.Vysledek.Duvod = TDuvodCteni::Pamet;
+        } catch (const std::exception& e) {
+            n.Vysledek = TVysledekNacteni::ChybaSouboru(e.what());
         }
         vysledek.push_back(std::move(n));
     }
