@@ -33,7 +33,7 @@ enum Pole { Nazev, Popis, Komentar, Symbol, Typ, Odkaz, PocetPoli };
 
 class TCtenar {
 public:
-    TCtenar(std::string_view obsah, bool loc) : s_(obsah), loc_(loc) {}
+    TCtenar(std::string_view obsah, bool loc) : obsah_(obsah), s_(obsah), loc_(loc) {}
 
     TKeseSouboru cti()
     {
@@ -75,6 +75,7 @@ public:
                 otevreno_[p] = s_.Konec();
             }
         }
+        v_.Vysledek = TVysledekNacteni::Konec(obsah_, !v_.Kese.empty(), vKoreni_);
         return std::move(v_);
     }
 
@@ -149,6 +150,7 @@ private:
         v_.Kese.push_back(std::move(k));
     }
 
+    std::string_view obsah_;
     TSkenerZnacek s_;
     bool loc_;
     bool vKoreni_ = false;
@@ -196,11 +198,26 @@ std::string StrankaKese(std::string_view kod)
 
 TKeseSouboru CtiKese(std::string_view obsah, bool loc)
 {
-    try {
-        return TCtenar(obsah, loc).cti();
-    } catch (const std::exception&) {
-        return {};
+    TKeseSouboru k;
+    const TVysledekNacteni v = ctenibodu::Chranene([&] {
+        k = TCtenar(obsah, loc).cti();
+        return k.Vysledek;
+    });
+    if (!v.Precteno())
+        k = {};  // what a broken-off reading left is not offered
+    k.Vysledek = v;
+    return k;
+}
+
+TKeseSouboru NactiKese(const std::string& soubor, bool loc)
+{
+    const bl::FileContent obsah = CtiCelySoubor(soubor);
+    if (!obsah) {
+        TKeseSouboru k;
+        k.Vysledek = TVysledekNacteni::ChybaSouboru(obsah.error);
+        return k;
     }
+    return CtiKese(obsah.bytes, loc);
 }
 
 std::string TextLoc(const std::vector<const TWpt*>& kese)

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gps/VysledekNacteni.h"
 #include "gpsdata/TPlt.h"
 
 // The kind of a cache type text ("Geocache|Traditional Cache" 2, ...,
@@ -24,6 +25,10 @@ struct TKeseSouboru {
     std::vector<std::unique_ptr<TWpt>> Kese;  // in file order
     // Coordinate texts that were no numbers: their caches were skipped.
     std::vector<std::string> ChybnaCisla;
+    // Fails when no cache was read: the file is empty, holds none, ends
+    // before one was complete or could not be read. A file that ends inside
+    // its root element says where its data end; the caches before stay.
+    TVysledekNacteni Vysledek;
 };
 
 // LOC when `loc`, else GPX, where only waypoints whose symbol begins with
@@ -34,6 +39,8 @@ struct TKeseSouboru {
 // valid position is skipped. A GPX cache without a link gets its
 // cache-details page.
 TKeseSouboru CtiKese(std::string_view obsah, bool loc);
+// The same over a file, read through the file layer.
+TKeseSouboru NactiKese(const std::string& soubor, bool loc);
 
 // The documents, one line per element, CR LF line ends, UTF-8; every text
 // escaped (a "]]>" in the description is split across two CDATA sections).
