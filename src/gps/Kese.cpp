@@ -53,7 +53,7 @@ public:
                     continue;
                 }
                 zacatekBodu();
-                poloha();
+                poloha(true);
                 if (s_.Prazdna()) {
                     konecBodu();
                     vBodu_ = false;
@@ -62,8 +62,10 @@ public:
             }
             if (!vBodu_)
                 continue;
+            // The cache's own position: a LOC file gives it in "coord"; the
+            // coordinates of a log entry or an extra point never move it.
             if (!s_.Koncova())
-                poloha();
+                poloha(loc_ && s_.Je("coord"));
             const int p = pole();
             if (p < 0)
                 continue;
@@ -101,12 +103,14 @@ private:
         chybne_.clear();
     }
 
-    // lat, lon (and in LOC the cache code in id) of any tag of the waypoint.
-    void poloha()
+    // lat and lon of the tag when `sPolohou`; in LOC the cache code in id.
+    void poloha(bool sPolohou)
     {
-        s_.ProjdiAtributy([this](std::string_view jmeno, std::string_view hodnota) {
-            if (StejneBezVelikosti(jmeno, "lat") || StejneBezVelikosti(jmeno, "lon")) {
-                const bool sirka = StejneBezVelikosti(jmeno, "lat");
+        s_.ProjdiAtributy([this, sPolohou](std::string_view jmeno, std::string_view hodnota) {
+            const bool sirka = StejneBezVelikosti(jmeno, "lat");
+            if (sirka || StejneBezVelikosti(jmeno, "lon")) {
+                if (!sPolohou)
+                    return true;
                 std::string text;
                 ctenibodu::Text(hodnota, text);
                 double v;

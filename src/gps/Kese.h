@@ -35,8 +35,10 @@ struct TKeseSouboru {
 // "Geocache" are caches. Entities are decoded (our files escape what they
 // write). Name and description: with a comment that is neither empty nor
 // the description, the description is the name and the comment the
-// description. Positions are rounded to 6 decimals; a waypoint without a
-// valid position is skipped. A GPX cache without a link gets its
+// description. A cache lies where its own waypoint says (GPX: the wpt
+// element, LOC: its coord element), never where an element inside it (a log
+// entry) points; positions are rounded to 6 decimals, and a waypoint without
+// a valid position is skipped. A GPX cache without a link gets its
 // cache-details page.
 TKeseSouboru CtiKese(std::string_view obsah, bool loc);
 // The same over a file, read through the file layer.
