@@ -33,13 +33,7 @@ std::string TextPlt(const TTrasa& trasa)
     std::string body;
     int pocet = 0;
     const auto bod = [&](double x, double y, const std::string& vyska) {
-        body += FormatujStupneOzi(y);
-        body += ',';
-        body += FormatujStupneOzi(x);
-        body += pocet == 0 ? ",1," : ",0,";
-        body += vyska;
-        body += ", 0.0000000,,";
-        body += Konec;
+        body += BodPlt(x, y, pocet == 0, vyska);
         ++pocet;
     };
     const std::string bezVysky = " -777.0";
@@ -52,11 +46,7 @@ std::string TextPlt(const TTrasa& trasa)
         const TUzel* cil = t.misto(k + 1);
         bod(cil->X, cil->Y, MetryNaStopy(cil->Vyska));
     }
-    // Line 5: width 2, colour 255, the description, skip 0, type 0, fill
-    // style 2, fill colour.
-    return radky({"OziExplorer Track Point File Version 2.1", "WGS 84", "Altitude is in Feet", "Reserved 3",
-                  "0,2,255," + TvurceSouboru() + " ,0,0,2,8421376", std::to_string(pocet)})
-        + body;
+    return HlavickaPlt(pocet) + body;
 }
 
 bool ExportujPlt(const TTrasa& trasa, const std::string& soubor)

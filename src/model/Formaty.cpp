@@ -1,5 +1,6 @@
 #include "model/Formaty.h"
 
+#include "model/Konstanty.h"
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 
@@ -214,6 +215,31 @@ std::string TextProOziKratky(std::string_view text)
     if (n < 40)
         out.append(40 - n, ' ');
     return out;
+}
+
+std::string HlavickaPlt(int bodu)
+{
+    std::string o = "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n";
+    // width 2, colour 255, the description, skip 0, type 0, fill style 2, fill colour
+    o += "0,2,255,";
+    o += NazevProgramu;
+    o += ' ';
+    o += AdresaWebu;
+    o += " ,0,0,2,8421376\r\n";
+    o += std::to_string(bodu);
+    o += "\r\n";
+    return o;
+}
+
+std::string BodPlt(double x, double y, bool novySegment, std::string_view vyska)
+{
+    std::string o = FormatujStupneOzi(y);
+    o += ',';
+    o += FormatujStupneOzi(x);
+    o += novySegment ? ",1," : ",0,";
+    o += vyska;
+    o += ", 0.0000000,,\r\n";
+    return o;
 }
 
 std::string MinutyNaText(double minuty)

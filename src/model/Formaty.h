@@ -31,6 +31,13 @@ std::string OdstranDiakritiku(std::string_view text);
 std::string TextProOzi(std::string_view text, int sirka, bool doplnitVlevo);
 // Exactly 40 characters: no diacritics, no commas.
 std::string TextProOziKratky(std::string_view text);
+// OziExplorer track files (version 2.1) as our track writers make them,
+// every line ended by CR LF: the six header lines for `bodu` points (the
+// track drawn 2 wide in red, described by the program's name and web
+// address), and one point line: latitude, longitude, "1" where a segment
+// starts, else "0", the altitude field and no date.
+std::string HlavickaPlt(int bodu);
+std::string BodPlt(double x, double y, bool novySegment, std::string_view vyska);
 
 // "h:mm" of the minutes cut to a whole number: 125.7 gives "2:05".
 std::string MinutyNaText(double minuty);
