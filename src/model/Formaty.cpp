@@ -136,6 +136,8 @@ std::string FormatujStupneOzi(double x) { return padLeft(bl::formatFixed(x, 6), 
 
 std::string MetryNaStopy(double metry) { return padLeft(bl::formatFixed(metry * 3.2808, 1), 7); }
 
+std::string VyskaOzi(double metry) { return metry == 0 ? padLeft("-777.0", 7) : MetryNaStopy(metry); }
+
 std::string OdstranDiakritiku(std::string_view text)
 {
     std::string out;
@@ -231,13 +233,13 @@ std::string HlavickaPlt(int bodu)
     return o;
 }
 
-std::string BodPlt(double x, double y, bool novySegment, std::string_view vyska)
+std::string BodPlt(double x, double y, bool novySegment, double vyska)
 {
     std::string o = FormatujStupneOzi(y);
     o += ',';
     o += FormatujStupneOzi(x);
     o += novySegment ? ",1," : ",0,";
-    o += vyska;
+    o += VyskaOzi(vyska);
     o += ", 0.0000000,,\r\n";
     return o;
 }

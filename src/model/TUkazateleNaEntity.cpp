@@ -125,7 +125,7 @@ bool TUkazateleNaEntity::ExportujVrstvuPlt(const std::string& soubor, int vrstva
             continue;
         for (int i = 0; i < e->BodyTvaru->Pocet(); ++i) {
             const TBod* b = e->BodyTvaru->Bod(i);
-            body += BodPlt(b->X, b->Y, i == 0, " -777.0");
+            body += BodPlt(b->X, b->Y, i == 0, 0);  // objects have no heights
             ++pocet;
         }
     }
