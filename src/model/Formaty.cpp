@@ -1,9 +1,13 @@
 #include "model/Formaty.h"
 
+#include <QByteArrayView>
+#include <QString>
+
 #include "model/Konstanty.h"
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -138,8 +142,31 @@ std::string MetryNaStopy(double metry) { return padLeft(bl::formatFixed(metry * 
 
 std::string VyskaOzi(double metry) { return metry == 0 ? padLeft("-777.0", 7) : MetryNaStopy(metry); }
 
-std::string OdstranDiakritiku(std::string_view text)
+namespace {
+
+// Whether the text must be put into Unicode's composed form, so that a
+// letter written as a base letter and a combining mark ("u" and U+0308) is
+// the one letter ("ü"). Characters below U+0300 are composed already, and
+// their UTF-8 lead bytes lie below 0xCC: most names need no work. Text that
+// is not UTF-8 stays as it is.
+bool skladat(std::string_view text)
 {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; })
+        && QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8();
+}
+
+}  // namespace
+
+std::string OdstranDiakritiku(std::string_view vstup)
+{
+    std::string slozeny;
+    std::string_view text = vstup;
+    if (skladat(vstup)) {
+        slozeny = QString::fromUtf8(vstup.data(), qsizetype(vstup.size()))
+                      .normalized(QString::NormalizationForm_C)
+                      .toStdString();
+        text = slozeny;
+    }
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;

@@ -27,8 +27,9 @@ std::string MetryNaStopy(double metry);   // feet, 1 decimal, at least 7 charact
 // "no altitude" -777 for a height of 0, which means unknown here (0 would be
 // sea level to every other program).
 std::string VyskaOzi(double metry);
-// Czech, Slovak and a few neighbouring letters become plain ASCII letters;
-// everything else is kept.
+// Czech, Slovak and a few neighbouring letters become plain ASCII letters,
+// also when written as a base letter and combining marks (the text is put
+// into Unicode's composed form first); everything else is kept.
 std::string OdstranDiakritiku(std::string_view text);
 // Exactly `sirka` characters: no diacritics, no commas among the first
 // `sirka` characters, padded with spaces on the left or the right.
