@@ -1,5 +1,5 @@
 // What the GPS and geocache windows say about files that gave nothing, as
-// the message box shows it: every word within the box, nothing cut.
+// the message box shows it: no line wider than the box, nothing cut.
 #include "mainwindow/ui/TFZprava.h"
 
 #include <gtest/gtest.h>
