@@ -1,8 +1,6 @@
 #include "gps/NacteniGps.h"
 
-#include <exception>
-#include <new>
-
+#include "gps/CteniBodu.h"
 #include "gps/SkenerZnacek.h"
 #include "gps/Soubory.h"
 
@@ -28,18 +26,14 @@ std::vector<TNactenySoubor> NactiSouboryGps(const std::vector<std::string>& soub
         n.Soubor = soubor;
         // One file that cannot be read does not stop the others; its reason
         // goes with its entry.
-        try {
+        n.Vysledek = ctenibodu::Chranene([&] {
             auto gpx = std::make_unique<TGpx>();
             gpx->Nazev = JmenoSouboru(soubor);
-            n.Vysledek = gpx->NactiSoubor(soubor, vysky);
-            if (n.Vysledek)
+            const TVysledekNacteni v = gpx->NactiSoubor(soubor, vysky);
+            if (v)
                 n.Gpx = std::move(gpx);
-        } catch (const std::bad_alloc&) {
-            n.Vysledek = {};
-            n.Vysledek.Duvod = TDuvodCteni::Pamet;
-        } catch (const std::exception& e) {
-            n.Vysledek = TVysledekNacteni::ChybaSouboru(e.what());
-        }
+            return v;
+        });
         vysledek.push_back(std::move(n));
     }
     return vysledek;
