@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 161u);
+    EXPECT_EQ(klice.size(), 168u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -36,7 +36,8 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
         "Form1",      "FMisto",      "FAdmin",     "FCesta",  "FObjekt",      "FTrasa",          "FMedia",
         "FDenik",     "FServis",     "FVylet",     "FExportObr", "FHromadnyExport", "FExportHtml", "FExport",        "FNast",
         "FOblast",    "FProfilTvar", "FZprava",    "FBublinaOblasti", "FBublinaHrany", "FBublinaUzlu",
-        "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "FStopa",
+        "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "CteniGps",
+        "FStopa",
         "FStatistika", "FAbout",      "Adresy",    "FVysvetlivky", "FPravitko",
         "FViceCest"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order
