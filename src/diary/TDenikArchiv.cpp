@@ -300,27 +300,36 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
             return {};
         }
     }
-    oblast.reset();
-    if (pripona != ".t") {
-        TGpx gps;
-        if (gps.NactiSoubor(nahled)) {
-            const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
-                                  : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
-                                                                        : nullptr;
-            trasa = TTrasaVyletu(stopa ? PrevedStopuNaTrasu(*stopa, 0).release() : new TTrasa(), {true});
-        }
-    } else {
-        std::unique_ptr<TTrasa> t;
-        if (spojitOblasti && stat) {
-            stat->OtevriTrasu(slozkaMap, nahled, oblast, t, postup, true);
+    // A track too large for the memory left is a file that cannot be read,
+    // not the end of the program.
+    try {
+        oblast.reset();
+        if (pripona != ".t") {
+            TGpx gps;
+            if (gps.NactiSoubor(nahled)) {
+                const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
+                                      : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
+                                                                            : nullptr;
+                trasa = TTrasaVyletu(stopa ? PrevedStopuNaTrasu(*stopa, 0).release() : new TTrasa(), {true});
+            }
         } else {
-            // The route over the places and paths that its file holds.
-            oblast = std::make_unique<TOblast>();
-            std::string sekce;
-            if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
-                t = oblast->NactiTrasy({}, &sekce, slozkaMap);
+            std::unique_ptr<TTrasa> t;
+            if (spojitOblasti && stat) {
+                stat->OtevriTrasu(slozkaMap, nahled, oblast, t, postup, true);
+            } else {
+                // The route over the places and paths that its file holds.
+                oblast = std::make_unique<TOblast>();
+                std::string sekce;
+                if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
+                    t = oblast->NactiTrasy({}, &sekce, slozkaMap);
+            }
+            trasa = TTrasaVyletu(t.release());
         }
-        trasa = TTrasaVyletu(t.release());
+    } catch (const std::exception&) {
+        trasa.reset();
+        oblast.reset();
+        bl::showMessage(denik::SCestou(ZpravaChybaCteni, vstup), bl::MessageKind::Error);
+        return {};
     }
     return trasa ? nahled : std::string();
 }
