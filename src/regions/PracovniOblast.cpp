@@ -203,6 +203,8 @@ void TPracovniOblast::Dokonci()
     // new ones: a few one by one, a batch in one sort and merge.
     if (!prejmenovana_.empty())
         oblast_.Uzly.OdeberPokud([this](const TUzel* u) { return prejmenovana_.count(u) > 0; });
+    oblast_.ZapomenTrasyPres([this](const TUzel* u) { return mista_.Odebrany(u); },
+                             [this](const THrana* h) { return cesty_.Odebrany(h); });
     mista_.Dokonci(oblast_.Uzly);
     if (noveMisto_.size() <= 8) {
         for (TUzel* u : noveMisto_)

@@ -6,6 +6,7 @@
 // journal "<name>.txt" and the saved routes "<name>.trs" in the maps folder,
 // with copies of the last saved files in its subfolder "Zaloha/".
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,6 +157,12 @@ public:
     // a path is refused with a message; false also when the file cannot be
     // written (the old file is left).
     bool UlozTrasu(const std::string& soubor, const TTrasa& trasa);
+    // Every deletion of places or paths calls it before the records go: when
+    // a saved route passes one that `misto` or `cesta` names, the saved
+    // routes are dropped from memory and read again from "<name>.trs" when
+    // next needed, so that none points at a deleted record.
+    void ZapomenTrasyPres(const std::function<bool(const TUzel*)>& misto,
+                          const std::function<bool(const THrana*)>& cesta);
     // --- end of saved routes ------------------------------------------------
 
     // --- route search (regions/HledaniTrasy.cpp) ----------------------------

@@ -19,9 +19,8 @@ namespace {
 double naTriMista(double x) { return double(bl::roundHalfAway(x * 1000)) / 1000; }
 
 // The routes saved in the region that `obsahuje` picks: when there are any,
-// `varovani` with their names is asked, and on Yes the saved routes are
-// dropped from memory (they are read again from the file, without what is
-// deleted, when next needed). False when the user declined.
+// `varovani` with their names is asked. False when the user declined; on Yes
+// the deletion drops the saved routes from memory (ZapomenTrasyPres).
 bool potvrdUlozeneTrasy(TOblast& o, const std::string& slozka, bl::ProgressSink* postup,
                         const std::string& varovani, const std::function<bool(const TTrasa&)>& obsahuje)
 {
@@ -39,7 +38,6 @@ bool potvrdUlozeneTrasy(TOblast& o, const std::string& slozka, bl::ProgressSink*
     if (bl::showMessage(NahradText(varovani, "#", nazvy), bl::MessageKind::Question, bl::ButtonsYesNo) !=
         bl::AnswerYes)
         return false;
-    o.UlozeneTrasy.reset();
     return true;
 }
 
@@ -95,6 +93,8 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     // One group, so that one undo gives back the place with all its paths
     // (or both dissolved paths) and never a path without its end.
     const int n = uzel->PocetHran();
+    ZapomenTrasyPres([uzel](const TUzel* u) { return u == uzel; },
+                     [uzel](const THrana* h) { return uzel->HranyUzlu.Obsahuje(h); });
     if (n > 0)
         ZapisUpravu(std::string(upravy::Zacatek));
     THrana* a = uzel->Hrana(1);
@@ -182,6 +182,7 @@ bool TOblast::OdstranHranu(THrana* hrana, const TTrasa* trasa, const std::string
 {
     if (!hrana || !lzeOdstranit(*this, hrana, trasa, slozka, postup, odmitnuti, varovani))
         return false;
+    ZapomenTrasyPres([](const TUzel*) { return false; }, [hrana](const THrana* h) { return h == hrana; });
     ZapisUpravu(upravy::Odstraneni(hrana->UlozDoTextu()));
     OdpojCestu(*hrana);
     Hrany.OdeberASmaz(hrana);
