@@ -1,4 +1,5 @@
 // Replaying a saved journal onto a newer version of the region.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Cp1250.h"
@@ -375,4 +376,114 @@ TEST(Prehrani, VraceniCelehoPrehrani)
     EXPECT_EQ(v.o.Vpred(nullptr).Kod, kodzmeny::Skupina);
     EXPECT_EQ(obsah(v.o), po);
     EXPECT_TRUE(propojena(v.o));
+}
+
+namespace {
+
+// The map before the user's edit: A(1) -10- B(2) -11- C(3) -12- D(4) in a
+// row, with profiles, shapes and times, and one object.
+struct Usek {
+    TOblast o;
+    TUzel *a, *b, *c, *d;
+    THrana *ab, *bc, *cd;
+    TEntita* objekt;
+    Usek()
+    {
+        o.NastavSoubor("5");
+        a = misto(o, 1, "A", 15.0, 49.0, 300);
+        b = misto(o, 2, "B", 15.02, 49.0, 320);
+        c = misto(o, 3, "C", 15.05, 49.0, 310);
+        d = misto(o, 4, "D", 15.06, 49.01, 330);
+        ab = cesta(o, 10, a, b, 2, {{0.5, 305}, {1.5, 315}}, {{15.005, 49.001}, {15.01, 49.002}, {15.015, 49.001}});
+        bc = cesta(o, 11, b, c, 3, {{1, 318}, {2, 312}}, {{15.03, 48.999}, {15.04, 48.999}});
+        cd = cesta(o, 12, c, d, 1.5, {{0.7, 320}}, {{15.055, 49.005}});
+        ab->CasTam = 10;
+        ab->CasZpet = 12;
+        bc->CasTam = 15;
+        bc->CasZpet = 14;
+        cd->CasTam = 7;
+        cd->CasZpet = 9;
+        objekt = new TEntita;
+        objekt->ID = 20;
+        objekt->Druh = 3;
+        objekt->BodyTvaru->Pridej(15.01, 49.02);
+        objekt->BodyTvaru->Pridej(15.03, 49.02);
+        o.Entity.Pridej(objekt);
+    }
+};
+
+}  // namespace
+
+// Every edit operation, journalled as the program journals it, replayed
+// onto a fresh copy of the map, gives the map the edit gave; undo on the
+// copy then gives the map back as it was.
+TEST(Replay, EveryEditGivesTheEditedMap)
+{
+    const std::string s = slozka("kazda-uprava");
+    struct Case {
+        const char* what;
+        std::function<void(Usek&)> edit;
+    };
+    const Case cases[] = {
+        {"split a path at a new place",
+         [&s](Usek& u) {
+             TUzel* m = misto(u.o, 5, "M", 15.01, 49.002);
+             u.o.ZapisUpravu(std::string(upravy::Zacatek));
+             u.o.ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
+             const std::string pred = u.ab->UlozDoTextu();
+             THrana* nova = u.o.RozdelHranu(u.ab, m, 1.1, 6, 7);
+             ASSERT_NE(nova, nullptr);
+             u.o.ZapisUpravu(upravy::Uprava(pred, u.ab->UlozDoTextu()));
+             u.o.ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
+             u.o.ZapisUpravu(std::string(upravy::Konec));
+         }},
+        {"dissolve a place between two paths",
+         [&s](Usek& u) { ASSERT_TRUE(u.o.OdstranUzel(u.b, nullptr, s, nullptr, "", "")); }},
+        {"delete a place with its path",
+         [&s](Usek& u) { ASSERT_TRUE(u.o.OdstranUzel(u.d, nullptr, s, nullptr, "", "")); }},
+        {"delete a path", [&s](Usek& u) { ASSERT_TRUE(u.o.OdstranHranu(u.bc, nullptr, s, nullptr, "", "")); }},
+        {"delete an object", [](Usek& u) { ASSERT_TRUE(u.o.OdstranEntitu(u.objekt)); }},
+        {"rename and move a place",
+         [](Usek& u) {
+             const std::string pred = u.c->UlozDoTextu();
+             u.c->Nazev = "Cé";
+             u.c->X = 15.051;
+             u.o.ZapisUpravu(upravy::Uprava(pred, u.c->UlozDoTextu()));
+         }},
+        {"change a path's name and shape",
+         [](Usek& u) {
+             const std::string pred = u.bc->UlozDoTextu();
+             u.bc->Nazev = "Alej";
+             u.bc->BodyTvaru->Pridej(15.045, 49.0);
+             u.o.ZapisUpravu(upravy::Uprava(pred, u.bc->UlozDoTextu()));
+         }},
+        {"create a place and a path to it",
+         [](Usek& u) {
+             TUzel* n = misto(u.o, 6, "N", 15.0, 49.03);
+             THrana* h = cesta(u.o, 13, n, u.a, 3.3, {{1, 299}}, {{15.0, 49.02}});
+             u.o.ZapisUpravu(std::string(upravy::Zacatek));
+             u.o.ZapisUpravu(upravy::Vytvoreni(n->UlozDoTextu()));
+             u.o.ZapisUpravu(upravy::Vytvoreni(h->UlozDoTextu()));
+             u.o.ZapisUpravu(std::string(upravy::Konec));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Usek upraveny;
+        c.edit(upraveny);
+        const std::optional<std::string> zurnal = upraveny.o.ObsahZurnalu(slozka("kazda-uprava-zurnal"));
+        ASSERT_TRUE(zurnal);
+        writeFileBytes(QString::fromStdString(s + "5.txt"), *zurnal);
+
+        Usek kopie;
+        const auto puvodni = obsah(kopie.o);
+        TVysledekPrehrani v;
+        ASSERT_TRUE(kopie.o.NactiUpravy(s, nullptr, nullptr, 0, &v));
+        EXPECT_EQ(v.Preskoceno, 0);
+        EXPECT_EQ(obsah(kopie.o), obsah(upraveny.o));
+        EXPECT_TRUE(propojena(kopie.o));
+        kopie.o.Zpet(nullptr);
+        EXPECT_EQ(obsah(kopie.o), puvodni);
+        EXPECT_TRUE(propojena(kopie.o));
+    }
 }
