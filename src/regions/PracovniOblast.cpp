@@ -58,6 +58,17 @@ TEntita* TPracovniOblast::Objekt(int id)
 
 TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
 {
+    return index().Nejblizsi(x, y, maxKm);
+}
+
+TUzel* TPracovniOblast::MistoNaPoloze(double x, double y, double maxKm)
+{
+    TUzel* u = index().NaMiste(x, y);
+    return u ? u : index().Nejblizsi(x, y, maxKm);
+}
+
+TIndexMist& TPracovniOblast::index()
+{
     if (!index_) {
         std::vector<TUzel*> mista;
         mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
@@ -67,7 +78,7 @@ TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
         });
         index_ = std::make_unique<TIndexMist>(mista);
     }
-    return index_->Nejblizsi(x, y, maxKm);
+    return *index_;
 }
 
 int TPracovniOblast::MaxIdMista()

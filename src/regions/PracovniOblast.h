@@ -128,6 +128,9 @@ public:
     TEntita* Objekt(int id);
     // The nearest place (see TIndexMist), within `maxKm` when it is >= 0.
     TUzel* NejblizsiMisto(double x, double y, double maxKm = -1);
+    // The place a record's position names: the one standing at it, whatever
+    // its kind (a path's end at a tourist stamp), else the nearest as above.
+    TUzel* MistoNaPoloze(double x, double y, double maxKm = -1);
     int MaxIdMista();
     int MaxIdCesty();
     int MaxIdObjektu();
@@ -169,6 +172,8 @@ private:
     void kazdeMisto(F&& f);
     template <class F>
     void kazdyObjekt(F&& f);
+    // The places of the batch, the removed ones left out; built on first use.
+    TIndexMist& index();
 
     TOblast& oblast_;
     bool zmeneno_ = false;

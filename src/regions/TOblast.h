@@ -247,7 +247,9 @@ public:
     // created again (a taken id gets the largest id + 1), deleted ones
     // deleted where their counterpart is found, changed fields changed
     // where the region still holds the old value. Places are matched by
-    // position, within 50 m; nothing on `trasa` is deleted. What changed is
+    // position: the place standing there, else the nearest within 50 m; a
+    // changed path moves to the places at its new ends. Nothing on `trasa`
+    // is deleted. What changed is
     // appended to the journal as applied, as one "ZACATEK NEZAPISOVAT" group
     // (one undo step, never saved to the file again). True when anything
     // changed. A torn last line (no line break) is skipped.

@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    TUzel* najdiMisto(double x, double y) { return p_.NejblizsiMisto(x, y, TOblast::MaxPosunMista); }
+    TUzel* najdiMisto(double x, double y) { return p_.MistoNaPoloze(x, y, TOblast::MaxPosunMista); }
     void pouzij(std::string radek) { pouzite_.push_back(std::move(radek)); }
 
     // A path read from a record, linked to the places at its ends for as
