@@ -81,22 +81,22 @@ TIndexMist& TPracovniOblast::index()
     return *index_;
 }
 
-int TPracovniOblast::MaxIdMista()
+int TPracovniOblast::NoveIdMista()
 {
-    return mista_.MaxId([this](auto&& f) { kazdeMisto(f); });
+    return mista_.NoveId([this](auto&& f) { kazdeMisto(f); });
 }
 
-int TPracovniOblast::MaxIdCesty()
+int TPracovniOblast::NoveIdCesty()
 {
-    return cesty_.MaxId([this](auto&& f) {
+    return cesty_.NoveId([this](auto&& f) {
         for (THrana* h : oblast_.Hrany)
             f(h);
     });
 }
 
-int TPracovniOblast::MaxIdObjektu()
+int TPracovniOblast::NoveIdObjektu()
 {
-    return objekty_.MaxId([this](auto&& f) { kazdyObjekt(f); });
+    return objekty_.NoveId([this](auto&& f) { kazdyObjekt(f); });
 }
 
 bool TPracovniOblast::NaTrase(const TTrasa* trasa, const TUzel* misto)

@@ -60,8 +60,9 @@ public:
         }
         return id_->Najdi(id);
     }
+    // One past the largest id; past the largest int, the smallest free one.
     template <class Vse>
-    int MaxId(Vse&& vse)
+    int NoveId(Vse&& vse)
     {
         if (!max_) {
             int m = -1;
@@ -71,7 +72,12 @@ public:
             });
             max_ = m;
         }
-        return *max_;
+        return ::NoveId(*max_, 0, [&vse](auto&& id) {
+            vse([&id](T* p) {
+                if (p)
+                    id(p->ID);
+            });
+        });
     }
     void Pridano(T* p)
     {
@@ -131,9 +137,10 @@ public:
     // The place a record's position names: the one standing at it, whatever
     // its kind (a path's end at a tourist stamp), else the nearest as above.
     TUzel* MistoNaPoloze(double x, double y, double maxKm = -1);
-    int MaxIdMista();
-    int MaxIdCesty();
-    int MaxIdObjektu();
+    // The id for a re-created record whose own id is taken (TabulkaId.h).
+    int NoveIdMista();
+    int NoveIdCesty();
+    int NoveIdObjektu();
 
     // Whether the place or path is on the route (the same object or id).
     static bool NaTrase(const TTrasa* trasa, const TUzel* misto);

@@ -213,7 +213,8 @@ public:
     // Takes the item out of every place's media list; with `zapisovat` each
     // place changed is journalled ("UPRAVA" of its record).
     void OdeberDataZUzlu(const TData* data, bool zapisovat);
-    // The id for a new media item: 1 + the largest one.
+    // The id for a new media item: 1 + the largest one; past the largest
+    // int, the smallest free id from 1.
     int NoveIdDat() const;
     // Takes a media item out of the region: its bytes, the later offsets,
     // every place's list and Media; the item is deleted. Not journalled.
@@ -244,7 +245,8 @@ public:
     // --- replay of a saved journal (TOblastPrehrani.cpp) ----------------------
     // Replays "<slozka><Soubor>.txt" onto this (linked) region, a newer
     // version of the map the journal was made on: created records are
-    // created again (a taken id gets the largest id + 1), deleted ones
+    // created again (a taken id gets the largest id + 1, past the largest
+    // int the smallest free one), deleted ones
     // deleted where their counterpart is found, changed fields changed
     // where the region still holds the old value. Places are matched by
     // position: the place standing there, else the nearest within 50 m; a

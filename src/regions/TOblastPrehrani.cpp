@@ -83,11 +83,11 @@ private:
     std::unordered_map<int, int> mapa_;
 };
 
-// A re-created record whose id is taken in the region gets the largest id + 1.
-void noveId(int& id, int maxId, TPrecislovani& cisla)
+// A re-created record whose id is taken in the region gets a free one.
+void noveId(int& id, int nove, TPrecislovani& cisla)
 {
-    cisla.Pridej(id, maxId + 1);
-    id = maxId + 1;
+    cisla.Pridej(id, nove);
+    id = nove;
 }
 
 class TPrehrani {
@@ -204,7 +204,7 @@ private:
             auto e = std::make_unique<TEntita>();
             e->NactiZTextu(r.Pred);
             if (p_.Objekt(e->ID))
-                noveId(e->ID, p_.MaxIdObjektu(), cislaObjektu_);
+                noveId(e->ID, p_.NoveIdObjektu(), cislaObjektu_);
             pouzij(upravy::Vytvoreni(p_.PridejObjekt(std::move(e))->UlozDoTextu()));
             return TVysledekRadku::Zmena;
         }
@@ -248,7 +248,7 @@ private:
             if (!d.Cesta || d.Cesta->Uzel1 == d.Cesta->Uzel2)
                 return TVysledekRadku::Preskoceno;
             if (p_.Cesta(d.Cesta->ID))
-                noveId(d.Cesta->ID, p_.MaxIdCesty(), cislaCest_);
+                noveId(d.Cesta->ID, p_.NoveIdCesty(), cislaCest_);
             // It stays linked to its end places.
             THrana* h = p_.PridejCestu(std::move(d.Cesta));
             pouzij(upravy::Vytvoreni(h->UlozDoTextu()));
@@ -319,7 +319,7 @@ private:
             auto u = std::make_unique<TUzel>();
             u->NactiZTextu(r.Pred, o_.Media);
             if (p_.Misto(u->ID))
-                noveId(u->ID, p_.MaxIdMista(), cislaMist_);
+                noveId(u->ID, p_.NoveIdMista(), cislaMist_);
             pouzij(upravy::Vytvoreni(p_.PridejMisto(std::move(u))->UlozDoTextu()));
             return TVysledekRadku::Zmena;
         }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "model/Formaty.h"
+#include "model/TabulkaId.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -208,7 +209,11 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
         return nullptr;
     const int k = h->NejblizsiUsek(p->X, p->Y);
     auto nova = h->VytvorKopii();
-    nova->ID = Hrany.MaxId() + 1;
+    nova->ID = NoveId(Hrany.MaxId(), 0, [this](auto&& id) {
+        for (const THrana* c : Hrany)
+            if (c)
+                id(c->ID);
+    });
 
     // A split point beyond the path, or more time to it than the whole
     // path takes, would give a negative length or time to one part.
@@ -304,7 +309,11 @@ int TOblast::NoveIdDat() const
     for (const TData* d : Media.Prvky())
         if (d)
             max = std::max(max, d->ID);
-    return max + 1;
+    return NoveId(max, 1, [this](auto&& id) {
+        for (const TData* d : Media.Prvky())
+            if (d)
+                id(d->ID);
+    });
 }
 
 void TOblast::VyjmiData(TData* data)

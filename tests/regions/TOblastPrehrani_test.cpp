@@ -1,4 +1,5 @@
 // Replaying a saved journal onto a newer version of the region.
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -486,4 +487,51 @@ TEST(Replay, EveryEditGivesTheEditedMap)
         EXPECT_EQ(obsah(kopie.o), puvodni);
         EXPECT_TRUE(propojena(kopie.o));
     }
+}
+
+// A re-created record whose id is taken, where the largest id is the
+// largest int, gets the smallest free id instead of one past it; so does a
+// media item, and the new part of a split path.
+TEST(Replay, NewIdsPastTheLargestInt)
+{
+    const std::string s = slozka("max-id");
+    writeFileBytes(QString::fromStdString(s + "foto.jpg"), "JPEG");
+    TData d;
+    d.ID = 5;
+    d.NazevSouboru = "foto.jpg";
+    d.ZdrojovySoubor = s + "foto.jpg";
+    zapisZurnal(s, {upravy::Vytvoreni(zaznamMista(40, "Nová chata", 15.5, 49.5)),
+                    upravy::Vytvoreni(zaznamCesty(70, "K chatě", 15.5, 49.5, 15.0, 49.0)),
+                    upravy::Vytvoreni(zaznamObjektu(12, 0, 3, {{15.1, 49.1}, {15.2, 49.1}})),
+                    upravy::Vytvoreni(d.UlozDoTextu())});
+    NovaVerze v;
+    misto(v.o, INT_MAX, "Poslední", 15.9, 49.9);
+    misto(v.o, 0, "Nulté", 15.8, 49.8);
+    THrana* posledni = cesta(v.o, INT_MAX, v.jina, v.les, 2);
+    auto* e = new TEntita;
+    e->ID = INT_MAX;
+    v.o.Entity.Pridej(e);
+    e = new TEntita;
+    e->ID = 12;
+    v.o.Entity.Pridej(e);
+    auto* spravce = new TData;
+    spravce->ID = INT_MAX;
+    v.o.Media.Pridej(spravce);
+
+    ASSERT_TRUE(v.o.NactiUpravy(s, nullptr));
+    const TUzel* chata = v.o.Uzly.NajdiPodleId(2);
+    ASSERT_NE(chata, nullptr);
+    EXPECT_EQ(chata->Nazev, "Nová chata");
+    const THrana* k = v.o.Hrany.NajdiPodleId(0);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Nazev, "K chatě");
+    EXPECT_EQ(k->Uzel1, chata);
+    EXPECT_NE(v.o.Entity.NajdiPodleId(0), nullptr);
+    ASSERT_NE(v.o.Media.NajdiPodleId(1), nullptr);
+    EXPECT_EQ(v.o.Media.NajdiPodleId(1)->NazevSouboru, "foto.jpg");
+
+    TUzel* m = misto(v.o, 3, "M", 15.25, 49.25);
+    const THrana* nova = v.o.RozdelHranu(posledni, m, 1, 0, 0);
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->ID, 1);
 }
