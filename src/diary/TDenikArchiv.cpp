@@ -10,6 +10,7 @@
 #include "gps/PrevodStopy.h"
 #include "gps/TGpx.h"
 #include "language/TZpravy.h"
+#include "model/Formaty.h"
 #include "model/Slozky.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
@@ -47,6 +48,21 @@ struct TZdrojVyletu {
     std::string soubor, souborVArchivu;
     int idOblasti, idTrasy;
 };
+
+// Takes the entries out of the archive (a copy just made); true when there
+// were none or the archive was written without them.
+bool bezPoskozenych(const std::string& archiv, const std::vector<std::string>& poskozene)
+{
+    if (poskozene.empty())
+        return true;
+    bl::ZipArchive a;
+    if (!a.open(archiv, bl::ZipArchive::Mode::Modify))
+        return false;
+    for (const std::string& jmeno : poskozene)
+        if (!a.remove(jmeno))
+            return false;
+    return a.commit();
+}
 
 }  // namespace
 
@@ -173,6 +189,7 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
         return TVysledekCteni::Chyba;
     }
     std::vector<std::unique_ptr<TVylet>> nove;
+    std::vector<std::string> poskozene;  // entries that do not read
     {
         bl::ZipArchive archiv;
         if (!archiv.open(cesta, bl::ZipArchive::Mode::Read)) {
@@ -195,10 +212,31 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
                 return TVysledekCteni::Chyba;
             }
         }
+        // Every other entry is read through once: libzip cannot copy an
+        // entry whose data runs past the end of the file, so an archive
+        // holding one would open and never save.
+        for (const std::string& jmeno : archiv.entries())
+            if (jmeno != NazevDnkVArchivu && !archiv.check(jmeno))
+                poskozene.push_back(jmeno);
     }
-    if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_)) {
+    if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_) ||
+        !bezPoskozenych(pracovniSoubor_, poskozene)) {
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
+    }
+    if (!poskozene.empty()) {
+        // The trips keep everything but the track they can no longer open.
+        std::string seznam;
+        for (const std::string& jmeno : poskozene) {
+            std::string vylety;
+            for (const auto& v : nove)
+                if (v->SouborVArchivu == jmeno) {
+                    vylety += (vylety.empty() ? "" : ", ") + v->Nazev;
+                    v->SouborVArchivu.clear();
+                }
+            seznam += "\n • " + (vylety.empty() ? jmeno : vylety + " (" + jmeno + ")");
+        }
+        bl::showMessage(NahradText(Zpravy().FDenik.PoskozeneStopy, "#", cesta) + seznam, bl::MessageKind::Warning);
     }
     DejId(nove);
     vylety_.swap(nove);

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -134,42 +135,39 @@ std::optional<std::uint64_t> ZipArchive::entrySize(const std::string& name) cons
     return st.size;
 }
 
-std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64_t maxBytes) const {
+bool ZipArchive::readEntry(const std::string& name, std::uint64_t maxBytes, std::string* out) const {
     error_.clear();
     const auto i = locate(name);
-    if (!i) {
-        fail("no entry " + name);
-        return std::nullopt;
-    }
+    if (!i)
+        return fail("no entry " + name);
     const auto size = entrySize(name);
-    if (!size) {
-        fail("cannot read " + name + ": " + libzipError(za_));
-        return std::nullopt;
-    }
-    if (*size > maxBytes) {
-        fail("entry " + name + " is too large");
-        return std::nullopt;
-    }
+    if (!size)
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    if (*size > maxBytes)
+        return fail("entry " + name + " is too large");
     zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(*i), 0);
-    if (!f) {
-        fail("cannot read " + name + ": " + libzipError(za_));
-        return std::nullopt;
-    }
+    if (!f)
+        return fail("cannot read " + name + ": " + libzipError(za_));
     // The buffer grows with the bytes that really arrive: the size in the
     // headers is only a claim, and a few damaged bytes may claim a gigabyte.
     // Reading goes on past the claim until the end, where libzip checks the
     // CRC; more or fewer bytes than claimed are damage.
-    std::string out;
+    std::string scratch;
+    std::string& buffer = out ? *out : scratch;
+    buffer.clear();
+    std::uint64_t total = 0;
     zip_int64_t r = 0;
     bool memory = true;
     try {
         constexpr std::size_t kChunk = 256 * 1024;
         do {
-            const std::size_t at = out.size();
-            out.resize(at + kChunk);
-            r = zip_fread(f, out.data() + at, kChunk);
-            out.resize(at + static_cast<std::size_t>(std::max<zip_int64_t>(r, 0)));
-        } while (r > 0 && out.size() <= *size);
+            const std::size_t at = out ? buffer.size() : 0;
+            buffer.resize(at + kChunk);
+            r = zip_fread(f, buffer.data() + at, kChunk);
+            const auto got = static_cast<std::size_t>(std::max<zip_int64_t>(r, 0));
+            buffer.resize(at + got);
+            total += got;
+        } while (r > 0 && total <= *size);
     } catch (const std::bad_alloc&) {
         memory = false;
     } catch (const std::length_error&) {
@@ -177,15 +175,46 @@ std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64
     }
     const std::string why = zip_error_strerror(zip_file_get_error(f));
     zip_fclose(f);
-    if (!memory) {
-        fail("not enough memory to read " + name);
-        return std::nullopt;
+    if (!memory || r != 0 || total != *size) {
+        buffer.clear();
+        return fail(memory ? "damaged entry " + name + ": " + why : "not enough memory to read " + name);
     }
-    if (r != 0 || out.size() != *size) {
-        fail("damaged entry " + name + ": " + why);
+    return true;
+}
+
+std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64_t maxBytes) const {
+    std::string out;
+    if (!readEntry(name, maxBytes, &out))
         return std::nullopt;
-    }
     return out;
+}
+
+bool ZipArchive::check(const std::string& name, std::uint64_t maxBytes) const {
+    if (!readEntry(name, maxBytes, nullptr))
+        return false;
+    // The stored bytes as well: a deflated stream may end before the stored
+    // size does, and copying the entry into a new archive reads all of them.
+    const auto i = locate(name);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za_, static_cast<zip_uint64_t>(*i), 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE))
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(*i), ZIP_FL_COMPRESSED);
+    if (!f)
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    constexpr std::size_t kChunk = 64 * 1024;
+    const auto buffer = std::make_unique<char[]>(kChunk);
+    std::uint64_t total = 0;
+    zip_int64_t r = 0;
+    do {
+        r = zip_fread(f, buffer.get(), kChunk);
+        total += static_cast<std::uint64_t>(std::max<zip_int64_t>(r, 0));
+    } while (r > 0 && total <= st.comp_size);
+    const std::string why = zip_error_strerror(zip_file_get_error(f));
+    zip_fclose(f);
+    if (r != 0 || total != st.comp_size)
+        return fail("damaged entry " + name + ": " + why);
+    return true;
 }
 
 bool ZipArchive::extract(const std::string& name, const std::string& path, std::uint64_t maxBytes) const {

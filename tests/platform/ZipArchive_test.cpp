@@ -143,7 +143,14 @@ TEST(ZipArchive, ClaimedSizesAreNotAllocated) {
         ASSERT_TRUE(z.add("doc.kml", text));
         ASSERT_TRUE(z.commit());
         bytes = bltest::readFileBytes(QString::fromStdString(zip));
+        ASSERT_TRUE(z.open(zip, ZipArchive::Mode::Read));
+        EXPECT_TRUE(z.check("doc.kml"));
     }
+    // Stored bytes that run past the end of the archive: the entry could not
+    // be copied into another archive.
+    ZipArchive past;
+    ASSERT_TRUE(past.openMemory(bltest::zipWithClaimedSizes(bytes, "doc.kml", 1u << 20, std::nullopt)));
+    EXPECT_FALSE(past.check("doc.kml"));
     struct Claim {
         std::uint32_t size;
         const char* what;
@@ -154,6 +161,7 @@ TEST(ZipArchive, ClaimedSizesAreNotAllocated) {
         ZipArchive m;
         ASSERT_TRUE(m.openMemory(claimed));
         ASSERT_EQ(m.entrySize("doc.kml"), c.size);
+        EXPECT_FALSE(m.check("doc.kml"));
         peakSinceLastCall();
         const long long before = peakSinceLastCall();
         EXPECT_FALSE(m.read("doc.kml").has_value());
