@@ -416,8 +416,8 @@ struct Usek {
 }  // namespace
 
 // Every edit operation, journalled as the program journals it, replayed
-// onto a fresh copy of the map, gives the map the edit gave; undo on the
-// copy then gives the map back as it was.
+// onto a fresh copy of the map, gives the map the edit gave; undo of the
+// edit and of the replay gives the map back as it was.
 TEST(Replay, EveryEditGivesTheEditedMap)
 {
     const std::string s = slozka("kazda-uprava");
@@ -470,22 +470,7 @@ TEST(Replay, EveryEditGivesTheEditedMap)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Usek upraveny;
-        c.edit(upraveny);
-        const std::optional<std::string> zurnal = upraveny.o.ObsahZurnalu(slozka("kazda-uprava-zurnal"));
-        ASSERT_TRUE(zurnal);
-        writeFileBytes(QString::fromStdString(s + "5.txt"), *zurnal);
-
-        Usek kopie;
-        const auto puvodni = obsah(kopie.o);
-        TVysledekPrehrani v;
-        ASSERT_TRUE(kopie.o.NactiUpravy(s, nullptr, nullptr, 0, &v));
-        EXPECT_EQ(v.Preskoceno, 0);
-        EXPECT_EQ(obsah(kopie.o), obsah(upraveny.o));
-        EXPECT_TRUE(propojena(kopie.o));
-        kopie.o.Zpet(nullptr);
-        EXPECT_EQ(obsah(kopie.o), puvodni);
-        EXPECT_TRUE(propojena(kopie.o));
+        overUpravuAPrehrani<Usek>(c.edit, s);
     }
 }
 

@@ -325,21 +325,6 @@ TEST(Journal, PathsComeBackToThePlacesOfTheirEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Znamky z;
-        const auto pred = obsah(z.o);
-        c.edit(z);
-        const auto po = obsah(z.o);
-        const std::optional<std::string> zurnal = z.o.ObsahZurnalu(slozka("znamky-zurnal"));
-        ASSERT_TRUE(zurnal);
-        while (z.o.LzeVratit())
-            z.o.Zpet(nullptr);
-        EXPECT_EQ(obsah(z.o), pred);
-        EXPECT_TRUE(propojena(z.o));
-
-        writeFileBytes(QString::fromStdString(s + "5.txt"), *zurnal);
-        Znamky kopie;
-        EXPECT_TRUE(kopie.o.NactiUpravy(s, nullptr));
-        EXPECT_EQ(obsah(kopie.o), po);
-        EXPECT_TRUE(propojena(kopie.o));
+        overUpravuAPrehrani<Znamky>(c.edit, s);
     }
 }
