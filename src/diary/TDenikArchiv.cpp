@@ -212,11 +212,11 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
                 return TVysledekCteni::Chyba;
             }
         }
-        // Every other entry is read through once: libzip cannot copy an
-        // entry whose data runs past the end of the file, so an archive
-        // holding one would open and never save.
+        // Every save copies the other entries as they are stored: one whose
+        // stored bytes run past the end of the file would let the archive
+        // open and never be saved.
         for (const std::string& jmeno : archiv.entries())
-            if (jmeno != NazevDnkVArchivu && !archiv.check(jmeno))
+            if (jmeno != NazevDnkVArchivu && !archiv.canCopy(jmeno))
                 poskozene.push_back(jmeno);
     }
     if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_) ||

@@ -135,39 +135,42 @@ std::optional<std::uint64_t> ZipArchive::entrySize(const std::string& name) cons
     return st.size;
 }
 
-bool ZipArchive::readEntry(const std::string& name, std::uint64_t maxBytes, std::string* out) const {
+std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64_t maxBytes) const {
     error_.clear();
     const auto i = locate(name);
-    if (!i)
-        return fail("no entry " + name);
+    if (!i) {
+        fail("no entry " + name);
+        return std::nullopt;
+    }
     const auto size = entrySize(name);
-    if (!size)
-        return fail("cannot read " + name + ": " + libzipError(za_));
-    if (*size > maxBytes)
-        return fail("entry " + name + " is too large");
+    if (!size) {
+        fail("cannot read " + name + ": " + libzipError(za_));
+        return std::nullopt;
+    }
+    if (*size > maxBytes) {
+        fail("entry " + name + " is too large");
+        return std::nullopt;
+    }
     zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(*i), 0);
-    if (!f)
-        return fail("cannot read " + name + ": " + libzipError(za_));
+    if (!f) {
+        fail("cannot read " + name + ": " + libzipError(za_));
+        return std::nullopt;
+    }
     // The buffer grows with the bytes that really arrive: the size in the
     // headers is only a claim, and a few damaged bytes may claim a gigabyte.
     // Reading goes on past the claim until the end, where libzip checks the
     // CRC; more or fewer bytes than claimed are damage.
-    std::string scratch;
-    std::string& buffer = out ? *out : scratch;
-    buffer.clear();
-    std::uint64_t total = 0;
+    std::string out;
     zip_int64_t r = 0;
     bool memory = true;
     try {
         constexpr std::size_t kChunk = 256 * 1024;
         do {
-            const std::size_t at = out ? buffer.size() : 0;
-            buffer.resize(at + kChunk);
-            r = zip_fread(f, buffer.data() + at, kChunk);
-            const auto got = static_cast<std::size_t>(std::max<zip_int64_t>(r, 0));
-            buffer.resize(at + got);
-            total += got;
-        } while (r > 0 && total <= *size);
+            const std::size_t at = out.size();
+            out.resize(at + kChunk);
+            r = zip_fread(f, out.data() + at, kChunk);
+            out.resize(at + static_cast<std::size_t>(std::max<zip_int64_t>(r, 0)));
+        } while (r > 0 && out.size() <= *size);
     } catch (const std::bad_alloc&) {
         memory = false;
     } catch (const std::length_error&) {
@@ -175,26 +178,20 @@ bool ZipArchive::readEntry(const std::string& name, std::uint64_t maxBytes, std:
     }
     const std::string why = zip_error_strerror(zip_file_get_error(f));
     zip_fclose(f);
-    if (!memory || r != 0 || total != *size) {
-        buffer.clear();
-        return fail(memory ? "damaged entry " + name + ": " + why : "not enough memory to read " + name);
-    }
-    return true;
-}
-
-std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64_t maxBytes) const {
-    std::string out;
-    if (!readEntry(name, maxBytes, &out))
+    if (!memory || r != 0 || out.size() != *size) {
+        fail(memory ? "damaged entry " + name + ": " + why : "not enough memory to read " + name);
         return std::nullopt;
+    }
     return out;
 }
 
-bool ZipArchive::check(const std::string& name, std::uint64_t maxBytes) const {
-    if (!readEntry(name, maxBytes, nullptr))
-        return false;
-    // The stored bytes as well: a deflated stream may end before the stored
-    // size does, and copying the entry into a new archive reads all of them.
+bool ZipArchive::canCopy(const std::string& name) const {
+    // A deflated stream may end before the stored size does, so a read of the
+    // data can succeed where a copy, which takes every stored byte, fails.
+    error_.clear();
     const auto i = locate(name);
+    if (!i)
+        return fail("no entry " + name);
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(za_, static_cast<zip_uint64_t>(*i), 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE))

@@ -47,11 +47,11 @@ public:
 
     std::optional<std::string> read(const std::string& name,
                                     std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
-    // Reads the entry through, keeping nothing: false when it could not be
-    // read whole (damaged, cut short, a wrong CRC, above the bound) or its
-    // stored bytes could not (so that it could not be copied into another
-    // archive).
-    bool check(const std::string& name, std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
+    // Whether the entry's stored bytes can all be read, so that it can be
+    // copied into another archive (as a commit does with every entry it
+    // keeps); false when they run past the end of the archive. Whether they
+    // inflate to the data is for read() to find.
+    bool canCopy(const std::string& name) const;
     // Writes the entry to `path` through a temporary file renamed over it.
     bool extract(const std::string& name, const std::string& path,
                  std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
@@ -87,8 +87,6 @@ public:
 
 private:
     std::optional<std::int64_t> locate(const std::string& name) const;
-    // read() into `out`, or check() when `out` is null.
-    bool readEntry(const std::string& name, std::uint64_t maxBytes, std::string* out) const;
     // zip_file_add with the compression asked for; frees the source on failure.
     bool addSource(const std::string& name, zip_source_t* src, Compression compression);
     bool fail(const std::string& what) const;

@@ -144,13 +144,14 @@ TEST(ZipArchive, ClaimedSizesAreNotAllocated) {
         ASSERT_TRUE(z.commit());
         bytes = bltest::readFileBytes(QString::fromStdString(zip));
         ASSERT_TRUE(z.open(zip, ZipArchive::Mode::Read));
-        EXPECT_TRUE(z.check("doc.kml"));
+        EXPECT_TRUE(z.canCopy("doc.kml"));
     }
-    // Stored bytes that run past the end of the archive: the entry could not
-    // be copied into another archive.
+    // Stored bytes that run past the end of the archive: the data may still
+    // read, but the entry cannot be copied into another archive.
     ZipArchive past;
     ASSERT_TRUE(past.openMemory(bltest::zipWithClaimedSizes(bytes, "doc.kml", 1u << 20, std::nullopt)));
-    EXPECT_FALSE(past.check("doc.kml"));
+    EXPECT_FALSE(past.canCopy("doc.kml"));
+    EXPECT_FALSE(past.errorText().empty());
     struct Claim {
         std::uint32_t size;
         const char* what;
@@ -161,7 +162,6 @@ TEST(ZipArchive, ClaimedSizesAreNotAllocated) {
         ZipArchive m;
         ASSERT_TRUE(m.openMemory(claimed));
         ASSERT_EQ(m.entrySize("doc.kml"), c.size);
-        EXPECT_FALSE(m.check("doc.kml"));
         peakSinceLastCall();
         const long long before = peakSinceLastCall();
         EXPECT_FALSE(m.read("doc.kml").has_value());
