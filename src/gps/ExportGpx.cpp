@@ -98,14 +98,9 @@ private:
         poloha(u->X, u->Y, false);
         vyska(u->Vyska);
         const std::string text = textMista(i);
-        o_ += "<name>";
-        if (m_.ExportNazvu)
-            PridejTextXml(o_, text);
-        else
-            o_ += "WP " + std::to_string(++poradi);
-        o_ += "</name><cmt>";
-        PridejTextXml(o_, text);
-        o_ += "</cmt></";
+        PridejPrvekXml(o_, "name", m_.ExportNazvu ? text : "WP " + std::to_string(++poradi));
+        PridejPrvekXml(o_, "cmt", text);
+        o_ += "</";
         o_ += prvek;
         o_ += '>';
         o_ += Konec;
@@ -127,13 +122,9 @@ private:
         o_ += prvek;
         o_ += '>';
         o_ += Konec;
-        o_ += "<name>";
-        PridejTextXml(o_, nazevTrasy_);
-        o_ += "</name>";
+        PridejPrvekXml(o_, "name", nazevTrasy_);
         o_ += Konec;
-        o_ += "<cmt>";
-        PridejTextXml(o_, TvurceSouboru());
-        o_ += "</cmt>";
+        PridejPrvekXml(o_, "cmt", TvurceSouboru());
         o_ += Konec;
     }
 
@@ -173,11 +164,8 @@ private:
         o_ += "<trkpt";
         poloha(x, y, true);
         vyska(v);
-        if (casy_) {
-            o_ += "<time>";
-            o_ += bl::formatIsoUtc(start_ + std::llround(ubehlo_ * double(bl::MsPerDay)));
-            o_ += "</time>";
-        }
+        if (casy_)
+            PridejPrvekXml(o_, "time", bl::formatIsoUtc(start_ + std::llround(ubehlo_ * double(bl::MsPerDay))));
         o_ += "</trkpt>";
         o_ += Konec;
         if (vystup_ && o_.size() >= (1u << 20)) {

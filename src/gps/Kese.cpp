@@ -167,6 +167,13 @@ private:
     TKeseSouboru v_;
 };
 
+// One element on a line of its own.
+void radekPrvku(std::string& o, std::string_view znacka, std::string_view text)
+{
+    PridejPrvekXml(o, znacka, text);
+    o += Konec;
+}
+
 // CDATA cannot hold "]]>": it is closed after "]]" and opened again.
 void pridejCData(std::string& out, std::string_view text)
 {
@@ -246,8 +253,7 @@ std::string TextLoc(const std::vector<const TWpt*>& kese)
         PridejCislo(o, k->X);
         o += "\"/>";
         o += Konec;
-        o += "<type>Geocache</type>";
-        o += Konec;
+        radekPrvku(o, "type", "Geocache");
         o += "<link text=\"Cache Details\">";
         PridejTextXml(o, k->Odkaz);
         o += "</link>";
@@ -273,16 +279,6 @@ std::string TextGpxKesi(const std::vector<const TWpt*>& kese)
     o += Konec;
     o += "<metadata/>";
     o += Konec;
-    const auto prvek = [&o](std::string_view znacka, const std::string& text) {
-        o += '<';
-        o += znacka;
-        o += '>';
-        PridejTextXml(o, text);
-        o += "</";
-        o += znacka;
-        o += '>';
-        o += Konec;
-    };
     for (const TWpt* k : kese) {
         o += "<wpt lat=\"";
         PridejCislo(o, k->Y);
@@ -290,11 +286,11 @@ std::string TextGpxKesi(const std::vector<const TWpt*>& kese)
         PridejCislo(o, k->X);
         o += "\">";
         o += Konec;
-        prvek("name", k->Nazev);
-        prvek("cmt", k->Komentar);
-        prvek("desc", k->Popis);
-        prvek("sym", "Geocache");
-        prvek("type", "Geocache");
+        radekPrvku(o, "name", k->Nazev);
+        radekPrvku(o, "cmt", k->Komentar);
+        radekPrvku(o, "desc", k->Popis);
+        radekPrvku(o, "sym", "Geocache");
+        radekPrvku(o, "type", "Geocache");
         o += "</wpt>";
         o += Konec;
     }

@@ -2,6 +2,11 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -151,25 +156,62 @@ std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64
         fail("cannot read " + name + ": " + libzipError(za_));
         return std::nullopt;
     }
+    // The buffer grows with the bytes that really arrive: the size in the
+    // headers is only a claim, and a few damaged bytes may claim a gigabyte.
+    // Reading goes on past the claim until the end, where libzip checks the
+    // CRC; more or fewer bytes than claimed are damage.
     std::string out;
-    out.resize(static_cast<std::size_t>(*size));
-    zip_uint64_t got = 0;
-    while (got < *size) {
-        const zip_int64_t r = zip_fread(f, out.data() + got, *size - got);
-        if (r <= 0)
-            break;
-        got += static_cast<zip_uint64_t>(r);
+    zip_int64_t r = 0;
+    bool memory = true;
+    try {
+        constexpr std::size_t kChunk = 256 * 1024;
+        do {
+            const std::size_t at = out.size();
+            out.resize(at + kChunk);
+            r = zip_fread(f, out.data() + at, kChunk);
+            out.resize(at + static_cast<std::size_t>(std::max<zip_int64_t>(r, 0)));
+        } while (r > 0 && out.size() <= *size);
+    } catch (const std::bad_alloc&) {
+        memory = false;
+    } catch (const std::length_error&) {
+        memory = false;
     }
-    // One more read sees the end and lets libzip check the CRC.
-    char extra;
-    const zip_int64_t tail = got == *size ? zip_fread(f, &extra, 1) : -1;
     const std::string why = zip_error_strerror(zip_file_get_error(f));
     zip_fclose(f);
-    if (got != *size || tail != 0) {
-        fail("damaged entry " + name + ": " + why);
+    if (!memory || r != 0 || out.size() != *size) {
+        fail(memory ? "damaged entry " + name + ": " + why : "not enough memory to read " + name);
         return std::nullopt;
     }
     return out;
+}
+
+bool ZipArchive::canCopy(const std::string& name) const {
+    // A deflated stream may end before the stored size does, so a read of the
+    // data can succeed where a copy, which takes every stored byte, fails.
+    error_.clear();
+    const auto i = locate(name);
+    if (!i)
+        return fail("no entry " + name);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za_, static_cast<zip_uint64_t>(*i), 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE))
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(*i), ZIP_FL_COMPRESSED);
+    if (!f)
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    constexpr std::size_t kChunk = 64 * 1024;
+    const auto buffer = std::make_unique<char[]>(kChunk);
+    std::uint64_t total = 0;
+    zip_int64_t r = 0;
+    do {
+        r = zip_fread(f, buffer.get(), kChunk);
+        total += static_cast<std::uint64_t>(std::max<zip_int64_t>(r, 0));
+    } while (r > 0 && total <= st.comp_size);
+    const std::string why = zip_error_strerror(zip_file_get_error(f));
+    zip_fclose(f);
+    if (r != 0 || total != st.comp_size)
+        return fail("damaged entry " + name + ": " + why);
+    return true;
 }
 
 bool ZipArchive::extract(const std::string& name, const std::string& path, std::uint64_t maxBytes) const {

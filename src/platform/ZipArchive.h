@@ -47,6 +47,11 @@ public:
 
     std::optional<std::string> read(const std::string& name,
                                     std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
+    // Whether the entry's stored bytes can all be read, so that it can be
+    // copied into another archive (as a commit does with every entry it
+    // keeps); false when they run past the end of the archive. Whether they
+    // inflate to the data is for read() to find.
+    bool canCopy(const std::string& name) const;
     // Writes the entry to `path` through a temporary file renamed over it.
     bool extract(const std::string& name, const std::string& path,
                  std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;

@@ -1,11 +1,18 @@
 #pragma once
 // Small regions for the tests of edit operations, the journal and its replay.
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "regions/TOblast.h"
 #include "support/MaleGrafy.h"
+#include "support/TestSupport.h"
 
 namespace bltest {
 
@@ -68,6 +75,38 @@ inline std::vector<std::pair<double, double>> body(const TBody& b)
     for (int i = 0; i < b.Pocet(); ++i)
         v.emplace_back(b.Bod(i)->X, b.Bod(i)->Y);
     return v;
+}
+
+// The edit made on one fresh `Mapa` (whose region is `o`) and its journal,
+// saved into `slozka`, replayed onto another: the replay gives the edited
+// map and skips nothing, and undo, of the edit and of the replay, gives the
+// map back as it was; every map stays linked.
+template <class Mapa>
+void overUpravuAPrehrani(const std::function<void(Mapa&)>& uprava, const std::string& slozka)
+{
+    Mapa upravena;
+    const std::vector<std::string> puvodni = obsah(upravena.o);
+    uprava(upravena);
+    const std::vector<std::string> po = obsah(upravena.o);
+    const QString soubor = QString::fromStdString(slozka + upravena.o.Soubor + ".txt");
+    QFile::remove(soubor);
+    const std::optional<std::string> zurnal = upravena.o.ObsahZurnalu(slozka);
+    ASSERT_TRUE(zurnal);
+    writeFileBytes(soubor, *zurnal);
+    while (upravena.o.LzeVratit())
+        upravena.o.Zpet(nullptr);
+    EXPECT_EQ(obsah(upravena.o), puvodni);
+    EXPECT_TRUE(propojena(upravena.o));
+
+    Mapa kopie;
+    TVysledekPrehrani v;
+    EXPECT_TRUE(kopie.o.NactiUpravy(slozka, nullptr, nullptr, 0, &v));
+    EXPECT_EQ(v.Preskoceno, 0);
+    EXPECT_EQ(obsah(kopie.o), po);
+    EXPECT_TRUE(propojena(kopie.o));
+    kopie.o.Zpet(nullptr);
+    EXPECT_EQ(obsah(kopie.o), puvodni);
+    EXPECT_TRUE(propojena(kopie.o));
 }
 
 }  // namespace bltest
