@@ -1,0 +1,236 @@
+// How the windows answer while a server keeps them waiting: a local server
+// takes every request and never answers. A timer on the UI thread ticks
+// every 5 ms; the longest gap between two ticks is how long the window
+// could not answer input.
+//
+//   - the open-map dialog: a place typed into the search, then the dialog
+//     closed and destroyed, as when the program ends;
+//   - the route dialog: an on-line route selected in the list;
+//   - the main window: the route exported to GPX with the heights of its
+//     track looked up.
+//
+// Counters: nejdelsi_pauza_ms, the longest gap; zavreni_ms, from closing
+// (the dialog destroyed) until it is gone.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/TForm1.h"
+#include "model/TNazvyKonstant.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "regions/ui/TFOblast.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/ui/TFDetailTrasy.h"
+#include "routing/ui/TFTrasa.h"
+#include "settings/TFNast.h"
+#include "settings/ui/TFNastTras.h"
+#include "support/TestServers.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// The longest gap between the ticks of a 5 ms timer while it lives.
+class THodiny {
+public:
+    THodiny()
+    {
+        tikani_.setInterval(5);
+        QObject::connect(&tikani_, &QTimer::timeout, [this] { nejdelsi_ = std::max(nejdelsi_, posledni_.restart()); });
+        posledni_.start();
+        tikani_.start();
+    }
+    qint64 NejdelsiPauza() const { return std::max(nejdelsi_, posledni_.elapsed()); }
+
+private:
+    QTimer tikani_;
+    QElapsedTimer posledni_;
+    qint64 nejdelsi_ = 0;
+};
+
+// Runs `akce` on the next modal window once it shows.
+void naModalnim(std::function<void(QWidget*)> akce, QWidget* krome = nullptr)
+{
+    QTimer::singleShot(5, [akce, krome] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d == krome || !d->isVisible()) {
+            naModalnim(akce, krome);
+            return;
+        }
+        akce(d);
+    });
+}
+
+// Processes events for `ms`.
+void chvili(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+struct TProstredi {
+    QTemporaryDir slozka;
+    bltest::TestServer mlcici{[](const bltest::TestRequest&) { return bltest::TestResponse::never(); }};
+    bltest::TestServer mlciciTls{[](const bltest::TestRequest&) { return bltest::TestResponse::never(); },
+                                 bltest::TestServer::Tls::Matching};
+    TFNast nast;
+
+    TProstredi()
+    {
+        bltest::setTestRoot(slozka.path());
+        qputenv("XDG_CONFIG_HOME", (slozka.path() + "/config").toUtf8());
+        qputenv("XDG_DATA_HOME", (slozka.path() + "/data").toUtf8());
+        if (!mlcici.ok() || !mlciciTls.ok())
+            std::abort();
+        nast.Nacti();
+        nast.SlozkaMap = BL_SOURCE_DIR "/data/Mapy/";
+        nast.AdresaMapovehoServeru = mlcici.baseUrl();
+        nast.AdresaDeniku = mlcici.baseUrl();
+        nast.AdresaVyskoveSluzby = mlciciTls.baseUrl();
+        nast.KlicVyskoveSluzby = "klic";
+        nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+        FNast = &nast;
+    }
+};
+
+TProstredi& prostredi()
+{
+    static TProstredi p;
+    return p;
+}
+
+void BM_OtevreniMapyHledaniMista(benchmark::State& state)
+{
+    TProstredi& p = prostredi();
+    qint64 pauza = 0, zavreni = 0;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<TFOblast>();
+        THlavicky hlavicky;
+        THodiny hodiny;
+        naModalnim([](QWidget* d) {
+            QTest::keyClicks(d->findChild<QLineEdit*>("EMisto"), "Brno");
+            // The search starts after its pause; the server keeps it waiting.
+            QTimer::singleShot(1300, d, [d] { d->findChild<QPushButton*>("BStorno")->click(); });
+        });
+        dialog->Vyber(false, hlavicky);
+        QElapsedTimer t;
+        t.start();
+        dialog.reset();
+        zavreni = t.elapsed();
+        pauza = hodiny.NejdelsiPauza();
+        hlavicky.Vyprazdni();
+    }
+    (void)p;
+    state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    state.counters["zavreni_ms"] = double(zavreni);
+}
+BENCHMARK(BM_OtevreniMapyHledaniMista)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_TrasyOnLineVyberRadku(benchmark::State& state)
+{
+    TProstredi& p = prostredi();
+    TFNastTras nastTras;
+    TFDetailTrasy detail;
+    TOblast oblast;
+    TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    qint64 pauza = 0, zavreni = 0;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<TFTrasa>(p.nast, nastTras, detail);
+        TUkazateleNaTrasy online;
+        auto* t = new TTrasa();
+        t->Nazev = "Okruh";
+        t->AdresaOnline = p.mlcici.baseUrl() + "/okruh.t";
+        online.Pridej(t);
+        THodiny hodiny;
+        naModalnim([](QWidget* d) {
+            QTimer::singleShot(1000, d, [d] { d->findChild<QPushButton*>("BStorno")->click(); });
+        });
+        dialog->Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy);
+        QElapsedTimer c;
+        c.start();
+        dialog.reset();
+        zavreni = c.elapsed();
+        pauza = hodiny.NejdelsiPauza();
+        online.SmazVse();
+    }
+    state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    state.counters["zavreni_ms"] = double(zavreni);
+}
+BENCHMARK(BM_TrasyOnLineVyberRadku)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
+{
+    TProstredi& p = prostredi();
+    const std::string slozka = p.slozka.path().toStdString() + "/";
+    qint64 pauza = 0;
+    for (auto _ : state) {
+        auto okno = std::make_unique<TForm1>();
+        FExportGPX = new TFExportGPX(okno.get());
+        okno->PripojDialogy();
+        okno->show();
+        QCoreApplication::processEvents();
+        okno->Stat->VybraneOblasti.Vyprazdni();
+        okno->Stat->VybraneOblasti.Pridej(okno->Stat->VsechnyOblasti.NajdiOblast(901));
+        if (!okno->OtevriOblasti(true))
+            std::abort();
+        {
+            TOblast mapa;
+            mapa.NastavSoubor("901");
+            if (!mapa.NactiOblast(p.nast.SlozkaMap, true, true))
+                std::abort();
+            mapa.NactiTrasy({}, nullptr, p.nast.SlozkaMap);
+            if (!mapa.UlozeneTrasy || !mapa.UlozTrasu(slozka + "okruh.t", *mapa.UlozeneTrasy->Prvni()))
+                std::abort();
+        }
+        if (!okno->OtevriSouborTrasy(slozka + "okruh.t"))
+            std::abort();
+        const QString gpx = p.slozka.path() + "/okruh.gpx";
+        THodiny hodiny;
+        naModalnim([gpx](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            if (!fd)
+                std::abort();
+            fd->setOption(QFileDialog::DontConfirmOverwrite);
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText(gpx);
+            QMetaObject::invokeMethod(fd, "accept");
+            naModalnim([](QWidget* moznosti) { moznosti->findChild<QPushButton*>("BOK")->click(); });
+        });
+        okno->Polozka("MExportOzi")->trigger();
+        chvili(1000);
+        pauza = hodiny.NejdelsiPauza();
+        okno->TrasaZmenena = false;
+        okno.reset();
+        FExportGPX = nullptr;
+    }
+    state.counters["nejdelsi_pauza_ms"] = double(pauza);
+}
+BENCHMARK(BM_HlavniOknoVyskyExportuGpx)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
