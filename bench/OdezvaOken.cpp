@@ -9,8 +9,9 @@
 //   - the main window: the route exported to GPX with the heights of its
 //     track looked up.
 //
-// Counters: nejdelsi_pauza_ms, the longest gap; zavreni_ms, from closing
-// (the dialog destroyed) until it is gone.
+// Counters: nejdelsi_pauza_ms, the longest gap; storno_ms, from the click
+// on "Storno" until the wait has ended; zavreni_ms, from destroying the
+// dialog (as the program's end does) until it is gone.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -119,17 +120,22 @@ TProstredi& prostredi()
 void BM_OtevreniMapyHledaniMista(benchmark::State& state)
 {
     TProstredi& p = prostredi();
-    qint64 pauza = 0, zavreni = 0;
+    qint64 pauza = 0, zruseni = 0, zavreni = 0;
     for (auto _ : state) {
         auto dialog = std::make_unique<TFOblast>();
         THlavicky hlavicky;
         THodiny hodiny;
-        naModalnim([](QWidget* d) {
+        QElapsedTimer storno;
+        naModalnim([&storno](QWidget* d) {
             QTest::keyClicks(d->findChild<QLineEdit*>("EMisto"), "Brno");
             // The search starts after its pause; the server keeps it waiting.
-            QTimer::singleShot(1300, d, [d] { d->findChild<QPushButton*>("BStorno")->click(); });
+            QTimer::singleShot(1300, d, [d, &storno] {
+                storno.start();
+                d->findChild<QPushButton*>("BStorno")->click();
+            });
         });
         dialog->Vyber(false, hlavicky);
+        zruseni = storno.elapsed();
         QElapsedTimer t;
         t.start();
         dialog.reset();
@@ -139,6 +145,7 @@ void BM_OtevreniMapyHledaniMista(benchmark::State& state)
     }
     (void)p;
     state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    state.counters["storno_ms"] = double(zruseni);
     state.counters["zavreni_ms"] = double(zavreni);
 }
 BENCHMARK(BM_OtevreniMapyHledaniMista)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -150,7 +157,7 @@ void BM_TrasyOnLineVyberRadku(benchmark::State& state)
     TFDetailTrasy detail;
     TOblast oblast;
     TNazvyKonstant nazvy = VychoziNazvyKonstant();
-    qint64 pauza = 0, zavreni = 0;
+    qint64 pauza = 0, zruseni = 0, zavreni = 0;
     for (auto _ : state) {
         auto dialog = std::make_unique<TFTrasa>(p.nast, nastTras, detail);
         TUkazateleNaTrasy online;
@@ -159,10 +166,15 @@ void BM_TrasyOnLineVyberRadku(benchmark::State& state)
         t->AdresaOnline = p.mlcici.baseUrl() + "/okruh.t";
         online.Pridej(t);
         THodiny hodiny;
-        naModalnim([](QWidget* d) {
-            QTimer::singleShot(1000, d, [d] { d->findChild<QPushButton*>("BStorno")->click(); });
+        QElapsedTimer storno;
+        naModalnim([&storno](QWidget* d) {
+            QTimer::singleShot(1000, d, [d, &storno] {
+                storno.start();
+                d->findChild<QPushButton*>("BStorno")->click();
+            });
         });
         dialog->Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy);
+        zruseni = storno.elapsed();
         QElapsedTimer c;
         c.start();
         dialog.reset();
@@ -171,6 +183,7 @@ void BM_TrasyOnLineVyberRadku(benchmark::State& state)
         online.SmazVse();
     }
     state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    state.counters["storno_ms"] = double(zruseni);
     state.counters["zavreni_ms"] = double(zavreni);
 }
 BENCHMARK(BM_TrasyOnLineVyberRadku)->Unit(benchmark::kMillisecond)->Iterations(1);
