@@ -7,7 +7,8 @@
 //     closed and destroyed, as when the program ends;
 //   - the route dialog: an on-line route selected in the list;
 //   - the main window: the route exported to GPX with the heights of its
-//     track looked up.
+//     track looked up; the wait cancelled, then the program ended during
+//     another look-up.
 //
 // Counters: nejdelsi_pauza_ms, the longest gap; storno_ms, from the click
 // on "Storno" until the wait has ended; zavreni_ms, from destroying the
@@ -192,7 +193,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
 {
     TProstredi& p = prostredi();
     const std::string slozka = p.slozka.path().toStdString() + "/";
-    qint64 pauza = 0;
+    qint64 pauza = 0, zruseni = 0, zavreni = 0;
     for (auto _ : state) {
         auto okno = std::make_unique<TForm1>();
         FExportGPX = new TFExportGPX(okno.get());
@@ -215,24 +216,46 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         if (!okno->OtevriSouborTrasy(slozka + "okruh.t"))
             std::abort();
         const QString gpx = p.slozka.path() + "/okruh.gpx";
+        const auto exportuj = [&] {
+            naModalnim([gpx](QWidget* d) {
+                auto* fd = qobject_cast<QFileDialog*>(d);
+                if (!fd)
+                    std::abort();
+                fd->setOption(QFileDialog::DontConfirmOverwrite);
+                fd->findChild<QLineEdit*>("fileNameEdit")->setText(gpx);
+                QMetaObject::invokeMethod(fd, "accept");
+                naModalnim([](QWidget* moznosti) { moznosti->findChild<QPushButton*>("BOK")->click(); });
+            });
+            okno->Polozka("MExportOzi")->trigger();
+        };
         THodiny hodiny;
-        naModalnim([gpx](QWidget* d) {
-            auto* fd = qobject_cast<QFileDialog*>(d);
-            if (!fd)
-                std::abort();
-            fd->setOption(QFileDialog::DontConfirmOverwrite);
-            fd->findChild<QLineEdit*>("fileNameEdit")->setText(gpx);
-            QMetaObject::invokeMethod(fd, "accept");
-            naModalnim([](QWidget* moznosti) { moznosti->findChild<QPushButton*>("BOK")->click(); });
-        });
-        okno->Polozka("MExportOzi")->trigger();
+        exportuj();
+        // The heights are looked up behind the wait; the server keeps them.
         chvili(1000);
         pauza = hodiny.NejdelsiPauza();
+        QWidget* cekani = QApplication::activeModalWidget();
+        if (!cekani || cekani->objectName() != "FCekani")
+            std::abort();
+        QElapsedTimer storno;
+        storno.start();
+        cekani->findChild<QPushButton*>("BStorno")->click();
+        while (QApplication::activeModalWidget())
+            QCoreApplication::processEvents();
+        zruseni = storno.elapsed();
+
+        // The program ends during a look-up.
+        exportuj();
+        chvili(300);
         okno->TrasaZmenena = false;
+        QElapsedTimer konec;
+        konec.start();
         okno.reset();
+        zavreni = konec.elapsed();
         FExportGPX = nullptr;
     }
     state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    state.counters["storno_ms"] = double(zruseni);
+    state.counters["zavreni_ms"] = double(zavreni);
 }
 BENCHMARK(BM_HlavniOknoVyskyExportuGpx)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -30,6 +30,8 @@
 //   for a UI thread that may be waiting for it.
 #include <QObject>
 
+#include "platform/Progress.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -59,6 +61,24 @@ private:
     WorkerContext(Worker* worker, std::shared_ptr<Job> job);
     Worker* worker_;
     std::shared_ptr<Job> job_;
+};
+
+// A job's progress as the long operations take it: positions 0..100 go to
+// the worker's progress signal.
+class WorkerProgress : public ProgressSink {
+public:
+    explicit WorkerProgress(WorkerContext& context) : context_(context) {}
+    int position() const override { return position_; }
+    void setPosition(int position) override
+    {
+        position_ = position;
+        context_.setProgress(position);
+    }
+    int maximum() const override { return 100; }
+
+private:
+    WorkerContext& context_;
+    int position_ = 0;
 };
 
 class Worker : public QObject {
