@@ -1,5 +1,6 @@
 // How the windows answer while a server keeps them waiting: a local server
-// takes every request and never answers. A timer on the UI thread ticks
+// takes every request and never answers. First, how soon a request to it
+// ends once it is cancelled (zruseni_ms, the longest of ten). A timer on the UI thread ticks
 // every 5 ms; the longest gap between two ticks is how long the window
 // could not answer input.
 //
@@ -8,7 +9,9 @@
 //   - the route dialog: an on-line route selected in the list;
 //   - the main window: the route exported to GPX with the heights of its
 //     track looked up; the wait cancelled, then the program ended during
-//     another look-up.
+//     another look-up;
+//   - the main window's start-up check of the map updates, and the
+//     program's end during it.
 //
 // Counters: nejdelsi_pauza_ms, the longest gap; storno_ms, from the click
 // on "Storno" until the wait has ended; zavreni_ms, from destroying the
@@ -25,13 +28,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TForm1.h"
+#include "platform/HttpClient.h"
+#include "platform/IniStore.h"
+#include "regions/ui/TFAktualizace.h"
 #include "model/TNazvyKonstant.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
@@ -117,6 +126,32 @@ TProstredi& prostredi()
     static TProstredi p;
     return p;
 }
+
+// One request to the silent server cancelled from another thread: from
+// the flag to the request's end (the longest of the runs).
+void BM_ZruseniPozadavku(benchmark::State& state)
+{
+    TProstredi& p = prostredi();
+    qint64 nejdelsi = 0;
+    for (auto _ : state) {
+        std::atomic<bool> zrusit{false};
+        bl::HttpClient http;
+        http.setCancelFlag(&zrusit);
+        std::chrono::steady_clock::time_point nastaveno;
+        std::thread jine([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            nastaveno = std::chrono::steady_clock::now();
+            zrusit = true;
+        });
+        http.get(p.mlcici.baseUrl() + "/nikdy");
+        const auto konec = std::chrono::steady_clock::now();
+        jine.join();
+        nejdelsi = std::max<qint64>(
+            nejdelsi, std::chrono::duration_cast<std::chrono::milliseconds>(konec - nastaveno).count());
+    }
+    state.counters["zruseni_ms"] = double(nejdelsi);
+}
+BENCHMARK(BM_ZruseniPozadavku)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_OtevreniMapyHledaniMista(benchmark::State& state)
 {
@@ -258,6 +293,35 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
     state.counters["zavreni_ms"] = double(zavreni);
 }
 BENCHMARK(BM_HlavniOknoVyskyExportuGpx)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The start-up check of the map updates against the silent map server,
+// then the program's end while it waits.
+void BM_HlavniOknoKontrolaAktualizaci(benchmark::State& state)
+{
+    prostredi();
+    qint64 pauza = 0, zavreni = 0;
+    for (auto _ : state) {
+        bl::settingsStore().writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        auto okno = std::make_unique<TForm1>();
+        FAktualizace = new TFAktualizace(okno.get());
+        okno->PripojDialogy();
+        THodiny hodiny;
+        okno->show();
+        chvili(1000);
+        pauza = hodiny.NejdelsiPauza();
+        if (!FAktualizace->NacitaSeznam())
+            std::abort();
+        QElapsedTimer konec;
+        konec.start();
+        okno.reset();
+        zavreni = konec.elapsed();
+        FAktualizace = nullptr;
+        bl::settingsStore().writeBool("FAktualizace", "UpozorneniNaAktualizace", false);
+    }
+    state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    state.counters["zavreni_ms"] = double(zavreni);
+}
+BENCHMARK(BM_HlavniOknoKontrolaAktualizaci)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -33,7 +33,7 @@ struct MimeDeleter {
 
 // How often a waiting transfer looks at its cancel flag: libcurl's own
 // progress calls come only about once a second while nothing arrives.
-constexpr int CancelPollMs = 50;
+constexpr int CancelPollMs = 20;
 
 // Runs one transfer on a multi handle of its own, so the wait for the
 // server can be cut short at the cancel flag.

@@ -59,7 +59,7 @@ public:
     void setFollowRedirects(bool follow);
     // A reply body larger than this fails the request (0: no limit).
     void setMaxBodyBytes(long long bytes);
-    // Once the flag is set, a transfer stops within a twentieth of a second
+    // Once the flag is set, a transfer stops within a fiftieth of a second
     // (curl code CURLE_ABORTED_BY_CALLBACK); another thread may set it.
     // Null: none.
     void setCancelFlag(const std::atomic<bool>* cancel);

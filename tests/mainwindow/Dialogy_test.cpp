@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -455,6 +456,29 @@ TEST(DialogyHlavnihoOkna, TheStartUpOfferWaitsForAnOpenDialog)
     ASSERT_TRUE(fireTimer(d.h.okno.get(), "TNabidkaAktualizaci"));
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.NalezenyAktualizace});
     EXPECT_EQ(server.requestCount(), 1);
+}
+
+// A map server that never sends its list keeps neither the start-up nor the
+// program's end waiting.
+TEST(DialogyHlavnihoOkna, AStartUpCheckThatNeverEndsHoldsNothing)
+{
+    TestServer server([](const TestRequest&) { return TestResponse::never(); });
+    ASSERT_TRUE(server.ok());
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        s.writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        s.writeString("Prostredi", "AdresaMapovehoServeru", server.baseUrl());
+        s.writeString("Form1", "OtevrenaOblast", "901");
+    });
+    bl::ScopedMessageRecorder zpravy;
+    d.h.Zobraz();
+    EXPECT_TRUE(d->JeOtevrenaMapa());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_TRUE(FAktualizace->NacitaSeznam());
+    QElapsedTimer t;
+    t.start();
+    d.h.okno.reset();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(zpravy.texts().empty());
 }
 
 // With only the placeholder map "000" installed, the start-up goes to the
