@@ -87,6 +87,15 @@ void naModalnim(std::function<void(QWidget*)> akce, QWidget* krome = nullptr)
     });
 }
 
+// The counters of a window's wait.
+void Pocitadla(benchmark::State& state, qint64 pauza, qint64 zruseni, qint64 zavreni)
+{
+    state.counters["nejdelsi_pauza_ms"] = double(pauza);
+    if (zruseni >= 0)
+        state.counters["storno_ms"] = double(zruseni);
+    state.counters["zavreni_ms"] = double(zavreni);
+}
+
 // Processes events for `ms`.
 void chvili(int ms)
 {
@@ -153,36 +162,49 @@ void BM_ZruseniPozadavku(benchmark::State& state)
 }
 BENCHMARK(BM_ZruseniPozadavku)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_OtevreniMapyHledaniMista(benchmark::State& state)
-{
-    TProstredi& p = prostredi();
+// One wait in a dialog: `spust` runs it modally, `akce` acts on it once it
+// shows, and "Storno" is clicked `zaMs` after that; then the dialog is
+// destroyed as the program's end does. The figures are those of Pocitadla.
+struct TCekaniVDialogu {
     qint64 pauza = 0, zruseni = 0, zavreni = 0;
-    for (auto _ : state) {
-        auto dialog = std::make_unique<TFOblast>();
-        THlavicky hlavicky;
+
+    template <class D>
+    void Zmer(std::unique_ptr<D>& dialog, const std::function<void(QWidget*)>& akce, int zaMs,
+              const std::function<void()>& spust)
+    {
         THodiny hodiny;
         QElapsedTimer storno;
-        naModalnim([&storno](QWidget* d) {
-            QTest::keyClicks(d->findChild<QLineEdit*>("EMisto"), "Brno");
-            // The search starts after its pause; the server keeps it waiting.
-            QTimer::singleShot(1300, d, [d, &storno] {
+        naModalnim([&storno, akce, zaMs](QWidget* d) {
+            akce(d);
+            QTimer::singleShot(zaMs, d, [d, &storno] {
                 storno.start();
                 d->findChild<QPushButton*>("BStorno")->click();
             });
         });
-        dialog->Vyber(false, hlavicky);
+        spust();
         zruseni = storno.elapsed();
         QElapsedTimer t;
         t.start();
         dialog.reset();
         zavreni = t.elapsed();
         pauza = hodiny.NejdelsiPauza();
+    }
+};
+
+void BM_OtevreniMapyHledaniMista(benchmark::State& state)
+{
+    prostredi();
+    TCekaniVDialogu c;
+    for (auto _ : state) {
+        auto dialog = std::make_unique<TFOblast>();
+        THlavicky hlavicky;
+        // The search starts after its pause; the server keeps it waiting.
+        c.Zmer(
+            dialog, [](QWidget* d) { QTest::keyClicks(d->findChild<QLineEdit*>("EMisto"), "Brno"); }, 1300,
+            [&] { dialog->Vyber(false, hlavicky); });
         hlavicky.Vyprazdni();
     }
-    (void)p;
-    state.counters["nejdelsi_pauza_ms"] = double(pauza);
-    state.counters["storno_ms"] = double(zruseni);
-    state.counters["zavreni_ms"] = double(zavreni);
+    Pocitadla(state, c.pauza, c.zruseni, c.zavreni);
 }
 BENCHMARK(BM_OtevreniMapyHledaniMista)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -193,7 +215,7 @@ void BM_TrasyOnLineVyberRadku(benchmark::State& state)
     TFDetailTrasy detail;
     TOblast oblast;
     TNazvyKonstant nazvy = VychoziNazvyKonstant();
-    qint64 pauza = 0, zruseni = 0, zavreni = 0;
+    TCekaniVDialogu c;
     for (auto _ : state) {
         auto dialog = std::make_unique<TFTrasa>(p.nast, nastTras, detail);
         TUkazateleNaTrasy online;
@@ -201,26 +223,11 @@ void BM_TrasyOnLineVyberRadku(benchmark::State& state)
         t->Nazev = "Okruh";
         t->AdresaOnline = p.mlcici.baseUrl() + "/okruh.t";
         online.Pridej(t);
-        THodiny hodiny;
-        QElapsedTimer storno;
-        naModalnim([&storno](QWidget* d) {
-            QTimer::singleShot(1000, d, [d, &storno] {
-                storno.start();
-                d->findChild<QPushButton*>("BStorno")->click();
-            });
-        });
-        dialog->Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy);
-        zruseni = storno.elapsed();
-        QElapsedTimer c;
-        c.start();
-        dialog.reset();
-        zavreni = c.elapsed();
-        pauza = hodiny.NejdelsiPauza();
+        c.Zmer(dialog, [](QWidget*) {}, 1000,
+               [&] { dialog->Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy); });
         online.SmazVse();
     }
-    state.counters["nejdelsi_pauza_ms"] = double(pauza);
-    state.counters["storno_ms"] = double(zruseni);
-    state.counters["zavreni_ms"] = double(zavreni);
+    Pocitadla(state, c.pauza, c.zruseni, c.zavreni);
 }
 BENCHMARK(BM_TrasyOnLineVyberRadku)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -288,9 +295,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         zavreni = konec.elapsed();
         FExportGPX = nullptr;
     }
-    state.counters["nejdelsi_pauza_ms"] = double(pauza);
-    state.counters["storno_ms"] = double(zruseni);
-    state.counters["zavreni_ms"] = double(zavreni);
+    Pocitadla(state, pauza, zruseni, zavreni);
 }
 BENCHMARK(BM_HlavniOknoVyskyExportuGpx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -318,8 +323,7 @@ void BM_HlavniOknoKontrolaAktualizaci(benchmark::State& state)
         FAktualizace = nullptr;
         bl::settingsStore().writeBool("FAktualizace", "UpozorneniNaAktualizace", false);
     }
-    state.counters["nejdelsi_pauza_ms"] = double(pauza);
-    state.counters["zavreni_ms"] = double(zavreni);
+    Pocitadla(state, pauza, -1, zavreni);
 }
 BENCHMARK(BM_HlavniOknoKontrolaAktualizaci)->Unit(benchmark::kMillisecond)->Iterations(1);
 
