@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdint>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -29,6 +30,56 @@ struct EasyDeleter {
 struct MimeDeleter {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
+
+// How often a waiting transfer looks at its cancel flag: libcurl's own
+// progress calls come only about once a second while nothing arrives.
+constexpr int CancelPollMs = 20;
+
+// Runs one transfer on a multi handle of its own, so the wait for the
+// server can be cut short at the cancel flag.
+CURLcode performCancellable(CURL* c, const std::atomic<bool>* cancel, bool& cancelled)
+{
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        return CURLE_FAILED_INIT;
+    if (curl_multi_add_handle(multi, c) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_FAILED_INIT;
+    }
+    CURLcode code = CURLE_OK;
+    bool done = false;
+    while (!done) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        int left = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi, &left))
+            if (m->msg == CURLMSG_DONE && m->easy_handle == c) {
+                code = m->data.result;
+                done = true;
+            }
+        if (done)
+            break;
+        if (running == 0) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (cancel && cancel->load()) {
+            cancelled = true;
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, CancelPollMs, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, c);
+    curl_multi_cleanup(multi);
+    return code;
+}
 
 bool startsWithNoCase(const std::string& s, size_t pos, const char* prefix)
 {
@@ -82,6 +133,7 @@ struct HttpClient::Request {
     bool stalled = false;
     const std::atomic<bool>* cancel = nullptr;
     bool cancelled = false;
+    const std::function<void(long long, long long)>* progress = nullptr;
 };
 
 namespace {
@@ -107,7 +159,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
 }
 
 // libcurl calls this at least once a second, also while nothing arrives.
-int onProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up)
+int onProgress(void* user, curl_off_t total, curl_off_t down, curl_off_t, curl_off_t up)
 {
     auto* r = static_cast<HttpClient::Request*>(user);
     if (r->cancel && r->cancel->load()) {
@@ -116,6 +168,8 @@ int onProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t u
     }
     const auto now = std::chrono::steady_clock::now();
     if (down != r->lastDown || up != r->lastUp) {
+        if (r->progress && *r->progress && down != r->lastDown)
+            (*r->progress)(static_cast<long long>(down), static_cast<long long>(total));
         r->lastDown = down;
         r->lastUp = up;
         r->lastMove = now;
@@ -148,6 +202,10 @@ void HttpClient::setCaFile(const std::string& path) { caFile_ = path; }
 void HttpClient::setFollowRedirects(bool follow) { followRedirects_ = follow; }
 void HttpClient::setMaxBodyBytes(long long bytes) { maxBodyBytes_ = bytes; }
 void HttpClient::setCancelFlag(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+void HttpClient::setProgressHandler(std::function<void(long long, long long)> handler)
+{
+    progress_ = std::move(handler);
+}
 
 HttpResult HttpClient::perform(const std::string& url, Request& request)
 {
@@ -162,6 +220,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     char errorBuffer[CURL_ERROR_SIZE] = {};
     request.limit = maxBodyBytes_;
     request.cancel = cancel_;
+    request.progress = &progress_;
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -229,7 +288,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
         curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     }
 
-    CURLcode code = curl_easy_perform(c);
+    CURLcode code = performCancellable(c, cancel_, request.cancelled);
     if (request.stalled)
         code = CURLE_OPERATION_TIMEDOUT;
     result.curlCode = static_cast<int>(code);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -403,6 +405,8 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
         static_cast<QDialog*>(w)->reject();
     });
     d.h.Zobraz();
+    // The check runs in the background: the window opens its map meanwhile.
+    ASSERT_TRUE(waitFor([&] { return radkuNaStartu >= 0; }));
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.NalezenyAktualizace});
     EXPECT_EQ(radkuNaStartu, 1);
     EXPECT_EQ(server.requestCount(), 1) << "the offered list is shown as it was read";
@@ -422,6 +426,59 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
     EXPECT_TRUE(d->JeOtevrenaMapa());
     EXPECT_EQ(d->Oblast->Soubor, "901");
     EXPECT_GT(QFileInfo(q(d.h.slozka + "901.obl")).lastModified().date().year(), 2020);
+}
+
+// The start-up check's offer arrives while another window is modal: the
+// question waits until it has closed.
+TEST(DialogyHlavnihoOkna, TheStartUpOfferWaitsForAnOpenDialog)
+{
+    TestServer server([](const TestRequest& r) {
+        if (r.path == "/aktualizace.php")
+            return TestResponse(200, "777=Nová oblast;1.5.2030;10|");
+        return TestResponse(404, "");
+    });
+    ASSERT_TRUE(server.ok());
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        s.writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        s.writeString("Prostredi", "AdresaMapovehoServeru", server.baseUrl());
+    });
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerNo);
+    d.h.Zobraz();
+    QDialog jiny(d.h.okno.get());
+    whenModal([&](QWidget* w) {
+        EXPECT_TRUE(waitFor([&] { return !FAktualizace->NacitaSeznam(); }));
+        EXPECT_TRUE(child<QTimer>(d.h.okno.get(), "TNabidkaAktualizaci")->isActive());
+        EXPECT_TRUE(zpravy.texts().empty());
+        static_cast<QDialog*>(w)->reject();
+    });
+    jiny.exec();
+    ASSERT_TRUE(fireTimer(d.h.okno.get(), "TNabidkaAktualizaci"));
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.NalezenyAktualizace});
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+// A map server that never sends its list keeps neither the start-up nor the
+// program's end waiting.
+TEST(DialogyHlavnihoOkna, AStartUpCheckThatNeverEndsHoldsNothing)
+{
+    TestServer server([](const TestRequest&) { return TestResponse::never(); });
+    ASSERT_TRUE(server.ok());
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        s.writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        s.writeString("Prostredi", "AdresaMapovehoServeru", server.baseUrl());
+        s.writeString("Form1", "OtevrenaOblast", "901");
+    });
+    bl::ScopedMessageRecorder zpravy;
+    d.h.Zobraz();
+    EXPECT_TRUE(d->JeOtevrenaMapa());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_TRUE(FAktualizace->NacitaSeznam());
+    QElapsedTimer t;
+    t.start();
+    d.h.okno.reset();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(zpravy.texts().empty());
 }
 
 // With only the placeholder map "000" installed, the start-up goes to the

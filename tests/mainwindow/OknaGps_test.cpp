@@ -238,24 +238,32 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
     });
     ASSERT_TRUE(server.ok());
     FNast->AdresaDeniku = server.baseUrl();
-    const auto vyber = [](int radek) {
-        bltest::naDialogu([radek](QWidget* d) {
+    // The dialog fetches the list and the selected route; OK on a route
+    // that cannot be fetched says so, and the dialog stays until Storno.
+    bl::ScopedMessageRecorder zpravy;
+    const auto vyber = [&zpravy](int radek, bool stazena) {
+        bltest::naDialogu([&zpravy, radek, stazena](QWidget* d) {
             auto* lv = d->findChild<QTreeWidget*>("LVTrasy");
             ASSERT_TRUE(lv);
-            ASSERT_EQ(lv->topLevelItemCount(), 2);
+            ASSERT_TRUE(bltest::waitFor([lv] { return lv->topLevelItemCount() == 2; }));
             lv->setCurrentItem(lv->topLevelItem(radek));
             d->findChild<QPushButton*>("BOK")->click();
+            if (!stazena) {
+                ASSERT_TRUE(bltest::waitFor([&zpravy] { return !zpravy.messages().empty(); }));
+                EXPECT_TRUE(d->isVisible());
+                d->findChild<QPushButton*>("BStorno")->click();
+            }
         });
     };
     h->TrasaZmenena = false;
-    vyber(1);
+    vyber(1, true);
     h->Polozka("MOtevritOnLine")->trigger();
     ASSERT_TRUE(h->Trasa);
     EXPECT_NE(h->Trasa->Nazev, zvolena);
     EXPECT_EQ(h->SouborTrasy, "");
+    EXPECT_TRUE(zpravy.messages().empty()) << ::testing::PrintToString(zpravy.texts());
     const TTrasa* pred = h->Trasa.get();
-    bl::ScopedMessageRecorder zpravy;
-    vyber(0);
+    vyber(0, false);
     h->Polozka("BOtevritOnLine")->trigger();
     EXPECT_EQ(h->Trasa.get(), pred);
     ASSERT_EQ(zpravy.messages().size(), 1u) << ::testing::PrintToString(zpravy.texts());

@@ -1,5 +1,5 @@
 #pragma once
-// "GPS záznamy": GPX, KML, KMZ and PLT files loaded on a worker thread and
+// "GPS záznamy": GPX, KML, KMZ and PLT files loaded on a worker and
 // shown as tracks, routes and waypoints, in three lists and over the main
 // window's map. The form is created once (instance FGps, object name
 // "FGps_1") and hidden, not destroyed, when closed.
@@ -10,9 +10,7 @@
 // lists; the window removes only what it added.
 #include <QDialog>
 #include <QPointer>
-#include <QThread>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +26,7 @@ class TFGps;
 namespace bl {
 class IniStore;
 class ProgressSink;
+class Worker;
 }  // namespace bl
 class QAction;
 class QTreeWidget;
@@ -41,33 +40,6 @@ class TWpt;
 class TPiktogramy;
 struct TNazvyKonstant;
 struct TParametryRychlosti;
-
-// Reads the chosen files on its own thread and tells the window when it is
-// done through a queued signal; it touches no window object.
-class TThreadNacteni : public QThread {
-    Q_OBJECT
-public:
-    TThreadNacteni(std::vector<std::string> soubory, std::optional<TVyskovaSluzba> vysky);
-    ~TThreadNacteni() override;
-
-    // Stops the look-ups and skips the files not read yet.
-    void Zrus() { zruseno_ = true; }
-    bool Zruseno() const { return zruseno_; }
-    // Valid once Hotovo has arrived (the thread has finished its work).
-    std::vector<TNactenySoubor> Vysledek;
-    bool Selhalo = false;  // the loading itself broke off
-
-signals:
-    void Hotovo();
-
-protected:
-    void run() override;
-
-private:
-    std::vector<std::string> soubory_;
-    std::optional<TVyskovaSluzba> vysky_;
-    std::atomic<bool> zruseno_{false};
-};
 
 class TFGps : public QDialog {
     Q_OBJECT
@@ -100,7 +72,7 @@ public:
     // the open dialog (false when it was cancelled), else that file (false
     // when it does not exist). While a load runs nothing happens (true).
     bool OtevriSoubory(const std::string& soubor);
-    bool Nacita() const { return nacitani_ != nullptr; }
+    bool Nacita() const;
     // Rows of the three lists together.
     int PocetRadku() const;
     // A track, route or waypoint clicked on the map: its tab and row are
@@ -136,7 +108,7 @@ protected:
     void hideEvent(QHideEvent* udalost) override;
 
 private:
-    void ThreadTerminated();
+    void ThreadTerminated(std::vector<TNactenySoubor> vysledek, bool zruseno);
     void ObnovZalozky();
     void LVTracksSelectItem(QTreeWidget* seznam);
     void PCGpxChange();
@@ -154,7 +126,8 @@ private:
 
     std::unique_ptr<Ui::TFGps> ui_;
     bool niceni_ = false;
-    std::unique_ptr<TThreadNacteni> nacitani_;
+    // Reads the chosen files (NactiSouboryGps) and touches no window object.
+    bl::Worker* nacitani_;
     int pocetSouboru_ = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "routing/Tabulka.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
+#include "settings/Adresy.h"
 #include "settings/ui/TFNastTras.h"
 #include "settings/TFNast.h"
 
@@ -149,10 +150,21 @@ void ExportovatItinerarDoCsv(TForm1& f)
 
 void OtevritOnLineTrasu(TForm1& f)
 {
-    if (!f.Oblast || !FNast || !f.NabidniUlozeniTrasy())
+    if (!f.Oblast || !FNast || !FTrasa || !f.NabidniUlozeniTrasy())
         return;
-    const std::string soubor = StahniOnLineTrasu(f.Oblast->Soubor, FNast->AdresaDeniku, FNast->CASoubor,
-                                                 [&f](TUkazateleNaTrasy& t) { return vyberTrasu(f, t, 1); });
+    if (!AdresaNastavena(FNast->AdresaDeniku, "AdresaDeniku"))
+        return;
+    // The dialog fetches the list and the chosen route; the routes of the
+    // list are this command's.
+    TUkazateleNaTrasy trasy;
+    struct TUklid {
+        TUkazateleNaTrasy& t;
+        ~TUklid() { t.SmazVse(); }
+    } uklid{trasy};
+    if (!FTrasa->OtevriOnLine(f.Oblast.get(), &trasy, AdresaSeznamuOnLineTras(FNast->AdresaDeniku, f.Oblast->Soubor),
+                              f.Nazvy, f.ui.MUpravy->isEnabled()))
+        return;
+    const std::string soubor = FTrasa->VybranaTrasa() ? FTrasa->VybranaTrasa()->LokalniKopie : std::string();
     // The current route is replaced only by a route read whole from the file.
     if (soubor.empty() || !f.OtevriSouborTrasy(soubor))
         return;

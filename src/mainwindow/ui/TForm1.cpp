@@ -669,16 +669,8 @@ void TForm1::NactiNastaveni()
     nastavPodleNastaveni();
     repaint();
 
-    if (Vstupy.NabidkaAktualizaci && Vstupy.NabidkaAktualizaci(*Stat)) {
-        if (FAbout)
-            FAbout->hide();
-        if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) ==
-                bl::AnswerYes &&
-            Vstupy.Aktualizace)
-            Vstupy.Aktualizace(*Stat, {});
-        if (FAbout)
-            FAbout->Zobraz(false, Stat.get());
-    }
+    if (Vstupy.NabidkaAktualizaci)
+        Vstupy.NabidkaAktualizaci(*Stat);
 
     if (QFileInfo(Parametr).suffix().toLower() == QLatin1String("t") && !Parametr.isEmpty()) {
         OtevriSouborTrasy(u8(Parametr));

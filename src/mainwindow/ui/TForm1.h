@@ -82,8 +82,9 @@ struct TVstupyOken {
     std::function<void(const std::string& soubor)> OtevriDenik;
     std::function<bool()> DenikViditelny;
     // The update check of the start-up (the update dialog knows whether the
-    // user wants it): true when the server offers new maps.
-    std::function<bool(TStat& stat)> NabidkaAktualizaci;
+    // user wants it): it asks the server in the background, and the user is
+    // asked once new maps are offered.
+    std::function<void(TStat& stat)> NabidkaAktualizaci;
     // The map download and update dialog; true when a map open in the main
     // window was updated.
     std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
@@ -505,6 +506,7 @@ private:
     // an open map and a shown route enable, their saved state, and the
     // refreshes after undo, redo and replay.
     void propojDialogy();
+    void nabidniAktualizace();
     void povolPrikazyMapyDialogu();
     void povolPrikazyTrasyDialogu(bool povolit);
     void nactiStavDialogu(bl::IniStore& stav);

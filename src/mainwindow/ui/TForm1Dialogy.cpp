@@ -4,18 +4,21 @@
 // language file), their saved state, and undo, redo and replay of map edits.
 #include "mainwindow/ui/TForm1.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <unordered_set>
 
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/TFAbout.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/GeneratorJazyka.h"
@@ -49,6 +52,10 @@ struct TStavDialogu {
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.
     bool NabidkaNactena = false;
+    // Waits for the start-up check's list.
+    QMetaObject::Connection KontrolaPriStartu;
+    // Asks about its offer again once no modal window is open.
+    QTimer* OdlozenaNabidka = nullptr;
 };
 
 namespace {
@@ -109,17 +116,30 @@ void TForm1::PripojDialogy()
     Polozka("MVysvtlivky")->setEnabled(FVysvetlivky != nullptr);
     Polozka("MExportOzi")->setEnabled(FExportGPX != nullptr);
     if (FAktualizace) {
+        dialogy_->OdlozenaNabidka = new QTimer(this);
+        dialogy_->OdlozenaNabidka->setObjectName(QStringLiteral("TNabidkaAktualizaci"));
+        dialogy_->OdlozenaNabidka->setSingleShot(true);
+        dialogy_->OdlozenaNabidka->setInterval(250);
+        connect(dialogy_->OdlozenaNabidka, &QTimer::timeout, this, &TForm1::nabidniAktualizace);
         Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
             if (!FAktualizace || !FAktualizace->UpozornovatNaAktualizace())
-                return false;
+                return;
             FAktualizace->Katalog = &stat;
-            dialogy_->NabidkaNactena = FAktualizace->NactiSeznam(false);
-            return dialogy_->NabidkaNactena;
+            disconnect(dialogy_->KontrolaPriStartu);
+            dialogy_->KontrolaPriStartu =
+                connect(FAktualizace, &TFAktualizace::SeznamNacten, this, [this](bool nabidka) {
+                    disconnect(dialogy_->KontrolaPriStartu);
+                    dialogy_->NabidkaNactena = nabidka;
+                    nabidniAktualizace();
+                });
+            FAktualizace->NactiSeznam(false);
         };
         Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
             if (!FAktualizace)
                 return false;
-            const bool nactena = dialogy_->NabidkaNactena && PrvniZobrazeni && mapy.empty();
+            // The dialog asks for its own list: the start-up check's ends here.
+            disconnect(dialogy_->KontrolaPriStartu);
+            const bool nactena = dialogy_->NabidkaNactena && mapy.empty();
             dialogy_->NabidkaNactena = false;
             bool aktualizovana = false;
             if (nactena) {
@@ -138,6 +158,27 @@ void TForm1::PripojDialogy()
         };
     }
     Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
+}
+
+void TForm1::nabidniAktualizace()
+{
+    if (!dialogy_->NabidkaNactena || !Vstupy.Aktualizace)
+        return;
+    // Not over another modal window: an update may replace the maps it holds.
+    if (QApplication::activeModalWidget()) {
+        dialogy_->OdlozenaNabidka->start();
+        return;
+    }
+    if (FAbout)
+        FAbout->hide();
+    if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) !=
+            bl::AnswerYes ||
+        !NabidniUlozeniMapy()) {
+        dialogy_->NabidkaNactena = false;
+        return;
+    }
+    if (Vstupy.Aktualizace(*Stat, {}))
+        ZnovuPripojOblasti(-1);
 }
 
 void TForm1::povolPrikazyMapyDialogu()
