@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # The forms of a folder (ui/) may use more, so they are not checked here.
 # An include names its layer by its folder: "gpsdata/TTrack.h" is of
 # gpsdata, which lies far below gps.
-set(vrstvy platform model language gpsdata settings routes regions routing map gps diary)
+set(vrstvy platform model language gpsdata settings routes regions routing map gps diary export)
 set(chyby "")
 set(povolene "")
 foreach(slozka ${vrstvy})
