@@ -1,5 +1,8 @@
 #include "FormulareProgramu.h"
 
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFLogin.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
@@ -45,5 +48,8 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());
+    formulare.push_back(std::make_unique<TFExport>());
+    formulare.push_back(std::make_unique<TFEmail>());
+    formulare.push_back(std::make_unique<TFLogin>());
     return formulare;
 }
