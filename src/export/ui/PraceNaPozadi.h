@@ -16,12 +16,14 @@ public:
     explicit TPraceNaPozadi(QObject* rodic = nullptr) : QObject(rodic) {}
     ~TPraceNaPozadi() override { Zastav(); }
 
-    bool Bezi() const { return vlakno_ && vlakno_->isRunning(); }
+    // From Spust until its result has been handed over (or dropped).
+    bool Bezi() const { return ceka_; }
     // Cancels the work, waits for its thread, and drops its result.
     void Zastav()
     {
         zruseno_ = true;
         ++generace_;
+        ceka_ = false;
         if (vlakno_)
             vlakno_->wait();
         vlakno_.reset();
@@ -34,14 +36,17 @@ public:
     {
         Zastav();
         zruseno_ = false;
+        ceka_ = true;
         const int generace = generace_;
         QPointer<TPraceNaPozadi> ja(this);
         vlakno_.reset(QThread::create([this, ja, generace, prace = std::move(prace), hotovo = std::move(hotovo)]() mutable {
             auto vysledek = std::make_shared<R>(prace(zruseno_));
             QMetaObject::invokeMethod(
                 this, [ja, generace, vysledek, hotovo] {
-                    if (ja && ja->generace_ == generace)
+                    if (ja && ja->generace_ == generace) {
+                        ja->ceka_ = false;
                         hotovo(std::move(*vysledek));
+                    }
                 },
                 Qt::QueuedConnection);
         }));
@@ -50,6 +55,7 @@ public:
 
 private:
     std::atomic<bool> zruseno_{false};
-    int generace_ = 0;  // touched on this object's thread only
+    int generace_ = 0;  // these two are touched on this object's thread only
+    bool ceka_ = false;
     std::unique_ptr<QThread> vlakno_;
 };

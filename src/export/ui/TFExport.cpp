@@ -72,6 +72,14 @@ TFExport::TFExport(QWidget* rodic)
     for (QSpinBox* s : {ui_->SESirkaProfilu, ui_->SEVyskaProfilu, ui_->SESirkaMapy, ui_->SEVyskaMapy, ui_->SEKomprese})
         s->findChild<QLineEdit*>()->installEventFilter(this);
     ui_->LAdresaWebu->installEventFilter(this);
+    // A link: bold, underlined, blue.
+    QFont odkaz = ui_->LAdresaWebu->font();
+    odkaz.setBold(true);
+    odkaz.setUnderline(true);
+    ui_->LAdresaWebu->setFont(odkaz);
+    QPalette barva = ui_->LAdresaWebu->palette();
+    barva.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
+    ui_->LAdresaWebu->setPalette(barva);
     connect(ui_->BExport, &QPushButton::clicked, this, &TFExport::BExportClick);
     connect(ui_->BStorno, &QPushButton::clicked, this, &TFExport::reject);
     RegistrujFormular(this, "FExport_1");
@@ -198,7 +206,7 @@ bool TFExport::ZapisXml(const std::string& soubor)
 
 bool TFExport::Odesila() const
 {
-    return prace_->Bezi() || !ui_->BExport->isEnabled();
+    return prace_->Bezi();
 }
 
 bool TFExport::OdesliDoDeniku()
