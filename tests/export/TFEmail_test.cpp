@@ -247,13 +247,7 @@ TEST(SKlicenkou, TheSmtpLoginComesBackAfterARestart)
         f.UlozStav(ini);
         ASSERT_TRUE(ini.save());
     }
-    QDirIterator it(bltest::testRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile s(it.next());
-        if (s.open(QIODevice::ReadOnly)) {
-            EXPECT_FALSE(s.readAll().contains(heslo.toUtf8())) << s.fileName().toStdString();
-        }
-    }
+    EXPECT_EQ(bltest::filesContaining(bltest::testRoot(), heslo.toUtf8()), QStringList());
     bl::CredentialStore klicenka;
     TFLogin login;
     login.PouzijKlicenku(&klicenka);

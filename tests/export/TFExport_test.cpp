@@ -227,16 +227,21 @@ const QString Heslo = QStringLiteral("Tajne-heslo-42");
 // The folder of the INI store and everything else the program keeps.
 void ZadneHesloVSouborech()
 {
-    QDirIterator it(bltest::testRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     int souboru = 0;
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly)) {
-            ++souboru;
-            EXPECT_FALSE(f.readAll().contains(Heslo.toUtf8())) << f.fileName().toStdString();
-        }
-    }
+    EXPECT_EQ(bltest::filesContaining(bltest::testRoot(), Heslo.toUtf8(), &souboru), QStringList());
     EXPECT_GT(souboru, 0);
+}
+
+// One upload with the account typed in.
+void odesli(TFExport& f, Podklad& p, const QString& heslo)
+{
+    spust(f, p, 1, nullptr, [&](QWidget* d) {
+        child<QLineEdit>(d, "EUsername")->setText("jezdec");
+        child<QLineEdit>(d, "EPassword")->setText(heslo);
+        child<QPushButton>(d, "BExport")->click();
+        EXPECT_TRUE(bltest::waitFor([&] { return !f.Odesila(); }));
+    });
+    EXPECT_TRUE(f.Prijato);
 }
 
 }  // namespace
@@ -254,13 +259,7 @@ TEST(SKlicenkou, TheAccountComesBackAfterARestartAndNeverReachesTheSettingsFile)
         TFExport f;
         f.PouzijKlicenku(&klicenka);
         ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
-        spust(f, p, 1, nullptr, [&](QWidget* d) {
-            child<QLineEdit>(d, "EUsername")->setText("jezdec");
-            child<QLineEdit>(d, "EPassword")->setText(Heslo);
-            child<QPushButton>(d, "BExport")->click();
-            EXPECT_TRUE(bltest::waitFor([&] { return !f.Odesila(); }));
-        });
-        EXPECT_TRUE(f.Prijato);
+        odesli(f, p, Heslo);
         ASSERT_TRUE(klicenka.waitUntilIdle(20000));
         bl::IniStore ini;
         ini.writeString("FExport", "Password", "stara kopie");  // left by an older version
@@ -291,13 +290,7 @@ TEST(BezKlicenky, TheTypedPasswordStillServesTheUploadAndTheMissingKeyringIsTold
     TFExport f;
     f.PouzijKlicenku(&klicenka);
     for (int i = 0; i < 2; ++i) {
-        spust(f, p, 1, nullptr, [&](QWidget* d) {
-            child<QLineEdit>(d, "EUsername")->setText("jezdec");
-            child<QLineEdit>(d, "EPassword")->setText(Heslo + QString::number(i));
-            child<QPushButton>(d, "BExport")->click();
-            EXPECT_TRUE(bltest::waitFor([&] { return !f.Odesila(); }));
-        });
-        EXPECT_TRUE(f.Prijato);
+        odesli(f, p, Heslo + QString::number(i));
         ASSERT_TRUE(klicenka.waitUntilIdle(20000));
     }
     EXPECT_EQ(server.requestCount(), 2);

@@ -55,13 +55,7 @@ TEST(SKlicenkou, SecretsComeBackInTheNextRunAndNeverReachAFile)
     EXPECT_EQ(next.value("FLogin/Login"), QString());
 
     // Nothing below the test's folders (configuration, data, temporary files) holds it.
-    QDirIterator it(bltest::testRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly)) {
-            EXPECT_FALSE(f.readAll().contains(Heslo.toUtf8())) << f.fileName().toStdString();
-        }
-    }
+    EXPECT_EQ(bltest::filesContaining(bltest::testRoot(), Heslo.toUtf8()), QStringList());
 }
 
 TEST(SKlicenkou, AValueTypedWhileTheKeyringIsReadIsNotReplacedByTheOldOne)
