@@ -56,6 +56,11 @@ struct Vylet {
         trasa.SoucetKlesani = 99.4;
         oblast.ID = 101;
     }
+    ~Vylet()
+    {
+        hrany.SmazVse();
+        uzly.SmazVse();
+    }
 };
 
 TVylet denikovyVylet()
