@@ -303,7 +303,8 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
     oblast.reset();
     if (pripona != ".t") {
         TGpx gps;
-        if (gps.NactiSoubor(nahled)) {
+        // A track file without a track or route is an empty route.
+        if (gps.NactiSoubor(nahled).Precteno()) {
             const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
                                   : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
                                                                         : nullptr;

@@ -43,10 +43,11 @@ bool ExportujKml(const TTrasa& trasa, const std::string& soubor);
 // The same document as the only entry "doc.kml" of a new ZIP archive.
 bool ExportujKmz(const TTrasa& trasa, const std::string& soubor);
 // OziExplorer track file version 2.1: one segment of every place and shape
-// point; shape points carry no altitude (-777).
+// point; shape points and places of unknown height (0) carry Ozi's "no
+// altitude" (-777).
 bool ExportujPlt(const TTrasa& trasa, const std::string& soubor);
 // OziExplorer waypoint file version 1.1 of the places in list order
-// (Windows-1250, diacritics removed).
+// (Windows-1250, diacritics removed; an unknown height as -777).
 bool UlozMistaDoWpt(const TUkazateleNaUzly& mista, const std::string& soubor);
 
 // The document texts, for the writers above and their tests.

@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 157u);
+    EXPECT_EQ(klice.size(), 174u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -34,9 +34,10 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
     }
     const std::vector<std::string> ocekavane = {
         "Form1",      "FMisto",      "FAdmin",     "FCesta",  "FObjekt",      "FTrasa",          "FMedia",
-        "FDenik",     "FServis",     "FVylet",     "FExportObr", "FExportHtml", "FExport",        "FNast",
+        "FDenik",     "FServis",     "FVylet",     "FExportObr", "FHromadnyExport", "FExportHtml", "FExport",        "FNast",
         "FOblast",    "FProfilTvar", "FZprava",    "FBublinaOblasti", "FBublinaHrany", "FBublinaUzlu",
-        "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "FStopa",
+        "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "CteniGps",
+        "FStopa",
         "FStatistika", "FAbout",      "Adresy",    "Klicenka",   "FVysvetlivky", "FPravitko",
         "FViceCest"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order

@@ -168,8 +168,8 @@ TEST_F(TFAktualizaceTest, SeznamTlacitkaARazeni)
     EXPECT_TRUE(g.UpozornovatNaAktualizace() == false);
 }
 
-// Nothing new: the list says so when asked from the dialog; at start-up an
-// unreachable server is reported and an empty list is not.
+// Nothing new: the list says so when asked from the dialog, not at start-up;
+// an unreachable server is reported in both.
 TEST_F(TFAktualizaceTest, AktualniMapyANedostupnyServer)
 {
     bl::ScopedMessageRecorder zpravy;
@@ -179,12 +179,14 @@ TEST_F(TFAktualizaceTest, AktualniMapyANedostupnyServer)
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().FAktualizace.MapyAktualni}));
     zpravy.clear();
     server_.server.stop();
-    EXPECT_FALSE(f_.NactiSeznam(true));
-    EXPECT_TRUE(zpravy.texts().empty());
-    EXPECT_FALSE(f_.NactiSeznam(false));
-    ASSERT_EQ(zpravy.messages().size(), 1u);
-    EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);
-    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    for (const bool zDialogu : {true, false}) {
+        zpravy.clear();
+        EXPECT_FALSE(f_.NactiSeznam(zDialogu));
+        ASSERT_EQ(zpravy.messages().size(), 1u) << zDialogu;
+        EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);
+        EXPECT_GT(zpravy.messages()[0].text.size(), Zpravy().FAktualizace.ChybaSpojeni.size());  // and why
+        EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    }
 }
 
 // The whole update: the first download fails and the retry succeeds

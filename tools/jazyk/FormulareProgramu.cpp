@@ -2,7 +2,13 @@
 
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFExportObr.h"
+#include "export/ui/TFHromadnyExport.h"
+#include "export/ui/TFHtml.h"
 #include "export/ui/TFLogin.h"
+#include "export/ui/TFTisk.h"
+#include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
@@ -48,6 +54,12 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());
+    formulare.push_back(std::make_unique<TFHtml>());
+    formulare.push_back(std::make_unique<TFExportHtml>());
+    formulare.push_back(std::make_unique<TFExportObr>());
+    formulare.push_back(std::make_unique<TFHromadnyExport>());
+    formulare.push_back(std::make_unique<TFTisk>());
+    formulare.push_back(std::make_unique<TFTiskItinerare>());
     formulare.push_back(std::make_unique<TFExport>());
     formulare.push_back(std::make_unique<TFEmail>());
     formulare.push_back(std::make_unique<TFLogin>());

@@ -53,7 +53,9 @@ public:
     void UvolniMapu();
 
     // With an empty name the files chosen in the open dialog, else that
-    // file. False when the dialog was cancelled or the file does not exist.
+    // file. False when the dialog was cancelled, the file does not exist or
+    // no file gave a cache; the message box names each file that gave
+    // nothing or stopped short, with the reason.
     bool NactiSoubor(const std::string& soubor);
     bool NactiSoubory(const QStringList& soubory);
     // The save dialog and the whole list in its format; false when cancelled

@@ -51,7 +51,7 @@ void TThreadNacteni::run()
     try {
         Vysledek = NactiSouboryGps(soubory_, vysky_ ? &*vysky_ : nullptr, &zruseno_);
     } catch (...) {
-        // Whatever was read stays; the window lists it.
+        Selhalo = true;  // the window says so
     }
     emit Hotovo();
 }
@@ -187,6 +187,7 @@ void TFGps::ThreadTerminated()
         return;
     vlakno->wait();
     const bool zruseno = vlakno->Zruseno();
+    const bool selhalo = vlakno->Selhalo;
     std::vector<TNactenySoubor> vysledek = std::move(vlakno->Vysledek);
     vlakno.reset();
     // Closed while loading, or no catalogue to show them in: nothing is listed.
@@ -200,14 +201,20 @@ void TFGps::ThreadTerminated()
     const int pred[3] = {ui_->LVTracks->topLevelItemCount(), ui_->LVRoutes->topLevelItemCount(),
                          ui_->LVWpts->topLevelItemCount()};
     const int zapis = FNast ? FNast->ZapisPolohy : 2;
-    std::string chybne;
+    // One line for every file that gave nothing or stopped short.
+    std::string hlaseni;
+    bool chyba = selhalo;
+    if (selhalo)
+        hlaseni = z.Form1.NeocekavanaChyba;
     int n = 0;
     for (TNactenySoubor& soubor : vysledek) {
         ++n;
-        if (!soubor.Gpx) {
-            chybne += (chybne.empty() ? "" : ", ") + soubor.Soubor;
-            continue;
+        if (const std::string zprava = ZpravaCteni(soubor.Soubor, soubor.Vysledek); !zprava.empty()) {
+            hlaseni += (hlaseni.empty() ? "" : "\n") + zprava;
+            chyba = chyba || !soubor.Vysledek;
         }
+        if (!soubor.Gpx)
+            continue;
         TGpx& gpx = *soubor.Gpx;
         PridejStopy(*gpx.Stopy, ui_->LVTracks, z.FGps.Stopa, gpx.Nazev);
         PridejStopy(*gpx.Trasy, ui_->LVRoutes, z.FGps.Trasa, gpx.Nazev);
@@ -251,8 +258,8 @@ void TFGps::ThreadTerminated()
     }
     ObnovZalozky();
     NastavPrubeh(0);
-    if (!chybne.empty())
-        bl::showMessage(NahradText(z.FGps.SouborNenacten, "#", chybne), bl::MessageKind::Error);
+    if (!hlaseni.empty())
+        bl::showMessage(hlaseni, chyba ? bl::MessageKind::Error : bl::MessageKind::Warning);
     emit NacteniSkonceno();
 }
 

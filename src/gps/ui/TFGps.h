@@ -55,6 +55,7 @@ public:
     bool Zruseno() const { return zruseno_; }
     // Valid once Hotovo has arrived (the thread has finished its work).
     std::vector<TNactenySoubor> Vysledek;
+    bool Selhalo = false;  // the loading itself broke off
 
 signals:
     void Hotovo();

@@ -128,9 +128,10 @@ bool TFAktualizace::NactiSeznam(bool interaktivni, const std::string& mapy)
         return false;
 
     const bl::HttpResult odpoved = stahniSeznam(Nastaveni);
+    // An unreachable server is said, also in the dialog the user opened
+    // (which would otherwise just stay empty).
     if (!odpoved.ok) {
-        if (!interaktivni)
-            bl::showMessage(Zpravy().FAktualizace.ChybaSpojeni + odpoved.error, bl::MessageKind::Error);
+        bl::showMessage(Zpravy().FAktualizace.ChybaSpojeni + odpoved.error, bl::MessageKind::Error);
         return false;
     }
     const THlavicky zadne;

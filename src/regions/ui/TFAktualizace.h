@@ -53,9 +53,9 @@ public:
     // runs the dialog and returns whether a map open in the main window
     // was updated.
     bool Zobraz(TStat* katalog, const std::string& mapy = {});
-    // Fills the list from the server; true when a map is offered. With
-    // `interaktivni` off (the start-up check) a server that cannot be
-    // reached is reported; with it on, a list without offers is.
+    // Fills the list from the server; true when a map is offered. A server
+    // that cannot be reached is always reported; a list without offers only
+    // with `interaktivni` on (not in the start-up check).
     bool NactiSeznam(bool interaktivni, const std::string& mapy = {});
 
     bool UpozornovatNaAktualizace() const;
