@@ -1,11 +1,15 @@
 #include "export/EmailTrasy.h"
 
+#include "export/StrankaTrasy.h"
+#include "export/VzhledStranky.h"
 #include "model/Konstanty.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 
 #include <QRegularExpression>
 #include <QString>
+
+#include <algorithm>
 
 std::string PrvniNeprazdny(const std::string& a, const std::string& b, const std::string& vychozi)
 {
@@ -72,6 +76,32 @@ std::optional<bl::MailMessage> ZpravaEmailu(const TVolbyEmailu& v, const std::st
         if (p.zvolen)
             m.parts.push_back(bl::MailPart::filePart(p.typ, slozka + "trasa/" + p.nazev, p.nazev, p.nazev));
     return m;
+}
+
+bool ZapisStrankuEmailu(const TPodkladyStranky& podklady, TVolbyStranky stranka, TVzhledStranky vzhled,
+                        const std::string& slozka, const std::string& titulek, TVolbyEmailu& volby)
+{
+    stranka.RychlostniProfil = false;
+    vzhled.StejnyNazev = true;
+    TZadaniStranky zadani;
+    zadani.Cesta = slozka + "trasa.html";
+    zadani.Titulek = titulek;
+    zadani.Start = podklady.Gpx.Start;
+    zadani.Rychlost = podklady.Gpx.Rychlost;
+    const TVysledekStranky r = ZapisStrankuTrasy(podklady, stranka, vzhled, TRezimStranky::Email, zadani);
+    // Only what was written goes with the message.
+    const auto zapsan = [&](const std::string& nazev) {
+        return std::find(r.Soubory.begin(), r.Soubory.end(), slozka + "trasa/" + nazev) != r.Soubory.end();
+    };
+    const std::string obrazek = vzhled.Jpeg ? ".jpg" : ".bmp";
+    volby.Jpeg = vzhled.Jpeg;
+    volby.Profil = zapsan("trasa-profil" + obrazek);
+    volby.Mapa = zapsan("trasa-mapa" + obrazek);
+    volby.T = zapsan("trasa.t");
+    volby.Kml = zapsan("trasa.kml");
+    volby.Plt = zapsan("trasa.plt");
+    volby.Gpx = zapsan("trasa.gpx");
+    return r.Zapsano;
 }
 
 std::vector<TChybaOdeslani> OdesliEmaily(bl::SmtpClient& klient, const bl::MailMessage& zprava,

@@ -10,6 +10,10 @@
 
 #include "platform/SmtpClient.h"
 
+struct TPodkladyStranky;
+struct TVolbyStranky;
+struct TVzhledStranky;
+
 struct TVolbyEmailu {
     bool FormatovanyText = true;  // the page as the body; else the greeting
     // The page's pictures and route files that go with the message.
@@ -38,6 +42,14 @@ std::optional<std::string> StrankaProEmail(const std::string& soubor, std::strin
 // Nullopt with the reason when the page of a formatted body cannot be read.
 std::optional<bl::MailMessage> ZpravaEmailu(const TVolbyEmailu& volby, const std::string& slozka,
                                             std::string& chyba);
+
+// Writes the route page "trasa.html" into `slozka` (ending in "/") in the
+// e-mail mode of the route page writer, its pictures and files into
+// "trasa/" (the pictures' folder named after the page, no speed profile),
+// and marks in `volby` the pictures and files that were written and the
+// pictures' format. False when the page itself could not be written.
+bool ZapisStrankuEmailu(const TPodkladyStranky& podklady, TVolbyStranky stranka, TVzhledStranky vzhled,
+                        const std::string& slozka, const std::string& titulek, TVolbyEmailu& volby);
 
 struct TChybaOdeslani {
     std::string Radek;  // the recipient line

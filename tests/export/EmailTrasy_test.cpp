@@ -2,6 +2,7 @@
 // read back with Python's email package.
 #include "export/EmailTrasy.h"
 
+#include "Podklady.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "support/SmtpServer.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QJsonArray>
+
+#include <algorithm>
 
 using bltest::TestSmtpServer;
 
@@ -132,4 +135,33 @@ TEST(EmailTrasy, PlainTextCarriesTheGreetingAndTheChosenPictures)
     ASSERT_TRUE(smtp.waitForMessages(2));
     ASSERT_EQ(chyby.size(), 1u);
     EXPECT_EQ(chyby[0].Radek, "žofie@example.org");
+}
+
+TEST(EmailTrasy, TheRoutePageWriterFillsTheMessageWithWhatItWrote)
+{
+    bltest::PodkladyTrasy pt;
+    TVolbyStranky stranka;
+    stranka.Kml = false;  // not chosen: not attached
+    TVzhledStranky vzhled;
+    vzhled.StejnyNazev = false;  // the e-mail names the folder after the page all the same
+    const std::string slozka = bltest::freshDir("email-stranka").toStdString() + "/";
+    TVolbyEmailu volby;
+    volby.Email = "jan@example.org";
+    volby.Predmet = "Okruh";
+    ASSERT_TRUE(ZapisStrankuEmailu(pt.podklady(), stranka, vzhled, slozka, "Okruh", volby));
+    EXPECT_TRUE(volby.Profil && volby.Mapa && volby.T && volby.Plt && volby.Gpx);
+    EXPECT_FALSE(volby.Kml);
+    std::string chyba;
+    const auto zprava = ZpravaEmailu(volby, slozka, chyba);
+    ASSERT_TRUE(zprava) << chyba;
+    ASSERT_EQ(zprava->parts.size(), 6u);
+    const std::string& html = zprava->parts[0].text;
+    // Every picture the page shows travels with it under its content id.
+    for (const char* id : {"trasa-profil.jpg", "trasa-mapa.jpg"}) {
+        EXPECT_NE(html.find(std::string("cid:") + id), std::string::npos) << id;
+        EXPECT_TRUE(std::any_of(zprava->parts.begin(), zprava->parts.end(),
+                                [&](const bl::MailPart& p) { return p.contentId == id; })) << id;
+    }
+    EXPECT_EQ(html.find("charset=windows-1250"), std::string::npos);
+    EXPECT_NE(html.find("Okruh"), std::string::npos);
 }

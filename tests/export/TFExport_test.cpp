@@ -14,6 +14,7 @@
 #include "routing/Tabulka.h"
 #include "settings/TFNast.h"
 #include "support/FormTest.h"
+#include "Podklady.h"
 #include "support/MaleGrafy.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
@@ -25,6 +26,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,16 +153,17 @@ TEST(TFExport, SizeFieldsTakeDigitsOnlyAndACancelledSaveKeepsTheDialog)
     EXPECT_FALSE(f.Prijato);
 }
 
-TEST(TFExport, XmlExportWritesTheChosenFileAndSaysSo)
+TEST(TFExport, XmlExportWritesTheChosenFileWithItsPicturesAndSaysSo)
 {
-    Podklad p;
+    bltest::PodkladyTrasy pt;
+    TFNast* predchozi = FNast;
+    FNast = &pt.nast;
     TFExport f;
     const QString slozka = bltest::freshDir("tfexport-xml");
-    f.KresliObrazek = [](const TFExport&, bool mapa, int w, int h, int q) {
-        return std::string(mapa ? "MAPA " : "PROFIL ") + std::to_string(w) + "x" + std::to_string(h) + " " + std::to_string(q);
-    };
     bl::ScopedMessageRecorder zpravy;
-    const bool prijato = spust(f, p, 0, nullptr, [&](QWidget* d) {
+    bltest::whenModal([&](QWidget* d) {
+        child<QSpinBox>(d, "SEVyskaProfilu")->setValue(300);
+        child<QSpinBox>(d, "SEKomprese")->setValue(60);
         bltest::whenModal([&](QWidget* sd) {
             EXPECT_EQ(sd->objectName(), "SDXml");
             sd->findChild<QLineEdit*>("fileNameEdit")->setText(slozka + "/trasa");
@@ -168,11 +171,16 @@ TEST(TFExport, XmlExportWritesTheChosenFileAndSaysSo)
         }, d);
         child<QPushButton>(d, "BExport")->click();
     });
+    const bool prijato = f.Zobraz("Okruh", pt.trasa, &bltest::malaOblast(), nullptr, &pt.statistika, pt.nazvy, 0, nullptr);
+    FNast = predchozi;
     EXPECT_TRUE(prijato);
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FExport.ExportUspesny});
     EXPECT_TRUE(QFile::exists(slozka + "/trasa.xml"));
-    EXPECT_EQ(bltest::readFileBytes(slozka + "/trasa-profil.jpg"), "PROFIL 750x250 80");
-    EXPECT_EQ(bltest::readFileBytes(slozka + "/trasa-mapa.jpg"), "MAPA 750x500 80");
+    // The pictures of the shared set-up, at the sizes asked for.
+    for (auto [soubor, velikost] : {std::pair{"/trasa-profil.jpg", QSize(750, 300)}, {"/trasa-mapa.jpg", QSize(750, 500)}}) {
+        EXPECT_EQ(bltest::readFileBytes(slozka + soubor).substr(0, 2), "\xFF\xD8") << soubor;
+        EXPECT_EQ(QImage(slozka + soubor).size(), velikost) << soubor;
+    }
     EXPECT_EQ(f.AdresarUlozeni, slozka);
 }
 

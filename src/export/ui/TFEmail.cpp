@@ -1,6 +1,12 @@
 #include "export/ui/TFEmail.h"
 
+#include "export/StrankaTrasy.h"
+#include "export/VzhledStranky.h"
 #include "export/ui/PraceNaPozadi.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFHtml.h"
+#include "gps/ui/TFExportGPX.h"
+#include "settings/TFNast.h"
 #include "export/ui/TFLogin.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -45,6 +51,37 @@ TFEmail::~TFEmail()
 {
     if (FEmail == this)
         FEmail = nullptr;
+}
+
+void TFEmail::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                     const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                     const TParametryRychlosti* rychlost)
+{
+    TStrankaEmailu s;
+    if (TFExportHtml* html = FExportHtml) {
+        html->PripravEmail(titulek, trasa, oblast, katalog, itinerar, statistika, nazvy, rychlost);
+        s.Titulek = [html] { return html->Titulek(); };
+        s.Vzhled = [html] { html->ZobrazVzhled(); };
+        s.Zapis = [html](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
+            return ZapisStrankuEmailu(html->Podklady(), html->Volby(), FHtml ? FHtml->Vzhled() : TVzhledStranky{},
+                                      slozka, t, volby);
+        };
+    } else {
+        TPodkladyStranky p;
+        p.Trasa = trasa;
+        p.Oblast = oblast;
+        p.Stat = katalog;
+        p.Itinerar = itinerar;
+        p.Statistika = statistika;
+        p.Nazvy = nazvy;
+        p.Nastaveni = FNast;
+        if (FExportGPX)
+            p.Gpx = FExportGPX->Moznosti;
+        s.Zapis = [p](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
+            return ZapisStrankuEmailu(p, TVolbyStranky{}, FHtml ? FHtml->Vzhled() : TVzhledStranky{}, slozka, t, volby);
+        };
+    }
+    Zobraz(titulek, std::move(s));
 }
 
 void TFEmail::Zobraz(const std::string& titulek, TStrankaEmailu stranka)

@@ -19,7 +19,13 @@ namespace bl {
 class IniStore;
 }
 class TFLogin;
+class TOblast;
 class TPraceNaPozadi;
+class TStat;
+class TTrasa;
+struct TNazvyKonstant;
+struct TParametryRychlosti;
+struct TTabulka;
 
 // The route page that a sending writes, from the web export's writer.
 struct TStrankaEmailu {
@@ -46,7 +52,13 @@ public:
     // Trusted beside the system's CA store (setting CASoubor).
     std::string CASoubor;
 
-    // Runs the dialog for the route of that title.
+    // The main window's command: the route's page is written by the route
+    // page writer with the web export dialog's choices, title and look
+    // (FExportHtml, FHtml; their defaults when they are not there).
+    void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                const TParametryRychlosti* rychlost);
+    // Runs the dialog for the route of that title with its page.
     void Zobraz(const std::string& titulek, TStrankaEmailu stranka);
 
     void NactiStav(const bl::IniStore& ini);

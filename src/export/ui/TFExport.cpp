@@ -1,6 +1,8 @@
 #include "export/ui/TFExport.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QImageWriter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include "diary/TVylet.h"
 #include "export/ExportXml.h"
+#include "export/ObrazkyTrasy.h"
 #include "export/OnLineDenik.h"
 #include "export/ui/Klicenka.h"
 #include "export/ui/PraceNaPozadi.h"
@@ -61,6 +64,28 @@ std::string SouborTrasy(TOblast& oblast, const TTrasa& trasa, bool& ok)
     return obsah.bytes;
 }
 
+// The route's profile or map, drawn by the set-up every picture of a route
+// shares, as JPEG bytes.
+std::string ObrazekTrasy(const TFExport& d, bool mapa, int sirka, int vyska, int kvalita)
+{
+    if (!FNast || !d.Trasa)
+        return {};
+    TVolbyMapy volbyMapy;
+    volbyMapy.Okraj = 10;
+    const TObrazekTrasy o = mapa ? ObrazekMapy(d.Oblast, d.Stat, d.Trasa, *FNast, sirka, vyska, volbyMapy)
+                                 : ObrazekProfilu(d.Trasa, *FNast, sirka, vyska, TVolbyProfilu{});
+    if (!o.Hotovo())
+        return {};
+    QByteArray bajty;
+    QBuffer buffer(&bajty);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter jpeg(&buffer, "jpg");
+    jpeg.setQuality(kvalita);
+    if (!jpeg.write(o.Obrazek))
+        return {};
+    return bajty.toStdString();
+}
+
 }  // namespace
 
 TFExport::TFExport(QWidget* rodic)
@@ -69,6 +94,7 @@ TFExport::TFExport(QWidget* rodic)
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    KresliObrazek = ObrazekTrasy;
     for (QSpinBox* s : {ui_->SESirkaProfilu, ui_->SEVyskaProfilu, ui_->SESirkaMapy, ui_->SEVyskaMapy, ui_->SEKomprese})
         s->findChild<QLineEdit*>()->installEventFilter(this);
     ui_->LAdresaWebu->installEventFilter(this);

@@ -46,7 +46,8 @@ public:
 
     // A picture of the route for the export: the map (mapa true) or the
     // profile of sirka x vyska as JPEG bytes of that quality; empty when
-    // nothing was drawn.
+    // nothing was drawn. By default the set-up every picture of a route
+    // shares (export/ObrazkyTrasy.h) with the settings FNast.
     std::function<std::string(const TFExport& dialog, bool mapa, int sirka, int vyska, int kvalita)> KresliObrazek;
 
     // Runs the dialog; true when an export was completed. After an XML

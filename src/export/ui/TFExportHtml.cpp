@@ -202,6 +202,35 @@ bool TFExportHtml::Zobraz(const std::string& titulek, const TTrasa* trasa, const
     return spust(titulek);
 }
 
+void TFExportHtml::PripravEmail(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                                const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                                const TParametryRychlosti* rychlost)
+{
+    trasa_ = trasa;
+    rychlostniTrasa_ = nullptr;
+    oblast_ = oblast;
+    katalog_ = katalog;
+    itinerar_ = itinerar;
+    statistika_ = statistika;
+    nazvy_ = nazvy;
+    rychlost_ = rychlost;
+    denik_ = nullptr;
+    ui_->ETitulek->setText(q(titulek));
+    ui_->CBRychlostniProfil->setChecked(false);
+}
+
+std::string TFExportHtml::Titulek() const
+{
+    return ui_->ETitulek->text().toStdString();
+}
+
+void TFExportHtml::ZobrazVzhled()
+{
+    ui_->BExport->hide();
+    spust(Titulek());
+    ui_->BExport->show();
+}
+
 bool TFExportHtml::ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog,
                                const TNazvyKonstant* nazvy, const TParametryRychlosti* rychlost,
                                std::function<QImage(int)> ikona)

@@ -44,6 +44,17 @@ public:
     bool ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog, const TNazvyKonstant* nazvy,
                      const TParametryRychlosti* rychlost, std::function<QImage(int)> ikona = {});
 
+    // The e-mail of a route binds the route's objects and the title without
+    // a run of the dialog, so that Podklady() and Titulek() serve its page.
+    void PripravEmail(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                      const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                      const TParametryRychlosti* rychlost);
+    // The title field as the user left it.
+    std::string Titulek() const;
+    // "Vzhled..." of the e-mail: the dialog run for its choices only,
+    // without its export button.
+    void ZobrazVzhled();
+
     TVolbyStranky Volby() const;
     void NastavVolby(const TVolbyStranky& v);
     // What the page would be made of now (the e-mail writes its page with it).
