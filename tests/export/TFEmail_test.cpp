@@ -1,12 +1,16 @@
 // The e-mail and login dialogs offscreen, sending to aiosmtpd on 127.0.0.1;
 // the login kept in the keyring (SKlicenkou*: tests/support/sklicenkou.sh).
 #include "export/ui/TFEmail.h"
+#include "export/ui/TFExportHtml.h"
 #include "export/ui/TFLogin.h"
+
+#include "Podklady.h"
 
 #include "language/TZpravy.h"
 #include "platform/CredentialStore.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "settings/TFNast.h"
 #include "platform/MessageService.h"
 #include "support/FormTest.h"
 #include "support/SmtpServer.h"
@@ -223,6 +227,49 @@ TEST(TFEmail, SendsEachRecipientLineAfterTheLoginAndClosesWhenAllWent)
     EXPECT_EQ(t.rfind(Zpravy().FEmail.Chyba, 0), 0u);
     EXPECT_NE(t.find(" : " + Zpravy().FEmail.NeodeslanyEmail + " žofie@example.org"), std::string::npos) << t;
     ASSERT_TRUE(smtp.waitForMessages(3));
+}
+
+TEST(TFEmail, TheMainWindowsCommandSendsThePageOfTheWebExportDialog)
+{
+    TestSmtpServer smtp(TestSmtpServer::Tls::StartTls);
+    ASSERT_TRUE(smtp.ok()) << smtp.error();
+    bltest::PodkladyTrasy pt;
+    TFNast* predchoziNast = FNast;
+    TFExportHtml* predchozi = FExportHtml;
+    FNast = &pt.nast;
+    TFExportHtml html;
+    FExportHtml = &html;
+    TFEmail f;
+    f.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    bl::ScopedMessageRecorder zpravy;
+    bltest::whenModal([&](QWidget* d) {
+        nastavServer(d, smtp, "RBTls");
+        child<QPlainTextEdit>(d, "MKomuHrom")->setPlainText("eva@example.org");
+        child<QPushButton>(d, "BOdeslat")->click();
+        EXPECT_TRUE(bltest::waitFor([&] { return !f.Odesila(); }));
+        if (d->isVisible())
+            child<QPushButton>(d, "BStorno")->click();
+    });
+    f.Zobraz("Okruh kolem", pt.trasa, &bltest::malaOblast(), nullptr, &pt.itinerar, &pt.statistika, &pt.nazvy,
+             nullptr);
+    FExportHtml = predchozi;
+    FNast = predchoziNast;
+    EXPECT_TRUE(zpravy.texts().empty());
+    ASSERT_TRUE(smtp.waitForMessages(1));
+    const QJsonObject m = smtp.messages()[0]["message"].toObject();
+    EXPECT_EQ(m["subject"].toString(), "Okruh kolem");
+    const QJsonArray casti = m["parts"].toArray();
+    ASSERT_GE(casti.size(), 3);
+    EXPECT_EQ(casti[0].toObject()["content_type"].toString(), "text/html");
+    const QString stranka = casti[0].toObject()["text"].toString();
+    EXPECT_TRUE(stranka.contains("Okruh kolem"));
+    for (const char* id : {"trasa-profil.jpg", "trasa-mapa.jpg"}) {
+        EXPECT_TRUE(stranka.contains(QString("cid:") + id)) << id;
+        bool je = false;
+        for (const QJsonValue& c : casti)
+            je = je || c.toObject()["content_id"].toString() == QString("<%1>").arg(id);
+        EXPECT_TRUE(je) << id;
+    }
 }
 
 TEST(SKlicenkou, TheSmtpLoginComesBackAfterARestart)

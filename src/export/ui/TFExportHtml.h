@@ -35,10 +35,11 @@ public:
 
     // A route's page: the main window gives its itinerary, the track window
     // none and the route of the speed profile instead. True when a page was
-    // written (the success was told after the dialog closed).
+    // written (the success was told after the dialog closed). With
+    // `spustit` false the objects are only bound, for the e-mail.
     bool Zobraz(const std::string& titulek, const TTrasa* trasa, const TTrasa* rychlostniTrasa, TOblast* oblast,
                 TStat* katalog, const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
-                const TParametryRychlosti* rychlost);
+                const TParametryRychlosti* rychlost, bool spustit = true);
     // The whole diary as a site; `ikona` gives the trip list's weather and
     // wind pictures.
     bool ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog, const TNazvyKonstant* nazvy,
