@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/CurlSetup.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>
@@ -12,17 +13,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace bl {
 
 namespace {
-
-void initCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct EasyDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
@@ -118,6 +112,17 @@ HttpFormPart HttpFormPart::file(std::string name, std::string filePath, std::str
     return p;
 }
 
+HttpFormPart HttpFormPart::memoryFile(std::string name, std::string bytes, std::string fileName,
+                                      std::string contentType)
+{
+    HttpFormPart p;
+    p.name = std::move(name);
+    p.value = std::move(bytes);
+    p.fileName = std::move(fileName);
+    p.contentType = std::move(contentType);
+    return p;
+}
+
 struct HttpClient::Request {
     std::string* body = nullptr;
     AtomicFile* file = nullptr;
@@ -184,7 +189,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t down, curl_off_t, curl_o
 
 HttpClient::HttpClient()
 {
-    initCurlOnce();
+    curl::initOnce();
 }
 
 HttpClient::~HttpClient() = default;
@@ -239,20 +244,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Bralinovka");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile_.empty()) {
-        // CAINFO replaces the default bundle; the system's hashed folder keeps
-        // the public CAs trusted beside the extra one.
-        curl_easy_setopt(c, CURLOPT_CAINFO, caFile_.c_str());
-        char* defaultPath = nullptr;
-        curl_easy_getinfo(c, CURLINFO_CAPATH, &defaultPath);
-        std::string path = defaultPath ? defaultPath : "";
-        if (path.empty() && QFileInfo(QStringLiteral("/etc/ssl/certs")).isDir())
-            path = "/etc/ssl/certs";
-        if (!path.empty())
-            curl_easy_setopt(c, CURLOPT_CAPATH, path.c_str());
-    }
+    curl::setTlsTrust(c, caFile_);
     if (followRedirects_) {
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
@@ -271,6 +263,10 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
             curl_mime_name(part, p.name.c_str());
             if (p.filePath.empty()) {
                 curl_mime_data(part, p.value.data(), p.value.size());
+                if (!p.fileName.empty())
+                    curl_mime_filename(part, p.fileName.c_str());
+                if (!p.contentType.empty())
+                    curl_mime_type(part, p.contentType.c_str());
                 continue;
             }
             const QFileInfo info(QString::fromStdString(p.filePath));
@@ -361,7 +357,7 @@ HttpResult HttpClient::postForm(const std::string& url, const std::vector<HttpFo
 
 std::string HttpClient::escape(const std::string& text)
 {
-    initCurlOnce();
+    curl::initOnce();
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl || text.size() > size_t(INT32_MAX))
         return {};

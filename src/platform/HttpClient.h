@@ -28,10 +28,11 @@ struct HttpResult {
     std::string body;      // the reply body (get and postForm)
 };
 
-// One part of a multipart form: a text field, or a file when filePath is set.
+// One part of a multipart form: a text field, a file when filePath is set,
+// or a file made in memory (value with a fileName).
 struct HttpFormPart {
     std::string name;
-    std::string value;        // the field's text (text fields)
+    std::string value;        // the field's text, or the bytes of a file made in memory
     std::string filePath;     // the file to send (file parts)
     std::string fileName;     // the name the server sees; default: the file's own name
     std::string contentType;  // default: libcurl's choice by the file name
@@ -39,6 +40,9 @@ struct HttpFormPart {
     static HttpFormPart field(std::string name, std::string value);
     static HttpFormPart file(std::string name, std::string filePath, std::string fileName = {},
                              std::string contentType = {});
+    // A file part whose bytes never touch the disk.
+    static HttpFormPart memoryFile(std::string name, std::string bytes, std::string fileName,
+                                   std::string contentType = {});
 };
 
 class HttpClient {

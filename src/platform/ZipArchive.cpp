@@ -97,6 +97,62 @@ bool ZipArchive::openMemory(std::string bytes) {
     return true;
 }
 
+bool ZipArchive::createInMemory() {
+    discard();
+    error_.clear();
+    zip_error_t e;
+    zip_error_init(&e);
+    made_ = zip_source_buffer_create(nullptr, 0, 0, &e);
+    if (made_) {
+        zip_source_keep(made_);  // it must outlive zip_close, which writes into it
+        za_ = zip_open_from_source(made_, ZIP_TRUNCATE, &e);
+        if (!za_) {
+            zip_source_free(made_);
+            zip_source_free(made_);
+            made_ = nullptr;
+        }
+    }
+    if (!za_) {
+        error_ = std::string("cannot make an archive in memory: ") + zip_error_strerror(&e);
+        zip_error_fini(&e);
+        return false;
+    }
+    zip_error_fini(&e);
+    mode_ = Mode::Create;
+    return true;
+}
+
+std::optional<std::string> ZipArchive::commitToMemory() {
+    error_.clear();
+    if (!za_ || !made_) {
+        fail("no archive is made in memory");
+        return std::nullopt;
+    }
+    std::optional<std::string> out;
+    if (zip_close(za_) != 0) {
+        error_ = "cannot write the archive: " + libzipError(za_);
+        zip_discard(za_);
+    } else if (zip_source_open(made_) == 0) {
+        out.emplace();
+        char buf[65536];
+        zip_int64_t n;
+        while ((n = zip_source_read(made_, buf, sizeof buf)) > 0)
+            out->append(buf, static_cast<size_t>(n));
+        if (n < 0) {
+            out.reset();
+            error_ = "cannot read the archive made in memory";
+        }
+        zip_source_close(made_);
+    } else {
+        error_ = "cannot read the archive made in memory";
+    }
+    za_ = nullptr;
+    buffers_.clear();
+    zip_source_free(made_);
+    made_ = nullptr;
+    return out;
+}
+
 std::vector<std::string> ZipArchive::entries() const {
     std::vector<std::string> out;
     if (!za_)
@@ -362,6 +418,9 @@ void ZipArchive::discard() {
     if (za_)
         zip_discard(za_);
     za_ = nullptr;
+    if (made_)
+        zip_source_free(made_);
+    made_ = nullptr;
     buffers_.clear();
     memory_.clear();
 }

@@ -39,6 +39,10 @@ public:
     bool open(const std::string& path, Mode mode);
     // An archive held in memory (a download), read only.
     bool openMemory(std::string bytes);
+    // A new archive made in memory (an upload that must not touch the
+    // disk); commitToMemory() gives its bytes instead of commit().
+    bool createInMemory();
+    std::optional<std::string> commitToMemory();
     bool isOpen() const { return za_ != nullptr; }
 
     std::vector<std::string> entries() const;  // files only, in archive order
@@ -95,6 +99,7 @@ private:
     Mode mode_ = Mode::Read;
     std::string path_;
     std::string memory_;              // the bytes of an archive opened from memory
+    zip_source_t* made_ = nullptr;    // the buffer of an archive made in memory
     std::list<std::string> buffers_;  // data of added entries, alive until commit
     mutable std::string error_;
 };

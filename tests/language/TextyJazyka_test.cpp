@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 173u);
+    EXPECT_EQ(klice.size(), 179u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -38,7 +38,7 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
         "FOblast",    "FProfilTvar", "FZprava",    "FBublinaOblasti", "FBublinaHrany", "FBublinaUzlu",
         "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "CteniGps",
         "FStopa",
-        "FStatistika", "FAbout",      "Adresy",    "FVysvetlivky", "FPravitko",
+        "FStatistika", "FAbout",      "Adresy",    "Klicenka",   "FVysvetlivky", "FPravitko",
         "FViceCest",   "VyskovaSluzba", "Cekani"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order
     const std::string chyba = TZpravy{}.Form1.ChybaTrasy;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -101,6 +102,24 @@ OpenedUrls::~OpenedUrls()
 void OpenedUrls::open(const QUrl& url)
 {
     urls << url;
+}
+
+QStringList filesContaining(const QString& folder, const QByteArray& needle, int* files)
+{
+    QStringList out;
+    int read = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ++read;
+        if (f.readAll().contains(needle))
+            out << f.fileName();
+    }
+    if (files)
+        *files = read;
+    return out;
 }
 
 std::string readFileBytes(const QString& path)

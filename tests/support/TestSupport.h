@@ -54,6 +54,9 @@ private:
 };
 
 std::string readFileBytes(const QString& path);
+// The files below `folder` (hidden ones too) whose bytes contain `needle`;
+// `files` gets how many were read.
+QStringList filesContaining(const QString& folder, const QByteArray& needle, int* files = nullptr);
 void writeFileBytes(const QString& path, const std::string& bytes);
 
 // "00 31 32": bytes as spaced hexadecimal, for readable failures.

@@ -1,9 +1,12 @@
 #include "FormulareProgramu.h"
 
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
 #include "export/ui/TFHtml.h"
+#include "export/ui/TFLogin.h"
 #include "export/ui/TFTisk.h"
 #include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
@@ -57,5 +60,8 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFHromadnyExport>());
     formulare.push_back(std::make_unique<TFTisk>());
     formulare.push_back(std::make_unique<TFTiskItinerare>());
+    formulare.push_back(std::make_unique<TFExport>());
+    formulare.push_back(std::make_unique<TFEmail>());
+    formulare.push_back(std::make_unique<TFLogin>());
     return formulare;
 }

@@ -188,7 +188,7 @@ bool TFExportHtml::eventFilter(QObject* o, QEvent* e)
 
 bool TFExportHtml::Zobraz(const std::string& titulek, const TTrasa* trasa, const TTrasa* rychlostniTrasa,
                           TOblast* oblast, TStat* katalog, const TTabulka* itinerar, const TTabulka* statistika,
-                          const TNazvyKonstant* nazvy, const TParametryRychlosti* rychlost)
+                          const TNazvyKonstant* nazvy, const TParametryRychlosti* rychlost, bool spustit)
 {
     trasa_ = trasa;
     rychlostniTrasa_ = rychlostniTrasa;
@@ -199,7 +199,29 @@ bool TFExportHtml::Zobraz(const std::string& titulek, const TTrasa* trasa, const
     nazvy_ = nazvy;
     rychlost_ = rychlost;
     denik_ = nullptr;
-    return spust(titulek);
+    return spustit && spust(titulek);
+}
+
+void TFExportHtml::PripravEmail(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                                const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                                const TParametryRychlosti* rychlost)
+{
+    // The route's objects as a run of the dialog for the route takes them.
+    Zobraz(titulek, trasa, nullptr, oblast, katalog, itinerar, statistika, nazvy, rychlost, false);
+    ui_->ETitulek->setText(q(titulek));
+    ui_->CBRychlostniProfil->setChecked(false);
+}
+
+std::string TFExportHtml::Titulek() const
+{
+    return ui_->ETitulek->text().toStdString();
+}
+
+void TFExportHtml::ZobrazVzhled()
+{
+    ui_->BExport->hide();
+    spust(Titulek());
+    ui_->BExport->show();
 }
 
 bool TFExportHtml::ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog,

@@ -35,14 +35,26 @@ public:
 
     // A route's page: the main window gives its itinerary, the track window
     // none and the route of the speed profile instead. True when a page was
-    // written (the success was told after the dialog closed).
+    // written (the success was told after the dialog closed). With
+    // `spustit` false the objects are only bound, for the e-mail.
     bool Zobraz(const std::string& titulek, const TTrasa* trasa, const TTrasa* rychlostniTrasa, TOblast* oblast,
                 TStat* katalog, const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
-                const TParametryRychlosti* rychlost);
+                const TParametryRychlosti* rychlost, bool spustit = true);
     // The whole diary as a site; `ikona` gives the trip list's weather and
     // wind pictures.
     bool ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog, const TNazvyKonstant* nazvy,
                      const TParametryRychlosti* rychlost, std::function<QImage(int)> ikona = {});
+
+    // The e-mail of a route binds the route's objects and the title without
+    // a run of the dialog, so that Podklady() and Titulek() serve its page.
+    void PripravEmail(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                      const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                      const TParametryRychlosti* rychlost);
+    // The title field as the user left it.
+    std::string Titulek() const;
+    // "Vzhled..." of the e-mail: the dialog run for its choices only,
+    // without its export button.
+    void ZobrazVzhled();
 
     TVolbyStranky Volby() const;
     void NastavVolby(const TVolbyStranky& v);
