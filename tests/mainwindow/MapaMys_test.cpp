@@ -17,6 +17,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "regions/HledaniTrasy.h"
 #include "routes/TTrasa.h"
+#include "routing/PodminkyHledani.h"
 #include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
 
@@ -157,9 +158,7 @@ TEST_F(SMapouNaObrazovce, DoubleClickOnADistantPathAddsBothEndsNearerFirstAndThe
     TUkazateleNaHrany prime;
     TUkazateleNaUzly zadna;
     const TNalezenaTrasa kDruhemu =
-        h->Oblast->NajdiTrasuMeziUzly(a, mista[2], zadna, h.nastaveni->Typ, h.nastaveni->Znaceni, false,
-                                      h.nastaveni->Preference, h.nastaveni->SilaPreference, h.nastaveni->Zakaz, prime,
-                                      false, nullptr, 0);
+        h->Oblast->NajdiTrasuMeziUzly(a, mista[2], zadna, PodminkyZNastaveni(*h.nastaveni, false), prime);
     ASSERT_TRUE(kDruhemu);
     EXPECT_LE(kPrvnimu, kDruhemu.Trasa->Delka + 1e-9);
 }

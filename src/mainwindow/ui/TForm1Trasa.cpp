@@ -29,6 +29,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
+#include "routing/PodminkyHledani.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/TProfil.h"
@@ -496,14 +497,13 @@ void TForm1::NajdiTrasu(bool zpravy, bool zoom)
         zakazana.Pridej(u);
     ui.Progress->setValue(0);
     const int podil = 70 / (n - 1);
+    const TPodminkyHledani podminky = PodminkyZNastaveni(*FNast, Stat->JenOblasti171Az199());
     bool rucne = false;
     for (int i = 1; i < n; ++i) {
         TUzel* a = mista[size_t(i - 1)];
         TUzel* b = mista[size_t(i)];
         TUkazateleNaHrany prime;
-        TNalezenaTrasa nalezena = Oblast->NajdiTrasuMeziUzly(
-            a, b, zakazana, FNast->Typ, FNast->Znaceni, FNast->PouzeZnaceneCesty, FNast->PouzitaPreference(),
-            FNast->PouzitaSilaPreference(), FNast->Zakaz, prime, Stat->JenOblasti171Az199(), Prubeh(), podil);
+        TNalezenaTrasa nalezena = Oblast->NajdiTrasuMeziUzly(a, b, zakazana, podminky, prime, Prubeh(), podil);
         const TTrasa* usek = nalezena.Trasa;
         if (!usek && prime.Pocet() >= 2)
             if (THrana* h = vyberZViceCest(prime)) {

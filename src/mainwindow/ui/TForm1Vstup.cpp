@@ -32,6 +32,7 @@
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/PodminkyHledani.h"
 #include "routing/TProfil.h"
 #include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
@@ -648,14 +649,12 @@ void TForm1::PridejHranuDoTrasy(THrana* e)
         bool drzela = false;
         double cena = DBL_MAX;
     };
+    const TPodminkyHledani podminky = PodminkyZNastaveni(*FNast, Stat->JenOblasti171Az199());
     const auto hledej = [&](TUzel* cil) {
         TKandidat k;
         const int pred = cache.Pocet();
         TUkazateleNaHrany prime;
-        TNalezenaTrasa n = Oblast->NajdiTrasuMeziUzly(r, cil, zakazana, FNast->Typ, FNast->Znaceni,
-                                                      FNast->PouzeZnaceneCesty, FNast->PouzitaPreference(),
-                                                      FNast->PouzitaSilaPreference(), FNast->Zakaz, prime,
-                                                      Stat->JenOblasti171Az199(), Prubeh(), 20);
+        TNalezenaTrasa n = Oblast->NajdiTrasuMeziUzly(r, cil, zakazana, podminky, prime, Prubeh(), 20);
         if (n.Vlastni) {
             k.trasa = std::move(n.Vlastni);
         } else if (n.Trasa && cache.Pocet() > pred) {
