@@ -108,7 +108,7 @@ TEST(OnLineTrasy, TheChosenRouteIsFetchedAndOpensOverTheMap)
     EXPECT_TRUE(zpravy.texts().empty());
     EXPECT_EQ(server.requests().front().query, "mapa=901");
     std::unique_ptr<TTrasa> otevrena;
-    ASSERT_EQ(v.stat.OtevriTrasu(v.slozka, soubor, v.oblast, otevrena), TVysledekOtevreni::Otevreno);
+    ASSERT_EQ(v.stav.OtevriTrasu(v.slozka, soubor, otevrena), TVysledekOtevreni::Otevreno);
     ASSERT_TRUE(otevrena);
     EXPECT_EQ(bltest::idMist(*otevrena), bltest::idMist(*puvodni));
 

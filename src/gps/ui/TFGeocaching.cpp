@@ -12,6 +12,7 @@
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "platform/Files.h"
@@ -57,28 +58,38 @@ TFGeocaching::TFGeocaching(QWidget* rodic) : QDialog(rodic), ui_(std::make_uniqu
     RegistrujFormular(this, "FGeocaching_1");
 }
 
-TFGeocaching::~TFGeocaching() { zavirani_ = true; }
-
-void TFGeocaching::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                          QAction* tlacitko, bl::ProgressSink* prubeh)
+TFGeocaching::~TFGeocaching()
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
-    Trasa = trasa;
+    zavirani_ = true;
+    if (FGeocaching == this)
+        FGeocaching = nullptr;
+}
+
+void TFGeocaching::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko)
+{
+    if (stav_ != &stav) {
+        if (stav_)
+            disconnect(stav_, nullptr, this, nullptr);
+        stav_ = &stav;
+        connect(&stav, &TStavProgramu::OtevrenaMapa, this, &TFGeocaching::NastavMapu);
+        connect(&stav, &TStavProgramu::UvolneniMapy, this, &TFGeocaching::UvolniMapu);
+        connect(&stav, &TStavProgramu::NovaTrasa, this, [this](const TTrasa* trasa) { Trasa = trasa; });
+    }
+    NastavMapu();
+    Trasa = stav.Trasa();
+    Prubeh = stav.Prubeh;
     Polozka = polozka;
     Tlacitko = tlacitko;
-    Prubeh = prubeh;
     OznacOtevreni(Polozka, Tlacitko, true);
     show();
     raise();
 }
 
-void TFGeocaching::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
+void TFGeocaching::NastavMapu()
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
+    Oblast = stav_ ? stav_->Oblast() : nullptr;
+    Mapa = stav_ ? stav_->Mapa() : nullptr;
+    Stat = stav_ ? &stav_->Stat() : nullptr;
 }
 
 void TFGeocaching::UvolniMapu()

@@ -10,6 +10,7 @@
 #include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
@@ -100,23 +101,30 @@ TFGps::~TFGps()
     niceni_ = true;
     // A running load is stopped and waited for; its files are not shown.
     ZrusNacitani(true);
+    if (FGps == this)
+        FGps = nullptr;
 }
 
-void TFGps::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                   QAction* tlacitko, QAction* ulozitOblast, QAction* tlacitkoUlozit, bl::ProgressSink* prubeh,
-                   const TPiktogramy* ikony, const TNazvyKonstant* nazvy)
+void TFGps::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAction* ulozitOblast,
+                   QAction* tlacitkoUlozit, const TPiktogramy* ikony)
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
-    Trasa = trasa;
+    if (stav_ != &stav) {
+        if (stav_)
+            disconnect(stav_, nullptr, this, nullptr);
+        stav_ = &stav;
+        connect(&stav, &TStavProgramu::OtevrenaMapa, this, &TFGps::NastavMapu);
+        connect(&stav, &TStavProgramu::UvolneniMapy, this, &TFGps::UvolniMapu);
+        connect(&stav, &TStavProgramu::NovaTrasa, this, [this](const TTrasa* trasa) { Trasa = trasa; });
+    }
+    NastavMapu();
+    Trasa = stav.Trasa();
+    Prubeh = stav.Prubeh;
+    Nazvy = &stav.Nazvy;
     PolozkaGps = polozka;
     TlacitkoGps = tlacitko;
     UlozitOblast = ulozitOblast;
     TlacitkoUlozit = tlacitkoUlozit;
-    Prubeh = prubeh;
     Ikony = ikony;
-    Nazvy = nazvy;
     OznacOtevreni(PolozkaGps, TlacitkoGps, true);
     show();
     raise();
@@ -424,7 +432,9 @@ void TFGps::BDetailClick()
         okno = vlastni.get();
     }
     bool smazano = false, vytvoreno = false, zmeneno = false;
-    okno->Zobraz(stopa, Oblast, Stat, Ikony, Nazvy, Mapa && Mapa->RezimUprav, Rychlost, smazano, vytvoreno, zmeneno);
+    if (!stav_)
+        return;
+    okno->Zobraz(stopa, *stav_, Ikony, Mapa && Mapa->RezimUprav, smazano, vytvoreno, zmeneno);
     if (vytvoreno) {
         if (Mapa) {
             Mapa->NactiRozsah();
@@ -510,11 +520,11 @@ void TFGps::hideEvent(QHideEvent* udalost)
     QDialog::hideEvent(udalost);
 }
 
-void TFGps::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
+void TFGps::NastavMapu()
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
+    Oblast = stav_ ? stav_->Oblast() : nullptr;
+    Mapa = stav_ ? stav_->Mapa() : nullptr;
+    Stat = stav_ ? &stav_->Stat() : nullptr;
 }
 
 void TFGps::UvolniMapu()

@@ -153,6 +153,8 @@ TFOblast::~TFOblast()
         if (v.vlakno.joinable())
             v.vlakno.join();
     VybraneHlavicky.Vyprazdni();
+    if (FOblast == this)
+        FOblast = nullptr;
 }
 
 QTreeWidget* TFOblast::seznam(int i) const
