@@ -2,6 +2,7 @@
 // over the route's own row, the one save target after a route file, and
 // the save prompt that reports a failed save.
 #include <QFile>
+#include <QTreeWidget>
 
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
@@ -117,4 +118,28 @@ TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
     // No is an answer that lets the command go on.
     zpravy.queueAnswer(bl::AnswerNo);
     EXPECT_TRUE(h->NabidniUlozeniTrasy());
+}
+
+TEST_F(SRoutou, TheItinerarySwitchesAreOfferedAndRebuildTheItinerary)
+{
+    auto* itinerar = prvek<QTreeWidget>(*h, "LVItinerar");
+    for (const auto& [jmeno, priznak] : {std::pair{"MNepojmenovane", &TFNast::Nepojmenovane}, {"MAutoNazev", &TFNast::AutoNazev}}) {
+        QAction* a = h->Polozka(jmeno);
+        ASSERT_TRUE(a->isEnabled()) << jmeno;
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            const bool pred = (*h.nastaveni).*priznak;
+            a->trigger();
+            EXPECT_EQ((*h.nastaveni).*priznak, !pred) << jmeno;
+            EXPECT_EQ(a->isChecked(), !pred) << jmeno;
+            EXPECT_GT(itinerar->topLevelItemCount(), 1) << jmeno;
+        }
+    }
+    // Unnamed crossings in the itinerary give it at least the rows it had.
+    h.nastaveni->Nepojmenovane = false;
+    h->Polozka("MNepojmenovane")->setChecked(true);
+    h->Polozka("MNepojmenovane")->trigger();
+    const int bez = itinerar->topLevelItemCount();
+    h->Polozka("MNepojmenovane")->trigger();
+    ASSERT_TRUE(h.nastaveni->Nepojmenovane);
+    EXPECT_GE(itinerar->topLevelItemCount(), bez);
 }

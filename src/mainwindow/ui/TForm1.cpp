@@ -120,10 +120,10 @@ constexpr int SirkaPravehoPanelu = 224;
 TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     : QMainWindow(rodic),
       stav_(stav),
-      nastroje_(std::make_unique<TNastrojeMapy>()),
       MistaPodMysi(std::make_unique<TVektorUzlu>()),
       CestyPodMysi(std::make_unique<TVektorHran>()),
-      ObjektyPodMysi(std::make_unique<TVektorEntit>())
+      ObjektyPodMysi(std::make_unique<TVektorEntit>()),
+      nastroje_(std::make_unique<TNastrojeMapy>())
 {
     ui.setupUi(this);
     Form1 = this;
@@ -302,77 +302,16 @@ QIcon TForm1::ikonaSeznamu(int index, bool statistika)
 
 void TForm1::vytvorMenuKontextu()
 {
-    const auto polozka = [this](QMenu* menu, const char* jmeno, const char* text, bool povolena = false) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
-        a->setObjectName(QString::fromLatin1(jmeno));
-        a->setEnabled(povolena);
-        menu->addAction(a);
-        return a;
-    };
-    const auto podmenu = [this](QMenu* menu, const char* jmeno, const char* text) {
-        auto* m = new QMenu(QString::fromUtf8(text), this);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        menu->addMenu(m);
-        return m;
-    };
-    const auto menu = [this](const char* jmeno) {
-        auto* m = new QMenu(this);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        return m;
-    };
-
-    // The map's menu: what lies under the cursor fills the first items.
-    PopUpMapa = menu("PopUpMapa");
-    for (auto [jmeno, text] : {std::pair{"MPridejDoTrasy", "Přidat do trasy"}, {"MZakazatUzel", "Nevést trasu přes"},
-                               {"MLocalInformace", "Informace"}, {"MLocalOdstranit", "Odstranit"},
-                               {"MRozdelitCestuMistem", "Rozdělit cestu místem"}, {"MLocalKopirovat", "Kopírovat"},
-                               {"MOtevritRychleOblast", "Otevřít mapu"}, {"MPripojitRychleOblast", "Připojit mapu"}})
-        podmenu(PopUpMapa, jmeno, text)->menuAction()->setVisible(false);
-    PopUpMapa->addSeparator()->setObjectName(QStringLiteral("N1"));
-    podmenu(PopUpMapa, "MMotivProfilu", "Barevný motiv")->menuAction()->setVisible(false);
-    QMenu* mnozstvi = podmenu(PopUpMapa, "MMnozstviCest", "Množství cest");
-    auto* skupina = new QActionGroup(this);
-    int detail = 1;
-    for (auto [jmeno, text] : {std::pair{"MMaloCest", "&Málo cest"}, {"MMeneCest", "Méně &cest"},
-                               {"MStredneCest", "&Středně cest"}, {"MViceCest", "&Více cest"},
-                               {"MHodneCest", "&Hodně cest"}}) {
-        QAction* a = polozka(mnozstvi, jmeno, text, true);
-        a->setCheckable(true);
-        a->setActionGroup(skupina);
-        a->setProperty("Tag", detail);
+    // The popup menus come from the form; what lies under the cursor fills
+    // the map's submenus, which show only then.
+    for (QMenu* m : {ui.MPridejDoTrasy, ui.MZakazatUzel, ui.MLocalInformace, ui.MLocalOdstranit,
+                     ui.MRozdelitCestuMistem, ui.MLocalKopirovat, ui.MOtevritRychleOblast, ui.MPripojitRychleOblast,
+                     ui.MMotivProfilu})
+        m->menuAction()->setVisible(false);
+    for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+        const int detail = a->property("Tag").toInt();
         connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
-        ++detail;
     }
-    polozka(PopUpMapa, "MLocalNastaveni", "Nastavení...")->setProperty("Tag", 2);
-
-    PopUpMista = menu("PopUpMista");
-    polozka(PopUpMista, "MPridatDoTrasy1", "Přidat do trasy");
-    polozka(PopUpMista, "MZakazanyUzel2", "Nevést trasu přes");
-    polozka(PopUpMista, "MOznacitVMape1", "Označit v mapě");
-    polozka(PopUpMista, "MInformace1", "Informace");
-    polozka(PopUpMista, "MOdstranit", "Odstranit")->setVisible(false);
-
-    PopUpPruchozi = menu("PopUpPruchozi");
-    polozka(PopUpPruchozi, "MInformacePruchozi", "Informace");
-    polozka(PopUpPruchozi, "MOznacitPruchozi", "Označit v mapě");
-    polozka(PopUpPruchozi, "MStartOkruhu", "Začít okruh zde");
-    polozka(PopUpPruchozi, "MZakazanyUzel3", "Nevést tudy trasu");
-    polozka(PopUpPruchozi, "MOdstraitPruchozi", "Odstranit z trasy");
-
-    PopUpZakazana = menu("PopUpZakazana");
-    polozka(PopUpZakazana, "MInformace3", "Informace");
-    polozka(PopUpZakazana, "MOznacitZakazane", "Označit v mapě");
-    polozka(PopUpZakazana, "MOdstranitZakazane", "Odstranit");
-
-    PopUpItinerar = menu("PopUpItinerar");
-    polozka(PopUpItinerar, "MInformace2", "Informace");
-    polozka(PopUpItinerar, "MOznacitVMape2", "Označit v mapě");
-    polozka(PopUpItinerar, "MZakazanyUzel4", "Nevést trasu přes");
-    PopUpItinerar->addSeparator();
-    polozka(PopUpItinerar, "MNepojmenovane", "Bezejmenné křižovatky")->setCheckable(true);
-    polozka(PopUpItinerar, "MAutoNazev", "Pojmenovávat křižovatky")->setCheckable(true);
-    PopUpItinerar->addSeparator();
-    polozka(PopUpItinerar, "MNastaveniItinerare", "Nastavení...")->setProperty("Tag", 3);
 }
 
 void TForm1::nastavIkony()

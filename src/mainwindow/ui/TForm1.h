@@ -353,13 +353,6 @@ private:
 
     QTimer TUvod, TBublina, TMapaClick, TProfilClick, TPuntik, TZoomMapa;
 
-    // The popup menus of the map and the lists.
-    QMenu* PopUpMapa = nullptr;
-    QMenu* PopUpMista = nullptr;
-    QMenu* PopUpPruchozi = nullptr;
-    QMenu* PopUpZakazana = nullptr;
-    QMenu* PopUpItinerar = nullptr;
-
     // Hover bubbles (the main window owns them).
     TFBublinaUzlu* FBublinaUzlu = nullptr;
     TFBublinaHrany* FBublinaHrany = nullptr;

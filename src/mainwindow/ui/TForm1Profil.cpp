@@ -103,7 +103,7 @@ void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kl
     } else if (tlacitko == Qt::RightButton) {
         NaplnPopUpProfilu(x);
         SkryjBubliny();
-        PopUpMapa->popup(ui.IProfil->mapToGlobal(QPoint(x, y)));
+        ui.PopUpMapa->popup(ui.IProfil->mapToGlobal(QPoint(x, y)));
     }
 }
 

@@ -608,10 +608,10 @@ void TForm1::propojSeznamy()
     struct {
         QTreeWidget* seznam;
         QMenu* menu;
-    } const menu[] = {{ui.LVMista, PopUpMista},
-                      {ui.LVPruchoziMista, PopUpPruchozi},
-                      {ui.LVZakazanaMista, PopUpZakazana},
-                      {ui.LVItinerar, PopUpItinerar}};
+    } const menu[] = {{ui.LVMista, ui.PopUpMista},
+                      {ui.LVPruchoziMista, ui.PopUpPruchozi},
+                      {ui.LVZakazanaMista, ui.PopUpZakazana},
+                      {ui.LVItinerar, ui.PopUpItinerar}};
     for (const auto& m : menu) {
         m.seznam->installEventFilter(this);
         m.seznam->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -101,7 +101,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         }
         NaplnPopUpMapy(x, y);
         SkryjBubliny();
-        PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+        ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
 
