@@ -97,7 +97,8 @@ void snimkyTrasy(const QString& pripona, int sirka, int vyska)
     ASSERT_TRUE(h->Stav().Trasa()->Kompletni);
     prvek<QTreeWidget>(*h, "LVPruchoziMista")->clearSelection();
     prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(4)->setSelected(true);
-    QTest::qWait(400);
+    ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
+    h->TPuntikTimer();
     QCoreApplication::processEvents();
     EXPECT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
     saveScreenshot(h.okno.get(), "trasa_mapa" + pripona);

@@ -80,7 +80,8 @@ TEST_F(SProfilem, AClickShowsThePlaceOnTheMapAndTheDotsFollowTheSelectedViaPoint
 {
     // The dots mark the selected via-point on both.
     vyber(1);
-    QTest::qWait(350);
+    ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
+    h->TPuntikTimer();
     TUzel* b = misto("Horní Senetářov");
     ASSERT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
     const QPoint naProfilu = h->ProfilTrasy()->BodNaPixel(h->Stav().Trasa()->Delka, b->Vyska) + prvek<TObrazek>(*h, "IProfil")->pos();
@@ -97,7 +98,9 @@ TEST_F(SProfilem, AClickShowsThePlaceOnTheMapAndTheDotsFollowTheSelectedViaPoint
     const int x = sloupec(p);
     ASSERT_GE(x, 0);
     QTest::mouseClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, QPoint(x, prvek<TObrazek>(*h, "IProfil")->height() / 2));
-    QTest::qWait(400);
+    // The click waits for a possible double click: its timer, fired.
+    ASSERT_TRUE(casovac(*h, "TProfilClick")->isActive());
+    h->TProfilClickTimer();
     EXPECT_TRUE(h->Stav().Mapa()->JeUzelZobrazen(p));
     int mx = 0, my = 0;
     h->Stav().Mapa()->SouradniceNaBod(b->X, b->Y, mx, my);
@@ -117,7 +120,8 @@ TEST_F(SProfilem, ADoubleClickRestoresTheAutomaticScaleAndMovesNoMap)
     QTest::mouseClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
     QTest::mouseDClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
     QTest::mouseRelease(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
-    QTest::qWait(400);
+    ASSERT_TRUE(casovac(*h, "TProfilClick")->isActive());
+    h->TProfilClickTimer();
     EXPECT_TRUE(h.nastaveni->AutoX);
     EXPECT_TRUE(h.nastaveni->AutoY);
     EXPECT_EQ(h->Stav().Mapa()->LevaDelka, x);
