@@ -55,13 +55,14 @@ TVysledekOtevreni TStavProgramu::OtevriTrasu(const std::string& slozka, const st
                                              std::unique_ptr<TTrasa>& trasa)
 {
     // The region is replaced when it is not the file's; the caller has let
-    // the map view and the route go then.
+    // the map view and the route go then. The same region keeps the plan.
     const TOblast* predtim = oblast_.get();
-    plan_->NastavOblast(nullptr, false);
     const TVysledekOtevreni v = stat_->OtevriTrasu(slozka, soubor, oblast_, trasa, Prubeh, true);
-    if (v != TVysledekOtevreni::Otevreno && oblast_.get() != predtim)
-        oblast_.reset();
-    plan_->NastavOblast(oblast_.get(), oblast_ && stat_->JenOblasti171Az199());
+    if (oblast_.get() != predtim) {
+        if (v != TVysledekOtevreni::Otevreno)
+            oblast_.reset();
+        plan_->NastavOblast(oblast_.get(), oblast_ && stat_->JenOblasti171Az199());
+    }
     return v;
 }
 

@@ -220,3 +220,27 @@ TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
     h->MPripojOblastClick(902);
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
 }
+
+// A route file of the map that is open reads over the same region: the
+// avoided places stay as they were.
+TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
+{
+    HlavniOkno h({"901"});
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz();
+    h.Otevri({901});
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    const TOblast* oblast = h->Stav().Oblast();
+    TUzel* z = nullptr;
+    for (TUzel* u : oblast->Uzly)
+        if (u->PocetHran() > 0 && !u->Nazev.empty()) {
+            z = u;
+            break;
+        }
+    ASSERT_TRUE(z);
+    h->PridejZakazanaMista({z});
+    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    EXPECT_EQ(h->Stav().Oblast(), oblast);
+    EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});
+    EXPECT_TRUE(prvek<QWidget>(*h, "PZakazanaMista")->isVisible());
+}
