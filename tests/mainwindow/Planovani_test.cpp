@@ -19,6 +19,7 @@
 #include "routing/TProfil.h"
 #include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
+#include "support/OblastUprav.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -113,25 +114,8 @@ TEST_F(SMapou901, ALegThatCannotBeFoundLeavesAGapAndTellsSo)
 TEST_F(SMapou901, ParallelPathsAskOnceAndPlanningAgainKeepsTheChoice)
 {
     // A second path beside an existing one between two places.
-    THrana* prvni = nullptr;
-    for (THrana* e : h->Stav().Oblast()->Hrany)
-        if (e->Uzel1 && e->Uzel2 && e->TypCesty >= 3 && e->Delka > 0.3) {
-            prvni = e;
-            break;
-        }
+    const auto [prvni, druha] = pridejSoubeznouCestu(*h->Stav().Oblast());
     ASSERT_TRUE(prvni);
-    auto* druha = new THrana();
-    druha->ID = h->Stav().Oblast()->Hrany.MaxId() + 1;
-    druha->TypCesty = prvni->TypCesty;
-    druha->Delka = prvni->Delka * 1.2;
-    druha->NastavUzel(1, prvni->Uzel1);
-    druha->NastavUzel(2, prvni->Uzel2);
-    druha->IdUzlu1 = prvni->Uzel1->ID;
-    druha->IdUzlu2 = prvni->Uzel2->ID;
-    h->Stav().Oblast()->Hrany.Pridej(druha);
-    prvni->Uzel1->PridejHranu(druha);
-    prvni->Uzel2->PridejHranu(druha);
-    h->Stav().Oblast()->ZmenaGrafu();
 
     FViceCest = new TFViceCest(h.okno.get());
     int dotazu = 0;

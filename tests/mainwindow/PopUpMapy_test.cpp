@@ -56,6 +56,11 @@ TEST_F(SMenuMapy, OutsideEditModeThereIsNoDeleteSplitOrCopyAndAPlaceGoesToTheRou
     // With no via-point the paths are not offered for the route.
     for (QAction* a : podmenu("MPridejDoTrasy")->actions())
         EXPECT_EQ(a->text().indexOf("[" + QString::fromStdString(Zpravy().Form1.Cesta) + "]"), -1);
+    ASSERT_TRUE(prvek<QMenu>(*h, "PopUpMapa")->isVisible());
+    saveScreenshot(prvek<QMenu>(*h, "PopUpMapa"), "menu_mapy");
+    podmenu("MMnozstviCest")->popup(QPoint(0, 0));
+    saveScreenshot(podmenu("MMnozstviCest"), "menu_mapy_mnozstvi_cest");
+    podmenu("MMnozstviCest")->hide();
     prvek<QMenu>(*h, "PopUpMapa")->hide();
     QAction* prvni = podmenu("MPridejDoTrasy")->actions().front();
     const std::unique_ptr<TVektorUzlu> podMysi = h->Stav().Mapa()->UzlyVObdelniku(x, y, 10, 5, true);

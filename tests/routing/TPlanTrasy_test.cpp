@@ -23,6 +23,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
+#include "support/OblastUprav.h"
 
 namespace {
 
@@ -299,25 +300,8 @@ TEST_F(PlanTrasy, ParallelPathsAreChosenOnceAndTheChoiceIsCached)
 {
     // A second path beside an existing one between two places.
     TOblast& o = mapa901();
-    THrana* prvni = nullptr;
-    for (THrana* e : o.Hrany)
-        if (e->Uzel1 && e->Uzel2 && e->TypCesty >= 3 && e->Delka > 0.3) {
-            prvni = e;
-            break;
-        }
+    const auto [prvni, druha] = bltest::pridejSoubeznouCestu(o);
     ASSERT_TRUE(prvni);
-    auto* druha = new THrana();
-    druha->ID = o.Hrany.MaxId() + 1;
-    druha->TypCesty = prvni->TypCesty;
-    druha->Delka = prvni->Delka * 1.2;
-    druha->NastavUzel(1, prvni->Uzel1);
-    druha->NastavUzel(2, prvni->Uzel2);
-    druha->IdUzlu1 = prvni->Uzel1->ID;
-    druha->IdUzlu2 = prvni->Uzel2->ID;
-    o.Hrany.Pridej(druha);
-    prvni->Uzel1->PridejHranu(druha);
-    prvni->Uzel2->PridejHranu(druha);
-    o.ZmenaGrafu();
 
     int dotazu = 0;
     plan.VyberZViceCest = [&](const TUkazateleNaHrany& cesty) -> THrana* {

@@ -67,29 +67,12 @@ TFGeocaching::~TFGeocaching()
 
 void TFGeocaching::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko)
 {
-    if (stav_ != &stav) {
-        if (stav_)
-            disconnect(stav_, nullptr, this, nullptr);
-        stav_ = &stav;
-        connect(&stav, &TStavProgramu::OtevrenaMapa, this, &TFGeocaching::NastavMapu);
-        connect(&stav, &TStavProgramu::UvolneniMapy, this, &TFGeocaching::UvolniMapu);
-        connect(&stav, &TStavProgramu::NovaTrasa, this, [this](const TTrasa* trasa) { Trasa = trasa; });
-    }
-    NastavMapu();
-    Trasa = stav.Trasa();
-    Prubeh = stav.Prubeh;
+    Navaz(stav, this, [this] { UvolniMapu(); });
     Polozka = polozka;
     Tlacitko = tlacitko;
     OznacOtevreni(Polozka, Tlacitko, true);
     show();
     raise();
-}
-
-void TFGeocaching::NastavMapu()
-{
-    Oblast = stav_ ? stav_->Oblast() : nullptr;
-    Mapa = stav_ ? stav_->Mapa() : nullptr;
-    Stat = stav_ ? &stav_->Stat() : nullptr;
 }
 
 void TFGeocaching::UvolniMapu()

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "gps/ui/SeznamyGps.h"
+
 namespace Ui {
 class TFGeocaching;
 }
@@ -29,7 +31,7 @@ class TTrasa;
 class TWpt;
 class TPiktogramy;
 
-class TFGeocaching : public QDialog {
+class TFGeocaching : public QDialog, private seznamygps::TOknoNadMapou {
     Q_OBJECT
 public:
     explicit TFGeocaching(QWidget* rodic = nullptr);
@@ -93,16 +95,6 @@ private:
     void Vykresli();
     void NastavPrubeh(int pozice);
     void PovolTlacitka();
-
-    void NastavMapu();
-
-    // Taken from the state at Zobraz and when a map opens.
-    TStavProgramu* stav_ = nullptr;
-    TOblast* Oblast = nullptr;
-    TMapa* Mapa = nullptr;
-    TStat* Stat = nullptr;
-    const TTrasa* Trasa = nullptr;
-    bl::ProgressSink* Prubeh = nullptr;
 
     std::unique_ptr<Ui::TFGeocaching> ui_;
     std::unique_ptr<TPiktogramy> vlastniIkony_;

@@ -108,17 +108,7 @@ TFGps::~TFGps()
 void TFGps::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAction* ulozitOblast,
                    QAction* tlacitkoUlozit, const TPiktogramy* ikony)
 {
-    if (stav_ != &stav) {
-        if (stav_)
-            disconnect(stav_, nullptr, this, nullptr);
-        stav_ = &stav;
-        connect(&stav, &TStavProgramu::OtevrenaMapa, this, &TFGps::NastavMapu);
-        connect(&stav, &TStavProgramu::UvolneniMapy, this, &TFGps::UvolniMapu);
-        connect(&stav, &TStavProgramu::NovaTrasa, this, [this](const TTrasa* trasa) { Trasa = trasa; });
-    }
-    NastavMapu();
-    Trasa = stav.Trasa();
-    Prubeh = stav.Prubeh;
+    Navaz(stav, this, [this] { UvolniMapu(); });
     Nazvy = &stav.Nazvy;
     PolozkaGps = polozka;
     TlacitkoGps = tlacitko;
@@ -432,9 +422,9 @@ void TFGps::BDetailClick()
         okno = vlastni.get();
     }
     bool smazano = false, vytvoreno = false, zmeneno = false;
-    if (!stav_)
+    if (!StavProgramu)
         return;
-    okno->Zobraz(stopa, *stav_, Ikony, Mapa && Mapa->RezimUprav, smazano, vytvoreno, zmeneno);
+    okno->Zobraz(stopa, *StavProgramu, Ikony, Mapa && Mapa->RezimUprav, smazano, vytvoreno, zmeneno);
     if (vytvoreno) {
         if (Mapa) {
             Mapa->NactiRozsah();
@@ -518,13 +508,6 @@ void TFGps::hideEvent(QHideEvent* udalost)
 {
     OznacOtevreni(PolozkaGps, TlacitkoGps, false);
     QDialog::hideEvent(udalost);
-}
-
-void TFGps::NastavMapu()
-{
-    Oblast = stav_ ? stav_->Oblast() : nullptr;
-    Mapa = stav_ ? stav_->Mapa() : nullptr;
-    Stat = stav_ ? &stav_->Stat() : nullptr;
 }
 
 void TFGps::UvolniMapu()

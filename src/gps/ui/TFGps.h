@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gps/NacteniGps.h"
+#include "gps/ui/SeznamyGps.h"
 #include "routing/VyskovaSluzba.h"
 
 namespace Ui {
@@ -68,7 +69,7 @@ private:
     std::atomic<bool> zruseno_{false};
 };
 
-class TFGps : public QDialog {
+class TFGps : public QDialog, private seznamygps::TOknoNadMapou {
     Q_OBJECT
 public:
     explicit TFGps(QWidget* rodic = nullptr);
@@ -143,17 +144,7 @@ private:
     void ZrusNacitani(bool cekat);
     void PridejStopy(TTracks& zdroj, QTreeWidget* seznam, const std::string& bezNazvu, const std::string& soubor);
 
-    // A map view is ready: the window takes it with the region.
-    void NastavMapu();
-
-    // Taken from the state at Zobraz and when a map opens.
-    TStavProgramu* stav_ = nullptr;
-    TOblast* Oblast = nullptr;
-    TMapa* Mapa = nullptr;
-    TStat* Stat = nullptr;
-    const TTrasa* Trasa = nullptr;
-    bl::ProgressSink* Prubeh = nullptr;
-    const TNazvyKonstant* Nazvy = nullptr;
+    const TNazvyKonstant* Nazvy = nullptr;  // the state's
 
     std::unique_ptr<Ui::TFGps> ui_;
     bool niceni_ = false;
