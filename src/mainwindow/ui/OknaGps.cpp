@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include "gps/OnLineTrasy.h"
@@ -40,6 +41,9 @@ constexpr const char* OnLine[] = {"MOtevritOnLine", "BOtevritOnLine"};
 TFExportGPX* moznostiGpx = nullptr;
 
 void umistit(TForm1& f, QWidget* okno) { okno->move(f.LevyHorniRohMapy()); }
+
+// The edit menu is offered: the map is being edited.
+bool rezimUprav(const TForm1& f) { return f.findChild<QMenu*>(QStringLiteral("MUpravy"))->isEnabled(); }
 
 void zobrazGps(TForm1& f)
 {
@@ -85,7 +89,7 @@ TTrasa* vyberTrasu(TForm1& f, TUkazateleNaTrasy& trasy, int rezim)
     TStavProgramu& s = f.Stav();
     if (!FTrasa || !s.Oblast())
         return nullptr;
-    return FTrasa->Otevri(s.Oblast(), &trasy, s.Nazvy, f.Polozka("MUpravy")->isEnabled(), rezim)
+    return FTrasa->Otevri(s.Oblast(), &trasy, s.Nazvy, rezimUprav(f), rezim)
                ? FTrasa->VybranaTrasa()
                : nullptr;
 }
@@ -133,7 +137,7 @@ void ExportovatItinerarDoCsv(TForm1& f)
     TTabulka itinerar, statistika;
     itinerar.Sloupce = SloupceItinerare(true);
     VytvorItinerar(*s.Trasa(), &itinerar, s.Nazvy, &n.Rychlost, statistika, n.Nepojmenovane,
-                   n.AutoNazev && !f.Polozka("MUpravy")->isEnabled(), n.ZapisPolohy);
+                   n.AutoNazev && !rezimUprav(f), n.ZapisPolohy);
     std::vector<TSloupecCsv> sloupce;
     const auto* seznam = f.findChild<QTreeWidget*>(QStringLiteral("LVItinerar"));
     for (int i = 0; i < seznam->columnCount(); ++i)
