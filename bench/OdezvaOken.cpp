@@ -37,6 +37,7 @@
 #include <thread>
 
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -237,13 +238,14 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
     const std::string slozka = p.slozka.path().toStdString() + "/";
     qint64 pauza = 0, zruseni = 0, zavreni = 0;
     for (auto _ : state) {
-        auto okno = std::make_unique<TForm1>();
+        auto stav = std::make_unique<TStavProgramu>(p.nast);
+        auto okno = std::make_unique<TForm1>(*stav);
         FExportGPX = new TFExportGPX(okno.get());
         okno->PripojDialogy();
         okno->show();
         QCoreApplication::processEvents();
-        okno->Stat->VybraneOblasti.Vyprazdni();
-        okno->Stat->VybraneOblasti.Pridej(okno->Stat->VsechnyOblasti.NajdiOblast(901));
+        stav->Stat().VybraneOblasti.Vyprazdni();
+        stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(901));
         if (!okno->OtevriOblasti(true))
             std::abort();
         {
@@ -288,7 +290,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         // The program ends during a look-up.
         exportuj();
         chvili(300);
-        okno->TrasaZmenena = false;
+        stav->TrasaZmenena = false;
         QElapsedTimer konec;
         konec.start();
         okno.reset();
@@ -303,11 +305,12 @@ BENCHMARK(BM_HlavniOknoVyskyExportuGpx)->Unit(benchmark::kMillisecond)->Iteratio
 // then the program's end while it waits.
 void BM_HlavniOknoKontrolaAktualizaci(benchmark::State& state)
 {
-    prostredi();
+    TProstredi& p = prostredi();
     qint64 pauza = 0, zavreni = 0;
     for (auto _ : state) {
         bl::settingsStore().writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
-        auto okno = std::make_unique<TForm1>();
+        auto stav = std::make_unique<TStavProgramu>(p.nast);
+        auto okno = std::make_unique<TForm1>(*stav);
         FAktualizace = new TFAktualizace(okno.get());
         okno->PripojDialogy();
         THodiny hodiny;

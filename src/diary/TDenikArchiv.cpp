@@ -66,14 +66,6 @@ bool bezPoskozenych(const std::string& archiv, const std::vector<std::string>& p
 
 }  // namespace
 
-void TSmazaniTrasyVyletu::operator()(TTrasa* trasa) const
-{
-    if (VlastniMista)
-        TSmazaniTrasyZeStopy()(trasa);
-    else
-        delete trasa;
-}
-
 // --- changes of the working archive ------------------------------------------
 
 TUpravaArchivu::TUpravaArchivu(const TDenik& denik)
@@ -349,7 +341,7 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
                 const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
                                       : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
                                                                             : nullptr;
-                trasa = TTrasaVyletu(stopa ? PrevedStopuNaTrasu(*stopa, 0).release() : new TTrasa(), {true});
+                trasa = stopa ? TTrasaVyletu(PrevedStopuNaTrasu(*stopa, 0)) : std::make_unique<TTrasa>();
             }
         } else {
             std::unique_ptr<TTrasa> t;
@@ -362,7 +354,7 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
                 if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
                     t = oblast->NactiTrasy({}, &sekce, slozkaMap);
             }
-            trasa = TTrasaVyletu(t.release());
+            trasa = std::move(t);
         }
     } catch (const std::exception&) {
         trasa.reset();

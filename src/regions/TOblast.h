@@ -27,6 +27,7 @@
 class TUkazateleNaTrasy;
 class TTrasa;
 struct TNalezenaTrasa;
+struct TPodminkyHledani;
 class TGrafHledani;
 struct TNazvyKonstant;
 namespace bl {
@@ -166,13 +167,13 @@ public:
     // --- end of saved routes ------------------------------------------------
 
     // --- route search (regions/HledaniTrasy.cpp) ----------------------------
-    // The cheapest route from `start` to `cil` under the preference; see
+    // The cheapest route from `start` to `cil` that avoids the places
+    // `zakazana`, under the conditions; `primeCesty` receives the paths that
+    // join the two directly when there are several. See
     // regions/HledaniTrasy.h for the result's ownership.
     TNalezenaTrasa NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
-                                      std::span<const bool> typy, std::span<const bool> znaceni,
-                                      bool pouzeZnacene, int preference, int sila, bool zakaz,
-                                      TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
-                                      int podil);
+                                      const TPodminkyHledani& podminky, TUkazateleNaHrany& primeCesty,
+                                      bl::ProgressSink* postup = nullptr, int podil = 0);
     // Empties the route cache and drops the search's copy of the graph, both
     // of which point at places and paths, and moves the revision on: every
     // operation that adds, removes, relinks or edits places, paths, objects

@@ -111,7 +111,7 @@ TEST(OnLineTrasy, TheListAndARouteOfItAreFetched)
     const bl::HttpResult r = StahniOnLine(zakladna + "presun.t", "", soubor);
     ASSERT_TRUE(r.ok) << r.error;
     std::unique_ptr<TTrasa> otevrena;
-    ASSERT_EQ(v.stat.OtevriTrasu(v.slozka, soubor, v.oblast, otevrena), TVysledekOtevreni::Otevreno);
+    ASSERT_EQ(v.stav.OtevriTrasu(v.slozka, soubor, otevrena), TVysledekOtevreni::Otevreno);
     ASSERT_TRUE(otevrena);
     EXPECT_EQ(bltest::idMist(*otevrena), bltest::idMist(*puvodni));
 

@@ -43,9 +43,8 @@ struct Okna {
     Okna()
     {
         Vzorova& v = Mapa901();
-        gps.Zobraz(v.oblast.get(), nullptr, &v.stat, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                   nullptr);
-        kese.Zobraz(v.oblast.get(), nullptr, &v.stat, nullptr, nullptr, nullptr, nullptr);
+        gps.Zobraz(v.stav, nullptr, nullptr, nullptr, nullptr, nullptr);
+        kese.Zobraz(v.stav, nullptr, nullptr);
     }
     ~Okna()
     {

@@ -35,6 +35,35 @@ inline THrana* cesta(TOblast& o, int id, TUzel* a, TUzel* b, double delka,
     return h;
 }
 
+// A second path of the region between the two places that its first
+// usable path (a track of kind 3 or more, over 300 m) joins, a fifth longer,
+// linked: {that path, the new one}, nulls when the region has no such path.
+// The region owns it.
+inline std::pair<THrana*, THrana*> pridejSoubeznouCestu(TOblast& o)
+{
+    THrana* prvni = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->TypCesty >= 3 && e->Delka > 0.3) {
+            prvni = e;
+            break;
+        }
+    if (!prvni)
+        return {nullptr, nullptr};
+    auto* druha = new THrana();
+    druha->ID = o.Hrany.MaxId() + 1;
+    druha->TypCesty = prvni->TypCesty;
+    druha->Delka = prvni->Delka * 1.2;
+    druha->NastavUzel(1, prvni->Uzel1);
+    druha->NastavUzel(2, prvni->Uzel2);
+    druha->IdUzlu1 = prvni->Uzel1->ID;
+    druha->IdUzlu2 = prvni->Uzel2->ID;
+    o.Hrany.Pridej(druha);
+    prvni->Uzel1->PridejHranu(druha);
+    prvni->Uzel2->PridejHranu(druha);
+    o.ZmenaGrafu();
+    return {prvni, druha};
+}
+
 // Every record of the region as its text, sorted: two regions with the same
 // contents give the same list whatever their order.
 inline std::vector<std::string> obsah(TOblast& o)

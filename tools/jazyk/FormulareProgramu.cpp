@@ -13,6 +13,7 @@
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -32,9 +33,10 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
 {
     // The store the settings dialog edits lives as long as the forms may.
     static TFNast nastaveni;
+    static TStavProgramu stav(nastaveni);
     std::vector<std::unique_ptr<QWidget>> formulare;
     // In the program's creation order: the main window first.
-    formulare.push_back(std::make_unique<TForm1>());
+    formulare.push_back(std::make_unique<TForm1>(stav));
     formulare.push_back(std::make_unique<TFAbout>());
     formulare.push_back(std::make_unique<TFOblast>());
     formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));

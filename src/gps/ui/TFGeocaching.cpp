@@ -12,6 +12,7 @@
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "platform/IniStore.h"
@@ -56,28 +57,21 @@ TFGeocaching::TFGeocaching(QWidget* rodic) : QDialog(rodic), ui_(std::make_uniqu
     RegistrujFormular(this, "FGeocaching_1");
 }
 
-TFGeocaching::~TFGeocaching() { zavirani_ = true; }
-
-void TFGeocaching::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                          QAction* tlacitko, bl::ProgressSink* prubeh)
+TFGeocaching::~TFGeocaching()
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
-    Trasa = trasa;
+    zavirani_ = true;
+    if (FGeocaching == this)
+        FGeocaching = nullptr;
+}
+
+void TFGeocaching::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko)
+{
+    Navaz(stav, this, [this] { UvolniMapu(); });
     Polozka = polozka;
     Tlacitko = tlacitko;
-    Prubeh = prubeh;
     OznacOtevreni(Polozka, Tlacitko, true);
     show();
     raise();
-}
-
-void TFGeocaching::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
-{
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
 }
 
 void TFGeocaching::UvolniMapu()

@@ -10,6 +10,7 @@
 #include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
@@ -78,23 +79,20 @@ TFGps::~TFGps()
     niceni_ = true;
     // A running load is stopped and waited for; its files are not shown.
     delete nacitani_;
+    if (FGps == this)
+        FGps = nullptr;
 }
 
-void TFGps::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                   QAction* tlacitko, QAction* ulozitOblast, QAction* tlacitkoUlozit, bl::ProgressSink* prubeh,
-                   const TPiktogramy* ikony, const TNazvyKonstant* nazvy)
+void TFGps::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAction* ulozitOblast,
+                   QAction* tlacitkoUlozit, const TPiktogramy* ikony)
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
-    Trasa = trasa;
+    Navaz(stav, this, [this] { UvolniMapu(); });
+    Nazvy = &stav.Nazvy;
     PolozkaGps = polozka;
     TlacitkoGps = tlacitko;
     UlozitOblast = ulozitOblast;
     TlacitkoUlozit = tlacitkoUlozit;
-    Prubeh = prubeh;
     Ikony = ikony;
-    Nazvy = nazvy;
     OznacOtevreni(PolozkaGps, TlacitkoGps, true);
     show();
     raise();
@@ -415,7 +413,9 @@ void TFGps::BDetailClick()
         okno = vlastni.get();
     }
     bool smazano = false, vytvoreno = false, zmeneno = false;
-    okno->Zobraz(stopa, Oblast, Stat, Ikony, Nazvy, Mapa && Mapa->RezimUprav, Rychlost, smazano, vytvoreno, zmeneno);
+    if (!StavProgramu)
+        return;
+    okno->Zobraz(stopa, *StavProgramu, Ikony, Mapa && Mapa->RezimUprav, smazano, vytvoreno, zmeneno);
     if (vytvoreno) {
         if (Mapa) {
             Mapa->NactiRozsah();
@@ -499,13 +499,6 @@ void TFGps::hideEvent(QHideEvent* udalost)
 {
     OznacOtevreni(PolozkaGps, TlacitkoGps, false);
     QDialog::hideEvent(udalost);
-}
-
-void TFGps::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
-{
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
 }
 
 void TFGps::UvolniMapu()

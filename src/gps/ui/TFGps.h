@@ -4,10 +4,10 @@
 // window's map. The form is created once (instance FGps, object name
 // "FGps_1") and hidden, not destroyed, when closed.
 //
-// The main window binds it with Zobraz and keeps the map view, region and
-// catalogue current (NastavMapu when maps are opened, UvolniMapu before
-// they are closed). The tracks and waypoints live in the catalogue's GPS
-// lists; the window removes only what it added.
+// Zobraz binds it to the program's state: the window draws into the state's
+// map view and follows it (a map opened, a map about to be released closes
+// the window, a new route). The tracks and waypoints live in the
+// catalogue's GPS lists; the window removes only what it added.
 #include <QDialog>
 #include <QPointer>
 
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "gps/NacteniGps.h"
+#include "gps/ui/SeznamyGps.h"
 #include "routing/VyskovaSluzba.h"
 
 namespace Ui {
@@ -34,40 +35,33 @@ class QTreeWidgetItem;
 class TMapa;
 class TOblast;
 class TStat;
+class TStavProgramu;
 class TTrasa;
 class TTrack;
 class TWpt;
 class TPiktogramy;
 struct TNazvyKonstant;
-struct TParametryRychlosti;
 
-class TFGps : public QDialog {
+class TFGps : public QDialog, private seznamygps::TOknoNadMapou {
     Q_OBJECT
 public:
     explicit TFGps(QWidget* rodic = nullptr);
     ~TFGps() override;
 
     // --- what the main window lends (all may be null) ----------------------
-    TOblast* Oblast = nullptr;
-    TMapa* Mapa = nullptr;
-    TStat* Stat = nullptr;
-    const TTrasa* Trasa = nullptr;
     QAction* PolozkaGps = nullptr;      // MGps: checked while the window is shown
     QAction* TlacitkoGps = nullptr;     // BGps: disabled while the window is shown
     QAction* UlozitOblast = nullptr;    // MUlozitOblast
     QAction* TlacitkoUlozit = nullptr;  // BUlozitOblast
-    bl::ProgressSink* Prubeh = nullptr;
     const TPiktogramy* Ikony = nullptr;
-    const TNazvyKonstant* Nazvy = nullptr;
-    const TParametryRychlosti* Rychlost = nullptr;
     // Shows the map picture after the window drew into the map view.
     std::function<void()> ZobrazMapu;
 
-    // Stores the objects, checks the menu item, disables the tool button
-    // and shows the window without waiting. Loads nothing.
-    void Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                QAction* tlacitko, QAction* ulozitOblast, QAction* tlacitkoUlozit, bl::ProgressSink* prubeh,
-                const TPiktogramy* ikony, const TNazvyKonstant* nazvy);
+    // Binds the window to the state (its map view, region, catalogue,
+    // route, vocabulary and progress bar), checks the menu item, disables
+    // the tool button and shows the window without waiting. Loads nothing.
+    void Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAction* ulozitOblast,
+                QAction* tlacitkoUlozit, const TPiktogramy* ikony);
     // Loads files on the loading thread: with an empty name those chosen in
     // the open dialog (false when it was cancelled), else that file (false
     // when it does not exist). While a load runs nothing happens (true).
@@ -79,9 +73,8 @@ public:
     // selected. False when no row holds it.
     bool VyberZMapy(const void* objekt);
 
-    // The main window opened other maps, or closes them: the window takes
-    // the new objects, or lets them go and closes.
-    void NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat);
+    // The map view is about to be released: the window lets it go and
+    // closes.
     void UvolniMapu();
 
     // Sort state and the open dialog's folder (section "FGps"): read at
@@ -123,6 +116,8 @@ private:
     void NastavPrubeh(int pozice);
     void ZrusNacitani(bool cekat);
     void PridejStopy(TTracks& zdroj, QTreeWidget* seznam, const std::string& bezNazvu, const std::string& soubor);
+
+    const TNazvyKonstant* Nazvy = nullptr;  // the state's
 
     std::unique_ptr<Ui::TFGps> ui_;
     bool niceni_ = false;

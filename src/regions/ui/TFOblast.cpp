@@ -157,6 +157,8 @@ TFOblast::~TFOblast()
     // The search stops at once; its thread is waited for, briefly.
     delete hledani_;
     VybraneHlavicky.Vyprazdni();
+    if (FOblast == this)
+        FOblast = nullptr;
 }
 
 QTreeWidget* TFOblast::seznam(int i) const
