@@ -1,5 +1,9 @@
 #include "FormulareProgramu.h"
 
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -57,5 +61,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFHromadnyExport>());
     formulare.push_back(std::make_unique<TFTisk>());
     formulare.push_back(std::make_unique<TFTiskItinerare>());
+    formulare.push_back(std::make_unique<TFStatistika>());
+    formulare.push_back(std::make_unique<TFSouhrnDeniku>());
+    formulare.push_back(std::make_unique<TFZaznam>());
+    formulare.push_back(std::make_unique<TFServis>());
     return formulare;
 }
