@@ -104,6 +104,9 @@ TFServis::TFServis(QWidget* rodic)
     for (int i : {3, SloupecVzdalenosti})
         ui_->LVZaznamy->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     ui_->DTOd->setMinimumDate(QDate(1752, 9, 14));
+    // Until the first showing sets them, the filter lets every day through.
+    ui_->DTOd->setDate(QDate(1900, 1, 1));
+    ui_->DTDo->setDate(QDate::currentDate());
     const QSize nejmensi = QSize(530, 300) * ppi / 96;
     setMinimumSize(nejmensi.expandedTo(layout()->minimumSize()));
     resize((QSize(620, 420) * ppi / 96).expandedTo(minimumSize()));

@@ -18,9 +18,13 @@ TFSouhrnDeniku::TFSouhrnDeniku(QWidget* rodic) : QDialog(rodic), ui_(std::make_u
 {
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Room for the longest duration, so that no value is cut; the designed
+    // size at the monitor's dpi.
+    for (QLabel* l : {ui_->LVzdalenost, ui_->LPocet, ui_->LRychlost, ui_->LCas, ui_->LNastoupano, ui_->LSjeto,
+                      ui_->LEnergie, ui_->LKadence, ui_->LTep, ui_->LNizky, ui_->LStredni, ui_->LVysoky})
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("99 dní, 23 hodin, 59 minut")));
     const int ppi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-    setMinimumSize(QSize(295, 450) * ppi / 96);
-    resize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize((QSize(295, 450) * ppi / 96).expandedTo(layout()->minimumSize()));
     for (QRadioButton* r : {ui_->RBCelkovy, ui_->RBOdDo})
         connect(r, &QRadioButton::toggled, this, [this](bool zvoleno) {
             if (zvoleno)

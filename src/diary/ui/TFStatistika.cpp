@@ -53,15 +53,17 @@ TFStatistika::TFStatistika(QWidget* rodic) : QDialog(rodic), ui_(std::make_uniqu
     barvaPanelu(ui_->SB->viewport(), bl::windowsRgb(255, 255, 255));
     barvaPanelu(ui_->PBarva1, bl::windowsRgb(0, 0, 128));
     barvaPanelu(ui_->PBarva2, bl::windowsRgb(255, 0, 0));
-    // The chart is as high as its area; only its width scrolls.
-    const int minVyska = std::max(470 * ppi / 96, layout()->minimumSize().height());
-    setMinimumSize(std::max(490 * ppi / 96, layout()->minimumSize().width()), minVyska);
-    setMaximumHeight(minVyska + 11 * ppi / 96);
-    resize(std::max(760 * ppi / 96, minimumWidth()), minVyska);
+    for (QWidget* vzorek : {ui_->PBarva1, ui_->PBarva2})
+        vzorek->setFixedSize(QSize(12, 12) * ppi / 96);
+    NastavMeze();
+    resize(std::max(760 * ppi / 96, minimumWidth()), minimumHeight());
 
     ui_->DTDatum->setDate(QDate::currentDate());
     ui_->CSRok1->setValue(QDate::currentDate().year());
     ui_->CSRok2->setValue(QDate::currentDate().year());
+    // The lists are as wide as their longest item, filled or not yet shown.
+    for (QComboBox* c : {ui_->CMesic, ui_->CGraf, ui_->CKolo})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui_->CKolo->setInsertPolicy(QComboBox::NoInsert);
     ui_->CKolo->setCompleter(nullptr);
 
@@ -102,6 +104,18 @@ TFStatistika::~TFStatistika()
         FStatistika = nullptr;
 }
 
+void TFStatistika::NastavMeze()
+{
+    // The chart is as high as its area; only its width scrolls. The lists'
+    // texts (another language's among them) widen the window.
+    const int ppi = PixelyNaPalec();
+    const QSize rozvrzeni = layout()->minimumSize();
+    setMinimumSize(std::max(490 * ppi / 96, rozvrzeni.width()), std::max(470 * ppi / 96, rozvrzeni.height()));
+    setMaximumHeight(minimumHeight() + 11 * ppi / 96);
+    if (width() < minimumWidth() || height() < minimumHeight())
+        resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+}
+
 int TFStatistika::PixelyNaPalec() const { return logicalDpiY() > 0 ? logicalDpiY() : 96; }
 
 void TFStatistika::Zobraz(const TDenik& denik, const TNazvyKonstant& nazvy)
@@ -126,6 +140,7 @@ void TFStatistika::Zobraz(const TDenik& denik, const TNazvyKonstant& nazvy)
             ui_->CKolo->setEditText(kolo);
         }
     }
+    NastavMeze();
     denik_ = &denik;
     nazvy_ = &nazvy;
     CGrafChange();
@@ -197,6 +212,8 @@ void TFStatistika::resizeEvent(QResizeEvent* udalost)
 void TFStatistika::showEvent(QShowEvent* udalost)
 {
     QDialog::showEvent(udalost);
+    // Shown, the controls have their final fonts and sizes.
+    NastavMeze();
     Prepocitej();
 }
 

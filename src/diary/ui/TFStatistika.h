@@ -55,6 +55,7 @@ private:
     void BExportDoObrazkuClick();
     TVolbyGrafu Volby() const;
     int VyskaGrafu(int sirka) const;
+    void NastavMeze();
 
     std::unique_ptr<Ui::TFStatistika> ui_;
     const TDenik* denik_ = nullptr;

@@ -33,6 +33,11 @@ TFZaznam::TFZaznam(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TF
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Day and price need no more room than their texts.
+    const int ppi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    ui_->DTDatum->setMaximumWidth(std::max(110 * ppi / 96, ui_->DTDatum->sizeHint().width()));
+    ui_->ECena->setMaximumWidth(110 * ppi / 96);
+    ui_->MPoznamka->setMaximumHeight(90 * ppi / 96);
     kola_ = std::make_unique<TVyberovySeznam>(ui_->CKolo, ui_->BPridatKolo, ui_->BOdstranitKolo, SeznamKol);
     komponenty_ = std::make_unique<TVyberovySeznam>(ui_->CKomponenta, ui_->BPridatKomp, ui_->BOdstranitKomp,
                                                     SeznamKomponent);
