@@ -161,8 +161,28 @@ TFServis::TFServis(QWidget* rodic)
 
 TFServis::~TFServis()
 {
+    ZahodRadky();
     if (FServis == this)
         FServis = nullptr;
+}
+
+QTreeWidgetItem* TFServis::Radek(TZaznam* zaznam)
+{
+    QTreeWidgetItem*& r = radky_[zaznam];
+    if (!r) {
+        r = new QTreeWidgetItem();
+        NaplnPolozku(*r, zaznam);
+    }
+    return r;
+}
+
+void TFServis::ZahodRadky()
+{
+    ui_->LVZaznamy->invisibleRootItem()->takeChildren();
+    for (const auto& [z, r] : radky_)
+        delete r;
+    radky_.clear();
+    servisRadku_ = nullptr;
 }
 
 void TFServis::NastavVzhledStranky(std::function<bool(TVzhledStranky&)> vzhled)
@@ -274,10 +294,16 @@ void TFServis::Serad()
     QTreeWidgetItem* aktualni = s->currentItem();
     const QList<QTreeWidgetItem*> vybrane = s->selectedItems();
     const QSignalBlocker ticho(s);
-    QList<QTreeWidgetItem*> radky = s->invisibleRootItem()->takeChildren();
-    std::stable_sort(radky.begin(), radky.end(), [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return Porovnej(*ZaznamPolozky(*a), *ZaznamPolozky(*b)) < 0;
-    });
+    // Each row's record read once, not at every comparison.
+    std::vector<std::pair<const TZaznam*, QTreeWidgetItem*>> razene;
+    for (QTreeWidgetItem* r : s->invisibleRootItem()->takeChildren())
+        razene.emplace_back(ZaznamPolozky(*r), r);
+    std::stable_sort(razene.begin(), razene.end(),
+                     [this](const auto& a, const auto& b) { return Porovnej(*a.first, *b.first) < 0; });
+    QList<QTreeWidgetItem*> radky;
+    radky.reserve(qsizetype(razene.size()));
+    for (const auto& r : razene)
+        radky.append(r.second);
     s->addTopLevelItems(radky);
     if (aktualni)
         s->setCurrentItem(aktualni, 0, QItemSelectionModel::NoUpdate);
@@ -336,15 +362,27 @@ void TFServis::ZmenaFiltru()
     if (plneniFiltru_)
         return;
     QTreeWidget* s = ui_->LVZaznamy;
+    // The records sorted before their rows are made.
+    std::vector<TZaznam*> zaznamy =
+        Servis->Vyber(den(ui_->DTOd->date()), den(ui_->DTDo->date()),
+                      ui_->CKolo->currentIndex() >= 1 ? ui_->CKolo->currentText().toStdString() : std::string(),
+                      ui_->CKomponenta->currentIndex() >= 1 ? ui_->CKomponenta->currentText().toStdString()
+                                                            : std::string());
+    std::stable_sort(zaznamy.begin(), zaznamy.end(),
+                     [this](const TZaznam* a, const TZaznam* b) { return Porovnej(*a, *b) < 0; });
     {
         const QSignalBlocker ticho(s);
-        NaplnSeznam(*s, *Servis, den(ui_->DTOd->date()), den(ui_->DTDo->date()),
-                    ui_->CKolo->currentIndex() >= 1 ? ui_->CKolo->currentText().toStdString() : std::string(),
-                    ui_->CKomponenta->currentIndex() >= 1 ? ui_->CKomponenta->currentText().toStdString()
-                                                          : std::string());
+        if (servisRadku_ != Servis.get())
+            ZahodRadky();
+        servisRadku_ = Servis.get();
+        s->invisibleRootItem()->takeChildren();
+        QList<QTreeWidgetItem*> radky;
+        radky.reserve(qsizetype(zaznamy.size()));
+        for (TZaznam* z : zaznamy)
+            radky.append(Radek(z));
+        s->addTopLevelItems(radky);
     }
     AktualizujSoucty();
-    Serad();
     VyberRadku();
 }
 
@@ -398,6 +436,7 @@ bool TFServis::NactiServis(const std::string& soubor)
     auto novy = std::make_unique<TServis>();
     if (novy->Nacti(soubor) == TVysledekCteni::Chyba)
         return false;
+    ZahodRadky();
     Servis = std::move(novy);
     NazevServisu = soubor;
     NaplnFiltry();
@@ -422,9 +461,9 @@ void TFServis::NovyServis()
 {
     if (!ZkontrolujUlozeni())
         return;
+    ZahodRadky();
     Servis = std::make_unique<TServis>();
     NazevServisu.clear();
-    ui_->LVZaznamy->clear();
     NastavZmeneno(false);
     Titulek();
     ui_->PAgregace->hide();
@@ -516,9 +555,7 @@ void TFServis::PridejZaznam()
     if (FZaznam->Zobraz(*z)) {
         VychoziMena = z->Mena;
         VychoziKolo = z->Kolo;
-        TZaznam* novy = Servis->Pridej(std::move(z));
-        auto* radek = new QTreeWidgetItem();
-        NaplnPolozku(*radek, novy);
+        QTreeWidgetItem* radek = Radek(Servis->Pridej(std::move(z)));
         {
             const QSignalBlocker ticho(ui_->LVZaznamy);
             ui_->LVZaznamy->addTopLevelItem(radek);
@@ -555,8 +592,9 @@ void TFServis::OdstranZaznam()
     if (bl::showMessage(Zpravy().FServis.OdstranitZaznam, bl::MessageKind::Question, bl::ButtonsYesNo) !=
         bl::AnswerYes)
         return;
-    const TZaznam* z = ZaznamPolozky(*radek);
+    TZaznam* z = ZaznamPolozky(*radek);
     delete radek;
+    radky_.erase(z);
     Servis->Odeber(z);
     // An unnamed log emptied again holds nothing to save.
     const bool zmeneno = !NazevServisu.empty() || !Servis->empty();
@@ -589,6 +627,8 @@ void TFServis::NacistKm(const std::string& soubor)
     if (v == TVysledekCteni::Chyba)
         return;  // the message was shown; the distances stay
     const bool prirazeno = NactiKmZDeniku(*Servis, *Denik);
+    for (const auto& [z, r] : radky_)
+        NaplnPolozku(*r, z);
     ZobrazVzdalenost(prirazeno);
     ZmenaFiltru();
 }

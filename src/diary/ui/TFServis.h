@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace Ui {
 class TFServis;
@@ -108,7 +109,14 @@ private:
     void Exportdotabulky1Click();
     void Webovstrnka1Click();
 
+    // The rows of the records, made once and reused by every filter: the
+    // list shows some of them, the window keeps the others.
+    QTreeWidgetItem* Radek(TZaznam* zaznam);
+    void ZahodRadky();
+
     std::unique_ptr<Ui::TFServis> ui_;
+    std::unordered_map<TZaznam*, QTreeWidgetItem*> radky_;
+    const TServis* servisRadku_ = nullptr;
     bool plneniFiltru_ = false;
     QString popisekPoctu_;
 };
