@@ -28,7 +28,7 @@ struct Vylet {
     double kadence = 0;
 };
 
-std::unique_ptr<TDenik> denikZ(std::initializer_list<Vylet> vylety)
+std::unique_ptr<TDenik> denikZ(const std::vector<Vylet>& vylety)
 {
     auto d = std::make_unique<TDenik>("graf.dnz");
     for (const Vylet& v : vylety) {
@@ -149,16 +149,7 @@ TEST(GrafStatistiky, AveragesAreWeightedByRidingTime)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.graf);
-        auto d = std::make_unique<TDenik>("graf.dnz");
-        for (const Vylet& v : p.vylety) {
-            auto t = std::make_unique<TVylet>(v.datum);
-            t->ID = d->NoveId();
-            t->Delka = v.km;
-            t->PrumernaRychlost = v.rychlost;
-            t->Cas = hodin(v.cas);
-            t->Kadence = v.kadence;
-            d->PridejVylet(std::move(t));
-        }
+        const auto d = denikZ(p.vylety);
         TVolbyGrafu v;
         v.Graf = p.graf;
         const Obrazky o = vykresli(SpocitejGraf(*d, v), p.graf, 1);

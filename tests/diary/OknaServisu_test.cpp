@@ -18,8 +18,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <unistd.h>
-
 #include "diary/PodporaDeniku.h"
 #include "diary/SeznamyVyberu.h"
 #include "diary/TDenik.h"
@@ -635,17 +633,7 @@ TEST_F(SServisem, TheWebPageEscapesItsTexts)
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Chyba zápisu na disk, soubor se nepodařilo uložit."});
 
     // The page as a browser shows it, for a person to look at.
-    const QString chromium = QStandardPaths::findExecutable("chromium");
-    if (chromium.isEmpty())
+    if (bltest::chromium().isEmpty())
         GTEST_SKIP() << "chromium is not installed";
-    const QString snimek = bltest::artefactDir() + "/TFServis-stranka.png";
-    QFile::remove(snimek);
-    QStringList argumenty = {"--headless", "--disable-gpu", "--hide-scrollbars", "--window-size=800,400",
-                             "--screenshot=" + snimek, QUrl::fromLocalFile(slozka + "/servis.htm").toString()};
-    if (geteuid() == 0)
-        argumenty.prepend("--no-sandbox");
-    QProcess c;
-    c.start(chromium, argumenty);
-    ASSERT_TRUE(c.waitForFinished(120000));
-    EXPECT_TRUE(QFileInfo(snimek).size() > 0) << c.readAllStandardError().toStdString();
+    EXPECT_EQ(bltest::screenshotInBrowser(slozka + "/servis.htm", "TFServis-stranka", "800,400"), "");
 }
