@@ -202,6 +202,18 @@ TEST(TFZaznamNaObrazovce, PriceBoxPickListsAndWhatIsTakenOver)
         ASSERT_TRUE(f.Zobraz(z));
         EXPECT_EQ(z.NajetoKm, p.km) << (p.v.kolo ? p.v.kolo : "") << p.v.datum.toString().toStdString();
     }
+    // A record's bike written in other letters than the list's item stays
+    // as it is when nobody touches it.
+    z.Kolo = "kolo";
+    z.NajetoKm = 420;
+    bltest::whenModal([](QWidget* d) {
+        EXPECT_EQ(prvek<QComboBox>(d, "CKolo")->currentText(), "kolo");
+        EXPECT_TRUE(prvek<QPushButton>(d, "BOdstranitKolo")->isEnabled());
+        QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
+    });
+    ASSERT_TRUE(f.Zobraz(z));
+    EXPECT_EQ(z.Kolo, "kolo");
+    EXPECT_EQ(z.NajetoKm, 420);
 }
 
 TEST(TFZaznam, ACurrencyAddedStaysAndABadPriceTakesNothingOver)

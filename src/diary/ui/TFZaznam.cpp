@@ -60,11 +60,12 @@ bool TFZaznam::Zobraz(TZaznam& zaznam)
     for (TVyberovySeznam* s : {kola_.get(), komponenty_.get(), meny_.get()})
         s->Nacti();
     ui_->DTDatum->setDate(naQDate(zaznam.Datum));
-    kola_->NastavText(QString::fromStdString(zaznam.Kolo));
-    komponenty_->NastavText(QString::fromStdString(zaznam.Komponenta));
+    // The record's texts as they are: only the user's typing picks an item.
+    kola_->NastavText(QString::fromStdString(zaznam.Kolo), false);
+    komponenty_->NastavText(QString::fromStdString(zaznam.Komponenta), false);
     ui_->MPoznamka->setPlainText(QString::fromStdString(zaznam.Popis));
     ui_->ECena->setText(QString::fromStdString(bl::formatRounded(zaznam.Cena, 2)));
-    meny_->NastavText(QString::fromStdString(zaznam.Mena));
+    meny_->NastavText(QString::fromStdString(zaznam.Mena), false);
     ui_->DTDatum->setFocus();
     potvrzeno_ = false;
     exec();

@@ -37,44 +37,58 @@ void TVyberovySeznam::Nacti()
     meni_ = false;
 }
 
-void TVyberovySeznam::NastavText(const QString& text)
+void TVyberovySeznam::NastavText(const QString& text, bool vybrat)
 {
     meni_ = true;
     seznam_->setCurrentIndex(-1);
     seznam_->setEditText(text);
     meni_ = false;
-    zmenaTextu(text);
+    if (vybrat) {
+        zmenaTextu(text);
+        return;
+    }
+    const int i = text.isEmpty() ? -1 : najdi(text);
+    if (i >= 0) {
+        // The item is the one "Odstranit" removes; the text keeps its letters.
+        meni_ = true;
+        seznam_->setCurrentIndex(i);
+        seznam_->setEditText(text);
+        meni_ = false;
+    }
+    povolTlacitka(text, i);
 }
 
 QString TVyberovySeznam::Text() const { return seznam_->currentText(); }
+
+int TVyberovySeznam::najdi(const QString& text) const
+{
+    const QString mala = text.toLower();
+    for (int i = 0; i < seznam_->count(); ++i)
+        if (seznam_->itemText(i).toLower() == mala)
+            return i;
+    return -1;
+}
+
+void TVyberovySeznam::povolTlacitka(const QString& text, int nalezena)
+{
+    // An empty text can be neither added nor removed.
+    pridat_->setEnabled(!text.isEmpty() && nalezena < 0);
+    odstranit_->setEnabled(!text.isEmpty() && nalezena >= 0);
+}
 
 void TVyberovySeznam::zmenaTextu(const QString& text)
 {
     if (meni_)
         return;
-    if (text.isEmpty()) {
-        pridat_->setEnabled(false);
-        odstranit_->setEnabled(false);
-        return;
-    }
-    const QString mala = text.toLower();
-    int nalezena = -1;
-    for (int i = 0; i < seznam_->count() && nalezena < 0; ++i)
-        if (seznam_->itemText(i).toLower() == mala)
-            nalezena = i;
-    if (nalezena >= 0 && seznam_->itemText(nalezena) != text) {
+    const int nalezena = text.isEmpty() ? -1 : najdi(text);
+    if (nalezena >= 0 && (seznam_->itemText(nalezena) != text || seznam_->currentIndex() != nalezena)) {
         // The item's own letters replace the typed ones.
         meni_ = true;
         seznam_->setCurrentIndex(nalezena);
         seznam_->setEditText(seznam_->itemText(nalezena));
         meni_ = false;
-    } else if (nalezena >= 0 && seznam_->currentIndex() != nalezena) {
-        meni_ = true;
-        seznam_->setCurrentIndex(nalezena);
-        meni_ = false;
     }
-    pridat_->setEnabled(nalezena < 0);
-    odstranit_->setEnabled(nalezena >= 0);
+    povolTlacitka(text, nalezena);
 }
 
 void TVyberovySeznam::pridej()

@@ -24,12 +24,16 @@ public:
     // The items become the file's lines when the file exists; otherwise
     // they stay as they are.
     void Nacti();
-    // Shows the text, then picks its item as typing does.
-    void NastavText(const QString& text);
+    // Shows the text. With `vybrat` its item is picked as typing picks it
+    // (its caption replacing the letters of the text); without, the text
+    // stays as it is and only the buttons follow it.
+    void NastavText(const QString& text, bool vybrat);
     QString Text() const;
 
 private:
     void zmenaTextu(const QString& text);
+    int najdi(const QString& text) const;
+    void povolTlacitka(const QString& text, int nalezena);
     void pridej();
     void odeber();
     void uloz();
