@@ -2,6 +2,10 @@
 
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -65,5 +69,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFExport>());
     formulare.push_back(std::make_unique<TFEmail>());
     formulare.push_back(std::make_unique<TFLogin>());
+    formulare.push_back(std::make_unique<TFStatistika>());
+    formulare.push_back(std::make_unique<TFSouhrnDeniku>());
+    formulare.push_back(std::make_unique<TFZaznam>());
+    formulare.push_back(std::make_unique<TFServis>());
     return formulare;
 }
