@@ -1,5 +1,8 @@
 #include "FormulareProgramu.h"
 
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -47,6 +50,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFZprava>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
+    formulare.push_back(std::make_unique<TFVylet>());
+    formulare.push_back(std::make_unique<TFImportVyletu>());
+    formulare.push_back(std::make_unique<TFDenik>());
     formulare.push_back(std::make_unique<TFViceCest>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());

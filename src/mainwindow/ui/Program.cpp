@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/ui/OknaGps.h"
@@ -90,6 +93,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
+        FVylet = new TFVylet(hlavni.get());
+        FImportVyletu = new TFImportVyletu(hlavni.get());
+        FDenik = new TFDenik(hlavni.get());
         hlavni->PripojDialogy();
         PripojOknaGps(*hlavni);
         if (poVytvoreni)
