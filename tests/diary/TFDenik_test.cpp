@@ -17,6 +17,7 @@
 #include "diary/OknaDeniku.h"
 #include "diary/PodporaDeniku.h"
 #include "diary/TDenik.h"
+#include "export/ui/TFExportHtml.h"
 #include "language/TZpravy.h"
 #include "language/ui/StavFormularu.h"
 #include "model/Formaty.h"
@@ -524,4 +525,83 @@ TEST_F(TFDenikTest, APlannedRouteGoesIntoTheDiaryAndItsRouteOpensWithItsRegions)
     ASSERT_TRUE(otevrena && otevrenaTrasa);
     EXPECT_EQ(otevrena->Soubor, "901");
     EXPECT_EQ(otevrenaTrasa->PocetUzlu(), trasa.PocetUzlu());
+}
+
+TEST_F(TFDenikTest, NaObrazovceTheAddTripsDialogsListAndItsButtons)
+{
+    const QStringList soubory{QString::fromStdString(slozka_ + "jaro/Ranní okruh po Drahanské vrchovině.gpx"),
+                              QString::fromStdString(slozka_ + "b.t")};
+    naOkne("FImportVyletu_1", [&](QWidget* i) {
+        const auto tlacitko = [i](const char* j) { return prvek<QPushButton>(i, j)->isEnabled(); };
+        EXPECT_FALSE(tlacitko("BOK"));
+        EXPECT_FALSE(tlacitko("BOdstranitVse"));
+        FImportVyletu->PridejSoubory(soubory);
+        auto* s = prvek<QTreeWidget>(i, "LVSoubory");
+        EXPECT_TRUE(tlacitko("BOK"));
+        EXPECT_FALSE(tlacitko("BOdstranit"));
+        popiskyCele(i);
+        saveScreenshot(i, "FImportVyletu");
+        s->topLevelItem(1)->setSelected(true);
+        QTest::keyClick(s, Qt::Key_Delete);
+        EXPECT_EQ(s->topLevelItemCount(), 1);
+        EXPECT_TRUE(tlacitko("BOK"));
+        EXPECT_FALSE(tlacitko("BOdstranit"));
+        klik(i, "BOdstranitVse");
+        EXPECT_FALSE(tlacitko("BOK"));
+        EXPECT_FALSE(tlacitko("BOdstranitVse"));
+        FImportVyletu->PridejSoubory(soubory);
+        klik(i, "BStorno");
+    });
+    EXPECT_FALSE(FImportVyletu->Zobraz(&nazvy_));
+    // Each opening starts with an empty list.
+    naOkne("FImportVyletu_1", [&](QWidget* i) {
+        EXPECT_EQ(prvek<QTreeWidget>(i, "LVSoubory")->topLevelItemCount(), 0);
+        klik(i, "BStorno");
+    });
+    EXPECT_FALSE(FImportVyletu->Zobraz(&nazvy_));
+}
+
+TEST_F(TFDenikTest, CommandsOfOtherWindowsAreOfferedOnlyWhenTheyExist)
+{
+    nastaveni_->AdresaDeniku = "https://denik.example.org/";
+    OpenedUrls otevrene;
+    bool statistika = false;
+    zobraz([&](QWidget* d) {
+        EXPECT_TRUE(akce(d, "MNastaveni")->isEnabled());
+        EXPECT_FALSE(akce(d, "MExportHtml")->isEnabled());
+        for (const char* j : {"MStatistika", "BStatistika", "MSouhrn", "MExportOnLine", "BExportOnLine"})
+            EXPECT_FALSE(akce(d, j)->isEnabled()) << j;
+        EXPECT_FALSE(prvek<QMenu>(d, "MImport")->menuAction()->isVisible());
+        akce(d, "MOnLineDenik")->trigger();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    ASSERT_EQ(otevrene.urls.size(), 1);
+    EXPECT_EQ(otevrene.urls.first(), QUrl("https://denik.example.org/"));
+
+    // The charts' window fills its entry.
+    okno_->ZobrazStatistiku = [&](TDenik& d, const TNazvyKonstant&) { statistika = &d == &okno_->Denik(); };
+    nastaveni_->AdresaDeniku.clear();
+    zobraz([&](QWidget* d) {
+        EXPECT_FALSE(akce(d, "MOnLineDenik")->isEnabled());
+        ASSERT_TRUE(akce(d, "BStatistika")->isEnabled());
+        akce(d, "BStatistika")->trigger();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    EXPECT_TRUE(statistika);
+
+    // The web site of the whole diary, when its dialog exists.
+    TFExportHtml web;
+    FExportHtml = &web;
+    bool otevreno = false;
+    zobraz([&](QWidget* d) {
+        ASSERT_TRUE(akce(d, "MExportHtml")->isEnabled());
+        naOkne("FExportHtml_1", [&](QWidget* w) {
+            otevreno = true;
+            QMetaObject::invokeMethod(w, "reject");
+        });
+        akce(d, "MExportHtml")->trigger();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    FExportHtml = nullptr;
+    EXPECT_TRUE(otevreno);
 }

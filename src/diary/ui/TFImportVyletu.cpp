@@ -85,8 +85,12 @@ TSpolecneUdaje TFImportVyletu::Udaje() const
 
 void TFImportVyletu::PridejSoubory(const QStringList& soubory)
 {
-    for (const QString& s : soubory)
-        ui_->LVSoubory->addTopLevelItem(new QTreeWidgetItem(QStringList{s}));
+    for (const QString& s : soubory) {
+        // A long path shows its file's name; the whole path is its tip.
+        auto* r = new QTreeWidgetItem(QStringList{s});
+        r->setToolTip(0, s);
+        ui_->LVSoubory->addTopLevelItem(r);
+    }
     povolTlacitka();
 }
 
