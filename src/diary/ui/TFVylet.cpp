@@ -198,6 +198,8 @@ bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const
     ui_->DTDatum->setFocus();
     if (!soubor.empty())
         NactiTrasu(soubor);
+    // The lists now hold the language's names: room for the longest.
+    resize(size().expandedTo(layout()->sizeHint()));
     exec();
     ui_->Progress->setValue(0);
     return prijato_;
