@@ -87,13 +87,17 @@ inline QStringList sloupec(const QTreeWidget* s, int i)
 // text.
 inline void popiskyCele(const QWidget* okno)
 {
-    for (const QComboBox* c : okno->findChildren<QComboBox*>())
-        if (c->isVisible())
+    for (const QComboBox* c : okno->findChildren<QComboBox*>()) {
+        if (c->isVisible()) {
             EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
-    for (const QLabel* l : okno->findChildren<QLabel*>())
-        if (l->isVisible() && !l->text().isEmpty() && l->pixmap().isNull())
+        }
+    }
+    for (const QLabel* l : okno->findChildren<QLabel*>()) {
+        if (l->isVisible() && !l->text().isEmpty() && l->pixmap().isNull()) {
             EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text().remove('&')))
                 << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\"";
+        }
+    }
 }
 
 class OknaDeniku : public ::testing::Test {

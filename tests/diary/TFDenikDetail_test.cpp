@@ -31,28 +31,21 @@ protected:
             TVylet& t = *v;
             const std::string soubor = t.Soubor;
             d.PridejVylet(std::move(v));
-            if (!soubor.empty())
+            if (!soubor.empty()) {
                 EXPECT_EQ(ZmenStopuVyletu(d, t, TZdrojStopy::Soubor, -1, -1, soubor, mapy_, &stat_),
                           TZmenaStopy::Zmenena);
+            }
         }
-        okno_->NazevDeniku.clear();
-        naOkne("FDenik_1", [this, akce](QWidget* o) {
-            // The list as a read diary shows it.
-            QMetaObject::invokeMethod(o, [] {}, Qt::DirectConnection);
+        // Saved and read back, as the window lists a diary it opens.
+        const std::string cesta = slozka_ + "detail.dnz";
+        ASSERT_TRUE(d.UlozJako(cesta));
+        okno_->NazevDeniku = cesta;
+        ASSERT_TRUE(okno_->NactiDenik());
+        naOkne("FDenik_1", [akce](QWidget* o) {
             akce(o);
             QMetaObject::invokeMethod(o, "reject");
         });
-        znovuNaplnit();
         okno_->Zobraz(&stat_, {}, &nazvy_);
-    }
-
-    void znovuNaplnit()
-    {
-        // Saved and read back, so the list holds every trip.
-        const std::string cesta = slozka_ + "detail.dnz";
-        ASSERT_TRUE(okno_->Denik().UlozJako(cesta));
-        okno_->NazevDeniku = cesta;
-        ASSERT_TRUE(okno_->NactiDenik());
     }
 
     void vyber(QWidget* o, int radek)

@@ -36,6 +36,15 @@ protected:
         return FVylet->Zobraz(&denik_, 0, &stat_, &v, soubor, &nazvy_);
     }
 
+    // A trip of the diary with a GPX track stored as its entry; the file's path.
+    std::string ulozenaStopa(TVylet& v, int id, const std::string& jmeno)
+    {
+        v.ID = id;
+        const std::string gpx = soubor(jmeno, gpxJizda(10, {300, 320}));
+        EXPECT_EQ(ZmenStopuVyletu(denik_, v, TZdrojStopy::Soubor, -1, -1, gpx, mapy_, &stat_), TZmenaStopy::Zmenena);
+        return gpx;
+    }
+
     TDenik denik_{"vylet-editor.dnz"};
 };
 
@@ -111,11 +120,9 @@ TEST_F(TFVyletTest, AGpxTrackFillsDateTimesDistanceAndSpeeds)
 
 TEST_F(TFVyletTest, OkChecksEverythingFirstAndTheDialogStays)
 {
-    const std::string gpx = soubor("stara.gpx", gpxJizda(10, {300, 320}));
     TVylet v;
-    v.ID = 2;
     v.Nazev = "Původní";
-    ASSERT_EQ(ZmenStopuVyletu(denik_, v, TZdrojStopy::Soubor, -1, -1, gpx, mapy_, &stat_), TZmenaStopy::Zmenena);
+    const std::string gpx = ulozenaStopa(v, 2, "stara.gpx");
     const std::string cizi = soubor("poznamky.txt", "nic");
     const auto& z = Zpravy().FVylet;
     struct Pripad {
@@ -166,11 +173,9 @@ TEST_F(TFVyletTest, OkChecksEverythingFirstAndTheDialogStays)
 
 TEST_F(TFVyletTest, StoredTrackKeptOrDroppedAndAMapRouteChosen)
 {
-    const std::string gpx = soubor("ulozena.gpx", gpxJizda(10, {300, 320}));
     TVylet v;
-    v.ID = 3;
     v.Nazev = "Okruh";
-    ASSERT_EQ(ZmenStopuVyletu(denik_, v, TZdrojStopy::Soubor, -1, -1, gpx, mapy_, &stat_), TZmenaStopy::Zmenena);
+    ulozenaStopa(v, 3, "ulozena.gpx");
 
     // Its stored track is offered and kept.
     ASSERT_TRUE(uprav(v, {}, [](QWidget* e) {
