@@ -308,3 +308,32 @@ TEST_F(TFDenikDetail, NaObrazovceADiaryOfAFewDozenTrips)
         saveScreenshot(o, "FDenik");
     });
 }
+
+TEST_F(TFDenikDetail, AnotherDiaryOrANewOneLetsTheShownTripAndItsRouteGo)
+{
+    auto v = vylet(0, "Okruh");
+    v->Soubor = soubor("predtim.gpx", gpxJizda(15, {300, 320, 310}));
+    std::vector<std::unique_ptr<TVylet>> vylety;
+    vylety.push_back(std::move(v));
+    TDenik jiny("detail-jiny.dnz");
+    jiny.PridejVylet(vylet(0, "Jiný"));
+    const std::string jinaCesta = slozka_ + "jiny.dnz";
+    ASSERT_TRUE(jiny.UlozJako(jinaCesta));
+    zobraz(std::move(vylety), [&](QWidget* o) {
+        vyber(o, 0);
+        ASSERT_TRUE(okno_->TrasaVyletu());
+        odpovezSouborem("OD", QString::fromStdString(jinaCesta));
+        akce(o, "MOtevrit")->trigger();
+        EXPECT_EQ(okno_->NazevDeniku, jinaCesta);
+        EXPECT_FALSE(okno_->TrasaVyletu());
+        EXPECT_FALSE(okno_->ZobrazenyVylet());
+        // A resize draws the profile of nothing.
+        o->resize(o->size() + QSize(40, 40));
+        QApplication::processEvents();
+        vyber(o, 0);
+        akce(o, "MNovy")->trigger();
+        EXPECT_FALSE(okno_->ZobrazenyVylet());
+        o->resize(o->size() - QSize(40, 40));
+        QApplication::processEvents();
+    });
+}

@@ -507,8 +507,7 @@ bool TFDenik::NactiDenik()
     // An old diary has no archive of its own: it can only be saved anew.
     if (pripona == ".dnk")
         NazevDeniku.clear();
-    VymazDetail();
-    skryjPopisky();
+    zapomenVylet();
     naplnSeznam();
     nastavTitulek();
     ui_->BUlozit->setEnabled(false);
@@ -540,10 +539,8 @@ void TFDenik::NovyDenik()
 {
     if (!NabidniUlozeniDeniku())
         return;
-    VymazDetail();
-    skryjPopisky();
+    zapomenVylet();
     ui_->LVVylety->clear();
-    zobrazenyVylet_ = nullptr;
     // The old diary goes first: the new one takes its working archive's path.
     denik_.reset();
     denik_ = std::make_unique<TDenik>(PracovniArchivDeniku);
@@ -655,9 +652,7 @@ void TFDenik::SmazVylet()
         bl::AnswerYes)
         return;
     QTreeWidgetItem* r = ui_->LVVylety->selectedItems().first();
-    VymazDetail();
-    skryjPopisky();
-    zobrazenyVylet_ = nullptr;
+    zapomenVylet();
     {
         const QSignalBlocker ticho(ui_->LVVylety);
         delete r;

@@ -132,6 +132,9 @@ private:
     void zobrazPopisky(const TVylet& v);
     void skryjPopisky();
     void VymazDetail();
+    // The detail view lets the shown trip and its route go (before the
+    // trip or the diary does).
+    void zapomenVylet();
     void VykresliProfil(int podil);
     void naplnItinerar(const struct TTabulka& itinerar, const struct TTabulka& statistika);
     void zmenaZalozky(int zalozka);

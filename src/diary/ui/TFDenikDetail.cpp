@@ -127,9 +127,7 @@ void TFDenik::LVVyletySelectItem(bool odEditoru)
     if (!v) {
         ui_->MExportOnLine->setEnabled(false);
         ui_->BExportOnLine->setEnabled(false);
-        skryjPopisky();
-        VymazDetail();
-        zobrazenyVylet_ = nullptr;
+        zapomenVylet();
         return;
     }
     const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy;
@@ -223,6 +221,18 @@ void TFDenik::VymazDetail()
     ui_->IProfil->resize(10, 10);
     ui_->LVItinerar->clear();
     ui_->LVStatistika->clear();
+}
+
+void TFDenik::zapomenVylet()
+{
+    skryjPopisky();
+    VymazDetail();
+    trasaVyletu_.reset();
+    oblastVyletu_.reset();
+    souborVyletu_.clear();
+    zobrazenyVylet_ = nullptr;
+    for (QAction* a : {ui_->MOtevritTrasu, ui_->BOtevritTrasu, ui_->Otevrittrasu1})
+        a->setEnabled(false);
 }
 
 void TFDenik::ZobrazTrasuVyletu(const TVylet& vylet, bool spojitOblasti, bl::ProgressSink* postup)
