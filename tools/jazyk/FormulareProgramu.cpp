@@ -6,6 +6,9 @@
 #include "diary/ui/TFSouhrnDeniku.h"
 #include "diary/ui/TFStatistika.h"
 #include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -56,6 +59,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFZprava>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
+    formulare.push_back(std::make_unique<TFVylet>());
+    formulare.push_back(std::make_unique<TFImportVyletu>());
+    formulare.push_back(std::make_unique<TFDenik>());
     formulare.push_back(std::make_unique<TFViceCest>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());

@@ -10,6 +10,9 @@
 #include "diary/ui/TFSouhrnDeniku.h"
 #include "diary/ui/TFStatistika.h"
 #include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -99,6 +102,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
+        FVylet = new TFVylet(hlavni.get());
+        FImportVyletu = new TFImportVyletu(hlavni.get());
+        FDenik = new TFDenik(hlavni.get());
         FStatistika = new TFStatistika(hlavni.get());
         FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
         FZaznam = new TFZaznam(hlavni.get());
