@@ -28,6 +28,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -72,6 +73,7 @@ struct OknoSDialogy {
         FExportGPX = new TFExportGPX(o);
         FVysvetlivky = new TFVysvetlivky(o);
         FAktualizace = new TFAktualizace(o);
+        VytvorOknaExportu(*o, nullptr);
         o->PripojDialogy();
     }
     // Map 901 with its first saved route, opened from a ".t" file.
@@ -166,10 +168,16 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
         {"BOtevritReg", "FTrasa", {}},
         {"MUlozitReg", "FTrasa", {}},
         {"MVlastnostiTrasy", "FDetailTrasy_1", {}},
-        {"MTiskProfilu", "QPrintDialog", {}},
-        {"MTiskItinerare", "QPrintDialog", {}},
-        {"MTiskMapy", "QPrintDialog", {}},
-        {"MTiskStatistiky", "QPrintDialog", {}},
+        {"MTiskProfilu", "FTisk_1", {}},
+        {"MTiskItinerare", "FTiskItinerare_1", {}},
+        {"MTiskMapy", "FTisk_1", {}},
+        {"MTiskStatistiky", "FTisk_1", {}},
+        {"MExportObrazku", "FExportObr_1", "TSProfil"},
+        {"MExportHtml", "FExportHtml_1", {}},
+        {"MExportXml", "FExport_1", {}},
+        {"MUlozitOnLine", "FExport_1", {}},
+        {"MOdeslatTrasu", "FEmail_2", "TSOdeslani"},
+        {"MHromadnyExport", "FHromadnyExport_1", {}},
         {"MExportOzi", "SD", {}},
         {"MJazyk", "SDJazyk", {}},
         {"MAktualizace", "FAktualizace_1", {}},
@@ -192,7 +200,8 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
     }
     for (QMenu* m : {prvek<QMenu>(*d, "MTisk"), prvek<QMenu>(*d, "MUlozitTrasuJako"), prvek<QMenu>(*d, "MOtevritTrasu")})
         EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
-    for (const char* j : {"MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MOtevritSoub"})
+    // The route files' commands come with the GPS windows, which are not here.
+    for (const char* j : {"MUlozitSoub", "MExportCSV", "MOtevritSoub"})
         EXPECT_FALSE(d->Polozka(j)->isEnabled()) << j;
     // The map server is not set: the update dialog says so, and nothing else
     // spoke.
@@ -334,8 +343,9 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
     EXPECT_FALSE(d->Polozka("MUlozitTrasu")->isEnabled());
 }
 
-// The print commands print on the printer the print dialog kept: to a PDF
-// file here, whose pages pdftotext reads back with the route's title.
+// The print commands print on the program's printer after their print
+// dialog's "Tisk": to a PDF file here, whose pages pdftotext reads back with
+// the route's title.
 TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
@@ -347,7 +357,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setOutputFileName(pdf);
         t.setPageOrientation(QPageLayout::Landscape);
-        whenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        whenModal([](QWidget* w) { child<QPushButton>(w, "BOK")->click(); });
         d->Polozka(prikaz)->trigger();
         ASSERT_TRUE(QFile::exists(pdf)) << prikaz;
         const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});

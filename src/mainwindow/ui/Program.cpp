@@ -9,6 +9,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
@@ -16,6 +17,7 @@
 #include "mainwindow/ui/TForm1.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Konstanty.h"
+#include "platform/CredentialStore.h"
 #include "platform/MessageService.h"
 #include "regions/ui/TFAktualizace.h"
 #include "regions/ui/TFOblast.h"
@@ -67,6 +69,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     QApplication::setApplicationDisplayName(QApplication::applicationName());
     QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
     std::unique_ptr<TFNast> nastaveni;
+    // The accounts of the e-mail and the on-line diary; outlives the dialogs
+    // that use it.
+    std::unique_ptr<bl::CredentialStore> klicenka;
     std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> hlavni;
     try {
@@ -74,6 +79,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         nastaveni->Nacti();
         FNast = nastaveni.get();
         PripojTFZpravu();
+        klicenka = std::make_unique<bl::CredentialStore>();
         // The open state lives below every window and outlives them.
         stav = std::make_unique<TStavProgramu>(*nastaveni);
         // The forms in the program's creation order; the main window owns
@@ -94,12 +100,18 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
-        hlavni->PripojDialogy();
+        // The GPS windows, then the export windows, whose dialogs the track
+        // window uses too.
         PripojOknaGps(*hlavni);
+        VytvorOknaExportu(*hlavni, klicenka.get());
+        hlavni->PripojDialogy();
+        PripojOknaExportu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
         aplikace.exec();
+        // An account typed just before the end still reaches the keyring.
+        klicenka->waitUntilIdle(5000);
     } catch (const std::exception& e) {
         zobrazChybu(e.what());
     } catch (...) {
@@ -108,6 +120,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     // Every form clears its own global as it goes.
     hlavni.reset();
     stav.reset();
+    klicenka.reset();
     FNast = nullptr;
     return 0;
 }
