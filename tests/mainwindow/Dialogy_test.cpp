@@ -25,6 +25,13 @@
 #include <QListWidget>
 #include <QCheckBox>
 
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFExportObr.h"
+#include "export/ui/TFHromadnyExport.h"
+#include "export/ui/TFHtml.h"
+#include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
@@ -133,14 +140,6 @@ int pixeluBarvy(const QImage& obraz, QRgb barva)
             n += (r[x] & 0xFFFFFF) == (barva & 0xFFFFFF);
     }
     return n;
-}
-
-QString spustProgram(const QString& program, const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(program, argumenty);
-    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -623,6 +622,67 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     EXPECT_EQ(s.readInt("FNastTras", "LehkaVzdalenost", 0), 60);
     EXPECT_FALSE(s.readBool("FAktualizace", "NacistUpravy", true));
     EXPECT_EQ(s.readInt("FExportGPX", "CoExportovat1", 1), 0);
+}
+
+// The export dialogs' sections go the same way: each key is read into its
+// dialog at start and what the dialog holds at close is written.
+TEST(DialogyHlavnihoOkna, ExportDialogStateIsRestoredAndWritten)
+{
+    struct Sekce {
+        const char* sekce;
+        const char* klic;
+        std::string ulozeno;                 // in the file at start
+        std::function<std::string()> cteni;  // what the dialog shows of it
+        std::string nacteno;
+        std::function<void()> zmena;
+        std::string zapsano;  // in the file after the close
+    };
+    const auto pole = [](QWidget* dialog, const char* jmeno) { return child<QLineEdit>(dialog, jmeno); };
+    const Sekce sekce[] = {
+        {"FHtml", "SirkaPlochy", "900", [] { return std::to_string(FHtml->Vzhled().SirkaPlochy); }, "900",
+         [] {
+             TVzhledStranky v = FHtml->Vzhled();
+             v.SirkaPlochy = 1000;
+             FHtml->NastavVzhled(v);
+         },
+         "1000"},
+        {"FExportHtml", "PoradiOddilu", "543210", [] { return FExportHtml->Volby().PoradiOddilu; }, "543210",
+         [] {
+             TVolbyStranky v = FExportHtml->Volby();
+             v.PoradiOddilu = "012345";
+             FExportHtml->NastavVolby(v);
+         },
+         "012345"},
+        {"FExportObr", "KompreseJpg", "55", [] { return std::to_string(FExportObr->Volby().Kvalita); }, "55",
+         [] {
+             TVolbyObrazku v = FExportObr->Volby();
+             v.Kvalita = 66;
+             FExportObr->NastavVolby(v);
+         },
+         "66"},
+        {"FHromadnyExport", "Vystup", "/obrazky/",
+         [&] { return pole(FHromadnyExport, "EVystup")->text().toStdString(); }, "/obrazky/",
+         [&] { pole(FHromadnyExport, "EVystup")->setText("/jinam/"); }, "/jinam/"},
+        {"FTiskItinerare", "Sloupce", "1100000000",
+         [] { return std::string(FTiskItinerare->Sloupce[1] ? "1" : "0") + (FTiskItinerare->Sloupce[2] ? "1" : "0"); },
+         "10", [] { FTiskItinerare->Sloupce[2] = true; }, "1110000000"},
+        {"FExport", "AdresarUlozeni", "/xml/", [] { return FExport->AdresarUlozeni.toStdString(); }, "/xml/",
+         [] { FExport->AdresarUlozeni = "/jine-xml/"; }, "/jine-xml/"},
+        {"FEmail", "Server", "smtp.example.org", [&] { return pole(FEmail, "EServer")->text().toStdString(); },
+         "smtp.example.org", [&] { pole(FEmail, "EServer")->setText("posta.example.org"); }, "posta.example.org"},
+    };
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        for (const Sekce& k : sekce)
+            s.writeString(k.sekce, k.klic, k.ulozeno);
+    });
+    d.h.Zobraz();
+    for (const Sekce& k : sekce) {
+        EXPECT_EQ(k.cteni(), k.nacteno) << k.sekce;
+        k.zmena();
+    }
+    EXPECT_TRUE(d->close());
+    for (const Sekce& k : sekce)
+        EXPECT_EQ(bl::settingsStore().readString(k.sekce, k.klic, ""), k.zapsano) << k.sekce;
 }
 
 // Pictures: the main window with the settings dialog open over it.
