@@ -74,21 +74,6 @@ struct SExporty : ::testing::Test {
     std::string NazevTrasy() const { return ::NazevTrasy(*h.stav->Trasa(), h.stav->SouborTrasy); }
 };
 
-// Answers the next modal file dialog over `nad` with that path.
-void odpovezSouborem(const char* jmeno, const QString& cesta, QWidget* nad)
-{
-    whenModal(
-        [jmeno, cesta](QWidget* d) {
-            auto* fd = qobject_cast<QFileDialog*>(d);
-            ASSERT_TRUE(fd);
-            EXPECT_EQ(fd->objectName(), jmeno);
-            fd->setOption(QFileDialog::DontConfirmOverwrite);
-            fd->findChild<QLineEdit*>("fileNameEdit")->setText(cesta);
-            QMetaObject::invokeMethod(fd, "accept");
-        },
-        nad);
-}
-
 // The system's print dialog over `nad` sends the printouts into that PDF file.
 void tiskDoSouboru(const QString& pdf, QWidget* nad)
 {

@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 
 #include "platform/IniStore.h"
@@ -32,6 +34,20 @@ QString spustProgram(const QString& program, const QStringList& argumenty)
     p.start(program, argumenty);
     EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* krome)
+{
+    naDialogu(
+        [jmeno, soubor](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            ASSERT_TRUE(fd);
+            EXPECT_EQ(fd->objectName(), jmeno);
+            fd->setOption(QFileDialog::DontConfirmOverwrite);
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
+            QMetaObject::invokeMethod(fd, "accept");
+        },
+        krome);
 }
 
 std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy)

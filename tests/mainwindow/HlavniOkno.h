@@ -49,6 +49,10 @@ QTimer* casovac(TForm1& okno, const char* jmeno);
 // Runs a program (pdftotext, pdftoppm) to its end; its standard output.
 QString spustProgram(const QString& program, const QStringList& argumenty);
 
+// Answers the next modal file dialog (other than `krome`, the dialog that
+// opens it) with a typed path; the dialog has that object name.
+void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* krome = nullptr);
+
 struct HlavniOkno {
     std::string slozka;
     std::unique_ptr<TFNast> nastaveni;
