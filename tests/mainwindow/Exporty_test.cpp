@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "diary/CasDeniku.h"
+#include "diary/TDenik.h"
+#include "diary/TVylet.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -419,4 +423,43 @@ TEST_F(SExporty, TheRouteIsUploadedToTheOnLineDiary)
     EXPECT_EQ(server.requestCount(), 1);
     EXPECT_NE(telo.find("filename=\"vylet.zip\""), std::string::npos);
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Uloženo"});
+}
+
+// The diary window's entries: the web export in its diary mode writes the
+// site, and the export dialog takes one trip in its on-line diary mode.
+TEST_F(SExporty, TheDiarysEntriesOpenTheirDialogsInTheDiaryModes)
+{
+    SeTrasou();
+    TDenik denik((freshDir("denik") + "/web.dnz").toStdString());
+    auto v = std::make_unique<TVylet>(denik::DenData({3, 5, 2019}));
+    v->ID = denik.NoveId();
+    v->Nazev = "Ranní okruh";
+    const TVylet& vylet = *v;
+    denik.PridejVylet(std::move(v));
+
+    const QString index = freshDir("web_deniku") + "/denik.htm";
+    bool sekceDeniku = false;
+    whenModal([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "FExportHtml_1");
+        sekceDeniku = child<QWidget>(d, "GBDenik")->isVisible();
+        odpovezSouborem("SD", index, d);
+        child<QPushButton>(d, "BExport")->click();
+    });
+    bl::ScopedMessageRecorder zpravy;
+    EXPECT_TRUE(ExportovatDenikDoWebu(h->Stav(), denik, "Můj deník"));
+    EXPECT_TRUE(sekceDeniku);
+    ASSERT_TRUE(QFile::exists(index));
+    EXPECT_TRUE(QFile::exists(QFileInfo(index).absolutePath() + "/denik/2019.htm"));
+
+    bool bezZadaniVyletu = false;
+    QString nazev;
+    whenModal([&](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "FExport_1");
+        nazev = child<QLineEdit>(d, "ENazevVyletu")->text();
+        bezZadaniVyletu = !child<QWidget>(d, "PVylet")->isVisible() && child<QWidget>(d, "POnLineDenik")->isVisible();
+        child<QPushButton>(d, "BStorno")->click();
+    });
+    EXPECT_FALSE(ExportovatVyletOnLine(h->Stav(), vylet, h->Stav().Trasa(), h->Stav().Oblast()));
+    EXPECT_EQ(nazev, "Ranní okruh");
+    EXPECT_TRUE(bezZadaniVyletu) << "the trip is given: its fields are not asked for";
 }

@@ -58,8 +58,9 @@ public:
     // waypoints and the vocabulary. Afterwards `smazanBod` tells that
     // points were deleted from the track, `vytvorenaMista` that places and
     // paths were added to the region (journalled), `zmenenoNastaveni` that
-    // settings were changed through a print dialog; the last is returned as
-    // well. The window keeps no reference to the track afterwards.
+    // settings were changed through a print or picture dialog; the last is
+    // returned as well. The window keeps no reference to the track
+    // afterwards.
     bool Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikony, bool administrace, bool& smazanBod,
                 bool& vytvorenaMista, bool& zmenenoNastaveni);
 
