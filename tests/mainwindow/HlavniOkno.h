@@ -46,6 +46,9 @@ T* prvek(TForm1& okno, const char* jmeno)
 // A timer of the main window by its object name ("TMapaClick").
 QTimer* casovac(TForm1& okno, const char* jmeno);
 
+// Runs a program (pdftotext, pdftoppm) to its end; its standard output.
+QString spustProgram(const QString& program, const QStringList& argumenty);
+
 struct HlavniOkno {
     std::string slozka;
     std::unique_ptr<TFNast> nastaveni;
