@@ -98,7 +98,7 @@ public:
     std::function<void(TDenik& denik)> ZobrazSouhrn;
     // The on-line diary export of the selected trip: its route over its
     // joined regions.
-    std::function<void(const TVylet& vylet, const TTrasa& trasa, TOblast* oblast)> ExportujOnLine;
+    std::function<void(const TVylet& vylet, TTrasa& trasa, TOblast* oblast)> ExportujOnLine;
 
     // --- the list's order and the saved state ------------------------------------
     int RaditSloupec = 0;

@@ -104,7 +104,7 @@ constexpr TIkona Ikony[] = {
 // with their names and captions and stay disabled.
 constexpr const char* BezOkna[] = {
     "MRezimUprav", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
-    "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
+    "GPSsouboru1", "Geocache1", "MHromadnyExport", "MOnLineDenik", "MServis", "BServis",
     "MFotogalerie", "MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MExportXml",
 };
 
