@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "diary/TDenik.h"
+#include "diary/TServis.h"
 #include "diary/TVylet.h"
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
@@ -153,4 +155,51 @@ TEST_F(SDenikem, ADiaryGivenToTheProgramOpensInTheDiaryWindowAndItsNameIsKept)
     ini.writeString("FDenik", "AdresarOtevreni", "/tmp");
     h->Stav().NactiStavOken(ini);
     EXPECT_EQ(FDenik->AdresarOtevreni, "/tmp");
+}
+
+TEST_F(SDenikem, ClosingWithAnUnsavedServiceLogOrDiaryAsksAndCancelKeepsTheProgram)
+{
+    h.Zobraz();
+    h.DokonciUvod();
+    // A service record added and a trip added, neither saved.
+    whenModal([](QWidget* d) {
+        ASSERT_EQ(d->objectName(), "FZaznam_1");
+        prvek<QComboBox>(d, "CKolo")->setEditText("Trek");
+        prvek<QLineEdit>(d, "ECena")->setText("450");
+        prvek<QPushButton>(d, "BOK")->click();
+    });
+    FServis->PridejZaznam();
+    ASSERT_TRUE(FServis->Zmeneno());
+    naOkne("FVylet_1", [](QWidget* e) {
+        prvek<QLineEdit>(e, "ENazev")->setText("Ranní okruh");
+        prvek<QLineEdit>(e, "EDelka")->setText("30");
+        prvek<QPushButton>(e, "BOK")->click();
+    });
+    ASSERT_TRUE(FDenik->PridejVylet({}));
+    zpravy.clear();
+
+    const std::string servis = Zpravy().FServis.UlozitServis;
+    const std::string denik = Zpravy().FDenik.UlozitDenik;
+    struct Pripad {
+        std::vector<int> odpovedi;
+        std::vector<std::string> otazky;
+        bool zavreno;
+    };
+    const Pripad pripady[] = {
+        {{bl::AnswerCancel}, {servis}, false},
+        {{bl::AnswerNo, bl::AnswerCancel}, {servis, denik}, false},
+        {{bl::AnswerNo, bl::AnswerNo}, {servis, denik}, true},
+    };
+    for (const Pripad& p : pripady) {
+        zpravy.clear();
+        for (int o : p.odpovedi)
+            zpravy.queueAnswer(o);
+        EXPECT_EQ(h->close(), p.zavreno) << p.odpovedi.size();
+        EXPECT_EQ(zpravy.texts(), p.otazky) << p.odpovedi.size();
+        EXPECT_EQ(h->isVisible(), !p.zavreno) << p.odpovedi.size();
+        if (!p.zavreno) {
+            EXPECT_TRUE(FServis->Zmeneno());
+            EXPECT_EQ(FDenik->Denik().PocetVyletu(), 1);
+        }
+    }
 }

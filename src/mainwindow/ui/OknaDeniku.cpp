@@ -78,6 +78,7 @@ void PripojOknaDeniku(TForm1& f)
                          [vlozit](TTrasa* trasa) { vlozit->setEnabled(trasa != nullptr); });
         s.Vstupy.OtevriDenik = [&f](const std::string& soubor) { OtevriDenik(f, soubor); };
         s.Vstupy.DenikViditelny = [] { return FDenik && FDenik->isVisible(); };
+        s.Vstupy.NabidniUlozeniDeniku = [] { return !FDenik || FDenik->NabidniUlozeniDeniku(); };
 
         if (FStatistika)
             FDenik->ZobrazStatistiku = [](TDenik& denik, const TNazvyKonstant& nazvy) {

@@ -691,6 +691,11 @@ bool TForm1::FormCloseQuery()
     // The geocache window asks about its unsaved list.
     if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
         return false;
+    const TVstupyOken& v = stav_.Vstupy;
+    if (v.NabidniUlozeniServisu && !v.NabidniUlozeniServisu())
+        return false;
+    if (v.NabidniUlozeniDeniku && !v.NabidniUlozeniDeniku())
+        return false;
     return true;
 }
 
