@@ -25,6 +25,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaDeniku.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaServisu.h"
 #include "model/Slozky.h"
 #include "platform/IniStore.h"
@@ -40,8 +41,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The diary's and the service log's windows as the program entry makes
-// them, bound to the main window.
+// The diary's, the service log's and the export windows as the program
+// entry makes them, bound to the main window.
 struct SDenikem : ::testing::Test {
     HlavniOkno h{{"901", "902"}};
     bl::ScopedMessageRecorder zpravy;
@@ -55,6 +56,7 @@ struct SDenikem : ::testing::Test {
         FSouhrnDeniku = new TFSouhrnDeniku(h.okno.get());
         FZaznam = new TFZaznam(h.okno.get());
         FServis = new TFServis(h.okno.get());
+        VytvorOknaExportu(*h, nullptr);
         PripojOknaDeniku(*h);
         PripojOknaServisu(*h);
     }
@@ -122,6 +124,39 @@ TEST_F(SDenikemNaObrazovce, APlannedRouteGoesIntoTheDiaryAndItsTripOpensInTheMai
     EXPECT_TRUE(h->Stav().SouborTrasy.empty());
     EXPECT_EQ(h->windowTitle().indexOf("temp_prohlizet"), -1) << h->windowTitle().toStdString();
     EXPECT_TRUE(vlozit->isEnabled());
+}
+
+TEST_F(SDenikem, TheDiarysChartsSummaryWebSiteAndUploadOpenTheirWindows)
+{
+    h.Zobraz(q(TrasaVzoroveMapy(h.slozka, "vylet.t")));
+    ASSERT_TRUE(h->Stav().Trasa());
+    naOkne("FVylet_1", [](QWidget* e) { prvek<QPushButton>(e, "BOK")->click(); });
+    naOkne("FDenik_1", [&](QWidget* d) {
+        const struct {
+            const char* prikaz;
+            QString okno;
+        } prikazy[] = {
+            {"BStatistika", "FStatistika_1"},
+            {"MSouhrn", "FSouhrnDeniku_1"},
+            {"MExportHtml", "FExportHtml_1"},
+            {"BExportOnLine", "FExport_1"},
+        };
+        for (const auto& p : prikazy) {
+            QAction* a = prvek<QAction>(d, p.prikaz);
+            ASSERT_TRUE(a->isEnabled()) << p.prikaz;
+            QString otevreno;
+            naOkne(p.okno, [&otevreno](QWidget* w) {
+                otevreno = w->objectName();
+                QMetaObject::invokeMethod(w, "reject");
+            });
+            a->trigger();
+            EXPECT_EQ(otevreno, p.okno) << p.prikaz;
+        }
+        zpravy.queueAnswer(bl::AnswerNo);
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    h->Polozka("MTrasaDoDeniku")->trigger();
+    EXPECT_FALSE(FDenik->isVisible());
 }
 
 TEST_F(SDenikem, ADiaryGivenToTheProgramOpensInTheDiaryWindowAndItsNameIsKept)
