@@ -90,6 +90,10 @@ TEST_F(SDenikemNaObrazovce, APlannedRouteGoesIntoTheDiaryAndItsTripOpensInTheMai
         prvek<QPushButton>(e, "BOK")->click();
     });
     naOkne("FDenik_1", [&](QWidget* d) {
+        // A first run keeps the designed size on this monitor...
+        EXPECT_EQ(d->size(), QSize(1025, 604) * d->logicalDpiY() / 96);
+        // ...with the profile's designed share of it.
+        EXPECT_GE(prvek<QWidget>(d, "SBProfil")->height(), 100 * d->logicalDpiY() / 96);
         ASSERT_EQ(vylety(d)->topLevelItemCount(), 1);
         EXPECT_EQ(vylety(d)->topLevelItem(0)->text(1), "Okolo Blanska");
         EXPECT_TRUE(h->Stav().Vstupy.DenikViditelny());

@@ -156,6 +156,9 @@ private:
     std::string souborVyletu_;
     bool nadProfilem_ = false;
     bool vykreslitPriZobrazeni_ = false;
+    // The lower part's height as read, until the window is first shown.
+    int vyskaProfilu_ = 0;
+    bool zobrazeno_ = false;
 };
 
 extern TFDenik* FDenik;
