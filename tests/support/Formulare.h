@@ -65,18 +65,21 @@ inline QString souborSnimku(const QWidget* w, const QString& jmeno)
     return artefactDir() + "/" + jmeno + (dpi == 96 ? QString() : QStringLiteral("-%1dpi").arg(dpi)) + ".png";
 }
 
-// Answers the next file dialog, of that object name, with the file name as
-// typed (an existing file is replaced without a question).
-inline void odpovezSouborem(const char* jmeno, const QString& soubor)
+// Answers the next modal file dialog (other than `krome`, the dialog that
+// opens it), of that object name, with the file name as typed (an existing
+// file is replaced without a question).
+inline void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* krome = nullptr)
 {
-    naDialogu([jmeno, soubor](QWidget* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        ASSERT_TRUE(fd);
-        EXPECT_EQ(fd->objectName(), jmeno);
-        fd->setOption(QFileDialog::DontConfirmOverwrite);
-        fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
-        QMetaObject::invokeMethod(fd, "accept");
-    });
+    naDialogu(
+        [jmeno, soubor](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            ASSERT_TRUE(fd);
+            EXPECT_EQ(fd->objectName(), jmeno);
+            fd->setOption(QFileDialog::DontConfirmOverwrite);
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
+            QMetaObject::invokeMethod(fd, "accept");
+        },
+        krome);
 }
 
 inline void snimek(QWidget* w, const QString& jmeno)

@@ -16,6 +16,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
@@ -24,6 +25,7 @@
 #include "mainwindow/ui/TForm1.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Konstanty.h"
+#include "platform/CredentialStore.h"
 #include "platform/MessageService.h"
 #include "regions/ui/TFAktualizace.h"
 #include "regions/ui/TFOblast.h"
@@ -75,6 +77,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     QApplication::setApplicationDisplayName(QApplication::applicationName());
     QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
     std::unique_ptr<TFNast> nastaveni;
+    // The accounts of the e-mail and the on-line diary; outlives the dialogs
+    // that use it.
+    std::unique_ptr<bl::CredentialStore> klicenka;
     std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> hlavni;
     try {
@@ -82,6 +87,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         nastaveni->Nacti();
         FNast = nastaveni.get();
         PripojTFZpravu();
+        klicenka = std::make_unique<bl::CredentialStore>();
         // The open state lives below every window and outlives them.
         stav = std::make_unique<TStavProgramu>(*nastaveni);
         // The forms in the program's creation order; the main window owns
@@ -105,17 +111,23 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FVylet = new TFVylet(hlavni.get());
         FImportVyletu = new TFImportVyletu(hlavni.get());
         FDenik = new TFDenik(hlavni.get());
+        // The GPS windows, then the export windows, whose dialogs the track
+        // window and the diary use too.
+        PripojOknaGps(*hlavni);
+        VytvorOknaExportu(*hlavni, klicenka.get());
         FStatistika = new TFStatistika(hlavni.get());
         FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
         FZaznam = new TFZaznam(hlavni.get());
         FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
-        PripojOknaGps(*hlavni);
+        PripojOknaExportu(*hlavni);
         PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
         aplikace.exec();
+        // An account typed just before the end still reaches the keyring.
+        klicenka->waitUntilIdle(5000);
     } catch (const std::exception& e) {
         zobrazChybu(e.what());
     } catch (...) {
@@ -124,6 +136,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     // Every form clears its own global as it goes.
     hlavni.reset();
     stav.reset();
+    klicenka.reset();
     FNast = nullptr;
     return 0;
 }
