@@ -15,6 +15,7 @@
 
 #include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "support/Formulare.h"
 #include "mainwindow/ui/TForm1.h"
 #include "settings/TFNast.h"
 #include "support/Formulare.h"

@@ -79,9 +79,9 @@ inline QString souborSnimku(const QWidget* w, const QString& jmeno)
     return artefactDir() + "/" + jmeno + (dpi == 96 ? QString() : QStringLiteral("-%1dpi").arg(dpi)) + ".png";
 }
 
-// Answers the next file dialog (other than `krome`, the dialog that opens
-// it), of that object name, with the file name as typed (an existing file
-// is replaced without a question).
+// Answers the next modal file dialog (other than `krome`, the dialog that
+// opens it), of that object name, with the file name as typed (an existing
+// file is replaced without a question).
 inline void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* krome = nullptr)
 {
     naDialogu(

@@ -113,7 +113,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FImportVyletu = new TFImportVyletu(hlavni.get());
         FDenik = new TFDenik(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
-        // window uses too.
+        // window and the diary use too.
         PripojOknaGps(*hlavni);
         VytvorOknaExportu(*hlavni, klicenka.get());
         FStatistika = new TFStatistika(hlavni.get());
