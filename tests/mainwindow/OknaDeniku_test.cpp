@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/TServis.h"
 #include "diary/TVylet.h"
@@ -30,6 +31,7 @@
 #include "model/Slozky.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Numbers.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "support/Formulare.h"
@@ -85,7 +87,7 @@ TEST_F(SDenikemNaObrazovce, APlannedRouteGoesIntoTheDiaryAndItsTripOpensInTheMai
     naOkne("FVylet_1", [&](QWidget* e) {
         editor = true;
         EXPECT_FALSE(prvek<QLineEdit>(e, "ENazev")->text().isEmpty());
-        EXPECT_FALSE(prvek<QLineEdit>(e, "EDelka")->text().isEmpty());
+        EXPECT_EQ(prvek<QLineEdit>(e, "EDelka")->text(), q(bl::formatFloat(denik::ZaokrouhliNaDesetiny(delka))));
         prvek<QLineEdit>(e, "ENazev")->setText("Okolo Blanska");
         prvek<QPushButton>(e, "BOK")->click();
     });
