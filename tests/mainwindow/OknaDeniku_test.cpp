@@ -198,6 +198,22 @@ TEST_F(SDenikem, ADiaryGivenToTheProgramOpensInTheDiaryWindowAndItsNameIsKept)
     EXPECT_EQ(FDenik->AdresarOtevreni, "/tmp");
 }
 
+TEST_F(SDenikem, ADamagedDiaryGivenToTheProgramIsToldAndNotBoundToTheWindow)
+{
+    const QString soubor = freshDir("denik-poskozeny") + "/zima.dnz";
+    writeFileBytes(soubor, "PK\x03\x04 no archive");
+    QString titulek;
+    naOkne("FDenik_1", [&](QWidget* d) {
+        titulek = d->windowTitle();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    h.Zobraz(soubor);
+    h.DokonciUvod();
+    EXPECT_EQ(titulek, "Deník");
+    EXPECT_NE(FDenik->NazevDeniku, soubor.toStdString());
+    EXPECT_EQ(zpravy.texts().size(), 1u);
+}
+
 TEST_F(SDenikem, ClosingWithAnUnsavedServiceLogOrDiaryAsksAndCancelKeepsTheProgram)
 {
     h.Zobraz();
