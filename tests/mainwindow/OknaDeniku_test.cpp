@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -212,6 +213,23 @@ TEST_F(SDenikem, ADamagedDiaryGivenToTheProgramIsToldAndNotBoundToTheWindow)
     EXPECT_EQ(titulek, "Deník");
     EXPECT_NE(FDenik->NazevDeniku, soubor.toStdString());
     EXPECT_EQ(zpravy.texts().size(), 1u);
+}
+
+TEST_F(SDenikem, TheServiceLogsWebPageTakesItsLookFromThePageStyleDialog)
+{
+    const QString slozka = freshDir("servis-web");
+    naOkne("FServis_1", [&](QWidget* s) {
+        QAction* web = prvek<QAction>(s, "Webovstrnka1");
+        ASSERT_TRUE(web->isEnabled());
+        naOkne("FHtml_1", [&](QWidget* v) {
+            odpovezSouborem("SD", slozka + "/kola.htm", v);
+            prvek<QPushButton>(v, "BOK")->click();
+        });
+        web->trigger();
+        QMetaObject::invokeMethod(s, "reject");
+    });
+    h->Polozka("MServis")->trigger();
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{"kola.htm"});
 }
 
 TEST_F(SDenikem, ClosingWithAnUnsavedServiceLogOrDiaryAsksAndCancelKeepsTheProgram)
