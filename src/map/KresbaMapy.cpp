@@ -18,13 +18,6 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 }  // namespace
 
 bool VykresliUsekCesty(TPlatno& platno, const THrana& hrana, int pruchod, double f, double g, double x1, double y1,

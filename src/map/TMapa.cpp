@@ -22,11 +22,6 @@ constexpr double PomerOs = 1.5;
 // Pixels per centimetre at 96 pixels per inch.
 constexpr double BoduNaCm = 37.79527559055118;
 
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 // A bounding box that grows from nothing.
 struct TObdelnik {
     double zapad = 0, vychod = 0, sever = 0, jih = 0;

@@ -30,11 +30,6 @@
 
 namespace {
 
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 constexpr std::array<int, 12> PoradiTypu = {0, 1, 2, 11, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int TunelSpecialni = 2;
 constexpr int MostSpecialni = 1;

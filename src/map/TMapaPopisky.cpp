@@ -24,11 +24,6 @@ constexpr int TypVrchol = 39;
 constexpr uint32_t Zelena = 48128;     // certified place
 constexpr uint32_t Zluta = 4259839;    // place with media
 
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 struct TRadek {
     double nad;
     std::array<int, 6> r;

@@ -19,14 +19,8 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr uint32_t BarvaOblasti = 32896;
 constexpr uint32_t BarvaObrysu = 8421504;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 // Far-off corners are held near the picture, so the painter never meets
 // coordinates at the ends of the int range; what is visible stays the same.

@@ -26,11 +26,6 @@ constexpr int TypVrchol = 39;
 constexpr uint32_t ZelenaCertifikace = 48128;
 constexpr uint32_t BarvaStoupani = 4473924;
 
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 // The route-number box of a path with one cycle marking.
 uint32_t BarvaCislaTrasy(const THrana& h)
 {

@@ -19,13 +19,6 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 size_t Klic(const QString& text, int a, double uhel)
 {
     return qHash(text) * 1000003u ^ size_t(unsigned(a)) ^ (size_t(Trunc(uhel * 1800 / Pi)) << 20);

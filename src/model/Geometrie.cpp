@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double DvePi = 6.283185307179586;
 
 bool konecna(double a, double b, double c, double d)

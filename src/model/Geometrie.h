@@ -8,6 +8,8 @@
 
 #include "model/TPlatno.h"
 
+inline constexpr double Pi = 3.141592653589793;
+
 // Flat distance in km between two positions (longitude, latitude in degrees),
 // taken on a flat map at their middle latitude.
 double Vzdalenost(double x1, double y1, double x2, double y2);

@@ -69,3 +69,10 @@ private:
     int sirkaPera_ = 1;
     QPoint pozice_;
 };
+
+// A drawing coordinate's pixel (TPlatno::NaPixel): every drawing file
+// positions by truncation, never by rounding.
+inline int Trunc(double v)
+{
+    return TPlatno::NaPixel(v);
+}
