@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <ranges>
 
 #include "map/TIndexHran.h"
 #include "map/TMapa.h"
@@ -15,11 +16,6 @@
 #include "routes/TTrasa.h"
 
 namespace {
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 bool VeCtverci(double px, double py, int x, int y, int r)
 {
@@ -57,22 +53,51 @@ bool BlizkoCtverce(const Usek& u, int x, int y, int r)
            std::max(u.y1, u.y2) > y - r;
 }
 
-// Nearest sample of the segments to (x, y) within the square of r.
+// The hit tests' distances are kept as floats and compared with the
+// doubles they are measured in; the first of equal distances wins.
+bool Blize(double d, float& nejlepsi)
+{
+    if (!(d < nejlepsi))
+        return false;
+    nejlepsi = float(d);
+    return true;
+}
+
+// Whether the point, when inside the square of r around (x, y), is nearer
+// than the best so far (which it then becomes).
+bool BodBlize(double px, double py, int x, int y, int r, float& nejlepsi)
+{
+    return VeCtverci(px, py, x, y, r) && Blize(Vzdal(px, py, x, y), nejlepsi);
+}
+
+// Whether a sample of the segment within the square of r is nearer than the
+// best so far (the nearest of them becomes the best).
 template <class Usek>
-void Nejblizsi(const Usek& u, int x, int y, int r, float& nejlepsi, bool& nalezeno)
+bool UsekBlize(const Usek& u, int x, int y, int r, float& nejlepsi)
 {
     if (!BlizkoCtverce(u, x, y, r))
-        return;
+        return false;
+    bool blize = false;
     Vzorkuj(u.x1, u.y1, u.x2, u.y2, 5, [&](double sx, double sy) {
-        if (VeCtverci(sx, sy, x, y, r)) {
-            const double d = Vzdal(sx, sy, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
-                nalezeno = true;
-            }
-        }
+        if (BodBlize(sx, sy, x, y, r, nejlepsi))
+            blize = true;
         return false;
     });
+    return blize;
+}
+
+// The object of the record that `blize` finds nearest: blize(record, best)
+// tells whether the record beats the best distance so far and lowers it.
+template <class Zaznamy, class Blize, class Objekt>
+auto NejblizsiZaznam(const Zaznamy& zaznamy, Blize&& blize, Objekt&& objekt)
+    -> decltype(objekt(*std::begin(zaznamy)))
+{
+    decltype(objekt(*std::begin(zaznamy))) vysledek = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const auto& z : zaznamy)
+        if (blize(z, nejlepsi))
+            vysledek = objekt(z);
+    return vysledek;
 }
 
 template <class Usek>
@@ -366,101 +391,68 @@ void TMapa::SestavSvy()
 TUzel* TMapa::NajdiUzel(int x, int y, int r, bool sNepojmenovanymi, bool sMistyBezCest,
                         bool vsechnyDulezitosti) const
 {
-    TUzel* nalezeny = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TUzelMapy& z : UzlyMapy) {
-        if (!VeCtverci(z.x, z.y, x, y, r))
-            continue;
-        const TUzel* u = z.Uzel;
-        if ((u->Nazev.empty() && !sNepojmenovanymi) || (u->Dulezitost > MezPiktogramu && !vsechnyDulezitosti) ||
-            (u->PocetHran() == 0 && !sMistyBezCest))
-            continue;
-        const double d = Vzdal(z.x, z.y, x, y);
-        if (d < nejlepsi) {
-            nejlepsi = float(d);
-            nalezeny = z.Uzel;
-        }
-    }
-    return nalezeny;
+    return NejblizsiZaznam(
+        UzlyMapy,
+        [&](const TUzelMapy& z, float& nejlepsi) {
+            if (!VeCtverci(z.x, z.y, x, y, r))
+                return false;
+            const TUzel* u = z.Uzel;
+            if ((u->Nazev.empty() && !sNepojmenovanymi) ||
+                (u->Dulezitost > MezPiktogramu && !vsechnyDulezitosti) || (u->PocetHran() == 0 && !sMistyBezCest))
+                return false;
+            return Blize(Vzdal(z.x, z.y, x, y), nejlepsi);
+        },
+        [](const TUzelMapy& z) { return z.Uzel; });
 }
 
 THrana* TMapa::NajdiHranu(int x, int y, int r) const
 {
-    THrana* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const THranaMapy& z : HranyMapy) {
-        bool lepsi = false;
-        Nejblizsi(z, x, y, r, nejlepsi, lepsi);
-        if (lepsi)
-            nalezena = z.Hrana;
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        HranyMapy, [&](const THranaMapy& z, float& nejlepsi) { return UsekBlize(z, x, y, r, nejlepsi); },
+        [](const THranaMapy& z) { return z.Hrana; });
 }
 
 TEntita* TMapa::NajdiEntitu(int x, int y, int r) const
 {
-    TEntita* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TEntitaMapy& z : EntityMapy) {
-        if (!z.Entita || z.Entita->TypObjektu != typentity::Linie)
-            continue;
-        for (const TObrysEntityMapy& o : z.Obrys) {
-            bool lepsi = false;
-            Nejblizsi(o, x, y, r, nejlepsi, lepsi);
-            if (lepsi)
-                nalezena = z.Entita;
-        }
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        EntityMapy,
+        [&](const TEntitaMapy& z, float& nejlepsi) {
+            if (!z.Entita || z.Entita->TypObjektu != typentity::Linie)
+                return false;
+            bool blize = false;
+            for (const TObrysEntityMapy& o : z.Obrys)
+                blize = UsekBlize(o, x, y, r, nejlepsi) || blize;
+            return blize;
+        },
+        [](const TEntitaMapy& z) { return z.Entita; });
 }
 
 TTrack* TMapa::NajdiStopu(int x, int y, int r) const
 {
-    TTrack* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TTrackMapy& z : TracksMapy) {
-        bool lepsi = false;
-        Nejblizsi(z, x, y, r, nejlepsi, lepsi);
-        if (lepsi)
-            nalezena = z.Track;
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        TracksMapy, [&](const TTrackMapy& z, float& nejlepsi) { return UsekBlize(z, x, y, r, nejlepsi); },
+        [](const TTrackMapy& z) { return z.Track; });
 }
 
 TWpt* TMapa::NajdiWaypoint(int x, int y, int r) const
 {
-    TWpt* nalezeny = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TWptMapy& z : WptsMapy)
-        if (VeCtverci(z.x, z.y, x, y, r)) {
-            const double d = Vzdal(z.x, z.y, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
-                nalezeny = z.Wpt;
-            }
-        }
-    return nalezeny;
+    return NejblizsiZaznam(
+        WptsMapy, [&](const TWptMapy& z, float& nejlepsi) { return BodBlize(z.x, z.y, x, y, r, nejlepsi); },
+        [](const TWptMapy& z) { return z.Wpt; });
 }
 
 TBod* TMapa::NajdiBodTvaru(int x, int y, TBody* body, int r) const
 {
     if (!body)
         return nullptr;
-    TBod* nalezeny = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (int i = 0; i < body->Pocet(); ++i) {
-        TBod* b = body->Bod(i);
-        int bx, by;
-        SouradniceNaBod(b->X, b->Y, bx, by);
-        if (VeCtverci(bx, by, x, y, r)) {
-            const double d = Vzdal(bx, by, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
-                nalezeny = b;
-            }
-        }
-    }
-    return nalezeny;
+    return NejblizsiZaznam(
+        std::views::iota(0, body->Pocet()),
+        [&](int i, float& nejlepsi) {
+            int bx, by;
+            SouradniceNaBod(body->Bod(i)->X, body->Bod(i)->Y, bx, by);
+            return BodBlize(bx, by, x, y, r, nejlepsi);
+        },
+        [&](int i) { return body->Bod(i); });
 }
 
 std::unique_ptr<TVektorUzlu> TMapa::UzlyVObdelniku(int x, int y, int r, int maximum, bool vsechnyDulezitosti) const
@@ -518,18 +510,13 @@ std::vector<THlavickaOblasti*> TMapa::OblastiVObdelniku(int x, int y) const
 
 THlavickaOblasti* TMapa::NajdiOblast(int x, int y) const
 {
-    THlavickaOblasti* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TOblastMapy& z : OblastiMapy) {
-        if (!(z.Levy < x && x < z.Pravy && z.Horni < y && y < z.Dolni))
-            continue;
-        const double d = Vzdal(z.Levy + (z.Pravy - z.Levy) / 2, z.Horni + (z.Dolni - z.Horni) / 2, x, y);
-        if (d < nejlepsi) {
-            nejlepsi = float(d);
-            nalezena = z.Hlavicka;
-        }
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        OblastiMapy,
+        [&](const TOblastMapy& z, float& nejlepsi) {
+            return z.Levy < x && x < z.Pravy && z.Horni < y && y < z.Dolni &&
+                   Blize(Vzdal(z.Levy + (z.Pravy - z.Levy) / 2, z.Horni + (z.Dolni - z.Horni) / 2, x, y), nejlepsi);
+        },
+        [](const TOblastMapy& z) { return z.Hlavicka; });
 }
 
 int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
@@ -550,11 +537,8 @@ int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
         double x1, y1;
         bod(b ? b->X : hrana->Uzel2->X, b ? b->Y : hrana->Uzel2->Y, x1, y1);
         Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
-            const double d = Vzdal(sx, sy, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
+            if (Blize(Vzdal(sx, sy, x, y), nejlepsi))
                 vysledek = i;
-            }
             return false;
         });
         x0 = x1;
@@ -580,11 +564,8 @@ int TMapa::NajdiUsekObrysu(int x, int y, const TEntita* entita) const
         const double x1 = VystupLevy + (b->X - LevaDelka) * BoduNaStupenX;
         const double y1 = VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY;
         Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
-            const double d = Vzdal(sx, sy, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
+            if (Blize(Vzdal(sx, sy, x, y), nejlepsi))
                 vysledek = i;
-            }
             return false;
         });
     }
