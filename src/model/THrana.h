@@ -133,6 +133,9 @@ public:
     };
     TPrevyseni Prevyseni(const TUzel* cil) const;
     double Stoupani(const TUzel* cil) const { return Prevyseni(cil).Stoupani; }
+    // Stoupani towards end 1 and towards end 2, as the route search reads
+    // them for every path.
+    void StoupaniKKoncum(double& kUzlu1, double& kUzlu2) const;
     double Klesani(const TUzel* cil) const { return Prevyseni(cil).Klesani; }
     // 1-based segment of the polyline nearest to (x, y).
     int NejblizsiUsek(double x, double y) const;
