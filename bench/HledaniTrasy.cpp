@@ -166,11 +166,15 @@ void BM_HledaniPoUprave(benchmark::State& state)
             m->Vyska += d * 10000;
             u.oblast->ZmenaGrafu();
         } else if (state.range(0) == 1) {
-            TUzel* a = nahodne();
-            const THrana* e = a->Hrana(1);
-            TUzel* s = e->Uzel1 == a ? e->Uzel2 : e->Uzel1;
-            const THrana* f = s->Hrana(1 + int(nahoda() % unsigned(s->PocetHran())));
-            TUzel* b = f->Uzel1 == s ? f->Uzel2 : f->Uzel1;
+            TUzel *a = nullptr, *b = nullptr;
+            const THrana *e = nullptr, *f = nullptr;
+            while (a == b) {
+                a = nahodne();
+                e = a->Hrana(1);
+                TUzel* s = e->Uzel1 == a ? e->Uzel2 : e->Uzel1;
+                f = s->Hrana(1 + int(nahoda() % unsigned(s->PocetHran())));
+                b = f->Uzel1 == s ? f->Uzel2 : f->Uzel1;
+            }
             auto* h = new THrana;
             h->ID = id++;
             h->Delka = e->Delka + f->Delka;

@@ -166,10 +166,10 @@ public:
                                       bool pouzeZnacene, int preference, int sila, bool zakaz,
                                       TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
                                       int podil);
-    // Empties the route cache and drops the search's copy of the graph, both
-    // of which point at places and paths, and moves the revision on: every
-    // operation that adds, removes, relinks or edits places, paths, objects
-    // or media calls it.
+    // Empties the route cache, which points at places and paths, and moves
+    // the revision on, by which the search's copy of the graph follows the
+    // edit: every operation that adds, removes, relinks or edits places,
+    // paths, objects or media calls it.
     void ZmenaGrafu();
     std::shared_ptr<TGrafHledani> GrafHledani;  // built by the first search
     // The route cache, emptied first when the region changed since it was
