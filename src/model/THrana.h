@@ -169,6 +169,8 @@ public:
     bool StylCary(int pruchod, double w, double z, int& sirka, int& carkovani, uint32_t& barva) const;
     void VykresliZnaceni(TPlatno& platno, int druh, int x1, int y1, int x2, int y2, int sirka, int& faze,
                          bool barvyMapy, bool vyhlazovani) const;
+    // The phase VykresliZnaceni leaves after the segment, without drawing it.
+    int FazeZnaceni(int druh, int x1, int y1, int x2, int y2, int sirka, int faze, bool vyhlazovani) const;
     std::string Popisek(bool obracene) const;
     // With `sCasy` the riding times of both directions stand beside it
     // ("<0:25 Name 0:40>"), each pointing the way it is ridden as read.
