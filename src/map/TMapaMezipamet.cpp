@@ -300,6 +300,7 @@ void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double se
 void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
 {
     HranyMapy.clear();
+    hranyKresby_.clear();
     if (!Oblast)
         return;
     if (!index_ || !index_->Plati(Oblast))
@@ -308,6 +309,9 @@ void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
     const double px = BoduNaStupenX, py = BoduNaStupenY;
     const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / px;
     const double sever = HorniSirka, jih = HorniSirka - VystupDolni / py;
+    // The path layers draw also what lies just beyond the picture: a wide
+    // path or its marking slots reach into it from there.
+    const double mx = OkrajKresby / px, my = OkrajKresby / py;
 
     std::vector<int> idTrasy;
     if (trasa)
@@ -317,7 +321,7 @@ void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
     std::sort(idTrasy.begin(), idTrasy.end());
 
     static thread_local std::vector<int> kandidati;
-    index_->Najdi(zapad, jih, vychod, sever, kandidati);
+    index_->Najdi(zapad - mx, jih - my, vychod + mx, sever + my, kandidati);
     for (int i : kandidati) {
         THrana* h = index_->Hrany[size_t(i)];
         const int typ = h->TypCesty;
@@ -330,9 +334,12 @@ void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
         for (int k = 0; k <= n; ++k) {
             const TBod* b = k < n ? tvar->Bod(k) : nullptr;
             const double x1 = b ? b->X : h->Uzel2->X, y1 = b ? b->Y : h->Uzel2->Y;
-            if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad, jih, vychod, sever))
-                HranyMapy.push_back({VystupHorni + (HorniSirka - y0) * py, VystupHorni + (HorniSirka - y1) * py,
-                                     VystupLevy + (x0 - LevaDelka) * px, VystupLevy + (x1 - LevaDelka) * px, h});
+            if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad - mx, jih - my, vychod + mx, sever + my)) {
+                const THranaMapy u{ObrazY(y0), ObrazY(y1), ObrazX(x0), ObrazX(x1), h, k};
+                hranyKresby_.push_back(u);
+                if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad, jih, vychod, sever))
+                    HranyMapy.push_back(u);
+            }
             x0 = x1;
             y0 = y1;
         }
@@ -357,8 +364,8 @@ void TMapa::SestavUzlyMapy()
         TUzel* u = index_->Uzly[size_t(i)];
         if (u->PocetHran() == 0 && u->JeZvlastniDruh())
             continue;
-        const int x = Trunc((u->X - LevaDelka) * BoduNaStupenX);
-        const int y = Trunc((HorniSirka - u->Y) * BoduNaStupenY);
+        const int x = Trunc(ObrazX(u->X) - VystupLevy);
+        const int y = Trunc(ObrazY(u->Y) - VystupHorni);
         if (0 < x && x < VystupPravy && 0 < y && y < VystupDolni)
             UzlyMapy.push_back({y, x, u});
     }
@@ -524,8 +531,8 @@ int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
     if (!hrana || !hrana->Uzel1 || !hrana->Uzel2)
         return 0;
     const auto bod = [&](double d, double s, double& bx, double& by) {
-        bx = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
-        by = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
+        bx = ObrazX(d);
+        by = ObrazY(s);
     };
     const int n = hrana->BodyTvaru ? hrana->BodyTvaru->Pocet() : 0;
     int vysledek = 0;
@@ -559,10 +566,8 @@ int TMapa::NajdiUsekObrysu(int x, int y, const TEntita* entita) const
     for (int i = 1; i <= k; ++i) {
         const TBod* a = body.Bod(i - 1);
         const TBod* b = body.Bod(i % pocet);
-        const double x0 = VystupLevy + (a->X - LevaDelka) * BoduNaStupenX;
-        const double y0 = VystupHorni + (HorniSirka - a->Y) * BoduNaStupenY;
-        const double x1 = VystupLevy + (b->X - LevaDelka) * BoduNaStupenX;
-        const double y1 = VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY;
+        const double x0 = ObrazX(a->X), y0 = ObrazY(a->Y);
+        const double x1 = ObrazX(b->X), y1 = ObrazY(b->Y);
         Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
             if (Blize(Vzdal(sx, sy, x, y), nejlepsi))
                 vysledek = i;

@@ -102,8 +102,7 @@ TEntitaMapy* TMapa::PridejEntituMapy(TEntita* entita)
     bool uvnitr = false;
     for (int i = 0; i < n; ++i) {
         const TBod* b = obrys.Bod(i);
-        const QPointF f(Drz(VystupLevy + (b->X - LevaDelka) * BoduNaStupenX),
-                        Drz(VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY));
+        const QPointF f(Drz(ObrazX(b->X)), Drz(ObrazY(b->Y)));
         const QPoint q(Bod(f.x()), Bod(f.y()));
         body_.push_back(q);
         bodyF_.push_back(f);
@@ -159,7 +158,7 @@ void TMapa::OznacBodyObrysu()
     const TBody& body = *UpravovanaEntita->BodyTvaru;
     for (int i = 0; i < body.Pocet(); ++i) {
         int x, y;
-        SouradniceNaBod(body.Bod(i)->X, body.Bod(i)->Y, x, y);
+        BodKresby(body.Bod(i)->X, body.Bod(i)->Y, x, y);
         p.drawEllipse(QRect(x - 3, y - 3, 5, 5));
     }
     p.restore();
@@ -183,21 +182,21 @@ const QBrush* TMapa::Vzor(int druh)
     return &b;
 }
 
-void TMapa::VykresliPlochy()
+void TMapa::SestavEntityMapy()
 {
+    EntityMapy.clear();
+    entityKresby_.clear();
     if (!Oblast)
         return;
-    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Plocha, typentity::PocetPloch, 3);
-
-    const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
-    const double z = FaktorZobrazeni;
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // Hatches and pattern tiles stay with the map when the view moves.
-    int x0, y0;
-    SouradniceNaBod(Oblast->Zapad, Oblast->Sever, x0, y0);
-    p.setBrushOrigin(PocatekVzoru(QPoint(x0, y0), VelikostPiktogramu()));
+    const int m = OkrajKresby;
+    const auto pridej = [&](TEntita* e) {
+        PridejEntituMapy(e);
+        if (!obalka_.isNull() && UsekZasahujeDoOkna(obalka_.left(), obalka_.top(), obalka_.right(),
+                                                    obalka_.bottom(), -m, -m, VystupPravy + m, VystupDolni + m))
+            entityKresby_.push_back({e, obalka_, bodyF_});
+    };
+    // Areas and lines in the order their layers draw them.
+    const auto plochy = PodleDruhu(*Oblast, typentity::Plocha, typentity::PocetPloch, 3);
     for (int druh : PoradiKresleniPloch) {
         // Avalanche slopes and ski slopes are not drawn; marked areas only
         // while editing with the markings shown.
@@ -205,13 +204,41 @@ void TMapa::VykresliPlochy()
             continue;
         if (druh == 19 && !(RezimUprav && ZobrazovatOznaceni))
             continue;
-        for (TEntita* e : podleDruhu[size_t(druh)]) {
-            const TEntitaMapy* zaznam = PridejEntituMapy(e);
-            if (!zaznam || !VOkne(obalka_.adjusted(-2, -2, 2, 2)))
-                continue;
-            // The whole outline, however many points it has.
-            VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(druh), bodyF_);
-        }
+        for (TEntita* e : plochy[size_t(druh)])
+            pridej(e);
+    }
+    if (BoduNaStupenX / FaktorZobrazeni > 800) {
+        const auto linie = PodleDruhu(*Oblast, typentity::Linie, typentity::PocetLinii, 2);
+        for (int druh : PoradiKresleniLinii)
+            if (druh != 8)  // ski lifts are left to the legend
+                for (TEntita* e : linie[size_t(druh)])
+                    pridej(e);
+    }
+    // Map texts are recorded only when they lie wholly inside the output.
+    for (TEntita* e : Oblast->Entity)
+        if (e && e->TypObjektu == typentity::Napis)
+            PridejEntituMapy(e);
+}
+
+void TMapa::VykresliPlochy()
+{
+    if (!Oblast)
+        return;
+    const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
+    const double z = FaktorZobrazeni;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Hatches and pattern tiles stay with the map when the view moves.
+    int x0, y0;
+    BodKresby(Oblast->Zapad, Oblast->Sever, x0, y0);
+    p.setBrushOrigin(PocatekVzoru(QPoint(x0, y0), VelikostPiktogramu()));
+    for (const TEntitaKresby& k : entityKresby_) {
+        const TEntita* e = k.Entita;
+        if (e->TypObjektu != typentity::Plocha || !VOkne(k.Obalka.adjusted(-2, -2, 2, 2)))
+            continue;
+        // The whole outline, however many points it has.
+        VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(e->Druh), k.Body);
     }
     p.restore();
     OznacBodyObrysu();
@@ -221,34 +248,28 @@ void TMapa::VykresliLinie()
 {
     if (!Oblast)
         return;
-    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Linie, typentity::PocetLinii, 2);
-
     const double w = std::min(JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000, 15.0);
     const double z = FaktorZobrazeni;
     QPainter& p = Platno->Painter();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (int druh : PoradiKresleniLinii) {
-        if (druh == 8)  // ski lifts are left to the legend
+    for (const TEntitaKresby& k : entityKresby_) {
+        TEntita* e = k.Entita;
+        if (e->TypObjektu != typentity::Linie)
             continue;
-        const TPrekryvLinie* prekryv = PrekryvLinie(druh);
+        const TPrekryvLinie* prekryv = PrekryvLinie(e->Druh);
         int sirka = 0, perioda = 0;
-        if (prekryv && !RozmeryPrekryvu(druh, w, z, BoduNaStupenX, sirka, perioda))
+        if (prekryv && !RozmeryPrekryvu(e->Druh, w, z, BoduNaStupenX, sirka, perioda))
             prekryv = nullptr;
-        for (TEntita* e : podleDruhu[size_t(druh)]) {
-            const TEntitaMapy* zaznam = PridejEntituMapy(e);
-            if (!zaznam)
-                continue;
-            e->NastavStyl(*Platno, BarvaPozadi, w, z);
-            const int okraj = p.pen().width() + sirka + 2;
-            if (!VOkne(obalka_.adjusted(-okraj, -okraj, okraj, okraj)))
-                continue;
-            if (p.pen().style() != Qt::NoPen)
-                p.drawPolyline(bodyF_.data(), int(bodyF_.size()));
-            if (prekryv)
-                VykresliPrekryvLinie(*Platno, *prekryv, bodyF_.data(), int(bodyF_.size()), sirka, perioda,
-                                     Antialiasing);
-        }
+        e->NastavStyl(*Platno, BarvaPozadi, w, z);
+        const int okraj = p.pen().width() + sirka + 2;
+        if (!VOkne(k.Obalka.adjusted(-okraj, -okraj, okraj, okraj)))
+            continue;
+        const QPolygonF& body = k.Body;
+        if (p.pen().style() != Qt::NoPen)
+            p.drawPolyline(body.data(), int(body.size()));
+        if (prekryv)
+            VykresliPrekryvLinie(*Platno, *prekryv, body.data(), int(body.size()), sirka, perioda, Antialiasing);
     }
     p.restore();
     OznacBodyObrysu();
