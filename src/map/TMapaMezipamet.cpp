@@ -127,77 +127,71 @@ bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin,
 TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
     : Oblast(&oblast), Revize(oblast.Revize())
 {
+    TBox vse{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    const auto pridej = [](TBox& b, double x, double y) {
+        b.zapad = std::min(b.zapad, x);
+        b.vychod = std::max(b.vychod, x);
+        b.jih = std::min(b.jih, y);
+        b.sever = std::max(b.sever, y);
+    };
+    const auto pripoj = [&](const TBox& b) {
+        if (b.Prazdny())
+            return;
+        pridej(vse, b.zapad, b.jih);
+        pridej(vse, b.vychod, b.sever);
+    };
     Hrany.reserve(size_t(oblast.Hrany.Pocet()));
-    Boxy.reserve(size_t(oblast.Hrany.Pocet()));
-    double zapad = DBL_MAX, jih = DBL_MAX, vychod = -DBL_MAX, sever = -DBL_MAX;
+    MrizkaHran.Boxy.reserve(size_t(oblast.Hrany.Pocet()));
     for (THrana* h : oblast.Hrany) {
         TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-        const auto pridej = [&](double x, double y) {
-            b.zapad = std::min(b.zapad, x);
-            b.vychod = std::max(b.vychod, x);
-            b.jih = std::min(b.jih, y);
-            b.sever = std::max(b.sever, y);
-        };
         if (h && h->Uzel1 && h->Uzel2) {
-            pridej(h->Uzel1->X, h->Uzel1->Y);
-            pridej(h->Uzel2->X, h->Uzel2->Y);
+            pridej(b, h->Uzel1->X, h->Uzel1->Y);
+            pridej(b, h->Uzel2->X, h->Uzel2->Y);
             if (h->BodyTvaru)
                 for (int i = 0; i < h->BodyTvaru->Pocet(); ++i)
-                    pridej(h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
-            zapad = std::min(zapad, b.zapad);
-            vychod = std::max(vychod, b.vychod);
-            jih = std::min(jih, b.jih);
-            sever = std::max(sever, b.sever);
+                    pridej(b, h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
+            pripoj(b);
         }
         Hrany.push_back(h);
-        Boxy.push_back(b);
+        MrizkaHran.Boxy.push_back(b);
     }
     for (TUzel* u : oblast.Uzly) {
         Uzly.push_back(u);
-        zapad = std::min(zapad, u->X);
-        vychod = std::max(vychod, u->X);
-        jih = std::min(jih, u->Y);
-        sever = std::max(sever, u->Y);
+        pridej(vse, u->X, u->Y);
     }
-    Znacky.assign(Hrany.size(), 0);
-    if (zapad > vychod)
+    // Objects do not widen the grid of the paths and places (one beyond it
+    // sits in its edge cells); a region of objects alone has a grid of its
+    // objects.
+    TBox objekty{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    Entity.reserve(size_t(oblast.Entity.Pocet()));
+    MrizkaEntit.Boxy.reserve(size_t(oblast.Entity.Pocet()));
+    for (TEntita* e : oblast.Entity) {
+        TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+        if (e && e->BodyTvaru)
+            for (int i = 0; i < e->BodyTvaru->Pocet(); ++i)
+                pridej(b, e->BodyTvaru->Bod(i)->X, e->BodyTvaru->Bod(i)->Y);
+        if (!b.Prazdny()) {
+            pridej(objekty, b.zapad, b.jih);
+            pridej(objekty, b.vychod, b.sever);
+        }
+        Entity.push_back(e);
+        MrizkaEntit.Boxy.push_back(b);
+    }
+    if (vse.Prazdny())
+        vse = objekty;
+    MrizkaHran.Znacky.assign(Hrany.size(), 0);
+    MrizkaEntit.Znacky.assign(Entity.size(), 0);
+    if (vse.Prazdny())
         return;
     // About four paths per cell.
     const int strana = std::clamp(int(std::sqrt(Hrany.size() / 4.0)), 1, 512);
     Sloupcu = Radku = strana;
-    Zapad = zapad;
-    Jih = jih;
-    SirkaBunky = std::max((vychod - zapad) / strana, 1e-9);
-    VyskaBunky = std::max((sever - jih) / strana, 1e-9);
-    const auto bunky = [&](const TBox& b, int& c0, int& c1, int& r0, int& r1) {
-        c0 = std::clamp(int((b.zapad - Zapad) / SirkaBunky), 0, Sloupcu - 1);
-        c1 = std::clamp(int((b.vychod - Zapad) / SirkaBunky), 0, Sloupcu - 1);
-        r0 = std::clamp(int((b.jih - Jih) / VyskaBunky), 0, Radku - 1);
-        r1 = std::clamp(int((b.sever - Jih) / VyskaBunky), 0, Radku - 1);
-    };
-    std::vector<int> pocty(size_t(Sloupcu * Radku) + 1, 0);
-    for (size_t i = 0; i < Boxy.size(); ++i) {
-        if (Boxy[i].zapad > Boxy[i].vychod)
-            continue;
-        int c0, c1, r0, r1;
-        bunky(Boxy[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                ++pocty[size_t(r * Sloupcu + c + 1)];
-    }
-    for (size_t i = 1; i < pocty.size(); ++i)
-        pocty[i] += pocty[i - 1];
-    Zacatky = pocty;
-    Cesty.resize(size_t(pocty.back()));
-    for (size_t i = 0; i < Boxy.size(); ++i) {
-        if (Boxy[i].zapad > Boxy[i].vychod)
-            continue;
-        int c0, c1, r0, r1;
-        bunky(Boxy[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                Cesty[size_t(pocty[size_t(r * Sloupcu + c)]++)] = int(i);
-    }
+    Zapad = vse.zapad;
+    Jih = vse.jih;
+    SirkaBunky = std::max((vse.vychod - vse.zapad) / strana, 1e-9);
+    VyskaBunky = std::max((vse.sever - vse.jih) / strana, 1e-9);
+    Sestav(MrizkaHran);
+    Sestav(MrizkaEntit);
 
     const auto bunka = [&](const TUzel* u) {
         const int c = std::clamp(int((u->X - Zapad) / SirkaBunky), 0, Sloupcu - 1);
@@ -213,6 +207,43 @@ TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
     IndexyUzlu.resize(Uzly.size());
     for (size_t i = 0; i < Uzly.size(); ++i)
         IndexyUzlu[size_t(mist[bunka(Uzly[i])]++)] = int(i);
+}
+
+void TMapa::TIndexHran::Bunky(const TBox& b, int& c0, int& c1, int& r0, int& r1) const
+{
+    const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, 0.0, double(Sloupcu - 1))); };
+    const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, 0.0, double(Radku - 1))); };
+    c0 = sloupec(b.zapad);
+    c1 = sloupec(b.vychod);
+    r0 = radek(b.jih);
+    r1 = radek(b.sever);
+}
+
+void TMapa::TIndexHran::Sestav(TMrizka& m) const
+{
+    std::vector<int> pocty(size_t(Sloupcu * Radku) + 1, 0);
+    for (const TBox& b : m.Boxy) {
+        if (b.Prazdny())
+            continue;
+        int c0, c1, r0, r1;
+        Bunky(b, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                ++pocty[size_t(r * Sloupcu + c + 1)];
+    }
+    for (size_t i = 1; i < pocty.size(); ++i)
+        pocty[i] += pocty[i - 1];
+    m.Zacatky = pocty;
+    m.Prvky.resize(size_t(pocty.back()));
+    for (size_t i = 0; i < m.Boxy.size(); ++i) {
+        if (m.Boxy[i].Prazdny())
+            continue;
+        int c0, c1, r0, r1;
+        Bunky(m.Boxy[i], c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                m.Prvky[size_t(pocty[size_t(r * Sloupcu + c)]++)] = int(i);
+    }
 }
 
 void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, double sever,
@@ -263,7 +294,7 @@ bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
     return oblast == Oblast && oblast && oblast->Revize() == Revize;
 }
 
-void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double sever,
+void TMapa::TIndexHran::Najdi(const TMrizka& m, double zapad, double jih, double vychod, double sever,
                               std::vector<int>& vysledek) const
 {
     vysledek.clear();
@@ -271,28 +302,28 @@ void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double se
         return;
     const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, -1.0, double(Sloupcu))); };
     const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
-    const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
-    const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
-    if (c0 > c1 || r0 > r1)
-        return;
-    if (++Znacka == 0) {
-        std::fill(Znacky.begin(), Znacky.end(), 0);
-        Znacka = 1;
+    // Boxes beyond the grid sit in its edge cells, which a box beyond it
+    // therefore reads too.
+    const int c0 = std::clamp(sloupec(zapad), 0, Sloupcu - 1), c1 = std::clamp(sloupec(vychod), 0, Sloupcu - 1);
+    const int r0 = std::clamp(radek(jih), 0, Radku - 1), r1 = std::clamp(radek(sever), 0, Radku - 1);
+    if (++m.Znacka == 0) {
+        std::fill(m.Znacky.begin(), m.Znacky.end(), 0);
+        m.Znacka = 1;
     }
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) {
             const int b = r * Sloupcu + c;
-            for (int k = Zacatky[size_t(b)]; k < Zacatky[size_t(b) + 1]; ++k) {
-                const int i = Cesty[size_t(k)];
-                if (Znacky[size_t(i)] == Znacka)
+            for (int k = m.Zacatky[size_t(b)]; k < m.Zacatky[size_t(b) + 1]; ++k) {
+                const int i = m.Prvky[size_t(k)];
+                if (m.Znacky[size_t(i)] == m.Znacka)
                     continue;
-                Znacky[size_t(i)] = Znacka;
-                const TBox& bx = Boxy[size_t(i)];
+                m.Znacky[size_t(i)] = m.Znacka;
+                const TBox& bx = m.Boxy[size_t(i)];
                 if (bx.vychod >= zapad && bx.zapad <= vychod && bx.sever >= jih && bx.jih <= sever)
                     vysledek.push_back(i);
             }
         }
-    Serad(vysledek, Hrany.size());
+    Serad(vysledek, m.Boxy.size());
 }
 
 // --- cache maintenance --------------------------------------------------------

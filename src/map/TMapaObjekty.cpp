@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "map/KresbaMapy.h"
+#include "map/TIndexHran.h"
 #include "map/TMapa.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
@@ -70,18 +71,6 @@ bool RozmeryPrekryvu(int druh, double w, double z, double boduNaStupen, int& sir
         return true;
     default: return false;
     }
-}
-
-// The region's objects of one kind with at least `bodu` outline points, by
-// subtype, each subtype in list order: gathered in one walk.
-std::vector<std::vector<TEntita*>> PodleDruhu(const TOblast& oblast, int typ, int druhu, int bodu)
-{
-    std::vector<std::vector<TEntita*>> v(static_cast<size_t>(druhu));
-    for (TEntita* e : oblast.Entity)
-        if (e && e->TypObjektu == typ && e->Druh >= 0 && e->Druh < druhu && e->BodyTvaru &&
-            e->BodyTvaru->Pocet() >= bodu)
-            v[size_t(e->Druh)].push_back(e);
-    return v;
 }
 
 }  // namespace
@@ -186,9 +175,33 @@ void TMapa::SestavEntityMapy()
 {
     EntityMapy.clear();
     entityKresby_.clear();
-    if (!Oblast)
+    if (!Oblast || !index_)
         return;
     const int m = OkrajKresby;
+    // The objects whose box meets the view or its margin, in list order,
+    // each kind apart: areas of at least three points, lines of two.
+    std::array<std::vector<TEntita*>, typentity::PocetPloch> plochy;
+    std::array<std::vector<TEntita*>, typentity::PocetLinii> linie;
+    std::vector<TEntita*> napisy;
+    {
+        static thread_local std::vector<int> kandidati;
+        const double mx = m / BoduNaStupenX, my = m / BoduNaStupenY;
+        index_->NajdiEntity(LevaDelka - mx, HorniSirka - VystupDolni / BoduNaStupenY - my,
+                            LevaDelka + VystupPravy / BoduNaStupenX + mx, HorniSirka + my, kandidati);
+        for (int i : kandidati) {
+            TEntita* e = index_->Entity[size_t(i)];
+            const int body = e && e->BodyTvaru ? e->BodyTvaru->Pocet() : 0;
+            if (!e || e->Druh < 0)
+                continue;
+            if (e->TypObjektu == typentity::Plocha && e->Druh < typentity::PocetPloch && body >= 3)
+                plochy[size_t(e->Druh)].push_back(e);
+            else if (e->TypObjektu == typentity::Linie && e->Druh < typentity::PocetLinii && body >= 2)
+                linie[size_t(e->Druh)].push_back(e);
+        }
+        for (int i : kandidati)
+            if (TEntita* e = index_->Entity[size_t(i)]; e && e->TypObjektu == typentity::Napis)
+                napisy.push_back(e);
+    }
     const auto pridej = [&](TEntita* e) {
         PridejEntituMapy(e);
         if (!obalka_.isNull() && UsekZasahujeDoOkna(obalka_.left(), obalka_.top(), obalka_.right(),
@@ -196,7 +209,6 @@ void TMapa::SestavEntityMapy()
             entityKresby_.push_back({e, obalka_, bodyF_});
     };
     // Areas and lines in the order their layers draw them.
-    const auto plochy = PodleDruhu(*Oblast, typentity::Plocha, typentity::PocetPloch, 3);
     for (int druh : PoradiKresleniPloch) {
         // Avalanche slopes and ski slopes are not drawn; marked areas only
         // while editing with the markings shown.
@@ -208,16 +220,14 @@ void TMapa::SestavEntityMapy()
             pridej(e);
     }
     if (BoduNaStupenX / FaktorZobrazeni > 800) {
-        const auto linie = PodleDruhu(*Oblast, typentity::Linie, typentity::PocetLinii, 2);
         for (int druh : PoradiKresleniLinii)
             if (druh != 8)  // ski lifts are left to the legend
                 for (TEntita* e : linie[size_t(druh)])
                     pridej(e);
     }
     // Map texts are recorded only when they lie wholly inside the output.
-    for (TEntita* e : Oblast->Entity)
-        if (e && e->TypObjektu == typentity::Napis)
-            PridejEntituMapy(e);
+    for (TEntita* e : napisy)
+        PridejEntituMapy(e);
 }
 
 void TMapa::VykresliPlochy()
