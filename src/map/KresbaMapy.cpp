@@ -98,12 +98,17 @@ const TPrekryvLinie* PrekryvLinie(int druh)
 }
 
 void VykresliPrekryvLinie(TPlatno& platno, const TPrekryvLinie& prekryv, const QPointF* body, int n, int sirka,
-                          int perioda, bool vyhlazene)
+                          int perioda, bool vyhlazene, const std::function<bool(const QPointF&, const QPointF&)>& kreslit)
 {
     int faze = 0;
-    for (int i = 1; i < n; ++i)
-        VykresliUsecku(platno, body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), prekryv.Styl, sirka,
-                       perioda, faze, prekryv.Barva, vyhlazene);
+    for (int i = 1; i < n; ++i) {
+        const QPointF a = body[i - 1], b = body[i];
+        if (!kreslit || kreslit(a, b))
+            VykresliUsecku(platno, a.x(), a.y(), b.x(), b.y(), prekryv.Styl, sirka, perioda, faze, prekryv.Barva,
+                           vyhlazene);
+        else
+            faze = FazePoUsecce(a.x(), a.y(), b.x(), b.y(), prekryv.Styl, sirka, perioda, faze, vyhlazene);
+    }
 }
 
 void BodyPri96Dpi(QFont& pismo, const QPaintDevice* zarizeni)

@@ -89,9 +89,11 @@ bool TMapa::VOkne(double x1, double y1, double x2, double y2, double okraj) cons
 {
     if (okno_.empty())
         return true;
+    // UsekZasahujeDoOkna for each rectangle: the segment's box meets it.
+    const double levo = std::min(x1, x2) - okraj, pravo = std::max(x1, x2) + okraj;
+    const double nahore = std::min(y1, y2) - okraj, dole = std::max(y1, y2) + okraj;
     for (const QRect& r : okno_)
-        if (UsekZasahujeDoOkna(x1, y1, x2, y2, r.left() - okraj, r.top() - okraj, r.right() + 1 + okraj,
-                               r.bottom() + 1 + okraj))
+        if (pravo >= r.left() && levo <= r.right() + 1 && dole >= r.top() && nahore <= r.bottom() + 1)
             return true;
     return false;
 }
@@ -410,6 +412,7 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
 {
     QPainter& p = Platno->Painter();
     p.save();
+    Platno->NastavOkna(okno_);
     VyplnPozadi();
     const int L = UrovenDetailu;
 
@@ -474,6 +477,7 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
         UmistiPuntik();
     if (Prubeh)
         Prubeh->setPosition(0);
+    Platno->NastavOkna({});
     p.restore();
 }
 
@@ -930,25 +934,20 @@ void TMapa::VykresliPravitko()
 QRect TMapa::VykresliAdresuWebu(bool kreslit)
 {
     QPainter& p = Platno->Painter();
-    p.save();
-    {
-        // The credit line has a face of its own, whatever the label font.
-        QFont f = PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni));
-        if (!JeTiskarna())
-            BodyPri96Dpi(f, p.device());
-        p.setFont(f);
-    }
+    // The credit line has a face of its own, whatever the label font.
+    QFont f = PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni));
+    if (!JeTiskarna())
+        BodyPri96Dpi(f, p.device());
+    const int pismo = texty_->Pismo(f, p.device());
     const QString text = QString::fromUtf8(::AdresaWebu.data(), qsizetype(::AdresaWebu.size()));
-    const int x = VystupPravy - p.fontMetrics().horizontalAdvance(text) - 5;
+    const int sirka = texty_->Sirka(pismo, text);
+    const int x = VystupPravy - sirka - 5;
     const int y = VystupHorni;
-    const QRect r(x - 1, y - 1, p.fontMetrics().horizontalAdvance(text) + 3, p.fontMetrics().height() + 2);
+    const QRect r(x - 1, y - 1, sirka + 3, texty_->Metriky(pismo).height() + 2);
     if (kreslit) {
-        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-            VykresliTextVlevoNahore(p, x + dx, y + dy, text, BarvaPodkladuNazvu);
-        VykresliTextVlevoNahore(p, x, y, text, Pismo ? uint32_t(Pismo->Barva) : 0);
+        texty_->Vykresli(p, pismo, x, y, 0, text, Pismo ? uint32_t(Pismo->Barva) : 0, &BarvaPodkladuNazvu);
         pevneZnacky_.push_back(r);
     }
-    p.restore();
     return r;
 }
 

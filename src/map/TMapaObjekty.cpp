@@ -10,6 +10,7 @@
 #include "map/KresbaMapy.h"
 #include "map/TIndexHran.h"
 #include "map/TMapa.h"
+#include "model/Geometrie.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
 #include "model/TEntita.h"
@@ -276,10 +277,35 @@ void TMapa::VykresliLinie()
         if (!VOkne(k.Obalka.adjusted(-okraj, -okraj, okraj, okraj)))
             continue;
         const QPolygonF& body = k.Body;
-        if (p.pen().style() != Qt::NoPen)
-            p.drawPolyline(body.data(), int(body.size()));
+        const int n = int(body.size());
+        // Where only part of the picture is drawn, a solid line is drawn in
+        // the runs of its segments that reach that part (a segment's joins
+        // lie within twice its pen of it); a dashed pen needs the line from
+        // its start.
+        const int dosah = 2 * std::max(p.pen().width(), 1) + 4;
+        const auto blizko = [&](int i) {
+            return VOkne(body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), dosah);
+        };
+        if (p.pen().style() == Qt::SolidLine && !okno_.empty()) {
+            for (int i = 1; i < n;) {
+                if (!blizko(i)) {
+                    ++i;
+                    continue;
+                }
+                int konec = i + 1;
+                while (konec < n && blizko(konec))
+                    ++konec;
+                p.drawPolyline(body.data() + i - 1, konec - i + 1);
+                i = konec;
+            }
+        } else if (p.pen().style() != Qt::NoPen) {
+            p.drawPolyline(body.data(), n);
+        }
         if (prekryv)
-            VykresliPrekryvLinie(*Platno, *prekryv, body.data(), int(body.size()), sirka, perioda, Antialiasing);
+            VykresliPrekryvLinie(*Platno, *prekryv, body.data(), n, sirka, perioda, Antialiasing,
+                                 [&](const QPointF& a, const QPointF& b) {
+                                     return VOkne(a.x(), a.y(), b.x(), b.y(), sirka + 4);
+                                 });
     }
     p.restore();
     OznacBodyObrysu();

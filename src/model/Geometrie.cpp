@@ -347,8 +347,24 @@ void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2,
     // outside it are skipped by arithmetic, so the pattern keeps its place.
     const double okraj = std::max(w, 1) + 2;
     double t0 = 0, t1 = -1;
-    const bool viditelna = rozsahUvnitr(x1, y1, ux, uy, L, -okraj, -okraj,
-                                        platno.Sirka() + okraj, platno.Vyska() + okraj, t0, t1);
+    bool viditelna = rozsahUvnitr(x1, y1, ux, uy, L, -okraj, -okraj, platno.Sirka() + okraj,
+                                  platno.Vyska() + okraj, t0, t1);
+    // Where only parts of the device are drawn, the marks that reach none
+    // of them are skipped too.
+    if (viditelna && !platno.Okna().empty()) {
+        double a = L, b = 0;
+        for (const QRect& r : platno.Okna()) {
+            double s0, s1;
+            if (rozsahUvnitr(x1, y1, ux, uy, L, r.left() - okraj, r.top() - okraj, r.right() + 1 + okraj,
+                             r.bottom() + 1 + okraj, s0, s1)) {
+                a = std::min(a, s0);
+                b = std::max(b, s1);
+            }
+        }
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        viditelna = t0 <= t1;
+    }
     const double f = perioda;
     // Past 2^52 pixels positions along the segment are no longer whole
     // numbers; the pattern cannot be placed, the visible part is drawn solid.

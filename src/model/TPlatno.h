@@ -5,7 +5,9 @@
 #include <QPen>
 #include <cmath>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 class QImage;
@@ -52,6 +54,11 @@ public:
     void Lomena(const QPoint* body, int pocet);
     QPoint Pozice() const { return pozice_; }
 
+    // The parts of the device a drawing is limited to (none: all of it):
+    // helpers that draw many marks skip those that reach none of them.
+    void NastavOkna(std::vector<QRect> okna) { okna_ = std::move(okna); }
+    const std::vector<QRect>& Okna() const { return okna_; }
+
     // A pixel position as the Windows canvas takes it: cut toward zero,
     // saturated to the int range; NaN gives 0.
     static int NaPixel(double v);
@@ -67,6 +74,7 @@ private:
     QPen QtPero(double& posun) const;
 
     QPainter& painter_;
+    std::vector<QRect> okna_;
     TDruhPlatna druh_;
     const QImage* obrazek_ = nullptr;
     int sirka_ = 0;
