@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -125,15 +127,34 @@ void VykresliText(QPainter& p, double x, double y, double uhel, const QString& t
         return;
     // Turned the way a Windows font turns: by whole tenths of a degree.
     const double stupne = std::trunc(uhel * 1800 / Pi) / 10;
+    // Shaped once for the halo's four copies and the text itself: the glyphs
+    // drawn from one layout are the pixels drawing the text gives, as many
+    // times faster as it is drawn.
+    QTextLayout rozvrzeni(text, p.font(), p.device());
+    rozvrzeni.beginLayout();
+    QTextLine radek = rozvrzeni.createLine();
+    radek.setLineWidth(1e9);
+    rozvrzeni.endLayout();
+    const QList<QGlyphRun> glyfy = rozvrzeni.glyphRuns();
+    // The text's top-left corner at (x, y), its baseline the font's ascent
+    // below it.
+    const double posun = p.fontMetrics().ascent() - radek.ascent();
+    const auto nakresli = [&](int px, int py, uint32_t b) {
+        const QPen predchozi = p.pen();
+        p.setPen(bl::toQColor(b));
+        for (const QGlyphRun& g : glyfy)
+            p.drawGlyphRun(QPointF(px, py + posun), g);
+        p.setPen(predchozi);
+    };
     const auto jednou = [&](double px, double py, uint32_t b) {
         if (stupne == 0) {
-            VykresliTextVlevoNahore(p, Trunc(px), Trunc(py), text, b);
+            nakresli(Trunc(px), Trunc(py), b);
             return;
         }
         p.save();
         p.translate(Trunc(px), Trunc(py));
         p.rotate(stupne);
-        VykresliTextVlevoNahore(p, 0, 0, text, b);
+        nakresli(0, 0, b);
         p.restore();
     };
     // The halo: right, left, down and up by one pixel.
