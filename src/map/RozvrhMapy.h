@@ -20,7 +20,7 @@
 struct TMapa::TRozvrh {
     // A place's label and the height under it (Vyska false: none).
     struct TPopisekMista {
-        size_t Misto;  // index into TIndexHran::Uzly
+        size_t Misto;  // index into TMrizkaOblasti::Uzly
         int Pismo;
         TRozdelenyText Text;
         int X, Y;

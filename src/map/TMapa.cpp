@@ -8,7 +8,7 @@
 #include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
 #include "map/RozvrhMapy.h"
-#include "map/TIndexHran.h"
+#include "regions/MrizkaOblasti.h"
 #include "model/Geometrie.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaUzly.h"

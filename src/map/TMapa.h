@@ -23,6 +23,7 @@
 #include "model/TPlatno.h"
 
 class TOblast;
+class TMrizkaOblasti;
 class TStat;
 class TUzel;
 class THrana;
@@ -371,7 +372,6 @@ public:
     std::string TextMeritka() const;
 
 private:
-    struct TIndexHran;
     // The view in the form the transforms use: x = (longitude * px - zlomekX)
     // - celaX and y = (zlomekY - latitude * py) + celaY, celaX and celaY
     // whole numbers. A move by whole pixels changes only them, so a position
@@ -498,7 +498,7 @@ private:
     // the pictograms, scale bar and credit line claimed so far.
     bool MaMistoNazev(const QPolygonF& obrys) const;
 
-    std::unique_ptr<TIndexHran> index_;
+    std::shared_ptr<const TMrizkaOblasti> index_;  // the region's
     TKlicPohledu klicHran_;
     TKlicPohledu klicUzlu_;
     const TZakladniInfo* zvyraznene_ = nullptr;

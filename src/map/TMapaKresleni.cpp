@@ -16,7 +16,7 @@
 #include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
 #include "map/RozvrhMapy.h"
-#include "map/TIndexHran.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/Konstanty.h"
@@ -302,8 +302,7 @@ void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const 
         SestavHranyMapy(L, trasa);
         klicHran_ = klic;
     }
-    if (!index_ || !index_->Plati(Oblast))
-        index_ = Oblast ? std::make_unique<TIndexHran>(*Oblast) : nullptr;
+    index_ = Oblast ? Oblast->Mrizka() : nullptr;
     MezPiktogramu = std::max(0, 6 - L);
     SestavEntityMapy();
     if (prestavet || !(klic == klicUzlu_)) {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "map/KresbaMapy.h"
-#include "map/TIndexHran.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/Konstanty.h"

@@ -8,7 +8,7 @@
 
 #include "map/KresbaMapy.h"
 #include "map/RozvrhMapy.h"
-#include "map/TIndexHran.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaData.h"

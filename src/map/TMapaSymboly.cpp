@@ -9,7 +9,7 @@
 
 #include "map/KresbaMapy.h"
 #include "map/RozvrhMapy.h"
-#include "map/TIndexHran.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/Piktogramy.h"

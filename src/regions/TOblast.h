@@ -7,6 +7,7 @@
 // with copies of the last saved files in its subfolder "Zaloha/".
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ class TUkazateleNaTrasy;
 class TTrasa;
 struct TNalezenaTrasa;
 class TGrafHledani;
+class TMrizkaOblasti;
 struct TNazvyKonstant;
 namespace bl {
 class ProgressSink;
@@ -251,6 +253,12 @@ public:
                                     bl::ProgressSink* postup = nullptr, int rozsah = 0);
     static constexpr double MaxPosunMista = 0.05;  // km
 
+    // --- the grid of the map's views (regions/MrizkaOblasti.cpp) ---------------
+    // The grid over the region's paths, places and objects for its present
+    // revision, made when first asked after a change and shared by every
+    // view of the region.
+    std::shared_ptr<const TMrizkaOblasti> Mrizka() const;
+
     // --- revision ------------------------------------------------------------
     // Grows with every change of the region's places, paths, objects or
     // media: each ZmenaGrafu and each entry added to or removed from their
@@ -277,6 +285,8 @@ private:
         std::vector<std::pair<const THrana*, std::string>> cesty;  // paths with a name
     };
     mutable TNazvyHledani nazvyHledani_;
+    mutable std::shared_ptr<const TMrizkaOblasti> mrizka_;
+    mutable std::mutex mrizkaZamek_;
     const TNazvyHledani& nazvyHledani() const;
     // Links the given paths and places; places and items are looked up in
     // the whole region.
