@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "Generator.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
@@ -38,6 +39,7 @@ constexpr qint64 Trvani = 2000;   // ms
 struct TOkno {
     QTemporaryDir slozka;
     TFNast nastaveni;
+    std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> okno;
 
     TOkno()
@@ -52,21 +54,23 @@ struct TOkno {
         nastaveni.Nacti();
         nastaveni.SlozkaMap = s;
         FNast = &nastaveni;
-        okno = std::make_unique<TForm1>();
+        stav = std::make_unique<TStavProgramu>(nastaveni);
+        okno = std::make_unique<TForm1>(*stav);
         okno->resize(1920, 1080);
         okno->show();
         QCoreApplication::processEvents();
-        okno->Stat->VybraneOblasti.Vyprazdni();
-        okno->Stat->VybraneOblasti.Pridej(okno->Stat->VsechnyOblasti.NajdiOblast(p.CisloMapy));
+        stav->Stat().VybraneOblasti.Vyprazdni();
+        stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(p.CisloMapy));
         if (!okno->OtevriOblasti(true))
             std::abort();
-        okno->Mapa->NastavMeritko(25000);
+        stav->Mapa()->NastavMeritko(25000);
         okno->Prekresli();
         QCoreApplication::processEvents();
     }
     ~TOkno()
     {
         okno.reset();
+        stav.reset();
         FNast = nullptr;
     }
 };
@@ -74,7 +78,9 @@ struct TOkno {
 void BM_TazeniMapy(benchmark::State& state)
 {
     static TOkno o;
-    TPanelMapy* panel = o.okno->ui.PBMapa;
+    TPanelMapy* panel = o.okno->findChild<TPanelMapy*>("PBMapa");
+    if (!panel)
+        std::abort();
     qint64 nejdelsi = 0;
     int snimku = 0;
     double posunuto = 0;
@@ -83,7 +89,7 @@ void BM_TazeniMapy(benchmark::State& state)
         const QPoint stred = panel->rect().center();
         const QPoint start = stred + QPoint(smer * int(Rychlost * Trvani / 2000), 0);
         QTest::mousePress(panel, Qt::LeftButton, {}, start);
-        const double levo = o.okno->Mapa->LevaDelka;
+        const double levo = o.stav->Mapa()->LevaDelka;
         QElapsedTimer hodiny, odPaintu;
         bool prvni = true;
         const auto spojeni = QObject::connect(panel, &TPanelMapy::Vykresleno, [&] {
@@ -111,7 +117,7 @@ void BM_TazeniMapy(benchmark::State& state)
         ruka.stop();
         QObject::disconnect(spojeni);
         QTest::mouseRelease(panel, Qt::LeftButton, {}, kde);
-        posunuto += std::abs(o.okno->Mapa->LevaDelka - levo) * o.okno->Mapa->BoduNaStupenX;
+        posunuto += std::abs(o.stav->Mapa()->LevaDelka - levo) * o.stav->Mapa()->BoduNaStupenX;
         smer = -smer;
         QCoreApplication::processEvents();
     }

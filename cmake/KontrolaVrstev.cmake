@@ -5,12 +5,14 @@ cmake_minimum_required(VERSION 3.25)
 # The forms of a folder (ui/) may use more, so they are not checked here.
 # An include names its layer by its folder: "gpsdata/TTrack.h" is of
 # gpsdata, which lies far below gps.
-set(vrstvy platform model language gpsdata settings routes regions routing map gps diary)
+set(vrstvy platform model language gpsdata settings routes regions routing map gps diary export editor mainwindow)
 set(chyby "")
 set(povolene "")
 foreach(slozka ${vrstvy})
   list(APPEND povolene ${slozka})
   file(GLOB soubory ${SRC}/${slozka}/*.h ${SRC}/${slozka}/*.cpp)
+  # The program's entry stands above every layer.
+  list(FILTER soubory EXCLUDE REGEX "/main\\.cpp$")
   foreach(soubor ${soubory})
     file(STRINGS ${soubor} radky REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
     foreach(radek ${radky})

@@ -44,3 +44,7 @@ struct TZpravy {
 const TZpravy& Zpravy();
 // Makes `zpravy` the texts in force (the language loader, on the UI thread).
 void NastavZpravy(const TZpravy& zpravy);
+
+// Shows that a worker's job failed unexpectedly (bl::Worker's `failed`):
+// the table's text, with the reason when there is one.
+void OhlasChybuPrace(const std::string& duvod);

@@ -6,15 +6,26 @@
 #include <memory>
 #include <string>
 
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
+#include "mainwindow/TStavProgramu.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
 #include "mainwindow/ui/TForm1.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Konstanty.h"
+#include "platform/CredentialStore.h"
 #include "platform/MessageService.h"
 #include "regions/ui/TFAktualizace.h"
 #include "regions/ui/TFOblast.h"
@@ -66,17 +77,24 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     QApplication::setApplicationDisplayName(QApplication::applicationName());
     QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
     std::unique_ptr<TFNast> nastaveni;
+    // The accounts of the e-mail and the on-line diary; outlives the dialogs
+    // that use it.
+    std::unique_ptr<bl::CredentialStore> klicenka;
+    std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> hlavni;
     try {
         nastaveni = std::make_unique<TFNast>();
         nastaveni->Nacti();
         FNast = nastaveni.get();
         PripojTFZpravu();
+        klicenka = std::make_unique<bl::CredentialStore>();
+        // The open state lives below every window and outlives them.
+        stav = std::make_unique<TStavProgramu>(*nastaveni);
         // The forms in the program's creation order; the main window owns
         // them.
-        hlavni = std::make_unique<TForm1>();
+        hlavni = std::make_unique<TForm1>(*stav);
         if (argc > 1)
-            hlavni->Parametr = QString::fromLocal8Bit(argv[1]);
+            hlavni->NastavParametr(QString::fromLocal8Bit(argv[1]));
         FAbout = new TFAbout(hlavni.get());
         FOblast = new TFOblast(hlavni.get());
         FNastaveni = new TFNastaveni(*FNast, hlavni.get());
@@ -90,22 +108,35 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
-        hlavni->PripojDialogy();
+        FVylet = new TFVylet(hlavni.get());
+        FImportVyletu = new TFImportVyletu(hlavni.get());
+        FDenik = new TFDenik(hlavni.get());
+        // The GPS windows, then the export windows, whose dialogs the track
+        // window and the diary use too.
         PripojOknaGps(*hlavni);
+        VytvorOknaExportu(*hlavni, klicenka.get());
+        FStatistika = new TFStatistika(hlavni.get());
+        FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
+        FZaznam = new TFZaznam(hlavni.get());
+        FServis = new TFServis(hlavni.get());
+        hlavni->PripojDialogy();
+        PripojOknaExportu(*hlavni);
+        PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
         aplikace.exec();
+        // An account typed just before the end still reaches the keyring.
+        klicenka->waitUntilIdle(5000);
     } catch (const std::exception& e) {
         zobrazChybu(e.what());
     } catch (...) {
         zobrazChybu(nullptr);
     }
+    // Every form clears its own global as it goes.
     hlavni.reset();
-    FAbout = nullptr;
-    FOblast = nullptr;
-    FZprava = nullptr;
-    FViceCest = nullptr;
+    stav.reset();
+    klicenka.reset();
     FNast = nullptr;
     return 0;
 }

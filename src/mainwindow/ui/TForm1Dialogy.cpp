@@ -1,21 +1,36 @@
 // The main window: the commands that run the dialogs of other parts of the
 // program (settings, colour themes, the route list and route properties,
 // printing, the navigation-file export, the legend, the map update, the
-// language file), their saved state, and undo, redo and replay of map edits.
+// language file; the route's exports are in TForm1Export.cpp), their saved
+// state, and undo, redo and replay of map edits.
 #include "mainwindow/ui/TForm1.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <unordered_set>
 
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFExportObr.h"
+#include "export/ui/TFHromadnyExport.h"
+#include "export/ui/TFHtml.h"
+#include "export/ui/TFTisk.h"
+#include "export/ui/TFTiskItinerare.h"
+#include "export/ui/Tiskarna.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/TFAbout.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/GeneratorJazyka.h"
@@ -32,6 +47,7 @@
 #include "regions/ui/TFAktualizace.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/VyskovaSluzba.h"
 #include "routing/ui/TFDetailTrasy.h"
@@ -44,17 +60,22 @@
 
 // What the dialogs' commands keep for the run.
 struct TStavDialogu {
-    std::unique_ptr<QPrinter> Tiskarna;
     TStavUlozeni Export;
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.
     bool NabidkaNactena = false;
+    // Waits for the start-up check's list.
+    QMetaObject::Connection KontrolaPriStartu;
+    // Asks about its offer again once no modal window is open.
+    QTimer* OdlozenaNabidka = nullptr;
 };
 
 namespace {
 
 // Commands of the settings dialog, each with the tab its Tag chooses.
 constexpr const char* PrikazyNastaveni[] = {"MNastaveni", "MLocalNastaveni", "MNastaveniItinerare"};
+// The print commands of the print dialog; the itinerary has its own.
+constexpr const char* PrikazyTisku[] = {"MTiskProfilu", "MTiskMapy", "MTiskStatistiky"};
 
 // A submenu and the item that opens it, which other code switches too.
 void povolMenu(QMenu* menu, bool povolit)
@@ -85,6 +106,12 @@ void TForm1::propojDialogy()
     na("MTiskMapy", [this] { MTiskMapyClick(); });
     na("MTiskStatistiky", [this] { MTiskStatistikyClick(); });
     na("MExportOzi", [this] { MExportOziClick(); });
+    na("MExportObrazku", [this] { MExportObrazkuClick(); });
+    na("MExportHtml", [this] { MExportHtmlClick(); });
+    na("MExportXml", [this] { MExportXmlClick(); });
+    na("MUlozitOnLine", [this] { MUlozitOnLineClick(); });
+    na("MOdeslatTrasu", [this] { MOdeslatTrasuClick(); });
+    na("MHromadnyExport", [this] { MHromadnyExportClick(); });
     na("MVysvtlivky", [this] { MVysvtlivkyClick(); });
     na("MJazyk", [this] { MJazykClick(); });
     na("MNacistUpravy", [this] { MNacistUpravyClick(); });
@@ -98,6 +125,9 @@ void TForm1::propojDialogy()
     ui.BNastaveni2->setEnabled(false);
     Polozka("MVysvtlivky")->setEnabled(false);
     Polozka("MExportOzi")->setEnabled(false);
+    for (const char* jmeno : PrikazyTisku)
+        Polozka(jmeno)->setEnabled(false);
+    Polozka("MTiskItinerare")->setEnabled(false);
 }
 
 void TForm1::PripojDialogy()
@@ -108,18 +138,42 @@ void TForm1::PripojDialogy()
     ui.BNastaveni2->setEnabled(nastaveni);
     Polozka("MVysvtlivky")->setEnabled(FVysvetlivky != nullptr);
     Polozka("MExportOzi")->setEnabled(FExportGPX != nullptr);
+    for (const char* jmeno : PrikazyTisku)
+        Polozka(jmeno)->setEnabled(FTisk != nullptr);
+    Polozka("MTiskItinerare")->setEnabled(FTiskItinerare != nullptr);
+    // Items of "Uložit jako", which a shown route enables.
+    Polozka("MExportObrazku")->setEnabled(FExportObr != nullptr);
+    Polozka("MExportHtml")->setEnabled(FExportHtml != nullptr);
+    Polozka("MExportXml")->setEnabled(FExport != nullptr);
+    Polozka("MUlozitOnLine")->setEnabled(FExport != nullptr);
+    // Route files, no route needed.
+    Polozka("MHromadnyExport")->setEnabled(FHromadnyExport != nullptr);
+    povolPrikazyTrasyDialogu(Trasa() != nullptr);
     if (FAktualizace) {
-        Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
+        dialogy_->OdlozenaNabidka = new QTimer(this);
+        dialogy_->OdlozenaNabidka->setObjectName(QStringLiteral("TNabidkaAktualizaci"));
+        dialogy_->OdlozenaNabidka->setSingleShot(true);
+        dialogy_->OdlozenaNabidka->setInterval(250);
+        connect(dialogy_->OdlozenaNabidka, &QTimer::timeout, this, &TForm1::nabidniAktualizace);
+        stav_.Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
             if (!FAktualizace || !FAktualizace->UpozornovatNaAktualizace())
-                return false;
+                return;
             FAktualizace->Katalog = &stat;
-            dialogy_->NabidkaNactena = FAktualizace->NactiSeznam(false);
-            return dialogy_->NabidkaNactena;
+            disconnect(dialogy_->KontrolaPriStartu);
+            dialogy_->KontrolaPriStartu =
+                connect(FAktualizace, &TFAktualizace::SeznamNacten, this, [this](bool nabidka) {
+                    disconnect(dialogy_->KontrolaPriStartu);
+                    dialogy_->NabidkaNactena = nabidka;
+                    nabidniAktualizace();
+                });
+            FAktualizace->NactiSeznam(false);
         };
-        Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
+        stav_.Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
             if (!FAktualizace)
                 return false;
-            const bool nactena = dialogy_->NabidkaNactena && PrvniZobrazeni && mapy.empty();
+            // The dialog asks for its own list: the start-up check's ends here.
+            disconnect(dialogy_->KontrolaPriStartu);
+            const bool nactena = dialogy_->NabidkaNactena && mapy.empty();
             dialogy_->NabidkaNactena = false;
             bool aktualizovana = false;
             if (nactena) {
@@ -132,31 +186,53 @@ void TForm1::PripojDialogy()
             // The dialog read the catalogue's headers anew: nothing may keep
             // the old ones, the map's hit tests of other regions included.
             OblastiPodMysi.Vyprazdni();
-            if (!aktualizovana && Mapa)
+            if (!aktualizovana && Mapa())
                 Prekresli();
             return aktualizovana;
         };
     }
-    Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
+    Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+}
+
+void TForm1::nabidniAktualizace()
+{
+    if (!dialogy_->NabidkaNactena || !stav_.Vstupy.Aktualizace)
+        return;
+    // Not over another modal window: an update may replace the maps it holds.
+    if (QApplication::activeModalWidget()) {
+        dialogy_->OdlozenaNabidka->start();
+        return;
+    }
+    if (FAbout)
+        FAbout->hide();
+    if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) !=
+            bl::AnswerYes ||
+        !NabidniUlozeniMapy()) {
+        dialogy_->NabidkaNactena = false;
+        return;
+    }
+    if (stav_.Vstupy.Aktualizace(Stat(), {}))
+        ZnovuPripojOblasti(-1);
 }
 
 void TForm1::povolPrikazyMapyDialogu()
 {
     // The map's routes belong to one map; a joined map has none of its own.
-    const bool trasyMapy = FTrasa && !SpojeneMapy;
+    const bool trasyMapy = FTrasa && !stav_.SpojeneMapy;
     for (const char* j : {"MOtevritReg", "BOtevritReg", "MUlozitReg"})
         Polozka(j)->setEnabled(trasyMapy);
     povolMenu(ui.MOtevritTrasu, true);
     // Replaying is offered only when the map has a journal to replay.
     const bool zurnal =
-        Oblast && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast->Soubor + ".txt")).isFile();
-    Polozka("MNacistUpravy")->setEnabled(zurnal && !SpojeneMapy);
+        Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast()->Soubor + ".txt")).isFile();
+    Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy);
 }
 
 void TForm1::povolPrikazyTrasyDialogu(bool povolit)
 {
     povolMenu(ui.MUlozitTrasuJako, povolit && (FTrasa || FExportGPX));
-    povolMenu(ui.MTisk, povolit);
+    povolMenu(ui.MTisk, povolit && (FTisk || FTiskItinerare));
+    Polozka("MOdeslatTrasu")->setEnabled(povolit && FEmail);
     if (povolit)
         Polozka("MVlastnostiTrasy")->setEnabled(FDetailTrasy != nullptr);
 }
@@ -173,7 +249,27 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FAktualizace->NactiStav(stav);
     if (FExportGPX)
         FExportGPX->NactiStav(stav);
-    dialogy_->Export.Slozka = QString::fromStdString(AdresarUlozeni);
+    if (FVylet)
+        FVylet->NactiStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->NactiStav(stav);
+    if (FDenik)
+        FDenik->NactiStav(stav);
+    if (FHtml)
+        FHtml->NactiStav(stav);
+    if (FExportHtml)
+        FExportHtml->NactiStav(stav);
+    if (FExportObr)
+        FExportObr->NactiStav(stav);
+    if (FHromadnyExport)
+        FHromadnyExport->NactiStav(stav);
+    if (FTiskItinerare)
+        FTiskItinerare->NactiStav(stav);
+    if (FExport)
+        FExport->NactiStav(stav);
+    if (FEmail)
+        FEmail->NactiStav(stav);
+    dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
 
 void TForm1::ulozStavDialogu(bl::IniStore& stav)
@@ -186,6 +282,26 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FAktualizace->UlozStav(stav);
     if (FExportGPX)
         FExportGPX->UlozStav(stav);
+    if (FVylet)
+        FVylet->UlozStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->UlozStav(stav);
+    if (FDenik)
+        FDenik->UlozStav(stav);
+    if (FHtml)
+        FHtml->UlozStav(stav);
+    if (FExportHtml)
+        FExportHtml->UlozStav(stav);
+    if (FExportObr)
+        FExportObr->UlozStav(stav);
+    if (FHromadnyExport)
+        FHromadnyExport->UlozStav(stav);
+    if (FTiskItinerare)
+        FTiskItinerare->UlozStav(stav);
+    if (FExport)
+        FExport->UlozStav(stav);
+    if (FEmail)
+        FEmail->UlozStav(stav);
 }
 
 // --- settings ---------------------------------------------------------------------
@@ -202,7 +318,7 @@ void TForm1::MNastaveniClick(int tag)
         if (sirka >= 1)
             FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(sirka, p);
     }
-    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), Stat.get(), &Nazvy))
+    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &Stat(), &stav_.Nazvy))
         PouzijNastaveni();
 }
 
@@ -212,18 +328,18 @@ void TForm1::PouzijNastaveni()
     NastavSloupceItinerare();
     nastavPodleNastaveni();
     if (FNast->ZmenaJazyka) {
-        NactiJazyk(FNast->Jazyk, false, Nazvy, FNast);
+        NactiJazyk(FNast->Jazyk, false, stav_.Nazvy, FNast);
         FNast->ZmenaJazyka = false;
     }
-    if (Oblast && Mapa) {
-        Mapa->NastavZobrazeni(ZobrazeniMapy());
-        Oblast->ZalohovatOblast = FNast->ZalohovatOblast;
-        Oblast->UkladatUpravy = FNast->UkladatReport;
-        Oblast->ZalohovatTrasy = FNast->ZalohovatTrasy;
-        if (Trasa) {
+    if (Oblast() && Mapa()) {
+        Mapa()->NastavZobrazeni(ZobrazeniMapy());
+        Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
+        Oblast()->UkladatUpravy = FNast->UkladatReport;
+        Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
+        if (Trasa()) {
             if (FNast->ZmenaVyhledavani) {
-                if (Oblast->NalezeneTrasy)
-                    Oblast->NalezeneTrasy->SmazVse();
+                if (Oblast()->NalezeneTrasy)
+                    Oblast()->NalezeneTrasy->SmazVse();
                 NajdiTrasu(true, true);
             } else {
                 ZobrazTrasu(true, true, false, 100);
@@ -245,7 +361,7 @@ void TForm1::PopUpMotivProfiluClick(const QString& popisek)
     // A theme whose file has gone since the menu was made is ignored.
     if (!PouzijMotivZeSouboru(*FNast, SlozkaMotivu() + nazev.toStdString() + ".ini"))
         return;
-    if (Trasa) {
+    if (Trasa()) {
         ZobrazTrasu(true, true, false, 100);
         if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
@@ -257,40 +373,40 @@ void TForm1::PopUpMotivProfiluClick(const QString& popisek)
 
 void TForm1::MOtevritTrasuClick()
 {
-    if (!FTrasa || !Oblast || !Mapa || SpojeneMapy || !NabidniUlozeniTrasy())
+    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy || !NabidniUlozeniTrasy())
         return;
-    if (!Oblast->UlozeneTrasy) {
-        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast->UlozeneTrasy ||
-        !FTrasa->Otevri(Oblast.get(), Oblast->UlozeneTrasy.get(), Nazvy, ui.MUpravy->isEnabled(),
+    if (!Oblast()->UlozeneTrasy ||
+        !FTrasa->Otevri(Oblast(), Oblast()->UlozeneTrasy.get(), stav_.Nazvy, ui.MUpravy->isEnabled(),
                         TFTrasa::UlozeneTrasy) ||
         !FTrasa->VybranaTrasa())
         return;
     std::unique_ptr<TTrasa> nova = FTrasa->VybranaTrasa()->Kopiruj(true);
-    ui.LVPruchoziMista->clear();
+    Plan().VyprazdniPruchozi();
     // Also forgets the route file of the route before: the map's route has
     // one place to be saved to, its map.
     ZrusTrasu(false);
     NahradTrasu(std::move(nova));
-    RucniUseky = true;
+    stav_.RucniUseky = true;
     ZobrazNactenouTrasu();
-    TrasaZOblasti = true;
+    stav_.TrasaZOblasti = true;
 }
 
 bool TForm1::UlozMeziTrasyMapy()
 {
-    if (!FTrasa || !Trasa || !Oblast || SpojeneMapy)
+    if (!FTrasa || !Trasa() || !Oblast() || stav_.SpojeneMapy)
         return false;
-    std::unique_ptr<TTrasa> kopie = Trasa->Kopiruj(true);
-    if (!Oblast->UlozeneTrasy) {
-        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast->UlozeneTrasy ||
-        !FTrasa->UlozJako(NazevTrasy(*Trasa, SouborTrasy), Oblast.get(), Oblast->UlozeneTrasy.get(), kopie.get(),
-                          Nazvy))
+    if (!Oblast()->UlozeneTrasy ||
+        !FTrasa->UlozJako(NazevTrasy(*Trasa(), stav_.SouborTrasy), Oblast(), Oblast()->UlozeneTrasy.get(), kopie.get(),
+                          stav_.Nazvy))
         return false;
     TTrasa* nahradit = FTrasa->VybranaTrasa();
     std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
@@ -299,9 +415,9 @@ bool TForm1::UlozMeziTrasyMapy()
     // From now on "Uložit" writes the map's routes, not a file the route
     // came from. The list holds it even when the write failed, so saving
     // again retries it.
-    SouborTrasy.clear();
-    TrasaZOblasti = true;
-    TrasaZmenena = !ulozeno;
+    stav_.SouborTrasy.clear();
+    stav_.TrasaZOblasti = true;
+    stav_.TrasaZmenena = !ulozeno;
     Polozka("MUlozitTrasu")->setEnabled(!ulozeno);
     Polozka("BUlozitTrasu")->setEnabled(!ulozeno);
     return ulozeno;
@@ -309,99 +425,97 @@ bool TForm1::UlozMeziTrasyMapy()
 
 void TForm1::MVlastnostiTrasyClick()
 {
-    if (!FDetailTrasy || !Trasa)
+    if (!FDetailTrasy || !Trasa())
         return;
-    if (!FDetailTrasy->Zobraz(*Trasa, TFDetailTrasy::Uprava, Nazvy))
+    if (!FDetailTrasy->Zobraz(*Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy))
         return;
     Polozka("MUlozitTrasu")->setEnabled(true);
     Polozka("BUlozitTrasu")->setEnabled(true);
-    TrasaZmenena = true;
+    stav_.TrasaZmenena = true;
 }
 
 // --- printing -----------------------------------------------------------------------
 
-QPrinter& TForm1::Tiskarna()
-{
-    if (!dialogy_->Tiskarna)
-        dialogy_->Tiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *dialogy_->Tiskarna;
-}
+QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
 
-bool TForm1::vyberTiskarnu()
+void TForm1::tiskSDialogem(std::optional<TZalozkaNastaveni> stranka, const std::function<void(const std::string&)>& tisk)
 {
-    QPrintDialog dialog(&Tiskarna(), this);
-    return dialog.exec() == QDialog::Accepted;
+    if (!FTisk || !Trasa())
+        return;
+    // The catalogue serves the settings page only.
+    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1)
+        tisk(FTisk->Nadpis());
+    if (FTisk->NastaveniZmenena)
+        PouzijNastaveni();
 }
 
 void TForm1::TiskniProfil(const std::string& nadpis)
 {
-    if (!Trasa)
+    if (!Trasa())
         return;
-    ::TiskniProfil(Tiskarna(), *Trasa, *FNast, nadpis, Prubeh());
+    ::TiskniProfil(Tiskarna(), *Trasa(), *FNast, nadpis, Prubeh());
     ui.Progress->setValue(0);
 }
 
 void TForm1::TiskniMapu(const std::string& nadpis)
 {
-    if (!Trasa || !Oblast)
+    if (!Trasa() || !Oblast())
         return;
-    ::TiskniMapu(Tiskarna(), *Oblast, Stat.get(), *Trasa, *FNast, nadpis, Prubeh());
+    ::TiskniMapu(Tiskarna(), *Oblast(), &Stat(), *Trasa(), *FNast, nadpis, Prubeh());
     ui.Progress->setValue(0);
 }
 
 void TForm1::MTiskProfiluClick()
 {
-    if (Trasa && vyberTiskarnu())
-        TiskniProfil(NazevTrasy(*Trasa, SouborTrasy));
+    tiskSDialogem(TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { TiskniProfil(nadpis); });
 }
 
 void TForm1::MTiskMapyClick()
 {
-    if (Trasa && Oblast && vyberTiskarnu())
-        TiskniMapu(NazevTrasy(*Trasa, SouborTrasy));
+    if (Oblast())
+        tiskSDialogem(TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { TiskniMapu(nadpis); });
 }
 
 void TForm1::MTiskItinerareClick()
 {
-    if (!Trasa || !vyberTiskarnu())
+    if (!Trasa() || !FTiskItinerare || FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1)
         return;
-    // Every column the page has room for, unnamed crossings with their
-    // names after the change of path.
-    TVolbySloupcu sloupce;
-    sloupce.fill(true);
-    TiskniItinerar(Tiskarna(), *Trasa, NazevTrasy(*Trasa, SouborTrasy), Nazvy, true, true, FNast->ZapisPolohy,
-                   sloupce);
+    // The dialog's columns: a portrait page switches the note columns off
+    // there too.
+    TFTiskItinerare& d = *FTiskItinerare;
+    TiskniItinerar(Tiskarna(), *Trasa(), d.Nadpis(), stav_.Nazvy, d.Nepojmenovane, d.AutoNazev, FNast->ZapisPolohy,
+                   d.Sloupce);
 }
 
 void TForm1::MTiskStatistikyClick()
 {
-    if (!Trasa || !vyberTiskarnu())
-        return;
-    // The statistics as the list shows them.
-    TTabulka statistika;
-    QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
-    for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
-        statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
-    for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
-        TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
-        for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
-            radek.Pridej(r->text(s).toStdString());
-    }
-    TiskniStatistiku(Tiskarna(), NazevTrasy(*Trasa, SouborTrasy), statistika);
+    tiskSDialogem(std::nullopt, [this](const std::string& nadpis) {
+        // The statistics as the list shows them.
+        TTabulka statistika;
+        QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
+        for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
+            statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
+        for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
+            TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
+            for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
+                radek.Pridej(r->text(s).toStdString());
+        }
+        TiskniStatistiku(Tiskarna(), nadpis, statistika);
+    });
 }
 
 void TForm1::MExportOziClick()
 {
-    if (!FExportGPX || !Trasa)
+    if (!FExportGPX || !Trasa())
         return;
     TStavUlozeni& stav = dialogy_->Export;
     if (stav.Slozka.isEmpty())
-        stav.Slozka = QString::fromStdString(AdresarUlozeni);
+        stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
     const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    ExportujTrasuProNavigaci(this, *Trasa, SouborTrasy, stav, *FExportGPX, Nazvy, {},
+    ExportujTrasuProNavigaci(this, *Trasa(), stav_.SouborTrasy, stav, *FExportGPX, stav_.Nazvy, {},
                              sluzba.Adresa.empty() ? nullptr : &sluzba);
-    AdresarUlozeni = stav.Slozka.toStdString();
+    stav_.AdresarUlozeni = stav.Slozka.toStdString();
 }
 
 // --- help -----------------------------------------------------------------------------
@@ -409,10 +523,10 @@ void TForm1::MExportOziClick()
 void TForm1::MVysvtlivkyClick()
 {
     if (FVysvetlivky)
-        FVysvetlivky->Zobraz(piktogramy_.get(), Nazvy);
+        FVysvetlivky->Zobraz(piktogramy_.get(), stav_.Nazvy);
 }
 
-void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, Nazvy); }
+void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy); }
 
 // --- undo, redo and replay of map edits ------------------------------------------
 
@@ -422,22 +536,21 @@ void TForm1::odeberZmizeleRadky()
     // pointers are gone, so rows are matched against the region's places
     // and never read.
     std::unordered_set<const TUzel*> mista;
-    if (Oblast)
-        for (const TUzel* u : Oblast->Uzly)
+    if (Oblast())
+        for (const TUzel* u : Oblast()->Uzly)
             mista.insert(u);
-    for (QTreeWidget* s : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista})
-        for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
-            if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
-                delete s->takeTopLevelItem(i);
-    ui.PZakazanaMista->setVisible(ui.LVZakazanaMista->topLevelItemCount() > 0);
+    QTreeWidget* s = ui.LVMista;
+    for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
+        if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
+            delete s->takeTopLevelItem(i);
+    Plan().OdeberChybejici();
 }
 
 void TForm1::obnovPoUpravach()
 {
     ZrusPravitko();
     odeberZmizeleRadky();
-    ObnovNazvyMistVSeznamu(ui.LVPruchoziMista);
-    ObnovNazvyMistVSeznamu(ui.LVZakazanaMista);
+    Plan().ObnovPopisky();
     znovuNavazMapu();
     hledatNeboPrekreslit();
     NaplnMenuPripojit();
@@ -446,11 +559,11 @@ void TForm1::obnovPoUpravach()
 
 void TForm1::MNacistUpravyClick()
 {
-    if (!Oblast || !Mapa)
+    if (!Oblast() || !Mapa())
         return;
     if (bl::showMessage(Zpravy().Form1.NacistReport, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
-    const bool zmeneno = Oblast->NactiUpravy(SlozkaMap(), Trasa.get(), Prubeh(), 80);
+    const bool zmeneno = Oblast()->NactiUpravy(SlozkaMap(), Trasa(), Prubeh(), 80);
     ui.Progress->setValue(0);
     if (!zmeneno)
         return;
@@ -495,15 +608,15 @@ void TForm1::MVpredClick() { krokUprav(false); }
 
 void TForm1::krokUprav(bool zpet)
 {
-    if (!Oblast || !Mapa || !(zpet ? Oblast->LzeVratit() : Oblast->LzeOpakovat()))
+    if (!Oblast() || !Mapa() || !(zpet ? Oblast()->LzeVratit() : Oblast()->LzeOpakovat()))
         return;
-    const TKrokUprav krok = zpet ? Oblast->Zpet(Trasa.get()) : Oblast->Vpred(Trasa.get());
+    const TKrokUprav krok = zpet ? Oblast()->Zpet(Trasa()) : Oblast()->Vpred(Trasa());
     poKrokuUprav(krok.Kod, krok.Misto);
     // The refreshes leave "undo on, redo off"; the journal's position says
     // what is really left either way.
     for (const char* j : {"MZpet", "BZpet"})
-        Polozka(j)->setEnabled(Oblast->LzeVratit());
+        Polozka(j)->setEnabled(Oblast()->LzeVratit());
     for (const char* j : {"MVpred", "BVpred"})
-        Polozka(j)->setEnabled(Oblast->LzeOpakovat());
+        Polozka(j)->setEnabled(Oblast()->LzeOpakovat());
     obnovUlozeniMapy();
 }
