@@ -152,6 +152,26 @@ static void BM_Velka25000Poprve(benchmark::State& state)
 }
 BENCHMARK(BM_Velka25000Poprve)->Unit(benchmark::kMillisecond);
 
+// The same first picture just after an edit of the region, when nothing
+// made for its last revision can serve.
+static void BM_Velka25000PoUprave(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto k = std::make_unique<TKresba>(Velka().oblast.get(), nullptr);
+        k->mapa.ZobrazCelouOblast();
+        k->mapa.NastavMeritko(25000);
+        Velka().oblast->ZmenaGrafu();
+        state.ResumeTiming();
+        k->mapa.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
+        benchmark::DoNotOptimize(k->obrazek.constBits());
+        state.PauseTiming();
+        k.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Velka25000PoUprave)->Unit(benchmark::kMillisecond);
+
 // The view at 1:25 000, moved by 100 px back and forth.
 static void BM_Posun100(benchmark::State& state)
 {
