@@ -495,6 +495,14 @@ struct Stav {
 Stav hledejStav(NahodnyGraf& g, TUzel* s, TUzel* e, const Volby& v)
 {
     g.oblast.NalezeneTrasy->SmazVse();
+    // A search answered by a direct path leaves the places' scratch fields
+    // as an earlier search left them, pointing perhaps at a path deleted
+    // since: both searches start from the same blank ones.
+    for (TUzel* u : g.mista) {
+        u->Cena = -1;
+        u->PredchoziUzel = nullptr;
+        u->PredchoziHrana = nullptr;
+    }
     Stav st;
     st.trasa = popis(g.hledej(s, e, v).Trasa);
     st.prime = idCest(g.prime);
