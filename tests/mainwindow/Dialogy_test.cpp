@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QCheckBox>
 
 #include "gps/ui/TFExportGPX.h"
@@ -335,20 +337,33 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
 }
 
 // The print commands print on the printer the print dialog kept: to a PDF
-// file here, whose pages pdftotext reads back with the route's title.
+// file here, whose pages pdftotext reads back with the route's title. After
+// a printout to a file the next one is offered in that folder under the
+// route's name and what is printed, never under the last file's name.
 TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
     d.SeTrasou();
     const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy));
-    for (const char* prikaz : {"MTiskProfilu", "MTiskMapy", "MTiskItinerare", "MTiskStatistiky"}) {
-        const QString pdf = freshDir("tisk") + "/" + prikaz + ".pdf";
+    const struct {
+        const char* prikaz;
+        const char* co;
+    } prikazy[] = {{"MTiskProfilu", "profil"}, {"MTiskMapy", "mapa"}, {"MTiskItinerare", "itinerář"},
+                   {"MTiskStatistiky", "statistika"}};
+    for (const auto& [prikaz, co] : prikazy) {
+        const QString slozka = freshDir("tisk");
         QPrinter& t = d->Tiskarna();
         t.setOutputFormat(QPrinter::PdfFormat);
-        t.setOutputFileName(pdf);
+        t.setOutputFileName(slozka + "/minule.pdf");
         t.setPageOrientation(QPageLayout::Landscape);
-        whenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        QString nabidnuty;
+        whenModal([&](QWidget* w) {
+            nabidnuty = d->Tiskarna().outputFileName();
+            static_cast<QDialog*>(w)->accept();
+        });
         d->Polozka(prikaz)->trigger();
+        const QString pdf = slozka + "/" + q(UpravNazevSouboru((nadpis + " - " + co).toStdString())) + ".pdf";
+        EXPECT_EQ(nabidnuty, pdf);
         ASSERT_TRUE(QFile::exists(pdf)) << prikaz;
         const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
         EXPECT_NE(text.indexOf(nadpis), -1) << prikaz << ": " << text.left(300).toStdString();
@@ -360,6 +375,27 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
     const QImage mapa(artefactDir() + "/tisk-MTiskMapy-1.png");
     ASSERT_FALSE(mapa.isNull());
     EXPECT_GT(mapa.width() * mapa.height() - pixeluBarvy(mapa, qRgb(255, 255, 255)), mapa.width() * mapa.height() / 4);
+
+    // The statistics again: the file of that name is there, the print
+    // dialog asks before replacing it, and No keeps it.
+    const QString pdf = d->Tiskarna().outputFileName();
+    const std::string predtim = readFileBytes(pdf);
+    bool otazka = false;
+    whenModal([&](QWidget* w) {
+        whenModal(
+            [&](QWidget* dotaz) {
+                auto* m = qobject_cast<QMessageBox*>(dotaz);
+                ASSERT_TRUE(m);
+                otazka = m->text().contains(QFileInfo(pdf).fileName());
+                m->button(QMessageBox::No)->click();
+            },
+            w);
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        static_cast<QDialog*>(w)->reject();
+    });
+    d->Polozka("MTiskStatistiky")->trigger();
+    EXPECT_TRUE(otazka);
+    EXPECT_EQ(readFileBytes(pdf), predtim);
 }
 
 // The update entry against a local map server: the start-up check asks the

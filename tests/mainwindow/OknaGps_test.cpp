@@ -38,7 +38,6 @@ void odpovez(const char* jmeno, const QString& soubor)
         auto* fd = qobject_cast<QFileDialog*>(d);
         ASSERT_TRUE(fd);
         EXPECT_EQ(fd->objectName(), jmeno);
-        fd->setOption(QFileDialog::DontConfirmOverwrite);
         fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
         QMetaObject::invokeMethod(fd, "accept");
     });
@@ -180,8 +179,10 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     EXPECT_EQ(h->Stav().SouborTrasy, (slozka + "/okruh.t").toStdString());
     EXPECT_TRUE(h->windowTitle().endsWith(" : okruh.t")) << h->windowTitle().toStdString();
 
-    // An unwritable file says so and the route stays changed.
+    // Replacing it is asked first; an unwritable file says so and the route
+    // stays changed.
     h->Stav().TrasaZmenena = true;
+    zpravy.queueAnswer(bl::AnswerYes);
     {
         const bltest::ScopedRenameFailure selhani("okruh.t");
         odpovez("SD", slozka + "/okruh.t");

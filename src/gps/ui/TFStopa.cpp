@@ -28,6 +28,7 @@
 #include "model/Piktogramy.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
@@ -442,6 +443,7 @@ bool TFStopa::SpustDialogTisku(QPrinter& tiskarna, std::string& titulek)
 {
     if (DialogTisku)
         return DialogTisku(tiskarna, titulek);
+    PojmenujTisk(tiskarna, QString::fromStdString(titulek));
     QPrintDialog d(&tiskarna, this);
     return d.exec() == QDialog::Accepted;
 }

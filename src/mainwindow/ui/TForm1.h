@@ -433,7 +433,8 @@ private:
     void povolPrikazyTrasyDialogu(bool povolit);
     void nactiStavDialogu(bl::IniStore& stav);
     void ulozStavDialogu(bl::IniStore& stav);
-    bool vyberTiskarnu();
+    // The print dialog for the current route's printout of `co`.
+    bool vyberTiskarnu(const std::string& co);
     void krokUprav(bool zpet);
     void poKrokuUprav(int kod, TUzel* misto);
     void obnovPoUpravach();

@@ -27,6 +27,7 @@
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Slozky.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -369,8 +370,9 @@ QPrinter& TForm1::Tiskarna()
     return *dialogy_->Tiskarna;
 }
 
-bool TForm1::vyberTiskarnu()
+bool TForm1::vyberTiskarnu(const std::string& co)
 {
+    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*Trasa(), stav_.SouborTrasy) + " - " + co));
     QPrintDialog dialog(&Tiskarna(), this);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -393,19 +395,19 @@ void TForm1::TiskniMapu(const std::string& nadpis)
 
 void TForm1::MTiskProfiluClick()
 {
-    if (Trasa() && vyberTiskarnu())
+    if (Trasa() && vyberTiskarnu(Zpravy().Soubory.TiskProfilu))
         TiskniProfil(NazevTrasy(*Trasa(), stav_.SouborTrasy));
 }
 
 void TForm1::MTiskMapyClick()
 {
-    if (Trasa() && Oblast() && vyberTiskarnu())
+    if (Trasa() && Oblast() && vyberTiskarnu(Zpravy().Soubory.TiskMapy))
         TiskniMapu(NazevTrasy(*Trasa(), stav_.SouborTrasy));
 }
 
 void TForm1::MTiskItinerareClick()
 {
-    if (!Trasa() || !vyberTiskarnu())
+    if (!Trasa() || !vyberTiskarnu(Zpravy().Soubory.TiskItinerare))
         return;
     // Every column the page has room for, unnamed crossings with their
     // names after the change of path.
@@ -417,7 +419,7 @@ void TForm1::MTiskItinerareClick()
 
 void TForm1::MTiskStatistikyClick()
 {
-    if (!Trasa() || !vyberTiskarnu())
+    if (!Trasa() || !vyberTiskarnu(Zpravy().Soubory.TiskStatistiky))
         return;
     // The statistics as the list shows them.
     TTabulka statistika;
