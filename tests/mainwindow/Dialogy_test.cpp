@@ -28,8 +28,10 @@
 #include <QCheckBox>
 
 #include "gps/ui/TFExportGPX.h"
+#include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -632,6 +634,10 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
         s.writeBool("FAktualizace", "NacistUpravy", false);
         s.writeString("FExportGPX", "Rychlost", "15.5");
     });
+    // The track window shares the route's GPX options, so one state of them
+    // is written.
+    PripojOknaGps(*d);
+    EXPECT_EQ(FStopa->MoznostiGpx, FExportGPX);
     d.h.Zobraz();
     EXPECT_EQ(FTrasa->ui.SETolerance->value(), 3);
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
