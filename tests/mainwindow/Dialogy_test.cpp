@@ -455,9 +455,13 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
     int uvolneni = 0;
     QObject::connect(&d->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
     whenModal([&](QWidget* w) {
-        ASSERT_TRUE(radek(w, "LVOblasti", "Vzorová oblast"));
-        child<QPushButton>(w, "BOK")->click();
-        EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        // The dialog asks for its list in the background.
+        const bool nabidnuta = waitFor([&] { return radek(w, "LVOblasti", "Vzorová oblast") != nullptr; });
+        EXPECT_TRUE(nabidnuta);
+        if (nabidnuta) {
+            child<QPushButton>(w, "BOK")->click();
+            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        }
         static_cast<QDialog*>(w)->reject();
     });
     d->MAktualizaceClick();

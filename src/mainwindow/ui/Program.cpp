@@ -6,10 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -94,8 +102,16 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
+        FVylet = new TFVylet(hlavni.get());
+        FImportVyletu = new TFImportVyletu(hlavni.get());
+        FDenik = new TFDenik(hlavni.get());
+        FStatistika = new TFStatistika(hlavni.get());
+        FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
+        FZaznam = new TFZaznam(hlavni.get());
+        FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
         PripojOknaGps(*hlavni);
+        PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

@@ -16,6 +16,9 @@
 
 #include <unordered_set>
 
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TFAbout.h"
@@ -216,6 +219,12 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FAktualizace->NactiStav(stav);
     if (FExportGPX)
         FExportGPX->NactiStav(stav);
+    if (FVylet)
+        FVylet->NactiStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->NactiStav(stav);
+    if (FDenik)
+        FDenik->NactiStav(stav);
     dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
 
@@ -229,6 +238,12 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FAktualizace->UlozStav(stav);
     if (FExportGPX)
         FExportGPX->UlozStav(stav);
+    if (FVylet)
+        FVylet->UlozStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->UlozStav(stav);
+    if (FDenik)
+        FDenik->UlozStav(stav);
 }
 
 // --- settings ---------------------------------------------------------------------
