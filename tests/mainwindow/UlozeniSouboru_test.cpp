@@ -149,7 +149,7 @@ TEST(UlozeniSouboru, EverySaveCommandAsksAboutTheFileItWillWrite)
              f.Zobraz("Výlet", o.stav().Trasa(), nullptr, o.stav().Oblast(), &o.stav().Stat(), &itinerar,
                       &statistika, &o.stav().Nazvy, &FNast->Rychlost);
          },
-         ".html"},
+         ".htm"},
         {"Obrázek", "SPD",
          [&](OknoSTrasou& o, const QString& slozka, QString& jmeno) {
              TFExportObr f(o.h.okno.get());

@@ -87,6 +87,9 @@ TEST(DialogySouboru, TheNameGetsTheChosenFiltersExtension)
         EXPECT_EQ(SPriponouFiltru(QString::fromUtf8(p.zvoleny), QString::fromUtf8(p.filtr)),
                   QString::fromUtf8(p.zapsany))
             << p.zvoleny;
+    // The page writer's own extension instead of the first pattern's.
+    EXPECT_EQ(SPriponouFiltru("/d/stranka", "Webová stránka (*.html *.htm)", ".htm"), "/d/stranka.htm");
+    EXPECT_EQ(SPriponouFiltru("/d/stranka.html", "Webová stránka (*.html *.htm)", ".htm"), "/d/stranka.html");
 }
 
 // The name offered has no extension; the file it will be written as exists.

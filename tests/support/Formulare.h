@@ -66,14 +66,13 @@ inline QString souborSnimku(const QWidget* w, const QString& jmeno)
 }
 
 // Answers the next file dialog, of that object name, with the file name as
-// typed (an existing file is replaced without a question).
+// typed (replacing an existing file is asked through the message service).
 inline void odpovezSouborem(const char* jmeno, const QString& soubor)
 {
     naDialogu([jmeno, soubor](QWidget* d) {
         auto* fd = qobject_cast<QFileDialog*>(d);
         ASSERT_TRUE(fd);
         EXPECT_EQ(fd->objectName(), jmeno);
-        fd->setOption(QFileDialog::DontConfirmOverwrite);
         fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
         QMetaObject::invokeMethod(fd, "accept");
     });

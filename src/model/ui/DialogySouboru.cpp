@@ -24,12 +24,14 @@ QString PocatecniSlozka(const QString& slozka)
     return QDir::homePath();
 }
 
-QString SPriponouFiltru(const QString& zvoleny, const QString& filtrQt)
+QString SPriponouFiltru(const QString& zvoleny, const QString& filtrQt, const QString& pripona)
 {
     const QStringList vzory = bl::filterPatterns(filtrQt);
     const QString jmeno = QFileInfo(zvoleny).fileName();
     if (vzory.isEmpty() || QDir::match(vzory, jmeno))
         return zvoleny;
+    if (!pripona.isEmpty())
+        return zvoleny + pripona;
     const QString& prvni = vzory.first();
     // Only a plain "*.ext" names an extension to add.
     if (!prvni.startsWith(QLatin1String("*.")) || prvni.mid(1).contains('*') || prvni.contains('?'))
@@ -64,7 +66,7 @@ QString VyberSouborKUlozeni(QWidget* rodic, TDialogUlozeni& d)
     for (;;) {
         if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
             return {};
-        const QString soubor = SPriponouFiltru(sd.selectedFiles().constFirst(), sd.selectedNameFilter());
+        const QString soubor = SPriponouFiltru(sd.selectedFiles().constFirst(), sd.selectedNameFilter(), d.Pripona);
         if (QFileInfo(soubor).isDir() || !SmimPrepsat(soubor)) {
             sd.selectFile(QFileInfo(soubor).fileName());
             continue;

@@ -14,8 +14,10 @@ QString PocatecniSlozka(const QString& slozka);
 // The name the save dialog's choice will be written as: `zvoleny` with the
 // extension of the chosen filter's first pattern ("*.gpx") appended unless
 // it already matches one of the filter's patterns, in any case ("a.GPX"
-// stays). A filter without a plain extension ("*.*") adds nothing.
-QString SPriponouFiltru(const QString& zvoleny, const QString& filtrQt);
+// stays). A filter without a plain extension ("*.*") adds nothing. A
+// `pripona` (".htm") is added instead of the first pattern's, for a writer
+// whose own extension is another of the filter's.
+QString SPriponouFiltru(const QString& zvoleny, const QString& filtrQt, const QString& pripona = {});
 
 // What a save dialog is given and gives back.
 struct TDialogUlozeni {
@@ -25,6 +27,7 @@ struct TDialogUlozeni {
     QString Nabidnuty;  // the name offered (a name, or a path)
     QString Slozka;     // where it opens (PocatecniSlozka); then the chosen file's folder
     int IndexFiltru = 1;  // the filter shown first (1-based); then the one chosen
+    QString Pripona;      // added to a name of none of the filter's patterns (SPriponouFiltru)
 };
 
 // Runs the save dialog and returns the file that will be written (the
