@@ -236,7 +236,7 @@ THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
     const TUzel* start = cil == Uzel2 ? Uzel1 : Uzel2;
     if (!cil || !start)
         return p;
-    double predchozi = start->Vyska;
+    double predchozi = VyskaKonce(start);
     const auto krok = [&](double h) {
         if (h > predchozi)
             p.Stoupani += h - predchozi;
@@ -246,8 +246,18 @@ THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
     };
     for (int i = 1; i <= BodyProfilu->Pocet(); ++i)
         krok(BodVeSmeru(i, *BodyProfilu, cil)->Y);
-    krok(cil->Vyska);
+    krok(VyskaKonce(cil));
     return p;
+}
+
+double THrana::VyskaKonce(const TUzel* konec) const
+{
+    if (!konec || konec->MaVysku())
+        return konec ? konec->Vyska : 0;
+    if (BodyProfilu->Pocet())
+        return BodVeSmeru(1, *BodyProfilu, konec == Uzel1 ? Uzel2 : Uzel1)->Y;
+    const TUzel* druhy = konec == Uzel1 ? Uzel2 : Uzel1;
+    return druhy && druhy != konec && druhy->MaVysku() ? druhy->Vyska : 0;
 }
 
 int THrana::NejblizsiUsek(double x, double y) const
