@@ -212,6 +212,14 @@ double TTrasa::MaxVyska() const
     return m;
 }
 
+double TTrasa::VyskaMistaNaProfilu(int i) const
+{
+    for (int k = 0; k < Profil->Pocet(); ++k)
+        if (Profil->Bod(k)->Priznak != 0 && i-- == 0)
+            return Profil->Bod(k)->Y;
+    return 0;
+}
+
 double TTrasa::MinVyska() const
 {
     double m = NejvetsiFloat;

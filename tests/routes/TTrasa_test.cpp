@@ -94,6 +94,9 @@ TEST_F(Trasa, APlaceWithoutAHeightTakesItFromTheNeighbouringProfilePoints)
         EXPECT_DOUBLE_EQ(t.Stoupani(), p.stoupani);
         EXPECT_DOUBLE_EQ(t.Klesani(), p.klesani);
         EXPECT_GE(t.MinVyska(), 470);
+        // The place's point of the profile, for the profile's marker.
+        EXPECT_EQ(t.VyskaMistaNaProfilu(znamka == h.a ? 0 : znamka == h.b ? 1 : 2),
+                  std::get<1>(p.profil[znamka == h.a ? 0 : znamka == h.b ? 3 : 5]));
         t.OdeberPosledniUsek();
         EXPECT_DOUBLE_EQ(t.Stoupani(), stoupani);
         EXPECT_DOUBLE_EQ(t.Klesani(), klesani);

@@ -335,7 +335,7 @@ void TFStopa::UmistiPuntik()
         }
     if (!misto)
         return;
-    const QPoint bod = profil_->BodNaPixel(vzdalenost, misto->Vyska);
+    const QPoint bod = profil_->BodNaPixel(vzdalenost, t->VyskaMistaNaProfilu(i));
     QWidget* puntik = ui_->PuntikProfil;
     const int velikost = 10 * Ppi(this) / 96;
     puntik->resize(velikost, velikost);
