@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QCheckBox>
 
@@ -257,13 +258,28 @@ TEST(DialogyHlavnihoOkna, ThemeFromTheMenuRepaintsTheProfile)
 {
     OknoSDialogy d;
     d.SeTrasou();
+    QDir(q(SlozkaMotivu())).removeRecursively();
     QDir().mkpath(q(SlozkaMotivu()));
     TMotiv motiv = MotivZNastaveni(*FNast);
     motiv.Nebe = false;
     motiv.BarvaPodkladu = 0x00FF00;  // pure green, 0x00BBGGRR
     ASSERT_TRUE(UlozMotiv(SlozkaMotivu() + "Zelený.ini", motiv));
+    ASSERT_TRUE(UlozMotiv(SlozkaMotivu() + "modrý.ini", MotivZNastaveni(*FNast)));
+    writeFileBytes(q(SlozkaMotivu()) + "poznamka.txt", "");
     const QRgb zelena = qRgb(0, 255, 0);
     EXPECT_EQ(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 0);
+    // The profile's menu lists the themes by name and applies the one picked.
+    d->NaplnPopUpProfilu(10);
+    auto* menu = d->findChild<QMenu*>("MMotivProfilu");
+    QStringList nabidka;
+    for (QAction* a : menu->actions())
+        nabidka << a->text();
+    EXPECT_EQ(nabidka, (QStringList{"modrý", "Zelený"}));
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+    menu->actions().value(1)->trigger();
+    EXPECT_FALSE(FNast->Nebe);
+    EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
+    FNast->Nebe = true;
     d->PopUpMotivProfiluClick("&Zelený");
     EXPECT_FALSE(FNast->Nebe);
     EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
