@@ -4,6 +4,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
+#include "language/Jazyky.h"
 #include "model/Piktogramy.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
@@ -259,10 +260,10 @@ std::vector<QString> PopiskySloupcuItinerare()
 
 void TFNastaveni::naplnJazyky()
 {
+    // The loader's own list: only what it can load is offered.
     ui.CCJazyk->clear();
-    const QDir slozka(q(SlozkaJazyku()));
-    for (const QString& f : slozka.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
-        ui.CCJazyk->addItem(f.chopped(4));
+    for (const std::string& jazyk : SeznamJazyku())
+        ui.CCJazyk->addItem(q(jazyk));
 }
 
 bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy)
