@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include "editor/TNastrojeMapy.h"
+#include "language/TJazykovySoubor.h"
 #include "language/TZpravy.h"
 #include "language/Jazyky.h"
 #include "language/UlozenyStav.h"
@@ -430,6 +431,10 @@ void TForm1::MOAplikaciClick()
     // force when it registers.
     if (!FAbout)
         FAbout = new TFAbout(this);
+    // Another language names the labels from its file, empty where it has no text.
+    if (FNast && FNast->Jazyk != VestavenyJazyk)
+        if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
+            FAbout->PopiskyJazyka(*jazyk);
     FAbout->Zobraz(true, &Stat());
 }
 
