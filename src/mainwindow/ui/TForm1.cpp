@@ -607,8 +607,12 @@ void TForm1::NactiNastaveni()
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
     stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
     stav_.AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
+    // The window system adds a display name to every title, which begin
+    // with the program's name already: only a name typed into the file by
+    // hand becomes one.
     const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
+    if (nazev != NazevProgramu)
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
     nactiStavDialogu(stav.Store());
     stav_.NactiStavOken(stav.Store());
