@@ -309,6 +309,9 @@ void TForm1::vytvorMenuKontextu()
                      ui.MRozdelitCestuMistem, ui.MLocalKopirovat, ui.MOtevritRychleOblast, ui.MPripojitRychleOblast,
                      ui.MMotivProfilu})
         m->menuAction()->setVisible(false);
+    // Joining and disconnecting show once a map offers them.
+    ui.MPripojitOblast->menuAction()->setVisible(false);
+    ui.MOdpojitOblast->menuAction()->setVisible(false);
     for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
         const int detail = a->property("Tag").toInt();
         connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
