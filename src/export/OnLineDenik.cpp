@@ -56,7 +56,11 @@ std::string ProPhp(const std::string& text)
 
 std::string Uvozeny(std::string_view text, int maxDelka)
 {
-    return "'" + ProPhp(UpravTextProSql(text, maxDelka)) + "'";
+    // Appended, not inserted before (see TEntita::NazevNeboId).
+    std::string s = "'";
+    s += ProPhp(UpravTextProSql(text, maxDelka));
+    s += '\'';
+    return s;
 }
 
 std::string Datum(double den)

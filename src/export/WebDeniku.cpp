@@ -281,7 +281,8 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         if (odkaz)
             radek += "</a>";
         const std::string jmenoVyletu = !v.Nazev.empty() ? v.Nazev : (trasa ? trasa->Nazev : std::string());
-        radek += " " + TextHtml(jmenoVyletu.empty() ? std::string("Trasa") : jmenoVyletu);
+        radek += ' ';
+        radek += TextHtml(jmenoVyletu.empty() ? std::string("Trasa") : jmenoVyletu);
         if (trasa)
             radek += " (" + celeCislo(trasa->Delka) + "&nbsp;km)";
         if (v.Pocasi > 0)

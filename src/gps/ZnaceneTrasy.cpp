@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
@@ -21,8 +22,13 @@ public:
     explicit TZnaceniCest(const TUkazateleNaHrany& hrany)
     {
         for (const THrana* h : hrany)
-            if (h && !h->NazvyZnaceni().empty())
-                texty_.emplace(h, " " + MalaPismena(h->NazvyZnaceni()) + " ");
+            if (h && !h->NazvyZnaceni().empty()) {
+                // Appended, not inserted before (see TEntita::NazevNeboId).
+                std::string text = " ";
+                text += MalaPismena(h->NazvyZnaceni());
+                text += ' ';
+                texty_.emplace(h, std::move(text));
+            }
     }
     // Whole words, without regard to case; `hledany` is " <name> " lower-cased.
     bool Nese(const THrana* h, const std::string& hledany) const

@@ -58,7 +58,12 @@ std::string TEntita::NazevNeboId() const
 {
     if (!Nazev.empty())
         return Nazev;
-    return "(" + std::to_string(ID) + ")";
+    // Appended, not inserted before: GCC's -O3 mistakes the insert of
+    // `"(" + std::string&&` for an overlapping copy.
+    std::string s = "(";
+    s += std::to_string(ID);
+    s += ')';
+    return s;
 }
 
 std::string TEntita::NazevDruhu(const TNazvyKonstant& nazvy) const

@@ -251,7 +251,7 @@ THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
     const TUzel* start = cil == Uzel2 ? Uzel1 : Uzel2;
     if (!cil || !start)
         return p;
-    double predchozi = start->Vyska;
+    double predchozi = VyskaKonce(start);
     const int n = BodyProfilu->Pocet();
     if (cil == Uzel2)
         for (int i = 0; i < n; ++i)
@@ -259,8 +259,18 @@ THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
     else
         for (int i = n - 1; i >= 0; --i)
             krokProfilu(BodyProfilu->Bod(i)->Y, predchozi, p);
-    krokProfilu(cil->Vyska, predchozi, p);
+    krokProfilu(VyskaKonce(cil), predchozi, p);
     return p;
+}
+
+double THrana::VyskaKonce(const TUzel* konec) const
+{
+    if (!konec || konec->MaVysku())
+        return konec ? konec->Vyska : 0;
+    if (BodyProfilu->Pocet())
+        return BodVeSmeru(1, *BodyProfilu, konec == Uzel1 ? Uzel2 : Uzel1)->Y;
+    const TUzel* druhy = konec == Uzel1 ? Uzel2 : Uzel1;
+    return druhy && druhy != konec && druhy->MaVysku() ? druhy->Vyska : 0;
 }
 
 void THrana::StoupaniKKoncum(double& kUzlu1, double& kUzlu2) const

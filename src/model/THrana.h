@@ -132,6 +132,10 @@ public:
         double Klesani = 0;
     };
     TPrevyseni Prevyseni(const TUzel* cil) const;
+    // The height at the end `konec` for a profile: its place's height, or
+    // for a place without one (TUzel::MaVysku) that of the profile point
+    // nearest to it, else that of the other end; 0 when none has one.
+    double VyskaKonce(const TUzel* konec) const;
     double Stoupani(const TUzel* cil) const { return Prevyseni(cil).Stoupani; }
     // Stoupani towards end 1 and towards end 2, as the route search reads
     // them for every path.

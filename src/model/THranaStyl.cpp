@@ -207,10 +207,20 @@ std::string THrana::Popisek(bool obracene, bool sCasy) const
     };
     // Read from the second end place, the text's left points towards it.
     const int vlevo = obracene ? CasTam : CasZpet, vpravo = obracene ? CasZpet : CasTam;
-    if (vlevo >= 1)
-        text = "<" + cas(vlevo) + (text.empty() ? "" : " ") + text;
-    if (vpravo >= 1)
-        text += (text.empty() ? "" : " ") + cas(vpravo) + ">";
+    // Built by appending (see TEntita::NazevNeboId).
+    if (vlevo >= 1) {
+        std::string zleva = "<";
+        zleva += cas(vlevo);
+        if (!text.empty())
+            zleva += ' ';
+        text = zleva + text;
+    }
+    if (vpravo >= 1) {
+        if (!text.empty())
+            text += ' ';
+        text += cas(vpravo);
+        text += '>';
+    }
     return text;
 }
 

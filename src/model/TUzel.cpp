@@ -14,7 +14,10 @@ namespace {
 
 std::string vZavorkach(int id)
 {
-    return "(" + std::to_string(id) + ")";
+    std::string s = "(";  // appended: see TEntita::NazevNeboId
+    s += std::to_string(id);
+    s += ')';
+    return s;
 }
 
 

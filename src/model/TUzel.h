@@ -105,6 +105,9 @@ public:
     int IkonaSeznamu() const { return TypMista; }
     // Tourist stamp, cross-country signpost or ski resort.
     bool JeZvlastniDruh() const;
+    // Whether the height field holds the place's height: a tourist stamp's
+    // holds the stamp's number.
+    bool MaVysku() const { return TypMista != TypTuristickaZnamka; }
 
     // Copies the fields (not IdDat nor the search state); with `prohodit`
     // the first argument receives the second's fields. Seams are copied with

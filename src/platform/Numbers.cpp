@@ -154,8 +154,13 @@ std::string formatFloat(double x)
     int exp = 0;
     digits15(x, false, digits, exp);
     if (exp >= 308) {
-        const std::string text = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "e" +
-                                 std::to_string(exp);
+        // Appended piece by piece: GCC's -O3 mistakes `"." + std::string&&`
+        // for an overlapping copy.
+        std::string text = digits.substr(0, 1);
+        if (digits.size() > 1)
+            text.append(".").append(digits, 1);
+        text += 'e';
+        text += std::to_string(exp);
         if (double v; !tryParseFloat(text, v))
             digits15(x, true, digits, exp);
     }

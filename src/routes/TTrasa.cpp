@@ -1,5 +1,6 @@
 #include "routes/TTrasa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,6 +41,28 @@ TUzel* TTrasa::PrvniUzel() const { return Uzly->Pocet() ? *Uzly->begin() : nullp
 
 TUzel* TTrasa::PosledniUzel() const { return Uzly->Pocet() ? *std::prev(Uzly->end()) : nullptr; }
 
+namespace {
+
+// The profile's height at a place reached by (or leaving along) `hrana`: a
+// place whose height field holds something else takes that of the path's
+// profile point next to it.
+double vyskaMista(const TUzel* misto, const THrana* hrana)
+{
+    if (!misto)
+        return 0;
+    return hrana ? hrana->VyskaKonce(misto) : misto->MaVysku() ? misto->Vyska : 0;
+}
+
+// A leg towards `cil` from a place without a height starts at its path's
+// profile point next to the place, the profile at the place holds the one
+// of the path before: the step between them counts in the climbs.
+double skokNaZacatku(const THrana& hrana, const TUzel* cil, double vyskaMista)
+{
+    return hrana.VyskaKonce(cil == hrana.Uzel2 ? hrana.Uzel1 : hrana.Uzel2) - vyskaMista;
+}
+
+}  // namespace
+
 void TTrasa::Vymaz()
 {
     Kompletni = true;
@@ -57,7 +80,7 @@ void TTrasa::Zacni(TUzel* uzel)
     Delka = 0;
     SoucetStoupani = 0;
     SoucetKlesani = 0;
-    Profil->Pridej(0, uzel ? uzel->Vyska : 0, 1);
+    Profil->Pridej(0, vyskaMista(uzel, uzel && uzel->PocetHran() ? uzel->Hrana(1) : nullptr), 1);
     Kompletni = Kompletni && uzel;
 }
 
@@ -66,6 +89,10 @@ void TTrasa::PridejUsek(THrana* hrana, TUzel* cil)
     // A leg needs an origin; without one it starts at a missing place.
     if (Uzly->Pocet() == 0)
         Zacni(nullptr);
+    // A start without a height of its own takes it from the first path.
+    if (Hrany->Pocet() == 0 && hrana && PrvniUzel() && !PrvniUzel()->MaVysku())
+        Profil->Bod(0)->Y = vyskaMista(PrvniUzel(), hrana);
+    const double predchozi = Profil->Pocet() ? Profil->Bod(Profil->Pocet() - 1)->Y : 0;
     Hrany->Pridej(hrana);
     Uzly->Pridej(cil);
     if (hrana) {
@@ -77,13 +104,14 @@ void TTrasa::PridejUsek(THrana* hrana, TUzel* cil)
             Profil->Pridej(Delka + x, b->Y, 0);
         }
     }
-    Profil->Pridej(Delka + (hrana ? hrana->Delka : 0), cil ? cil->Vyska : 0, 1);
+    Profil->Pridej(Delka + (hrana ? hrana->Delka : 0), vyskaMista(cil, hrana), 1);
     if (hrana)
         Delka += hrana->Delka;
     if (hrana && cil) {
         const THrana::TPrevyseni p = hrana->Prevyseni(cil);
-        SoucetStoupani += p.Stoupani;
-        SoucetKlesani += p.Klesani;
+        const double skok = skokNaZacatku(*hrana, cil, predchozi);
+        SoucetStoupani += p.Stoupani + std::max(skok, 0.0);
+        SoucetKlesani += p.Klesani + std::max(-skok, 0.0);
     }
     Kompletni = Kompletni && hrana && cil;
 }
@@ -97,12 +125,13 @@ void TTrasa::OdeberPosledniUsek()
     int bodu = 1;
     if (hrana) {
         Delka -= hrana->Delka;
+        bodu += hrana->BodyProfilu->Pocet();
         if (cil) {
             const THrana::TPrevyseni p = hrana->Prevyseni(cil);
-            SoucetStoupani -= p.Stoupani;
-            SoucetKlesani -= p.Klesani;
+            const double skok = skokNaZacatku(*hrana, cil, Profil->Bod(Profil->Pocet() - bodu - 1)->Y);
+            SoucetStoupani -= p.Stoupani + std::max(skok, 0.0);
+            SoucetKlesani -= p.Klesani + std::max(-skok, 0.0);
         }
-        bodu += hrana->BodyProfilu->Pocet();
     }
     for (int i = 0; i < bodu; ++i)
         Profil->OdeberPosledni();
@@ -181,6 +210,14 @@ double TTrasa::MaxVyska() const
         if (Profil->Bod(i)->Y > m)
             m = Profil->Bod(i)->Y;
     return m;
+}
+
+double TTrasa::VyskaMistaNaProfilu(int i) const
+{
+    for (int k = 0; k < Profil->Pocet(); ++k)
+        if (Profil->Bod(k)->Priznak != 0 && i-- == 0)
+            return Profil->Bod(k)->Y;
+    return 0;
 }
 
 double TTrasa::MinVyska() const

@@ -59,6 +59,9 @@ public:
 
     double MaxVyska() const;
     double MinVyska() const;
+    // The profile's height at place `i` (from 0) of the route, which for a
+    // place without a height of its own comes from its neighbours; 0 beyond.
+    double VyskaMistaNaProfilu(int i) const;
 
     // Appends the route record: id, name, length, climb, descent, note,
     // difficulty, bike type and the chain of place and path ids. A missing

@@ -145,7 +145,7 @@ TPrubehJizdy VytvorItinerar(const TTrasa& trasa, TTabulka* itinerar, const TNazv
     const auto misto = [&](int r) { return r >= 1 && r <= pocetMist ? mista[size_t(r - 1)] : nullptr; };
     const auto cesta = [&](int i) { return i >= 1 && i <= pocetCest ? cesty[size_t(i - 1)] : nullptr; };
 
-    j.Vyska = misto(1) ? misto(1)->Vyska : 0;
+    j.Vyska = n > 0 ? profil.Bod(0)->Y : 0;
     if (itinerar) {
         itinerar->Vyprazdni();
         itinerar->Sloupce = SloupceItinerare(p.has_value());

@@ -32,16 +32,13 @@
 namespace bltest {
 
 // Answers the next file dialog ("OD" or "SD") with the file, or cancels it
-// with an empty name; `nabidnuty` receives the name it offered.
-// With `prepsat` a file there is replaced without the dialog's question.
-inline void odpovezSouborem(const QString& dialog, const QString& soubor, QString* nabidnuty = nullptr,
-                            bool prepsat = false)
+// with an empty name; `nabidnuty` receives the name it offered. Replacing
+// a file there is asked through the message service.
+inline void odpovezSouborem(const QString& dialog, const QString& soubor, QString* nabidnuty = nullptr)
 {
-    naOkne(dialog, [soubor, nabidnuty, prepsat](QWidget* d) {
+    naOkne(dialog, [soubor, nabidnuty](QWidget* d) {
         auto* fd = qobject_cast<QFileDialog*>(d);
         ASSERT_TRUE(fd);
-        if (prepsat)
-            fd->setOption(QFileDialog::DontConfirmOverwrite);
         auto* jmeno = fd->findChild<QLineEdit*>("fileNameEdit");
         if (nabidnuty && jmeno)
             *nabidnuty = jmeno->text();

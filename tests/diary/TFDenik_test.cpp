@@ -265,7 +265,8 @@ TEST_F(TFDenikTest, CsvExportTakesTheShownColumnsInTheListsOrder)
         // A write that fails says so, and the file there stays as it was.
         {
             ScopedRenameFailure selhani("jina.csv");
-            odpovezSouborem("SD", QString::fromStdString(jina), nullptr, true);
+            zpravy_.queueAnswer(bl::AnswerYes);
+            odpovezSouborem("SD", QString::fromStdString(jina));
             akce(d, "MExportCSV")->trigger();
         }
         QMetaObject::invokeMethod(d, "reject");
@@ -275,7 +276,9 @@ TEST_F(TFDenikTest, CsvExportTakesTheShownColumnsInTheListsOrder)
               "5.7.2019;Pálava;42.5 km;Polojasno;;\r\n"
               "6.7.2019;\"Vranov; okruh\";80 km;;;\r\n");
     EXPECT_EQ(readFileBytes(QString::fromStdString(jina)), "stará");
-    EXPECT_EQ(zpravy_.texts(), (std::vector<std::string>{Zpravy().FDenik.ExportUspesny, Zpravy().Form1.SouborNeulozen}));
+    EXPECT_EQ(zpravy_.texts(), (std::vector<std::string>{Zpravy().FDenik.ExportUspesny,
+                                                         "Soubor jina.csv již existuje. Přejete si jej nahradit?",
+                                                         Zpravy().Form1.SouborNeulozen}));
 }
 
 TEST_F(TFDenikTest, DeletingTheSelectedTripRemovesItsArchiveEntry)

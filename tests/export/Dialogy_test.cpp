@@ -60,11 +60,13 @@ QStringList oddily(QWidget* f)
 }
 
 // Answers the save dialog with the file.
-void ulozJako(const QString& soubor)
+void ulozJako(const QString& soubor, int filtr = -1)
 {
-    naDialogu([soubor](QWidget* d) {
+    naDialogu([soubor, filtr](QWidget* d) {
         auto* sd = qobject_cast<QFileDialog*>(d);
         ASSERT_TRUE(sd);
+        if (filtr >= 0)
+            sd->selectNameFilter(sd->nameFilters().value(filtr));
         sd->selectFile(soubor);
         QMetaObject::invokeMethod(sd, "accept", Qt::QueuedConnection);
     });
@@ -226,7 +228,8 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
         pc->setCurrentWidget(prvek<QWidget>(d, "TSMapaProfil"));
         EXPECT_EQ(obr->Obrazek().size(), QSize(600, 600));
         bltest::saveScreenshot(d, "TFExportObr-mapa-a-profil");
-        ulozJako(slozka + "/trasa");
+        // The bitmap filter gives the name its extension.
+        ulozJako(slozka + "/trasa", 1);
         QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
     });
     f.Zobraz("Okruh: Vysočina", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);
@@ -237,7 +240,7 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
 
     // A JPEG by its name; the placement and page survive a restart.
     naDialogu([&](QWidget* d) {
-        ulozJako(slozka + "/x.JPG");
+        ulozJako(slozka + "/x.JPG", 0);
         QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
     });
     f.Zobraz("x", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);

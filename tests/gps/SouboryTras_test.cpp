@@ -26,7 +26,6 @@ void napis(const QString& jmeno)
     naDialogu("SD", [jmeno](QWidget* d) {
         auto* sd = qobject_cast<QFileDialog*>(d);
         ASSERT_TRUE(sd);
-        sd->setOption(QFileDialog::DontConfirmOverwrite);
         sd->findChild<QLineEdit*>("fileNameEdit")->setText(jmeno);
         QMetaObject::invokeMethod(sd, "accept");
     });
@@ -55,16 +54,18 @@ TEST(SouboryTras, SavingARouteFileAndReadingItBack)
     ASSERT_TRUE(zpet);
     EXPECT_EQ(bltest::idMist(*zpet), bltest::idMist(*t));
 
-    // A file that cannot be written is reported; the caller keeps its flag.
+    // Replacing the file is asked first; one that cannot be written is
+    // reported, and the caller keeps its flag.
     std::string jiny;
+    zpravy.queueAnswer(bl::AnswerYes);
     {
         const bltest::ScopedRenameFailure selhani("okruh.t");
         napis(slozka + "/okruh.t");
         EXPECT_EQ(UlozTrasuDoSouboru(nullptr, *v.oblast, *t, soubor, sd, jiny), TVysledekUlozeni::Chyba);
     }
     EXPECT_EQ(jiny, "");
-    ASSERT_EQ(zpravy.texts().size(), 1u);
-    EXPECT_EQ(zpravy.texts()[0], "Chyba zápisu na disk, soubor se nepodařilo uložit.");
+    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{"Soubor okruh.t již existuje. Přejete si jej nahradit?",
+                                                        "Chyba zápisu na disk, soubor se nepodařilo uložit."}));
 }
 
 TEST(SouboryTras, ARouteFileOfTwoMapsJoinsThemWhileOneIsOpen)
@@ -116,11 +117,13 @@ TEST(SouboryTras, TheItineraryAsCsvThroughItsDialog)
     EXPECT_EQ(zpravy.texts()[0], "Export trasy proběhl úspěšně.");
 
     zpravy.clear();
+    zpravy.queueAnswer(bl::AnswerYes);
     {
         const bltest::ScopedRenameFailure selhani("trasa.csv");
         napis(slozka + "/trasa.csv");
         EXPECT_EQ(ExportujItinerarDoCsv(nullptr, it, sloupce, nazvy, "x", sd), TVysledekUlozeni::Chyba);
     }
-    ASSERT_EQ(zpravy.messages().size(), 1u);
-    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    ASSERT_EQ(zpravy.messages().size(), 2u);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Question);
+    EXPECT_EQ(zpravy.messages()[1].kind, bl::MessageKind::Error);
 }

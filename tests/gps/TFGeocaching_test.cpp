@@ -150,7 +150,6 @@ TEST(TFGeocaching, SavingAskingAndRemoving)
             auto* sd = qobject_cast<QFileDialog*>(d);
             ASSERT_TRUE(sd);
             EXPECT_EQ(sd->windowTitle(), "Uložit cache");
-            sd->setOption(QFileDialog::DontConfirmOverwrite);
             sd->selectNameFilter(sd->nameFilters()[filtr]);
             sd->findChild<QLineEdit*>("fileNameEdit")->setText(jmeno);
             QMetaObject::invokeMethod(sd, "accept");
@@ -167,14 +166,16 @@ TEST(TFGeocaching, SavingAskingAndRemoving)
     EXPECT_TRUE(QFileInfo::exists(slozka + "/jine.loc.gpx"));
     EXPECT_TRUE(zpravy.texts().empty());
 
+    // "nejde" is asked about as nejde.loc, the file it would replace.
     bltest::writeFileBytes(slozka + "/nejde.loc", "stary");
+    zpravy.queueAnswer(bl::AnswerYes);
     {
         const bltest::ScopedRenameFailure selhani("/nejde.loc");
         ulozit(slozka + "/nejde", 0);
         QTest::mouseClick(prvek<QPushButton>(&o.f, "BUlozit"), Qt::LeftButton);
     }
-    ASSERT_EQ(zpravy.messages().size(), 1u);
-    EXPECT_EQ(zpravy.texts()[0], "Chyba zápisu na disk, soubor se nepodařilo uložit.");
+    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{"Soubor nejde.loc již existuje. Přejete si jej nahradit?",
+                                                        "Chyba zápisu na disk, soubor se nepodařilo uložit."}));
     EXPECT_EQ(bltest::readFileBytes(slozka + "/nejde.loc"), "stary");
 
     // The question before "Nový": No clears the flag, so it is not asked again.

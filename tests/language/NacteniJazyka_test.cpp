@@ -11,7 +11,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -237,3 +240,24 @@ TEST_F(LanguageLoading, NameThatIsNotAPlainFileNameReadsNothing)
 }
 
 }  // namespace
+
+// Qt's own dialogs speak the program's language: Qt's translations follow
+// the language file, and a language Qt has none for gives Qt's English.
+TEST_F(LanguageLoading, QtsOwnTextsFollowTheLanguage)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_cs.qm"))
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    const auto zrusit = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto otevrit = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    nacti("Česky");
+    EXPECT_EQ(zrusit(), "Zrušit");
+    EXPECT_NE(otevrit(), "Look in:");
+    for (const char* jazyk : {"Anglicky", "Klingonsky"}) {
+        nacti(jazyk);
+        EXPECT_EQ(zrusit(), "Cancel") << jazyk;
+    }
+    nacti("Česky");
+    EXPECT_EQ(zrusit(), "Zrušit");
+    EXPECT_EQ(LokalitaJazyka("Slovensky"), "sk");
+    EXPECT_EQ(LokalitaJazyka("Rusky.INI"), "");
+}

@@ -179,4 +179,12 @@ TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
     // Moving on hides it.
     h->Image3MouseMove(x + 30, y);
     EXPECT_FALSE(bublina<TFBublinaUzlu>(*h)->isVisible());
+    // So does a wheel zoom, and the rest before it no longer counts.
+    h->Image3MouseMove(x, y);
+    h->TBublinaTimer();
+    ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
+    h->Image3MouseMove(x, y);
+    h->FormMouseWheel(120, x, y);
+    EXPECT_FALSE(bublina<TFBublinaUzlu>(*h)->isVisible());
+    EXPECT_FALSE(casovac(*h, "TBublina")->isActive());
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QCheckBox>
 
 #include "export/ui/TFEmail.h"
@@ -33,9 +36,11 @@
 #include "export/ui/TFHtml.h"
 #include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
+#include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
+#include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -261,13 +266,28 @@ TEST(DialogyHlavnihoOkna, ThemeFromTheMenuRepaintsTheProfile)
 {
     OknoSDialogy d;
     d.SeTrasou();
+    QDir(q(SlozkaMotivu())).removeRecursively();
     QDir().mkpath(q(SlozkaMotivu()));
     TMotiv motiv = MotivZNastaveni(*FNast);
     motiv.Nebe = false;
     motiv.BarvaPodkladu = 0x00FF00;  // pure green, 0x00BBGGRR
     ASSERT_TRUE(UlozMotiv(SlozkaMotivu() + "Zelený.ini", motiv));
+    ASSERT_TRUE(UlozMotiv(SlozkaMotivu() + "modrý.ini", MotivZNastaveni(*FNast)));
+    writeFileBytes(q(SlozkaMotivu()) + "poznamka.txt", "");
     const QRgb zelena = qRgb(0, 255, 0);
     EXPECT_EQ(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 0);
+    // The profile's menu lists the themes by name and applies the one picked.
+    d->NaplnPopUpProfilu(10);
+    auto* menu = d->findChild<QMenu*>("MMotivProfilu");
+    QStringList nabidka;
+    for (QAction* a : menu->actions())
+        nabidka << a->text();
+    EXPECT_EQ(nabidka, (QStringList{"modrý", "Zelený"}));
+    EXPECT_TRUE(menu->menuAction()->isVisible());
+    menu->actions().value(1)->trigger();
+    EXPECT_FALSE(FNast->Nebe);
+    EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
+    FNast->Nebe = true;
     d->PopUpMotivProfiluClick("&Zelený");
     EXPECT_FALSE(FNast->Nebe);
     EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
@@ -344,20 +364,33 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
 
 // The print commands print on the program's printer after their print
 // dialog's "Tisk": to a PDF file here, whose pages pdftotext reads back with
-// the route's title.
+// the route's title. After a printout to a file the next one is offered in
+// that folder under the route's name and what is printed, never under the
+// last file's name.
 TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
     d.SeTrasou();
     const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy));
-    for (const char* prikaz : {"MTiskProfilu", "MTiskMapy", "MTiskItinerare", "MTiskStatistiky"}) {
-        const QString pdf = freshDir("tisk") + "/" + prikaz + ".pdf";
+    const struct {
+        const char* prikaz;
+        const char* co;
+    } prikazy[] = {{"MTiskProfilu", "profil"}, {"MTiskMapy", "mapa"}, {"MTiskItinerare", "itinerář"},
+                   {"MTiskStatistiky", "statistika"}};
+    for (const auto& [prikaz, co] : prikazy) {
+        const QString slozka = freshDir("tisk");
         QPrinter& t = d->Tiskarna();
         t.setOutputFormat(QPrinter::PdfFormat);
-        t.setOutputFileName(pdf);
+        t.setOutputFileName(slozka + "/minule.pdf");
         t.setPageOrientation(QPageLayout::Landscape);
-        whenModal([](QWidget* w) { child<QPushButton>(w, "BOK")->click(); });
+        QString nabidnuty;
+        whenModal([&](QWidget* w) {
+            nabidnuty = d->Tiskarna().outputFileName();
+            child<QPushButton>(w, "BOK")->click();
+        });
         d->Polozka(prikaz)->trigger();
+        const QString pdf = slozka + "/" + q(UpravNazevSouboru((nadpis + " - " + co).toStdString())) + ".pdf";
+        EXPECT_EQ(nabidnuty, pdf);
         ASSERT_TRUE(QFile::exists(pdf)) << prikaz;
         const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
         EXPECT_NE(text.indexOf(nadpis), -1) << prikaz << ": " << text.left(300).toStdString();
@@ -369,6 +402,27 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
     const QImage mapa(artefactDir() + "/tisk-MTiskMapy-1.png");
     ASSERT_FALSE(mapa.isNull());
     EXPECT_GT(mapa.width() * mapa.height() - pixeluBarvy(mapa, qRgb(255, 255, 255)), mapa.width() * mapa.height() / 4);
+
+    // The statistics again: the file of that name is there, the print
+    // dialog asks before replacing it, and No keeps it.
+    const QString pdf = d->Tiskarna().outputFileName();
+    const std::string predtim = readFileBytes(pdf);
+    bool otazka = false;
+    whenModal([&](QWidget* w) {
+        whenModal(
+            [&](QWidget* dotaz) {
+                auto* m = qobject_cast<QMessageBox*>(dotaz);
+                ASSERT_TRUE(m);
+                otazka = m->text().contains(QFileInfo(pdf).fileName());
+                m->button(QMessageBox::No)->click();
+            },
+            w);
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        static_cast<QDialog*>(w)->reject();
+    });
+    d->Polozka("MTiskStatistiky")->trigger();
+    EXPECT_TRUE(otazka);
+    EXPECT_EQ(readFileBytes(pdf), predtim);
 }
 
 // The update entry against a local map server: the start-up check asks the
@@ -609,6 +663,10 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
         s.writeBool("FAktualizace", "NacistUpravy", false);
         s.writeString("FExportGPX", "Rychlost", "15.5");
     });
+    // The track window shares the route's GPX options, so one state of them
+    // is written.
+    PripojOknaGps(*d);
+    EXPECT_EQ(FStopa->MoznostiGpx, FExportGPX);
     d.h.Zobraz();
     EXPECT_EQ(FTrasa->ui.SETolerance->value(), 3);
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -212,7 +213,15 @@ TEST_F(SExporty, ThePictureThePageAndTheXmlOfTheRouteAreWritten)
 TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
 {
     SeTrasou();
-    const QString pdf = freshDir("tiskarna") + "/tisk.pdf";
+    const QString slozka = freshDir("tiskarna");
+    const QString pdf = slozka + "/tisk.pdf";
+    // The one PDF a printout wrote into the printer's folder (each printout
+    // after the first is named after what it prints).
+    const auto vytisteno = [&slozka] {
+        const QStringList pdf = QDir(slozka).entryList({"*.pdf"}, QDir::Files);
+        EXPECT_EQ(pdf.size(), 1) << pdf.join(", ").toStdString();
+        return pdf.isEmpty() ? QString() : slozka + "/" + pdf.constFirst();
+    };
     QString nadpis;
     whenModal([&](QWidget* d) {
         EXPECT_EQ(d->objectName(), "FTisk_1");
@@ -236,13 +245,14 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
         child<QPushButton>(d, "BOK")->click();
     });
     h->Polozka("MTiskItinerare")->trigger();
-    ASSERT_TRUE(QFile::exists(pdf)) << "printed where the profile went";
-    const QString itinerar = spustProgram("pdftotext", {pdf, "-"});
+    const QString doSlozky = vytisteno();
+    ASSERT_FALSE(doSlozky.isEmpty()) << "printed where the profile went";
+    const QString itinerar = spustProgram("pdftotext", {doSlozky, "-"});
     EXPECT_NE(itinerar.indexOf(q(h->Stav().Trasa()->Uzly->Prvni()->Nazev)), -1) << itinerar.left(300).toStdString();
 
     // The track window's statistics: the program's print dialog, without a
     // settings page, and the same printer again.
-    QFile::remove(pdf);
+    QFile::remove(doSlozky);
     std::unique_ptr<TGpx> g = stopaPodelTrasy(*h->Stav().Trasa());
     bool zobrazeno = false;
     whenModal([&](QWidget* okno) {
@@ -259,8 +269,9 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
     bool smazano = false, vytvoreno = false, zmeneno = false;
     FStopa->Zobraz(g->Stopy->Prvni(), h->Stav(), nullptr, false, smazano, vytvoreno, zmeneno);
     EXPECT_FALSE(zobrazeno);
-    ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_NE(spustProgram("pdftotext", {pdf, "-"}).indexOf("Po trase"), -1);
+    const QString stopa = vytisteno();
+    ASSERT_FALSE(stopa.isEmpty());
+    EXPECT_NE(spustProgram("pdftotext", {stopa, "-"}).indexOf("Po trase"), -1);
 }
 
 // A confirmed "Vzhled stránky..." and then Storno: nothing is printed, and

@@ -44,6 +44,9 @@ std::vector<const TUzel*> pruchozi(TForm1& f)
 TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
 {
     HlavniOkno h;
+    // Before any map is open neither is offered.
+    for (const char* m : {"MPripojitOblast", "MOdpojitOblast"})
+        EXPECT_FALSE(prvek<QMenu>(*h, m)->menuAction()->isVisible()) << m;
     h.Zobraz();
     h.vybery.push_back({901});
     h.DokonciUvod();

@@ -167,8 +167,10 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     EXPECT_EQ(h->Stav().SouborTrasy, (slozka + "/okruh.t").toStdString());
     EXPECT_TRUE(h->windowTitle().endsWith(" : okruh.t")) << h->windowTitle().toStdString();
 
-    // An unwritable file says so and the route stays changed.
+    // Replacing it is asked first; an unwritable file says so and the route
+    // stays changed.
     h->Stav().TrasaZmenena = true;
+    zpravy.queueAnswer(bl::AnswerYes);
     {
         const bltest::ScopedRenameFailure selhani("okruh.t");
         bltest::odpovezSouborem("SD", slozka + "/okruh.t");

@@ -53,8 +53,10 @@ TEST_F(SMapou901, TypingCompletesThePlaceBackspaceKeepsWhatWasTypedAndDoTrasyPla
     EXPECT_TRUE(klic(cele).starts_with("hor"));
     EXPECT_EQ(e->selectionStart(), 3);
     EXPECT_EQ(e->selectedText(), cele.mid(3));
-    // Until the user picks a row the buttons stay off.
-    EXPECT_FALSE(prvek<QPushButton>(*h, "BPridejMisto")->isEnabled());
+    // The highlighted row is the selected one: its commands are offered.
+    // ("Info..." needs the place window, which this test does not make.)
+    for (const char* b : {"BPridejMisto", "BMapa"})
+        EXPECT_TRUE(prvek<QPushButton>(*h, b)->isEnabled()) << b;
 
     QTest::keyClick(e, Qt::Key_Backspace);
     EXPECT_EQ(e->text().left(e->selectionStart()), "Ho");

@@ -1,5 +1,10 @@
 // The start-up: the first show, the splash, the command-line file.
 #include <gtest/gtest.h>
+#include "settings/TFNast.h"
+#include "model/Konstanty.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "language/TJazykovySoubor.h"
+#include <QLabel>
 
 #include <QFile>
 #include <QDialog>
@@ -138,4 +143,31 @@ TEST(StartProgramu, AboutCommandAfterTheSplashMakesTheWindowOnce)
         EXPECT_EQ(FAbout, prvni);
         EXPECT_EQ(FAbout->Katalog, &h->Stav().Stat());
     }
+}
+
+// In another language the About window's labels take the language file's
+// texts, and a key the file lacks gives an empty caption; the version and
+// date are the program's own.
+TEST(StartProgramu, AboutLabelsInAnotherLanguageAreEmptyWithoutTheirKeys)
+{
+    HlavniOkno h;
+    h.Zobraz();
+    h.DokonciUvod();
+    auto jazyk = std::make_shared<TJazykovySoubor>();
+    jazyk->NactiZBajtu("[FAbout_1]\r\nLVerze=Version\r\n");
+    TRegistrFormularu::Registr().NastavJazyk(jazyk, true);
+    const std::string predtim = FNast->Jazyk;
+    FNast->Jazyk = "English";
+    QStringList texty;
+    bltest::whenModal([&](QWidget* d) {
+        for (const char* l : {"LVerze", "LVytvoreno", "LTym", "LVer"})
+            texty << d->findChild<QLabel*>(l)->text();
+        static_cast<QDialog*>(d)->reject();
+    });
+    h->Polozka("MOAplikaci")->trigger();
+    FNast->Jazyk = predtim;
+    TRegistrFormularu::Registr().NastavJazyk(std::make_shared<TJazykovySoubor>(), false);
+    ASSERT_EQ(texty.size(), 4);
+    EXPECT_EQ(texty.mid(0, 3), (QStringList{"Version", "", ""}));
+    EXPECT_EQ(texty[3].toStdString(), std::string(Verze));
 }

@@ -12,7 +12,12 @@ TEST(FileFilter, WindowsFilterBecomesQtFilter)
     } pripady[] = {
         {"Jazykové soubory (*.ini)|*.ini", "Jazykové soubory (*.ini)"},
         {"Trasy|*.t", "Trasy (*.t)"},
-        {"GPS (*.gpx;*.kml)|*.gpx;*.kml|Vše (*.*)|*.*", "GPS (*.gpx;*.kml) (*.gpx *.kml);;Vše (*.*)"},
+        // Qt splits patterns at blanks only: the description's own ";" list
+        // is replaced by the pair's patterns, a mistyped one too.
+        {"GPS (*.gpx;*.kml)|*.gpx;*.kml|Vše (*.*)|*.*", "GPS (*.gpx *.kml);;Vše (*.*)"},
+        {"GoogleEarth (*.kml;*,kmz)|*.kml;*.kmz", "GoogleEarth (*.kml *.kmz)"},
+        {"Webová stránka (*.html, *.htm)|*.html; *.htm", "Webová stránka (*.html *.htm)"},
+        {"Mapy (staré)|*.obl", "Mapy (staré) (*.obl)"},
         {"Obrázky (*.jpg *.png)|*.jpg;*.png", "Obrázky (*.jpg *.png)"},
         {"|*.txt", "*.txt"},
         {"", ""},

@@ -219,6 +219,23 @@ TEST_F(TFOblastTest, CountryListsInNameOrderAndTheInformationPanel)
     EXPECT_EQ(dialog.VybranySoubor, "");
 }
 
+// A row clicked with the mouse shows its map's information and rectangles,
+// as the arrow keys do.
+TEST_F(TFOblastTest, ARowClickedWithTheMouseShowsItsInformation)
+{
+    vyber(false, [&](QWidget* d) {
+        QTreeWidget* lv = seznam(d, 1);
+        for (const char* nazev : {"Krkonoše", "Šumava"}) {
+            const QRect r = lv->visualItemRect(polozka(lv, nazev));
+            QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, r.center());
+            EXPECT_TRUE(bltest::child<QGroupBox>(d, "GBOblast")->isVisible()) << nazev;
+            EXPECT_EQ(text(d, "LNazev"), QString::fromUtf8(nazev));
+            EXPECT_TRUE(bltest::child(d, "SOblast")->isVisible()) << nazev;
+            EXPECT_TRUE(bltest::child<QPushButton>(d, "BOtevrit")->isEnabled()) << nazev;
+        }
+    });
+}
+
 TEST_F(TFOblastTest, AFourthCheckIsRefusedAndTheCheckedRegionsAreChosen)
 {
     bl::ScopedMessageRecorder zpravy;

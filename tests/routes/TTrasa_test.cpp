@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Slozky.h"
+#include "model/TUzel.h"
 #include "routes/TTrasa.h"
 #include "support/MaleGrafy.h"
 
@@ -57,6 +58,49 @@ TEST_F(Trasa, LegsAddProfilePointsAndTotalsInTheDirectionOfTravel)
     EXPECT_TRUE(t->Kompletni);
     EXPECT_EQ(t->MaxVyska(), 530);
     EXPECT_EQ(t->MinVyska(), 470);
+}
+
+// A tourist stamp's height field holds its number: the profile takes the
+// height of the path's point next to it, and the climbs count the step
+// between the two paths' points once; removing the leg takes it back.
+TEST_F(Trasa, APlaceWithoutAHeightTakesItFromTheNeighbouringProfilePoints)
+{
+    const struct {
+        const char* znamka;
+        Body profil;
+        double stoupani, klesani;
+    } pripady[] = {
+        {"start", {{0, 510, 1}, {0.5, 510, 0}, {1.5, 530, 0}, {2, 520, 1}, {2.75, 470, 0}, {3.5, 480, 1}, {4.5, 530, 1}},
+         80, 60},
+        {"middle", {{0, 500, 1}, {0.5, 510, 0}, {1.5, 530, 0}, {2, 530, 1}, {2.75, 470, 0}, {3.5, 480, 1}, {4.5, 530, 1}},
+         90, 60},
+        // Reached over a path with profile points, left over one without.
+        {"before the last", {{0, 500, 1}, {0.5, 510, 0}, {1.5, 530, 0}, {2, 520, 1}, {2.75, 470, 0}, {3.5, 470, 1},
+                             {4.5, 530, 1}}, 90, 60},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.znamka);
+        bltest::MalyGraf h;
+        TUzel* znamka = std::string(p.znamka) == "start" ? h.a : std::string(p.znamka) == "middle" ? h.b : h.c;
+        znamka->TypMista = TypTuristickaZnamka;
+        znamka->Vyska = 107;
+        TTrasa t;
+        t.Zacni(h.a);
+        t.PridejUsek(h.ab, h.b);
+        t.PridejUsek(h.bc, h.c);
+        const double stoupani = t.Stoupani(), klesani = t.Klesani();
+        t.PridejUsek(h.cd, h.d);
+        EXPECT_EQ(profil(t), p.profil);
+        EXPECT_DOUBLE_EQ(t.Stoupani(), p.stoupani);
+        EXPECT_DOUBLE_EQ(t.Klesani(), p.klesani);
+        EXPECT_GE(t.MinVyska(), 470);
+        // The place's point of the profile, for the profile's marker.
+        EXPECT_EQ(t.VyskaMistaNaProfilu(znamka == h.a ? 0 : znamka == h.b ? 1 : 2),
+                  std::get<1>(p.profil[znamka == h.a ? 0 : znamka == h.b ? 3 : 5]));
+        t.OdeberPosledniUsek();
+        EXPECT_DOUBLE_EQ(t.Stoupani(), stoupani);
+        EXPECT_DOUBLE_EQ(t.Klesani(), klesani);
+    }
 }
 
 TEST_F(Trasa, PathTravelledFromEnd2ReversesItsPointsAndMeasuresFromEnd2)

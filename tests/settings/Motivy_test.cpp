@@ -126,7 +126,9 @@ protected:
                 ASSERT_TRUE(dialog);
                 EXPECT_EQ(QDir(dialog->directory()).absolutePath() + "/",
                           QDir(QString::fromStdString(SlozkaMotivu())).absolutePath() + "/");
-                dialog->selectFile(soubor);
+                // Typed, as a user would: a file just written may not be in
+                // the dialog's listing yet.
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
                 QMetaObject::invokeMethod(dialog, "accept");
             },
             d);

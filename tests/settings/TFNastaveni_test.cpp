@@ -1,5 +1,9 @@
 // The settings dialog offscreen: its tabs against the store and its file.
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include "model/Slozky.h"
+#include "language/Jazyky.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,6 +218,32 @@ TEST_F(Nastaveni, RestoringDefaults)
         EXPECT_TRUE(prvek<QPushButton>(d, "BStorno")->isEnabled());
         prvek<QPushButton>(d, "BStorno")->click();
     }));
+}
+
+// The languages offered are those the loader finds: "Rusky.INI" is none.
+TEST_F(Nastaveni, TheLanguageListIsTheLoadersOwn)
+{
+    const QString jazyky = QString::fromStdString(SlozkaJazyku());
+    QDir().mkpath(jazyky);
+    for (const char* f : {"Rusky.INI", "anglicky.ini", "Zulu.ini"})
+        bltest::writeFileBytes(jazyky + f, "");
+    QStringList ocekavane;
+    for (const std::string& j : SeznamJazyku())
+        ocekavane << QString::fromStdString(j);
+    QStringList nabizene;
+    TFNastaveni f(nast, *ini);
+    EXPECT_TRUE(spust(f, TZalozkaNastaveni::Prostredi, [&](QWidget* d) {
+        auto* c = prvek<QComboBox>(d, "CCJazyk");
+        for (int i = 0; i < c->count(); ++i)
+            nabizene << c->itemText(i);
+        ok(d);
+    }));
+    for (const char* f : {"Rusky.INI", "anglicky.ini", "Zulu.ini"})
+        QFile::remove(jazyky + f);
+    EXPECT_EQ(nabizene, ocekavane);
+    EXPECT_TRUE(nabizene.contains("anglicky"));
+    EXPECT_TRUE(nabizene.contains("Zulu"));
+    EXPECT_FALSE(nabizene.contains("Rusky"));
 }
 
 TEST_F(Nastaveni, MapsFolderEndsWithASlash)

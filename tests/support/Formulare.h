@@ -80,8 +80,8 @@ inline QString souborSnimku(const QWidget* w, const QString& jmeno)
 }
 
 // Answers the next modal file dialog (other than `krome`, the dialog that
-// opens it), of that object name, with the file name as typed (an existing
-// file is replaced without a question).
+// opens it), of that object name, with the file name as typed (replacing an
+// existing file is asked through the message service).
 inline void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* krome = nullptr)
 {
     naDialogu(
@@ -89,7 +89,6 @@ inline void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* k
             auto* fd = qobject_cast<QFileDialog*>(d);
             ASSERT_TRUE(fd);
             EXPECT_EQ(fd->objectName(), jmeno);
-            fd->setOption(QFileDialog::DontConfirmOverwrite);
             fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
             QMetaObject::invokeMethod(fd, "accept");
         },

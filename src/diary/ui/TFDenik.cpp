@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,7 +28,7 @@
 #include "model/Piktogramy.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -169,20 +168,16 @@ private:
 TRadekVyletu* radek(QTreeWidgetItem* r) { return static_cast<TRadekVyletu*>(r); }
 
 // The save dialog; a name without the dialog's extension gets it, and the
-// dialog asks before a file is replaced.
-QString souborKUlozeni(QWidget* rodic, const std::string& titulek, const std::string& filtr, const QString& pripona,
-                       const QString& slozka, const QString& nabidnuty)
+// user is asked before that file is replaced.
+QString souborKUlozeni(QWidget* rodic, const std::string& titulek, const std::string& filtr, const QString& slozka,
+                       const QString& nabidnuty)
 {
-    QFileDialog sd(rodic, q(titulek), slozka);
-    sd.setObjectName("SD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(FiltrySouboru(filtr));
-    sd.setDefaultSuffix(pripona);
-    sd.selectFile(nabidnuty);
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
-        return {};
-    return sd.selectedFiles().first();
+    TDialogUlozeni d;
+    d.Titulek = q(titulek);
+    d.Filtr = q(filtr);
+    d.Slozka = slozka;
+    d.Nabidnuty = nabidnuty;
+    return VyberSouborKUlozeni(rodic, d);
 }
 
 }  // namespace
@@ -592,7 +587,7 @@ bool TFDenik::UlozDenikJako()
     const QString nabidnuty = NazevDeniku.empty() ? q(Zpravy().FDenik.NovyDenik)
                                                   : QFileInfo(q(NazevDeniku)).completeBaseName();
     const QString soubor = souborKUlozeni(this, Zpravy().FDenik.TitulekUlozeni, Zpravy().FDenik.FiltrUlozeni,
-                                          QStringLiteral("dnz"), slozkaDeniku(AdresarUlozeni), nabidnuty);
+                                          slozkaDeniku(AdresarUlozeni), nabidnuty);
     if (soubor.isEmpty())
         return false;
     AdresarUlozeni = QFileInfo(soubor).absolutePath();
@@ -695,7 +690,7 @@ void TFDenik::ExportujCsv()
 {
     const auto& z = Zpravy().FDenik;
     const QString nabidnuty = NazevDeniku.empty() ? q(z.NovaTabulka) : QFileInfo(q(NazevDeniku)).completeBaseName();
-    const QString soubor = souborKUlozeni(this, z.TitulekExportu, z.FiltrExportu, QStringLiteral("csv"),
+    const QString soubor = souborKUlozeni(this, z.TitulekExportu, z.FiltrExportu,
                                           slozkaDeniku(AdresarUlozeni), nabidnuty);
     if (soubor.isEmpty())
         return;

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,7 +26,7 @@
 #include "model/Formaty.h"
 #include "model/Slozky.h"
 #include "model/TUkazateleNaUzly.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
 #include "platform/Csv.h"
 #include "platform/Files.h"
@@ -58,19 +57,22 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 double den(const QDate& d) { return denik::DenData({d.day(), d.month(), d.year()}); }
 
+// `pripona`: the extension a name of none of the filter's patterns gets,
+// else the filter's first.
 QString soubor(QWidget* rodic, bool ulozit, const QString& titulek, const char* filtr, const QString& slozka,
-               const QString& nabidnuty)
+               const QString& nabidnuty, const QString& pripona = {})
 {
-    QFileDialog d(rodic, titulek, slozka);
-    d.setObjectName(ulozit ? "SD" : "OD");
-    d.setAcceptMode(ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setNameFilters(FiltrySouboru(filtr));
-    if (!nabidnuty.isEmpty())
-        d.selectFile(nabidnuty);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().first();
+    if (!ulozit) {
+        QString kde = slozka;
+        return VyberSouboryKOtevreni(rodic, titulek, QString::fromUtf8(filtr), kde, false).value(0);
+    }
+    TDialogUlozeni d;
+    d.Titulek = titulek;
+    d.Filtr = QString::fromUtf8(filtr);
+    d.Slozka = slozka;
+    d.Nabidnuty = nabidnuty;
+    d.Pripona = pripona;
+    return VyberSouborKUlozeni(rodic, d);
 }
 
 bool konci(const std::string& nazev, const char* pripona)
@@ -700,7 +702,8 @@ void TFServis::Webovstrnka1Click()
     if (!VzhledStranky(vzhled))
         return;
     const QString zvoleny = soubor(this, true, QStringLiteral("Export servisu do webové stránky"), FiltrStranky,
-                                   SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()));
+                                   SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()),
+                                   QStringLiteral(".htm"));  // what the page writer adds
     if (zvoleny.isEmpty())
         return;
     AdresarUlozeni = QFileInfo(zvoleny).absolutePath();

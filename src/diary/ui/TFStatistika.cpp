@@ -1,7 +1,6 @@
 #include "diary/ui/TFStatistika.h"
 
 #include <QDate>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -16,7 +15,7 @@
 #include "model/Formaty.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -233,15 +232,13 @@ bool TFStatistika::UlozObrazek(const std::string& soubor)
 void TFStatistika::BExportDoObrazkuClick()
 {
     bl::IniStore& ini = bl::settingsStore();
-    QFileDialog spd(this, QString(), QString::fromStdString(ini.readString(SekceExportu, "AdresarUlozeni")));
-    spd.setObjectName("SPD");
-    spd.setAcceptMode(QFileDialog::AcceptSave);
-    spd.setFileMode(QFileDialog::AnyFile);
-    spd.setDefaultSuffix("jpg");
-    spd.setNameFilters(FiltrySouboru(FiltrObrazku));
-    if (spd.exec() != QDialog::Accepted || spd.selectedFiles().isEmpty())
+    TDialogUlozeni d;
+    d.Jmeno = QStringLiteral("SPD");
+    d.Filtr = QString::fromUtf8(FiltrObrazku);
+    d.Slozka = QString::fromStdString(ini.readString(SekceExportu, "AdresarUlozeni"));
+    const QString soubor = VyberSouborKUlozeni(this, d);
+    if (soubor.isEmpty())
         return;
-    const QString soubor = spd.selectedFiles().first();
     if (UlozObrazek(soubor.toStdString()))
         ini.writeString(SekceExportu, "AdresarUlozeni", QFileInfo(soubor).absolutePath().toStdString());
 }

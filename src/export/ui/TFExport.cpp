@@ -4,8 +4,6 @@
 #include <QDesktopServices>
 #include <QImageWriter>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QUrl>
 
@@ -18,7 +16,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/TNazvyKonstant.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/Cp1250.h"
 #include "platform/CredentialStore.h"
 #include "platform/DateTime.h"
@@ -196,15 +194,15 @@ void TFExport::BExportClick()
         OdesliDoDeniku();
         return;
     }
-    QFileDialog sd(this, windowTitle(), AdresarUlozeni);
-    sd.setObjectName("SDXml");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(FiltrySouboru("Dokument XML (*.xml)|*.xml"));
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
+    TDialogUlozeni d;
+    d.Jmeno = QStringLiteral("SDXml");
+    d.Titulek = windowTitle();
+    d.Filtr = QStringLiteral("Dokument XML (*.xml)|*.xml");
+    d.Slozka = AdresarUlozeni;
+    const QString soubor = VyberSouborKUlozeni(this, d);
+    if (soubor.isEmpty())
         return;  // the export dialog stays open
-    const QString soubor = sd.selectedFiles().first();
-    AdresarUlozeni = QFileInfo(soubor).absolutePath();
+    AdresarUlozeni = d.Slozka;
     Prijato = ZapisXml(soubor.toStdString());
     accept();
 }

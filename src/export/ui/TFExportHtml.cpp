@@ -9,6 +9,7 @@
 #include "export/WebDeniku.h"
 #include "export/ui/TFHtml.h"
 #include "gps/ui/SeznamyGps.h"
+#include "model/ui/DialogySouboru.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -329,14 +330,16 @@ void TFExportHtml::BGpxClick()
 
 bool TFExportHtml::zeptejSeNaSoubor(std::string& soubor)
 {
-    QString slozka = q(adresarUlozeni_);
-    const QString s = seznamygps::VyberSouborKUlozeni(this, "Uložit webovou stránku",
-                                                      "Webová stránka (*.html, *.htm)|*.html; *.htm",
-                                                      q(UpravNazevSouboru(ui_->ETitulek->text().toStdString())),
-                                                      slozka, nullptr);
+    TDialogUlozeni d;
+    d.Titulek = QStringLiteral("Uložit webovou stránku");
+    d.Filtr = QStringLiteral("Webová stránka (*.html, *.htm)|*.html; *.htm");
+    d.Pripona = QStringLiteral(".htm");  // what the page writer adds
+    d.Nabidnuty = q(UpravNazevSouboru(ui_->ETitulek->text().toStdString()));
+    d.Slozka = q(adresarUlozeni_);
+    const QString s = VyberSouborKUlozeni(this, d);
     if (s.isEmpty())
         return false;
-    adresarUlozeni_ = slozka.toStdString();
+    adresarUlozeni_ = d.Slozka.toStdString();
     soubor = s.toStdString();
     return true;
 }

@@ -1,8 +1,6 @@
 #include "export/ui/TFExportObr.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QColorDialog>
 
@@ -12,7 +10,7 @@
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
 #include "model/Slozky.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "model/ui/PrubehListy.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
@@ -297,17 +295,16 @@ void TFExportObr::exportuj()
 {
     if (obrazek_.isNull())
         return;
-    const QStringList filtry = FiltrySouboru("Obrázek JPEG (*.jpg)|*.jpg|Obrázek BMP (*.bmp)|*.bmp");
-    QFileDialog sd(this, QString(), q(volby_.AdresarUlozeni));
-    sd.setObjectName("SPD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setNameFilters(filtry);
-    sd.selectNameFilter(filtry.value(volby_.FormatIndex == 2 ? 1 : 0));
-    sd.selectFile(q(titulek_));
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
+    TDialogUlozeni d;
+    d.Jmeno = QStringLiteral("SPD");
+    d.Filtr = QStringLiteral("Obrázek JPEG (*.jpg)|*.jpg|Obrázek BMP (*.bmp)|*.bmp");
+    d.Slozka = q(volby_.AdresarUlozeni);
+    d.IndexFiltru = volby_.FormatIndex == 2 ? 2 : 1;
+    d.Nabidnuty = q(titulek_);
+    const QString zvoleny = VyberSouborKUlozeni(this, d);
+    if (zvoleny.isEmpty())
         return;
-    const QString zvoleny = sd.selectedFiles().first();
-    volby_.AdresarUlozeni = QFileInfo(zvoleny).absolutePath().toStdString();
+    volby_.AdresarUlozeni = d.Slozka.toStdString();
     const TNazevObrazku n = NazevObrazku(zvoleny.toStdString());
     std::string chyba;
     if (!UlozObrazek(n.Cesta, obrazek_, n.Format == TFormatObrazku::Jpeg, ui_->SEKomprese->value(), true, &chyba)) {

@@ -1,14 +1,12 @@
 #include "gps/ui/ExportProNavigaci.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 
 #include "gps/ExportTrasy.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -98,22 +96,17 @@ TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, c
                                           const TTextyExportuTrasy& texty, const TVyskovaSluzba* vysky,
                                           std::function<void(TVysledekExportu)> hotovo)
 {
-    const QStringList filtry = FiltrySouboru(texty.Filtr);
-    QFileDialog sd(rodic, QString::fromStdString(texty.Titulek), stav.Slozka);
-    sd.setObjectName("SD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(filtry);
-    if (stav.IndexFiltru >= 1 && stav.IndexFiltru <= filtry.size())
-        sd.selectNameFilter(filtry[stav.IndexFiltru - 1]);
-    sd.selectFile(QString::fromStdString(UpravNazevSouboru(NazevTrasy(trasa, souborTrasy))));
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
+    TDialogUlozeni d;
+    d.Titulek = QString::fromStdString(texty.Titulek);
+    d.Filtr = QString::fromStdString(texty.Filtr);
+    d.Slozka = stav.Slozka;
+    d.IndexFiltru = stav.IndexFiltru;
+    d.Nabidnuty = QString::fromStdString(UpravNazevSouboru(NazevTrasy(trasa, souborTrasy)));
+    const QString soubor = VyberSouborKUlozeni(rodic, d);
+    if (soubor.isEmpty())
         return TVysledekExportu::Zruseno;
-    const QString soubor = sd.selectedFiles().first();
-    stav.Slozka = QFileInfo(soubor).absolutePath();
-    stav.IndexFiltru = int(filtry.indexOf(sd.selectedNameFilter())) + 1;
-    if (stav.IndexFiltru < 1)
-        stav.IndexFiltru = 1;
+    stav.Slozka = d.Slozka;
+    stav.IndexFiltru = d.IndexFiltru;
     return ExportujTrasuDoSouboru(trasa, soubor.toStdString(), stav.IndexFiltru, moznosti, nazvy, vysky, rodic,
                                   std::move(hotovo));
 }

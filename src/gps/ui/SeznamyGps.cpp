@@ -3,7 +3,6 @@
 #include "mainwindow/TStavProgramu.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +16,7 @@
 #include <cstdio>
 
 #include "model/TUkazateleNaUzly.h"
-#include "model/ui/FiltrSouboru.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 
@@ -167,33 +166,25 @@ QString TextVysky(double vyska)
 
 QStringList VyberSoubory(QWidget* rodic, const char* titulek, const char* filtr, QString& slozka, bool vice)
 {
-    QFileDialog od(rodic, QString::fromUtf8(titulek), slozka);
-    od.setObjectName("OD");
-    od.setFileMode(vice ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru(filtr));
-    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
-        return {};
-    slozka = QFileInfo(od.selectedFiles().first()).absolutePath();
-    return od.selectedFiles();
+    return VyberSouboryKOtevreni(rodic, QString::fromUtf8(titulek), QString::fromUtf8(filtr), slozka, vice);
 }
 
 QString VyberSouborKUlozeni(QWidget* rodic, const char* titulek, const char* filtr, const QString& nabidnuty,
                             QString& slozka, int* zvolenyFiltr)
 {
-    const QStringList filtry = FiltrySouboru(filtr);
-    QFileDialog sd(rodic, QString::fromUtf8(titulek), slozka);
-    sd.setObjectName("SD");
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilters(filtry);
-    if (!nabidnuty.isEmpty())
-        sd.selectFile(nabidnuty);
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
-        return {};
-    const QString soubor = sd.selectedFiles().first();
-    slozka = QFileInfo(soubor).absolutePath();
+    TDialogUlozeni d;
+    d.Titulek = QString::fromUtf8(titulek);
+    d.Filtr = QString::fromUtf8(filtr);
+    d.Nabidnuty = nabidnuty;
+    d.Slozka = slozka;
     if (zvolenyFiltr)
-        *zvolenyFiltr = std::max(int(filtry.indexOf(sd.selectedNameFilter())) + 1, 1);
+        d.IndexFiltru = *zvolenyFiltr;
+    const QString soubor = ::VyberSouborKUlozeni(rodic, d);
+    if (soubor.isEmpty())
+        return {};
+    slozka = d.Slozka;
+    if (zvolenyFiltr)
+        *zvolenyFiltr = d.IndexFiltru;
     return soubor;
 }
 

@@ -90,11 +90,13 @@ int Ppi(const QWidget* okno);
 void NastavVelikost(QWidget* okno, QSize velikost, QSize minimum);
 
 // The file dialogs of the GPS windows and commands (object names "OD" and
-// "SD", filters in the form "Text (*.x)|*.x|..."). `slozka` is the initial
-// folder and becomes that of the chosen file. Empty when cancelled.
+// "SD", filters in the form "Text (*.x)|*.x|...", model/ui/DialogySouboru.h).
+// `slozka` is the initial folder and becomes that of the chosen file. Empty
+// when cancelled.
 QStringList VyberSoubory(QWidget* rodic, const char* titulek, const char* filtr, QString& slozka, bool vice);
-// The save dialog asks before overwriting; `filtr` (1-based, may be null)
-// receives the filter chosen.
+// The save dialog gives the name with the chosen filter's extension and asks
+// before that file is replaced; `filtr` (1-based, may be null) selects the
+// filter shown first and receives the one chosen.
 QString VyberSouborKUlozeni(QWidget* rodic, const char* titulek, const char* filtr, const QString& nabidnuty,
                             QString& slozka, int* zvolenyFiltr = nullptr);
 

@@ -28,6 +28,7 @@
 #include "model/Piktogramy.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
@@ -342,7 +343,7 @@ void TFStopa::UmistiPuntik()
         }
     if (!misto)
         return;
-    const QPoint bod = profil_->BodNaPixel(vzdalenost, misto->Vyska);
+    const QPoint bod = profil_->BodNaPixel(vzdalenost, t->VyskaMistaNaProfilu(i));
     QWidget* puntik = ui_->PuntikProfil;
     const int velikost = 10 * Ppi(this) / 96;
     puntik->resize(velikost, velikost);
@@ -468,6 +469,7 @@ QPrinter* TFStopa::SpustDialogTisku(std::string& titulek, std::optional<TZalozka
     }
     if (!tiskarna_)
         tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PojmenujTisk(*tiskarna_, QString::fromStdString(titulek));
     QPrintDialog d(tiskarna_.get(), this);
     return d.exec() == QDialog::Accepted ? tiskarna_.get() : nullptr;
 }

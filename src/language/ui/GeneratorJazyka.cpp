@@ -5,10 +5,9 @@
 #include "language/TextyJazyka.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Slozky.h"
-#include "platform/FileFilter.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/MessageService.h"
 
-#include <QFileDialog>
 #include <QTabBar>
 #include <QWidget>
 
@@ -99,15 +98,11 @@ bool VygenerujJazykovySoubor(const QString& cesta, const TNazvyKonstant& nazvy)
 
 bool VygenerujJazykovySouborSDialogem(QWidget* okno, const TNazvyKonstant& nazvy)
 {
-    const QString slozka = QString::fromStdString(SlozkaJazyku());
-    QFileDialog sd(okno);
-    sd.setObjectName(QStringLiteral("SDJazyk"));
-    sd.setAcceptMode(QFileDialog::AcceptSave);
-    sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilter(bl::qtFileFilter(QStringLiteral("Jazykové soubory (*.ini)|*.ini")));
-    sd.setDirectory(slozka);
-    sd.selectFile(slozka + QStringLiteral("(Nový).ini"));
-    if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
-        return false;
-    return VygenerujJazykovySoubor(sd.selectedFiles().constFirst(), nazvy);
+    TDialogUlozeni d;
+    d.Jmeno = QStringLiteral("SDJazyk");
+    d.Filtr = QStringLiteral("Jazykové soubory (*.ini)|*.ini");
+    d.Slozka = QString::fromStdString(SlozkaJazyku());
+    d.Nabidnuty = d.Slozka + QStringLiteral("(Nový).ini");
+    const QString soubor = VyberSouborKUlozeni(okno, d);
+    return !soubor.isEmpty() && VygenerujJazykovySoubor(soubor, nazvy);
 }

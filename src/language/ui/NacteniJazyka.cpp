@@ -8,8 +8,14 @@
 #include "model/TNazvyKonstant.h"
 #include "settings/TFNast.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QTabBar>
+#include <QTranslator>
 #include <QWidget>
+
+#include <memory>
 
 #include <vector>
 
@@ -114,8 +120,47 @@ void NactiJazyk(const QString& slozka, const std::string& jazyk, bool prvniZobra
 
     if (nastaveni)
         nastaveni->Znaceni[0] = false;
+    NactiPrekladyQt(jazyk);
     registr.NastavJazyk(std::move(soubor), textyFormularu);
     registr.OznamNacteni();
+}
+
+QString LokalitaJazyka(const std::string& jazyk)
+{
+    // The language files name their language in Czech.
+    static const std::pair<const char*, const char*> jazyky[] = {
+        {"Česky", "cs"},    {"Slovensky", "sk"}, {"Anglicky", "en"},    {"Německy", "de"},  {"Polsky", "pl"},
+        {"Rusky", "ru"},    {"Maďarsky", "hu"},  {"Francouzsky", "fr"}, {"Italsky", "it"},  {"Španělsky", "es"},
+        {"Ukrajinsky", "uk"}, {"Holandsky", "nl"}, {"Slovinsky", "sl"}, {"Chorvatsky", "hr"}, {"Dánsky", "da"},
+        {"Finsky", "fi"},   {"Švédsky", "sv"},   {"Norsky", "nb"},      {"Portugalsky", "pt"}, {"Japonsky", "ja"},
+        {"Korejsky", "ko"}, {"Čínsky", "zh_CN"}, {"Turecky", "tr"},     {"Bulharsky", "bg"}, {"Lotyšsky", "lv"},
+        {"Hebrejsky", "he"}, {"Arabsky", "ar"},  {"Persky", "fa"},      {"Katalánsky", "ca"}, {"Gruzínsky", "ka"}};
+    for (const auto& [nazev, lokalita] : jazyky)
+        if (jazyk == nazev)
+            return QString::fromLatin1(lokalita);
+    return {};
+}
+
+void NactiPrekladyQt(const std::string& jazyk)
+{
+    // Installed once and filled again: a removed translator empties Qt's
+    // texts until the next one is in.
+    static QPointer<QTranslator> preklad;
+    if (!QCoreApplication::instance())
+        return;
+    if (!preklad) {
+        preklad = new QTranslator(QCoreApplication::instance());
+        QCoreApplication::installTranslator(preklad);
+    }
+    const QString lokalita = LokalitaJazyka(jazyk);
+    const QString slozka = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // "qt_<locale>" brings qtbase's texts with it; English is Qt's own.
+    if (lokalita.isEmpty() || lokalita == QLatin1String("en") ||
+        !preklad->load(QStringLiteral("qt_") + lokalita, slozka))
+        (void)preklad->load(QString());
+    // Texts are read again by the dialogs made from now on.
+    QCoreApplication::removeTranslator(preklad);
+    QCoreApplication::installTranslator(preklad);
 }
 
 void NactiJazyk(const std::string& jazyk, bool prvniZobrazeni, TNazvyKonstant& nazvy, TFNast* nastaveni)

@@ -38,3 +38,11 @@ void NactiJazyk(const QString& slozka, const std::string& jazyk, bool prvniZobra
 // instance; and the sample text or the route tabs when the form holds them.
 void PouzijJazykNaFormular(const TJazykovySoubor& soubor, const TRegistrFormularu::TFormular& formular,
                            bool textyFormularu);
+
+// The locale of a language file's name ("Česky" gives "cs", "Anglicky"
+// "en"), empty for a name the program does not know.
+QString LokalitaJazyka(const std::string& jazyk);
+// Qt's own texts (file and print dialogs, standard buttons) in the locale
+// of `jazyk`, from Qt's installed translations; Qt's English for a language
+// without them. NactiJazyk calls it.
+void NactiPrekladyQt(const std::string& jazyk);

@@ -1,5 +1,7 @@
 #include "mainwindow/ui/OknaExportu.h"
 
+#include "model/ui/DialogySouboru.h"
+
 #include <QPrinter>
 
 #include "diary/TVylet.h"
@@ -64,6 +66,7 @@ void PripojOknaExportu(TForm1& f)
             TStavProgramu& s = f.Stav();
             if (!FTisk)
                 return nullptr;
+            PojmenujTisk(TiskarnaProgramu(), QString::fromStdString(titulek));
             const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &s.Stat() : nullptr, &s.Nazvy);
             titulek = FTisk->Nadpis();
             zmenenoNastaveni = FTisk->NastaveniZmenena;

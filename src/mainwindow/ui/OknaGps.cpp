@@ -39,8 +39,6 @@ constexpr const char* SMapou[] = {"MGps", "BGps", "MGeocaching", "BGeocaching", 
 // The on-line routes need the route list dialog as well.
 constexpr const char* OnLine[] = {"MOtevritOnLine", "BOtevritOnLine"};
 
-TFExportGPX* moznostiGpx = nullptr;
-
 void umistit(TForm1& f, QWidget* okno) { okno->move(f.LevyHorniRohMapy()); }
 
 // The edit menu is offered: the map is being edited.
@@ -208,13 +206,18 @@ void PripojOknaGps(TForm1& f)
     FStopa = new TFStopa(&f);
     FGps = new TFGps(&f);
     FGeocaching = new TFGeocaching(&f);
-    moznostiGpx = new TFExportGPX(&f);
-    FStopa->MoznostiGpx = moznostiGpx;
+    // One set of GPX options serves the route export and the track window,
+    // so one saved state of them is read and written (with the dialogs').
+    if (!FExportGPX) {
+        FExportGPX = new TFExportGPX(&f);
+        f.Polozka("MExportOzi")->setEnabled(true);
+    }
+    FStopa->MoznostiGpx = FExportGPX;
     FStopa->ZobrazeniMapy = [&f] { return f.ZobrazeniMapy(); };
     // The windows draw into the main window's map view; it shows the picture.
     FGps->ZobrazMapu = [&f] { f.ZobrazObrazMapy(); };
     FGeocaching->ZobrazMapu = FGps->ZobrazMapu;
-    QObject::connect(moznostiGpx, &QObject::destroyed, [] { moznostiGpx = nullptr; });
+    QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->MoznostiGpx = nullptr; });
 
     // The windows follow the program's state; the window context ends each
     // connection with its window.
@@ -246,13 +249,11 @@ void PripojOknaGps(TForm1& f)
         FGeocaching->NactiStav(stav);
         FGps->NactiStav(stav);
         FStopa->NactiStav(stav);
-        moznostiGpx->NactiStav(stav);
     });
     QObject::connect(&s, &TStavProgramu::UlozeniStavuOken, FGps, [](bl::IniStore& stav) {
         FGeocaching->UlozStav(stav);
         FGps->UlozStav(stav);
         FStopa->UlozStav(stav);
-        moznostiGpx->UlozStav(stav);
     });
 
     const auto na = [&f](const char* jmeno, auto&& prikaz) {

@@ -75,7 +75,6 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
 {
     TAplikace aplikace(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(NazevProgramu.data(), int(NazevProgramu.size())));
-    QApplication::setApplicationDisplayName(QApplication::applicationName());
     QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
     std::unique_ptr<TFNast> nastaveni;
     // The accounts of the e-mail and the on-line diary; outlives the dialogs

@@ -2,6 +2,7 @@
 
 #include "ui_TFAbout.h"
 
+#include "language/TJazykovySoubor.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Konstanty.h"
@@ -67,6 +68,18 @@ TFAbout::TFAbout(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFAbo
     nastavOdkaz();
     rozvrhni();
     RegistrujFormular(this, QStringLiteral("FAbout_1"));
+}
+
+void TFAbout::PopiskyJazyka(const TJazykovySoubor& jazyk)
+{
+    const std::string sekce = objectName().toStdString();
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QVariant tag = l->property("Tag");
+        if (tag.isValid() && tag.toInt() == -1)
+            continue;
+        l->setText(QString::fromStdString(jazyk.Cti(sekce, l->objectName().toStdString(), "")));
+    }
+    rozvrhni();
 }
 
 TFAbout::~TFAbout()

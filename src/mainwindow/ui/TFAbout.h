@@ -23,6 +23,8 @@ namespace Ui {
 class TFAbout;
 }
 
+class TJazykovySoubor;
+
 class TFAbout : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +47,10 @@ public:
     int Alfa() const { return alfa_; }
     // The splash has faded: the window no longer stays on top (it hides).
     void UkonciUvod();
+
+    // The captions of the labels that take a text (Tag other than -1) from
+    // the window's section of `jazyk`; a key it lacks gives an empty caption.
+    void PopiskyJazyka(const TJazykovySoubor& jazyk);
 
     TStat* Katalog = nullptr;  // borrowed: the catalogue of the last Zobraz
 protected:

@@ -22,7 +22,12 @@ namespace {
 
 std::string cele(double v) { return std::to_string(bl::roundHalfAway(v)); }
 
-std::string dvoumistne(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string dvoumistne(int v)
+{
+    std::string s = v < 10 ? "0" : "";  // appended (see TEntita::NazevNeboId)
+    s += std::to_string(v);
+    return s;
+}
 
 // "d.m.yyyy" and "hh:nn:ss" of a day number.
 std::string datum(double den)

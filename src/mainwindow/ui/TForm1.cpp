@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include "editor/TNastrojeMapy.h"
+#include "language/TJazykovySoubor.h"
 #include "language/TZpravy.h"
 #include "language/Jazyky.h"
 #include "language/UlozenyStav.h"
@@ -308,6 +309,9 @@ void TForm1::vytvorMenuKontextu()
                      ui.MRozdelitCestuMistem, ui.MLocalKopirovat, ui.MOtevritRychleOblast, ui.MPripojitRychleOblast,
                      ui.MMotivProfilu})
         m->menuAction()->setVisible(false);
+    // Joining and disconnecting show once a map offers them.
+    ui.MPripojitOblast->menuAction()->setVisible(false);
+    ui.MOdpojitOblast->menuAction()->setVisible(false);
     for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
         const int detail = a->property("Tag").toInt();
         connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
@@ -430,6 +434,10 @@ void TForm1::MOAplikaciClick()
     // force when it registers.
     if (!FAbout)
         FAbout = new TFAbout(this);
+    // Another language names the labels from its file, empty where it has no text.
+    if (FNast && FNast->Jazyk != VestavenyJazyk)
+        if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
+            FAbout->PopiskyJazyka(*jazyk);
     FAbout->Zobraz(true, &Stat());
 }
 
@@ -602,8 +610,12 @@ void TForm1::NactiNastaveni()
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
     stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
     stav_.AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
+    // The window system adds a display name to every title, which begin
+    // with the program's name already: only a name typed into the file by
+    // hand becomes one.
     const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
+    if (nazev != NazevProgramu)
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
     nactiStavDialogu(stav.Store());
     stav_.NactiStavOken(stav.Store());

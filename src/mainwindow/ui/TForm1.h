@@ -446,7 +446,10 @@ private:
     // The print dialog for the current route, with the settings page its
     // page-look button opens; on "Tisk" `tisk` prints with the title typed.
     // Settings changed through the dialog are applied whatever the answer.
-    void tiskSDialogem(std::optional<TZalozkaNastaveni> stranka, const std::function<void(const std::string&)>& tisk);
+    // `co` names the printout ("<route> - <co>") for a printer that writes files.
+    void tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
+                       const std::function<void(const std::string&)>& tisk);
+    void pojmenujTisk(const std::string& co);
     // The itinerary and statistics of the current route as the lists show them.
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika) const;
     // The export dialog for the current route: 0 XML, 1 the on-line diary.

@@ -36,6 +36,7 @@
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Slozky.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -423,10 +424,17 @@ void TForm1::MVlastnostiTrasyClick()
 
 QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
 
-void TForm1::tiskSDialogem(std::optional<TZalozkaNastaveni> stranka, const std::function<void(const std::string&)>& tisk)
+void TForm1::pojmenujTisk(const std::string& co)
+{
+    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*Trasa(), stav_.SouborTrasy) + " - " + co));
+}
+
+void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
+                           const std::function<void(const std::string&)>& tisk)
 {
     if (!FTisk || !Trasa())
         return;
+    pojmenujTisk(co);
     // The catalogue serves the settings page only.
     if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1)
         tisk(FTisk->Nadpis());
@@ -452,18 +460,21 @@ void TForm1::TiskniMapu(const std::string& nadpis)
 
 void TForm1::MTiskProfiluClick()
 {
-    tiskSDialogem(TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { TiskniProfil(nadpis); });
+    tiskSDialogem(Zpravy().Soubory.TiskProfilu, TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { TiskniProfil(nadpis); });
 }
 
 void TForm1::MTiskMapyClick()
 {
     if (Oblast())
-        tiskSDialogem(TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { TiskniMapu(nadpis); });
+        tiskSDialogem(Zpravy().Soubory.TiskMapy, TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { TiskniMapu(nadpis); });
 }
 
 void TForm1::MTiskItinerareClick()
 {
-    if (!Trasa() || !FTiskItinerare || FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1)
+    if (!Trasa() || !FTiskItinerare)
+        return;
+    pojmenujTisk(Zpravy().Soubory.TiskItinerare);
+    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1)
         return;
     // The dialog's columns: a portrait page switches the note columns off
     // there too.
@@ -474,7 +485,7 @@ void TForm1::MTiskItinerareClick()
 
 void TForm1::MTiskStatistikyClick()
 {
-    tiskSDialogem(std::nullopt, [this](const std::string& nadpis) {
+    tiskSDialogem(Zpravy().Soubory.TiskStatistiky, std::nullopt, [this](const std::string& nadpis) {
         // The statistics as the list shows them.
         TTabulka statistika;
         QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();

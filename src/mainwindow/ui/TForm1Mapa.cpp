@@ -105,7 +105,10 @@ void TForm1::krokZoomu(bool priblizit, int x, int y)
 {
     if (!Mapa())
         return;
-    // The view changes at once; the map is drawn once the steps pause.
+    // The view changes at once; the map is drawn once the steps pause. A
+    // bubble would tell of what was under the cursor before.
+    TBublina.stop();
+    SkryjBubliny();
     TZoomMapa.stop();
     if (priblizit)
         Mapa()->Priblizit(x, y);

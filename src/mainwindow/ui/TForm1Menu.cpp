@@ -4,6 +4,7 @@
 #include "mainwindow/ui/TForm1.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QTreeWidget>
@@ -12,6 +13,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
+#include "model/Slozky.h"
 #include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
@@ -261,7 +263,17 @@ void TForm1::NaplnPopUpProfilu(int x)
             }, bool(stav_.Vstupy.RozdelCestu));
         }
     }
-    // The colour themes come with the settings dialog's commands.
+    // The colour themes of the themes folder, by name.
+    const QStringList soubory = QDir(QString::fromStdString(SlozkaMotivu()))
+                                    .entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& soubor : soubory) {
+        const QString nazev = soubor.chopped(4);
+        auto* a = motivy->addAction(nazev);
+        connect(a, &QAction::triggered, this, [this, nazev] {
+            MenuOtevreno = false;
+            PopUpMotivProfiluClick(nazev);
+        });
+    }
     Polozka("MMnozstviCest")->setVisible(false);
     Polozka("MLocalNastaveni")->setProperty("Tag", 1);
     for (const char* j : Podmenu)

@@ -452,7 +452,14 @@ void TForm1::EMistoChange()
         ui.EMisto->setText(cele);
         ui.EMisto->setSelection(napsano, int(cele.size()) - napsano);
     }
-    odznacit();
+    // The highlighted row is the selected one: its commands are offered.
+    if (vybrana) {
+        ui.BPridejMisto->setEnabled(true);
+        ui.BMapa->setEnabled(true);
+        ui.BZobrazInfo->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
+    } else {
+        odznacit();
+    }
 }
 
 bool TForm1::EMistoKeyPress(int klavesa)

@@ -571,7 +571,7 @@ void TForm1::UmistiPuntikProfilu()
         if (!nalezeny)
             return;
     }
-    const QPoint bod = Profil->BodNaPixel(vzdalenost, nalezeny->Vyska);
+    const QPoint bod = Profil->BodNaPixel(vzdalenost, Trasa()->VyskaMistaNaProfilu(j - 1));
     const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
     TKolecko* puntik = ui.PuntikProfil;
     const int x = int(bod.x() / dpr) - puntik->width() / 2 + ui.IProfil->x();

@@ -83,7 +83,9 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
         lv->setColumnWidth(0, s(165));
         lv->sortByColumn(0, Qt::AscendingOrder);
         lv->setMinimumWidth(s(190));
+        // A click makes the row current before it selects it: both count.
         connect(lv, &QTreeWidget::currentItemChanged, this, [this, lv] { zmenaVyberu(lv); });
+        connect(lv, &QTreeWidget::itemSelectionChanged, this, [this, lv] { zmenaVyberu(lv); });
         connect(lv, &QTreeWidget::itemChanged, this,
                 [this, lv](QTreeWidgetItem* polozka) { zmenaPolozky(lv, polozka); });
         connect(lv, &QTreeWidget::itemDoubleClicked, this, [this] { prijmi(); });

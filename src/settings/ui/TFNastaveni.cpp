@@ -4,9 +4,11 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
+#include "language/Jazyky.h"
 #include "model/Piktogramy.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
+#include "model/ui/DialogySouboru.h"
 #include "model/ui/VyberSlozku.h"
 #include "platform/Colors.h"
 #include "platform/FileFilter.h"
@@ -31,6 +33,8 @@
 TFNastaveni* FNastaveni = nullptr;
 
 namespace {
+
+const QString FiltrMotivu = QStringLiteral("Motivy (*.ini)|*.ini");
 
 // Cycle markings offered, in list order: 8 (the cycling ban) and 11 (the
 // cycle one-way rule) are rules of a path, not markings to ride along.
@@ -132,14 +136,10 @@ TFNastaveni::TFNastaveni(TFNast& nast, bl::IniStore& soubor, QWidget* rodic)
         pridejPolozku(ui.CLBItinerar, {});
     naplnSeznamy(VychoziNazvyKonstant());
 
-    SD = new QFileDialog(this);
-    SD->setAcceptMode(QFileDialog::AcceptSave);
-    SD->setFileMode(QFileDialog::AnyFile);
     OD = new QFileDialog(this);
     OD->setAcceptMode(QFileDialog::AcceptOpen);
     OD->setFileMode(QFileDialog::ExistingFile);
-    for (QFileDialog* d : {SD, OD})
-        d->setNameFilter(bl::qtFileFilter(QStringLiteral("Motivy (*.ini)|*.ini")));
+    OD->setNameFilter(bl::qtFileFilter(FiltrMotivu));
 
     pripojUdalosti();
     nastavUkazku(ui.EPUkazkovyText, pismoProfilu_);
@@ -260,10 +260,10 @@ std::vector<QString> PopiskySloupcuItinerare()
 
 void TFNastaveni::naplnJazyky()
 {
+    // The loader's own list: only what it can load is offered.
     ui.CCJazyk->clear();
-    const QDir slozka(q(SlozkaJazyku()));
-    for (const QString& f : slozka.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
-        ui.CCJazyk->addItem(f.chopped(4));
+    for (const std::string& jazyk : SeznamJazyku())
+        ui.CCJazyk->addItem(q(jazyk));
 }
 
 bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy)
@@ -739,33 +739,34 @@ void TFNastaveni::keyPressEvent(QKeyEvent* e)
 
 namespace {
 
-// The theme file the user picks in the themes folder (made when missing);
-// empty when cancelled. The dialogs' titles and filter are fixed texts: the
-// language file has no key for them.
-std::string vyberMotiv(QFileDialog* dialog, const QString& titulek)
+// The themes folder, made when missing: the theme dialogs open there.
+QString slozkaMotivu()
 {
     const QString slozka = q(SlozkaMotivu());
     QDir().mkpath(slozka);
-    dialog->setWindowTitle(titulek);
-    dialog->setDirectory(slozka);
-    dialog->selectFile({});
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return {};
-    return dialog->selectedFiles().front().toStdString();
+    return slozka;
 }
 
 }  // namespace
 
+// The dialogs' titles and filter are fixed texts: the language file has no
+// key for them.
 void TFNastaveni::ulozMotiv()
 {
-    const std::string zvoleny = vyberMotiv(SD, QStringLiteral("Uložit motiv"));
-    if (!zvoleny.empty() && !UlozMotiv(SouborMotivu(zvoleny), MotivOvladacu()))
+    TDialogUlozeni d;
+    d.Titulek = QStringLiteral("Uložit motiv");
+    d.Filtr = FiltrMotivu;
+    d.Slozka = slozkaMotivu();
+    const QString zvoleny = VyberSouborKUlozeni(this, d);
+    if (!zvoleny.isEmpty() && !UlozMotiv(SouborMotivu(zvoleny.toStdString()), MotivOvladacu()))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
 }
 
 void TFNastaveni::otevriMotiv()
 {
-    const std::string zvoleny = vyberMotiv(OD, QStringLiteral("Otevřít motiv"));
-    if (!zvoleny.empty())
-        NactiMotiv(zvoleny);
+    OD->setWindowTitle(QStringLiteral("Otevřít motiv"));
+    OD->setDirectory(slozkaMotivu());
+    OD->selectFile({});
+    if (OD->exec() == QDialog::Accepted && !OD->selectedFiles().isEmpty())
+        NactiMotiv(OD->selectedFiles().constFirst().toStdString());
 }

@@ -98,7 +98,6 @@ private:
     bool nastavuji_ = false;  // controls are being set by code, not by the user
     std::array<QSlider*, 7> posuvniky_{};
     std::array<QLineEdit*, 7> poleRychlosti_{};
-    QFileDialog* SD = nullptr;
     QFileDialog* OD = nullptr;
 };
 
