@@ -403,25 +403,17 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
     ASSERT_FALSE(mapa.isNull());
     EXPECT_GT(mapa.width() * mapa.height() - pixeluBarvy(mapa, qRgb(255, 255, 255)), mapa.width() * mapa.height() / 4);
 
-    // The statistics again: the file of that name is there, the print
-    // dialog asks before replacing it, and No keeps it.
+    // The statistics again: the file of that name is there, the program asks
+    // before replacing it, and No keeps it.
     const QString pdf = d->Tiskarna().outputFileName();
     const std::string predtim = readFileBytes(pdf);
-    bool otazka = false;
-    whenModal([&](QWidget* w) {
-        whenModal(
-            [&](QWidget* dotaz) {
-                auto* m = qobject_cast<QMessageBox*>(dotaz);
-                ASSERT_TRUE(m);
-                otazka = m->text().contains(QFileInfo(pdf).fileName());
-                m->button(QMessageBox::No)->click();
-            },
-            w);
-        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        static_cast<QDialog*>(w)->reject();
-    });
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerNo);
+    whenModal([&](QWidget* w) { child<QPushButton>(w, "BOK")->click(); });
     d->Polozka("MTiskStatistiky")->trigger();
-    EXPECT_TRUE(otazka);
+    ASSERT_EQ(zpravy.messages().size(), 1u);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Question);
+    EXPECT_NE(zpravy.texts()[0].find(QFileInfo(pdf).fileName().toStdString()), std::string::npos);
     EXPECT_EQ(readFileBytes(pdf), predtim);
 }
 

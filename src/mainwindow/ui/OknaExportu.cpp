@@ -72,7 +72,7 @@ void PripojOknaExportu(TForm1& f)
             zmenenoNastaveni = FTisk->NastaveniZmenena;
             if (zmenenoNastaveni)
                 f.PouzijNastaveni();
-            return vysledek == 1 ? &TiskarnaProgramu() : nullptr;
+            return vysledek == 1 && SmimTisknout(TiskarnaProgramu()) ? &TiskarnaProgramu() : nullptr;
         };
 }
 

@@ -436,7 +436,8 @@ void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaven
         return;
     pojmenujTisk(co);
     // The catalogue serves the settings page only.
-    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1)
+    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1 &&
+        SmimTisknout(Tiskarna()))
         tisk(FTisk->Nadpis());
     if (FTisk->NastaveniZmenena)
         PouzijNastaveni();
@@ -474,7 +475,7 @@ void TForm1::MTiskItinerareClick()
     if (!Trasa() || !FTiskItinerare)
         return;
     pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1)
+    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1 || !SmimTisknout(Tiskarna()))
         return;
     // The dialog's columns: a portrait page switches the note columns off
     // there too.

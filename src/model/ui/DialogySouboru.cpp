@@ -99,3 +99,8 @@ void PojmenujTisk(QPrinter& tiskarna, const QString& nazev)
         return;
     tiskarna.setOutputFileName(PocatecniSlozka(QFileInfo(minuly).absolutePath()) + '/' + jmeno + ".pdf");
 }
+
+bool SmimTisknout(const QPrinter& tiskarna)
+{
+    return tiskarna.outputFileName().isEmpty() || SmimPrepsat(tiskarna.outputFileName());
+}

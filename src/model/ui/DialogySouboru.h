@@ -54,3 +54,7 @@ class QPrinter;
 // never silently takes the name of the one before. (The print dialog asks
 // itself before it replaces an existing file.)
 void PojmenujTisk(QPrinter& tiskarna, const QString& nazev);
+
+// Before a printout that no print dialog of Qt's confirmed: true unless the
+// printer writes to a file that exists and the user keeps it (SmimPrepsat).
+bool SmimTisknout(const QPrinter& tiskarna);
