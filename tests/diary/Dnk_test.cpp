@@ -1,4 +1,4 @@
-// The ".dnk" file: bytes as the Windows program lays them out, reading back,
+// The ".dnk" file: its bytes as diary files lay them out, reading back,
 // damage.
 #include <gtest/gtest.h>
 

@@ -53,7 +53,8 @@ void GenerujTexty(TJazykovySoubor& soubor, const TNazvyKonstant& nazvy)
     const auto& registr = TRegistrFormularu::Registr();
     const auto& formulare = registr.Formulare();
 
-    // The earlier instances first, as the Windows program created them.
+    // Instance by instance, the order language files list them in: every
+    // form's "<global>" section, then the "<global>_1" ones, and so on.
     std::set<std::string> tituly;
     int nejvyssi = 0;
     for (const auto& f : formulare)
