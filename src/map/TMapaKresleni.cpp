@@ -26,7 +26,6 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
-#include "settings/TFNast.h"
 
 namespace {
 
