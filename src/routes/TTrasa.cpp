@@ -34,6 +34,14 @@ TUzel* TTrasa::PrvniUzel() const { return Uzly->Pocet() ? *Uzly->begin() : nullp
 
 TUzel* TTrasa::PosledniUzel() const { return Uzly->Pocet() ? *std::prev(Uzly->end()) : nullptr; }
 
+bool TTrasa::MaCestu() const
+{
+    for (const THrana* h : *Hrany)
+        if (h)
+            return true;
+    return false;
+}
+
 void TTrasa::Vymaz()
 {
     Kompletni = true;
