@@ -12,24 +12,12 @@
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
-namespace {
-
-bool maCestu(const TTrasa& t)
-{
-    for (const THrana* h : *t.Hrany)
-        if (h)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 bool ZapisTrasuDoSouboru(TOblast& oblast, const TTrasa& trasa, const std::string& soubor)
 {
     if (oblast.UlozTrasu(soubor, trasa))
         return true;
     // A route without a path is refused with the region's own message.
-    if (maCestu(trasa))
+    if (trasa.MaCestu())
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
     return false;
 }
