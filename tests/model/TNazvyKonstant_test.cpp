@@ -23,6 +23,7 @@ TEST(TNazvyKonstant, NewObjectIsEmptyAndFillingLeavesNoEmptyEntry)
         {"NazevPocasi", 8},         {"NazevVetru", 6},             {"NazevSpecialniCesty", 3},
         {"NazevPolohySvu", 4},      {"NazevOddiluHtml", 6},        {"NazevMesice", 12},
         {"NazevGrafuStatistiky", 10}, {"NazevZapisuPolohy", 3},    {"NazevTypuProfilu", 2},
+        {"NazevDruhuDat", 4},
     };
     const auto tabulky = n.Tabulky();
     ASSERT_EQ(tabulky.size(), ocekavane.size());
@@ -74,7 +75,7 @@ TEST(TNazvyKonstant, IndexOutsideEveryTableGivesEmptyText)
         {&TNazvyKonstant::SpecialniCesta, 3},  {&TNazvyKonstant::PolohaSvu, 4},
         {&TNazvyKonstant::OddilHtml, 6},       {&TNazvyKonstant::Mesic, 12},
         {&TNazvyKonstant::GrafStatistiky, 10}, {&TNazvyKonstant::ZapisPolohy, 3},
-        {&TNazvyKonstant::TypProfilu, 2},
+        {&TNazvyKonstant::TypProfilu, 2},     {&TNazvyKonstant::DruhDat, 4},
     };
     const TNazvyKonstant n = VychoziNazvyKonstant();
     const auto tabulky = n.Tabulky();
