@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 151u);
+    EXPECT_EQ(klice.size(), 188u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -38,7 +38,7 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
         "FOblast",    "FProfilTvar", "FZprava",    "FBublinaOblasti", "FBublinaHrany", "FBublinaUzlu",
         "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "FStopa",
         "FStatistika", "FAbout",      "Adresy",    "FVysvetlivky", "FPravitko",
-        "FViceCest"};
+        "FViceCest",  "Soubory",     "Oblast",     "StatistikaTrasy"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order
     const std::string chyba = TZpravy{}.Form1.ChybaTrasy;
     EXPECT_EQ(chyba.substr(0, chyba.find('\n')), "Otevřená trasa ukazuje na neexistující místa nebo cesty.");
