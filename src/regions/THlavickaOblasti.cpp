@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/TNazvyKonstant.h"
@@ -179,7 +180,7 @@ bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::strin
         if (!obsah)
             return false;
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return false;
     }
     PrevezmiPolozky(*nova);
