@@ -138,8 +138,6 @@ TFNastaveni::TFNastaveni(TFNast& nast, bl::IniStore& soubor, QWidget* rodic)
     OD = new QFileDialog(this);
     OD->setAcceptMode(QFileDialog::AcceptOpen);
     OD->setFileMode(QFileDialog::ExistingFile);
-    for (QFileDialog* d : {SD, OD})
-        d->setNameFilter(bl::qtFileFilter(QStringLiteral("Motivy (*.ini)|*.ini")));
 
     pripojUdalosti();
     nastavUkazku(ui.EPUkazkovyText, pismoProfilu_);
@@ -734,13 +732,14 @@ void TFNastaveni::keyPressEvent(QKeyEvent* e)
 namespace {
 
 // The theme file the user picks in the themes folder (made when missing);
-// empty when cancelled. The dialogs' titles and filter are fixed texts: the
-// language file has no key for them.
-std::string vyberMotiv(QFileDialog* dialog, const QString& titulek)
+// empty when cancelled. Title and filter are the message table's, as they
+// are in force when the dialog opens.
+std::string vyberMotiv(QFileDialog* dialog, const std::string& titulek)
 {
     const QString slozka = q(SlozkaMotivu());
     QDir().mkpath(slozka);
-    dialog->setWindowTitle(titulek);
+    dialog->setWindowTitle(q(titulek));
+    dialog->setNameFilter(bl::qtFileFilter(q(Zpravy().FNast.FiltrMotivu)));
     dialog->setDirectory(slozka);
     dialog->selectFile({});
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
@@ -752,14 +751,14 @@ std::string vyberMotiv(QFileDialog* dialog, const QString& titulek)
 
 void TFNastaveni::ulozMotiv()
 {
-    const std::string zvoleny = vyberMotiv(SD, QStringLiteral("Uložit motiv"));
+    const std::string zvoleny = vyberMotiv(SD, Zpravy().FNast.TitulekUlozeniMotivu);
     if (!zvoleny.empty() && !UlozMotiv(SouborMotivu(zvoleny), MotivOvladacu()))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
 }
 
 void TFNastaveni::otevriMotiv()
 {
-    const std::string zvoleny = vyberMotiv(OD, QStringLiteral("Otevřít motiv"));
+    const std::string zvoleny = vyberMotiv(OD, Zpravy().FNast.TitulekOtevreniMotivu);
     if (!zvoleny.empty())
         NactiMotiv(zvoleny);
 }
