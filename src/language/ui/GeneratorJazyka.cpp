@@ -105,9 +105,9 @@ bool VygenerujJazykovySouborSDialogem(QWidget* okno, const TNazvyKonstant& nazvy
     sd.setObjectName(QStringLiteral("SDJazyk"));
     sd.setAcceptMode(QFileDialog::AcceptSave);
     sd.setFileMode(QFileDialog::AnyFile);
-    sd.setNameFilter(bl::qtFileFilter(QStringLiteral("Jazykové soubory (*.ini)|*.ini")));
+    sd.setNameFilter(bl::qtFileFilter(QString::fromStdString(Zpravy().Form1.FiltrJazyka)));
     sd.setDirectory(slozka);
-    sd.selectFile(slozka + QStringLiteral("(Nový).ini"));
+    sd.selectFile(slozka + QString::fromStdString(Zpravy().Form1.NovyJazyk));
     if (sd.exec() != QDialog::Accepted || sd.selectedFiles().isEmpty())
         return false;
     return VygenerujJazykovySoubor(sd.selectedFiles().constFirst(), nazvy);
