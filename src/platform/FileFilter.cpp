@@ -1,25 +1,29 @@
 #include "platform/FileFilter.h"
 
-#include <QStringList>
-
 namespace bl {
 
-QString qtFileFilter(const QString& filter)
+QStringList qtFileFilters(const QString& filter)
 {
     const QStringList parts = filter.split('|');
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
-        const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ');
-        const QString bracketed = '(' + patterns + ')';
-        if (description.endsWith(bracketed))
-            result << description;
-        else if (description.isEmpty())
-            result << patterns;
-        else
-            result << description + ' ' + bracketed;
+        QString description = parts[i].trimmed();
+        const QString patterns = parts[i + 1].split(';', Qt::SkipEmptyParts).join(' ').trimmed();
+        if (patterns.isEmpty())
+            continue;
+        if (description.endsWith(')')) {
+            const qsizetype open = description.lastIndexOf('(');
+            if (open >= 0)
+                description = description.left(open).trimmed();
+        }
+        result << (description.isEmpty() ? patterns : description + " (" + patterns + ')');
     }
-    return result.join(QStringLiteral(";;"));
+    return result;
+}
+
+QString qtFileFilter(const QString& filter)
+{
+    return qtFileFilters(filter).join(QStringLiteral(";;"));
 }
 
 }  // namespace bl
