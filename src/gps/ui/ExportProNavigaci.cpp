@@ -7,7 +7,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
-#include "model/ui/FiltrSouboru.h"
+#include "platform/FileFilter.h"
 #include "platform/MessageService.h"
 #include "routes/TTrasa.h"
 
@@ -40,7 +40,7 @@ TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, c
                                           TStavUlozeni& stav, TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
                                           const TTextyExportuTrasy& texty, const TVyskovaSluzba* vysky)
 {
-    const QStringList filtry = FiltrySouboru(texty.Filtr);
+    const QStringList filtry = bl::qtFileFilters(QString::fromStdString(texty.Filtr));
     QFileDialog sd(rodic, QString::fromStdString(texty.Titulek), stav.Slozka);
     sd.setObjectName("SD");
     sd.setAcceptMode(QFileDialog::AcceptSave);

@@ -15,8 +15,8 @@
 #include <cstdio>
 
 #include "model/TUkazateleNaUzly.h"
-#include "model/ui/FiltrSouboru.h"
 #include "platform/DateTime.h"
+#include "platform/FileFilter.h"
 #include "platform/Numbers.h"
 
 namespace seznamygps {
@@ -145,7 +145,7 @@ QStringList VyberSoubory(QWidget* rodic, const char* titulek, const char* filtr,
     QFileDialog od(rodic, QString::fromUtf8(titulek), slozka);
     od.setObjectName("OD");
     od.setFileMode(vice ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru(filtr));
+    od.setNameFilters(bl::qtFileFilters(QString::fromUtf8(filtr)));
     if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
         return {};
     slozka = QFileInfo(od.selectedFiles().first()).absolutePath();
@@ -155,7 +155,7 @@ QStringList VyberSoubory(QWidget* rodic, const char* titulek, const char* filtr,
 QString VyberSouborKUlozeni(QWidget* rodic, const char* titulek, const char* filtr, const QString& nabidnuty,
                             QString& slozka, int* zvolenyFiltr)
 {
-    const QStringList filtry = FiltrySouboru(filtr);
+    const QStringList filtry = bl::qtFileFilters(QString::fromUtf8(filtr));
     QFileDialog sd(rodic, QString::fromUtf8(titulek), slozka);
     sd.setObjectName("SD");
     sd.setAcceptMode(QFileDialog::AcceptSave);
