@@ -183,11 +183,8 @@ TEST_F(SJazykemX, MessagesOfFilesRegionsAndTheDiary)
 TEST_F(SJazykemX, RouteStatisticsAndMediaKinds)
 {
     bltest::MalyGraf g;
-    TTrasa t;
-    t.Zacni(g.a);
-    t.PridejUsek(g.ab, g.b);
-    t.PridejUsek(g.bc, g.c);
-    t.PridejUsek(g.cd, g.d);
+    const std::unique_ptr<TTrasa> trasa = g.TrasaAbcd();
+    TTrasa& t = *trasa;
     const TParametryRychlosti rychlost;
     TTabulka it, st;
     VytvorItinerar(t, &it, nazvy_, &rychlost, st, false, false, 0);
