@@ -12,6 +12,7 @@
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "platform/MessageService.h"
+#include "platform/ZipArchive.h"
 
 namespace {
 
@@ -120,6 +121,57 @@ void BM_OtevreniDnz(benchmark::State& state)
         }
 }
 BENCHMARK(BM_OtevreniDnz)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A ".dnz" of 1000 trips, each with a GPX track of 500 points, as the diary
+// window keeps them.
+struct TDenikSeStopami {
+    QTemporaryDir slozka;
+    std::string dnz;
+    double megabajtu = 0;
+
+    TDenikSeStopami()
+    {
+        TDenik d("bench-stopy.dnz");
+        constexpr int Vyletu = 1000;
+        for (int i = 0; i < Vyletu; ++i) {
+            auto v = std::make_unique<TVylet>(denik::DenData({1, 1, 2000}) + i);
+            v->ID = i;
+            v->Nazev = "Výlet " + std::to_string(i);
+            v->SouborVArchivu = std::to_string(i) + ".gpx";
+            d.PridejVylet(std::move(v));
+        }
+        dnz = slozka.filePath("stopy.dnz").toStdString();
+        bl::ZipArchive a;
+        a.open(dnz, bl::ZipArchive::Mode::Create);
+        a.add("denik.dnk", d.ObsahDnk());
+        for (int i = 0; i < Vyletu; ++i) {
+            std::string gpx = "<gpx version=\"1.1\"><trk><trkseg>";
+            for (int k = 0; k < 500; ++k)
+                gpx += "<trkpt lat=\"49." + std::to_string(100000 + (i * 7919 + k * 104729) % 900000) + "\" lon=\"16." +
+                       std::to_string(100000 + (i * 104729 + k * 7919) % 900000) + "\"><ele>" + std::to_string(200 + k % 300) +
+                       "</ele></trkpt>";
+            gpx += "</trkseg></trk></gpx>";
+            megabajtu += double(gpx.size()) / (1024 * 1024);
+            a.add(std::to_string(i) + ".gpx", std::move(gpx), bl::ZipArchive::Compression::Fast);
+        }
+        a.commit();
+    }
+};
+
+// Opening a ".dnz" with tracks: every track entry is read through, so that
+// a damaged one is found while the archive is opened.
+void BM_OtevreniDnzSeStopami(benchmark::State& state)
+{
+    static const TDenikSeStopami v;
+    TDenik d("bench-otevri-stopy.dnz");
+    for (auto _ : state)
+        if (d.Otevri(v.dnz) != TVysledekCteni::Nacteno) {
+            state.SkipWithError("the archive could not be opened");
+            return;
+        }
+    state.counters["MB"] = v.megabajtu;
+}
+BENCHMARK(BM_OtevreniDnzSeStopami)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Saving into the ".dnz": a fresh "denik.dnk" in the working archive, which
 // is copied over the target.

@@ -25,6 +25,7 @@
 
 #include "gps/Soubory.h"
 #include "gps/ui/TFGps.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
@@ -32,6 +33,7 @@
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "settings/TFNast.h"
 
 namespace {
 
@@ -41,22 +43,24 @@ struct TProstredi {
     QTemporaryDir slozka;
     std::string soubor;
     double megabajtu = 0;
-    TStat stat;
-    std::unique_ptr<TOblast> oblast;
+    TFNast nastaveni;
+    TStavProgramu stav{nastaveni};
+    TStat& stat = stav.Stat();
     QImage obraz{1920, 1080, QImage::Format_RGB32};
     QPainter painter{&obraz};
     TPlatno platno{painter, TDruhPlatna::Obrazek};
     TPiktogramy ikony{16};
-    TMapa mapa;
 
     TProstredi()
     {
         const std::string mapy = BL_SOURCE_DIR "/data/Mapy/";
         stat.NactiHlavicky(mapy);
         stat.VybraneOblasti.Pridej(stat.VsechnyOblasti.NajdiOblast(901));
-        if (stat.NactiOblasti(mapy, oblast) != TVysledekOtevreni::Otevreno)
+        if (stav.NactiOblasti(mapy) != TVysledekOtevreni::Otevreno)
             std::abort();
-        mapa.Inicializuj(oblast.get(), &stat, &platno, &ikony, 0, 0, obraz.width(), obraz.height(), 10, 1, nullptr,
+        TOblast* oblast = stav.Oblast();
+        stav.NastavMapu(std::make_unique<TMapa>());
+        stav.Mapa()->Inicializuj(oblast, &stat, &platno, &ikony, 0, 0, obraz.width(), obraz.height(), 10, 1, nullptr,
                          nullptr, nullptr, nullptr, nullptr, nullptr);
 
         // A day's ride wandering over the region, one point a second.
@@ -84,8 +88,7 @@ void BM_NacteniDoOknaGps(benchmark::State& state)
 {
     static TProstredi p;
     TFGps okno;
-    okno.Zobraz(p.oblast.get(), &p.mapa, &p.stat, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p.ikony,
-                nullptr);
+    okno.Zobraz(p.stav, nullptr, nullptr, nullptr, nullptr, &p.ikony);
     qint64 nejdelsiPauza = 0;
     for (auto _ : state) {
         QElapsedTimer posledni;

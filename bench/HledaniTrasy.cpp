@@ -63,8 +63,11 @@ struct TUloha {
     {
         oblast->NalezeneTrasy->SmazVse();
         TUkazateleNaHrany prime;
-        const TNalezenaTrasa r = NajdiTrasuMeziUzly(*oblast, vyber, start, cil, zakazana, typy, znaceni, false, 1,
-                                                    9, false, prime, false, nullptr, 0);
+        TPodminkyHledani podminky;
+        podminky.Preference = 1;
+        podminky.Sila = 9;
+        podminky.Zakaz = false;
+        const TNalezenaTrasa r = NajdiTrasuMeziUzly(*oblast, vyber, start, cil, zakazana, podminky, prime);
         std::vector<int> id;
         if (r) {
             for (TUzel* m : *r.Trasa->Uzly)

@@ -23,6 +23,7 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "settings/TFNast.h"
 
@@ -34,6 +35,7 @@ constexpr int PocetUseku = 10;
 struct TPlanovani {
     QTemporaryDir slozka;
     TFNast nastaveni;
+    std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> okno;
     std::vector<TUzel*> vlozitelna;  // candidates for the inserted via-point
 
@@ -54,17 +56,18 @@ struct TPlanovani {
         nastaveni.Typ.fill(true);
         nastaveni.Znaceni.fill(true);
         FNast = &nastaveni;
-        okno = std::make_unique<TForm1>();
+        stav = std::make_unique<TStavProgramu>(nastaveni);
+        okno = std::make_unique<TForm1>(*stav);
         okno->resize(1280, 820);
         okno->show();
         QCoreApplication::processEvents();
-        okno->Stat->VybraneOblasti.Vyprazdni();
-        okno->Stat->VybraneOblasti.Pridej(okno->Stat->VsechnyOblasti.NajdiOblast(p.CisloMapy));
+        stav->Stat().VybraneOblasti.Vyprazdni();
+        stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(p.CisloMapy));
         if (!okno->OtevriOblasti(true))
             std::abort();
 
         // A loop around the middle of the region through eleven places.
-        TOblast& o = *okno->Oblast;
+        TOblast& o = *stav->Oblast();
         double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
         for (TUzel* u : o.Uzly) {
             x1 = std::min(x1, u->X);
@@ -86,9 +89,10 @@ struct TPlanovani {
     ~TPlanovani()
     {
         okno.reset();
+        stav.reset();
         FNast = nullptr;
     }
-    TUkazateleNaTrasy& cache() { return okno->Oblast->PlatneNalezeneTrasy(); }
+    TUkazateleNaTrasy& cache() { return stav->Oblast()->PlatneNalezeneTrasy(); }
 };
 
 TPlanovani& planovani()
@@ -97,13 +101,13 @@ TPlanovani& planovani()
     return p;
 }
 
-void Pocitadla(benchmark::State& state, TForm1& okno)
+void Pocitadla(benchmark::State& state, const TStavProgramu& stav)
 {
-    state.counters["legs"] = double(okno.ui.LVPruchoziMista->topLevelItemCount() - 1);
-    if (okno.Trasa) {
-        state.counters["places"] = double(okno.Trasa->PocetUzlu());
-        state.counters["km"] = okno.Trasa->Delka;
-        state.counters["complete"] = okno.Trasa->Kompletni ? 1 : 0;
+    state.counters["legs"] = double(stav.Plan().PocetPruchozich() - 1);
+    if (const TTrasa* t = stav.Trasa()) {
+        state.counters["places"] = double(t->PocetUzlu());
+        state.counters["km"] = t->Delka;
+        state.counters["complete"] = t->Kompletni ? 1 : 0;
     }
 }
 
@@ -117,7 +121,7 @@ void BM_PrvniNaplanovani(benchmark::State& state)
         state.ResumeTiming();
         p.okno->NajdiTrasu(false, false);
     }
-    Pocitadla(state, *p.okno);
+    Pocitadla(state, *p.stav);
 }
 BENCHMARK(BM_PrvniNaplanovani)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -139,9 +143,8 @@ void BM_PrepocetPoVlozeni(benchmark::State& state)
         state.ResumeTiming();
         p.okno->NajdiTrasu(false, false);
         state.PauseTiming();
-        Pocitadla(state, *p.okno);
-        p.okno->ui.LVPruchoziMista->clearSelection();
-        p.okno->ui.LVPruchoziMista->topLevelItem(5)->setSelected(true);
+        Pocitadla(state, *p.stav);
+        p.stav->Plan().NastavVyber({5});
         p.okno->OdstranOznacenaMista();
         state.ResumeTiming();
     }
@@ -153,11 +156,11 @@ BENCHMARK(BM_PrepocetPoVlozeni)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_ItinerarStatistikaProfil(benchmark::State& state)
 {
     TPlanovani& p = planovani();
-    if (!p.okno->Trasa)
+    if (!p.stav->Trasa())
         p.okno->NajdiTrasu(false, false);
     for (auto _ : state)
         p.okno->ZobrazTrasu(true, false, false, 30);
-    Pocitadla(state, *p.okno);
+    Pocitadla(state, *p.stav);
 }
 BENCHMARK(BM_ItinerarStatistikaProfil)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -166,7 +169,7 @@ BENCHMARK(BM_ItinerarStatistikaProfil)->Unit(benchmark::kMillisecond)->Iteration
 void BM_MapaSTrasou(benchmark::State& state)
 {
     TPlanovani& p = planovani();
-    if (!p.okno->Trasa)
+    if (!p.stav->Trasa())
         p.okno->NajdiTrasu(false, false);
     for (auto _ : state)
         p.okno->Prekresli(nullptr, true);

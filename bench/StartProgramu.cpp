@@ -27,7 +27,7 @@ std::string g_program;
 int dite(int argc, char** argv)
 {
     return SpustProgram(argc, argv, [](TForm1& okno) {
-        QObject::connect(okno.ui.PBMapa, &TPanelMapy::Vykresleno, [] {
+        QObject::connect(okno.findChild<TPanelMapy*>(QStringLiteral("PBMapa")), &TPanelMapy::Vykresleno, [] {
             std::fputs("vykresleno\n", stdout);
             std::fflush(stdout);
             _exit(0);

@@ -5,7 +5,9 @@ BL_PACKAGES=(
   qt6-base-dev libgl-dev
   libcurl4-openssl-dev libssl-dev libzip-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales poppler-utils libxml2-utils gpsbabel openssl unzip python3
+  qtkeychain-qt6-dev libsecret-1-0
+  locales poppler-utils libxml2-utils gpsbabel openssl unzip python3 chromium
+  python3-aiosmtpd gnome-keyring dbus
   fonts-dejavu-core fonts-liberation fonts-crosextra-carlito fonts-materialdesignicons-webfont
 )
 

@@ -37,12 +37,9 @@ enum class TVysledekCteni {
 };
 
 // The route of a trip's track: over the places and paths of a region, or
-// made of a recorded GPS track, whose places and paths it then owns.
-struct TSmazaniTrasyVyletu {
-    bool VlastniMista = false;
-    void operator()(TTrasa* trasa) const;
-};
-using TTrasaVyletu = std::unique_ptr<TTrasa, TSmazaniTrasyVyletu>;
+// made of a recorded GPS track (a TTrasaSVlastnimiMisty, which owns its
+// places and paths).
+using TTrasaVyletu = std::unique_ptr<TTrasa>;
 
 inline constexpr const char* NazevDnkVArchivu = "denik.dnk";
 // The diary window's working archive; other live diaries use names of their own.

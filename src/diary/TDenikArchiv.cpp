@@ -9,6 +9,7 @@
 #include "gps/PrevodStopy.h"
 #include "gps/TGpx.h"
 #include "language/TZpravy.h"
+#include "model/Formaty.h"
 #include "model/Slozky.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
@@ -47,15 +48,22 @@ struct TZdrojVyletu {
     int idOblasti, idTrasy;
 };
 
-}  // namespace
-
-void TSmazaniTrasyVyletu::operator()(TTrasa* trasa) const
+// Takes the entries out of the archive (a copy just made); true when there
+// were none or the archive was written without them.
+bool bezPoskozenych(const std::string& archiv, const std::vector<std::string>& poskozene)
 {
-    if (VlastniMista)
-        TSmazaniTrasyZeStopy()(trasa);
-    else
-        delete trasa;
+    if (poskozene.empty())
+        return true;
+    bl::ZipArchive a;
+    if (!a.open(archiv, bl::ZipArchive::Mode::Modify))
+        return false;
+    for (const std::string& jmeno : poskozene)
+        if (!a.remove(jmeno))
+            return false;
+    return a.commit();
 }
+
+}  // namespace
 
 // --- changes of the working archive ------------------------------------------
 
@@ -172,6 +180,7 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
         return TVysledekCteni::Chyba;
     }
     std::vector<std::unique_ptr<TVylet>> nove;
+    std::vector<std::string> poskozene;  // entries that do not read
     {
         bl::ZipArchive archiv;
         if (!archiv.open(cesta, bl::ZipArchive::Mode::Read)) {
@@ -194,10 +203,31 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
                 return TVysledekCteni::Chyba;
             }
         }
+        // Every save copies the other entries as they are stored: one whose
+        // stored bytes run past the end of the file would let the archive
+        // open and never be saved.
+        for (const std::string& jmeno : archiv.entries())
+            if (jmeno != NazevDnkVArchivu && !archiv.canCopy(jmeno))
+                poskozene.push_back(jmeno);
     }
-    if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_)) {
+    if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_) ||
+        !bezPoskozenych(pracovniSoubor_, poskozene)) {
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
+    }
+    if (!poskozene.empty()) {
+        // The trips keep everything but the track they can no longer open.
+        std::string seznam;
+        for (const std::string& jmeno : poskozene) {
+            std::string vylety;
+            for (const auto& v : nove)
+                if (v->SouborVArchivu == jmeno) {
+                    vylety += (vylety.empty() ? "" : ", ") + v->Nazev;
+                    v->SouborVArchivu.clear();
+                }
+            seznam += "\n • " + (vylety.empty() ? jmeno : vylety + " (" + jmeno + ")");
+        }
+        bl::showMessage(NahradText(Zpravy().FDenik.PoskozeneStopy, "#", cesta) + seznam, bl::MessageKind::Warning);
     }
     DejId(nove);
     vylety_.swap(nove);
@@ -299,27 +329,37 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
             return {};
         }
     }
-    oblast.reset();
-    if (pripona != ".t") {
-        TGpx gps;
-        if (gps.NactiSoubor(nahled)) {
-            const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
-                                  : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
-                                                                        : nullptr;
-            trasa = TTrasaVyletu(stopa ? PrevedStopuNaTrasu(*stopa, 0).release() : new TTrasa(), {true});
-        }
-    } else {
-        std::unique_ptr<TTrasa> t;
-        if (spojitOblasti && stat) {
-            stat->OtevriTrasu(slozkaMap, nahled, oblast, t, postup, true);
+    // A track too large for the memory left is a file that cannot be read,
+    // not the end of the program.
+    try {
+        oblast.reset();
+        if (pripona != ".t") {
+            TGpx gps;
+            // A track file without a track or route is an empty route.
+            if (gps.NactiSoubor(nahled).Precteno()) {
+                const TTrack* stopa = gps.Stopy && gps.Stopy->Pocet() > 0   ? gps.Stopy->Prvek(0)
+                                      : gps.Trasy && gps.Trasy->Pocet() > 0 ? gps.Trasy->Prvek(0)
+                                                                            : nullptr;
+                trasa = stopa ? TTrasaVyletu(PrevedStopuNaTrasu(*stopa, 0)) : std::make_unique<TTrasa>();
+            }
         } else {
-            // The route over the places and paths that its file holds.
-            oblast = std::make_unique<TOblast>();
-            std::string sekce;
-            if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
-                t = oblast->NactiTrasy({}, &sekce, slozkaMap);
+            std::unique_ptr<TTrasa> t;
+            if (spojitOblasti && stat) {
+                stat->OtevriTrasu(slozkaMap, nahled, oblast, t, postup, true);
+            } else {
+                // The route over the places and paths that its file holds.
+                oblast = std::make_unique<TOblast>();
+                std::string sekce;
+                if (oblast->NactiOblast(slozkaMap, true, true, nahled, postup, 100, &sekce) && !sekce.empty())
+                    t = oblast->NactiTrasy({}, &sekce, slozkaMap);
+            }
+            trasa = std::move(t);
         }
-        trasa = TTrasaVyletu(t.release());
+    } catch (const std::exception&) {
+        trasa.reset();
+        oblast.reset();
+        bl::showMessage(denik::SCestou(Zpravy().Soubory.ChybaCteni, vstup), bl::MessageKind::Error);
+        return {};
     }
     return trasa ? nahled : std::string();
 }

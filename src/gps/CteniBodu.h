@@ -2,29 +2,42 @@
 // What the GPX, KML and PLT readers share: numbers of a point, rounding of
 // positions and the queue of heights to look up.
 #include <exception>
-#include <memory>
-#include <optional>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "gps/VysledekNacteni.h"
 #include "gpsdata/TPlt.h"
+#include "platform/Files.h"
 #include "routing/VyskovaSluzba.h"
 
 namespace ctenibodu {
 
-// Runs the reader over a file's content; false when there is none (the
-// file could not be read). Running out of memory on a huge file stops the
-// reading; what was read stays.
+// Runs a reader (returning its TVysledekNacteni) so that nothing escapes it:
+// running out of memory on a huge file stops the reading, which then fails
+// as a whole; any other exception becomes its reason.
 template <class F>
-bool CtiObsah(const std::optional<std::string>& obsah, F&& cti)
+TVysledekNacteni Chranene(F&& cti)
+{
+    try {
+        return cti();
+    } catch (const std::bad_alloc&) {
+        TVysledekNacteni v;
+        v.Duvod = TDuvodCteni::Pamet;
+        return v;
+    } catch (const std::exception& e) {
+        return TVysledekNacteni::ChybaSouboru(e.what());
+    }
+}
+
+// Runs the reader over a file's content; the file layer's reason when the
+// file could not be read.
+template <class F>
+TVysledekNacteni CtiObsah(const bl::FileContent& obsah, F&& cti)
 {
     if (!obsah)
-        return false;
-    try {
-        cti(std::string_view(*obsah));
-    } catch (const std::exception&) {
-    }
-    return true;
+        return TVysledekNacteni::ChybaSouboru(obsah.error);
+    return Chranene([&] { return cti(std::string_view(obsah.bytes)); });
 }
 
 // A file's text as the model keeps it (UTF-8): decoded entities, and a text

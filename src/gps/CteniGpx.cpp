@@ -102,7 +102,8 @@ public:
     {
     }
 
-    void cti()
+    // Whether the file ended inside its gpx element.
+    bool cti()
     {
         while (s_.Dalsi()) {
             z_ = druhZnacky(s_.Jmeno());
@@ -115,6 +116,7 @@ public:
         // points read so far.
         uzavriStopu();
         fronta_.Dopln();
+        return vGpx_;
     }
 
 private:
@@ -276,14 +278,15 @@ private:
 
 }  // namespace
 
-void TGpx::CtiGpx(std::string_view obsah, const std::string& jmenoSouboru, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::CtiGpx(std::string_view obsah, const std::string& jmenoSouboru, const TVyskovaSluzba* vysky)
 {
     VymenSeznamy();
-    TCtenar(*this, obsah, jmenoSouboru, vysky).cti();
+    const bool useknuto = TCtenar(*this, obsah, jmenoSouboru, vysky).cti();
+    return TVysledekNacteni::Konec(obsah, MaZaznamy(), useknuto);
 }
 
-bool TGpx::NactiGpx(const std::string& soubor, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::NactiGpx(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
     return ctenibodu::CtiObsah(CtiCelySoubor(soubor),
-                               [&](std::string_view obsah) { CtiGpx(obsah, JmenoSouboru(soubor), vysky); });
+                               [&](std::string_view obsah) { return CtiGpx(obsah, JmenoSouboru(soubor), vysky); });
 }

@@ -77,11 +77,14 @@ public:
     {
     }
 
-    void cti()
+    // Whether the file ended inside its kml or Document element.
+    bool cti()
     {
         while (s_.Dalsi()) {
             const bool konec = s_.Koncova();
-            if (s_.Je("document")) {
+            if (s_.Je("kml")) {
+                vKml_ = !konec && !s_.Prazdna();
+            } else if (s_.Je("document")) {
                 vDokumentu_ = !konec;
             } else if (s_.Je("placemark")) {
                 vPlacemarku_ = !konec && !s_.Prazdna();
@@ -110,6 +113,7 @@ public:
         if (trasa_)
             gpx_.Trasy->Pridej(std::move(trasa_));
         fronta_.Dopln();
+        return vKml_ || vDokumentu_;
     }
 
 private:
@@ -170,6 +174,7 @@ private:
     TGpx& gpx_;
     TSkenerZnacek s_;
     ctenibodu::TFrontaVysek fronta_;
+    bool vKml_ = false;
     bool vDokumentu_ = false;
     bool vPlacemarku_ = false;
     bool vBode_ = false;
@@ -182,13 +187,15 @@ private:
 
 }  // namespace
 
-void TGpx::CtiKml(std::string_view obsah, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::CtiKml(std::string_view obsah, const TVyskovaSluzba* vysky)
 {
     VymenSeznamy();
-    TCtenar(*this, obsah, vysky).cti();
+    const bool useknuto = TCtenar(*this, obsah, vysky).cti();
+    return TVysledekNacteni::Konec(obsah, MaZaznamy(), useknuto);
 }
 
-bool TGpx::NactiKml(const std::string& soubor, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::NactiKml(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
-    return ctenibodu::CtiObsah(CtiCelySoubor(soubor), [&](std::string_view obsah) { CtiKml(obsah, vysky); });
+    return ctenibodu::CtiObsah(CtiCelySoubor(soubor),
+                               [&](std::string_view obsah) { return CtiKml(obsah, vysky); });
 }

@@ -1,9 +1,10 @@
 // KMZ: a ZIP archive whose entry "doc.kml" is the document. The entry is
 // read into memory; nothing is extracted to disk.
-#include <QFileInfo>
+#include <QString>
 
 #include "gps/CteniBodu.h"
 #include "gps/TGpx.h"
+#include "platform/Files.h"
 #include "platform/ZipArchive.h"
 
 namespace {
@@ -13,15 +14,25 @@ constexpr std::uint64_t NejvetsiDokument = 512ull * 1024 * 1024;
 
 }  // namespace
 
-bool TGpx::NactiKmz(const std::string& soubor, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::NactiKmz(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
-    const QFileInfo info(QString::fromStdString(soubor));
-    if (!info.exists() || !info.isFile())
-        return false;
+    // What is not a regular file gets the file layer's reason.
+    if (const bl::FileContent f = bl::readFile(QString::fromStdString(soubor), 0); !f)
+        return TVysledekNacteni::ChybaSouboru(f.error);
     bl::ZipArchive zip;
     if (!zip.open(soubor, bl::ZipArchive::Mode::Read))
-        return false;
-    const std::optional<std::string> dokument = zip.read("doc.kml", NejvetsiDokument);
+        return TVysledekNacteni::ChybaSouboru(zip.errorText());
+    bl::FileContent dokument;
+    if (std::optional<std::string> d = zip.read("doc.kml", NejvetsiDokument)) {
+        dokument.ok = true;
+        dokument.bytes = std::move(*d);
+    } else if (!zip.contains("doc.kml")) {
+        TVysledekNacteni bezDokumentu;
+        bezDokumentu.Duvod = TDuvodCteni::BezZaznamu;
+        return bezDokumentu;
+    } else {
+        dokument.error = zip.errorText();
+    }
     zip.discard();
-    return ctenibodu::CtiObsah(dokument, [&](std::string_view obsah) { CtiKml(obsah, vysky); });
+    return ctenibodu::CtiObsah(dokument, [&](std::string_view obsah) { return CtiKml(obsah, vysky); });
 }

@@ -57,7 +57,7 @@ void ctiRadek(std::string_view radek, TGpx& gpx, std::unique_ptr<TTrack>& stopa,
 
 }  // namespace
 
-void TGpx::CtiPlt(std::string_view obsah, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::CtiPlt(std::string_view obsah, const TVyskovaSluzba* vysky)
 {
     VymenSeznamy();
     ctenibodu::TFrontaVysek fronta(vysky);
@@ -76,9 +76,12 @@ void TGpx::CtiPlt(std::string_view obsah, const TVyskovaSluzba* vysky)
     if (stopa)
         Stopy->Pridej(std::move(stopa));
     fronta.Dopln();
+    // Lines are records of their own: a file cut short loses its last line only.
+    return TVysledekNacteni::Konec(obsah, MaZaznamy(), false);
 }
 
-bool TGpx::NactiPlt(const std::string& soubor, const TVyskovaSluzba* vysky)
+TVysledekNacteni TGpx::NactiPlt(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
-    return ctenibodu::CtiObsah(CtiCelySoubor(soubor), [&](std::string_view obsah) { CtiPlt(obsah, vysky); });
+    return ctenibodu::CtiObsah(CtiCelySoubor(soubor),
+                               [&](std::string_view obsah) { return CtiPlt(obsah, vysky); });
 }

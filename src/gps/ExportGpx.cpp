@@ -15,7 +15,6 @@
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 #include "routes/TTrasa.h"
-#include "routing/VyskovaSluzba.h"
 
 std::string TvurceSouboru() { return std::string(NazevProgramu) + " " + std::string(AdresaWebu); }
 
@@ -23,11 +22,21 @@ namespace {
 
 constexpr std::string_view Konec = "\r\n";
 
+// The shape points the track writes between its places, in order.
+std::vector<TBod> tvarStopy(const TTrasaProExport& t)
+{
+    std::vector<TBod> body;
+    for (size_t k = 0; k < t.pocetCest(); ++k)
+        if (t.usekExistuje(k))
+            t.projdiTvar(k, [&body](const TBod& b) { body.push_back(b); });
+    return body;
+}
+
 class TZapisGpx {
 public:
     // With `vystup` the text goes to the file a megabyte at a time.
     TZapisGpx(const TTrasa& trasa, const std::string& soubor, const TMoznostiGpx& m,
-              const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky, TPostupnyZapis* vystup = nullptr)
+              const TNazvyKonstant& nazvy, const std::vector<double>* vysky, TPostupnyZapis* vystup = nullptr)
         : t_(trasa), m_(m), nazvy_(nazvy), vysky_(vysky), nazevTrasy_(trasa.Nazev), vystup_(vystup)
     {
         if (nazevTrasy_.empty())
@@ -98,14 +107,9 @@ private:
         poloha(u->X, u->Y, false);
         vyska(u->Vyska);
         const std::string text = textMista(i);
-        o_ += "<name>";
-        if (m_.ExportNazvu)
-            PridejTextXml(o_, text);
-        else
-            o_ += "WP " + std::to_string(++poradi);
-        o_ += "</name><cmt>";
-        PridejTextXml(o_, text);
-        o_ += "</cmt></";
+        PridejPrvekXml(o_, "name", m_.ExportNazvu ? text : "WP " + std::to_string(++poradi));
+        PridejPrvekXml(o_, "cmt", text);
+        o_ += "</";
         o_ += prvek;
         o_ += '>';
         o_ += Konec;
@@ -127,13 +131,9 @@ private:
         o_ += prvek;
         o_ += '>';
         o_ += Konec;
-        o_ += "<name>";
-        PridejTextXml(o_, nazevTrasy_);
-        o_ += "</name>";
+        PridejPrvekXml(o_, "name", nazevTrasy_);
         o_ += Konec;
-        o_ += "<cmt>";
-        PridejTextXml(o_, TvurceSouboru());
-        o_ += "</cmt>";
+        PridejPrvekXml(o_, "cmt", TvurceSouboru());
         o_ += Konec;
     }
 
@@ -173,11 +173,8 @@ private:
         o_ += "<trkpt";
         poloha(x, y, true);
         vyska(v);
-        if (casy_) {
-            o_ += "<time>";
-            o_ += bl::formatIsoUtc(start_ + std::llround(ubehlo_ * double(bl::MsPerDay)));
-            o_ += "</time>";
-        }
+        if (casy_)
+            PridejPrvekXml(o_, "time", bl::formatIsoUtc(start_ + std::llround(ubehlo_ * double(bl::MsPerDay))));
         o_ += "</trkpt>";
         o_ += Konec;
         if (vystup_ && o_.size() >= (1u << 20)) {
@@ -195,21 +192,12 @@ private:
         o_ += "<trkseg>";
         o_ += Konec;
 
-        // Heights of the shape points, all looked up in one pass.
-        std::vector<double> xy, vysky;
-        for (size_t k = 0; k < t_.pocetCest(); ++k)
-            if (t_.usekExistuje(k))
-                t_.projdiTvar(k, [&xy](const TBod& b) {
-                    xy.push_back(b.X);
-                    xy.push_back(b.Y);
-                });
-        vysky.assign(xy.size() / 2, 0.0);
-        if (vysky_ && !vysky_->Adresa.empty() && !vysky.empty()) {
-            TVyskySrtm fronta;
-            for (size_t i = 0; i < vysky.size(); ++i)
-                fronta.Pridej(&xy[2 * i], &xy[2 * i + 1], &vysky[i]);
-            DoplnVyskyOnline(fronta, nullptr, *vysky_);
-        }
+        // Heights of the shape points as looked up before; unknown (0)
+        // without them, or when the route no longer has those points.
+        const size_t bodu = tvarStopy(t_).size();
+        std::vector<double> vysky(bodu, 0.0);
+        if (vysky_ && vysky_->size() == bodu)
+            vysky = *vysky_;
 
         casy_ = m_.Rychlost > 0 && std::isfinite(m_.Rychlost);
         if (casy_)
@@ -240,7 +228,7 @@ private:
     TTrasaProExport t_;
     const TMoznostiGpx& m_;
     const TNazvyKonstant& nazvy_;
-    const TVyskovaSluzba* vysky_;
+    const std::vector<double>* vysky_;
     std::string nazevTrasy_;
     TPostupnyZapis* vystup_;
     std::string o_;
@@ -253,14 +241,19 @@ private:
 
 }  // namespace
 
+std::vector<TBod> BodyTvaruStopy(const TTrasa& trasa)
+{
+    return tvarStopy(TTrasaProExport(trasa));
+}
+
 std::string TextGpx(const TTrasa& trasa, const std::string& soubor, const TMoznostiGpx& moznosti,
-                    const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky)
+                    const TNazvyKonstant& nazvy, const std::vector<double>* vysky)
 {
     return TZapisGpx(trasa, SPriponou(soubor, ".gpx"), moznosti, nazvy, vysky).text();
 }
 
 bool ExportujGpx(const TTrasa& trasa, const std::string& soubor, const TMoznostiGpx& moznosti,
-                 const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky)
+                 const TNazvyKonstant& nazvy, const std::vector<double>* vysky)
 {
     try {
         const std::string cesta = SPriponou(soubor, ".gpx");

@@ -32,31 +32,21 @@ std::string TextPlt(const TTrasa& trasa)
     const TTrasaProExport t(trasa);
     std::string body;
     int pocet = 0;
-    const auto bod = [&](double x, double y, const std::string& vyska) {
-        body += FormatujStupneOzi(y);
-        body += ',';
-        body += FormatujStupneOzi(x);
-        body += pocet == 0 ? ",1," : ",0,";
-        body += vyska;
-        body += ", 0.0000000,,";
-        body += Konec;
+    const auto bod = [&](double x, double y, double vyska) {
+        body += BodPlt(x, y, pocet == 0, vyska);
         ++pocet;
     };
-    const std::string bezVysky = " -777.0";
     if (t.pocetMist() > 0 && t.misto(0))
-        bod(t.misto(0)->X, t.misto(0)->Y, MetryNaStopy(t.misto(0)->Vyska));
+        bod(t.misto(0)->X, t.misto(0)->Y, t.misto(0)->Vyska);
     for (size_t k = 0; k < t.pocetCest(); ++k) {
         if (!t.usekExistuje(k))
             continue;
-        t.projdiTvar(k, [&](const TBod& b) { bod(b.X, b.Y, bezVysky); });
+        // Shape points carry no height of their own.
+        t.projdiTvar(k, [&](const TBod& b) { bod(b.X, b.Y, 0); });
         const TUzel* cil = t.misto(k + 1);
-        bod(cil->X, cil->Y, MetryNaStopy(cil->Vyska));
+        bod(cil->X, cil->Y, cil->Vyska);
     }
-    // Line 5: width 2, colour 255, the description, skip 0, type 0, fill
-    // style 2, fill colour.
-    return radky({"OziExplorer Track Point File Version 2.1", "WGS 84", "Altitude is in Feet", "Reserved 3",
-                  "0,2,255," + TvurceSouboru() + " ,0,0,2,8421376", std::to_string(pocet)})
-        + body;
+    return HlavickaPlt(pocet) + body;
 }
 
 bool ExportujPlt(const TTrasa& trasa, const std::string& soubor)
@@ -89,7 +79,7 @@ std::string TextWpt(const TUkazateleNaUzly& mista)
         r += TextProOziKratky(popis);
         // pointer direction, Garmin display format, proximity
         r += ",0,0,0,";
-        r += MetryNaStopy(u->Vyska);
+        r += VyskaOzi(u->Vyska);
         // font size, font style, symbol size
         r += ",6,0,17";
         o += bl::cp1250::fromUtf8(r);

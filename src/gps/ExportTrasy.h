@@ -7,9 +7,11 @@
 // written (the old file then stays); the caller tells the user. A missing
 // leg of the route (a null path) writes neither its points nor its end place.
 #include <string>
+#include <vector>
+
+#include "model/TBody.h"
 
 struct TNazvyKonstant;
-struct TVyskovaSluzba;
 class TTrasa;
 class TUkazateleNaUzly;
 
@@ -30,12 +32,17 @@ struct TMoznostiGpx {
     double Rychlost = 20;   // km/h; 0 or below: the track has no times
 };
 
+// The shape points that the GPX track writes between the route's places, in
+// order: those whose heights the elevation service is asked for.
+std::vector<TBod> BodyTvaruStopy(const TTrasa& trasa);
+
 // The GPX file. Track times start at the local start converted to UTC by
-// the zone's rules of that date and advance by distance over speed. Heights
-// of the track's shape points are looked up when the service is given and
-// configured; a height that is not known is left out (no "ele").
+// the zone's rules of that date and advance by distance over speed. The
+// heights of the track's shape points are `vyskyTvaru` (one per point of
+// BodyTvaruStopy, 0 where unknown) when given and still of that many
+// points; a height that is not known is left out (no "ele").
 bool ExportujGpx(const TTrasa& trasa, const std::string& soubor, const TMoznostiGpx& moznosti,
-                 const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky = nullptr);
+                 const TNazvyKonstant& nazvy, const std::vector<double>* vyskyTvaru = nullptr);
 
 // The route as one line of a KML document; the placemark is named after the
 // route, or after the file when the route has no name.
@@ -43,15 +50,16 @@ bool ExportujKml(const TTrasa& trasa, const std::string& soubor);
 // The same document as the only entry "doc.kml" of a new ZIP archive.
 bool ExportujKmz(const TTrasa& trasa, const std::string& soubor);
 // OziExplorer track file version 2.1: one segment of every place and shape
-// point; shape points carry no altitude (-777).
+// point; shape points and places of unknown height (0) carry Ozi's "no
+// altitude" (-777).
 bool ExportujPlt(const TTrasa& trasa, const std::string& soubor);
 // OziExplorer waypoint file version 1.1 of the places in list order
-// (Windows-1250, diacritics removed).
+// (Windows-1250, diacritics removed; an unknown height as -777).
 bool UlozMistaDoWpt(const TUkazateleNaUzly& mista, const std::string& soubor);
 
 // The document texts, for the writers above and their tests.
 std::string TextGpx(const TTrasa& trasa, const std::string& soubor, const TMoznostiGpx& moznosti,
-                    const TNazvyKonstant& nazvy, const TVyskovaSluzba* vysky = nullptr);
+                    const TNazvyKonstant& nazvy, const std::vector<double>* vyskyTvaru = nullptr);
 std::string TextKml(const TTrasa& trasa, const std::string& soubor);
 std::string TextPlt(const TTrasa& trasa);
 std::string TextWpt(const TUkazateleNaUzly& mista);

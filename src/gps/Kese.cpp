@@ -33,7 +33,7 @@ enum Pole { Nazev, Popis, Komentar, Symbol, Typ, Odkaz, PocetPoli };
 
 class TCtenar {
 public:
-    TCtenar(std::string_view obsah, bool loc) : s_(obsah), loc_(loc) {}
+    TCtenar(std::string_view obsah, bool loc) : obsah_(obsah), s_(obsah), loc_(loc) {}
 
     TKeseSouboru cti()
     {
@@ -53,7 +53,7 @@ public:
                     continue;
                 }
                 zacatekBodu();
-                poloha();
+                poloha(true);
                 if (s_.Prazdna()) {
                     konecBodu();
                     vBodu_ = false;
@@ -62,8 +62,10 @@ public:
             }
             if (!vBodu_)
                 continue;
+            // The cache's own position: a LOC file gives it in "coord"; the
+            // coordinates of a log entry or an extra point never move it.
             if (!s_.Koncova())
-                poloha();
+                poloha(loc_ && s_.Je("coord"));
             const int p = pole();
             if (p < 0)
                 continue;
@@ -75,6 +77,7 @@ public:
                 otevreno_[p] = s_.Konec();
             }
         }
+        v_.Vysledek = TVysledekNacteni::Konec(obsah_, !v_.Kese.empty(), vKoreni_);
         return std::move(v_);
     }
 
@@ -100,12 +103,14 @@ private:
         chybne_.clear();
     }
 
-    // lat, lon (and in LOC the cache code in id) of any tag of the waypoint.
-    void poloha()
+    // lat and lon of the tag when `sPolohou`; in LOC the cache code in id.
+    void poloha(bool sPolohou)
     {
-        s_.ProjdiAtributy([this](std::string_view jmeno, std::string_view hodnota) {
-            if (StejneBezVelikosti(jmeno, "lat") || StejneBezVelikosti(jmeno, "lon")) {
-                const bool sirka = StejneBezVelikosti(jmeno, "lat");
+        s_.ProjdiAtributy([this, sPolohou](std::string_view jmeno, std::string_view hodnota) {
+            const bool sirka = StejneBezVelikosti(jmeno, "lat");
+            if (sirka || StejneBezVelikosti(jmeno, "lon")) {
+                if (!sPolohou)
+                    return true;
                 std::string text;
                 ctenibodu::Text(hodnota, text);
                 double v;
@@ -149,6 +154,7 @@ private:
         v_.Kese.push_back(std::move(k));
     }
 
+    std::string_view obsah_;
     TSkenerZnacek s_;
     bool loc_;
     bool vKoreni_ = false;
@@ -160,6 +166,13 @@ private:
     std::string chybne_;
     TKeseSouboru v_;
 };
+
+// One element on a line of its own.
+void radekPrvku(std::string& o, std::string_view znacka, std::string_view text)
+{
+    PridejPrvekXml(o, znacka, text);
+    o += Konec;
+}
 
 // CDATA cannot hold "]]>": it is closed after "]]" and opened again.
 void pridejCData(std::string& out, std::string_view text)
@@ -196,11 +209,26 @@ std::string StrankaKese(std::string_view kod)
 
 TKeseSouboru CtiKese(std::string_view obsah, bool loc)
 {
-    try {
-        return TCtenar(obsah, loc).cti();
-    } catch (const std::exception&) {
-        return {};
+    TKeseSouboru k;
+    const TVysledekNacteni v = ctenibodu::Chranene([&] {
+        k = TCtenar(obsah, loc).cti();
+        return k.Vysledek;
+    });
+    if (!v.Precteno())
+        k = {};  // what a broken-off reading left is not offered
+    k.Vysledek = v;
+    return k;
+}
+
+TKeseSouboru NactiKese(const std::string& soubor, bool loc)
+{
+    const bl::FileContent obsah = CtiCelySoubor(soubor);
+    if (!obsah) {
+        TKeseSouboru k;
+        k.Vysledek = TVysledekNacteni::ChybaSouboru(obsah.error);
+        return k;
     }
+    return CtiKese(obsah.bytes, loc);
 }
 
 std::string TextLoc(const std::vector<const TWpt*>& kese)
@@ -225,8 +253,7 @@ std::string TextLoc(const std::vector<const TWpt*>& kese)
         PridejCislo(o, k->X);
         o += "\"/>";
         o += Konec;
-        o += "<type>Geocache</type>";
-        o += Konec;
+        radekPrvku(o, "type", "Geocache");
         o += "<link text=\"Cache Details\">";
         PridejTextXml(o, k->Odkaz);
         o += "</link>";
@@ -252,16 +279,6 @@ std::string TextGpxKesi(const std::vector<const TWpt*>& kese)
     o += Konec;
     o += "<metadata/>";
     o += Konec;
-    const auto prvek = [&o](std::string_view znacka, const std::string& text) {
-        o += '<';
-        o += znacka;
-        o += '>';
-        PridejTextXml(o, text);
-        o += "</";
-        o += znacka;
-        o += '>';
-        o += Konec;
-    };
     for (const TWpt* k : kese) {
         o += "<wpt lat=\"";
         PridejCislo(o, k->Y);
@@ -269,11 +286,11 @@ std::string TextGpxKesi(const std::vector<const TWpt*>& kese)
         PridejCislo(o, k->X);
         o += "\">";
         o += Konec;
-        prvek("name", k->Nazev);
-        prvek("cmt", k->Komentar);
-        prvek("desc", k->Popis);
-        prvek("sym", "Geocache");
-        prvek("type", "Geocache");
+        radekPrvku(o, "name", k->Nazev);
+        radekPrvku(o, "cmt", k->Komentar);
+        radekPrvku(o, "desc", k->Popis);
+        radekPrvku(o, "sym", "Geocache");
+        radekPrvku(o, "type", "Geocache");
         o += "</wpt>";
         o += Konec;
     }

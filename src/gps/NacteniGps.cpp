@@ -1,5 +1,6 @@
 #include "gps/NacteniGps.h"
 
+#include "gps/CteniBodu.h"
 #include "gps/SkenerZnacek.h"
 #include "gps/Soubory.h"
 
@@ -23,14 +24,16 @@ std::vector<TNactenySoubor> NactiSouboryGps(const std::vector<std::string>& soub
             continue;
         TNactenySoubor n;
         n.Soubor = soubor;
-        try {
+        // One file that cannot be read does not stop the others; its reason
+        // goes with its entry.
+        n.Vysledek = ctenibodu::Chranene([&] {
             auto gpx = std::make_unique<TGpx>();
             gpx->Nazev = JmenoSouboru(soubor);
-            if (gpx->NactiSoubor(soubor, vysky))
+            const TVysledekNacteni v = gpx->NactiSoubor(soubor, vysky);
+            if (v)
                 n.Gpx = std::move(gpx);
-        } catch (...) {
-            // One file that cannot be read does not stop the others.
-        }
+            return v;
+        });
         vysledek.push_back(std::move(n));
     }
     return vysledek;

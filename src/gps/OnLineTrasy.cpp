@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
 #include <cctype>
 
 #include "gps/Soubory.h"
@@ -14,6 +15,7 @@
 #include "platform/Cp1250.h"
 #include "platform/HttpClient.h"
 #include "platform/Numbers.h"
+#include "platform/Worker.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "settings/Adresy.h"
@@ -75,61 +77,63 @@ void NactiSeznamOnLineTras(std::string_view odpoved, TUkazateleNaTrasy& trasy)
     }
 }
 
-bl::HttpResult StahniOnLine(const std::string& adresa, const std::string& caSoubor, const std::string& soubor)
+std::string AdresaOnLineTrasy(const std::string& adresaDeniku, const std::string& adresaTrasy)
+{
+    QUrl adresa(QString::fromStdString(adresaTrasy).trimmed());
+    if (adresa.isRelative() && !adresaDeniku.empty())
+        adresa = QUrl(QString::fromStdString(adresaDeniku)).resolved(adresa);
+    const QString schema = adresa.scheme().toLower();
+    // Only the web: no file, ftp or other scheme an address could name.
+    if ((schema != QLatin1String("http") && schema != QLatin1String("https")) || adresa.host().isEmpty())
+        return {};
+    return adresa.toString(QUrl::FullyEncoded).toStdString();
+}
+
+bl::HttpResult StahniOnLine(const std::string& adresa, const std::string& caSoubor, const std::string& soubor,
+                            bl::WorkerContext* prace)
 {
     if (!JeWebovaAdresa(adresa)) {
         bl::HttpResult r;
-        r.error = "Only http and https addresses are fetched";
+        r.error = Zpravy().OnLineTrasy.JenWebovaAdresa;
         return r;
     }
     bl::HttpClient klient;
-    klient.setConnectTimeoutMs(5000);
-    klient.setStallTimeout(15);
+    klient.setConnectTimeoutMs(10000);
+    klient.setStallTimeout(20);
     klient.setTotalTimeoutMs(60000);
     klient.setMaxBodyBytes(MaxOnLineOdpoved);
+    klient.setFollowRedirects(true);
     klient.setCaFile(caSoubor);
+    if (prace) {
+        klient.setCancelFlag(prace->cancelFlag());
+        klient.setProgressHandler([prace](long long prijato, long long celkem) {
+            if (celkem > 0)
+                prace->setProgress(int(prijato * 100 / celkem));
+        });
+    }
     const std::string a = QUrl(QString::fromStdString(adresa).trimmed()).toString(QUrl::FullyEncoded).toStdString();
     return soubor.empty() ? klient.get(a) : klient.getToFile(a, soubor);
 }
 
-std::string StahniOnLineTrasu(const std::string& mapa, const std::string& adresaDeniku, const std::string& caSoubor,
-                              const std::function<TTrasa*(TUkazateleNaTrasy& trasy)>& vyber)
+TSeznamOnLineTras StahniSeznamOnLineTras(const std::string& adresaSeznamu, const std::string& caSoubor,
+                                         const TZpravy& zpravy, bl::WorkerContext* prace)
 {
-    if (!AdresaNastavena(adresaDeniku, "AdresaDeniku"))
-        return {};
-    const bl::HttpResult seznam = StahniOnLine(AdresaSeznamuOnLineTras(adresaDeniku, mapa), caSoubor);
+    TSeznamOnLineTras v;
+    const bl::HttpResult seznam = StahniOnLine(adresaSeznamu, caSoubor, {}, prace);
     if (!seznam.ok) {
-        bl::showMessage(NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", seznam.error), bl::MessageKind::Error);
-        return {};
+        v.Chyba = NahradText(zpravy.OnLineTrasy.SeznamNestazen, "#", seznam.error);
+        return v;
     }
     TUkazateleNaTrasy trasy;
-    struct TUklid {
-        TUkazateleNaTrasy& t;
-        ~TUklid() { t.SmazVse(); }
-    } uklid{trasy};
     try {
         NactiSeznamOnLineTras(seznam.body, trasy);
     } catch (const bl::ConversionError& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
-        return {};
+        v.Chyba = e.what();
     }
-    TTrasa* zvolena = vyber ? vyber(trasy) : nullptr;
-    if (!zvolena)
-        return {};
-    if (!zvolena->LokalniKopie.empty())
-        return zvolena->LokalniKopie;
-    const QString slozka = bl::Folders::tempFolder();
-    const std::string soubor = (slozka.isEmpty() ? QString() : slozka + "trasa.t").toStdString();
-    if (zvolena->AdresaOnline.empty() || soubor.empty()) {
-        bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", zvolena->Nazev), bl::MessageKind::Error);
-        return {};
-    }
-    // A relative address is the service's own.
-    const QUrl adresa = QUrl(QString::fromStdString(adresaDeniku)).resolved(QUrl(QString::fromStdString(zvolena->AdresaOnline)));
-    const bl::HttpResult r = StahniOnLine(adresa.toString().toStdString(), caSoubor, soubor);
-    if (!r.ok) {
-        bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", r.error), bl::MessageKind::Error);
-        return {};
-    }
-    return soubor;
+    // What was read before a bad number is not offered either.
+    while (std::unique_ptr<TTrasa> t = trasy.SmazPosledni())
+        if (v.Chyba.empty())
+            v.Trasy.push_back(std::move(t));
+    std::reverse(v.Trasy.begin(), v.Trasy.end());
+    return v;
 }

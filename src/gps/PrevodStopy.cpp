@@ -8,15 +8,6 @@
 #include "model/TUzel.h"
 #include "routes/TTrasa.h"
 
-void TSmazaniTrasyZeStopy::operator()(TTrasa* trasa) const
-{
-    if (!trasa)
-        return;
-    trasa->Hrany->SmazVse();
-    trasa->Uzly->SmazVse();
-    delete trasa;
-}
-
 double DelkaKroku(const TPlt& q, const TPlt& p)
 {
     const double d = Vzdalenost(q.X, q.Y, p.X, p.Y);
@@ -31,7 +22,7 @@ TTrasaZeStopy PrevedStopuNaTrasu(const TTrack& stopa, int rezim, double* maxRych
     double s = 0;  // speed of the last step with a positive duration
     double stoupani = 0, klesani = 0;
     bool znamaVyska = false;  // some point so far had a height
-    TTrasaZeStopy trasa(new TTrasa);
+    auto trasa = std::make_unique<TTrasaSVlastnimiMisty>();
     trasa->Nazev = stopa.Nazev;
     const TPlt* q = nullptr;
     TUzel* predchozi = nullptr;

@@ -4,16 +4,13 @@
 // recorded tracks as on planned routes.
 #include <memory>
 
+#include "routes/TTrasa.h"
+
 class TTrack;
-class TTrasa;
 struct TPlt;
 
-// A route does not own its places and paths; this one's deleter deletes
-// them with it.
-struct TSmazaniTrasyZeStopy {
-    void operator()(TTrasa* trasa) const;
-};
-using TTrasaZeStopy = std::unique_ptr<TTrasa, TSmazaniTrasyZeStopy>;
+// The route of a track owns its places and paths.
+using TTrasaZeStopy = std::unique_ptr<TTrasaSVlastnimiMisty>;
 
 // Mode 0: the places get the recorded heights (a point without one takes
 // the previous place's height); mode 1: the riding speed in km/h with which

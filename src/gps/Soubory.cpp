@@ -3,15 +3,8 @@
 #include <QUrl>
 
 #include "gps/SkenerZnacek.h"
-#include "platform/Files.h"
 
-std::optional<std::string> CtiCelySoubor(const std::string& soubor)
-{
-    auto obsah = bl::readFile(QString::fromStdString(soubor));
-    if (!obsah)
-        return std::nullopt;
-    return std::move(obsah.bytes);
-}
+bl::FileContent CtiCelySoubor(const std::string& soubor) { return bl::readFile(QString::fromStdString(soubor)); }
 
 bool UlozCelySoubor(const std::string& soubor, std::string_view bajty)
 {

@@ -1,14 +1,15 @@
 #pragma once
 // Reading and writing whole navigation files.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-// The whole content of a regular file; nothing for a missing or unreadable
-// file and for what is not a regular file (a folder, a device, a FIFO), so
-// that reading can neither block nor run forever.
-std::optional<std::string> CtiCelySoubor(const std::string& soubor);
+#include "platform/Files.h"
+
+// The whole content of a regular file; for a missing or unreadable file and
+// for what is not a regular file (a folder, a device, a FIFO) the file
+// layer's reason instead, so that reading can neither block nor run forever.
+bl::FileContent CtiCelySoubor(const std::string& soubor);
 // Writes the bytes through a temporary file renamed over the old one; false
 // (and the old file as it was) on any failure.
 bool UlozCelySoubor(const std::string& soubor, std::string_view bajty);

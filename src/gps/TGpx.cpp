@@ -19,7 +19,9 @@ void TGpx::VymenSeznamy()
     Waypointy = std::make_unique<TWpts>();
 }
 
-bool TGpx::NactiSoubor(const std::string& soubor, const TVyskovaSluzba* vysky)
+bool TGpx::MaZaznamy() const { return Stopy->Pocet() > 0 || Trasy->Pocet() > 0 || Waypointy->Pocet() > 0; }
+
+TVysledekNacteni TGpx::NactiSoubor(const std::string& soubor, const TVyskovaSluzba* vysky)
 {
     const std::string_view s(soubor);
     const auto pripona = [&s](std::string_view p) {
@@ -33,5 +35,7 @@ bool TGpx::NactiSoubor(const std::string& soubor, const TVyskovaSluzba* vysky)
         return NactiKmz(soubor, vysky);
     if (pripona(".plt"))
         return NactiPlt(soubor, vysky);
-    return false;
+    TVysledekNacteni jiny;  // no file of ours
+    jiny.Duvod = TDuvodCteni::BezZaznamu;
+    return jiny;
 }

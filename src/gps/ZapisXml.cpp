@@ -51,6 +51,24 @@ std::string TextXml(std::string_view text)
     return s;
 }
 
+void PridejPrvekXml(std::string& out, std::string_view znacka, std::string_view text)
+{
+    out += '<';
+    out += znacka;
+    out += '>';
+    PridejTextXml(out, text);
+    out += "</";
+    out += znacka;
+    out += '>';
+}
+
+std::string PrvekXml(std::string_view znacka, std::string_view text)
+{
+    std::string s;
+    PridejPrvekXml(s, znacka, text);
+    return s;
+}
+
 void PridejCislo(std::string& out, double x)
 {
     if (!std::isfinite(x) || x == 0) {

@@ -10,6 +10,10 @@
 // UTF-8 become U+FFFD.
 void PridejTextXml(std::string& out, std::string_view text);
 std::string TextXml(std::string_view text);
+// The element "<znacka>text</znacka>" with the text escaped as above; the
+// name is one of ours.
+void PridejPrvekXml(std::string& out, std::string_view znacka, std::string_view text);
+std::string PrvekXml(std::string_view znacka, std::string_view text);
 
 // The general form (at most 15 significant digits, no trailing zeros) but
 // never with an exponent: 1E-7 is written as 0.0000001.

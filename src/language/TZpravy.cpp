@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/MessageService.h"
+
 namespace {
 
 constexpr TZpravy::TKlic VsechnyKlice[] = {
@@ -69,4 +71,10 @@ void NastavZpravy(const TZpravy& zpravy)
     std::lock_guard lock(t.zamek);
     t.vsechny.push_back(std::make_unique<const TZpravy>(zpravy));
     t.platna.store(t.vsechny.back().get(), std::memory_order_release);
+}
+
+void OhlasChybuPrace(const std::string& duvod)
+{
+    const std::string& text = Zpravy().Form1.NeocekavanaChyba;
+    bl::showMessage(duvod.empty() ? text : text + " (" + duvod + ")", bl::MessageKind::Error);
 }

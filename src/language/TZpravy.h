@@ -50,3 +50,7 @@ void NastavZpravy(const TZpravy& zpravy);
 // does not convert (bl::ConversionError) is named in the table's text,
 // anything else is the table's unexpected error.
 std::string TextChyby(const std::exception& e);
+
+// Shows that a worker's job failed unexpectedly (bl::Worker's `failed`):
+// the table's text, with the reason when there is one.
+void OhlasChybuPrace(const std::string& duvod);

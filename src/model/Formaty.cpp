@@ -1,8 +1,13 @@
 #include "model/Formaty.h"
 
+#include <QByteArrayView>
+#include <QString>
+
+#include "model/Konstanty.h"
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -135,8 +140,33 @@ std::string FormatujStupneOzi(double x) { return padLeft(bl::formatFixed(x, 6), 
 
 std::string MetryNaStopy(double metry) { return padLeft(bl::formatFixed(metry * 3.2808, 1), 7); }
 
-std::string OdstranDiakritiku(std::string_view text)
+std::string VyskaOzi(double metry) { return metry == 0 ? padLeft("-777.0", 7) : MetryNaStopy(metry); }
+
+namespace {
+
+// Whether the text must be put into Unicode's composed form, so that a
+// letter written as a base letter and a combining mark ("u" and U+0308) is
+// the one letter ("ü"). Characters below U+0300 are composed already, and
+// their UTF-8 lead bytes lie below 0xCC: most names need no work. Text that
+// is not UTF-8 stays as it is.
+bool skladat(std::string_view text)
 {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; })
+        && QByteArrayView(text.data(), qsizetype(text.size())).isValidUtf8();
+}
+
+}  // namespace
+
+std::string OdstranDiakritiku(std::string_view vstup)
+{
+    std::string slozeny;
+    std::string_view text = vstup;
+    if (skladat(vstup)) {
+        slozeny = QString::fromUtf8(vstup.data(), qsizetype(vstup.size()))
+                      .normalized(QString::NormalizationForm_C)
+                      .toStdString();
+        text = slozeny;
+    }
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
@@ -214,6 +244,31 @@ std::string TextProOziKratky(std::string_view text)
     if (n < 40)
         out.append(40 - n, ' ');
     return out;
+}
+
+std::string HlavickaPlt(int bodu)
+{
+    std::string o = "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\nReserved 3\r\n";
+    // width 2, colour 255, the description, skip 0, type 0, fill style 2, fill colour
+    o += "0,2,255,";
+    o += NazevProgramu;
+    o += ' ';
+    o += AdresaWebu;
+    o += " ,0,0,2,8421376\r\n";
+    o += std::to_string(bodu);
+    o += "\r\n";
+    return o;
+}
+
+std::string BodPlt(double x, double y, bool novySegment, double vyska)
+{
+    std::string o = FormatujStupneOzi(y);
+    o += ',';
+    o += FormatujStupneOzi(x);
+    o += novySegment ? ",1," : ",0,";
+    o += VyskaOzi(vyska);
+    o += ", 0.0000000,,\r\n";
+    return o;
 }
 
 std::string MinutyNaText(double minuty)

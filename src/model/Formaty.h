@@ -23,14 +23,27 @@ void DmZeStupnu(double x, int& stupne, double& minuty, bool& zaporne);
 // Fields of the OziExplorer waypoint and track files.
 std::string FormatujStupneOzi(double x);  // 6 decimals, at least 11 characters
 std::string MetryNaStopy(double metry);   // feet, 1 decimal, at least 7 characters
-// Czech, Slovak and a few neighbouring letters become plain ASCII letters;
-// everything else is kept.
+// The altitude field of OziExplorer files: feet as above, or Ozi's own
+// "no altitude" -777 for a height of 0, which means unknown here (0 would be
+// sea level to every other program).
+std::string VyskaOzi(double metry);
+// Czech, Slovak and a few neighbouring letters become plain ASCII letters,
+// also when written as a base letter and combining marks (the text is put
+// into Unicode's composed form first); everything else is kept.
 std::string OdstranDiakritiku(std::string_view text);
 // Exactly `sirka` characters: no diacritics, no commas among the first
 // `sirka` characters, padded with spaces on the left or the right.
 std::string TextProOzi(std::string_view text, int sirka, bool doplnitVlevo);
 // Exactly 40 characters: no diacritics, no commas.
 std::string TextProOziKratky(std::string_view text);
+// OziExplorer track files (version 2.1) as our track writers make them,
+// every line ended by CR LF: the six header lines for `bodu` points (the
+// track drawn 2 wide in red, described by the program's name and web
+// address), and one point line: latitude, longitude, "1" where a segment
+// starts, else "0", the altitude (VyskaOzi of the height in metres, 0 for
+// none) and no date.
+std::string HlavickaPlt(int bodu);
+std::string BodPlt(double x, double y, bool novySegment, double vyska);
 
 // "h:mm" of the minutes cut to a whole number: 125.7 gives "2:05".
 std::string MinutyNaText(double minuty);

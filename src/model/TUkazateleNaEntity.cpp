@@ -118,8 +118,6 @@ bool TUkazateleNaEntity::ExportujVrstvuPlt(const std::string& soubor, int vrstva
     if (!nazev.toLower().endsWith(QLatin1String(".plt")))
         nazev += QLatin1String(".plt");
 
-    // OziExplorer is a Windows program: its files end their lines with CR LF.
-    const char* konecRadku = "\r\n";
     std::string body;
     int pocet = 0;
     for (TEntita* e : seznam_) {
@@ -127,29 +125,11 @@ bool TUkazateleNaEntity::ExportujVrstvuPlt(const std::string& soubor, int vrstva
             continue;
         for (int i = 0; i < e->BodyTvaru->Pocet(); ++i) {
             const TBod* b = e->BodyTvaru->Bod(i);
-            body += FormatujStupneOzi(b->Y);
-            body += ',';
-            body += FormatujStupneOzi(b->X);
-            body += i == 0 ? ",1, -777.0, 0.0000000,," : ",0, -777.0, 0.0000000,,";
-            body += konecRadku;
+            body += BodPlt(b->X, b->Y, i == 0, 0);  // objects have no heights
             ++pocet;
         }
     }
-
-    std::string text;
-    for (const char* radek : {"OziExplorer Track Point File Version 2.1", "WGS 84", "Altitude is in Feet", "Reserved 3"}) {
-        text += radek;
-        text += konecRadku;
-    }
-    text += "0,2,255,";
-    text += NazevProgramu;
-    text += ' ';
-    text += AdresaWebu;
-    text += " ,0,0,2,8421376";
-    text += konecRadku;
-    text += std::to_string(pocet);
-    text += konecRadku;
-    text += body;
+    const std::string text = HlavickaPlt(pocet) + body;
 
     return bl::saveFile(nazev, text);
 }

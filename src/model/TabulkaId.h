@@ -83,3 +83,22 @@ private:
     std::vector<int> tabulka_;
     std::unordered_map<int, int> mapa_;
 };
+
+// The id for a new record: one past the largest id `nejvetsi`, and at least
+// `od`; when the largest is the largest int, the smallest id from `od` up
+// that no record has. `kazdeId` hands every record's id to the function it
+// is given (only in that case).
+template <class KazdeId>
+int NoveId(int nejvetsi, int od, KazdeId&& kazdeId)
+{
+    if (nejvetsi < INT_MAX)
+        return std::max(nejvetsi + 1, od);
+    // Of n records one of the ids od..od+n is free.
+    std::vector<int> id;
+    kazdeId([&id](int i) { id.push_back(i); });
+    std::vector<bool> obsazeno(id.size() + 1, false);
+    for (const int i : id)
+        if (i >= od && std::int64_t(i) - od < std::int64_t(obsazeno.size()))
+            obsazeno[size_t(i - od)] = true;
+    return od + int(std::find(obsazeno.begin(), obsazeno.end(), false) - obsazeno.begin());
+}

@@ -80,34 +80,42 @@ char32_t nextCodePoint(std::string_view s, size_t& pos)
         ++pos;
         return c;
     }
-    int extra = 0;
+    // The well-formed sequences only: no overlong form, no surrogate,
+    // nothing above U+10FFFF. The second byte's range says it for the leads
+    // E0, ED, F0 and F4.
+    size_t extra = 0;
     char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
         extra = 1;
         cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
+    } else if (c >= 0xE0 && c <= 0xEF) {
         extra = 2;
         cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
+        lo = c == 0xE0 ? 0xA0 : 0x80;
+        hi = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
         extra = 3;
         cp = c & 0x07;
+        lo = c == 0xF0 ? 0x90 : 0x80;
+        hi = c == 0xF4 ? 0x8F : 0xBF;
     } else {
         ++pos;
         return 0xFFFD;
     }
-    if (pos + size_t(extra) >= s.size()) {
+    if (s.size() - pos <= extra) {
         ++pos;
         return 0xFFFD;
     }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char b = (unsigned char)s[pos + size_t(i)];
-        if ((b & 0xC0) != 0x80) {
+    for (size_t i = 1; i <= extra; ++i) {
+        const unsigned char b = (unsigned char)s[pos + i];
+        if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) {
             ++pos;
             return 0xFFFD;
         }
         cp = (cp << 6) | (b & 0x3F);
     }
-    pos += size_t(extra) + 1;
+    pos += extra + 1;
     return cp;
 }
 

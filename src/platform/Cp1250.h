@@ -17,7 +17,10 @@ char32_t toUnicode(unsigned char byte);
 int fromUnicode(char32_t cp);
 
 // Helpers for walking UTF-8 text character by character.
-// Decodes the character at `pos` and advances `pos`; invalid bytes give U+FFFD.
+// Decodes the character at `pos` and advances `pos`. Only well-formed UTF-8
+// decodes: a byte that does not begin one (an overlong form, a surrogate,
+// a code point above U+10FFFF, a cut sequence) gives U+FFFD and advances by
+// that one byte.
 char32_t nextCodePoint(std::string_view s, size_t& pos);
 void appendUtf8(std::string& out, char32_t cp);
 // Number of characters (not bytes).

@@ -1,5 +1,6 @@
 #include "platform/HttpClient.h"
 
+#include "platform/CurlSetup.h"
 #include "platform/Files.h"
 
 #include <QFileInfo>
@@ -10,18 +11,12 @@
 #include <cctype>
 #include <cstdint>
 #include <chrono>
+#include <functional>
 #include <memory>
-#include <mutex>
 
 namespace bl {
 
 namespace {
-
-void initCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct EasyDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
@@ -29,6 +24,56 @@ struct EasyDeleter {
 struct MimeDeleter {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
+
+// How often a waiting transfer looks at its cancel flag: libcurl's own
+// progress calls come only about once a second while nothing arrives.
+constexpr int CancelPollMs = 20;
+
+// Runs one transfer on a multi handle of its own, so the wait for the
+// server can be cut short at the cancel flag.
+CURLcode performCancellable(CURL* c, const std::atomic<bool>* cancel, bool& cancelled)
+{
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        return CURLE_FAILED_INIT;
+    if (curl_multi_add_handle(multi, c) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_FAILED_INIT;
+    }
+    CURLcode code = CURLE_OK;
+    bool done = false;
+    while (!done) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        int left = 0;
+        while (CURLMsg* m = curl_multi_info_read(multi, &left))
+            if (m->msg == CURLMSG_DONE && m->easy_handle == c) {
+                code = m->data.result;
+                done = true;
+            }
+        if (done)
+            break;
+        if (running == 0) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (cancel && cancel->load()) {
+            cancelled = true;
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, CancelPollMs, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi, c);
+    curl_multi_cleanup(multi);
+    return code;
+}
 
 bool startsWithNoCase(const std::string& s, size_t pos, const char* prefix)
 {
@@ -67,6 +112,17 @@ HttpFormPart HttpFormPart::file(std::string name, std::string filePath, std::str
     return p;
 }
 
+HttpFormPart HttpFormPart::memoryFile(std::string name, std::string bytes, std::string fileName,
+                                      std::string contentType)
+{
+    HttpFormPart p;
+    p.name = std::move(name);
+    p.value = std::move(bytes);
+    p.fileName = std::move(fileName);
+    p.contentType = std::move(contentType);
+    return p;
+}
+
 struct HttpClient::Request {
     std::string* body = nullptr;
     AtomicFile* file = nullptr;
@@ -82,6 +138,7 @@ struct HttpClient::Request {
     bool stalled = false;
     const std::atomic<bool>* cancel = nullptr;
     bool cancelled = false;
+    const std::function<void(long long, long long)>* progress = nullptr;
 };
 
 namespace {
@@ -107,7 +164,7 @@ size_t onData(char* data, size_t size, size_t count, void* user)
 }
 
 // libcurl calls this at least once a second, also while nothing arrives.
-int onProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up)
+int onProgress(void* user, curl_off_t total, curl_off_t down, curl_off_t, curl_off_t up)
 {
     auto* r = static_cast<HttpClient::Request*>(user);
     if (r->cancel && r->cancel->load()) {
@@ -116,6 +173,8 @@ int onProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t u
     }
     const auto now = std::chrono::steady_clock::now();
     if (down != r->lastDown || up != r->lastUp) {
+        if (r->progress && *r->progress && down != r->lastDown)
+            (*r->progress)(static_cast<long long>(down), static_cast<long long>(total));
         r->lastDown = down;
         r->lastUp = up;
         r->lastMove = now;
@@ -130,7 +189,7 @@ int onProgress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t u
 
 HttpClient::HttpClient()
 {
-    initCurlOnce();
+    curl::initOnce();
 }
 
 HttpClient::~HttpClient() = default;
@@ -148,6 +207,10 @@ void HttpClient::setCaFile(const std::string& path) { caFile_ = path; }
 void HttpClient::setFollowRedirects(bool follow) { followRedirects_ = follow; }
 void HttpClient::setMaxBodyBytes(long long bytes) { maxBodyBytes_ = bytes; }
 void HttpClient::setCancelFlag(const std::atomic<bool>* cancel) { cancel_ = cancel; }
+void HttpClient::setProgressHandler(std::function<void(long long, long long)> handler)
+{
+    progress_ = std::move(handler);
+}
 
 HttpResult HttpClient::perform(const std::string& url, Request& request)
 {
@@ -162,6 +225,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     char errorBuffer[CURL_ERROR_SIZE] = {};
     request.limit = maxBodyBytes_;
     request.cancel = cancel_;
+    request.progress = &progress_;
 
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -180,20 +244,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Bralinovka");
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile_.empty()) {
-        // CAINFO replaces the default bundle; the system's hashed folder keeps
-        // the public CAs trusted beside the extra one.
-        curl_easy_setopt(c, CURLOPT_CAINFO, caFile_.c_str());
-        char* defaultPath = nullptr;
-        curl_easy_getinfo(c, CURLINFO_CAPATH, &defaultPath);
-        std::string path = defaultPath ? defaultPath : "";
-        if (path.empty() && QFileInfo(QStringLiteral("/etc/ssl/certs")).isDir())
-            path = "/etc/ssl/certs";
-        if (!path.empty())
-            curl_easy_setopt(c, CURLOPT_CAPATH, path.c_str());
-    }
+    curl::setTlsTrust(c, caFile_);
     if (followRedirects_) {
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
@@ -212,6 +263,10 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
             curl_mime_name(part, p.name.c_str());
             if (p.filePath.empty()) {
                 curl_mime_data(part, p.value.data(), p.value.size());
+                if (!p.fileName.empty())
+                    curl_mime_filename(part, p.fileName.c_str());
+                if (!p.contentType.empty())
+                    curl_mime_type(part, p.contentType.c_str());
                 continue;
             }
             const QFileInfo info(QString::fromStdString(p.filePath));
@@ -229,7 +284,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
         curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
     }
 
-    CURLcode code = curl_easy_perform(c);
+    CURLcode code = performCancellable(c, cancel_, request.cancelled);
     if (request.stalled)
         code = CURLE_OPERATION_TIMEDOUT;
     result.curlCode = static_cast<int>(code);
@@ -302,7 +357,7 @@ HttpResult HttpClient::postForm(const std::string& url, const std::vector<HttpFo
 
 std::string HttpClient::escape(const std::string& text)
 {
-    initCurlOnce();
+    curl::initOnce();
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
     if (!curl || text.size() > size_t(INT32_MAX))
         return {};

@@ -14,6 +14,7 @@
 // One instance serves one thread at a time; separate instances may run on
 // separate threads.
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,11 @@ struct HttpResult {
     std::string body;      // the reply body (get and postForm)
 };
 
-// One part of a multipart form: a text field, or a file when filePath is set.
+// One part of a multipart form: a text field, a file when filePath is set,
+// or a file made in memory (value with a fileName).
 struct HttpFormPart {
     std::string name;
-    std::string value;        // the field's text (text fields)
+    std::string value;        // the field's text, or the bytes of a file made in memory
     std::string filePath;     // the file to send (file parts)
     std::string fileName;     // the name the server sees; default: the file's own name
     std::string contentType;  // default: libcurl's choice by the file name
@@ -38,6 +40,9 @@ struct HttpFormPart {
     static HttpFormPart field(std::string name, std::string value);
     static HttpFormPart file(std::string name, std::string filePath, std::string fileName = {},
                              std::string contentType = {});
+    // A file part whose bytes never touch the disk.
+    static HttpFormPart memoryFile(std::string name, std::string bytes, std::string fileName,
+                                   std::string contentType = {});
 };
 
 class HttpClient {
@@ -58,9 +63,13 @@ public:
     void setFollowRedirects(bool follow);
     // A reply body larger than this fails the request (0: no limit).
     void setMaxBodyBytes(long long bytes);
-    // While the flag is set, a transfer stops within about a second (curl
-    // code CURLE_ABORTED_BY_CALLBACK); another thread may set it. Null: none.
+    // Once the flag is set, a transfer stops within a fiftieth of a second
+    // (curl code CURLE_ABORTED_BY_CALLBACK); another thread may set it.
+    // Null: none.
     void setCancelFlag(const std::atomic<bool>* cancel);
+    // Called on the calling thread whenever more of the reply has arrived:
+    // the bytes so far and the whole size (0 while the server has not said).
+    void setProgressHandler(std::function<void(long long received, long long total)> handler);
 
     HttpResult get(const std::string& url);
     // Writes the body through a temporary file renamed over `path` only when
@@ -90,6 +99,7 @@ private:
     bool followRedirects_ = false;
     long long maxBodyBytes_ = 256LL * 1024 * 1024;
     const std::atomic<bool>* cancel_ = nullptr;
+    std::function<void(long long, long long)> progress_;
 };
 
 }  // namespace bl

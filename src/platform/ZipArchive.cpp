@@ -2,6 +2,11 @@
 
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -92,6 +97,62 @@ bool ZipArchive::openMemory(std::string bytes) {
     return true;
 }
 
+bool ZipArchive::createInMemory() {
+    discard();
+    error_.clear();
+    zip_error_t e;
+    zip_error_init(&e);
+    made_ = zip_source_buffer_create(nullptr, 0, 0, &e);
+    if (made_) {
+        zip_source_keep(made_);  // it must outlive zip_close, which writes into it
+        za_ = zip_open_from_source(made_, ZIP_TRUNCATE, &e);
+        if (!za_) {
+            zip_source_free(made_);
+            zip_source_free(made_);
+            made_ = nullptr;
+        }
+    }
+    if (!za_) {
+        error_ = std::string("cannot make an archive in memory: ") + zip_error_strerror(&e);
+        zip_error_fini(&e);
+        return false;
+    }
+    zip_error_fini(&e);
+    mode_ = Mode::Create;
+    return true;
+}
+
+std::optional<std::string> ZipArchive::commitToMemory() {
+    error_.clear();
+    if (!za_ || !made_) {
+        fail("no archive is made in memory");
+        return std::nullopt;
+    }
+    std::optional<std::string> out;
+    if (zip_close(za_) != 0) {
+        error_ = "cannot write the archive: " + libzipError(za_);
+        zip_discard(za_);
+    } else if (zip_source_open(made_) == 0) {
+        out.emplace();
+        char buf[65536];
+        zip_int64_t n;
+        while ((n = zip_source_read(made_, buf, sizeof buf)) > 0)
+            out->append(buf, static_cast<size_t>(n));
+        if (n < 0) {
+            out.reset();
+            error_ = "cannot read the archive made in memory";
+        }
+        zip_source_close(made_);
+    } else {
+        error_ = "cannot read the archive made in memory";
+    }
+    za_ = nullptr;
+    buffers_.clear();
+    zip_source_free(made_);
+    made_ = nullptr;
+    return out;
+}
+
 std::vector<std::string> ZipArchive::entries() const {
     std::vector<std::string> out;
     if (!za_)
@@ -151,25 +212,62 @@ std::optional<std::string> ZipArchive::read(const std::string& name, std::uint64
         fail("cannot read " + name + ": " + libzipError(za_));
         return std::nullopt;
     }
+    // The buffer grows with the bytes that really arrive: the size in the
+    // headers is only a claim, and a few damaged bytes may claim a gigabyte.
+    // Reading goes on past the claim until the end, where libzip checks the
+    // CRC; more or fewer bytes than claimed are damage.
     std::string out;
-    out.resize(static_cast<std::size_t>(*size));
-    zip_uint64_t got = 0;
-    while (got < *size) {
-        const zip_int64_t r = zip_fread(f, out.data() + got, *size - got);
-        if (r <= 0)
-            break;
-        got += static_cast<zip_uint64_t>(r);
+    zip_int64_t r = 0;
+    bool memory = true;
+    try {
+        constexpr std::size_t kChunk = 256 * 1024;
+        do {
+            const std::size_t at = out.size();
+            out.resize(at + kChunk);
+            r = zip_fread(f, out.data() + at, kChunk);
+            out.resize(at + static_cast<std::size_t>(std::max<zip_int64_t>(r, 0)));
+        } while (r > 0 && out.size() <= *size);
+    } catch (const std::bad_alloc&) {
+        memory = false;
+    } catch (const std::length_error&) {
+        memory = false;
     }
-    // One more read sees the end and lets libzip check the CRC.
-    char extra;
-    const zip_int64_t tail = got == *size ? zip_fread(f, &extra, 1) : -1;
     const std::string why = zip_error_strerror(zip_file_get_error(f));
     zip_fclose(f);
-    if (got != *size || tail != 0) {
-        fail("damaged entry " + name + ": " + why);
+    if (!memory || r != 0 || out.size() != *size) {
+        fail(memory ? "damaged entry " + name + ": " + why : "not enough memory to read " + name);
         return std::nullopt;
     }
     return out;
+}
+
+bool ZipArchive::canCopy(const std::string& name) const {
+    // A deflated stream may end before the stored size does, so a read of the
+    // data can succeed where a copy, which takes every stored byte, fails.
+    error_.clear();
+    const auto i = locate(name);
+    if (!i)
+        return fail("no entry " + name);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za_, static_cast<zip_uint64_t>(*i), 0, &st) != 0 || !(st.valid & ZIP_STAT_COMP_SIZE))
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    zip_file_t* f = zip_fopen_index(za_, static_cast<zip_uint64_t>(*i), ZIP_FL_COMPRESSED);
+    if (!f)
+        return fail("cannot read " + name + ": " + libzipError(za_));
+    constexpr std::size_t kChunk = 64 * 1024;
+    const auto buffer = std::make_unique<char[]>(kChunk);
+    std::uint64_t total = 0;
+    zip_int64_t r = 0;
+    do {
+        r = zip_fread(f, buffer.get(), kChunk);
+        total += static_cast<std::uint64_t>(std::max<zip_int64_t>(r, 0));
+    } while (r > 0 && total <= st.comp_size);
+    const std::string why = zip_error_strerror(zip_file_get_error(f));
+    zip_fclose(f);
+    if (r != 0 || total != st.comp_size)
+        return fail("damaged entry " + name + ": " + why);
+    return true;
 }
 
 bool ZipArchive::extract(const std::string& name, const std::string& path, std::uint64_t maxBytes) const {
@@ -320,6 +418,9 @@ void ZipArchive::discard() {
     if (za_)
         zip_discard(za_);
     za_ = nullptr;
+    if (made_)
+        zip_source_free(made_);
+    made_ = nullptr;
     buffers_.clear();
     memory_.clear();
 }

@@ -39,6 +39,10 @@ public:
     bool open(const std::string& path, Mode mode);
     // An archive held in memory (a download), read only.
     bool openMemory(std::string bytes);
+    // A new archive made in memory (an upload that must not touch the
+    // disk); commitToMemory() gives its bytes instead of commit().
+    bool createInMemory();
+    std::optional<std::string> commitToMemory();
     bool isOpen() const { return za_ != nullptr; }
 
     std::vector<std::string> entries() const;  // files only, in archive order
@@ -47,6 +51,11 @@ public:
 
     std::optional<std::string> read(const std::string& name,
                                     std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
+    // Whether the entry's stored bytes can all be read, so that it can be
+    // copied into another archive (as a commit does with every entry it
+    // keeps); false when they run past the end of the archive. Whether they
+    // inflate to the data is for read() to find.
+    bool canCopy(const std::string& name) const;
     // Writes the entry to `path` through a temporary file renamed over it.
     bool extract(const std::string& name, const std::string& path,
                  std::uint64_t maxBytes = kDefaultMaxEntryBytes) const;
@@ -90,6 +99,7 @@ private:
     Mode mode_ = Mode::Read;
     std::string path_;
     std::string memory_;              // the bytes of an archive opened from memory
+    zip_source_t* made_ = nullptr;    // the buffer of an archive made in memory
     std::list<std::string> buffers_;  // data of added entries, alive until commit
     mutable std::string error_;
 };

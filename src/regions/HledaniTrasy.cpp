@@ -610,10 +610,13 @@ std::unique_ptr<TTrasa> prohledej(THledac& h, const TOknoHledani* okno)
 // the labelling step that `hledac` gives (asked only when it is needed).
 template <class ZiskejHledace>
 TNalezenaTrasa najdi(TOblast& oblast, ZiskejHledace&& hledac, TUzel* start, TUzel* cil,
-                     const TUkazateleNaUzly& zakazana, std::span<const bool> typy, std::span<const bool> znaceni,
-                     int preference, int sila, bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
-                     bl::ProgressSink* postup, int podil)
+                     const TUkazateleNaUzly& zakazana, const TPodminkyHledani& podminky,
+                     TUkazateleNaHrany& primeCesty, bl::ProgressSink* postup, int podil)
 {
+    const std::span<const bool> typy(podminky.Typy), znaceni(podminky.Znaceni);
+    const bool zakaz = podminky.Zakaz;
+    int preference = podminky.Preference;
+    int sila = podminky.Sila;
     TNalezenaTrasa vysledek;
     // The list reports this call's direct paths only.
     while (primeCesty.Pocet())
@@ -654,7 +657,7 @@ TNalezenaTrasa najdi(TOblast& oblast, ZiskejHledace&& hledac, TUzel* start, TUze
     // Strength 9 lets any preference but the shortest route go anywhere.
     std::optional<TOknoHledani> okno;
     if (preference == 0 || sila < 9) {
-        const double m = uzkeOkno ? 0.01 : 0.05;
+        const double m = podminky.UzkeOkno ? 0.01 : 0.05;
         double mx = 1.5 * m;
         double my = m;
         if (preference != 0) {
@@ -681,20 +684,16 @@ TNalezenaTrasa najdi(TOblast& oblast, ZiskejHledace&& hledac, TUzel* start, TUze
 }  // namespace
 
 TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, THledac& hledac, TUzel* start, TUzel* cil,
-                                  const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
-                                  std::span<const bool> znaceni, bool /*pouzeZnacene*/, int preference, int sila,
-                                  bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
-                                  bl::ProgressSink* postup, int podil)
+                                  const TUkazateleNaUzly& zakazana, const TPodminkyHledani& podminky,
+                                  TUkazateleNaHrany& primeCesty, bl::ProgressSink* postup, int podil)
 {
-    return najdi(oblast, [&hledac]() -> THledac& { return hledac; }, start, cil, zakazana, typy, znaceni,
-                 preference, sila, zakaz, primeCesty, uzkeOkno, postup, podil);
+    return najdi(oblast, [&hledac]() -> THledac& { return hledac; }, start, cil, zakazana, podminky, primeCesty,
+                 postup, podil);
 }
 
 TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
-                                           std::span<const bool> typy, std::span<const bool> znaceni,
-                                           bool /*pouzeZnacene*/, int preference, int sila, bool zakaz,
-                                           TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
-                                           int podil)
+                                           const TPodminkyHledani& podminky, TUkazateleNaHrany& primeCesty,
+                                           bl::ProgressSink* postup, int podil)
 {
     // The compact copy of the graph holds for the revision it was made at.
     const auto graf = [this]() -> THledac& {
@@ -702,8 +701,7 @@ TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkaz
             GrafHledani = std::make_shared<TGrafHledani>(*this);
         return *GrafHledani;
     };
-    return najdi(*this, graf, start, cil, zakazana, typy, znaceni, preference, sila, zakaz, primeCesty, uzkeOkno,
-                 postup, podil);
+    return najdi(*this, graf, start, cil, zakazana, podminky, primeCesty, postup, podil);
 }
 
 void TOblast::ZmenaGrafu()

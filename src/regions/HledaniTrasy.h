@@ -6,6 +6,7 @@
 // TOblast::NajdiTrasuMeziUzly; this header adds its result, the labelling
 // step as an interface (the tests check the region's against a reference)
 // and the cost of one path.
+#include <array>
 #include <memory>
 #include <span>
 
@@ -30,6 +31,28 @@ struct TNalezenaTrasa {
     std::unique_ptr<TTrasa> Vlastni;
 
     explicit operator bool() const { return Trasa != nullptr; }
+};
+
+// What a search may take and what it prefers: the route settings as they
+// hold for the maps that are open. Path kinds and cycle markings are indexed
+// by their codes; a code beyond the table is not allowed.
+struct TPodminkyHledani {
+    static constexpr int PocetTypu = 30;
+    static constexpr std::array<bool, PocetTypu> Vse()
+    {
+        std::array<bool, PocetTypu> a{};
+        a.fill(true);
+        return a;
+    }
+    std::array<bool, PocetTypu> Typy = Vse();     // allowed path kinds
+    std::array<bool, PocetTypu> Znaceni = Vse();  // allowed cycle markings
+    // The user's "only paths marked so" (the insertion test passes it on).
+    bool PouzeZnacene = true;
+    int Preference = 0;  // 0 shortest .. 6; another value counts as 0
+    int Sila = 5;        // strength 1..9, held to that range
+    bool Zakaz = true;   // one-way and no-entry markings respected
+    // The narrow window of the first pass (every open map lies in 171..199).
+    bool UzkeOkno = false;
 };
 
 // The window of the first pass: the box around the start and the end
@@ -75,10 +98,9 @@ public:
 // TOblast::NajdiTrasuMeziUzly with another way of labelling the places: the
 // route cache, the direct paths and the two passes stay the region's.
 TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, THledac& hledac, TUzel* start, TUzel* cil,
-                                  const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
-                                  std::span<const bool> znaceni, bool pouzeZnacene, int preference, int sila,
-                                  bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
-                                  bl::ProgressSink* postup, int podil);
+                                  const TUkazateleNaUzly& zakazana, const TPodminkyHledani& podminky,
+                                  TUkazateleNaHrany& primeCesty, bl::ProgressSink* postup = nullptr,
+                                  int podil = 0);
 
 // The weight of path `e` travelled towards `cil` under preference 0..6 and
 // strength 1..9: the factor of its length (preference 2 divides by it).

@@ -140,3 +140,18 @@ TUzel* TIndexMist::Nejblizsi(double x, double y, double maxKm) const
         return nullptr;
     return vysledek;
 }
+
+TUzel* TIndexMist::NaMiste(double x, double y) const
+{
+    const int b = bunka(x, y);
+    TUzel* znamka = nullptr;
+    for (TUzel* u : b < 0 ? mimo_ : bunky_[size_t(b)]) {
+        if (u->X != x || u->Y != y)
+            continue;
+        if (u->TypMista != TypTuristickaZnamka)
+            return u;
+        if (!znamka)
+            znamka = u;
+    }
+    return znamka;
+}

@@ -4,7 +4,8 @@
 // would otherwise walk every place for every record.
 //
 // Distances are those of TUkazateleNaUzly::NajdiNejblizsi: degrees, the
-// latitude difference weighted 1.5; tourist stamps (kind 81) are never found.
+// latitude difference weighted 1.5; the nearest-place search never finds
+// tourist stamps (kind 81), the search of a place at a position does.
 #include <vector>
 
 class TUzel;
@@ -21,6 +22,9 @@ public:
     // The nearest place to (x, y); with `maxKm` >= 0 only one at most that
     // far (the flat distance in km). Null when there is none.
     TUzel* Nejblizsi(double x, double y, double maxKm = -1) const;
+    // The place standing exactly at (x, y), of any kind (one of another
+    // kind before a stamp); null when none does.
+    TUzel* NaMiste(double x, double y) const;
 
 private:
     int bunka(double x, double y) const;  // -1 outside the grid

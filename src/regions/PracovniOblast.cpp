@@ -58,6 +58,17 @@ TEntita* TPracovniOblast::Objekt(int id)
 
 TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
 {
+    return index().Nejblizsi(x, y, maxKm);
+}
+
+TUzel* TPracovniOblast::MistoNaPoloze(double x, double y, double maxKm)
+{
+    TUzel* u = index().NaMiste(x, y);
+    return u ? u : index().Nejblizsi(x, y, maxKm);
+}
+
+TIndexMist& TPracovniOblast::index()
+{
     if (!index_) {
         std::vector<TUzel*> mista;
         mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
@@ -67,25 +78,25 @@ TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
         });
         index_ = std::make_unique<TIndexMist>(mista);
     }
-    return index_->Nejblizsi(x, y, maxKm);
+    return *index_;
 }
 
-int TPracovniOblast::MaxIdMista()
+int TPracovniOblast::NoveIdMista()
 {
-    return mista_.MaxId([this](auto&& f) { kazdeMisto(f); });
+    return mista_.NoveId([this](auto&& f) { kazdeMisto(f); });
 }
 
-int TPracovniOblast::MaxIdCesty()
+int TPracovniOblast::NoveIdCesty()
 {
-    return cesty_.MaxId([this](auto&& f) {
+    return cesty_.NoveId([this](auto&& f) {
         for (THrana* h : oblast_.Hrany)
             f(h);
     });
 }
 
-int TPracovniOblast::MaxIdObjektu()
+int TPracovniOblast::NoveIdObjektu()
 {
-    return objekty_.MaxId([this](auto&& f) { kazdyObjekt(f); });
+    return objekty_.NoveId([this](auto&& f) { kazdyObjekt(f); });
 }
 
 bool TPracovniOblast::NaTrase(const TTrasa* trasa, const TUzel* misto)
@@ -203,6 +214,8 @@ void TPracovniOblast::Dokonci()
     // new ones: a few one by one, a batch in one sort and merge.
     if (!prejmenovana_.empty())
         oblast_.Uzly.OdeberPokud([this](const TUzel* u) { return prejmenovana_.count(u) > 0; });
+    oblast_.ZapomenTrasyPres([this](const TUzel* u) { return mista_.Odebrany(u); },
+                             [this](const THrana* h) { return cesty_.Odebrany(h); });
     mista_.Dokonci(oblast_.Uzly);
     if (noveMisto_.size() <= 8) {
         for (TUzel* u : noveMisto_)

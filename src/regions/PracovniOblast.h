@@ -60,8 +60,9 @@ public:
         }
         return id_->Najdi(id);
     }
+    // One past the largest id; past the largest int, the smallest free one.
     template <class Vse>
-    int MaxId(Vse&& vse)
+    int NoveId(Vse&& vse)
     {
         if (!max_) {
             int m = -1;
@@ -71,7 +72,12 @@ public:
             });
             max_ = m;
         }
-        return *max_;
+        return ::NoveId(*max_, 0, [&vse](auto&& id) {
+            vse([&id](T* p) {
+                if (p)
+                    id(p->ID);
+            });
+        });
     }
     void Pridano(T* p)
     {
@@ -128,9 +134,13 @@ public:
     TEntita* Objekt(int id);
     // The nearest place (see TIndexMist), within `maxKm` when it is >= 0.
     TUzel* NejblizsiMisto(double x, double y, double maxKm = -1);
-    int MaxIdMista();
-    int MaxIdCesty();
-    int MaxIdObjektu();
+    // The place a record's position names: the one standing at it, whatever
+    // its kind (a path's end at a tourist stamp), else the nearest as above.
+    TUzel* MistoNaPoloze(double x, double y, double maxKm = -1);
+    // The id for a re-created record whose own id is taken (TabulkaId.h).
+    int NoveIdMista();
+    int NoveIdCesty();
+    int NoveIdObjektu();
 
     // Whether the place or path is on the route (the same object or id).
     static bool NaTrase(const TTrasa* trasa, const TUzel* misto);
@@ -169,6 +179,8 @@ private:
     void kazdeMisto(F&& f);
     template <class F>
     void kazdyObjekt(F&& f);
+    // The places of the batch, the removed ones left out; built on first use.
+    TIndexMist& index();
 
     TOblast& oblast_;
     bool zmeneno_ = false;

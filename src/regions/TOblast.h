@@ -6,6 +6,7 @@
 // journal "<name>.txt" and the saved routes "<name>.trs" in the maps folder,
 // with copies of the last saved files in its subfolder "Zaloha/".
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 class TUkazateleNaTrasy;
 class TTrasa;
 struct TNalezenaTrasa;
+struct TPodminkyHledani;
 class TGrafHledani;
 struct TNazvyKonstant;
 namespace bl {
@@ -157,16 +159,22 @@ public:
     // a path is refused with a message; false also when the file cannot be
     // written (the old file is left).
     bool UlozTrasu(const std::string& soubor, const TTrasa& trasa);
+    // Every deletion of places or paths calls it before the records go: when
+    // a saved route passes one that `misto` or `cesta` names, the saved
+    // routes are dropped from memory and read again from "<name>.trs" when
+    // next needed, so that none points at a deleted record.
+    void ZapomenTrasyPres(const std::function<bool(const TUzel*)>& misto,
+                          const std::function<bool(const THrana*)>& cesta);
     // --- end of saved routes ------------------------------------------------
 
     // --- route search (regions/HledaniTrasy.cpp) ----------------------------
-    // The cheapest route from `start` to `cil` under the preference; see
+    // The cheapest route from `start` to `cil` that avoids the places
+    // `zakazana`, under the conditions; `primeCesty` receives the paths that
+    // join the two directly when there are several. See
     // regions/HledaniTrasy.h for the result's ownership.
     TNalezenaTrasa NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
-                                      std::span<const bool> typy, std::span<const bool> znaceni,
-                                      bool pouzeZnacene, int preference, int sila, bool zakaz,
-                                      TUkazateleNaHrany& primeCesty, bool uzkeOkno, bl::ProgressSink* postup,
-                                      int podil);
+                                      const TPodminkyHledani& podminky, TUkazateleNaHrany& primeCesty,
+                                      bl::ProgressSink* postup = nullptr, int podil = 0);
     // Empties the route cache and drops the search's copy of the graph, both
     // of which point at places and paths, and moves the revision on: every
     // operation that adds, removes, relinks or edits places, paths, objects
@@ -207,7 +215,8 @@ public:
     // Takes the item out of every place's media list; with `zapisovat` each
     // place changed is journalled ("UPRAVA" of its record).
     void OdeberDataZUzlu(const TData* data, bool zapisovat);
-    // The id for a new media item: 1 + the largest one.
+    // The id for a new media item: 1 + the largest one; past the largest
+    // int, the smallest free id from 1.
     int NoveIdDat() const;
     // Takes a media item out of the region: its bytes, the later offsets,
     // every place's list and Media; the item is deleted. Not journalled.
@@ -238,10 +247,13 @@ public:
     // --- replay of a saved journal (TOblastPrehrani.cpp) ----------------------
     // Replays "<slozka><Soubor>.txt" onto this (linked) region, a newer
     // version of the map the journal was made on: created records are
-    // created again (a taken id gets the largest id + 1), deleted ones
+    // created again (a taken id gets the largest id + 1, past the largest
+    // int the smallest free one), deleted ones
     // deleted where their counterpart is found, changed fields changed
     // where the region still holds the old value. Places are matched by
-    // position, within 50 m; nothing on `trasa` is deleted. What changed is
+    // position: the place standing there, else the nearest within 50 m; a
+    // changed path moves to the places at its new ends. Nothing on `trasa`
+    // is deleted. What changed is
     // appended to the journal as applied, as one "ZACATEK NEZAPISOVAT" group
     // (one undo step, never saved to the file again). True when anything
     // changed. A torn last line (no line break) is skipped.

@@ -83,11 +83,11 @@ private:
     std::unordered_map<int, int> mapa_;
 };
 
-// A re-created record whose id is taken in the region gets the largest id + 1.
-void noveId(int& id, int maxId, TPrecislovani& cisla)
+// A re-created record whose id is taken in the region gets a free one.
+void noveId(int& id, int nove, TPrecislovani& cisla)
 {
-    cisla.Pridej(id, maxId + 1);
-    id = maxId + 1;
+    cisla.Pridej(id, nove);
+    id = nove;
 }
 
 class TPrehrani {
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    TUzel* najdiMisto(double x, double y) { return p_.NejblizsiMisto(x, y, TOblast::MaxPosunMista); }
+    TUzel* najdiMisto(double x, double y) { return p_.MistoNaPoloze(x, y, TOblast::MaxPosunMista); }
     void pouzij(std::string radek) { pouzite_.push_back(std::move(radek)); }
 
     // A path read from a record, linked to the places at its ends for as
@@ -138,14 +138,43 @@ private:
                 OdpojCestu(*Cesta);
         }
     };
-    // The fields of a record, its ends not looked for.
-    static std::unique_ptr<THrana> poleCesty(std::string_view zaznam)
+    // The fields of a record, unlinked; `konce` receives the places at its
+    // ends, found as the replay finds places (none within 50 m: the record
+    // does not read).
+    std::unique_ptr<THrana> poleCesty(std::string_view zaznam, TUzel* (&konce)[2])
     {
-        TUzel konec;
+        TUzel zastupce;
+        int k = 0;
         auto h = std::make_unique<THrana>();
-        h->NactiZTextu(zaznam, [&konec](double, double) { return &konec; });
+        h->NactiZTextu(zaznam, [&](double x, double y) -> TUzel* {
+            konce[k] = najdiMisto(x, y);
+            return konce[k++] ? &zastupce : nullptr;
+        });
         h->Uzel1 = h->Uzel2 = nullptr;
         return h;
+    }
+
+    // Moves the path's ends from the before-record's places to the
+    // after-record's (a split or a dissolved place moved them); false when
+    // the path would end where it begins.
+    bool presunKonce(THrana& h, const THrana& pred, TUzel* const (&po)[2])
+    {
+        const bool souhlasne = h.Uzel1 == pred.Uzel1;
+        TUzel* nove1 = souhlasne ? po[0] : po[1];
+        TUzel* nove2 = souhlasne ? po[1] : po[0];
+        if (nove1 == nove2)
+            return false;
+        if (nove1 == h.Uzel1 && nove2 == h.Uzel2)
+            return true;
+        OdpojCestu(h);
+        h.Uzel1 = nove1;
+        h.Uzel2 = nove2;
+        h.IdUzlu1 = nove1->ID;
+        h.IdUzlu2 = nove2->ID;
+        nove1->PridejHranu(&h);
+        nove2->PridejHranu(&h);
+        p_.Zmena();
+        return true;
     }
 
     // A path of the region between the same two places as `t`: the one with
@@ -175,7 +204,7 @@ private:
             auto e = std::make_unique<TEntita>();
             e->NactiZTextu(r.Pred);
             if (p_.Objekt(e->ID))
-                noveId(e->ID, p_.MaxIdObjektu(), cislaObjektu_);
+                noveId(e->ID, p_.NoveIdObjektu(), cislaObjektu_);
             pouzij(upravy::Vytvoreni(p_.PridejObjekt(std::move(e))->UlozDoTextu()));
             return TVysledekRadku::Zmena;
         }
@@ -219,7 +248,7 @@ private:
             if (!d.Cesta || d.Cesta->Uzel1 == d.Cesta->Uzel2)
                 return TVysledekRadku::Preskoceno;
             if (p_.Cesta(d.Cesta->ID))
-                noveId(d.Cesta->ID, p_.MaxIdCesty(), cislaCest_);
+                noveId(d.Cesta->ID, p_.NoveIdCesty(), cislaCest_);
             // It stays linked to its end places.
             THrana* h = p_.PridejCestu(std::move(d.Cesta));
             pouzij(upravy::Vytvoreni(h->UlozDoTextu()));
@@ -246,9 +275,20 @@ private:
             THrana* h = protejsek(pred, cislaCest_(pred.ID));
             if (!h)
                 return TVysledekRadku::Preskoceno;
-            const std::unique_ptr<THrana> po = poleCesty(r.Po);
+            TUzel* konce[2] = {nullptr, nullptr};
+            const std::unique_ptr<THrana> po = poleCesty(r.Po, konce);
             const std::string puvodni = h->UlozDoTextu();
-            bool zmena = slouc(h->Nazev, pred.Nazev, po->Nazev);
+            const TUzel* stare1 = h->Uzel1;
+            const TUzel* stare2 = h->Uzel2;
+            if (!presunKonce(*h, pred, konce))
+                return TVysledekRadku::Preskoceno;
+            bool zmena = h->Uzel1 != stare1 || h->Uzel2 != stare2;
+            if (zmena) {
+                // The times belong to the path's new extent.
+                zmena |= slouc(h->CasTam, pred.CasTam, po->CasTam);
+                zmena |= slouc(h->CasZpet, pred.CasZpet, po->CasZpet);
+            }
+            zmena |= slouc(h->Nazev, pred.Nazev, po->Nazev);
             zmena |= slouc(h->Delka, pred.Delka, po->Delka);
             zmena |= slouc(h->Poznamka, pred.Poznamka, po->Poznamka);
             zmena |= slouc(h->Text12, pred.Text12, po->Text12);
@@ -279,7 +319,7 @@ private:
             auto u = std::make_unique<TUzel>();
             u->NactiZTextu(r.Pred, o_.Media);
             if (p_.Misto(u->ID))
-                noveId(u->ID, p_.MaxIdMista(), cislaMist_);
+                noveId(u->ID, p_.NoveIdMista(), cislaMist_);
             pouzij(upravy::Vytvoreni(p_.PridejMisto(std::move(u))->UlozDoTextu()));
             return TVysledekRadku::Zmena;
         }

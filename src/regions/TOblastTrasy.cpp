@@ -93,6 +93,20 @@ std::unique_ptr<TTrasa> TOblast::NactiTrasy(const std::string& soubor, const std
     return nullptr;
 }
 
+void TOblast::ZapomenTrasyPres(const std::function<bool(const TUzel*)>& misto,
+                              const std::function<bool(const THrana*)>& cesta)
+{
+    if (!UlozeneTrasy)
+        return;
+    for (const TTrasa* t : *UlozeneTrasy) {
+        if (std::any_of(t->Uzly->begin(), t->Uzly->end(), [&](const TUzel* u) { return u && misto(u); }) ||
+            std::any_of(t->Hrany->begin(), t->Hrany->end(), [&](const THrana* h) { return h && cesta(h); })) {
+            UlozeneTrasy.reset();
+            return;
+        }
+    }
+}
+
 bool TOblast::UlozTrasu(const std::string& soubor, const TTrasa& trasa)
 {
     using namespace kodovani;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "model/Formaty.h"
+#include "model/TabulkaId.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -19,9 +20,8 @@ namespace {
 double naTriMista(double x) { return double(bl::roundHalfAway(x * 1000)) / 1000; }
 
 // The routes saved in the region that `obsahuje` picks: when there are any,
-// `varovani` with their names is asked, and on Yes the saved routes are
-// dropped from memory (they are read again from the file, without what is
-// deleted, when next needed). False when the user declined.
+// `varovani` with their names is asked. False when the user declined; on Yes
+// the deletion drops the saved routes from memory (ZapomenTrasyPres).
 bool potvrdUlozeneTrasy(TOblast& o, const std::string& slozka, bl::ProgressSink* postup,
                         const std::string& varovani, const std::function<bool(const TTrasa&)>& obsahuje)
 {
@@ -39,7 +39,6 @@ bool potvrdUlozeneTrasy(TOblast& o, const std::string& slozka, bl::ProgressSink*
     if (bl::showMessage(NahradText(varovani, "#", nazvy), bl::MessageKind::Question, bl::ButtonsYesNo) !=
         bl::AnswerYes)
         return false;
-    o.UlozeneTrasy.reset();
     return true;
 }
 
@@ -95,6 +94,8 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     // One group, so that one undo gives back the place with all its paths
     // (or both dissolved paths) and never a path without its end.
     const int n = uzel->PocetHran();
+    ZapomenTrasyPres([uzel](const TUzel* u) { return u == uzel; },
+                     [uzel](const THrana* h) { return uzel->HranyUzlu.Obsahuje(h); });
     if (n > 0)
         ZapisUpravu(std::string(upravy::Zacatek));
     THrana* a = uzel->Hrana(1);
@@ -182,6 +183,7 @@ bool TOblast::OdstranHranu(THrana* hrana, const TTrasa* trasa, const std::string
 {
     if (!hrana || !lzeOdstranit(*this, hrana, trasa, slozka, postup, odmitnuti, varovani))
         return false;
+    ZapomenTrasyPres([](const TUzel*) { return false; }, [hrana](const THrana* h) { return h == hrana; });
     ZapisUpravu(upravy::Odstraneni(hrana->UlozDoTextu()));
     OdpojCestu(*hrana);
     Hrany.OdeberASmaz(hrana);
@@ -207,7 +209,11 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
         return nullptr;
     const int k = h->NejblizsiUsek(p->X, p->Y);
     auto nova = h->VytvorKopii();
-    nova->ID = Hrany.MaxId() + 1;
+    nova->ID = NoveId(Hrany.MaxId(), 0, [this](auto&& id) {
+        for (const THrana* c : Hrany)
+            if (c)
+                id(c->ID);
+    });
 
     // A split point beyond the path, or more time to it than the whole
     // path takes, would give a negative length or time to one part.
@@ -303,7 +309,11 @@ int TOblast::NoveIdDat() const
     for (const TData* d : Media.Prvky())
         if (d)
             max = std::max(max, d->ID);
-    return max + 1;
+    return NoveId(max, 1, [this](auto&& id) {
+        for (const TData* d : Media.Prvky())
+            if (d)
+                id(d->ID);
+    });
 }
 
 void TOblast::VyjmiData(TData* data)

@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    TUzel* najdi(double x, double y) { return p_.NejblizsiMisto(x, y); }
+    TUzel* najdi(double x, double y) { return p_.MistoNaPoloze(x, y); }
 
     TKrokUprav pridej(TZaznam druh, std::string_view zaznam)
     {

@@ -1,58 +1,52 @@
 #pragma once
-// The worker thread of the update dialog: downloads the chosen maps one by
-// one, installs them and replays the user's journal onto them. Everything
-// it needs is copied into it when it is made; everything it has to show
-// goes to the UI thread as signals (connect them queued), so it never
-// touches a widget, the catalogue or the open region.
+// The run of the update dialog, a job for its worker (bl::Worker): the
+// chosen maps downloaded one by one, installed and given the user's journal
+// again. Everything it needs is copied into it when it is made; what it has
+// to show reaches the UI thread through the worker (the rows through
+// ZacatekRadku and KonecRadku, the bar through the worker's progress, the
+// end as its result), so it never touches a widget, the catalogue or the
+// open region.
 //
 // A map that fails is tried once more after a second with a fresh client;
-// a second failure ends the run with Chyba. Zrus stops the run within about
-// a second (a transfer in progress is aborted); a cancelled run reports no
-// error.
-#include <QString>
-#include <QThread>
-
-#include <atomic>
+// a second failure ends the run with its error. Cancelling the worker stops
+// the run within a moment (a transfer in progress is aborted); a cancelled
+// run reports no error.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "language/TZpravy.h"
 #include "regions/Aktualizace.h"
 
-class TThreadAktualizace : public QThread {
-    Q_OBJECT
+namespace bl {
+class WorkerContext;
+}
+
+class TThreadAktualizace {
 public:
     struct TMapa {
         TNabidkaMapy Mapa;
         int Radek = 0;  // its row in the dialog's list
     };
+    struct TVysledek {
+        bool AktualizovanaOtevrena = false;  // a map open in the main window was replaced
+        std::string Chyba;                   // why the run ended early; empty when it did not
+    };
 
     // `otevrene`: the numbers of the maps open in the main window.
-    TThreadAktualizace(std::vector<TMapa> mapy, TNastaveniAktualizace nastaveni, std::vector<int> otevrene,
-                       QObject* rodic = nullptr);
-    ~TThreadAktualizace() override;
+    TThreadAktualizace(std::vector<TMapa> mapy, TNastaveniAktualizace nastaveni, std::vector<int> otevrene);
 
-    void Zrus() { zruseno_ = true; }
-    bool Zruseno() const { return zruseno_; }
-    // After the run: a map open in the main window was replaced.
-    bool AktualizovanaOtevrena() const { return aktualizovanaOtevrena_; }
+    // Called on the UI thread with a map's row when its download starts and
+    // when it is installed.
+    std::function<void(int radek)> ZacatekRadku;
+    std::function<void(int radek)> KonecRadku;
 
-signals:
-    void ZacatekRadku(int radek);
-    void KonecRadku(int radek);
-    void Postup(int pozice);  // 0..100
-    void Chyba(const QString& text);
-
-protected:
-    void run() override;
+    // The run, on the worker's thread.
+    TVysledek operator()(bl::WorkerContext& prace) const;
 
 private:
-    // Waits, and false when the run was cancelled meanwhile.
-    bool pockej(int ms);
-
-    const std::vector<TMapa> mapy_;
-    const TNastaveniAktualizace nastaveni_;
-    const std::vector<int> otevrene_;
-    const TZpravy zpravy_;  // the texts in force when the run started
-    std::atomic<bool> zruseno_{false};
-    std::atomic<bool> aktualizovanaOtevrena_{false};
+    std::vector<TMapa> mapy_;
+    TNastaveniAktualizace nastaveni_;
+    std::vector<int> otevrene_;
+    const TZpravy* zpravy_;  // the texts in force when the run was made
 };

@@ -30,6 +30,12 @@ TTrasa::TTrasa()
 
 TTrasa::~TTrasa() = default;
 
+TTrasaSVlastnimiMisty::~TTrasaSVlastnimiMisty()
+{
+    Hrany->SmazVse();
+    Uzly->SmazVse();
+}
+
 TUzel* TTrasa::PrvniUzel() const { return Uzly->Pocet() ? *Uzly->begin() : nullptr; }
 
 TUzel* TTrasa::PosledniUzel() const { return Uzly->Pocet() ? *std::prev(Uzly->end()) : nullptr; }

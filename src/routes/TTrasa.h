@@ -1,7 +1,8 @@
 #pragma once
 // A route: the chain of places it passes, the path of every leg, and the
 // elevation profile along it. It points at the places and paths of the open
-// region and owns neither.
+// region and owns neither; a route made of places and paths of its own is a
+// TTrasaSVlastnimiMisty.
 #include <memory>
 #include <string>
 
@@ -65,6 +66,15 @@ public:
     // difficulty, bike type and the chain of place and path ids. A missing
     // place or path is written as -1, which no stored record carries.
     void UlozZaznam(std::string& soubor) const;
+};
+
+// A route whose places and paths are its own (made of the points of a
+// recorded track): they go with it. Its copies (Kopiruj, Otocena) point at
+// them and must not outlive it.
+class TTrasaSVlastnimiMisty final : public TTrasa {
+public:
+    TTrasaSVlastnimiMisty() = default;
+    ~TTrasaSVlastnimiMisty() override;
 };
 
 // The title of a route: the file's base name (unless it lies in the

@@ -1,5 +1,6 @@
 #include "routing/VyskovaSluzba.h"
 
+#include "model/TBody.h"
 #include "platform/HttpClient.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
@@ -244,4 +245,24 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
     } catch (...) {
         return false;
     }
+}
+
+TVyskyBodu VyskyBodu(const std::vector<TBod>& body, const TVyskovaSluzba& sluzba, bl::ProgressSink* prubeh)
+{
+    TVyskyBodu v;
+    try {
+        std::vector<double> x, y;
+        for (const TBod& b : body) {
+            x.push_back(b.X);
+            y.push_back(b.Y);
+        }
+        v.Vysky.assign(body.size(), 0.0);
+        TVyskySrtm fronta;
+        for (size_t i = 0; i < body.size(); ++i)
+            fronta.Pridej(&x[i], &y[i], &v.Vysky[i]);
+        v.Vse = DoplnVyskyOnline(fronta, prubeh, sluzba);
+    } catch (...) {
+        v.Vse = false;
+    }
+    return v;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Heights of points from the elevation web service (the Google Maps
 // Elevation service in its XML form) over HTTPS. The calls block the calling
-// thread (the UI thread or a file-loading thread) and report failure to the
-// caller; they show nothing and log nothing, least of all the key.
+// thread, so they run on a worker (bl::Worker) with a copy of the service
+// carrying its cancel flag, never on the UI thread; they report failure to
+// the caller and show nothing and log nothing, least of all the key.
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@ namespace bl {
 class ProgressSink;
 }
 class TFNast;
+struct TBod;
 
 // One look-up: pointers into a point of the caller, none of them owned.
 struct TVyskaSrtm {
@@ -74,6 +76,15 @@ std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluz
 // written. True only when every point got its height. Never throws.
 bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh);
 bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba);
+
+// The heights of copied points, for a worker: one per point in whole
+// metres, 0 where the service gave none; `Vse` only when every point got
+// its height. Ends at once with the service's cancel flag. Never throws.
+struct TVyskyBodu {
+    std::vector<double> Vysky;
+    bool Vse = false;
+};
+TVyskyBodu VyskyBodu(const std::vector<TBod>& body, const TVyskovaSluzba& sluzba, bl::ProgressSink* prubeh);
 
 // What the reply scanner finds: the texts of the "elevation" elements in
 // order and the text of the first "status" element, when there is one.

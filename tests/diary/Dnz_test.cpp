@@ -19,6 +19,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/FileFailures.h"
 #include "support/TestSupport.h"
+#include "support/ZipHeaders.h"
 
 using namespace std::string_literals;
 using bltest::den;
@@ -323,4 +324,35 @@ TEST(Dnz, NamesFromFilesStayInsideThePrivateFolder)
     d.SmazVylet(d.DejVylet(0));
     EXPECT_EQ(bltest::readFileBytes(slozka + "/x.gpx"), Gpx);
     EXPECT_FALSE(QFile::exists(vedleDocasne));
+}
+
+// A track entry whose stored size runs past the end of the file: the diary
+// opens without it, says which trip lost its track, and can then be saved.
+TEST(Dnz, ADamagedTrackEntryIsDroppedAndNamed)
+{
+    const QString slozka = bltest::freshDir("dnz-poskozena-stopa");
+    const std::string denikDnk =
+        dnk({vylet(4, "Jaro", "4.gpx").release(), vylet(5, "Léto", "5.gpx").release(), vylet(6, "Podzim").release()});
+    const std::string zdravy =
+        bajty(archiv(slozka + "/zdravy.dnz", {{"4.gpx", Gpx}, {"5.gpx", Gpx + "<!-- léto -->"}, {"denik.dnk", denikDnk}}));
+    const QString cesta = slozka + "/jaro.dnz";
+    bltest::writeFileBytes(cesta, bltest::zipWithClaimedSizes(zdravy, "5.gpx", 1u << 20, std::nullopt));
+
+    TDenik d("dnz-poskozena-stopa.dnz");
+    bl::ScopedMessageRecorder zpravy;
+    ASSERT_EQ(d.Otevri(cesta.toStdString()), TVysledekCteni::Nacteno);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_NE(zpravy.texts()[0].find(cesta.toStdString()), std::string::npos) << zpravy.texts()[0];
+    EXPECT_NE(zpravy.texts()[0].find("Léto"), std::string::npos) << zpravy.texts()[0];
+    EXPECT_EQ(nazvy(d), (std::vector<std::string>{"Jaro", "Léto", "Podzim"}));
+    EXPECT_EQ(d.DejVylet(0)->SouborVArchivu, "4.gpx");
+    EXPECT_EQ(d.DejVylet(1)->SouborVArchivu, "");
+
+    const std::string cil = (slozka + "/jaro2.dnz").toStdString();
+    ASSERT_TRUE(d.UlozJako(cil));
+    EXPECT_EQ(obsah(cil), (std::map<std::string, std::string>{{"denik.dnk", d.ObsahDnk()}, {"4.gpx", Gpx}}));
+    TDenik zpet("dnz-poskozena-stopa2.dnz");
+    ASSERT_EQ(zpet.Otevri(cil), TVysledekCteni::Nacteno);
+    EXPECT_EQ(zpet.ObsahDnk(), d.ObsahDnk());
+    EXPECT_EQ(zpravy.texts().size(), 1u);
 }

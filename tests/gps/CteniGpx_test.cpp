@@ -2,6 +2,9 @@
 // texts, and how one bad value costs only itself.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 
 #include "GpsTest.h"
@@ -138,18 +141,25 @@ TEST(CteniGpx, WhatIsNotAGpxFile)
 {
     const QString slozka = bltest::freshDir("gps_not");
     TGpx g;
-    // Lists of an earlier file stay when the next one cannot be opened.
+    // Lists of an earlier file stay when the next one cannot be opened, and
+    // the file layer says why.
     ASSERT_TRUE(g.NactiGpx(gpstest::soubor("a.gpx", "<gpx><wpt lat=\"1\" lon=\"2\"/></gpx>", slozka)));
     ASSERT_EQ(g.Waypointy->Pocet(), 1);
-    EXPECT_FALSE(g.NactiGpx((slozka + "/missing.gpx").toStdString()));
+    const TVysledekNacteni chybi = g.NactiGpx((slozka + "/missing.gpx").toStdString());
+    EXPECT_FALSE(chybi);
+    EXPECT_EQ(chybi.Duvod, TDuvodCteni::Soubor);
+    EXPECT_EQ(chybi.Chyba, (slozka + "/missing.gpx: ").toStdString() + std::strerror(ENOENT));
     QDir(slozka).mkdir("folder.gpx");
-    EXPECT_FALSE(g.NactiGpx((slozka + "/folder.gpx").toStdString()));
+    const TVysledekNacteni slozkou = g.NactiGpx((slozka + "/folder.gpx").toStdString());
+    EXPECT_FALSE(slozkou);
+    EXPECT_NE(slozkou.Chyba.find("not a regular file"), std::string::npos) << slozkou.Chyba;
     EXPECT_EQ(g.Waypointy->Pocet(), 1);
 
-    // No gpx element: true with empty lists; binary noise neither crashes nor reads.
+    // No gpx element, binary noise, an empty GPX: nothing read, and no success.
     for (const std::string& obsah : {std::string("<trk><trkpt lat=\"1\" lon=\"2\"/></trk>"),
-                                    std::string("\x00\xff<<<>>\"\x01<gpx", 14), std::string()}) {
-        ASSERT_TRUE(g.NactiGpx(gpstest::soubor("b.gpx", obsah, slozka)));
+                                    std::string("\x00\xff<<<>>\"\x01<gpx", 14), std::string("<gpx></gpx>")}) {
+        const TVysledekNacteni v = g.NactiGpx(gpstest::soubor("b.gpx", obsah, slozka));
+        EXPECT_FALSE(v);
         EXPECT_EQ(g.Stopy->Pocet() + g.Trasy->Pocet() + g.Waypointy->Pocet(), 0);
     }
 }

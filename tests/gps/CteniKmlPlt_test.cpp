@@ -89,8 +89,11 @@ TEST(CteniKml, PlacemarksGiveRoutesAndWaypoints)
     EXPECT_EQ(w.Y, -49.123457);  // halves away from zero
     EXPECT_EQ(w.Vyska, 512);
 
-    // Without a document element nothing is taken.
-    ASSERT_TRUE(g.NactiKml(gpstest::soubor("b.kml", "<kml><Placemark><name>P</name><Point><coordinates>1,2</coordinates></Point></Placemark></kml>")));
+    // Without a document element nothing is taken, and the reading says so.
+    const TVysledekNacteni bezDokumentu = g.NactiKml(gpstest::soubor(
+        "b.kml", "<kml><Placemark><name>P</name><Point><coordinates>1,2</coordinates></Point></Placemark></kml>"));
+    EXPECT_FALSE(bezDokumentu);
+    EXPECT_EQ(bezDokumentu.Duvod, TDuvodCteni::BezZaznamu);
     EXPECT_EQ(g.Waypointy->Pocet(), 0);
 }
 
@@ -240,7 +243,7 @@ TEST(CteniGps, FilesCutOffAtAnyByteReadWhatTheyHold)
     const struct {
         const char* nazev;
         std::string obsah;
-        void (TGpx::*cti)(std::string_view, const TVyskovaSluzba*);
+        TVysledekNacteni (TGpx::*cti)(std::string_view, const TVyskovaSluzba*);
     } soubory[] = {{"kml", Kml, &TGpx::CtiKml}, {"plt", plt1, &TGpx::CtiPlt}};
     for (const auto& s : soubory) {
         SCOPED_TRACE(s.nazev);

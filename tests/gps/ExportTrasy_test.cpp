@@ -311,12 +311,12 @@ TEST(ExportTrasy, TrackTimesHeightsAndSections)
     const std::string rte2 = text.substr(text.find("<rte>"), text.find("</rte>") - text.find("<rte>"));
     EXPECT_EQ(std::count(rte2.begin(), rte2.end(), '\n'), 6);  // A, B, C; no shape point
 
-    // Ozi forms: latitude 9.5 is three blanks and 9.500000; shape points
-    // have no altitude; the count line.
+    // Ozi forms: latitude 9.5 is three blanks and 9.500000; shape points and
+    // a place of unknown height have Ozi's "no altitude"; the count line.
     a->Y = 9.5;
     a->Vyska = 0;
     const std::string plt = TextPlt(t);
-    EXPECT_NE(plt.find("\r\n4\r\n   9.500000,  14.000000,1,    0.0, 0.0000000,,\r\n"
+    EXPECT_NE(plt.find("\r\n4\r\n   9.500000,  14.000000,1, -777.0, 0.0000000,,\r\n"
                        "  50.000000,  14.100000,0, 1312.3, 0.0000000,,\r\n"
                        "  50.000000,  14.150000,0, -777.0, 0.0000000,,\r\n"),
               std::string::npos);
@@ -324,10 +324,27 @@ TEST(ExportTrasy, TrackTimesHeightsAndSections)
     c->Nazev = "Hrad, zřícenina";
     b->ID = 5012;
     const std::string wpt = TextWpt(*t.Uzly);
-    EXPECT_NE(wpt.find("   3,Hrad zricenin ,  50.000000,  14.200000,,0,1,3,0,65535,Hrad zricenina                          ,0,0,0,    0.0,6,0,17\r\n"),
+    EXPECT_NE(wpt.find("   3,Hrad zricenin ,  50.000000,  14.200000,,0,1,3,0,65535,Hrad zricenina                          ,0,0,0, -777.0,6,0,17\r\n"),
               std::string::npos);
     EXPECT_NE(wpt.find(",(5012)        ,"), std::string::npos);
     EXPECT_NE(wpt.find(",ID5012                                  ,"), std::string::npos);
+    // Another program takes those heights as unknown, not as sea level.
+    if (maNastroj("gpsbabel")) {
+        const QString slozka = bltest::freshDir("ozi_vysky");
+        bltest::writeFileBytes(slozka + "/m.wpt", wpt);
+        bltest::writeFileBytes(slozka + "/m.plt", plt);
+        int kod = 0;
+        const std::string body =
+            gpstest::spust("gpsbabel -i ozi -f '" + (slozka + "/m.wpt").toStdString() + "' -o unicsv -F -", kod);
+        ASSERT_EQ(kod, 0) << body;
+        EXPECT_NE(body.find("\n3,50.000000,14.200000,\"Hrad zricenin\",,"), std::string::npos) << body;
+        EXPECT_NE(body.find("\n2,50.000000,14.100000,\"(5012)\",400.0,"), std::string::npos) << body;
+        const std::string stopa = gpstest::spust(
+            "gpsbabel -t -i ozi -f '" + (slozka + "/m.plt").toStdString() + "' -o gpx -F -", kod);
+        ASSERT_EQ(kod, 0) << stopa;
+        EXPECT_NE(stopa.find("<trkpt lat=\"9.500000000\" lon=\"14.000000000\"/>"), std::string::npos) << stopa;
+        EXPECT_NE(stopa.find("<trkpt lat=\"50.000000000\" lon=\"14.200000000\"/>"), std::string::npos) << stopa;
+    }
 
     cesty.SmazVse();
     mista.SmazVse();

@@ -26,8 +26,9 @@ Vzorova& Mapa901()
         v->stat.NactiHlavicky(v->slozka);
         if (THlavickaOblasti* h = v->stat.VsechnyOblasti.NajdiOblast(901))
             v->stat.VybraneOblasti.Pridej(h);
-        if (v->stat.NactiOblasti(v->slozka, v->oblast) != TVysledekOtevreni::Otevreno)
+        if (v->stav.NactiOblasti(v->slozka) != TVysledekOtevreni::Otevreno)
             ADD_FAILURE() << "the sample map did not open";
+        v->oblast = v->stav.Oblast();
         return v;
     }();
     return *m;
@@ -135,17 +136,32 @@ std::string GpxJizdy(const TTrasa& trasa, int stop, bool sTrasou, int bodu)
     return o + "</gpx>\n";
 }
 
+namespace {
+
+TMapa& novaMapa(TStavProgramu& stav)
+{
+    stav.NastavMapu(std::make_unique<TMapa>());
+    return *stav.Mapa();
+}
+
+}  // namespace
+
 HostMapy::HostMapy(int w, int h)
-    : obraz(w, h, QImage::Format_RGB32), painter(&obraz), platno(painter, TDruhPlatna::Obrazek)
+    : obraz(w, h, QImage::Format_RGB32), painter(&obraz), platno(painter, TDruhPlatna::Obrazek),
+      mapa(novaMapa(Mapa901().stav))
 {
     Vzorova& v = Mapa901();
-    mapa.Inicializuj(v.oblast.get(), &v.stat, &platno, &ikony, 0, 0, w, h, 10, 1, nullptr, nullptr, nullptr, nullptr,
+    mapa.Inicializuj(v.oblast, &v.stat, &platno, &ikony, 0, 0, w, h, 10, 1, nullptr, nullptr, nullptr, nullptr,
                      nullptr, nullptr);
     mapa.ZobrazCelouOblast();
     mapa.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
 }
 
-HostMapy::~HostMapy() { painter.end(); }
+HostMapy::~HostMapy()
+{
+    Mapa901().stav.UvolniMapu();
+    painter.end();
+}
 
 void naDialogu(const QString& jmeno, std::function<void(QWidget*)> akce)
 {

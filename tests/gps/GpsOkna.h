@@ -10,22 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "settings/TFNast.h"
 
 class QWidget;
 
 namespace gpstest {
 
-// The sample region 901 (with its catalogue), read once per test program.
-// Tests may add and remove GPS records; they leave its places and paths.
+// The sample region 901 opened in a program state of its own (with the
+// catalogue), read once per test program. Tests may add and remove GPS
+// records; they leave its places and paths.
 struct Vzorova {
-    TStat stat;
-    std::unique_ptr<TOblast> oblast;
+    TFNast nastaveni;
+    TStavProgramu stav{nastaveni};
+    TStat& stat = stav.Stat();
+    TOblast* oblast = nullptr;  // the state's
     std::string slozka;  // the maps folder
 };
 Vzorova& Mapa901();
@@ -44,12 +49,13 @@ std::unique_ptr<TTrasa> TrasaPoCestach(TOblast& oblast, int start, int useku);
 // a route of its places and `bodu` waypoints at its named places.
 std::string GpxJizdy(const TTrasa& trasa, int stop, bool sTrasou, int bodu);
 
-// A picture with the sample map drawn into it, as the main window holds it.
+// A picture with the sample map drawn into it, as the main window holds it:
+// the map view is the sample state's while the host lives.
 struct HostMapy {
     QImage obraz;
     QPainter painter;
     TPlatno platno;
-    TMapa mapa;
+    TMapa& mapa;
     TPiktogramy ikony{16};
     int kresleni = 0;  // how often the window showed it
     HostMapy(int w, int h);

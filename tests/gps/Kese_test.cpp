@@ -67,6 +67,46 @@ TEST(Kese, GpxTakesOnlyGeocacheSymbolsAndChoosesNameAndDescription)
     EXPECT_EQ(k.Kese[2]->Odkaz, "https://www.geocaching.com/seek/cache_details.aspx?wp=GC%263%20%C3%BC");
 }
 
+TEST(Kese, ACacheLiesAtItsOwnWaypointWhateverItsLogsSay)
+{
+    // As geocaching.com hands out a cache with its logs: a finder's log may
+    // carry the coordinates where the finder stood, or a number that is none.
+    const char* gpx = R"(<?xml version="1.0" encoding="utf-8"?>
+<gpx xmlns="http://www.topografix.com/GPX/1/0" version="1.0" creator="Groundspeak Pocket Query">
+  <wpt lat="49.195" lon="16.608">
+    <name>GC1ABCD</name><desc>Špilberk by Kačer, Traditional Cache (1.5/2)</desc>
+    <sym>Geocache</sym><type>Geocache|Traditional Cache</type>
+    <groundspeak:cache id="12345" available="True" archived="False" xmlns:groundspeak="http://www.groundspeak.com/cache/1/0/1">
+      <groundspeak:name>Špilberk</groundspeak:name>
+      <groundspeak:logs>
+        <groundspeak:log id="1"><groundspeak:type>Found it</groundspeak:type>
+          <groundspeak:log_wpt lat="49.8" lon="17.4"/>
+          <groundspeak:text encoded="False">Na druhý pokus.</groundspeak:text></groundspeak:log>
+        <groundspeak:log id="2"><groundspeak:type>Write note</groundspeak:type>
+          <groundspeak:log_wpt lat="N 49° 11.700" lon="E 016° 36.480"/></groundspeak:log>
+      </groundspeak:logs>
+    </groundspeak:cache>
+  </wpt>
+  <wpt lat="49.2" lon="16.61"><name>GC2</name><sym>Geocache</sym></wpt>
+</gpx>)";
+    const TKeseSouboru k = CtiKese(gpx, false);
+    ASSERT_EQ(k.Kese.size(), 2u);
+    EXPECT_DOUBLE_EQ(k.Kese[0]->Y, 49.195);
+    EXPECT_DOUBLE_EQ(k.Kese[0]->X, 16.608);
+    EXPECT_DOUBLE_EQ(k.Kese[1]->Y, 49.2);
+    EXPECT_DOUBLE_EQ(k.Kese[1]->X, 16.61);
+    EXPECT_TRUE(k.ChybnaCisla.empty());
+    EXPECT_TRUE(k.Vysledek);
+    EXPECT_EQ(k.Vysledek.Duvod, TDuvodCteni::Zadny);
+
+    // LOC: the position is the "coord" element's, not another element's.
+    const TKeseSouboru l = CtiKese(R"(<loc><waypoint><name id="GC9"><![CDATA[x]]></name>
+<coord lat="49.5" lon="16.5"/><note lat="50.5" lon="17.5"/></waypoint></loc>)", true);
+    ASSERT_EQ(l.Kese.size(), 1u);
+    EXPECT_DOUBLE_EQ(l.Kese[0]->Y, 49.5);
+    EXPECT_DOUBLE_EQ(l.Kese[0]->X, 16.5);
+}
+
 TEST(Kese, KindsByTypeTextWithoutRegardToCase)
 {
     const std::pair<const char*, int> pripady[] = {

@@ -1,4 +1,4 @@
-// The on-line diary's route list and opening one of its routes, against a
+// The on-line diary's route list and fetching one of its routes, against a
 // local HTTP server.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,9 @@
 
 #include "GpsOkna.h"
 #include "gps/OnLineTrasy.h"
+#include "language/TZpravy.h"
+#include "model/Formaty.h"
+#include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -55,7 +58,9 @@ TEST(OnLineTrasy, TheListRecordsByTheirEndTags)
     EXPECT_EQ(prazdny.t.Pocet(), 0);
 }
 
-TEST(OnLineTrasy, TheChosenRouteIsFetchedAndOpensOverTheMap)
+// The list of a map from the service, then one of its routes fetched and
+// opened over the map; what cannot be fetched says why.
+TEST(OnLineTrasy, TheListAndARouteOfItAreFetched)
 {
     gpstest::Vzorova& v = gpstest::Mapa901();
     TUzel* start = nullptr;
@@ -66,65 +71,70 @@ TEST(OnLineTrasy, TheChosenRouteIsFetchedAndOpensOverTheMap)
         }
     ASSERT_TRUE(start);
     std::unique_ptr<TTrasa> puvodni = gpstest::TrasaPoCestach(*v.oblast, start->ID, 5);
-    const std::string t = bltest::freshDir("online_t").toStdString() + "/r.t";
-    ASSERT_TRUE(v.oblast->UlozTrasu(t, *puvodni));
-    const std::string bajty = bltest::readFileBytes(QString::fromStdString(t));
+    const std::string slozka = bltest::freshDir("online_t").toStdString();
+    ASSERT_TRUE(v.oblast->UlozTrasu(slozka + "/r.t", *puvodni));
+    const std::string bajty = bltest::readFileBytes(QString::fromStdString(slozka + "/r.t"));
 
-    std::string zakladna;
     bltest::TestServer server([&](const bltest::TestRequest& r) {
+        if (r.path == "/robot/export.php" && r.query == "mapa=901")
+            return bltest::TestResponse{200, "<trasa><url>/chybi.t</url><nazev>A</nazev><vzdalenost>1"
+                                             "</vzdalenost><nahoru>0</nahoru><dolu>0</dolu></trasa>"
+                                             "<trasa><URL>r.t</URL><nazev>B</nazev><vzdalenost>2"
+                                             "</vzdalenost><nahoru>0</nahoru><dolu>0</dolu></trasa>"};
         if (r.path == "/robot/export.php")
-            return bltest::TestResponse{200, "<trasa><url>" + zakladna + "/chybi.t</url><nazev>A</nazev><vzdalenost>1"
-                                                 "</vzdalenost><nahoru>0</nahoru><dolu>0</dolu></trasa>"
-                                                 "<trasa><URL>" + zakladna + "/r.t</URL><nazev>B</nazev><vzdalenost>2"
-                                                 "</vzdalenost><nahoru>0</nahoru><dolu>0</dolu></trasa>"
-                                                 "<trasa><url>file:///etc/passwd</url><nazev>C</nazev><vzdalenost>2"
-                                                 "</vzdalenost><nahoru>0</nahoru><dolu>0</dolu></trasa>"};
+            return bltest::TestResponse{200, "<trasa><vzdalenost>x</vzdalenost></trasa>"};
         if (r.path == "/r.t")
             return bltest::TestResponse{200, bajty};
+        if (r.path == "/presun.t") {
+            bltest::TestResponse presun{302, ""};
+            presun.headers = {{"Location", "/r.t"}};
+            return presun;
+        }
         return bltest::TestResponse{404, "no"};
     });
     ASSERT_TRUE(server.ok()) << server.error();
-    zakladna = server.baseUrl();
-    bl::ScopedMessageRecorder zpravy;
+    const std::string zakladna = server.baseUrl() + "/";
 
-    // The list of two rows is offered; the second one opens.
-    std::vector<std::string> nabidka;
-    const auto vyber = [&](int radek) {
-        return [&nabidka, radek](TUkazateleNaTrasy& trasy) -> TTrasa* {
-            nabidka.clear();
-            TTrasa* vybrana = nullptr;
-            int i = 0;
-            for (TTrasa* r : trasy) {
-                nabidka.push_back(r->Nazev);
-                if (i++ == radek)
-                    vybrana = r;
-            }
-            return vybrana;
-        };
-    };
-    const std::string soubor = StahniOnLineTrasu("901", zakladna, "", vyber(1));
-    EXPECT_EQ(nabidka, (std::vector<std::string>{"A", "B", "C"}));
-    ASSERT_FALSE(soubor.empty()) << ::testing::PrintToString(zpravy.texts());
-    EXPECT_TRUE(zpravy.texts().empty());
-    EXPECT_EQ(server.requests().front().query, "mapa=901");
+    const TSeznamOnLineTras seznam =
+        StahniSeznamOnLineTras(AdresaSeznamuOnLineTras(zakladna, "901"), "", Zpravy());
+    EXPECT_EQ(seznam.Chyba, "");
+    ASSERT_EQ(seznam.Trasy.size(), 2u);
+    EXPECT_EQ(seznam.Trasy[1]->Nazev, "B");
+    // A relative address is the service's own; only the web is fetched.
+    const std::string adresa = AdresaOnLineTrasy(zakladna, seznam.Trasy[1]->AdresaOnline);
+    EXPECT_EQ(adresa, zakladna + "r.t");
+    EXPECT_EQ(AdresaOnLineTrasy(zakladna, "file:///etc/passwd"), "");
+    EXPECT_EQ(AdresaOnLineTrasy(zakladna, "ftp://h/r.t"), "");
+
+    // A redirect is followed to the route file, which opens over the map.
+    const std::string soubor = slozka + "/stazena.t";
+    const bl::HttpResult r = StahniOnLine(zakladna + "presun.t", "", soubor);
+    ASSERT_TRUE(r.ok) << r.error;
     std::unique_ptr<TTrasa> otevrena;
-    ASSERT_EQ(v.stat.OtevriTrasu(v.slozka, soubor, v.oblast, otevrena), TVysledekOtevreni::Otevreno);
+    ASSERT_EQ(v.stav.OtevriTrasu(v.slozka, soubor, otevrena), TVysledekOtevreni::Otevreno);
     ASSERT_TRUE(otevrena);
     EXPECT_EQ(bltest::idMist(*otevrena), bltest::idMist(*puvodni));
 
-    // A route that cannot be fetched, or whose address is no web address,
-    // gives no file: the caller's route stays as it was.
-    for (const int radek : {0, 2}) {
-        zpravy.clear();
-        EXPECT_EQ(StahniOnLineTrasu("901", zakladna, "", vyber(radek)), "");
-        ASSERT_EQ(zpravy.messages().size(), 1u) << radek;
-        EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    // Failures: the reason, nothing offered, the file left as it was.
+    EXPECT_FALSE(StahniOnLine(zakladna + "chybi.t", "", soubor).ok);
+    EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(soubor)), bajty);
+    const bl::HttpResult jinde = StahniOnLine("file://" + soubor, "", slozka + "/x.t");
+    EXPECT_FALSE(jinde.ok);
+    EXPECT_EQ(jinde.error, Zpravy().OnLineTrasy.JenWebovaAdresa);
+    struct Case {
+        const char* name;
+        std::string adresa;
+    };
+    const Case chyby[] = {
+        {"no list", zakladna + "robot/neni.php"},
+        {"a length that is no number", AdresaSeznamuOnLineTras(zakladna, "902")},
+    };
+    for (const Case& c : chyby) {
+        SCOPED_TRACE(c.name);
+        const TSeznamOnLineTras s = StahniSeznamOnLineTras(c.adresa, "", Zpravy());
+        EXPECT_TRUE(s.Trasy.empty());
+        EXPECT_NE(s.Chyba, "");
     }
-    // Without the service's address nothing is asked.
-    zpravy.clear();
-    const int pozadavku = server.requestCount();
-    EXPECT_EQ(StahniOnLineTrasu("901", "", "", vyber(1)), "");
-    EXPECT_EQ(server.requestCount(), pozadavku);
-    ASSERT_EQ(zpravy.texts().size(), 1u);
-    EXPECT_NE(zpravy.texts()[0].find("AdresaDeniku"), std::string::npos);
+    EXPECT_EQ(StahniSeznamOnLineTras(zakladna + "robot/neni.php", "", Zpravy()).Chyba,
+              NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", "HTTP status 404"));
 }

@@ -34,7 +34,7 @@ void napis(const QString& jmeno)
 
 }  // namespace
 
-TEST(SouboryTras, SavingARouteFileAndTheCaption)
+TEST(SouboryTras, SavingARouteFileAndReadingItBack)
 {
     Vzorova& v = Mapa901();
     const std::unique_ptr<TTrasa> t = TrasaPoCestach(*v.oblast, Krizovatka(*v.oblast), 4);
@@ -47,13 +47,11 @@ TEST(SouboryTras, SavingARouteFileAndTheCaption)
     ASSERT_EQ(UlozTrasuDoSouboru(nullptr, *v.oblast, *t, "", sd, soubor), TVysledekUlozeni::Ulozeno);
     EXPECT_EQ(soubor, (slozka + "/okruh.t").toStdString());
     EXPECT_TRUE(QFileInfo::exists(slozka + "/okruh.t"));
-    EXPECT_EQ(TitulekSTrasou(v.oblast->Nazev, true, soubor), "Bralinovka 2.53 : " + v.oblast->Nazev + " : okruh.t");
-    EXPECT_EQ(TitulekSTrasou("901;902", false, soubor), "Bralinovka 2.53 : okruh.t");
     EXPECT_TRUE(zpravy.texts().empty());
 
     // The route reads back over the map.
     std::unique_ptr<TTrasa> zpet;
-    ASSERT_EQ(v.stat.OtevriTrasu(v.slozka, soubor, v.oblast, zpet), TVysledekOtevreni::Otevreno);
+    ASSERT_EQ(v.stav.OtevriTrasu(v.slozka, soubor, zpet), TVysledekOtevreni::Otevreno);
     ASSERT_TRUE(zpet);
     EXPECT_EQ(bltest::idMist(*zpet), bltest::idMist(*t));
 

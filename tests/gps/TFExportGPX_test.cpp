@@ -14,7 +14,11 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <functional>
+#include <optional>
 
 #include "GpsTest.h"
 #include "gps/TGpx.h"
@@ -22,8 +26,12 @@
 #include "gps/ui/TFExportGPX.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/IniStore.h"
+#include "language/TZpravy.h"
 #include "platform/MessageService.h"
+#include "routing/VyskovaSluzba.h"
 #include "support/MaleGrafy.h"
+#include "support/TestServers.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -256,5 +264,102 @@ TEST(ExportProNavigaci, TheChosenFilterPicksTheWriter)
     zpravy.clear();
     naDialogu([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     EXPECT_EQ(ExportujTrasuProNavigaci(nullptr, *trasa, "", stav, moznosti, nazvy), TVysledekExportu::Zruseno);
+    EXPECT_TRUE(zpravy.texts().empty());
+}
+
+// The heights of the track's shape points come from the elevation service
+// on a worker, behind a wait with progress and "Storno"; heights it does
+// not give are left out, and the user is told.
+TEST(ExportProNavigaci, TrackHeightsComeFromTheServiceBehindAWait)
+{
+    enum class Sluzba { Vysky, Chyba, Mlci };
+    std::atomic<Sluzba> rezim{Sluzba::Vysky};
+    bltest::TestServer server(
+        [&](const bltest::TestRequest&) {
+            if (rezim == Sluzba::Mlci)
+                return bltest::TestResponse::never();
+            if (rezim == Sluzba::Chyba)
+                return bltest::TestResponse(500, "chyba");
+            std::string xml = "<ElevationResponse><status>OK</status>";
+            for (const char* v : {"601.2", "602", "603"})
+                xml += std::string("<result><elevation>") + v + "</elevation></result>";
+            return bltest::TestResponse(200, xml + "</ElevationResponse>");
+        },
+        bltest::TestServer::Tls::Matching);
+    ASSERT_TRUE(server.ok()) << server.error();
+    TVyskovaSluzba sluzba;
+    sluzba.Adresa = server.baseUrl();
+    sluzba.Klic = "klic";
+    sluzba.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+
+    bltest::MalyGraf g;
+    g.ab->BodyTvaru->Pridej(15.1, 49.1);
+    g.ab->BodyTvaru->Pridej(15.2, 49.2);
+    g.bc->BodyTvaru->Pridej(15.3, 49.3);
+    const std::unique_ptr<TTrasa> trasa = g.TrasaAbc();
+    TFExportGPX moznosti;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    const QString slozka = bltest::freshDir("export_vysky");
+    bl::ScopedMessageRecorder zpravy;
+    const auto exportuj = [&](const QString& jmeno, std::optional<TVysledekExportu>& vysledek) {
+        naDialogu([](QWidget* o) { QTest::mouseClick(o->findChild<QPushButton*>("BOK"), Qt::LeftButton); });
+        return ExportujTrasuDoSouboru(*trasa, (slozka + "/" + jmeno).toStdString(), 1, moznosti, nazvy, &sluzba,
+                                      nullptr, [&vysledek](TVysledekExportu v) { vysledek = v; });
+    };
+    const auto vyskyStopy = [&](const QString& jmeno) {
+        TGpx gpx;
+        EXPECT_TRUE(gpx.NactiGpx((slozka + "/" + jmeno + ".gpx").toStdString()));
+        std::vector<double> v;
+        if (gpx.Stopy->Pocet() == 1)
+            for (int i = 0; i < gpx.Stopy->Prvni()->PocetBodu(); ++i)
+                v.push_back(gpx.Stopy->Prvni()->Body.Prvek(i)->Vyska);
+        return v;
+    };
+    struct Case {
+        const char* name;
+        Sluzba sluzba;
+        std::vector<double> vysky;  // places 500, 520, 480 and the shape points between
+        bl::MessageKind zprava;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"heights", Sluzba::Vysky, {500, 601, 602, 520, 603, 480}, bl::MessageKind::Information,
+         Zpravy().Form1.ExportTrasyUspesny},
+        {"the service fails", Sluzba::Chyba, {500, 0, 0, 520, 0, 480}, bl::MessageKind::Warning,
+         Zpravy().VyskovaSluzba.StopaBezVysek},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rezim = c.sluzba;
+        zpravy.clear();
+        std::optional<TVysledekExportu> vysledek;
+        EXPECT_EQ(exportuj(c.name, vysledek), TVysledekExportu::Cekani);
+        ASSERT_TRUE(bltest::waitFor([&] { return vysledek.has_value(); }));
+        EXPECT_EQ(*vysledek, TVysledekExportu::Zapsano);
+        EXPECT_EQ(vyskyStopy(c.name), c.vysky);
+        ASSERT_EQ(zpravy.messages().size(), 1u);
+        EXPECT_EQ(zpravy.messages()[0].kind, c.zprava);
+        EXPECT_EQ(zpravy.texts()[0], c.text);
+    }
+
+    // A service that never answers: the wait says so and Storno ends it at
+    // once, writing nothing.
+    rezim = Sluzba::Mlci;
+    zpravy.clear();
+    std::optional<TVysledekExportu> vysledek;
+    const int dotazu = server.requestCount();
+    EXPECT_EQ(exportuj("nikdy", vysledek), TVysledekExportu::Cekani);
+    QWidget* cekani = nullptr;
+    ASSERT_TRUE(bltest::waitFor([&] {
+        cekani = QApplication::activeModalWidget();
+        return cekani && cekani->objectName() == "FCekani" && server.requestCount() > dotazu;
+    }));
+    bltest::saveScreenshot(cekani, "FCekani");
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(prvek<QPushButton>(cekani, "BStorno"), Qt::LeftButton);
+    EXPECT_EQ(vysledek, TVysledekExportu::Zruseno);
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/nikdy.gpx"));
     EXPECT_TRUE(zpravy.texts().empty());
 }

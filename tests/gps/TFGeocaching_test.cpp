@@ -43,7 +43,7 @@ struct Okno {
     {
         Vzorova& v = Mapa901();
         f.Ikony = &host.ikony;
-        f.Zobraz(v.oblast.get(), &host.mapa, &v.stat, nullptr, nullptr, nullptr, nullptr);
+        f.Zobraz(v.stav, nullptr, nullptr);
         f.ZobrazMapu = [this] { ++host.kresleni; };
     }
     ~Okno()

@@ -57,8 +57,7 @@ struct Okno {
     Okno()
     {
         Vzorova& v = Mapa901();
-        f.Zobraz(v.oblast.get(), &host.mapa, &v.stat, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                 &host.ikony, nullptr);
+        f.Zobraz(v.stav, nullptr, nullptr, nullptr, nullptr, &host.ikony);
         f.ZobrazMapu = [this] { ++host.kresleni; };
     }
     ~Okno()

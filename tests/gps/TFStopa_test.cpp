@@ -55,11 +55,16 @@ struct Vysledek {
     bool smazano = false, vytvoreno = false, zmeneno = false;
 };
 
-Vysledek spust(TFStopa& f, TTrack& t, TOblast* oblast, TStat* stat, bool admin)
+// A program state without an open map.
+struct Stav {
+    TFNast nastaveni;
+    TStavProgramu s{nastaveni};
+};
+
+Vysledek spust(TFStopa& f, TTrack& t, TStavProgramu& stav, bool admin)
 {
-    static const TNazvyKonstant nazvy = VychoziNazvyKonstant();
     Vysledek v;
-    f.Zobraz(&t, oblast, stat, nullptr, &nazvy, admin, nullptr, v.smazano, v.vytvoreno, v.zmeneno);
+    f.Zobraz(&t, stav, nullptr, admin, v.smazano, v.vytvoreno, v.zmeneno);
     return v;
 }
 
@@ -78,8 +83,8 @@ TEST(TFStopa, RowsProfileStatisticsAndTheWaypointSearches)
 {
     std::unique_ptr<TGpx> g = peti();
     TTrack& t = *g->Stopy->Prvni();
-    TStat stat;
-    stat.Waypointy.Pridej(std::make_unique<TWpt>(*g->Waypointy->Prvni()));
+    Stav stav;
+    stav.s.Stat().Waypointy.Pridej(std::make_unique<TWpt>(*g->Waypointy->Prvni()));
     TFStopa f;
     EXPECT_EQ(f.objectName(), "FStopa_1");
     bool videno = false;
@@ -119,7 +124,7 @@ TEST(TFStopa, RowsProfileStatisticsAndTheWaypointSearches)
         EXPECT_EQ(vybrane(s), (std::vector<int>{3}));
         QMetaObject::invokeMethod(d, "reject");
     });
-    const Vysledek v = spust(f, t, nullptr, &stat, false);
+    const Vysledek v = spust(f, t, stav.s, false);
     EXPECT_TRUE(videno);
     EXPECT_FALSE(v.smazano || v.vytvoreno || v.zmeneno);
 }
@@ -143,7 +148,8 @@ TEST(TFStopa, DeletingPointsChangesTheTrack)
         EXPECT_EQ(vybrane(s), (std::vector<int>{1}));
         QMetaObject::invokeMethod(d, "reject");
     });
-    const Vysledek v = spust(f, t, nullptr, nullptr, false);
+    Stav stav;
+    const Vysledek v = spust(f, t, stav.s, false);
     EXPECT_TRUE(v.smazano);
     ASSERT_EQ(t.PocetBodu(), 2);
     EXPECT_EQ(t.Body.Prvek(0)->Nazev, "Start");
@@ -175,7 +181,8 @@ TEST(TFStopa, SavedInEachFormatTheReadersGiveTheSamePoints)
         }
         QMetaObject::invokeMethod(d, "reject");
     });
-    spust(f, t, nullptr, nullptr, false);
+    Stav stav;
+    spust(f, t, stav.s, false);
     EXPECT_EQ(f.AdresarUlozeni, slozka);
     ASSERT_EQ(zpravy.messages().size(), 5u) << ::testing::PrintToString(zpravy.texts());
     for (const auto& z : zpravy.messages())
@@ -233,7 +240,7 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
         akce(d, "MTiskStatistiky")->trigger();
         QMetaObject::invokeMethod(d, "reject");
     });
-    spust(f, t, v.oblast.get(), &v.stat, false);
+    spust(f, t, v.stav, false);
     EXPECT_EQ(titulek, "Pět");
     int kod = 0;
     const std::string info = gpstest::spust("pdfinfo '" + pdf.toStdString() + "'", kod);
@@ -249,13 +256,15 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
 
     // In edit mode: rows 0, 2 and 4 are break points; two paths carry the
     // shape points of rows 1 and 3.
-    TOblast oblast;
+    Stav vlastni;
+    vlastni.s.NastavOblast(std::make_unique<TOblast>());
+    TOblast& oblast = *vlastni.s.Oblast();
     naDialogu([&](QWidget* d) {
         EXPECT_TRUE(prvek<QMenu>(d, "MAdministrace")->menuAction()->isVisible());
         prvek<QTreeWidget>(d, "LVTrack")->topLevelItem(2)->setSelected(true);
         akce(d, "Pevenamstaacesty1")->trigger();
     });
-    const Vysledek r = spust(f, t, &oblast, nullptr, true);
+    const Vysledek r = spust(f, t, vlastni.s, true);
     EXPECT_TRUE(r.vytvoreno);
     EXPECT_EQ(oblast.Uzly.Pocet(), 3);
     ASSERT_EQ(oblast.Hrany.Pocet(), 2);
@@ -275,8 +284,7 @@ TEST(TFStopa, TheGpsWindowOpensItForTheSelectedTrack)
     const int start = Krizovatka(*v.oblast);
     const std::unique_ptr<TTrasa> trasa = TrasaPoCestach(*v.oblast, start, 14);
     TFGps gps;
-    gps.Zobraz(v.oblast.get(), &host.mapa, &v.stat, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &host.ikony,
-               nullptr);
+    gps.Zobraz(v.stav, nullptr, nullptr, nullptr, nullptr, &host.ikony);
     QSignalSpy konec(&gps, &TFGps::NacteniSkonceno);
     ASSERT_TRUE(gps.OtevriSoubory(gpstest::soubor("jizda.gpx", GpxJizdy(*trasa, 1, false, 0))));
     ASSERT_TRUE(konec.wait(10000));

@@ -105,7 +105,7 @@ TEST_F(LanguageGenerator, WritesEachInstanceSectionWithTheSameKeys)
         ASSERT_FALSE(s[instance].empty()) << instance;
         EXPECT_EQ(s[instance][0], (std::pair<std::string, std::string>{instance, "E-mail"}));
     }
-    EXPECT_EQ(s["FEmail"].size(), 1 + komponenty.size() + 3);  // and its three messages
+    EXPECT_EQ(s["FEmail"].size(), 1 + komponenty.size() + 6);  // and its six messages
     EXPECT_EQ(s["FEmail_2"].size(), 1 + komponenty.size());
 
     // Nothing for one-letter texts, Tag -1, separators or kinds the file does

@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 188u);
+    EXPECT_EQ(klice.size(), 248u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -34,11 +34,12 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
     }
     const std::vector<std::string> ocekavane = {
         "Form1",      "FMisto",      "FAdmin",     "FCesta",  "FObjekt",      "FTrasa",          "FMedia",
-        "FDenik",     "FServis",     "FVylet",     "FExportObr", "FExportHtml", "FExport",        "FNast",
+        "FDenik",     "FServis",     "FVylet",     "FImportVyletu", "FExportObr", "FHromadnyExport", "FExportHtml", "FExport",        "FNast",
         "FOblast",    "FProfilTvar", "FZprava",    "FBublinaOblasti", "FBublinaHrany", "FBublinaUzlu",
-        "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "FStopa",
-        "FStatistika", "FAbout",      "Adresy",    "FVysvetlivky", "FPravitko",
-        "FViceCest",  "Soubory",     "Oblast",     "StatistikaTrasy"};
+        "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "CteniGps",
+        "FStopa",
+        "FStatistika", "FAbout",      "Adresy",    "Klicenka",   "FVysvetlivky", "FPravitko",
+        "FViceCest",   "Soubory",     "Oblast",     "StatistikaTrasy", "VyskovaSluzba", "Cekani"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order
     const std::string chyba = TZpravy{}.Form1.ChybaTrasy;
     EXPECT_EQ(chyba.substr(0, chyba.find('\n')), "Otevřená trasa ukazuje na neexistující místa nebo cesty.");

@@ -51,21 +51,30 @@ struct TKusMapy {
     }
 };
 
+// A hover bubble of the main window (it owns them).
+template <class T>
+T* bublina(TForm1& okno)
+{
+    T* b = okno.findChild<T*>();
+    EXPECT_TRUE(b);
+    return b;
+}
+
 }  // namespace
 
 TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
 {
     TKusMapy k;
-    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.b, {}, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaHrany->ui.LDelka->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
+    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.b, {}, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaHrany>(*h)->ui.LDelka->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
     // Unnamed: from the named place in quotes to the unnamed one by id.
-    EXPECT_EQ(h->FBublinaHrany->ui.LNazev->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
+    EXPECT_EQ(bublina<TFBublinaHrany>(*h)->ui.LNazev->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
     // The other way round the climb is the descent.
-    h->FBublinaHrany->Zobraz(nullptr, &k.ab, &k.a, {}, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaHrany->ui.LDelka->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
-    saveScreenshot(h->FBublinaHrany, "bublina_hrany");
+    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaHrany>(*h)->ui.LDelka->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
+    saveScreenshot(bublina<TFBublinaHrany>(*h), "bublina_hrany");
     h->SkryjBubliny();
-    EXPECT_FALSE(h->FBublinaHrany->isVisible());
+    EXPECT_FALSE(bublina<TFBublinaHrany>(*h)->isVisible());
 }
 
 TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
@@ -73,16 +82,16 @@ TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
     TWpt w;
     w.Nazev = "GC1234";
     w.Vyska = 350;
-    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "350m n.m.");
-    EXPECT_EQ(h->FBublinaUzlu->ui.LTyp->text(), "Waypoint");
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LVyska->text(), "350m n.m.");
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LTyp->text(), "Waypoint");
     w.Vyska = 0;
-    h->FBublinaUzlu->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "");
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LVyska->text(), "");
     TKusMapy k;
     k.a.Vyska = 350;
-    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaUzlu->ui.LVyska->text(), "350 m n.m.");
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LVyska->text(), "350 m n.m.");
 }
 
 TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
@@ -98,9 +107,9 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
     // The start gives no distance for its own passage.
     EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
-    h->FBublinaUzlu->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Nazvy, h->Ppi());
-    ASSERT_FALSE(h->FBublinaUzlu->RadkyPoznamky.empty());
-    EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Stav().Nazvy, h->Ppi());
+    ASSERT_FALSE(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.empty());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
 
     // A path travelled from its second end to its first: near the second
     // end the distance is just past the distance there (3.25 + 5).
@@ -129,15 +138,15 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     TKusMapy k;
     k.a.Nazev = "<b>Chata</b> & <i>Skalka</i>";
     k.a.Poznamka = "<a href=\"x\">odkaz</a>";
-    h->FBublinaUzlu->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaUzlu->ui.LNazev->text().toStdString(), k.a.Nazev);
-    EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LNazev->text().toStdString(), k.a.Nazev);
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
     TEntita o;
     o.Nazev = "<h1>Potok</h1>";
-    h->FBublinaEntity->Zobraz(&o, false, h->Nazvy, h->Ppi());
-    EXPECT_EQ(h->FBublinaEntity->ui.LNazev->text().toStdString(), o.Nazev);
-    for (QWidget* b : std::initializer_list<QWidget*>{h->FBublinaUzlu, h->FBublinaHrany, h->FBublinaEntity,
-                                                      h->FBublinaOblasti})
+    bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(bublina<TFBublinaEntity>(*h)->ui.LNazev->text().toStdString(), o.Nazev);
+    for (QWidget* b : std::initializer_list<QWidget*>{bublina<TFBublinaUzlu>(*h), bublina<TFBublinaHrany>(*h), bublina<TFBublinaEntity>(*h),
+                                                      bublina<TFBublinaOblasti>(*h)})
         for (QLabel* l : b->findChildren<QLabel*>())
             if (l->objectName().startsWith('L')) {  // the I... ones hold pictures
                 EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
@@ -148,22 +157,26 @@ TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
 {
     naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
     h->NajdiTrasu(false, true);
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     TUzel* cil = misto("Horní Zálesí, vysílač");
     int x = 0, y = 0;
-    h->Mapa->SouradniceNaBod(cil->X, cil->Y, x, y);
+    h->Stav().Mapa()->SouradniceNaBod(cil->X, cil->Y, x, y);
     h->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h.okno.get()));
-    QCursor::setPos(h->ui.PBMapa->mapToGlobal(h->ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+    QCursor::setPos(prvek<TPanelMapy>(*h, "PBMapa")->mapToGlobal(prvek<TPanelMapy>(*h, "PBMapa")->ZObrazu(QPoint(x, y)).toPoint()));
     h->Image3MouseMove(x, y);
-    EXPECT_TRUE(h->TBublina.isActive());
-    QTest::qWait(600);
-    ASSERT_TRUE(h->FBublinaUzlu->isVisible());
-    EXPECT_EQ(h->FBublinaUzlu->ui.LNazev->text().toStdString(), cil->Nazev);
-    EXPECT_EQ(h->FBublinaUzlu->RadkyPoznamky.front().toStdString(),
+    EXPECT_TRUE(casovac(*h, "TBublina")->isActive());
+    // The rest the timer waits for, fired once the window's activation
+    // has come through.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h->isActiveWindow());
+    h->TBublinaTimer();
+    ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LNazev->text().toStdString(), cil->Nazev);
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(),
               "Vzdálenost " + h->VzdalenostiMista(cil));
-    saveScreenshot(h->FBublinaUzlu, "bublina_mista");
+    saveScreenshot(bublina<TFBublinaUzlu>(*h), "bublina_mista");
     // Moving on hides it.
     h->Image3MouseMove(x + 30, y);
-    EXPECT_FALSE(h->FBublinaUzlu->isVisible());
+    EXPECT_FALSE(bublina<TFBublinaUzlu>(*h)->isVisible());
 }

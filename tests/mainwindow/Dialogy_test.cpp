@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -78,10 +80,11 @@ struct OknoSDialogy {
     {
         soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
         h.Zobraz(q(soubor));
-        ASSERT_TRUE(h->Trasa);
+        ASSERT_TRUE(h->Stav().Trasa());
         QCoreApplication::processEvents();
     }
     TForm1* operator->() { return h.okno.get(); }
+    TForm1& operator*() { return *h.okno; }
 };
 
 // Runs the command (a menu item, tool button or push button by its name).
@@ -188,7 +191,7 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
         EXPECT_EQ(otevreny, p.dialog) << p.prikaz;
         EXPECT_EQ(zalozka, p.zalozka) << p.prikaz;
     }
-    for (QMenu* m : {d->ui.MTisk, d->ui.MUlozitTrasuJako, d->ui.MOtevritTrasu})
+    for (QMenu* m : {prvek<QMenu>(*d, "MTisk"), prvek<QMenu>(*d, "MUlozitTrasuJako"), prvek<QMenu>(*d, "MOtevritTrasu")})
         EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
     for (const char* j : {"MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MOtevritSoub"})
         EXPECT_FALSE(d->Polozka(j)->isEnabled()) << j;
@@ -196,15 +199,15 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
     // spoke.
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_NE(zpravy.texts()[0].find("AdresaMapovehoServeru"), std::string::npos) << zpravy.texts()[0];
-    EXPECT_TRUE(d->Trasa) << "cancelled dialogs leave the route";
+    EXPECT_TRUE(d->Stav().Trasa()) << "cancelled dialogs leave the route";
 
     // Another map: the map's commands again, the route's gone with the route.
     d.h.Otevri({901});
     ASSERT_TRUE(d->JeOtevrenaMapa());
-    EXPECT_TRUE(d->ui.MOtevritTrasu->menuAction()->isEnabled());
+    EXPECT_TRUE(prvek<QMenu>(*d, "MOtevritTrasu")->menuAction()->isEnabled());
     EXPECT_TRUE(d->Polozka("MOtevritReg")->isEnabled());
-    EXPECT_FALSE(d->ui.MTisk->menuAction()->isEnabled());
-    EXPECT_FALSE(d->ui.MUlozitTrasuJako->menuAction()->isEnabled());
+    EXPECT_FALSE(prvek<QMenu>(*d, "MTisk")->menuAction()->isEnabled());
+    EXPECT_FALSE(prvek<QMenu>(*d, "MUlozitTrasuJako")->menuAction()->isEnabled());
 }
 
 // What the settings dialog changes reaches the map, the profile and the
@@ -216,12 +219,12 @@ TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
     OknoSDialogy d;
     d.SeTrasou();
     const QRgb barvaTrasy = qRgb(255, 128, 0);  // the route's default colour 33023
-    const int trasaPred = pixeluBarvy(d->ui.PBMapa->Obraz(), barvaTrasy);
+    const int trasaPred = pixeluBarvy(prvek<TPanelMapy>(*d, "PBMapa")->Obraz(), barvaTrasy);
     ASSERT_GT(trasaPred, 0);
-    EXPECT_TRUE(d->ui.SBProfilHoriz->isVisibleTo(d.operator->()));
+    EXPECT_TRUE(prvek<QScrollBar>(*d, "SBProfilHoriz")->isVisibleTo(d.operator->()));
     // A column out of sight, one the user widened.
-    d->ui.LVItinerar->setColumnHidden(3, true);
-    d->ui.LVItinerar->setColumnWidth(1, 150);
+    prvek<QTreeWidget>(*d, "LVItinerar")->setColumnHidden(3, true);
+    prvek<QTreeWidget>(*d, "LVItinerar")->setColumnWidth(1, 150);
     bool vyskaVDialogu = true;
     whenModal([&](QWidget* w) {
         vyskaVDialogu = child<QListWidget>(w, "CLBItinerar")->item(3)->checkState() == Qt::Checked;
@@ -234,14 +237,14 @@ TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
     QCoreApplication::processEvents();
     EXPECT_FALSE(vyskaVDialogu);
     EXPECT_EQ(FNast->SirkaSloupce[1], 150 * 96 / screenDpi());
-    EXPECT_TRUE(d->ui.LVItinerar->isColumnHidden(3));
+    EXPECT_TRUE(prvek<QTreeWidget>(*d, "LVItinerar")->isColumnHidden(3));
     EXPECT_EQ(FNast->SirkaTrasy, 2);
-    const int trasaPo = pixeluBarvy(d->ui.PBMapa->Obraz(), barvaTrasy);
+    const int trasaPo = pixeluBarvy(prvek<TPanelMapy>(*d, "PBMapa")->Obraz(), barvaTrasy);
     EXPECT_GT(trasaPo, 0);
     EXPECT_LT(trasaPo * 3, trasaPred) << "a thinner route line";
-    EXPECT_TRUE(d->ui.SBMapaHoriz->isVisibleTo(d.operator->()));
-    EXPECT_FALSE(d->ui.SBProfilHoriz->isVisibleTo(d.operator->()));
-    EXPECT_LE(d->ui.IProfil->width(), d->ui.PProfil->width()) << "the profile fits its panel";
+    EXPECT_TRUE(prvek<QScrollBar>(*d, "SBMapaHoriz")->isVisibleTo(d.operator->()));
+    EXPECT_FALSE(prvek<QScrollBar>(*d, "SBProfilHoriz")->isVisibleTo(d.operator->()));
+    EXPECT_LE(prvek<TObrazek>(*d, "IProfil")->width(), prvek<QWidget>(*d, "PProfil")->width()) << "the profile fits its panel";
     // The dialog saved what it took.
     EXPECT_EQ(bl::settingsStore().readInt("Mapa", "SirkaTrasy", 0), 2);
 }
@@ -257,10 +260,10 @@ TEST(DialogyHlavnihoOkna, ThemeFromTheMenuRepaintsTheProfile)
     motiv.BarvaPodkladu = 0x00FF00;  // pure green, 0x00BBGGRR
     ASSERT_TRUE(UlozMotiv(SlozkaMotivu() + "Zelený.ini", motiv));
     const QRgb zelena = qRgb(0, 255, 0);
-    EXPECT_EQ(pixeluBarvy(d->ui.IProfil->Obrazek(), zelena), 0);
+    EXPECT_EQ(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 0);
     d->PopUpMotivProfiluClick("&Zelený");
     EXPECT_FALSE(FNast->Nebe);
-    EXPECT_GT(pixeluBarvy(d->ui.IProfil->Obrazek(), zelena), 1000);
+    EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
     d->PopUpMotivProfiluClick("Smazaný");  // its file is gone: nothing happens
     EXPECT_FALSE(FNast->Nebe);
 }
@@ -283,11 +286,11 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
         child<QPushButton>(w, "BOK")->click();
     });
     d->Polozka("MOtevritReg")->trigger();
-    ASSERT_TRUE(d->Trasa);
-    EXPECT_EQ(d->Trasa->Nazev, pred[0]);
-    EXPECT_TRUE(d->SouborTrasy.empty()) << "one place to save to: the map";
-    EXPECT_TRUE(d->TrasaZOblasti);
-    EXPECT_EQ(d->ui.LVPruchoziMista->topLevelItemCount(), d->Trasa->PocetUzlu());
+    ASSERT_TRUE(d->Stav().Trasa());
+    EXPECT_EQ(d->Stav().Trasa()->Nazev, pred[0]);
+    EXPECT_TRUE(d->Stav().SouborTrasy.empty()) << "one place to save to: the map";
+    EXPECT_TRUE(d->Stav().TrasaZOblasti);
+    EXPECT_EQ(prvek<QTreeWidget>(*d, "LVPruchoziMista")->topLevelItemCount(), d->Stav().Trasa()->PocetUzlu());
 
     whenModal([&](QWidget* w) {
         child<QLineEdit>(w, "ENazev")->setText("Můj výlet");
@@ -295,10 +298,10 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
         child<QPushButton>(w, "BOK")->click();
     });
     d->Polozka("MVlastnostiTrasy")->trigger();
-    EXPECT_TRUE(d->TrasaZmenena);
+    EXPECT_TRUE(d->Stav().TrasaZmenena);
     EXPECT_TRUE(d->Polozka("MUlozitTrasu")->isEnabled());
     d->Polozka("MUlozitTrasu")->trigger();
-    EXPECT_FALSE(d->TrasaZmenena);
+    EXPECT_FALSE(d->Stav().TrasaZmenena);
     std::vector<std::string> po = trasyMapy(d.h.slozka);
     EXPECT_EQ(po.size(), pred.size());
     EXPECT_EQ(pocet(po, "Můj výlet"), 1);
@@ -327,7 +330,7 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
     po = trasyMapy(d.h.slozka);
     EXPECT_EQ(po.size(), pred.size() + 1);
     EXPECT_EQ(pocet(po, "Druhý výlet"), 1);
-    EXPECT_EQ(d->Trasa->Nazev, "Druhý výlet");
+    EXPECT_EQ(d->Stav().Trasa()->Nazev, "Druhý výlet");
     EXPECT_NE(d->windowTitle().indexOf("Druhý výlet"), -1);
     EXPECT_FALSE(d->Polozka("MUlozitTrasu")->isEnabled());
 }
@@ -338,7 +341,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
     d.SeTrasou();
-    const QString nadpis = q(NazevTrasy(*d->Trasa, d->SouborTrasy));
+    const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy));
     for (const char* prikaz : {"MTiskProfilu", "MTiskMapy", "MTiskItinerare", "MTiskStatistiky"}) {
         const QString pdf = freshDir("tisk") + "/" + prikaz + ".pdf";
         QPrinter& t = d->Tiskarna();
@@ -404,6 +407,8 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
         static_cast<QDialog*>(w)->reject();
     });
     d.h.Zobraz();
+    // The check runs in the background: the window opens its map meanwhile.
+    ASSERT_TRUE(waitFor([&] { return radkuNaStartu >= 0; }));
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.NalezenyAktualizace});
     EXPECT_EQ(radkuNaStartu, 1);
     EXPECT_EQ(server.requestCount(), 1) << "the offered list is shown as it was read";
@@ -411,18 +416,75 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
 
     // The command: the list again, then the update of the open map reopens it.
     int uvolneni = 0;
-    d->Vstupy.UvolniMapu = [&] { ++uvolneni; };
+    QObject::connect(&d->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
     whenModal([&](QWidget* w) {
-        ASSERT_TRUE(radek(w, "LVOblasti", "Vzorová oblast"));
-        child<QPushButton>(w, "BOK")->click();
-        EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        // The dialog asks for its list in the background.
+        const bool nabidnuta = waitFor([&] { return radek(w, "LVOblasti", "Vzorová oblast") != nullptr; });
+        EXPECT_TRUE(nabidnuta);
+        if (nabidnuta) {
+            child<QPushButton>(w, "BOK")->click();
+            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        }
         static_cast<QDialog*>(w)->reject();
     });
     d->MAktualizaceClick();
     EXPECT_GE(uvolneni, 1) << "the updated map was opened again";
     EXPECT_TRUE(d->JeOtevrenaMapa());
-    EXPECT_EQ(d->Oblast->Soubor, "901");
+    EXPECT_EQ(d->Stav().Oblast()->Soubor, "901");
     EXPECT_GT(QFileInfo(q(d.h.slozka + "901.obl")).lastModified().date().year(), 2020);
+}
+
+// The start-up check's offer arrives while another window is modal: the
+// question waits until it has closed.
+TEST(DialogyHlavnihoOkna, TheStartUpOfferWaitsForAnOpenDialog)
+{
+    TestServer server([](const TestRequest& r) {
+        if (r.path == "/aktualizace.php")
+            return TestResponse(200, "777=Nová oblast;1.5.2030;10|");
+        return TestResponse(404, "");
+    });
+    ASSERT_TRUE(server.ok());
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        s.writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        s.writeString("Prostredi", "AdresaMapovehoServeru", server.baseUrl());
+    });
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerNo);
+    d.h.Zobraz();
+    QDialog jiny(d.h.okno.get());
+    whenModal([&](QWidget* w) {
+        EXPECT_TRUE(waitFor([&] { return !FAktualizace->NacitaSeznam(); }));
+        EXPECT_TRUE(child<QTimer>(d.h.okno.get(), "TNabidkaAktualizaci")->isActive());
+        EXPECT_TRUE(zpravy.texts().empty());
+        static_cast<QDialog*>(w)->reject();
+    });
+    jiny.exec();
+    ASSERT_TRUE(fireTimer(d.h.okno.get(), "TNabidkaAktualizaci"));
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.NalezenyAktualizace});
+    EXPECT_EQ(server.requestCount(), 1);
+}
+
+// A map server that never sends its list keeps neither the start-up nor the
+// program's end waiting.
+TEST(DialogyHlavnihoOkna, AStartUpCheckThatNeverEndsHoldsNothing)
+{
+    TestServer server([](const TestRequest&) { return TestResponse::never(); });
+    ASSERT_TRUE(server.ok());
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        s.writeBool("FAktualizace", "UpozorneniNaAktualizace", true);
+        s.writeString("Prostredi", "AdresaMapovehoServeru", server.baseUrl());
+        s.writeString("Form1", "OtevrenaOblast", "901");
+    });
+    bl::ScopedMessageRecorder zpravy;
+    d.h.Zobraz();
+    EXPECT_TRUE(d->JeOtevrenaMapa());
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1; }));
+    EXPECT_TRUE(FAktualizace->NacitaSeznam());
+    QElapsedTimer t;
+    t.start();
+    d.h.okno.reset();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(zpravy.texts().empty());
 }
 
 // With only the placeholder map "000" installed, the start-up goes to the
@@ -454,15 +516,15 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
         d->Polozka(j)->setVisible(true);
     // A named place off every route, shown in the places list, deleted with
     // its paths.
-    d->Oblast->NactiTrasy({}, nullptr, d.h.slozka);
-    ASSERT_TRUE(d->Oblast->UlozeneTrasy);
+    d->Stav().Oblast()->NactiTrasy({}, nullptr, d.h.slozka);
+    ASSERT_TRUE(d->Stav().Oblast()->UlozeneTrasy);
     const auto naTrase = [](const TTrasa& t, const TUzel* u) {
         return std::find(t.Uzly->begin(), t.Uzly->end(), u) != t.Uzly->end();
     };
     TUzel* misto = nullptr;
-    for (TUzel* u : d->Oblast->Uzly) {
-        bool volne = u->PocetHran() > 0 && !u->Nazev.empty() && !naTrase(*d->Trasa, u);
-        for (const TTrasa* t : *d->Oblast->UlozeneTrasy)
+    for (TUzel* u : d->Stav().Oblast()->Uzly) {
+        bool volne = u->PocetHran() > 0 && !u->Nazev.empty() && !naTrase(*d->Stav().Trasa(), u);
+        for (const TTrasa* t : *d->Stav().Oblast()->UlozeneTrasy)
             volne = volne && !naTrase(*t, u);
         if (volne) {
             misto = u;
@@ -472,22 +534,22 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     ASSERT_TRUE(misto);
     const std::string nazev = misto->Nazev;
     const auto najdi = [&]() -> TUzel* {
-        for (TUzel* u : d->Oblast->Uzly)
+        for (TUzel* u : d->Stav().Oblast()->Uzly)
             if (u->Nazev == nazev)
                 return u;
         return nullptr;
     };
-    const int mist = d->Oblast->Uzly.Pocet();
+    const int mist = d->Stav().Oblast()->Uzly.Pocet();
     bl::ScopedMessageRecorder zpravy;
     d->PoVytvoreniUzlu(misto);
-    ASSERT_EQ(d->ui.LVMista->topLevelItemCount(), 1);
-    ASSERT_TRUE(d->Oblast->OdstranUzel(misto, d->Trasa.get(), d.h.slozka, nullptr, "x", "y"));
+    ASSERT_EQ(prvek<QTreeWidget>(*d, "LVMista")->topLevelItemCount(), 1);
+    ASSERT_TRUE(d->Stav().Oblast()->OdstranUzel(misto, d->Stav().Trasa(), d.h.slozka, nullptr, "x", "y"));
     d->PoOdstraneniUzlu(misto);
-    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist - 1);
+    EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_TRUE(d->Polozka("MZpet")->isEnabled());
 
     d->MZpetClick();
-    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist);
+    EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist);
     EXPECT_TRUE(d->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(d->Polozka("BVpred")->isEnabled());
     EXPECT_FALSE(d->Polozka("MZpet")->isEnabled());
@@ -496,8 +558,8 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     ASSERT_TRUE(najdi());
     d->PoVytvoreniUzlu(najdi());
     d->MVpredClick();
-    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist - 1);
-    EXPECT_EQ(d->ui.LVMista->topLevelItemCount(), 0);
+    EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
+    EXPECT_EQ(prvek<QTreeWidget>(*d, "LVMista")->topLevelItemCount(), 0);
     EXPECT_FALSE(d->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(d->Polozka("MUlozitOblast")->isEnabled());
 
@@ -509,20 +571,20 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
         ASSERT_TRUE(QFile::copy(mapy + s, q(d.h.slozka) + s));
     }
     ASSERT_TRUE(QFile::exists(q(d.h.slozka + "901.txt")));
-    if (d->TrasaZmenena)
+    if (d->Stav().TrasaZmenena)
         zpravy.queueAnswer(bl::AnswerNo);  // the route searched again after the edits
     d.h.Otevri({901});
-    ASSERT_EQ(d->Oblast->Uzly.Pocet(), mist);
+    ASSERT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist);
     EXPECT_TRUE(najdi());
     EXPECT_TRUE(d->Polozka("MNacistUpravy")->isEnabled());
     zpravy.clear();
     zpravy.queueAnswer(bl::AnswerNo);
     d->MNacistUpravyClick();
-    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist) << "No leaves the map";
+    EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist) << "No leaves the map";
     zpravy.queueAnswer(bl::AnswerYes);
     d->MNacistUpravyClick();
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>(2, Zpravy().Form1.NacistReport)));
-    EXPECT_EQ(d->Oblast->Uzly.Pocet(), mist - 1);
+    EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_FALSE(najdi());
     EXPECT_TRUE(d->Polozka("MZpet")->isEnabled());
     EXPECT_TRUE(d->Polozka("MUlozitOblast")->isEnabled());

@@ -18,6 +18,13 @@
 
 namespace bltest {
 
+QTimer* casovac(TForm1& okno, const char* jmeno)
+{
+    auto* t = okno.findChild<QTimer*>(QString::fromLatin1(jmeno));
+    EXPECT_TRUE(t) << jmeno;
+    return t;
+}
+
 std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy)
 {
     const QString cil = freshDir(jmeno);
@@ -57,7 +64,8 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
     nastaveni->Nacti();
     nastaveni->SlozkaMap = slozka;
     FNast = nastaveni.get();
-    okno = std::make_unique<TForm1>();
+    stav = std::make_unique<TStavProgramu>(*nastaveni);
+    okno = std::make_unique<TForm1>(*stav);
     pravitko = new TFPravitko(okno.get());
     FOblast = new TFOblast(okno.get());
     // The open-map dialog is answered as the user would: the maps checked
@@ -73,7 +81,7 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
             cisla = vybery.front();
             vybery.pop_front();
         }
-        const THlavickaOblasti* prvni = cisla.empty() ? nullptr : okno->Stat->VsechnyOblasti.NajdiOblast(cisla[0]);
+        const THlavickaOblasti* prvni = cisla.empty() ? nullptr : stav->Stat().VsechnyOblasti.NajdiOblast(cisla[0]);
         if (!prvni) {
             FOblast->findChild<QPushButton*>("BStorno")->click();
             return;
@@ -83,16 +91,13 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
         QTreeWidget* lv = FOblast->findChild<QTreeWidget*>(QStringLiteral("LVOblasti%1").arg(zalozka + 1));
         for (int c : cisla)
             for (int i = 0; i < lv->topLevelItemCount(); ++i)
-                if (lv->topLevelItem(i)->text(0).toStdString() == okno->Stat->VsechnyOblasti.NajdiOblast(c)->Nazev)
+                if (lv->topLevelItem(i)->text(0).toStdString() == stav->Stat().VsechnyOblasti.NajdiOblast(c)->Nazev)
                     lv->topLevelItem(i)->setCheckState(0, Qt::Checked);
         FOblast->findChild<QPushButton*>("BOtevrit")->click();
     });
     hlidac.start();
-    TVstupyOken& v = okno->Vstupy;
-    v.OtevriGps = [this](const std::string&) {
-        vstupy.push_back("gps");
-        return true;
-    };
+    QObject::connect(stav.get(), &TStavProgramu::OtevreniSouboruGps, [this] { vstupy.push_back("gps"); });
+    TVstupyOken& v = stav->Vstupy;
     v.Aktualizace = [this](TStat&, const std::string&) {
         vstupy.push_back("aktualizace");
         return false;
@@ -103,20 +108,20 @@ HlavniOkno::~HlavniOkno()
 {
     hlidac.stop();
     okno.reset();
-    FOblast = nullptr;
+    stav.reset();
     FNast = nullptr;
 }
 
 void HlavniOkno::Zobraz(const QString& parametr)
 {
-    okno->Parametr = parametr;
+    okno->NastavParametr(parametr);
     okno->show();
     QCoreApplication::processEvents();
 }
 
 void HlavniOkno::DokonciUvod()
 {
-    for (int i = 0; i < 100 && okno->TUvod.isActive(); ++i)
+    for (int i = 0; i < 100 && casovac(*okno, "TUvod")->isActive(); ++i)
         okno->TUvodTimer();
 }
 

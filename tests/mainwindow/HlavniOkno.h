@@ -1,7 +1,8 @@
 #pragma once
 // What the main-window tests share: a main window over its own maps folder
-// (copies of the shipped sample maps), its own settings, the ruler, and
-// recorders in place of the windows that later parts of the program bring.
+// (copies of the shipped sample maps), its own settings and program state,
+// the ruler, and recorders in place of the windows that later parts of the
+// program bring.
 #include <QString>
 #include <QTimer>
 #include <QStringList>
@@ -12,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TForm1.h"
 #include "settings/TFNast.h"
+#include "support/Formulare.h"
 
 class TOblast;
 namespace bl {
@@ -33,9 +36,20 @@ std::unique_ptr<TOblast> VzorovaMapa(const std::string& slozka);
 // The first saved route of map 901 written as a single-route file.
 std::string TrasaVzoroveMapy(const std::string& slozka, const QString& soubor);
 
+// A control of the main window by its object name.
+template <class T>
+T* prvek(TForm1& okno, const char* jmeno)
+{
+    return prvek<T>(static_cast<const QWidget*>(&okno), jmeno);
+}
+
+// A timer of the main window by its object name ("TMapaClick").
+QTimer* casovac(TForm1& okno, const char* jmeno);
+
 struct HlavniOkno {
     std::string slozka;
     std::unique_ptr<TFNast> nastaveni;
+    std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> okno;
     TFPravitko* pravitko = nullptr;
     // The open-map dialog: each run takes the next answer (the map numbers

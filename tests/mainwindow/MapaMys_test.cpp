@@ -11,12 +11,14 @@
 
 #include "mainwindow/Planovani.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "editor/TNastrojeMapy.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "regions/HledaniTrasy.h"
 #include "routes/TTrasa.h"
+#include "routing/PodminkyHledani.h"
 #include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
 
@@ -25,8 +27,8 @@ using namespace bltest;
 namespace {
 
 struct SMapouNaObrazovce : SMapou901 {
-    TMapa& mapa() { return *h->Mapa; }
-    TPanelMapy* panel() { return h->ui.PBMapa; }
+    TMapa& mapa() { return *h->Stav().Mapa(); }
+    TPanelMapy* panel() { return prvek<TPanelMapy>(*h, "PBMapa"); }
 
     QPoint bod(const TUzel* u)
     {
@@ -77,7 +79,7 @@ struct SMapouNaObrazovce : SMapou901 {
     }
     void priblizNa(const TUzel* u)
     {
-        h->Mapa->ZobrazUzel(u);
+        h->Stav().Mapa()->ZobrazUzel(u);
         h->Prekresli();
     }
 };
@@ -88,33 +90,33 @@ TEST_F(SMapouNaObrazovce, AClickWaitsForTheDoubleClickAndPutsARoutePlaceBetweenI
 {
     naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
     h->NajdiTrasu(false, true);
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     // An inner place of the route that stands alone on the screen.
     TUzel* p = nullptr;
-    const std::vector<TUzel*> trasa(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
+    const std::vector<TUzel*> trasa(h->Stav().Trasa()->Uzly->begin(), h->Stav().Trasa()->Uzly->end());
     for (size_t i = 1; i + 1 < trasa.size() && !p; ++i)
         if (mapa().NajdiUzel(bod(trasa[i]).x(), bod(trasa[i]).y(), 10, true, true, false) == trasa[i])
             p = trasa[i];
     ASSERT_TRUE(p);
     QTest::mouseClick(panel(), Qt::LeftButton, {}, bod(p));
-    EXPECT_TRUE(h->TMapaClick.isActive());
+    EXPECT_TRUE(casovac(*h, "TMapaClick")->isActive());
     EXPECT_EQ(pruchozi().size(), 2u);
-    QTest::qWait(400);
+    // The double-click interval has passed: the timer fires.
+    h->TMapaClickTimer();
     EXPECT_EQ(pruchozi(), (std::vector<std::string>{"Horní Zálesí", p->Nazev, "Horní Zálesí, vysílač"}));
-    ASSERT_EQ(h->ui.LVPruchoziMista->selectedItems().size(), 1);
-    EXPECT_EQ(MistoRadku(h->ui.LVPruchoziMista->selectedItems().front()), p);
+    ASSERT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->selectedItems().size(), 1);
+    EXPECT_EQ(MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->selectedItems().front()), p);
     // Planned again through it.
-    EXPECT_NE(std::find(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end(), p), h->Trasa->Uzly->end());
+    EXPECT_NE(std::find(h->Stav().Trasa()->Uzly->begin(), h->Stav().Trasa()->Uzly->end(), p), h->Stav().Trasa()->Uzly->end());
 
     // A double click adds a place at once; the single click never comes.
-    h->ui.LVPruchoziMista->clearSelection();
+    prvek<QTreeWidget>(*h, "LVPruchoziMista")->clearSelection();
     TUzel* q = samotneMisto(20, trasa);
     ASSERT_TRUE(q);
     dvojklik(bod(q));
-    EXPECT_FALSE(h->TMapaClick.isActive());
+    // The timer of the single click is stopped: no click follows.
+    EXPECT_FALSE(casovac(*h, "TMapaClick")->isActive());
     EXPECT_EQ(pruchozi().back(), q->Nazev);
-    EXPECT_EQ(pruchozi().size(), 4u);
-    QTest::qWait(400);
     EXPECT_EQ(pruchozi().size(), 4u);
 }
 
@@ -139,13 +141,13 @@ TEST_F(SMapouNaObrazovce, DoubleClickOnADistantPathAddsBothEndsNearerFirstAndThe
     }
     ASSERT_TRUE(e);
     dvojklik(kde);
-    const auto mista = h->PruchoziMista();
+    const auto mista = plan().PruchoziMista();
     ASSERT_EQ(mista.size(), 3u);
     EXPECT_TRUE((mista[1] == e->Uzel1 && mista[2] == e->Uzel2) || (mista[1] == e->Uzel2 && mista[2] == e->Uzel1));
     // The leg between the two ends is the path itself.
-    ASSERT_TRUE(h->Trasa);
-    const std::vector<TUzel*> u(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
-    const std::vector<THrana*> c(h->Trasa->Hrany->begin(), h->Trasa->Hrany->end());
+    ASSERT_TRUE(h->Stav().Trasa());
+    const std::vector<TUzel*> u(h->Stav().Trasa()->Uzly->begin(), h->Stav().Trasa()->Uzly->end());
+    const std::vector<THrana*> c(h->Stav().Trasa()->Hrany->begin(), h->Stav().Trasa()->Hrany->end());
     const auto i = std::find(u.begin(), u.end(), mista[1]) - u.begin();
     ASSERT_LT(size_t(i + 1), u.size());
     EXPECT_EQ(c[size_t(i)], e);
@@ -157,9 +159,7 @@ TEST_F(SMapouNaObrazovce, DoubleClickOnADistantPathAddsBothEndsNearerFirstAndThe
     TUkazateleNaHrany prime;
     TUkazateleNaUzly zadna;
     const TNalezenaTrasa kDruhemu =
-        h->Oblast->NajdiTrasuMeziUzly(a, mista[2], zadna, h.nastaveni->Typ, h.nastaveni->Znaceni, false,
-                                      h.nastaveni->Preference, h.nastaveni->SilaPreference, h.nastaveni->Zakaz, prime,
-                                      false, nullptr, 0);
+        h->Stav().Oblast()->NajdiTrasuMeziUzly(a, mista[2], zadna, PodminkyZNastaveni(*h.nastaveni, false), prime);
     ASSERT_TRUE(kDruhemu);
     EXPECT_LE(kPrvnimu, kDruhemu.Trasa->Delka + 1e-9);
 }
@@ -226,14 +226,14 @@ TEST_F(SMapouNaObrazovce, TheWheelZoomsByWholeStepsAndTouchpadPartsAddUp)
         EXPECT_NEAR(mapa().BoduNaStupenX / pred, std::pow(1.2, p.kroku), 1e-9) << p.delty.front();
     }
     // The steps draw once, after they pause.
-    EXPECT_TRUE(h->TZoomMapa.isActive());
+    EXPECT_TRUE(casovac(*h, "TZoomMapa")->isActive());
 }
 
 TEST_F(SMapouNaObrazovce, CtrlArrowsAndThePageKeysScrollTheMap)
 {
     const double celaMapa = mapa().BoduNaStupenX;
     priblizNa(misto("Horní Senetářov"));
-    ASSERT_TRUE(h->ui.SBMapaHoriz->isEnabled() && h->ui.SBMapaVert->isEnabled());
+    ASSERT_TRUE(prvek<QScrollBar>(*h, "SBMapaHoriz")->isEnabled() && prvek<QScrollBar>(*h, "SBMapaVert")->isEnabled());
     struct Pripad {
         QWidget* kam;
         Qt::Key klavesa;
@@ -241,10 +241,10 @@ TEST_F(SMapouNaObrazovce, CtrlArrowsAndThePageKeysScrollTheMap)
         int dx, dy;  // sign of the move of the view's corner (east, south)
     };
     const Pripad pripady[] = {
-        {h->ui.EMisto, Qt::Key_Right, Qt::ControlModifier, 1, 0},
-        {h->ui.EMisto, Qt::Key_Left, Qt::ControlModifier, -1, 0},
-        {h->ui.LVPruchoziMista, Qt::Key_Down, Qt::ControlModifier, 0, 1},
-        {h->ui.LVPruchoziMista, Qt::Key_Up, Qt::ControlModifier, 0, -1},
+        {prvek<QLineEdit>(*h, "EMisto"), Qt::Key_Right, Qt::ControlModifier, 1, 0},
+        {prvek<QLineEdit>(*h, "EMisto"), Qt::Key_Left, Qt::ControlModifier, -1, 0},
+        {prvek<QTreeWidget>(*h, "LVPruchoziMista"), Qt::Key_Down, Qt::ControlModifier, 0, 1},
+        {prvek<QTreeWidget>(*h, "LVPruchoziMista"), Qt::Key_Up, Qt::ControlModifier, 0, -1},
         {panel(), Qt::Key_PageDown, Qt::NoModifier, 0, 1},
         {panel(), Qt::Key_PageUp, Qt::NoModifier, 0, -1},
         {panel(), Qt::Key_Right, Qt::NoModifier, 1, 0},
@@ -258,7 +258,7 @@ TEST_F(SMapouNaObrazovce, CtrlArrowsAndThePageKeysScrollTheMap)
         EXPECT_EQ(znamenko(y - mapa().HorniSirka, 1 / mapa().BoduNaStupenY), p.dy) << p.klavesa;
     }
     // Ctrl + numpad "*" shows the whole map again.
-    QTest::keyClick(h->ui.EMisto, Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClick(prvek<QLineEdit>(*h, "EMisto"), Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_DOUBLE_EQ(mapa().BoduNaStupenX, celaMapa);
 }
 
@@ -271,13 +271,13 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
     ASSERT_TRUE(cil);
     int dialogu = 0;
     THrana* dana = nullptr;
-    h->Vstupy.ZobrazCestu = [&](THrana* c, int rezim) {
+    h->Stav().Vstupy.ZobrazCestu = [&](THrana* c, int rezim) {
         ++dialogu;
         EXPECT_EQ(rezim, 0);
         dana = c;
         return true;
     };
-    const int cest = h->Oblast->Hrany.Pocet();
+    const int cest = h->Stav().Oblast()->Hrany.Pocet();
     h->MPravitkoClick();
     h.pravitko->Rezim = 2;
 
@@ -288,37 +288,37 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
     // The queue points at the new path's points as they are after every
     // point, though each new point moves them.
     klik(bod(start));
-    ASSERT_TRUE(h->NovaCesta);
-    EXPECT_EQ(h->NovaCesta->Uzel1, start);
+    ASSERT_TRUE(h->NastrojeMapy().NovaCesta());
+    EXPECT_EQ(h->NastrojeMapy().NovaCesta()->Uzel1, start);
     const QPoint prazdne = prazdneMisto(10);
     for (int i = 1; i <= 3; ++i) {
         klik(prazdne + QPoint(i * 3, 0));
-        ASSERT_TRUE(h->VyskyNoveCesty);
-        ASSERT_EQ(h->VyskyNoveCesty->Pocet(), i);
+        ASSERT_TRUE(h->NastrojeMapy().VyskyNoveCesty());
+        ASSERT_EQ(h->NastrojeMapy().VyskyNoveCesty()->Pocet(), i);
         for (int k = 0; k < i; ++k) {
-            EXPECT_EQ((*h->VyskyNoveCesty)[k].height, &h->NovaCesta->BodyProfilu->Bod(k)->Y);
-            EXPECT_EQ((*h->VyskyNoveCesty)[k].x, &h->NovaCesta->BodyTvaru->Bod(k)->X);
+            EXPECT_EQ((*h->NastrojeMapy().VyskyNoveCesty())[k].height, &h->NastrojeMapy().NovaCesta()->BodyProfilu->Bod(k)->Y);
+            EXPECT_EQ((*h->NastrojeMapy().VyskyNoveCesty())[k].x, &h->NastrojeMapy().NovaCesta()->BodyTvaru->Bod(k)->X);
         }
     }
     // Back at its own start: not an end.
     klik(bod(start));
     EXPECT_EQ(dialogu, 0);
-    ASSERT_TRUE(h->NovaCesta);
-    EXPECT_EQ(h->NovaCesta->Uzel2, nullptr);
+    ASSERT_TRUE(h->NastrojeMapy().NovaCesta());
+    EXPECT_EQ(h->NastrojeMapy().NovaCesta()->Uzel2, nullptr);
 
     // Esc drops the path: the queue goes with it.
-    h->Vstupy.ZobrazCestu = [&](THrana*, int) {
+    h->Stav().Vstupy.ZobrazCestu = [&](THrana*, int) {
         ++dialogu;
         return false;
     };
-    QTest::keyClick(h->ui.EMisto, Qt::Key_Escape);
+    QTest::keyClick(prvek<QLineEdit>(*h, "EMisto"), Qt::Key_Escape);
     EXPECT_EQ(dialogu, 1);
-    EXPECT_FALSE(h->NovaCesta);
-    EXPECT_FALSE(h->VyskyNoveCesty);
-    EXPECT_EQ(h->Oblast->Hrany.Pocet(), cest);
+    EXPECT_FALSE(h->NastrojeMapy().NovaCesta());
+    EXPECT_FALSE(h->NastrojeMapy().VyskyNoveCesty());
+    EXPECT_EQ(h->Stav().Oblast()->Hrany.Pocet(), cest);
 
     // A path from one place to another is finished at the second.
-    h->Vstupy.ZobrazCestu = [&](THrana* c, int) {
+    h->Stav().Vstupy.ZobrazCestu = [&](THrana* c, int) {
         ++dialogu;
         dana = c;
         return true;
@@ -336,6 +336,6 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
     // No height came (no service): the profile keeps none of its zeros.
     EXPECT_EQ(dana->BodyProfilu->Pocet(), 0);
     EXPECT_EQ(dana->BodyTvaru->Pocet(), 1);
-    EXPECT_EQ(h->Oblast->Hrany.Pocet(), cest + 1);
-    EXPECT_FALSE(h->NovaCesta);
+    EXPECT_EQ(h->Stav().Oblast()->Hrany.Pocet(), cest + 1);
+    EXPECT_FALSE(h->NastrojeMapy().NovaCesta());
 }

@@ -15,6 +15,7 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -32,8 +33,9 @@ QAction* polozkaMenu(QMenu* menu, const QString& text)
 std::vector<const TUzel*> pruchozi(TForm1& f)
 {
     std::vector<const TUzel*> v;
-    for (int i = 0; i < f.ui.LVPruchoziMista->topLevelItemCount(); ++i)
-        v.push_back(MistoRadku(f.ui.LVPruchoziMista->topLevelItem(i)));
+    auto* s = prvek<QTreeWidget>(f, "LVPruchoziMista");
+    for (int i = 0; i < s->topLevelItemCount(); ++i)
+        v.push_back(MistoRadku(s->topLevelItem(i)));
     return v;
 }
 
@@ -46,34 +48,34 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
     h.vybery.push_back({901});
     h.DokonciUvod();
     ASSERT_TRUE(h->JeOtevrenaMapa());
-    EXPECT_EQ(h->Oblast->Soubor, "901");
-    EXPECT_FALSE(h->SpojeneMapy);
-    EXPECT_FALSE(h->ui.MOdpojitOblast->menuAction()->isVisible());
-    ASSERT_TRUE(h->ui.MPripojitOblast->menuAction()->isVisible());
-    const THlavickaOblasti* soused = h->Stat->VsechnyOblasti.NajdiOblast(902);
-    QAction* pripojit = polozkaMenu(h->ui.MPripojitOblast, QString::fromStdString(soused->Nazev));
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
+    EXPECT_FALSE(h->Stav().SpojeneMapy);
+    EXPECT_FALSE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
+    ASSERT_TRUE(prvek<QMenu>(*h, "MPripojitOblast")->menuAction()->isVisible());
+    const THlavickaOblasti* soused = h->Stav().Stat().VsechnyOblasti.NajdiOblast(902);
+    QAction* pripojit = polozkaMenu(prvek<QMenu>(*h, "MPripojitOblast"), QString::fromStdString(soused->Nazev));
     ASSERT_TRUE(pripojit);
     EXPECT_EQ(pripojit->property("Tag").toInt(), 902);
 
     pripojit->trigger();
-    EXPECT_EQ(h->Oblast->Soubor, "901;902");
-    EXPECT_TRUE(h->SpojeneMapy);
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
+    EXPECT_TRUE(h->Stav().SpojeneMapy);
     EXPECT_EQ(h->windowTitle().toStdString(), "Bralinovka 2.53");
-    ASSERT_TRUE(h->ui.MOdpojitOblast->menuAction()->isVisible());
-    ASSERT_EQ(h->ui.MOdpojitOblast->actions().size(), 2);
-    EXPECT_EQ(h->ui.MOdpojitOblast->actions()[1]->property("Tag").toInt(), 902);
+    ASSERT_TRUE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
+    ASSERT_EQ(prvek<QMenu>(*h, "MOdpojitOblast")->actions().size(), 2);
+    EXPECT_EQ(prvek<QMenu>(*h, "MOdpojitOblast")->actions()[1]->property("Tag").toInt(), 902);
     EXPECT_TRUE(h->Polozka("MStrankaOblasti")->menu());
 
-    h->ui.MOdpojitOblast->actions()[1]->trigger();
-    EXPECT_EQ(h->Oblast->Soubor, "901");
-    EXPECT_FALSE(h->SpojeneMapy);
-    EXPECT_FALSE(h->ui.MOdpojitOblast->menuAction()->isVisible());
-    EXPECT_TRUE(h->ui.MPripojitOblast->menuAction()->isVisible());
+    prvek<QMenu>(*h, "MOdpojitOblast")->actions()[1]->trigger();
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
+    EXPECT_FALSE(h->Stav().SpojeneMapy);
+    EXPECT_FALSE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
+    EXPECT_TRUE(prvek<QMenu>(*h, "MPripojitOblast")->menuAction()->isVisible());
     EXPECT_NE(h->windowTitle().indexOf(" : "), -1);
 
     // Both checked in the open-map dialog.
     h.Otevri({901, 902});
-    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_EQ(h.dotazuNaMapy, 2);
 }
 
@@ -82,26 +84,26 @@ TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa);
-    h->Trasa->Nazev = "Okolo";
+    ASSERT_TRUE(h->Stav().Trasa());
+    h->Stav().Trasa()->Nazev = "Okolo";
     const size_t mist = pruchozi(*h).size();
 
     bl::ScopedMessageRecorder zpravy;
     h->MPripojOblastClick(902);
-    ASSERT_EQ(h->Oblast->Soubor, "901;902");
+    ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_TRUE(zpravy.texts().empty()) << "an unchanged route needs no question";
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_EQ(h->Trasa->Nazev, "Okolo");
-    EXPECT_EQ(h->SouborTrasy, soubor);
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo");
+    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
     EXPECT_NE(h->windowTitle().indexOf("vylet.t"), -1);
     const auto mista = pruchozi(*h);
     EXPECT_EQ(mista.size(), mist);
     for (size_t i = 1; i < mista.size(); ++i)
         EXPECT_NE(mista[i], mista[i - 1]);
     for (const TUzel* u : mista)
-        EXPECT_TRUE(std::find(h->Oblast->Uzly.begin(), h->Oblast->Uzly.end(), u) != h->Oblast->Uzly.end());
-    EXPECT_EQ(h->Trasa->PrvniUzel(), mista.front());
-    EXPECT_EQ(h->Trasa->PosledniUzel(), mista.back());
+        EXPECT_TRUE(std::find(h->Stav().Oblast()->Uzly.begin(), h->Stav().Oblast()->Uzly.end(), u) != h->Stav().Oblast()->Uzly.end());
+    EXPECT_EQ(h->Stav().Trasa()->PrvniUzel(), mista.front());
+    EXPECT_EQ(h->Stav().Trasa()->PosledniUzel(), mista.back());
 }
 
 // Two via-points of the open map whose nearest place in the joined map is
@@ -123,7 +125,7 @@ TEST(OtevreniOblasti, ViaPointsSnappingToOnePlaceBecomeOneRow)
     std::unordered_map<const TUzel*, TUzel*> prvni;
     TUzel* a = nullptr;
     TUzel* b = nullptr;
-    for (TUzel* u : h->Oblast->Uzly) {
+    for (TUzel* u : h->Stav().Oblast()->Uzly) {
         const TUzel* cil = spojena->Uzly.NajdiNejblizsi(u->X, u->Y);
         auto [it, novy] = prvni.emplace(cil, u);
         if (!novy && it->second != u) {
@@ -133,12 +135,11 @@ TEST(OtevreniOblasti, ViaPointsSnappingToOnePlaceBecomeOneRow)
         }
     }
     ASSERT_TRUE(a && b);
-    TUzel* c = h->Oblast->Uzly.Prvni();
+    TUzel* c = h->Stav().Oblast()->Uzly.Prvni();
     ASSERT_NE(c, a);
-    for (TUzel* u : {c, a, b, c})
-        NastavMistoRadku(new QTreeWidgetItem(h->ui.LVPruchoziMista), u);
+    h->Stav().Plan().NastavPruchozi({c, a, b, c}, true);
     h->MPripojOblastClick(902);
-    ASSERT_EQ(h->Oblast->Soubor, "901;902");
+    ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_EQ(pruchozi(*h).size(), 3u);
 }
 
@@ -186,8 +187,8 @@ TEST(OtevreniOblasti, AFailedLoadLeavesNoMapAndTheNextOpeningWorks)
     h.Otevri({901});
     EXPECT_EQ(zpravy.texts().size(), 1u);
     EXPECT_FALSE(h->JeOtevrenaMapa());
-    EXPECT_FALSE(h->Oblast);
-    EXPECT_FALSE(h->ui.PBMapa->isVisible());
+    EXPECT_FALSE(h->Stav().Oblast());
+    EXPECT_FALSE(prvek<TPanelMapy>(*h, "PBMapa")->isVisible());
     EXPECT_FALSE(h->Polozka("BCelaMapa")->isEnabled());
     EXPECT_FALSE(h->Polozka("MPravitko")->isEnabled());
     h->BCelaMapaClick();
@@ -196,7 +197,7 @@ TEST(OtevreniOblasti, AFailedLoadLeavesNoMapAndTheNextOpeningWorks)
 
     h.Otevri({902});
     EXPECT_TRUE(h->JeOtevrenaMapa());
-    EXPECT_EQ(h->Oblast->Soubor, "902");
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "902");
 }
 
 TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
@@ -204,18 +205,42 @@ TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa && h->RucniUseky);
-    h->TrasaZmenena = true;
+    ASSERT_TRUE(h->Stav().Trasa() && h->Stav().RucniUseky);
+    h->Stav().TrasaZmenena = true;
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerCancel);
         h->MPripojOblastClick(902);
         ASSERT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
-        EXPECT_EQ(h->Oblast->Soubor, "901");
-        EXPECT_TRUE(h->TrasaZmenena);
+        EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
+        EXPECT_TRUE(h->Stav().TrasaZmenena);
     }
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
     h->MPripojOblastClick(902);
-    EXPECT_EQ(h->Oblast->Soubor, "901;902");
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
+}
+
+// A route file of the map that is open reads over the same region: the
+// avoided places stay as they were.
+TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
+{
+    HlavniOkno h({"901"});
+    const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
+    h.Zobraz();
+    h.Otevri({901});
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    const TOblast* oblast = h->Stav().Oblast();
+    TUzel* z = nullptr;
+    for (TUzel* u : oblast->Uzly)
+        if (u->PocetHran() > 0 && !u->Nazev.empty()) {
+            z = u;
+            break;
+        }
+    ASSERT_TRUE(z);
+    h->PridejZakazanaMista({z});
+    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    EXPECT_EQ(h->Stav().Oblast(), oblast);
+    EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});
+    EXPECT_TRUE(prvek<QWidget>(*h, "PZakazanaMista")->isVisible());
 }

@@ -31,17 +31,17 @@ void snimkyOkna(const QString& pripona)
     HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeString("Form1", "OtevrenaOblast", "901;902"); });
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
-    ASSERT_EQ(h->Oblast->Soubor, "901;902");
+    ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
     QCoreApplication::processEvents();
     snimek(h, h->width(), h->height(), "hlavni_okno" + pripona + ".png");
-    h->ui.TSTrasa->setCurrentIndex(1);
+    prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(1);
     snimek(h, h->width(), h->height(), "hlavni_okno_itinerar" + pripona + ".png");
-    h->ui.TSTrasa->setCurrentIndex(2);
+    prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(2);
     snimek(h, h->width(), h->height(), "hlavni_okno_statistika" + pripona + ".png");
-    h->ui.TSTrasa->setCurrentIndex(0);
+    prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(0);
     // The map fills its panel: the picture is the panel's size.
-    EXPECT_EQ(h->ui.PBMapa->Obraz().size(), h->ui.PBMapa->size() * h->ui.PBMapa->Skala());
+    EXPECT_EQ(prvek<TPanelMapy>(*h, "PBMapa")->Obraz().size(), prvek<TPanelMapy>(*h, "PBMapa")->size() * prvek<TPanelMapy>(*h, "PBMapa")->Skala());
 }
 
 }  // namespace
@@ -86,28 +86,29 @@ void snimkyTrasy(const QString& pripona, int sirka, int vyska)
                                  "Dubnice",       "Velká Dubnice",      "Sudice v Údolí", "Březina"};
     for (const char* m : mista) {
         TUzel* u = nullptr;
-        for (TUzel* x : h->Oblast->Uzly)
+        for (TUzel* x : h->Stav().Oblast()->Uzly)
             if (x->Nazev == m)
                 u = x;
         ASSERT_TRUE(u) << m;
-        ASSERT_TRUE(h->VlozPruchoziMisto(h->ui.LVPruchoziMista->topLevelItemCount(), u)) << m;
+        ASSERT_TRUE(h->VlozPruchoziMisto(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), u)) << m;
     }
     h->BNajdiTrasuClick();
-    ASSERT_TRUE(h->Trasa);
-    ASSERT_TRUE(h->Trasa->Kompletni);
-    h->ui.LVPruchoziMista->clearSelection();
-    h->ui.LVPruchoziMista->topLevelItem(4)->setSelected(true);
-    QTest::qWait(400);
+    ASSERT_TRUE(h->Stav().Trasa());
+    ASSERT_TRUE(h->Stav().Trasa()->Kompletni);
+    prvek<QTreeWidget>(*h, "LVPruchoziMista")->clearSelection();
+    prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(4)->setSelected(true);
+    ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
+    h->TPuntikTimer();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(h->ui.PuntikProfil->isVisible());
+    EXPECT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
     saveScreenshot(h.okno.get(), "trasa_mapa" + pripona);
-    h->ui.TSTrasa->setCurrentIndex(1);
+    prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(1);
     QCoreApplication::processEvents();
     saveScreenshot(h.okno.get(), "trasa_itinerar" + pripona);
-    h->ui.TSTrasa->setCurrentIndex(2);
+    prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(2);
     QCoreApplication::processEvents();
     saveScreenshot(h.okno.get(), "trasa_statistika" + pripona);
-    h->ui.TSTrasa->setCurrentIndex(0);
+    prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(0);
 }
 
 }  // namespace

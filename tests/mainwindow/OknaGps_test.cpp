@@ -31,18 +31,7 @@
 
 namespace {
 
-// Answers the next file dialog of that object name with a typed name.
-void odpovez(const char* jmeno, const QString& soubor)
-{
-    bltest::naDialogu([jmeno, soubor](QWidget* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        ASSERT_TRUE(fd);
-        EXPECT_EQ(fd->objectName(), jmeno);
-        fd->setOption(QFileDialog::DontConfirmOverwrite);
-        fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
-        QMetaObject::invokeMethod(fd, "accept");
-    });
-}
+using bltest::odpovezSouborem;
 
 struct SOkny : ::testing::Test {
     bltest::HlavniOkno h;
@@ -84,22 +73,22 @@ TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
                                    "<trkpt lat=\"49.53\" lon=\"16.56\"/><trkpt lat=\"49.535\" lon=\"16.58\"/>"
                                    "</trkseg></trk></gpx>");
     QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
-    odpovez("OD", soubor);
+    odpovezSouborem("OD", soubor);
     gps->trigger();
     ASSERT_TRUE(konec.wait(10000));
     EXPECT_TRUE(FGps->isVisible());
     EXPECT_TRUE(gps->isChecked());
     EXPECT_FALSE(h->Polozka("BGps")->isEnabled());
-    ASSERT_EQ(h->Stat->Stopy.Pocet(), 1);
+    ASSERT_EQ(h->Stav().Stat().Stopy.Pocet(), 1);
     // The main window's map was fitted to the track.
     for (const auto& [delka, sirka] : {std::pair{16.55, 49.52}, std::pair{16.58, 49.535}}) {
         int x, y;
-        h->Mapa->SouradniceNaBod(delka, sirka, x, y);
-        EXPECT_TRUE(x >= h->Mapa->VystupLevy && x <= h->Mapa->VystupPravy) << x;
-        EXPECT_TRUE(y >= h->Mapa->VystupHorni && y <= h->Mapa->VystupDolni) << y;
+        h->Stav().Mapa()->SouradniceNaBod(delka, sirka, x, y);
+        EXPECT_TRUE(x >= h->Stav().Mapa()->VystupLevy && x <= h->Stav().Mapa()->VystupPravy) << x;
+        EXPECT_TRUE(y >= h->Stav().Mapa()->VystupHorni && y <= h->Stav().Mapa()->VystupDolni) << y;
     }
-    EXPECT_LT(h->Mapa->VystupPravy / h->Mapa->BoduNaStupenX, 0.2);  // zoomed in, not the whole map
-    EXPECT_FALSE(h->Mapa->TracksMapy.empty());
+    EXPECT_LT(h->Stav().Mapa()->VystupPravy / h->Stav().Mapa()->BoduNaStupenX, 0.2);  // zoomed in, not the whole map
+    EXPECT_FALSE(h->Stav().Mapa()->TracksMapy.empty());
     FGps->close();
     EXPECT_FALSE(gps->isChecked());
     EXPECT_TRUE(h->Polozka("BGps")->isEnabled());
@@ -108,7 +97,7 @@ TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
     h->ZavriOblast();
     EXPECT_FALSE(FGps->isVisible());
     EXPECT_FALSE(gps->isEnabled());
-    EXPECT_EQ(h->Stat->Stopy.Pocet(), 1);
+    EXPECT_EQ(h->Stav().Stat().Stopy.Pocet(), 1);
 }
 
 // A waypoint clicked on the map (where no place or path lies) and a track
@@ -121,39 +110,39 @@ TEST_F(SOkny, AWaypointOrTrackClickedOnTheMapIsSelectedInTheGpsWindow)
                                    "<trk><name>Ranní</name><trkseg><trkpt lat=\"49.52\" lon=\"16.55\"/>"
                                    "<trkpt lat=\"49.535\" lon=\"16.58\"/></trkseg></trk></gpx>");
     QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
-    odpovez("OD", soubor);
+    odpovezSouborem("OD", soubor);
     h->Polozka("MGps")->trigger();
     ASSERT_TRUE(konec.wait(10000));
-    ASSERT_EQ(h->Stat->Waypointy.Pocet(), 2);
-    ASSERT_EQ(h->Stat->Stopy.Pocet(), 1);
+    ASSERT_EQ(h->Stav().Stat().Waypointy.Pocet(), 2);
+    ASSERT_EQ(h->Stav().Stat().Stopy.Pocet(), 1);
     auto* body = FGps->findChild<QTreeWidget*>("LVWpts");
     auto* stopy = FGps->findChild<QTreeWidget*>("LVTracks");
     auto* zalozky = FGps->findChild<QTabWidget*>("PCGpx");
     ASSERT_TRUE(body && stopy && zalozky);
 
     // The second waypoint moved to a spot of the map where nothing else is.
-    TWpt* w = h->Stat->Waypointy.Prvek(1);
+    TWpt* w = h->Stav().Stat().Waypointy.Prvek(1);
     auto* panel = h->findChild<TPanelMapy*>("PBMapa");
     QPoint prazdne(-1, -1);
     for (int y = 60; y < panel->VyskaObrazu() - 60 && prazdne.x() < 0; y += 7)
         for (int x = 60; x < panel->SirkaObrazu() - 60 && prazdne.x() < 0; x += 7)
-            if (!h->Mapa->NajdiUzel(x, y, 12, true, true, true) && !h->Mapa->NajdiHranu(x, y, 12) &&
-                !h->Mapa->NajdiEntitu(x, y, 12) && !h->Mapa->NajdiStopu(x, y, 24) &&
-                !h->Mapa->NajdiWaypoint(x, y, 24))
+            if (!h->Stav().Mapa()->NajdiUzel(x, y, 12, true, true, true) && !h->Stav().Mapa()->NajdiHranu(x, y, 12) &&
+                !h->Stav().Mapa()->NajdiEntitu(x, y, 12) && !h->Stav().Mapa()->NajdiStopu(x, y, 24) &&
+                !h->Stav().Mapa()->NajdiWaypoint(x, y, 24))
                 prazdne = QPoint(x, y);
     ASSERT_GE(prazdne.x(), 0);
-    h->Mapa->BodNaSouradnice(prazdne.x(), prazdne.y(), w->X, w->Y);
+    h->Stav().Mapa()->BodNaSouradnice(prazdne.x(), prazdne.y(), w->X, w->Y);
     h->Prekresli();
-    ASSERT_EQ(h->Mapa->NajdiWaypoint(prazdne.x(), prazdne.y(), 5), w);
+    ASSERT_EQ(h->Stav().Mapa()->NajdiWaypoint(prazdne.x(), prazdne.y(), 5), w);
     zalozky->setCurrentIndex(0);
     QTest::mouseClick(panel, Qt::LeftButton, {}, panel->ZObrazu(prazdne).toPoint());
-    ASSERT_TRUE(h->TMapaClick.isActive());
+    ASSERT_TRUE(bltest::casovac(*h, "TMapaClick")->isActive());
     h->TMapaClickTimer();
     EXPECT_EQ(zalozky->currentWidget()->objectName(), "TSWpts");
     ASSERT_EQ(body->selectedItems().size(), 1);
     EXPECT_EQ(body->selectedItems().front()->text(0), "Vyhlídka");
 
-    h->Vstupy.VyberStopu(h->Stat->Stopy.Prvek(0));
+    h->Stav().VyberStopu(h->Stav().Stat().Stopy.Prvek(0));
     EXPECT_EQ(zalozky->currentWidget()->objectName(), "TSTracks");
     ASSERT_EQ(stopy->selectedItems().size(), 1);
     EXPECT_EQ(stopy->selectedItems().front()->text(0), "Ranní");
@@ -164,36 +153,36 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     bl::ScopedMessageRecorder zpravy;
     const std::string obe = trasaNaMapach(h.slozka, {901, 902}, "obe.t");
     // A file of 901 and 902 while 901 is open: both are opened, joined.
-    odpovez("OD", QString::fromStdString(obe));
+    odpovezSouborem("OD", QString::fromStdString(obe));
     h->Polozka("MOtevritSoub")->trigger();
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_EQ(h->Oblast->Soubor, "901;902");
-    EXPECT_EQ(h->SouborTrasy, obe);
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
+    EXPECT_EQ(h->Stav().SouborTrasy, obe);
 
     // Saving as "okruh" writes okruh.t and names it in the caption.
     const QString slozka = bltest::freshDir("okno_trasy");
-    odpovez("SD", slozka + "/okruh");
-    h->TrasaZmenena = true;
+    odpovezSouborem("SD", slozka + "/okruh");
+    h->Stav().TrasaZmenena = true;
     EXPECT_TRUE(UlozitTrasuDoSouboru(*h));
     EXPECT_TRUE(QFileInfo::exists(slozka + "/okruh.t"));
-    EXPECT_FALSE(h->TrasaZmenena);
-    EXPECT_EQ(h->SouborTrasy, (slozka + "/okruh.t").toStdString());
+    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    EXPECT_EQ(h->Stav().SouborTrasy, (slozka + "/okruh.t").toStdString());
     EXPECT_TRUE(h->windowTitle().endsWith(" : okruh.t")) << h->windowTitle().toStdString();
 
     // An unwritable file says so and the route stays changed.
-    h->TrasaZmenena = true;
+    h->Stav().TrasaZmenena = true;
     {
         const bltest::ScopedRenameFailure selhani("okruh.t");
-        odpovez("SD", slozka + "/okruh.t");
+        odpovezSouborem("SD", slozka + "/okruh.t");
         h->Polozka("MUlozitSoub")->trigger();
     }
-    EXPECT_TRUE(h->TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena);
     ASSERT_FALSE(zpravy.texts().empty());
     EXPECT_EQ(zpravy.texts().back(), "Chyba zápisu na disk, soubor se nepodařilo uložit.");
 
     // The itinerary as CSV: the success message and a header of captions.
     zpravy.clear();
-    odpovez("SD", slozka + "/itinerar");
+    odpovezSouborem("SD", slozka + "/itinerar");
     h->Polozka("MExportCSV")->trigger();
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_EQ(zpravy.texts()[0], "Export trasy proběhl úspěšně.");
@@ -218,10 +207,10 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
         d->findChild<QPushButton*>("BOK")->click();
     });
     h->Polozka("MOtevritZnacene")->trigger();
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_EQ(h->Trasa->Nazev, zvolena);
-    EXPECT_GT(h->Trasa->PocetUzlu(), 2);
-    EXPECT_EQ(h->SouborTrasy, "");
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_EQ(h->Stav().Trasa()->Nazev, zvolena);
+    EXPECT_GT(h->Stav().Trasa()->PocetUzlu(), 2);
+    EXPECT_EQ(h->Stav().SouborTrasy, "");
 
     // On-line: the list of the map from a local server; the chosen route
     // opens, a route that cannot be fetched leaves the current one.
@@ -238,26 +227,34 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
     });
     ASSERT_TRUE(server.ok());
     FNast->AdresaDeniku = server.baseUrl();
-    const auto vyber = [](int radek) {
-        bltest::naDialogu([radek](QWidget* d) {
+    // The dialog fetches the list and the selected route; OK on a route
+    // that cannot be fetched says so, and the dialog stays until Storno.
+    bl::ScopedMessageRecorder zpravy;
+    const auto vyber = [&zpravy](int radek, bool stazena) {
+        bltest::naDialogu([&zpravy, radek, stazena](QWidget* d) {
             auto* lv = d->findChild<QTreeWidget*>("LVTrasy");
             ASSERT_TRUE(lv);
-            ASSERT_EQ(lv->topLevelItemCount(), 2);
+            ASSERT_TRUE(bltest::waitFor([lv] { return lv->topLevelItemCount() == 2; }));
             lv->setCurrentItem(lv->topLevelItem(radek));
             d->findChild<QPushButton*>("BOK")->click();
+            if (!stazena) {
+                ASSERT_TRUE(bltest::waitFor([&zpravy] { return !zpravy.messages().empty(); }));
+                EXPECT_TRUE(d->isVisible());
+                d->findChild<QPushButton*>("BStorno")->click();
+            }
         });
     };
-    h->TrasaZmenena = false;
-    vyber(1);
+    h->Stav().TrasaZmenena = false;
+    vyber(1, true);
     h->Polozka("MOtevritOnLine")->trigger();
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_NE(h->Trasa->Nazev, zvolena);
-    EXPECT_EQ(h->SouborTrasy, "");
-    const TTrasa* pred = h->Trasa.get();
-    bl::ScopedMessageRecorder zpravy;
-    vyber(0);
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_NE(h->Stav().Trasa()->Nazev, zvolena);
+    EXPECT_EQ(h->Stav().SouborTrasy, "");
+    EXPECT_TRUE(zpravy.messages().empty()) << ::testing::PrintToString(zpravy.texts());
+    const TTrasa* pred = h->Stav().Trasa();
+    vyber(0, false);
     h->Polozka("BOtevritOnLine")->trigger();
-    EXPECT_EQ(h->Trasa.get(), pred);
+    EXPECT_EQ(h->Stav().Trasa(), pred);
     ASSERT_EQ(zpravy.messages().size(), 1u) << ::testing::PrintToString(zpravy.texts());
     EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
 }

@@ -42,39 +42,41 @@ struct SOtevrenouMapou : ::testing::Test {
 
 TEST_F(SOtevrenouMapou, QuickZoomClicksDrawOnceAtTheirCombinedScale)
 {
-    const double pred = h->Mapa->BoduNaStupenX;
+    const double pred = h->Stav().Mapa()->BoduNaStupenX;
+    QTimer* zoom = casovac(*h, "TZoomMapa");
     for (int i = 0; i < 5; ++i) {
         h->Polozka("BPriblizitMapu")->trigger();
-        QTest::qWait(20);
+        // Each step starts the pause again.
+        EXPECT_TRUE(zoom->isActive()) << i;
     }
     EXPECT_EQ(kresleni, 0);
-    EXPECT_TRUE(h->TZoomMapa.isActive());
-    QTest::qWait(300);
+    // The pause is over.
+    h->TZoomMapaTimer();
     EXPECT_EQ(kresleni, 1);
-    EXPECT_FALSE(h->TZoomMapa.isActive());
-    EXPECT_NEAR(h->Mapa->BoduNaStupenX / pred, std::pow(1.2, 5), 1e-9);
+    EXPECT_FALSE(zoom->isActive());
+    EXPECT_NEAR(h->Stav().Mapa()->BoduNaStupenX / pred, std::pow(1.2, 5), 1e-9);
 }
 
 TEST_F(SOtevrenouMapou, ScaleBoxShowsTheChosenScaleAndIgnoresTyping)
 {
-    QComboBox* box = h->ui.CMeritkoMapy;
+    QComboBox* box = prvek<QComboBox>(*h, "CMeritkoMapy");
     box->setCurrentIndex(5);
     emit box->activated(5);
     EXPECT_EQ(kresleni, 1);
     EXPECT_EQ(box->currentText(), "1:50.000");
-    const double meritko = h->Mapa->BoduNaStupenX;
+    const double meritko = h->Stav().Mapa()->BoduNaStupenX;
     QTest::keyClicks(box->lineEdit(), "123");
     QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(box->currentText(), "1:50.000");
-    EXPECT_EQ(h->Mapa->BoduNaStupenX, meritko);
+    EXPECT_EQ(h->Stav().Mapa()->BoduNaStupenX, meritko);
 }
 
 TEST_F(SOtevrenouMapou, PathDensityFromTheMapMenuRedrawsAtOnce)
 {
     h->Polozka("MHodneCest")->trigger();
     EXPECT_EQ(h.nastaveni->Detail, 5);
-    EXPECT_EQ(h->Mapa->HustotaCest, 5);
+    EXPECT_EQ(h->Stav().Mapa()->HustotaCest, 5);
     EXPECT_TRUE(h->Polozka("MHodneCest")->isChecked());
     EXPECT_FALSE(h->Polozka("MStredneCest")->isChecked());
     EXPECT_EQ(kresleni, 1);
@@ -85,10 +87,10 @@ TEST_F(SOtevrenouMapou, EverySizeChangeResizesThePicture)
     for (const QSize& s : {QSize(900, 700), QSize(640, 480), QSize(1000, 620)}) {
         h->resize(s);
         QCoreApplication::processEvents();
-        TPanelMapy* panel = h->ui.PBMapa;
+        TPanelMapy* panel = prvek<TPanelMapy>(*h, "PBMapa");
         EXPECT_EQ(panel->Obraz().size(), panel->size() * panel->Skala());
-        EXPECT_EQ(h->Mapa->VystupPravy, panel->Obraz().width());
-        EXPECT_EQ(h->Mapa->VystupDolni, panel->Obraz().height());
+        EXPECT_EQ(h->Stav().Mapa()->VystupPravy, panel->Obraz().width());
+        EXPECT_EQ(h->Stav().Mapa()->VystupDolni, panel->Obraz().height());
     }
 }
 
@@ -99,7 +101,7 @@ TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
     EXPECT_TRUE(h->Polozka("MPravitko")->isChecked());
     EXPECT_FALSE(h->Polozka("BPravitko")->isEnabled());
     EXPECT_EQ(h.pravitko->windowTitle(), "Pravitko");
-    TPanelMapy* panel = h->ui.PBMapa;
+    TPanelMapy* panel = prvek<TPanelMapy>(*h, "PBMapa");
     const QPoint body[] = {QPoint(100, 100), QPoint(200, 120), QPoint(220, 220)};
     for (const QPoint& b : body) {
         QTest::mouseMove(panel, b);
@@ -114,19 +116,19 @@ TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
     ASSERT_EQ(radky.size(), 4);  // three lines, each ended
     EXPECT_TRUE(radky[3].isEmpty());
     double delka = 0, sirka = 0;
-    h->Mapa->BodNaSouradnice(body[0].x(), body[0].y(), delka, sirka);
+    h->Stav().Mapa()->BodNaSouradnice(body[0].x(), body[0].y(), delka, sirka);
     EXPECT_EQ(radky[0].toStdString(), "\t" + FormatujSouradnici(sirka, true, 2) + "\t" +
                                            FormatujSouradnici(delka, false, 2));
     const double d1 = radky[1].section('\t', 0, 0).toDouble();
     const double d2 = radky[2].section('\t', 0, 0).toDouble();
     EXPECT_GT(d1, 0);
     EXPECT_GT(d2, d1);
-    EXPECT_EQ(h->Mapa->Pravitko->Pocet(), 3);
+    EXPECT_EQ(h->Stav().Mapa()->Pravitko->Pocet(), 3);
 
     h.pravitko->close();
     EXPECT_FALSE(h->Polozka("MPravitko")->isChecked());
     EXPECT_TRUE(h->Polozka("BPravitko")->isEnabled());
-    EXPECT_EQ(h->Mapa->Pravitko->Pocet(), 0);
+    EXPECT_EQ(h->Stav().Mapa()->Pravitko->Pocet(), 0);
 }
 
 TEST(PrikazyTrasy, ReversalGivesTheWindowsTheOneNewRoute)
@@ -134,20 +136,20 @@ TEST(PrikazyTrasy, ReversalGivesTheWindowsTheOneNewRoute)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     TTrasa* dana = nullptr;
-    h->Vstupy.NovaTrasa = [&](TTrasa* t) { dana = t; };
+    QObject::connect(&h->Stav(), &TStavProgramu::NovaTrasa, [&](TTrasa* t) { dana = t; });
     h->MPravitkoClick();
-    const TUzel* prvni = h->Trasa->PrvniUzel();
-    const TUzel* posledni = h->Trasa->PosledniUzel();
+    const TUzel* prvni = h->Stav().Trasa()->PrvniUzel();
+    const TUzel* posledni = h->Stav().Trasa()->PosledniUzel();
     h->Polozka("MOtocitTrasu")->trigger();
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_EQ(dana, h->Trasa.get());
-    EXPECT_EQ(h.pravitko->Trasa, h->Trasa.get());
-    EXPECT_EQ(h->Trasa->PrvniUzel(), posledni);
-    EXPECT_EQ(h->Trasa->PosledniUzel(), prvni);
-    EXPECT_EQ(MistoRadku(h->ui.LVPruchoziMista->topLevelItem(0)), posledni);
-    EXPECT_TRUE(h->TrasaZmenena);
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_EQ(dana, h->Stav().Trasa());
+    EXPECT_EQ(h.pravitko->Trasa, h->Stav().Trasa());
+    EXPECT_EQ(h->Stav().Trasa()->PrvniUzel(), posledni);
+    EXPECT_EQ(h->Stav().Trasa()->PosledniUzel(), prvni);
+    EXPECT_EQ(MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(0)), posledni);
+    EXPECT_TRUE(h->Stav().TrasaZmenena);
     EXPECT_TRUE(h->Polozka("MUlozitTrasu")->isEnabled());
 }
 
@@ -156,23 +158,23 @@ TEST(PrikazyTrasy, SavingChecksTheWriteAndKeepsTheRouteChangedOnFailure)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     h->Polozka("MOtocitTrasu")->trigger();
     // A folder that cannot exist: its parent is a file.
     writeFileBytes(testRoot() + "/soubor", "x");
-    h->SouborTrasy = testRoot().toStdString() + "/soubor/vylet.t";
+    h->Stav().SouborTrasy = testRoot().toStdString() + "/soubor/vylet.t";
     {
         bl::ScopedMessageRecorder zpravy;
         h->Polozka("MUlozitTrasu")->trigger();
         EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.SouborNeulozen});
-        EXPECT_TRUE(h->TrasaZmenena);
+        EXPECT_TRUE(h->Stav().TrasaZmenena);
         EXPECT_TRUE(h->Polozka("MUlozitTrasu")->isEnabled());
     }
-    h->SouborTrasy = soubor;
+    h->Stav().SouborTrasy = soubor;
     bl::ScopedMessageRecorder zpravy;
     h->Polozka("MUlozitTrasu")->trigger();
     EXPECT_TRUE(zpravy.texts().empty());
-    EXPECT_FALSE(h->TrasaZmenena);
+    EXPECT_FALSE(h->Stav().TrasaZmenena);
     EXPECT_FALSE(h->Polozka("MUlozitTrasu")->isEnabled());
 
     // The map's own save too.

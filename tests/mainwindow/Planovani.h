@@ -13,6 +13,7 @@
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "model/TUkazateleNaUzly.h"
 #include "regions/TOblast.h"
+#include "routing/TPlanTrasy.h"
 
 namespace bltest {
 
@@ -27,9 +28,12 @@ struct SMapou901 : ::testing::Test {
         QCoreApplication::processEvents();
     }
 
+    TStavProgramu& stav() { return *h.stav; }
+    TPlanTrasy& plan() { return h.stav->Plan(); }
+
     TUzel* misto(const std::string& nazev)
     {
-        for (TUzel* u : h->Oblast->Uzly)
+        for (TUzel* u : h->Stav().Oblast()->Uzly)
             if (u->Nazev == nazev)
                 return u;
         ADD_FAILURE() << "no place " << nazev;
@@ -43,22 +47,16 @@ struct SMapou901 : ::testing::Test {
             v.push_back(MistoRadku(s->topLevelItem(i))->Nazev);
         return v;
     }
-    std::vector<std::string> pruchozi() { return nazvy(h->ui.LVPruchoziMista); }
+    // The via-point list as it shows the plan.
+    std::vector<std::string> pruchozi() { return nazvy(prvek<QTreeWidget>(*h, "LVPruchoziMista")); }
 
-    // Rows put straight into the list, without planning.
-    void naplnPruchozi(const std::vector<TUzel*>& mista)
-    {
-        h->ui.LVPruchoziMista->clear();
-        for (TUzel* u : mista) {
-            auto* r = new QTreeWidgetItem(h->ui.LVPruchoziMista);
-            r->setText(0, QString::fromStdString(u->Nazev));
-            NastavMistoRadku(r, u);
-        }
-    }
+    // Via-points put straight into the plan, without planning.
+    void naplnPruchozi(const std::vector<TUzel*>& mista) { plan().NastavPruchozi(mista, true); }
 
+    // A row selected as the user selects it.
     void vyber(int radek)
     {
-        QTreeWidget* s = h->ui.LVPruchoziMista;
+        QTreeWidget* s = prvek<QTreeWidget>(*h, "LVPruchoziMista");
         s->clearSelection();
         s->topLevelItem(radek)->setSelected(true);
     }

@@ -19,6 +19,7 @@
 #include "routing/TProfil.h"
 #include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
+#include "support/OblastUprav.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -37,8 +38,8 @@ const char* const C = "Horní Obůrka";
 
 TEST_F(SMapou901, TypingCompletesThePlaceBackspaceKeepsWhatWasTypedAndDoTrasyPlansTheRoute)
 {
-    QLineEdit* e = h->ui.EMisto;
-    QTreeWidget* l = h->ui.LVMista;
+    QLineEdit* e = prvek<QLineEdit>(*h, "EMisto");
+    QTreeWidget* l = prvek<QTreeWidget>(*h, "LVMista");
     e->setFocus();
     QTest::keyClicks(e, "Hor");
     ASSERT_GT(l->topLevelItemCount(), 1);
@@ -53,7 +54,7 @@ TEST_F(SMapou901, TypingCompletesThePlaceBackspaceKeepsWhatWasTypedAndDoTrasyPla
     EXPECT_EQ(e->selectionStart(), 3);
     EXPECT_EQ(e->selectedText(), cele.mid(3));
     // Until the user picks a row the buttons stay off.
-    EXPECT_FALSE(h->ui.BPridejMisto->isEnabled());
+    EXPECT_FALSE(prvek<QPushButton>(*h, "BPridejMisto")->isEnabled());
 
     QTest::keyClick(e, Qt::Key_Backspace);
     EXPECT_EQ(e->text().left(e->selectionStart()), "Ho");
@@ -71,22 +72,22 @@ TEST_F(SMapou901, TypingCompletesThePlaceBackspaceKeepsWhatWasTypedAndDoTrasyPla
         ASSERT_TRUE(r) << nazev;
         l->clearSelection();
         r->setSelected(true);
-        ASSERT_TRUE(h->ui.BPridejMisto->isEnabled());
-        QTest::mouseClick(h->ui.BPridejMisto, Qt::LeftButton);
+        ASSERT_TRUE(prvek<QPushButton>(*h, "BPridejMisto")->isEnabled());
+        QTest::mouseClick(prvek<QPushButton>(*h, "BPridejMisto"), Qt::LeftButton);
     }
     EXPECT_EQ(pruchozi(), (std::vector<std::string>{A, B}));
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_TRUE(h->Trasa->Kompletni);
-    EXPECT_EQ(h->Trasa->PrvniUzel(), misto(A));
-    EXPECT_EQ(h->Trasa->PosledniUzel(), misto(B));
-    EXPECT_GT(h->Trasa->Delka, 0);
-    EXPECT_TRUE(h->Profil);
-    EXPECT_TRUE(h->ui.PTrasa->isVisible());
-    EXPECT_GE(h->ui.LVItinerar->topLevelItemCount(), h->Trasa->PocetUzlu() > 2 ? 2 : 1);
-    EXPECT_GT(h->ui.LVStatistika->topLevelItemCount(), 3);
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_TRUE(h->Stav().Trasa()->Kompletni);
+    EXPECT_EQ(h->Stav().Trasa()->PrvniUzel(), misto(A));
+    EXPECT_EQ(h->Stav().Trasa()->PosledniUzel(), misto(B));
+    EXPECT_GT(h->Stav().Trasa()->Delka, 0);
+    EXPECT_TRUE(h->ProfilTrasy());
+    EXPECT_TRUE(prvek<QWidget>(*h, "PTrasa")->isVisible());
+    EXPECT_GE(prvek<QTreeWidget>(*h, "LVItinerar")->topLevelItemCount(), h->Stav().Trasa()->PocetUzlu() > 2 ? 2 : 1);
+    EXPECT_GT(prvek<QTreeWidget>(*h, "LVStatistika")->topLevelItemCount(), 3);
     EXPECT_TRUE(h->Polozka("MOtocitTrasu")->isEnabled());
-    EXPECT_TRUE(h->TrasaZmenena);
-    EXPECT_EQ(h->ui.Progress->value(), 0);
+    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_EQ(prvek<QProgressBar>(*h, "Progress")->value(), 0);
 }
 
 TEST_F(SMapou901, ALegThatCannotBeFoundLeavesAGapAndTellsSo)
@@ -101,37 +102,20 @@ TEST_F(SMapou901, ALegThatCannotBeFoundLeavesAGapAndTellsSo)
     h->PridejZakazanaMista(sousede);
     naplnPruchozi({misto(A), misto(C), b});
     bl::ScopedMessageRecorder zpravy;
-    QTest::mouseClick(h->ui.BNajdiTrasu, Qt::LeftButton);
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_FALSE(h->Trasa->Kompletni);
-    EXPECT_GT(h->Trasa->Delka, 0);
-    EXPECT_EQ(h->Trasa->PosledniUzel(), b);
-    EXPECT_EQ(*std::prev(h->Trasa->Hrany->end()), nullptr);
+    QTest::mouseClick(prvek<QPushButton>(*h, "BNajdiTrasu"), Qt::LeftButton);
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_FALSE(h->Stav().Trasa()->Kompletni);
+    EXPECT_GT(h->Stav().Trasa()->Delka, 0);
+    EXPECT_EQ(h->Stav().Trasa()->PosledniUzel(), b);
+    EXPECT_EQ(*std::prev(h->Stav().Trasa()->Hrany->end()), nullptr);
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.SpojeniNenalezeno});
 }
 
 TEST_F(SMapou901, ParallelPathsAskOnceAndPlanningAgainKeepsTheChoice)
 {
     // A second path beside an existing one between two places.
-    THrana* prvni = nullptr;
-    for (THrana* e : h->Oblast->Hrany)
-        if (e->Uzel1 && e->Uzel2 && e->TypCesty >= 3 && e->Delka > 0.3) {
-            prvni = e;
-            break;
-        }
+    const auto [prvni, druha] = pridejSoubeznouCestu(*h->Stav().Oblast());
     ASSERT_TRUE(prvni);
-    auto* druha = new THrana();
-    druha->ID = h->Oblast->Hrany.MaxId() + 1;
-    druha->TypCesty = prvni->TypCesty;
-    druha->Delka = prvni->Delka * 1.2;
-    druha->NastavUzel(1, prvni->Uzel1);
-    druha->NastavUzel(2, prvni->Uzel2);
-    druha->IdUzlu1 = prvni->Uzel1->ID;
-    druha->IdUzlu2 = prvni->Uzel2->ID;
-    h->Oblast->Hrany.Pridej(druha);
-    prvni->Uzel1->PridejHranu(druha);
-    prvni->Uzel2->PridejHranu(druha);
-    h->Oblast->ZmenaGrafu();
 
     FViceCest = new TFViceCest(h.okno.get());
     int dotazu = 0;
@@ -150,15 +134,15 @@ TEST_F(SMapou901, ParallelPathsAskOnceAndPlanningAgainKeepsTheChoice)
     naplnPruchozi({prvni->Uzel1, prvni->Uzel2});
     odpovez();
     h->NajdiTrasu(true, true);
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(dotazu, 1);
-    EXPECT_EQ(*h->Trasa->Hrany->begin(), druha);
+    EXPECT_EQ(*h->Stav().Trasa()->Hrany->begin(), druha);
 
     // Again, without emptying the cache: the choice holds, nobody is asked.
     h->NajdiTrasu(true, true);
     QTest::qWait(50);
     EXPECT_EQ(dotazu, 1);
-    EXPECT_EQ(*h->Trasa->Hrany->begin(), druha);
+    EXPECT_EQ(*h->Stav().Trasa()->Hrany->begin(), druha);
     delete FViceCest;
 }
 
@@ -201,33 +185,33 @@ TEST_F(SMapou901, ViaPointListOperations)
         {"a swap does not plan", {A, B, C}, true,
          [](SMapou901& t) {
              t.vyber(2);
-             QTest::mouseClick(t.h->ui.BPruchoziPred, Qt::LeftButton);
-             EXPECT_EQ(t.h->Trasa->PosledniUzel(), t.misto(C));
+             QTest::mouseClick(prvek<QToolButton>(*t.h, "BPruchoziPred"), Qt::LeftButton);
+             EXPECT_EQ(t.h->Stav().Trasa()->PosledniUzel(), t.misto(C));
          },
          {A, C, B}, {}},
         {"a drag and drop plans", {A, B, C}, true,
          [](SMapou901& t) {
              t.vyber(2);
-             t.h->LVPruchoziMistaDragDrop(t.h->ui.LVPruchoziMista, t.h->ui.LVPruchoziMista->topLevelItem(0));
-             EXPECT_EQ(t.h->Trasa->PrvniUzel(), t.misto(C));
-             EXPECT_EQ(t.h->Trasa->PosledniUzel(), t.misto(B));
+             t.h->LVPruchoziMistaDragDrop(prvek<QTreeWidget>(*t.h, "LVPruchoziMista"), prvek<QTreeWidget>(*t.h, "LVPruchoziMista")->topLevelItem(0));
+             EXPECT_EQ(t.h->Stav().Trasa()->PrvniUzel(), t.misto(C));
+             EXPECT_EQ(t.h->Stav().Trasa()->PosledniUzel(), t.misto(B));
          },
          {C, A, B}, {}},
         {"a via-point dropped on the avoided places moves there", {A, B, C}, true,
          [](SMapou901& t) {
              t.vyber(1);
-             t.h->LVZakazanaMistaDragDrop(t.h->ui.LVPruchoziMista);
-             EXPECT_TRUE(t.h->ui.PZakazanaMista->isVisible());
-             EXPECT_FALSE(prochazi(*t.h->Trasa, t.misto(B)));
+             t.h->LVZakazanaMistaDragDrop(prvek<QTreeWidget>(*t.h, "LVPruchoziMista"));
+             EXPECT_TRUE(prvek<QWidget>(*t.h, "PZakazanaMista")->isVisible());
+             EXPECT_FALSE(prochazi(*t.h->Stav().Trasa(), t.misto(B)));
          },
          {A, C}, {B}},
         {"removing the last avoided place hides the panel", {A, C}, false,
          [](SMapou901& t) {
              t.h->PridejZakazanaMista({t.misto(B)});
-             EXPECT_TRUE(t.h->ui.PZakazanaMista->isVisible());
-             t.h->ui.LVZakazanaMista->topLevelItem(0)->setSelected(true);
+             EXPECT_TRUE(prvek<QWidget>(*t.h, "PZakazanaMista")->isVisible());
+             prvek<QTreeWidget>(*t.h, "LVZakazanaMista")->topLevelItem(0)->setSelected(true);
              t.h->SmazZakazanaMista();
-             EXPECT_FALSE(t.h->ui.PZakazanaMista->isVisible());
+             EXPECT_FALSE(prvek<QWidget>(*t.h, "PZakazanaMista")->isVisible());
          },
          {A, C}, {}},
     };
@@ -244,11 +228,11 @@ TEST_F(SMapou901, ViaPointListOperations)
         naplnPruchozi(mista(p.pred));
         if (p.naplanovat) {
             h->NajdiTrasu(false, false);
-            ASSERT_TRUE(h->Trasa);
+            ASSERT_TRUE(h->Stav().Trasa());
         }
         p.akce(*this);
         EXPECT_EQ(pruchozi(), jmena(p.po));
-        EXPECT_EQ(nazvy(h->ui.LVZakazanaMista), jmena(p.zakazana));
+        EXPECT_EQ(nazvy(prvek<QTreeWidget>(*h, "LVZakazanaMista")), jmena(p.zakazana));
     }
 }
 
@@ -265,18 +249,18 @@ TEST_F(SMapou901, AvoidedPlacesAreNeverInnerPlacesOfAFoundRoute)
 {
     naplnPruchozi({misto(A), misto(B)});
     h->NajdiTrasu(false, false);
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     std::vector<TUzel*> zakazana;
     for (int kolo = 0; kolo < 3; ++kolo) {
-        const std::vector<TUzel*> mista(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
+        const std::vector<TUzel*> mista(h->Stav().Trasa()->Uzly->begin(), h->Stav().Trasa()->Uzly->end());
         ASSERT_GT(mista.size(), 2u);
         // A place in the middle of the route, avoided from the itinerary's menu.
         zakazana.push_back(mista[mista.size() / 2]);
         h->PridejZakazanaMista({zakazana.back()});
-        ASSERT_TRUE(h->Trasa);
+        ASSERT_TRUE(h->Stav().Trasa());
         for (TUzel* z : zakazana) {
-            EXPECT_FALSE(prochazi(*h->Trasa, z)) << kolo << " " << z->NazevNeboId();
-            for (TTrasa* t : *h->Oblast->NalezeneTrasy)
+            EXPECT_FALSE(prochazi(*h->Stav().Trasa(), z)) << kolo << " " << z->NazevNeboId();
+            for (TTrasa* t : *h->Stav().Oblast()->NalezeneTrasy)
                 EXPECT_FALSE(prochazi(*t, z)) << kolo;
         }
     }
@@ -288,16 +272,16 @@ TEST_F(SMapou901, EveryChangeOfTheAvoidedPlacesEmptiesTheRouteCache)
     const auto naplanuj = [this] {
         naplnPruchozi({misto(A), misto(B)});
         h->NajdiTrasu(false, false);
-        ASSERT_GT(h->Oblast->NalezeneTrasy->Pocet(), 0);
+        ASSERT_GT(h->Stav().Oblast()->NalezeneTrasy->Pocet(), 0);
     };
     // A place far from the cached leg, then that place taken back as a via-point.
     naplanuj();
     h->PridejZakazanaMista({misto(C)});
-    EXPECT_EQ(h->Oblast->NalezeneTrasy->Pocet(), 0);
+    EXPECT_EQ(h->Stav().Oblast()->NalezeneTrasy->Pocet(), 0);
     naplanuj();
     EXPECT_TRUE(h->VlozPruchoziMisto(2, misto(C)));
-    EXPECT_EQ(nazvy(h->ui.LVZakazanaMista), std::vector<std::string>{});
-    EXPECT_EQ(h->Oblast->NalezeneTrasy->Pocet(), 0);
+    EXPECT_EQ(nazvy(prvek<QTreeWidget>(*h, "LVZakazanaMista")), std::vector<std::string>{});
+    EXPECT_EQ(h->Stav().Oblast()->NalezeneTrasy->Pocet(), 0);
 }
 
 TEST_F(SMapou901, OneViaPointPlansNothingAndATinyProfilePanelStillGetsAPlot)
@@ -305,18 +289,18 @@ TEST_F(SMapou901, OneViaPointPlansNothingAndATinyProfilePanelStillGetsAPlot)
     naplnPruchozi({misto(A)});
     bl::ScopedMessageRecorder zpravy;
     h->NajdiTrasu(true, true);
-    EXPECT_FALSE(h->Trasa);
+    EXPECT_FALSE(h->Stav().Trasa());
     EXPECT_TRUE(zpravy.texts().empty());
 
     naplnPruchozi({misto(A), misto(B)});
     h->NajdiTrasu(false, false);
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     h.nastaveni->AutoX = true;
     h.nastaveni->AutoY = true;
-    h->ui.SDolni->setSizes({2000, 1});
-    h->ui.PProfil->resize(3, 3);
+    prvek<QSplitter>(*h, "SDolni")->setSizes({2000, 1});
+    prvek<QWidget>(*h, "PProfil")->resize(3, 3);
     h->ZobrazTrasu(false, false, false, 100);
-    ASSERT_TRUE(h->Profil);
-    EXPECT_GE(h->Profil->Sirka(), 1);
-    EXPECT_GE(h->Profil->Vyska(), 1);
+    ASSERT_TRUE(h->ProfilTrasy());
+    EXPECT_GE(h->ProfilTrasy()->Sirka(), 1);
+    EXPECT_GE(h->ProfilTrasy()->Vyska(), 1);
 }

@@ -2,6 +2,7 @@
 // over the route's own row, the one save target after a route file, and
 // the save prompt that reports a failed save.
 #include <QFile>
+#include <QTreeWidget>
 
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
@@ -22,7 +23,7 @@ struct SRoutou : SMapou901 {
         SMapou901::SetUp();
         naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
         h->NajdiTrasu(false, false);
-        ASSERT_TRUE(h->Trasa);
+        ASSERT_TRUE(h->Stav().Trasa());
     }
     // The ids of the routes in the map's ".trs" as a new reader sees them.
     std::vector<int> idTras()
@@ -43,7 +44,7 @@ struct SRoutou : SMapou901 {
     {
         return h->UlozMeziTrasyMapy([&](TTrasa& kopie, TTrasa*& nahradit) {
             int id = 0;
-            for (TTrasa* t : *h->Oblast->UlozeneTrasy)
+            for (TTrasa* t : *h->Stav().Oblast()->UlozeneTrasy)
                 id = std::max(id, t->ID + 1);
             kopie.ID = id;
             kopie.Nazev = nazev;
@@ -59,44 +60,44 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
 {
     const std::vector<int> pred = idTras();
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
-    EXPECT_TRUE(h->TrasaZOblasti);
-    EXPECT_FALSE(h->TrasaZmenena);
-    const int id = h->Trasa->ID;
+    EXPECT_TRUE(h->Stav().TrasaZOblasti);
+    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    const int id = h->Stav().Trasa()->ID;
     ASSERT_EQ(idTras().size(), pred.size() + 1);
 
     // Opened from the list, planned again (it keeps its id) and saved.
-    const TTrasa* ulozena = h->Oblast->UlozeneTrasy->Najdi(id);
+    const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Najdi(id);
     ASSERT_TRUE(ulozena);
     h->OtevriTrasuMapy(*ulozena);
-    EXPECT_EQ(h->Trasa->Nazev, "Okolo Krhova");
+    EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo Krhova");
     h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
-    ASSERT_TRUE(h->TrasaZmenena);
-    EXPECT_EQ(h->Trasa->ID, id);
+    ASSERT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_EQ(h->Stav().Trasa()->ID, id);
     h->MUlozitTrasuClick();
-    EXPECT_FALSE(h->TrasaZmenena);
+    EXPECT_FALSE(h->Stav().TrasaZmenena);
     const std::vector<int> po = idTras();
     EXPECT_EQ(po.size(), pred.size() + 1);
     EXPECT_EQ(std::count(po.begin(), po.end(), id), 1);
-    EXPECT_NE(std::find(h->Oblast->UlozeneTrasy->Najdi(id)->Uzly->begin(), h->Oblast->UlozeneTrasy->Najdi(id)->Uzly->end(),
+    EXPECT_NE(std::find(h->Stav().Oblast()->UlozeneTrasy->Najdi(id)->Uzly->begin(), h->Stav().Oblast()->UlozeneTrasy->Najdi(id)->Uzly->end(),
                         misto("Horní Obůrka")),
-              h->Oblast->UlozeneTrasy->Najdi(id)->Uzly->end());
+              h->Stav().Oblast()->UlozeneTrasy->Najdi(id)->Uzly->end());
 }
 
 TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
 {
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
-    EXPECT_EQ(h->SouborTrasy, soubor);
+    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
     const std::string obsah = readFileBytes(QString::fromStdString(soubor));
-    h->Oblast->NactiTrasy({}, nullptr, h.slozka);
-    const TTrasa* ulozena = h->Oblast->UlozeneTrasy->Prvni();
+    h->Stav().Oblast()->NactiTrasy({}, nullptr, h.slozka);
+    const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Prvni();
     ASSERT_TRUE(ulozena);
     h->OtevriTrasuMapy(*ulozena);
-    EXPECT_TRUE(h->SouborTrasy.empty());
+    EXPECT_TRUE(h->Stav().SouborTrasy.empty());
     h->NajdiTrasu(false, false);
-    ASSERT_TRUE(h->TrasaZmenena);
+    ASSERT_TRUE(h->Stav().TrasaZmenena);
     h->MUlozitTrasuClick();
-    EXPECT_FALSE(h->TrasaZmenena);
+    EXPECT_FALSE(h->Stav().TrasaZmenena);
     EXPECT_EQ(readFileBytes(QString::fromStdString(soubor)), obsah);
 }
 
@@ -104,17 +105,41 @@ TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
 {
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
     h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
-    ASSERT_TRUE(h->TrasaZmenena);
+    ASSERT_TRUE(h->Stav().TrasaZmenena);
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerYes);
     {
         ScopedRenameFailure selhani(".trs");
         EXPECT_FALSE(h->NabidniUlozeniTrasy());
     }
-    EXPECT_TRUE(h->TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena);
     ASSERT_EQ(zpravy.texts().size(), 2u);
     EXPECT_EQ(zpravy.texts()[1], Zpravy().Form1.SouborNeulozen);
     // No is an answer that lets the command go on.
     zpravy.queueAnswer(bl::AnswerNo);
     EXPECT_TRUE(h->NabidniUlozeniTrasy());
+}
+
+TEST_F(SRoutou, TheItinerarySwitchesAreOfferedAndRebuildTheItinerary)
+{
+    auto* itinerar = prvek<QTreeWidget>(*h, "LVItinerar");
+    for (const auto& [jmeno, priznak] : {std::pair{"MNepojmenovane", &TFNast::Nepojmenovane}, {"MAutoNazev", &TFNast::AutoNazev}}) {
+        QAction* a = h->Polozka(jmeno);
+        ASSERT_TRUE(a->isEnabled()) << jmeno;
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            const bool pred = (*h.nastaveni).*priznak;
+            a->trigger();
+            EXPECT_EQ((*h.nastaveni).*priznak, !pred) << jmeno;
+            EXPECT_EQ(a->isChecked(), !pred) << jmeno;
+            EXPECT_GT(itinerar->topLevelItemCount(), 1) << jmeno;
+        }
+    }
+    // Unnamed crossings in the itinerary give it at least the rows it had.
+    h.nastaveni->Nepojmenovane = false;
+    h->Polozka("MNepojmenovane")->setChecked(true);
+    h->Polozka("MNepojmenovane")->trigger();
+    const int bez = itinerar->topLevelItemCount();
+    h->Polozka("MNepojmenovane")->trigger();
+    ASSERT_TRUE(h.nastaveni->Nepojmenovane);
+    EXPECT_GE(itinerar->topLevelItemCount(), bez);
 }

@@ -24,16 +24,16 @@ struct SProfilem : SMapou901 {
         SMapou901::SetUp();
         naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
         h->NajdiTrasu(false, true);
-        ASSERT_TRUE(h->Trasa);
-        ASSERT_TRUE(h->Profil);
+        ASSERT_TRUE(h->Stav().Trasa());
+        ASSERT_TRUE(h->ProfilTrasy());
     }
     // The picture's x of the column that holds the place.
     int sloupec(const TUzel* u)
     {
-        const auto& s = h->Profil->Sloupce();
+        const auto& s = h->ProfilTrasy()->Sloupce();
         for (size_t i = 0; i < s.size(); ++i)
             if (s[i].Uzel == u)
-                return int(i) + h->Profil->LevyOkraj();
+                return int(i) + h->ProfilTrasy()->LevyOkraj();
         return -1;
     }
     QPoint stred(const QWidget* w) { return w->geometry().center(); }
@@ -45,9 +45,9 @@ TEST_F(SProfilem, TheScaleBoxAndTheZoomStepsSetTheDistanceScale)
 {
     TFNast& n = *h.nastaveni;
     n.AutoY = false;
-    h->ui.CMeritkoProfilu->setCurrentIndex(6);
-    emit h->ui.CMeritkoProfilu->activated(6);
-    EXPECT_EQ(h->ui.CMeritkoProfilu->itemText(6), "1:1.000.000");
+    prvek<QComboBox>(*h, "CMeritkoProfilu")->setCurrentIndex(6);
+    emit prvek<QComboBox>(*h, "CMeritkoProfilu")->activated(6);
+    EXPECT_EQ(prvek<QComboBox>(*h, "CMeritkoProfilu")->itemText(6), "1:1.000.000");
     EXPECT_DOUBLE_EQ(n.PomerX, 0.28);
     EXPECT_FALSE(n.AutoX);
     EXPECT_FALSE(n.AutoY);  // untouched
@@ -69,7 +69,7 @@ TEST_F(SProfilem, TheScaleBoxAndTheZoomStepsSetTheDistanceScale)
         n.AutoX = p.autoX;
         n.PomerX = p.pomer;
         h->ZobrazProfil();
-        const double zobrazena = h->Profil->KmNaPixel();
+        const double zobrazena = h->ProfilTrasy()->KmNaPixel();
         h->Polozka(p.tlacitko)->trigger();
         EXPECT_NEAR(n.PomerX, p.ocekavany < 0 ? zobrazena / 1.3 : p.ocekavany, 1e-12) << p.tlacitko << p.pomer;
         EXPECT_FALSE(n.AutoX);
@@ -80,30 +80,33 @@ TEST_F(SProfilem, AClickShowsThePlaceOnTheMapAndTheDotsFollowTheSelectedViaPoint
 {
     // The dots mark the selected via-point on both.
     vyber(1);
-    QTest::qWait(350);
+    ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
+    h->TPuntikTimer();
     TUzel* b = misto("Horní Senetářov");
-    ASSERT_TRUE(h->ui.PuntikProfil->isVisible());
-    const QPoint naProfilu = h->Profil->BodNaPixel(h->Trasa->Delka, b->Vyska) + h->ui.IProfil->pos();
-    EXPECT_NEAR(stred(h->ui.PuntikProfil).x(), naProfilu.x(), 1);
-    EXPECT_NEAR(stred(h->ui.PuntikProfil).y(), naProfilu.y() - 1, 1);
+    ASSERT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
+    const QPoint naProfilu = h->ProfilTrasy()->BodNaPixel(h->Stav().Trasa()->Delka, b->Vyska) + prvek<TObrazek>(*h, "IProfil")->pos();
+    EXPECT_NEAR(stred(prvek<TKolecko>(*h, "PuntikProfil")).x(), naProfilu.x(), 1);
+    EXPECT_NEAR(stred(prvek<TKolecko>(*h, "PuntikProfil")).y(), naProfilu.y() - 1, 1);
 
     // The map looks elsewhere; a click on an inner place of the profile
     // brings it back, and the map's dot moves with the map.
-    const std::vector<TUzel*> mista(h->Trasa->Uzly->begin(), h->Trasa->Uzly->end());
+    const std::vector<TUzel*> mista(h->Stav().Trasa()->Uzly->begin(), h->Stav().Trasa()->Uzly->end());
     TUzel* p = mista[mista.size() / 2];
-    h->Mapa->ZobrazUzel(misto("Horní Zálesí, vysílač"));
+    h->Stav().Mapa()->ZobrazUzel(misto("Horní Zálesí, vysílač"));
     h->Prekresli();
-    ASSERT_FALSE(h->Mapa->JeUzelZobrazen(p));
+    ASSERT_FALSE(h->Stav().Mapa()->JeUzelZobrazen(p));
     const int x = sloupec(p);
     ASSERT_GE(x, 0);
-    QTest::mouseClick(h->ui.IProfil, Qt::LeftButton, {}, QPoint(x, h->ui.IProfil->height() / 2));
-    QTest::qWait(400);
-    EXPECT_TRUE(h->Mapa->JeUzelZobrazen(p));
+    QTest::mouseClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, QPoint(x, prvek<TObrazek>(*h, "IProfil")->height() / 2));
+    // The click waits for a possible double click: its timer, fired.
+    ASSERT_TRUE(casovac(*h, "TProfilClick")->isActive());
+    h->TProfilClickTimer();
+    EXPECT_TRUE(h->Stav().Mapa()->JeUzelZobrazen(p));
     int mx = 0, my = 0;
-    h->Mapa->SouradniceNaBod(b->X, b->Y, mx, my);
-    ASSERT_TRUE(h->PuntikMapa->isVisible());
-    EXPECT_NEAR(stred(h->PuntikMapa).x(), mx, 1);
-    EXPECT_NEAR(stred(h->PuntikMapa).y(), my, 1);
+    h->Stav().Mapa()->SouradniceNaBod(b->X, b->Y, mx, my);
+    ASSERT_TRUE(prvek<TKolecko>(*h, "PuntikMapa")->isVisible());
+    EXPECT_NEAR(stred(prvek<TKolecko>(*h, "PuntikMapa")).x(), mx, 1);
+    EXPECT_NEAR(stred(prvek<TKolecko>(*h, "PuntikMapa")).y(), my, 1);
 }
 
 TEST_F(SProfilem, ADoubleClickRestoresTheAutomaticScaleAndMovesNoMap)
@@ -112,13 +115,14 @@ TEST_F(SProfilem, ADoubleClickRestoresTheAutomaticScaleAndMovesNoMap)
     h.nastaveni->AutoY = false;
     h.nastaveni->PomerX = 0.01;
     h->ZobrazProfil();
-    const double x = h->Mapa->LevaDelka;
-    const QPoint kde(20, h->ui.IProfil->height() / 2);
-    QTest::mouseClick(h->ui.IProfil, Qt::LeftButton, {}, kde);
-    QTest::mouseDClick(h->ui.IProfil, Qt::LeftButton, {}, kde);
-    QTest::mouseRelease(h->ui.IProfil, Qt::LeftButton, {}, kde);
-    QTest::qWait(400);
+    const double x = h->Stav().Mapa()->LevaDelka;
+    const QPoint kde(20, prvek<TObrazek>(*h, "IProfil")->height() / 2);
+    QTest::mouseClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
+    QTest::mouseDClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
+    QTest::mouseRelease(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
+    ASSERT_TRUE(casovac(*h, "TProfilClick")->isActive());
+    h->TProfilClickTimer();
     EXPECT_TRUE(h.nastaveni->AutoX);
     EXPECT_TRUE(h.nastaveni->AutoY);
-    EXPECT_EQ(h->Mapa->LevaDelka, x);
+    EXPECT_EQ(h->Stav().Mapa()->LevaDelka, x);
 }

@@ -53,7 +53,7 @@ TEST(StartProgramu, DispatchesByTheInstalledMapsAndTheParameter)
 TEST(StartProgramu, WithoutTheDownloadDialogSaysWhereMapsBelong)
 {
     HlavniOkno h(QStringList{});
-    h->Vstupy.Aktualizace = nullptr;
+    h->Stav().Vstupy.Aktualizace = nullptr;
     bl::ScopedMessageRecorder zpravy;
     h.Zobraz();
     h.DokonciUvod();
@@ -66,14 +66,14 @@ TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)
     HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeString("Form1", "OtevrenaOblast", "902"); });
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa);
-    EXPECT_EQ(h->Oblast->Soubor, "901");  // the route's map, not the one open last
-    EXPECT_EQ(h->SouborTrasy, soubor);
-    const TTrasa* prvni = h->Trasa.get();
+    ASSERT_TRUE(h->Stav().Trasa());
+    EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");  // the route's map, not the one open last
+    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
+    const TTrasa* prvni = h->Stav().Trasa();
     h.DokonciUvod();
-    EXPECT_EQ(h->Trasa.get(), prvni) << "opened a second time";
+    EXPECT_EQ(h->Stav().Trasa(), prvni) << "opened a second time";
     EXPECT_TRUE(h.vstupy.empty()) << "a map is open: no open-map dialog";
-    EXPECT_EQ(h->ui.LVPruchoziMista->topLevelItemCount(), h->Trasa->PocetUzlu());
+    EXPECT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), h->Stav().Trasa()->PocetUzlu());
 }
 
 TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)
@@ -94,8 +94,8 @@ TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)
         for (int i = 0; i < polozky.size(); ++i)
             EXPECT_EQ(polozky[i]->property("Tag").toInt(), i);
         if (autor) {
-            EXPECT_EQ(polozky[0]->text().toStdString(), h->Nazvy.NazevLinioveEntity[0]);
-            EXPECT_EQ(polozky[37]->text().toStdString(), h->Nazvy.NazevTypuEntity[2]);
+            EXPECT_EQ(polozky[0]->text().toStdString(), h->Stav().Nazvy.NazevLinioveEntity[0]);
+            EXPECT_EQ(polozky[37]->text().toStdString(), h->Stav().Nazvy.NazevTypuEntity[2]);
         }
     }
 }
@@ -107,9 +107,9 @@ TEST(StartProgramu, SplashFadesAndIsGoneBeforeTheDispatch)
     QPointer<TFAbout> uvod(FAbout);
     h.Zobraz();
     ASSERT_TRUE(uvod && uvod->isVisible());
-    EXPECT_EQ(h->TUvod.interval(), 1000);
+    EXPECT_EQ(casovac(*h, "TUvod")->interval(), 1000);
     int kroku = 0;
-    while (h->TUvod.isActive() && kroku < 100) {
+    while (casovac(*h, "TUvod")->isActive() && kroku < 100) {
         h->TUvodTimer();
         ++kroku;
         if (uvod) {
@@ -136,6 +136,6 @@ TEST(StartProgramu, AboutCommandAfterTheSplashMakesTheWindowOnce)
         if (i == 0)
             prvni = FAbout;
         EXPECT_EQ(FAbout, prvni);
-        EXPECT_EQ(FAbout->Katalog, h->Stat.get());
+        EXPECT_EQ(FAbout->Katalog, &h->Stav().Stat());
     }
 }

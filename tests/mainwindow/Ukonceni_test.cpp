@@ -23,10 +23,10 @@ TEST(UkonceniProgramu, CancelKeepsTheProgramRunningUnchanged)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa);
-    h->TrasaZmenena = true;
-    const TTrasa* trasa = h->Trasa.get();
-    const int radku = h->ui.LVPruchoziMista->topLevelItemCount();
+    ASSERT_TRUE(h->Stav().Trasa());
+    h->Stav().TrasaZmenena = true;
+    const TTrasa* trasa = h->Stav().Trasa();
+    const int radku = prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount();
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerCancel);
@@ -34,17 +34,17 @@ TEST(UkonceniProgramu, CancelKeepsTheProgramRunningUnchanged)
         EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
     }
     EXPECT_TRUE(h->isVisible());
-    EXPECT_EQ(h->Trasa.get(), trasa);
+    EXPECT_EQ(h->Stav().Trasa(), trasa);
     EXPECT_TRUE(h->JeOtevrenaMapa());
-    EXPECT_EQ(h->ui.LVPruchoziMista->topLevelItemCount(), radku);
+    EXPECT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), radku);
     EXPECT_FALSE(bl::settingsStore().hasSection("Form1")) << "nothing is written before the close is granted";
 
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
     EXPECT_TRUE(h->close());
     EXPECT_FALSE(h->JeOtevrenaMapa());
-    EXPECT_FALSE(h->Oblast);
-    EXPECT_FALSE(h->Trasa);
+    EXPECT_FALSE(h->Stav().Oblast());
+    EXPECT_FALSE(h->Stav().Trasa());
     EXPECT_EQ(bl::IniStore().readString("Form1", "OtevrenaOblast"), "901");
 }
 
@@ -55,11 +55,11 @@ TEST(UkonceniProgramu, ClosingWithARouteOnAJoinedMapReleasesEverything)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     int uvolneni = 0;
-    h->Vstupy.UvolniMapu = [&] { ++uvolneni; };
+    QObject::connect(&h->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
     h.Zobraz(QString::fromStdString(soubor));
     h->MPripojOblastClick(902);
-    ASSERT_EQ(h->Oblast->Soubor, "901;902");
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
+    ASSERT_TRUE(h->Stav().Trasa());
     h->MPravitkoClick();
     ASSERT_TRUE(h.pravitko->isVisible());
     const QString docasna = bl::Folders::tempFolder();
@@ -74,8 +74,8 @@ TEST(UkonceniProgramu, ClosingWithARouteOnAJoinedMapReleasesEverything)
     EXPECT_FALSE(h.pravitko->isVisible());
     EXPECT_EQ(h.pravitko->Mapa, nullptr);
     EXPECT_FALSE(QDir(docasna).exists());
-    EXPECT_FALSE(h->Mapa);
-    EXPECT_FALSE(h->Oblast);
+    EXPECT_FALSE(h->Stav().Mapa());
+    EXPECT_FALSE(h->Stav().Oblast());
     EXPECT_EQ(bl::IniStore().readString("Form1", "OtevrenaOblast"), "901;902");
     h.okno.reset();
 }
@@ -98,10 +98,10 @@ TEST(UlozenyStavOken, ReopensTheInstalledMapsOfTheLastRun)
         h.Zobraz();
         EXPECT_EQ(h->JeOtevrenaMapa(), p.otevreno != nullptr) << p.ulozeno;
         if (p.otevreno) {
-            EXPECT_EQ(h->Oblast->Soubor, p.otevreno);
-            EXPECT_EQ(h->TUvod.interval(), 100);
+            EXPECT_EQ(h->Stav().Oblast()->Soubor, p.otevreno);
+            EXPECT_EQ(casovac(*h, "TUvod")->interval(), 100);
         } else {
-            EXPECT_EQ(h->TUvod.interval(), 1000);
+            EXPECT_EQ(casovac(*h, "TUvod")->interval(), 1000);
         }
         h.DokonciUvod();
         EXPECT_EQ(h.dotazuNaMapy, p.otevreno ? 0 : 1) << "the open-map dialog only without a map";
@@ -143,8 +143,8 @@ TEST(Dpi144UlozenyStav, SizesAreStoredAt96PixelsPerInch)
         HlavniOkno h({"901"});
         h.Zobraz();
         h->resize(1200, 900);
-        h->ui.LVItinerar->setColumnWidth(0, 150);
-        h->ui.LVItinerar->setColumnWidth(1, 0);
+        prvek<QTreeWidget>(*h, "LVItinerar")->setColumnWidth(0, 150);
+        prvek<QTreeWidget>(*h, "LVItinerar")->setColumnWidth(1, 0);
         h.nastaveni->Sloupec[1] = false;
         h.nastaveni->SirkaSloupce[1] = 33;
         EXPECT_TRUE(h->close());
@@ -161,5 +161,5 @@ TEST(Dpi144UlozenyStav, SizesAreStoredAt96PixelsPerInch)
     h.Zobraz();
     EXPECT_EQ(h->width(), 1200);
     EXPECT_EQ(h->height(), 900);
-    EXPECT_EQ(h->ui.LVItinerar->columnWidth(0), 150);
+    EXPECT_EQ(prvek<QTreeWidget>(*h, "LVItinerar")->columnWidth(0), 150);
 }

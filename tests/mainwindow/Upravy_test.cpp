@@ -17,7 +17,7 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     HlavniOkno h({"901"});
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Trasa);
+    ASSERT_TRUE(h->Stav().Trasa());
     QAction* ulozit = h->Polozka("MUlozitOblast");
     // Shown as in the edit mode: a hidden action reads as disabled.
     for (const char* j : {"MUlozitOblast", "MZpet", "MVpred"})
@@ -26,16 +26,16 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     EXPECT_FALSE(h->MapaZmenena());
 
     // A via-point renamed: its caption follows, the places list gets its row.
-    TUzel* misto = MistoRadku(h->ui.LVPruchoziMista->topLevelItem(1));
+    TUzel* misto = MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(1));
     misto->Nazev = "Aaa přejmenované";
-    h->Oblast->ZmenaGrafu();
+    h->Stav().Oblast()->ZmenaGrafu();
     h->PoUpraveUzlu(misto);
     EXPECT_TRUE(ulozit->isEnabled());
     EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
     EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
-    EXPECT_EQ(h->ui.LVPruchoziMista->topLevelItem(1)->text(0), "Aaa přejmenované");
-    ASSERT_EQ(h->ui.LVMista->topLevelItemCount(), 1);
-    EXPECT_EQ(MistoRadku(h->ui.LVMista->topLevelItem(0)), misto);
+    EXPECT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(1)->text(0), "Aaa přejmenované");
+    ASSERT_EQ(prvek<QTreeWidget>(*h, "LVMista")->topLevelItemCount(), 1);
+    EXPECT_EQ(MistoRadku(prvek<QTreeWidget>(*h, "LVMista")->topLevelItem(0)), misto);
 
     ASSERT_TRUE(h->UlozOtevrenouOblast());
     EXPECT_FALSE(ulozit->isEnabled());
@@ -43,8 +43,8 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     EXPECT_FALSE(ulozit->isEnabled()) << "nothing changed since the save";
 
     // An edit after the save (an undo is one too) is never lost.
-    h->Oblast->Hrany.Prvni()->Delka += 0.1;
-    h->Oblast->ZmenaGrafu();
+    h->Stav().Oblast()->Hrany.Prvni()->Delka += 0.1;
+    h->Stav().Oblast()->ZmenaGrafu();
     h->PoUpraveHrany();
     EXPECT_TRUE(ulozit->isEnabled());
     EXPECT_TRUE(h->MapaZmenena());

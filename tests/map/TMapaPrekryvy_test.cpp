@@ -139,13 +139,9 @@ TTrasa* Trasa()
                     b = u;
                 }
             }
-        std::unique_ptr<bool[]> typy(new bool[TFNast::PocetTypu]);
-        for (int i = 0; i < TFNast::PocetTypu; ++i)
-            typy[size_t(i)] = true;
         TUkazateleNaUzly zakazana;
         TUkazateleNaHrany prime;
-        const std::span<const bool> s(typy.get(), TFNast::PocetTypu);
-        return v.oblast->NajdiTrasuMeziUzly(a, b, zakazana, s, s, false, 0, 5, true, prime, false, nullptr, 0);
+        return v.oblast->NajdiTrasuMeziUzly(a, b, zakazana, TPodminkyHledani{}, prime);
     }();
     return nalezena.Trasa;
 }

@@ -103,6 +103,9 @@ TEST(Formaty, OziExplorerFields)
 {
     EXPECT_EQ(MetryNaStopy(100), "  328.1");
     EXPECT_EQ(MetryNaStopy(0), "    0.0");
+    EXPECT_EQ(VyskaOzi(0), " -777.0");  // unknown: Ozi's "no altitude"
+    EXPECT_EQ(VyskaOzi(300), "  984.2");
+    EXPECT_EQ(VyskaOzi(-2), "   -6.6");
     EXPECT_EQ(MetryNaStopy(10000000), "32808000.0");  // longer texts are not cut
     EXPECT_EQ(FormatujStupneOzi(49.5), "  49.500000");
     EXPECT_EQ(FormatujStupneOzi(-123.4567891), "-123.456789");
@@ -114,6 +117,12 @@ TEST(Formaty, OziExplorerFields)
     EXPECT_EQ(OdstranDiakritiku("šśťžźľĺŕřáäćčéëěíďńňóöůúüý"), "sstzzllrraacceeeidnnoouuuy");
     EXPECT_EQ(OdstranDiakritiku("ôőűłąęşţ°"), "ôőűłąęşţ°");
     EXPECT_EQ(OdstranDiakritiku(std::string("a\xFF" "b", 3)), std::string("a\xFF" "b", 3));
+    // Letters written as a base letter and combining marks (as some systems
+    // and web forms hand names over) lose their marks as the composed ones do.
+    EXPECT_EQ(OdstranDiakritiku("Mu\u0308nchen, Z\u030Ca\u0301r, Ku\u030An\u030C"), "Munchen, Zar, Kun");
+    EXPECT_EQ(OdstranDiakritiku("Z\u030Ca\u0301r"), OdstranDiakritiku("Žár"));
+    EXPECT_EQ(OdstranDiakritiku("q\u0301"), "q\u0301");  // no such letter: kept as written
+    EXPECT_EQ(TextProOzi("Bru\u0308cke", 7, false), "Brucke ");
 
     EXPECT_EQ(TextProOzi("Řeka,most", 6, true), " Rekam");
     EXPECT_EQ(TextProOzi("Řeka,most", 6, false), "Rekam ");

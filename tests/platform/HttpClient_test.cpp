@@ -77,8 +77,15 @@ TEST(HttpClient, GetToFileReplacesTheFileOnlyAfterSuccess)
     const QString path = dir + "/reply.txt";
     HttpClient client;
 
+    long long received = 0, total = 0;
+    client.setProgressHandler([&](long long r, long long t) {
+        received = r;
+        total = t;
+    });
     EXPECT_TRUE(client.getToFile(server.baseUrl() + "/first", path.toStdString()).ok);
     EXPECT_EQ(bltest::readFileBytes(path), "GET /first");
+    EXPECT_EQ(received, 10);
+    EXPECT_EQ(total, 10);
 
     const bl::HttpResult failed = client.getToFile(server.baseUrl() + "/broken", path.toStdString());
     EXPECT_FALSE(failed.ok);
@@ -149,28 +156,31 @@ TEST(HttpClient, StalledOrSlowServersHitTheirTimeoutPromptly)
     }
 }
 
-// Another thread's cancel stops a transfer that would wait for 20 s.
+// Another thread's cancel stops a transfer that would wait for ever, at
+// once rather than at libcurl's next progress call (about once a second).
 TEST(HttpClient, CancelFlagStopsTheTransfer)
 {
-    TestResponse silent(200, "late");
-    silent.delayMs = 20000;
-    TestServer server([&](const TestRequest&) { return silent; });
+    TestServer server([](const TestRequest&) { return TestResponse::never(); });
     ASSERT_TRUE(server.ok()) << server.error();
-    std::atomic<bool> cancel{false};
-    HttpClient client;
-    client.setCancelFlag(&cancel);
-    std::thread other([&cancel] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        cancel = true;
-    });
-    const auto start = std::chrono::steady_clock::now();
-    const bl::HttpResult r = client.get(server.baseUrl() + "/slow");
-    const auto took = std::chrono::steady_clock::now() - start;
-    other.join();
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.curlCode, CURLE_ABORTED_BY_CALLBACK);
-    EXPECT_EQ(r.error, "Cancelled");
-    EXPECT_LT(took, std::chrono::milliseconds(2500));
+    for (const int afterMs : {30, 200, 450}) {
+        SCOPED_TRACE(afterMs);
+        std::atomic<bool> cancel{false};
+        HttpClient client;
+        client.setCancelFlag(&cancel);
+        std::chrono::steady_clock::time_point set;
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+            set = std::chrono::steady_clock::now();
+            cancel = true;
+        });
+        const bl::HttpResult r = client.get(server.baseUrl() + "/slow");
+        const auto ended = std::chrono::steady_clock::now();
+        other.join();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.curlCode, CURLE_ABORTED_BY_CALLBACK);
+        EXPECT_EQ(r.error, "Cancelled");
+        EXPECT_LT(ended - set, std::chrono::milliseconds(500));
+    }
 }
 
 TEST(HttpClient, HttpsVerifiesCertificateAndHostName)

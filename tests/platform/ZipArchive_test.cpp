@@ -1,5 +1,6 @@
 #include "platform/ZipArchive.h"
 #include "support/TestSupport.h"
+#include "support/ZipHeaders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -27,6 +29,18 @@ std::string makeArchive(const QString& dir) {
     EXPECT_TRUE(z.add("denik.dnk", std::string("\x01\x02\0binary", 9)));
     EXPECT_TRUE(z.commit());
     return zip;
+}
+
+// The resident memory's peak since the last call, in bytes (-1 when the
+// system does not tell).
+long long peakSinceLastCall() {
+    std::ifstream status("/proc/self/status");
+    long long peak = -1;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            peak = std::stoll(line.substr(6)) * 1024;
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
 }
 
 }  // namespace
@@ -114,6 +128,55 @@ TEST(ZipArchive, MemoryArchivesAndDamage) {
     ZipArchive none;
     EXPECT_FALSE(none.open(path(dir, "missing.zip"), ZipArchive::Mode::Read));
     EXPECT_FALSE(none.open(dir.toStdString(), ZipArchive::Mode::Read)) << "a folder is not an archive";
+}
+
+// Headers may claim any size: memory goes only to the bytes that really
+// arrive, and a claim that the data does not bear out is damage.
+TEST(ZipArchive, ClaimedSizesAreNotAllocated) {
+    const QString dir = bltest::freshDir("zip-claims");
+    const std::string text(4000, 'x');
+    std::string bytes;
+    {
+        const std::string zip = path(dir, "sound.zip");
+        ZipArchive z;
+        ASSERT_TRUE(z.open(zip, ZipArchive::Mode::Create));
+        ASSERT_TRUE(z.add("doc.kml", text));
+        ASSERT_TRUE(z.commit());
+        bytes = bltest::readFileBytes(QString::fromStdString(zip));
+        ASSERT_TRUE(z.open(zip, ZipArchive::Mode::Read));
+        EXPECT_TRUE(z.canCopy("doc.kml"));
+    }
+    // Stored bytes that run past the end of the archive: the data may still
+    // read, but the entry cannot be copied into another archive.
+    ZipArchive past;
+    ASSERT_TRUE(past.openMemory(bltest::zipWithClaimedSizes(bytes, "doc.kml", 1u << 20, std::nullopt)));
+    EXPECT_FALSE(past.canCopy("doc.kml"));
+    EXPECT_FALSE(past.errorText().empty());
+    struct Claim {
+        std::uint32_t size;
+        const char* what;
+    };
+    for (const Claim c : {Claim{900u << 20, "900 MB"}, Claim{3, "less than the data"}}) {
+        SCOPED_TRACE(c.what);
+        const std::string claimed = bltest::zipWithClaimedSizes(bytes, "doc.kml", std::nullopt, c.size);
+        ZipArchive m;
+        ASSERT_TRUE(m.openMemory(claimed));
+        ASSERT_EQ(m.entrySize("doc.kml"), c.size);
+        peakSinceLastCall();
+        const long long before = peakSinceLastCall();
+        EXPECT_FALSE(m.read("doc.kml").has_value());
+        EXPECT_FALSE(m.errorText().empty());
+        const std::string file = path(dir, "claimed.zip");
+        bltest::writeFileBytes(QString::fromStdString(file), claimed);
+        ZipArchive f;
+        ASSERT_TRUE(f.open(file, ZipArchive::Mode::Read));
+        EXPECT_FALSE(f.extract("doc.kml", path(dir, "doc.kml")));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path(dir, "doc.kml"))));
+        const long long after = peakSinceLastCall();
+        if (before > 0 && after > 0) {
+            EXPECT_LT(after - before, 64ll << 20) << "memory for the claimed size";
+        }
+    }
 }
 
 TEST(ZipArchive, ExtractAllStaysInsideItsFolder) {

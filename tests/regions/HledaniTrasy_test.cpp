@@ -37,14 +37,7 @@ struct Volby {
 struct Graf {
     TOblast oblast;
     TUkazateleNaHrany prime;
-    std::array<bool, PocetTypuCesty> typy;
-    std::array<bool, MaxZnaceniCyklo + 1> znaceni;
-
-    Graf()
-    {
-        typy.fill(true);
-        znaceni.fill(true);
-    }
+    TPodminkyHledani podminky;  // every kind and marking allowed
 
     TUzel* misto(int id, double x = 15.0, double y = 49.0, double vyska = 0)
     {
@@ -65,11 +58,14 @@ struct Graf {
         TUkazateleNaUzly zakazana;
         for (TUzel* u : v.zakazana)
             zakazana.Pridej(u);
+        TPodminkyHledani p = podminky;
+        p.Preference = v.preference;
+        p.Sila = v.sila;
+        p.Zakaz = v.zakaz;
+        p.UzkeOkno = v.uzkeOkno;
         if (v.vyber == TVyberUzlu::Halda && !v.postup)
-            return oblast.NajdiTrasuMeziUzly(s, c, zakazana, typy, znaceni, false, v.preference, v.sila, v.zakaz,
-                                             prime, v.uzkeOkno, nullptr, 0);
-        return NajdiTrasuMeziUzly(oblast, v.vyber, s, c, zakazana, typy, znaceni, false, v.preference, v.sila,
-                                  v.zakaz, prime, v.uzkeOkno, v.postup, v.podil);
+            return oblast.NajdiTrasuMeziUzly(s, c, zakazana, p, prime);
+        return NajdiTrasuMeziUzly(oblast, v.vyber, s, c, zakazana, p, prime, v.postup, v.podil);
     }
     int vCache() const { return oblast.NalezeneTrasy->Pocet(); }
 };
@@ -132,8 +128,8 @@ TEST(HledaniTrasy, TwoParallelPathsReturnOnlyTheList)
     g.cesta(12, s, e, 1.0, 5);  // a kind that is not allowed
     g.cesta(13, s, a, 1.0);
     g.cesta(14, a, e, 1.0);
-    g.typy[5] = false;
-    std::fill(g.znaceni.begin(), g.znaceni.end(), false);
+    g.podminky.Typy[5] = false;
+    g.podminky.Znaceni.fill(false);
     // The start place's order of paths, not the region's.
     s->OdeberVsechnyHrany();
     for (THrana* h : {g.oblast.Hrany.NajdiPodleId(13), p2, g.oblast.Hrany.NajdiPodleId(12), p1})
@@ -524,11 +520,11 @@ TEST(HledaniTrasy, HeapChoosesThePlacesTheScanChooses)
         grafy[k](g);
         g.zamichej(rng);
         // Only some kinds and markings are allowed, so paths drop out.
-        for (size_t i = 0; i < g.typy.size(); ++i)
-            g.typy[i] = i % 4 != 3;
-        g.znaceni.fill(false);
+        for (size_t i = 0; i < g.podminky.Typy.size(); ++i)
+            g.podminky.Typy[i] = i < size_t(PocetTypuCesty) && i % 4 != 3;
+        g.podminky.Znaceni.fill(false);
         for (int kod : {5, 7, 8, 11})
-            g.znaceni[size_t(kod)] = true;
+            g.podminky.Znaceni[size_t(kod)] = true;
         for (int preference = 0; preference <= 6; ++preference) {
             for (int sila = 1; sila <= 9; ++sila) {
                 for (int dvojice = 0; dvojice < 3; ++dvojice) {

@@ -175,14 +175,12 @@ std::unordered_set<const TUzel*> dosazitelna(const TUzel* od)
 // marking allowed; the place ids along it.
 std::vector<int> najdiTrasu(TOblast& o, int od, int k)
 {
-    std::array<bool, PocetTypuCesty> typy;
-    std::array<bool, MaxZnaceniCyklo + 1> znaceni;
-    typy.fill(true);
-    znaceni.fill(true);
+    TPodminkyHledani podminky;
+    podminky.Zakaz = false;
     TUkazateleNaUzly zakazana;
     TUkazateleNaHrany prime;
-    const TNalezenaTrasa t = o.NajdiTrasuMeziUzly(o.Uzly.NajdiPodleId(od), o.Uzly.NajdiPodleId(k), zakazana, typy,
-                                                  znaceni, false, 0, 5, false, prime, false, nullptr, 0);
+    const TNalezenaTrasa t =
+        o.NajdiTrasuMeziUzly(o.Uzly.NajdiPodleId(od), o.Uzly.NajdiPodleId(k), zakazana, podminky, prime);
     std::vector<int> mista;
     if (t)
         for (const TUzel* u : *t.Trasa->Uzly)

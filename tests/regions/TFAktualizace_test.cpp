@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTreeWidget>
@@ -112,6 +113,14 @@ protected:
         f_.Katalog = &katalog_;
     }
     QString soubor(const std::string& jmeno) const { return q(slozka_ + jmeno); }
+    // Asks for the list and waits for it: whether a map is offered.
+    bool nacti(bool interaktivni)
+    {
+        QSignalSpy nacteno(&f_, &TFAktualizace::SeznamNacten);
+        f_.NactiSeznam(interaktivni);
+        EXPECT_TRUE(nacteno.count() > 0 || nacteno.wait(15000));
+        return !nacteno.isEmpty() && nacteno.takeFirst().at(0).toBool();
+    }
 
     std::string slozka_;
     std::string velikost_;
@@ -132,7 +141,7 @@ TEST_F(TFAktualizaceTest, ListButtonsAndSorting)
     server_.seznam = bl::cp1250::fromUtf8("901=Vzorová oblast;1.5.2030;2097152|902=Druhá oblast;2.6.2029;1572864|"
                                           "950=;1.1.2030;5|");
     EXPECT_EQ(f_.objectName(), "FAktualizace_1");
-    ASSERT_TRUE(f_.NactiSeznam(true));
+    ASSERT_TRUE(nacti(true));
     f_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f_));
     EXPECT_EQ(f_.windowTitle(), "Aktualizace map");
@@ -168,23 +177,59 @@ TEST_F(TFAktualizaceTest, ListButtonsAndSorting)
     EXPECT_TRUE(g.UpozornovatNaAktualizace() == false);
 }
 
-// Nothing new: the list says so when asked from the dialog; at start-up an
-// unreachable server is reported and an empty list is not.
+// Nothing new: the list says so when asked from the dialog, not at
+// start-up; an unreachable server is reported in both.
 TEST_F(TFAktualizaceTest, CurrentMapsAndAnUnreachableServer)
 {
     bl::ScopedMessageRecorder zpravy;
     server_.seznam = "901=Vzorová oblast;1.5.2019;10|";
-    EXPECT_FALSE(f_.NactiSeznam(true));
-    EXPECT_FALSE(f_.NactiSeznam(false));
+    EXPECT_FALSE(nacti(true));
+    EXPECT_FALSE(nacti(false));
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().FAktualizace.MapyAktualni}));
     zpravy.clear();
     server_.server.stop();
-    EXPECT_FALSE(f_.NactiSeznam(true));
+    for (const bool interaktivni : {true, false}) {
+        SCOPED_TRACE(interaktivni);
+        zpravy.clear();
+        EXPECT_FALSE(nacti(interaktivni));
+        ASSERT_EQ(zpravy.messages().size(), 1u);
+        EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);
+        EXPECT_GT(zpravy.messages()[0].text.size(), Zpravy().FAktualizace.ChybaSpojeni.size());  // and why
+        EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    }
+}
+
+// A server that never sends its list: the dialog shows that it waits,
+// answers, and Storno ends the wait at once; so does the program's end.
+TEST_F(TFAktualizaceTest, AServerThatNeverSendsItsListHoldsNobody)
+{
+    TestServer mlcici([](const TestRequest&) { return TestResponse::never(); });
+    ASSERT_TRUE(mlcici.ok()) << mlcici.error();
+    QElapsedTimer t;
+    whenModal([&](QWidget* d) {
+        ASSERT_TRUE(cekej([&] { return mlcici.requestCount() == 1; }));
+        EXPECT_TRUE(f_.NacitaSeznam());
+        EXPECT_EQ(child<QProgressBar>(d, "Progress")->maximum(), 0);  // busy
+        EXPECT_FALSE(child<QPushButton>(d, "BOK")->isEnabled());
+        saveScreenshot(d, "TFAktualizace-cekani");
+        t.start();
+        QTest::mouseClick(child<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    bl::ScopedMessageRecorder zpravy;
+    f_.Nastaveni.Adresa = mlcici.baseUrl();
+    EXPECT_FALSE(f_.Zobraz(&katalog_));
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_FALSE(f_.NacitaSeznam());
     EXPECT_TRUE(zpravy.texts().empty());
-    EXPECT_FALSE(f_.NactiSeznam(false));
-    ASSERT_EQ(zpravy.messages().size(), 1u);
-    EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);
-    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+
+    auto g = std::make_unique<TFAktualizace>();
+    g->Nastaveni = f_.Nastaveni;
+    g->NactiSeznam(false);
+    ASSERT_TRUE(cekej([&] { return mlcici.requestCount() == 2; }));
+    t.restart();
+    g.reset();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(zpravy.texts().empty());
 }
 
 // The whole update: the first download fails and the retry succeeds
@@ -203,12 +248,12 @@ TEST_F(TFAktualizaceTest, AnUpdateWithARetriedDownload)
     katalog_.NactiHlavicky(slozka_);
     katalog_.VybraneOblasti.Pridej(katalog_.VsechnyOblasti.NajdiOblast(901));
 
-    ASSERT_TRUE(f_.NactiSeznam(true));
+    ASSERT_TRUE(nacti(true));
     f_.show();
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
     EXPECT_TRUE(f_.Bezi);
     EXPECT_FALSE(child<QPushButton>(&f_, "BOK")->isEnabled());
-    ASSERT_TRUE(cekej([&] { return !f_.Bezi; }));
+    ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
 
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().FAktualizace.MapyAktualni}));
     EXPECT_TRUE(radky(&f_).empty());
@@ -230,12 +275,12 @@ TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
 {
     bl::ScopedMessageRecorder zpravy;
     server_.zastaveniMs = 20000;
-    ASSERT_TRUE(f_.NactiSeznam(true));
+    ASSERT_TRUE(nacti(true));
     f_.show();
     QElapsedTimer t;
     t.start();
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
-    ASSERT_TRUE(cekej([&] { return !f_.Bezi; }));
+    ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
     EXPECT_LT(t.elapsed(), 10000);
     ASSERT_EQ(zpravy.messages().size(), 1u);
     EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);

@@ -4,6 +4,7 @@
 
 #include "language/TZpravy.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "regions/TStat.h"
 #include "regions/ui/TObrazStatu.h"
 #include "settings/TFNast.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -315,13 +318,17 @@ TEST_F(TFOblastTest, PlaceSearchAsksTheMapServerAfterAPause)
     bl::ScopedMessageRecorder zpravy;
     vyber(false, [&](QWidget* d) {
         auto* misto = bltest::child<QLineEdit>(d, "EMisto");
-        QTreeWidget* hledani = seznam(d, 4);
+        auto* pauza = bltest::child<QTimer>(d, "TPauzaHledani");
+        auto* hledani = seznam(d, 4);
+        const auto dohledano = [d] { return !bltest::child<bl::Worker>(d, "WHledani")->isRunning(); };
+        // Two letters are too few to ask.
         QTest::keyClicks(misto, "ab");
         EXPECT_EQ(bltest::child<QTabWidget>(d, "PCOblasti")->currentIndex(), 3);
-        QTest::qWait(450);
-        EXPECT_EQ(server.requestCount(), 0);
+        EXPECT_FALSE(pauza->isActive());
 
         QTest::keyClicks(misto, "c d");
+        EXPECT_EQ(server.requestCount(), 0);
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return hledani->topLevelItemCount() > 0; }, 5000));
         ASSERT_EQ(server.requestCount(), 1);
         EXPECT_EQ(server.requests()[0].path, "/mapy/misto_v_mapach.php");
@@ -339,6 +346,7 @@ TEST_F(TFOblastTest, PlaceSearchAsksTheMapServerAfterAPause)
         QApplication::sendEvent(misto, &psani);
         EXPECT_EQ(misto->text(), "Žďár n&x");
         EXPECT_EQ(hledani->topLevelItemCount(), 0);
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 2; }, 5000));
         EXPECT_EQ(server.requests()[1].query, "misto=Zdar%20n%26x");
 
@@ -346,11 +354,50 @@ TEST_F(TFOblastTest, PlaceSearchAsksTheMapServerAfterAPause)
         EXPECT_TRUE(QTest::qWaitFor([&] { return hledani->topLevelItemCount() == 2; }, 5000));
         misto->clear();
         QTest::keyClicks(misto, "chyba");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 3; }, 5000));
-        QTest::qWait(100);
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
+        EXPECT_TRUE(QTest::qWaitFor(dohledano, 5000));
+        EXPECT_EQ(server.requestCount(), 3);
         EXPECT_EQ(hledani->topLevelItemCount(), 0);
     });
     EXPECT_TRUE(zpravy.messages().empty());
+}
+
+// A server that keeps the search waiting holds up neither a new search nor
+// the program's end, which destroys the dialog.
+TEST_F(TFOblastTest, ASlowSearchIsReplacedAndDroppedAtTheEnd)
+{
+    std::atomic<int> dotazu{0};
+    bltest::TestServer server([&](const bltest::TestRequest& r) {
+        if (r.query.find("pomalu") != std::string::npos)
+            return bltest::TestResponse::never();
+        ++dotazu;
+        return bltest::TestResponse(200, "106");
+    });
+    ASSERT_TRUE(server.ok()) << server.error();
+    nast.AdresaMapovehoServeru = server.baseUrl() + "/";
+    auto okno = std::make_unique<TFOblast>();
+    bltest::whenModal([&](QWidget* d) {
+        auto* misto = bltest::child<QLineEdit>(d, "EMisto");
+        QTest::keyClicks(misto, "pomalu");
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 1; }, 5000));
+        misto->clear();
+        QTest::keyClicks(misto, "rychle");
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seznam(d, 4)->topLevelItemCount() == 1; }, 5000));
+        EXPECT_EQ(dotazu, 1);
+
+        QTest::keyClicks(misto, " pomalu");
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount() == 3; }, 5000));
+        // Closed while the server keeps the request.
+        QTest::mouseClick(bltest::child<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    EXPECT_FALSE(okno->Vyber(false, hlavicky));
+    QElapsedTimer konec;
+    konec.start();
+    okno.reset();
+    EXPECT_LT(konec.elapsed(), 1000);
 }
 
 TEST_F(TFOblastTest, UnsetAddressesAreNamedAndLinksAreBuiltSafely)
@@ -362,9 +409,10 @@ TEST_F(TFOblastTest, UnsetAddressesAreNamedAndLinksAreBuiltSafely)
     vyber(false, [&](QWidget* d) {
         // The search without a server: said once in the run.
         QTest::keyClicks(bltest::child<QLineEdit>(d, "EMisto"), "abc");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !zpravy.messages().empty(); }, 3000));
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
+        EXPECT_EQ(zpravy.messages().size(), 1u);
         QTest::keyClicks(bltest::child<QLineEdit>(d, "EMisto"), "d");
-        QTest::qWait(450);
+        ASSERT_TRUE(bltest::fireTimer(d, "TPauzaHledani"));
         ASSERT_EQ(zpravy.messages().size(), 1u);
         EXPECT_NE(zpravy.texts()[0].find("AdresaMapovehoServeru"), std::string::npos);
 

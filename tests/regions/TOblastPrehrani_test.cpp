@@ -1,4 +1,6 @@
 // Replaying a saved journal onto a newer version of the region.
+#include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Cp1250.h"
@@ -375,4 +377,146 @@ TEST(JournalReplay, UndoTakesTheWholeReplayBack)
     EXPECT_EQ(v.o.Vpred(nullptr).Kod, kodzmeny::Skupina);
     EXPECT_EQ(obsah(v.o), po);
     EXPECT_TRUE(propojena(v.o));
+}
+
+namespace {
+
+// The map before the user's edit: A(1) -10- B(2) -11- C(3) -12- D(4) in a
+// row, with profiles, shapes and times, and one object.
+struct Usek {
+    TOblast o;
+    TUzel *a, *b, *c, *d;
+    THrana *ab, *bc, *cd;
+    TEntita* objekt;
+    Usek()
+    {
+        o.NastavSoubor("5");
+        a = misto(o, 1, "A", 15.0, 49.0, 300);
+        b = misto(o, 2, "B", 15.02, 49.0, 320);
+        c = misto(o, 3, "C", 15.05, 49.0, 310);
+        d = misto(o, 4, "D", 15.06, 49.01, 330);
+        ab = cesta(o, 10, a, b, 2, {{0.5, 305}, {1.5, 315}}, {{15.005, 49.001}, {15.01, 49.002}, {15.015, 49.001}});
+        bc = cesta(o, 11, b, c, 3, {{1, 318}, {2, 312}}, {{15.03, 48.999}, {15.04, 48.999}});
+        cd = cesta(o, 12, c, d, 1.5, {{0.7, 320}}, {{15.055, 49.005}});
+        ab->CasTam = 10;
+        ab->CasZpet = 12;
+        bc->CasTam = 15;
+        bc->CasZpet = 14;
+        cd->CasTam = 7;
+        cd->CasZpet = 9;
+        objekt = new TEntita;
+        objekt->ID = 20;
+        objekt->Druh = 3;
+        objekt->BodyTvaru->Pridej(15.01, 49.02);
+        objekt->BodyTvaru->Pridej(15.03, 49.02);
+        o.Entity.Pridej(objekt);
+    }
+};
+
+}  // namespace
+
+// Every edit operation, journalled as the program journals it, replayed
+// onto a fresh copy of the map, gives the map the edit gave; undo of the
+// edit and of the replay gives the map back as it was.
+TEST(Replay, EveryEditGivesTheEditedMap)
+{
+    const std::string s = slozka("kazda-uprava");
+    struct Case {
+        const char* what;
+        std::function<void(Usek&)> edit;
+    };
+    const Case cases[] = {
+        {"split a path at a new place",
+         [&s](Usek& u) {
+             TUzel* m = misto(u.o, 5, "M", 15.01, 49.002);
+             u.o.ZapisUpravu(std::string(upravy::Zacatek));
+             u.o.ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
+             const std::string pred = u.ab->UlozDoTextu();
+             THrana* nova = u.o.RozdelHranu(u.ab, m, 1.1, 6, 7);
+             ASSERT_NE(nova, nullptr);
+             u.o.ZapisUpravu(upravy::Uprava(pred, u.ab->UlozDoTextu()));
+             u.o.ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
+             u.o.ZapisUpravu(std::string(upravy::Konec));
+         }},
+        {"dissolve a place between two paths",
+         [&s](Usek& u) { ASSERT_TRUE(u.o.OdstranUzel(u.b, nullptr, s, nullptr, "", "")); }},
+        {"delete a place with its path",
+         [&s](Usek& u) { ASSERT_TRUE(u.o.OdstranUzel(u.d, nullptr, s, nullptr, "", "")); }},
+        {"delete a path", [&s](Usek& u) { ASSERT_TRUE(u.o.OdstranHranu(u.bc, nullptr, s, nullptr, "", "")); }},
+        {"delete an object", [](Usek& u) { ASSERT_TRUE(u.o.OdstranEntitu(u.objekt)); }},
+        {"rename and move a place",
+         [](Usek& u) {
+             const std::string pred = u.c->UlozDoTextu();
+             u.c->Nazev = "Cé";
+             u.c->X = 15.051;
+             u.o.ZapisUpravu(upravy::Uprava(pred, u.c->UlozDoTextu()));
+         }},
+        {"change a path's name and shape",
+         [](Usek& u) {
+             const std::string pred = u.bc->UlozDoTextu();
+             u.bc->Nazev = "Alej";
+             u.bc->BodyTvaru->Pridej(15.045, 49.0);
+             u.o.ZapisUpravu(upravy::Uprava(pred, u.bc->UlozDoTextu()));
+         }},
+        {"create a place and a path to it",
+         [](Usek& u) {
+             TUzel* n = misto(u.o, 6, "N", 15.0, 49.03);
+             THrana* h = cesta(u.o, 13, n, u.a, 3.3, {{1, 299}}, {{15.0, 49.02}});
+             u.o.ZapisUpravu(std::string(upravy::Zacatek));
+             u.o.ZapisUpravu(upravy::Vytvoreni(n->UlozDoTextu()));
+             u.o.ZapisUpravu(upravy::Vytvoreni(h->UlozDoTextu()));
+             u.o.ZapisUpravu(std::string(upravy::Konec));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        overUpravuAPrehrani<Usek>(c.edit, s);
+    }
+}
+
+// A re-created record whose id is taken, where the largest id is the
+// largest int, gets the smallest free id instead of one past it; so does a
+// media item, and the new part of a split path.
+TEST(Replay, NewIdsPastTheLargestInt)
+{
+    const std::string s = slozka("max-id");
+    writeFileBytes(QString::fromStdString(s + "foto.jpg"), "JPEG");
+    TData d;
+    d.ID = 5;
+    d.NazevSouboru = "foto.jpg";
+    d.ZdrojovySoubor = s + "foto.jpg";
+    zapisZurnal(s, {upravy::Vytvoreni(zaznamMista(40, "Nová chata", 15.5, 49.5)),
+                    upravy::Vytvoreni(zaznamCesty(70, "K chatě", 15.5, 49.5, 15.0, 49.0)),
+                    upravy::Vytvoreni(zaznamObjektu(12, 0, 3, {{15.1, 49.1}, {15.2, 49.1}})),
+                    upravy::Vytvoreni(d.UlozDoTextu())});
+    NovaVerze v;
+    misto(v.o, INT_MAX, "Poslední", 15.9, 49.9);
+    misto(v.o, 0, "Nulté", 15.8, 49.8);
+    THrana* posledni = cesta(v.o, INT_MAX, v.jina, v.les, 2);
+    auto* e = new TEntita;
+    e->ID = INT_MAX;
+    v.o.Entity.Pridej(e);
+    e = new TEntita;
+    e->ID = 12;
+    v.o.Entity.Pridej(e);
+    auto* spravce = new TData;
+    spravce->ID = INT_MAX;
+    v.o.Media.Pridej(spravce);
+
+    ASSERT_TRUE(v.o.NactiUpravy(s, nullptr));
+    const TUzel* chata = v.o.Uzly.NajdiPodleId(2);
+    ASSERT_NE(chata, nullptr);
+    EXPECT_EQ(chata->Nazev, "Nová chata");
+    const THrana* k = v.o.Hrany.NajdiPodleId(0);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Nazev, "K chatě");
+    EXPECT_EQ(k->Uzel1, chata);
+    EXPECT_NE(v.o.Entity.NajdiPodleId(0), nullptr);
+    ASSERT_NE(v.o.Media.NajdiPodleId(1), nullptr);
+    EXPECT_EQ(v.o.Media.NajdiPodleId(1)->NazevSouboru, "foto.jpg");
+
+    TUzel* m = misto(v.o, 3, "M", 15.25, 49.25);
+    const THrana* nova = v.o.RozdelHranu(posledni, m, 1, 0, 0);
+    ASSERT_NE(nova, nullptr);
+    EXPECT_EQ(nova->ID, 1);
 }

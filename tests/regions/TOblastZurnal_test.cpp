@@ -1,6 +1,7 @@
 // The edit journal: recording, undo and redo, and the lines a save appends
 // to "<name>.txt".
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "language/TZpravy.h"
@@ -272,4 +273,58 @@ TEST(Journal, UndoingAnAddedMediaItem)
     EXPECT_EQ(o.ProudMedii->Bajty(), "aaaccBBBB");
     ASSERT_NE(o.Media.NajdiPodleId(4), nullptr);
     EXPECT_EQ(o.Media.NajdiPodleId(4)->Pozice, 5);
+}
+
+namespace {
+
+// A(1) -10- stamp S(2) -11- stamp T(3), both stamps of kind 81, and the
+// place X(4) a few metres from S.
+struct Znamky {
+    TOblast o;
+    TUzel *a, *s, *t, *x;
+    THrana *as, *st;
+    Znamky()
+    {
+        o.NastavSoubor("5");
+        a = misto(o, 1, "A", 15.0, 49.0);
+        s = misto(o, 2, "S", 15.02, 49.0);
+        t = misto(o, 3, "T", 15.04, 49.0);
+        x = misto(o, 4, "X", 15.0201, 49.0);
+        s->TypMista = t->TypMista = TypTuristickaZnamka;
+        as = cesta(o, 10, a, s, 1.5);
+        st = cesta(o, 11, s, t, 1.5);
+    }
+};
+
+}  // namespace
+
+// Paths that end at places of kind 81 come back to them, whatever place is
+// nearer the point otherwise: undo restores the map as it was, and the
+// replay onto a fresh copy gives the edited map.
+TEST(Journal, PathsComeBackToThePlacesOfTheirEnds)
+{
+    const std::string s = slozka("znamky");
+    struct Case {
+        const char* what;
+        std::function<void(Znamky&)> edit;
+    };
+    const Case cases[] = {
+        {"delete a path to a stamp", [&s](Znamky& z) { ASSERT_TRUE(z.o.OdstranHranu(z.as, nullptr, s, nullptr, "", "")); }},
+        {"delete a path between stamps",
+         [&s](Znamky& z) { ASSERT_TRUE(z.o.OdstranHranu(z.st, nullptr, s, nullptr, "", "")); }},
+        {"delete a place with its path to a stamp",
+         [&s](Znamky& z) { ASSERT_TRUE(z.o.OdstranUzel(z.a, nullptr, s, nullptr, "", "")); }},
+        {"rename a path between stamps",
+         [](Znamky& z) {
+             const std::string pred = z.st->UlozDoTextu();
+             z.st->Nazev = "Hřeben";
+             z.o.ZapisUpravu(upravy::Uprava(pred, z.st->UlozDoTextu()));
+         }},
+        {"create a path to a stamp",
+         [](Znamky& z) { z.o.ZapisUpravu(upravy::Vytvoreni(cesta(z.o, 12, z.a, z.t, 4)->UlozDoTextu())); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        overUpravuAPrehrani<Znamky>(c.edit, s);
+    }
 }

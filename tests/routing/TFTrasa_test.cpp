@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -16,7 +18,10 @@
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
+#include "model/Formaty.h"
+#include "platform/Cp1250.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -344,29 +349,47 @@ TEST_F(TrasyOblasti, OnLineRoutesAreDownloadedIntoThePrivateFolder)
     EXPECT_TRUE(otevri(
         TFTrasa::OnLineTrasy,
         [&](QWidget* d) {
+            auto* lv = prvek<QTreeWidget>(d, "LVTrasy");
+            const auto nahled = [d] { return !prvek<QLabel>(d, "IProfil")->pixmap().isNull(); };
             EXPECT_EQ(d->windowTitle(), "On-line trasy mapy Vzorová");
             for (const char* jmeno : {"CUzel", "SETolerance", "LUzel", "BOdstranit", "BDetaily"})
                 EXPECT_TRUE(prvek<QWidget>(d, jmeno)->isHidden()) << jmeno;
-            // The first row came down when the dialog opened.
+            // The first row comes down once the dialog opens.
+            ASSERT_TRUE(bltest::waitFor(nahled));
             EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(docasny)), obsah);
-            EXPECT_FALSE(prvek<QLabel>(d, "IProfil")->pixmap().isNull());
             EXPECT_EQ(server.requestCount(), 1);
             // Failures are silent and draw nothing; a file address is not read.
             QFile::remove(QString::fromStdString(docasny));
             for (const char* nazev : {"C chybi", "D soubor"}) {
-                prvek<QTreeWidget>(d, "LVTrasy")->setCurrentItem(radek(d, nazev));
-                EXPECT_TRUE(prvek<QLabel>(d, "IProfil")->pixmap().isNull()) << nazev;
+                lv->setCurrentItem(radek(d, nazev));
+                EXPECT_TRUE(bltest::waitFor([d] { return !prvek<bl::Worker>(d, "WTrasa")->isRunning(); }));
+                EXPECT_FALSE(nahled()) << nazev;
             }
+            EXPECT_EQ(server.requestCount(), 2);
             EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(docasny)));
+            EXPECT_TRUE(zpravy.messages().empty());
+            // OK on a route that did not come down says why: a file address
+            // is not fetched, and a route is asked for and waited for.
+            prvek<QPushButton>(d, "BOK")->click();
+            ASSERT_EQ(zpravy.messages().size(), 1u);
+            EXPECT_EQ(zpravy.texts()[0], NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#",
+                                                    Zpravy().OnLineTrasy.JenWebovaAdresa));
+            lv->setCurrentItem(radek(d, "C chybi"));
+            prvek<QPushButton>(d, "BOK")->click();
+            ASSERT_TRUE(bltest::waitFor([&] { return zpravy.messages().size() == 2; }));
+            EXPECT_EQ(zpravy.texts()[1], NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", "HTTP status 404"));
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(server.requestCount(), 3);
             // A relative address is taken against the on-line diary's.
-            prvek<QTreeWidget>(d, "LVTrasy")->setCurrentItem(radek(d, "B relativni"));
+            lv->setCurrentItem(radek(d, "B relativni"));
+            ASSERT_TRUE(bltest::waitFor(nahled));
             EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(docasny)), obsah);
             bltest::snimek(d, "TFTrasa-online");
             prvek<QPushButton>(d, "BOK")->click();
         },
         &online));
-    EXPECT_EQ(server.requestCount(), 3);
-    EXPECT_TRUE(zpravy.messages().empty());
+    EXPECT_EQ(server.requestCount(), 4);
+    EXPECT_EQ(zpravy.messages().size(), 2u);
     TTrasa* vybrana = dialog.VybranaTrasa();
     ASSERT_TRUE(vybrana);
     EXPECT_EQ(vybrana->LokalniKopie, docasny);
@@ -380,12 +403,109 @@ TEST_F(TrasyOblasti, OnLineRoutesAreDownloadedIntoThePrivateFolder)
     const auto otevrena = oblast.NactiTrasy({}, &sekce, nast.SlozkaMap);
     ASSERT_TRUE(otevrena);
     EXPECT_EQ(bltest::idMist(*otevrena), (std::vector<int>{10, 11, 12}));
-    // The list owns the downloaded routes in place of their placeholders.
-    int nalezeno = 0;
-    for (const TTrasa* t : online)
+    // The list owns the downloaded routes in place of their placeholders;
+    // only the last one downloaded has the file.
+    int nalezeno = 0, sKopii = 0;
+    for (const TTrasa* t : online) {
         nalezeno += t == vybrana;
+        sKopii += !t->LokalniKopie.empty();
+    }
     EXPECT_EQ(nalezeno, 1);
+    EXPECT_EQ(sKopii, 1);
     EXPECT_EQ(online.Pocet(), 4);
+    online.SmazVse();
+}
+
+// The dialog fetches the list itself; OK pressed while the chosen route is
+// still coming waits for it.
+TEST_F(TrasyOblasti, OnLineListComesDownInTheDialog)
+{
+    const QString soubor = slozka + "/okruh.t";
+    ASSERT_TRUE(oblast.UlozTrasu(soubor.toStdString(), *oblast.UlozeneTrasy->Najdi(0)));
+    const std::string obsah = bltest::readFileBytes(soubor);
+    bltest::TestServer server([&](const bltest::TestRequest& r) {
+        if (r.path == "/export") {
+            bltest::TestResponse seznam{200, bl::cp1250::fromUtf8("<trasa><url>/a.t</url><nazev>Sdílená</nazev>"
+                                                                  "<vzdalenost>2</vzdalenost><nahoru>0</nahoru>"
+                                                                  "<dolu>0</dolu></trasa>")};
+            seznam.delayMs = 500;
+            return seznam;
+        }
+        if (r.path == "/a.t") {
+            bltest::TestResponse pomalu{200, obsah};
+            pomalu.delayMs = 300;
+            return pomalu;
+        }
+        return bltest::TestResponse{404, "nic"};
+    });
+    ASSERT_TRUE(server.ok()) << server.error();
+    nast.AdresaDeniku = server.baseUrl();
+    TUkazateleNaTrasy online;
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        EXPECT_EQ(prvek<QProgressBar>(d, "PBPrubeh")->maximum(), 0);  // busy
+        bltest::snimek(d, "TFTrasa-online-cekani");
+        ASSERT_TRUE(bltest::waitFor([d] { return prvek<QTreeWidget>(d, "LVTrasy")->topLevelItemCount() == 1; }));
+        EXPECT_EQ(radky(d), QStringList{"Sdílená"});
+        EXPECT_TRUE(prvek<bl::Worker>(d, "WTrasa")->isRunning());
+        prvek<QPushButton>(d, "BOK")->click();
+        EXPECT_TRUE(d->isVisible());
+    });
+    EXPECT_TRUE(dialog.OtevriOnLine(&oblast, &online, server.baseUrl() + "/export", nazvy, false));
+    ASSERT_TRUE(dialog.VybranaTrasa());
+    EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(dialog.VybranaTrasa()->LokalniKopie)), obsah);
+    EXPECT_EQ(server.requestCount(), 2);
+    EXPECT_TRUE(zpravy.messages().empty());
+    online.SmazVse();
+
+    // A list that cannot be fetched says so and ends the dialog.
+    naDialogu([](QWidget*) {});
+    EXPECT_FALSE(dialog.OtevriOnLine(&oblast, &online, server.baseUrl() + "/neni", nazvy, false));
+    ASSERT_EQ(zpravy.messages().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0], NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", "HTTP status 404"));
+    EXPECT_EQ(online.Pocet(), 0);
+}
+
+// A server that never answers: Storno ends the wait for the list or for a
+// route at once, and so does the end of the program during a download.
+TEST_F(TrasyOblasti, StornoEndsTheWaitAtOnce)
+{
+    bltest::TestServer server([](const bltest::TestRequest&) { return bltest::TestResponse::never(); });
+    ASSERT_TRUE(server.ok()) << server.error();
+    TUkazateleNaTrasy online;
+    QElapsedTimer t;
+    naDialogu([&](QWidget* d) {
+        ASSERT_TRUE(bltest::waitFor([&] { return server.requestCount() == 1; }));
+        t.start();
+        prvek<QPushButton>(d, "BStorno")->click();
+    });
+    EXPECT_FALSE(dialog.OtevriOnLine(&oblast, &online, server.baseUrl() + "/export", nazvy, false));
+    EXPECT_LT(t.elapsed(), 1000);
+
+    auto* zastupce = new TTrasa();
+    zastupce->Nazev = "Nikdy";
+    zastupce->AdresaOnline = server.baseUrl() + "/nikdy.t";
+    online.Pridej(zastupce);
+    naDialogu([&](QWidget* d) {
+        ASSERT_TRUE(bltest::waitFor([&] { return server.requestCount() == 2; }));
+        prvek<QPushButton>(d, "BOK")->click();  // waits for the route...
+        EXPECT_TRUE(d->isVisible());
+        t.restart();
+        prvek<QPushButton>(d, "BStorno")->click();  // ...until the user gives up
+    });
+    EXPECT_FALSE(dialog.Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy));
+    EXPECT_LT(t.elapsed(), 1000);
+
+    // The program ends while the route is coming: the dialog goes at once.
+    auto jiny = std::make_unique<TFTrasa>(nast, nastTras, detail);
+    naDialogu([&](QWidget* d) {
+        ASSERT_TRUE(bltest::waitFor([&] { return server.requestCount() == 3; }));
+        prvek<QPushButton>(d, "BStorno")->click();
+    });
+    jiny->Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy);
+    t.restart();
+    jiny.reset();
+    EXPECT_LT(t.elapsed(), 1000);
     online.SmazVse();
 }
 

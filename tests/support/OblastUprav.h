@@ -1,11 +1,18 @@
 #pragma once
 // Small regions for the tests of edit operations, the journal and its replay.
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "regions/TOblast.h"
 #include "support/MaleGrafy.h"
+#include "support/TestSupport.h"
 
 namespace bltest {
 
@@ -26,6 +33,35 @@ inline THrana* cesta(TOblast& o, int id, TUzel* a, TUzel* b, double delka,
     for (auto [x, y] : tvar)
         h->BodyTvaru->Pridej(x, y);
     return h;
+}
+
+// A second path of the region between the two places that its first
+// usable path (a track of kind 3 or more, over 300 m) joins, a fifth longer,
+// linked: {that path, the new one}, nulls when the region has no such path.
+// The region owns it.
+inline std::pair<THrana*, THrana*> pridejSoubeznouCestu(TOblast& o)
+{
+    THrana* prvni = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->TypCesty >= 3 && e->Delka > 0.3) {
+            prvni = e;
+            break;
+        }
+    if (!prvni)
+        return {nullptr, nullptr};
+    auto* druha = new THrana();
+    druha->ID = o.Hrany.MaxId() + 1;
+    druha->TypCesty = prvni->TypCesty;
+    druha->Delka = prvni->Delka * 1.2;
+    druha->NastavUzel(1, prvni->Uzel1);
+    druha->NastavUzel(2, prvni->Uzel2);
+    druha->IdUzlu1 = prvni->Uzel1->ID;
+    druha->IdUzlu2 = prvni->Uzel2->ID;
+    o.Hrany.Pridej(druha);
+    prvni->Uzel1->PridejHranu(druha);
+    prvni->Uzel2->PridejHranu(druha);
+    o.ZmenaGrafu();
+    return {prvni, druha};
 }
 
 // Every record of the region as its text, sorted: two regions with the same
@@ -68,6 +104,38 @@ inline std::vector<std::pair<double, double>> body(const TBody& b)
     for (int i = 0; i < b.Pocet(); ++i)
         v.emplace_back(b.Bod(i)->X, b.Bod(i)->Y);
     return v;
+}
+
+// The edit made on one fresh `Mapa` (whose region is `o`) and its journal,
+// saved into `slozka`, replayed onto another: the replay gives the edited
+// map and skips nothing, and undo, of the edit and of the replay, gives the
+// map back as it was; every map stays linked.
+template <class Mapa>
+void overUpravuAPrehrani(const std::function<void(Mapa&)>& uprava, const std::string& slozka)
+{
+    Mapa upravena;
+    const std::vector<std::string> puvodni = obsah(upravena.o);
+    uprava(upravena);
+    const std::vector<std::string> po = obsah(upravena.o);
+    const QString soubor = QString::fromStdString(slozka + upravena.o.Soubor + ".txt");
+    QFile::remove(soubor);
+    const std::optional<std::string> zurnal = upravena.o.ObsahZurnalu(slozka);
+    ASSERT_TRUE(zurnal);
+    writeFileBytes(soubor, *zurnal);
+    while (upravena.o.LzeVratit())
+        upravena.o.Zpet(nullptr);
+    EXPECT_EQ(obsah(upravena.o), puvodni);
+    EXPECT_TRUE(propojena(upravena.o));
+
+    Mapa kopie;
+    TVysledekPrehrani v;
+    EXPECT_TRUE(kopie.o.NactiUpravy(slozka, nullptr, nullptr, 0, &v));
+    EXPECT_EQ(v.Preskoceno, 0);
+    EXPECT_EQ(obsah(kopie.o), po);
+    EXPECT_TRUE(propojena(kopie.o));
+    kopie.o.Zpet(nullptr);
+    EXPECT_EQ(obsah(kopie.o), puvodni);
+    EXPECT_TRUE(propojena(kopie.o));
 }
 
 }  // namespace bltest

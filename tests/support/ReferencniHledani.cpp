@@ -99,15 +99,11 @@ bool THledaniPruchodem::cestaZeStartu() const
 }
 
 TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* start, TUzel* cil,
-                                  const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
-                                  std::span<const bool> znaceni, bool pouzeZnacene, int preference, int sila,
-                                  bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
-                                  bl::ProgressSink* postup, int podil)
+                                  const TUkazateleNaUzly& zakazana, const TPodminkyHledani& podminky,
+                                  TUkazateleNaHrany& primeCesty, bl::ProgressSink* postup, int podil)
 {
     if (vyber == TVyberUzlu::Halda)
-        return oblast.NajdiTrasuMeziUzly(start, cil, zakazana, typy, znaceni, pouzeZnacene, preference, sila, zakaz,
-                                         primeCesty, uzkeOkno, postup, podil);
+        return oblast.NajdiTrasuMeziUzly(start, cil, zakazana, podminky, primeCesty, postup, podil);
     THledaniPruchodem h(oblast);
-    return NajdiTrasuMeziUzly(oblast, h, start, cil, zakazana, typy, znaceni, pouzeZnacene, preference, sila, zakaz,
-                              primeCesty, uzkeOkno, postup, podil);
+    return NajdiTrasuMeziUzly(oblast, h, start, cil, zakazana, podminky, primeCesty, postup, podil);
 }

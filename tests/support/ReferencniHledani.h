@@ -31,7 +31,6 @@ private:
 
 // TOblast::NajdiTrasuMeziUzly with a choice of the selection.
 TNalezenaTrasa NajdiTrasuMeziUzly(TOblast& oblast, TVyberUzlu vyber, TUzel* start, TUzel* cil,
-                                  const TUkazateleNaUzly& zakazana, std::span<const bool> typy,
-                                  std::span<const bool> znaceni, bool pouzeZnacene, int preference, int sila,
-                                  bool zakaz, TUkazateleNaHrany& primeCesty, bool uzkeOkno,
-                                  bl::ProgressSink* postup, int podil);
+                                  const TUkazateleNaUzly& zakazana, const TPodminkyHledani& podminky,
+                                  TUkazateleNaHrany& primeCesty, bl::ProgressSink* postup = nullptr,
+                                  int podil = 0);

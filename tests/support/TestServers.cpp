@@ -200,6 +200,13 @@ bool readRequest(Connection& c, TestRequest& r)
 
 }  // namespace
 
+TestResponse TestResponse::never()
+{
+    TestResponse r(200, "too late");
+    r.delayMs = 24 * 3600 * 1000;
+    return r;
+}
+
 std::string TestRequest::header(const std::string& name) const
 {
     for (const auto& [k, v] : headers)

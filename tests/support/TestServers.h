@@ -43,6 +43,9 @@ struct TestResponse {
     std::vector<std::pair<std::string, std::string>> headers;  // besides Content-Length
     int delayMs = 0;  // wait this long before answering at all
     int stallMs = 0;  // send the headers and half the body, then wait this long
+
+    // A server that takes the request and never answers (until it stops).
+    static TestResponse never();
 };
 
 using TestHandler = std::function<TestResponse(const TestRequest&)>;

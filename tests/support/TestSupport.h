@@ -30,6 +30,12 @@ int screenDpi();
 // returns the file's path.
 QString saveScreenshot(QWidget* widget, const QString& name);
 
+// Headless Chromium, when it is installed ("" otherwise), and its picture of
+// a page we wrote, saved as "<artefactDir>/<name>.png" at the window size
+// "1280,2400": "" when the picture was taken, else what went wrong.
+QString chromium();
+std::string screenshotInBrowser(const QString& page, const QString& name, const QString& windowSize);
+
 // Processes events until `condition` holds; false when `ms` passed first.
 bool waitFor(const std::function<bool()>& condition, int ms = 15000);
 
@@ -54,6 +60,9 @@ private:
 };
 
 std::string readFileBytes(const QString& path);
+// The files below `folder` (hidden ones too) whose bytes contain `needle`;
+// `files` gets how many were read.
+QStringList filesContaining(const QString& folder, const QByteArray& needle, int* files = nullptr);
 void writeFileBytes(const QString& path, const std::string& bytes);
 
 // "00 31 32": bytes as spaced hexadecimal, for readable failures.

@@ -29,6 +29,11 @@ int main(int argc, char** argv)
     QDir().mkpath(home.path() + "/runtime");
     QFile::setPermissions(home.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     setenv("XDG_RUNTIME_DIR", (base + "/runtime").constData(), 1);
+    // The desktop's keyring is never reached: a test program sees a Secret
+    // Service only on the private bus of tests/support/sklicenkou.sh, and
+    // otherwise a bus address where nothing answers.
+    if (!getenv("BL_SKLICENKOU"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + base + "/no-bus").constData(), 1);
 
     QApplication app(argc, argv);  // calls setlocale(LC_ALL, "") from the environment
     std::setlocale(LC_ALL, "cs_CZ.UTF-8");

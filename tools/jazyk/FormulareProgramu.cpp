@@ -1,9 +1,26 @@
 #include "FormulareProgramu.h"
 
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFExportObr.h"
+#include "export/ui/TFHromadnyExport.h"
+#include "export/ui/TFHtml.h"
+#include "export/ui/TFLogin.h"
+#include "export/ui/TFTisk.h"
+#include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -23,9 +40,10 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
 {
     // The store the settings dialog edits lives as long as the forms may.
     static TFNast nastaveni;
+    static TStavProgramu stav(nastaveni);
     std::vector<std::unique_ptr<QWidget>> formulare;
     // In the program's creation order: the main window first.
-    formulare.push_back(std::make_unique<TForm1>());
+    formulare.push_back(std::make_unique<TForm1>(stav));
     formulare.push_back(std::make_unique<TFAbout>());
     formulare.push_back(std::make_unique<TFOblast>());
     formulare.push_back(std::make_unique<TFNastaveni>(nastaveni));
@@ -41,9 +59,25 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFZprava>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
+    formulare.push_back(std::make_unique<TFVylet>());
+    formulare.push_back(std::make_unique<TFImportVyletu>());
+    formulare.push_back(std::make_unique<TFDenik>());
     formulare.push_back(std::make_unique<TFViceCest>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());
+    formulare.push_back(std::make_unique<TFHtml>());
+    formulare.push_back(std::make_unique<TFExportHtml>());
+    formulare.push_back(std::make_unique<TFExportObr>());
+    formulare.push_back(std::make_unique<TFHromadnyExport>());
+    formulare.push_back(std::make_unique<TFTisk>());
+    formulare.push_back(std::make_unique<TFTiskItinerare>());
+    formulare.push_back(std::make_unique<TFExport>());
+    formulare.push_back(std::make_unique<TFEmail>());
+    formulare.push_back(std::make_unique<TFLogin>());
+    formulare.push_back(std::make_unique<TFStatistika>());
+    formulare.push_back(std::make_unique<TFSouhrnDeniku>());
+    formulare.push_back(std::make_unique<TFZaznam>());
+    formulare.push_back(std::make_unique<TFServis>());
     return formulare;
 }

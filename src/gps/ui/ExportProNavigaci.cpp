@@ -8,19 +8,76 @@
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "platform/FileFilter.h"
+#include "model/TNazvyKonstant.h"
+#include "model/ui/TCekaniNaPraci.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "routes/TTrasa.h"
+#include "routing/VyskovaSluzba.h"
+
+namespace {
+
+// The GPX file once the heights of its track have come from a worker.
+void ZapisSVyskami(const TTrasa& trasa, const std::string& soubor, std::vector<TBod> body, const TMoznostiGpx& m,
+                   const TNazvyKonstant& nazvy, TVyskovaSluzba sluzba, QWidget* rodic,
+                   std::function<void(TVysledekExportu)> hotovo)
+{
+    const auto konec = [hotovo](TVysledekExportu v) {
+        if (hotovo)
+            hotovo(v);
+    };
+    auto* cekani = new TCekaniNaPraci(rodic, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
+    QObject::connect(cekani, &TCekaniNaPraci::Zruseno, [konec] { konec(TVysledekExportu::Zruseno); });
+    // The route stays as it is: the wait keeps the window below from input.
+    const TTrasa* t = &trasa;
+    cekani->Prace().start(
+        [body = std::move(body), sluzba](bl::WorkerContext& c) mutable {
+            sluzba.Zruseno = c.cancelFlag();
+            bl::WorkerProgress prubeh(c);
+            return VyskyBodu(body, sluzba, &prubeh);
+        },
+        [cekani, t, soubor, m, nazvy, konec](TVyskyBodu v) {
+            cekani->Skonci();
+            if (!ExportujGpx(*t, soubor, m, nazvy, &v.Vysky)) {
+                bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+                konec(TVysledekExportu::Chyba);
+                return;
+            }
+            if (v.Vse)
+                bl::showMessage(Zpravy().Form1.ExportTrasyUspesny, bl::MessageKind::Information);
+            else
+                bl::showMessage(Zpravy().VyskovaSluzba.StopaBezVysek, bl::MessageKind::Warning);
+            konec(TVysledekExportu::Zapsano);
+        },
+        [cekani, konec](const std::string& chyba) {
+            cekani->Skonci();
+            OhlasChybuPrace(chyba);
+            konec(TVysledekExportu::Chyba);
+        });
+    cekani->open();
+}
+
+}  // namespace
 
 TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& soubor, int format,
                                         TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
-                                        const TVyskovaSluzba* vysky)
+                                        const TVyskovaSluzba* vysky, QWidget* rodic,
+                                        std::function<void(TVysledekExportu)> hotovo)
 {
     bool zapsano = false;
     switch (format) {
     case 1:
         if (!moznosti.Zobraz())
             return TVysledekExportu::Zruseno;
-        zapsano = ExportujGpx(trasa, soubor, moznosti.Moznosti, nazvy, vysky);
+        if (vysky && !vysky->Adresa.empty() && moznosti.Moznosti.Stopa > 0) {
+            std::vector<TBod> body = BodyTvaruStopy(trasa);
+            if (!body.empty()) {
+                ZapisSVyskami(trasa, soubor, std::move(body), moznosti.Moznosti, nazvy, *vysky,
+                              rodic, std::move(hotovo));
+                return TVysledekExportu::Cekani;
+            }
+        }
+        zapsano = ExportujGpx(trasa, soubor, moznosti.Moznosti, nazvy);
         break;
     case 2: zapsano = ExportujKml(trasa, soubor); break;
     case 3: zapsano = ExportujKmz(trasa, soubor); break;
@@ -38,7 +95,8 @@ TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& 
 
 TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, const std::string& souborTrasy,
                                           TStavUlozeni& stav, TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
-                                          const TTextyExportuTrasy& texty, const TVyskovaSluzba* vysky)
+                                          const TTextyExportuTrasy& texty, const TVyskovaSluzba* vysky,
+                                          std::function<void(TVysledekExportu)> hotovo)
 {
     const QStringList filtry = bl::qtFileFilters(QString::fromStdString(texty.Filtr));
     QFileDialog sd(rodic, QString::fromStdString(texty.Titulek), stav.Slozka);
@@ -56,5 +114,6 @@ TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, c
     stav.IndexFiltru = int(filtry.indexOf(sd.selectedNameFilter())) + 1;
     if (stav.IndexFiltru < 1)
         stav.IndexFiltru = 1;
-    return ExportujTrasuDoSouboru(trasa, soubor.toStdString(), stav.IndexFiltru, moznosti, nazvy, vysky);
+    return ExportujTrasuDoSouboru(trasa, soubor.toStdString(), stav.IndexFiltru, moznosti, nazvy, vysky, rodic,
+                                  std::move(hotovo));
 }

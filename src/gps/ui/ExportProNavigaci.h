@@ -13,6 +13,7 @@
 
 #include "language/TZpravy.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -35,16 +36,24 @@ struct TStavUlozeni {
 };
 
 enum class TVysledekExportu {
-    Zruseno,  // the save dialog or the GPX options were cancelled: nothing written
+    Zruseno,  // the save dialog, the GPX options or the wait were cancelled: nothing written
     Zapsano,  // written; the success message was shown
     Chyba,    // the file could not be written; the error was shown
+    Cekani,   // the track's heights are being looked up: the result comes later
 };
 
 // Writes the route in the format of filter `format` (1..5); for GPX it asks
-// the options first. The messages go through the platform message service.
+// the options first. When the GPX track's heights are to be looked up
+// (`vysky` given and configured, the options write the track), the look-up
+// runs on a worker behind a wait over `rodic` with "Storno", which writes
+// nothing; the call returns Cekani, the file is written once the heights
+// have come and `hotovo` gets the result then. Heights the service did not
+// give are left out of the file, and the user is told so. The messages go
+// through the platform message service.
 TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& soubor, int format,
                                         TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
-                                        const TVyskovaSluzba* vysky = nullptr);
+                                        const TVyskovaSluzba* vysky = nullptr, QWidget* rodic = nullptr,
+                                        std::function<void(TVysledekExportu)> hotovo = {});
 
 // The whole command: the save dialog (it asks before overwriting; the name
 // offered is the route's title without the characters a file name cannot
@@ -53,4 +62,5 @@ TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& 
 TVysledekExportu ExportujTrasuProNavigaci(QWidget* rodic, const TTrasa& trasa, const std::string& souborTrasy,
                                           TStavUlozeni& stav, TFExportGPX& moznosti, const TNazvyKonstant& nazvy,
                                           const TTextyExportuTrasy& texty = {},
-                                          const TVyskovaSluzba* vysky = nullptr);
+                                          const TVyskovaSluzba* vysky = nullptr,
+                                          std::function<void(TVysledekExportu)> hotovo = {});

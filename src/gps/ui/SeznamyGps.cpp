@@ -1,5 +1,7 @@
 #include "gps/ui/SeznamyGps.h"
 
+#include "mainwindow/TStavProgramu.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +22,29 @@
 #include "platform/Numbers.h"
 
 namespace seznamygps {
+
+void TOknoNadMapou::Navaz(TStavProgramu& stav, QObject* okno, const std::function<void()>& uvolni)
+{
+    if (StavProgramu != &stav) {
+        if (StavProgramu)
+            QObject::disconnect(StavProgramu, nullptr, okno, nullptr);
+        StavProgramu = &stav;
+        QObject::connect(&stav, &TStavProgramu::OtevrenaMapa, okno, [this] { NactiMapu(); });
+        QObject::connect(&stav, &TStavProgramu::UvolneniMapy, okno, uvolni);
+        QObject::connect(&stav, &TStavProgramu::NovaTrasa, okno, [this](const TTrasa* trasa) { Trasa = trasa; });
+    }
+    NactiMapu();
+    Stat = &stav.Stat();
+    Trasa = stav.Trasa();
+    Prubeh = stav.Prubeh;
+}
+
+void TOknoNadMapou::NactiMapu()
+{
+    Oblast = StavProgramu ? StavProgramu->Oblast() : nullptr;
+    Mapa = StavProgramu ? StavProgramu->Mapa() : nullptr;
+    Stat = StavProgramu ? &StavProgramu->Stat() : nullptr;
+}
 
 int Ppi(const QWidget* okno)
 {

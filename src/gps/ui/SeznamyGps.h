@@ -13,11 +13,35 @@
 
 class QAction;
 class QEvent;
+class QObject;
+class TMapa;
+class TOblast;
+class TStat;
+class TStavProgramu;
+class TTrasa;
 class QProgressBar;
 class QTreeWidget;
 class QWidget;
 
 namespace seznamygps {
+
+// What a GPS window takes from the program's state, kept current by the
+// state's signals: the map view and region (again when a map opens, none
+// once it is released), the catalogue, the route and the progress bar.
+struct TOknoNadMapou {
+    TStavProgramu* StavProgramu = nullptr;
+    TOblast* Oblast = nullptr;
+    TMapa* Mapa = nullptr;
+    TStat* Stat = nullptr;
+    const TTrasa* Trasa = nullptr;
+    bl::ProgressSink* Prubeh = nullptr;
+    // Takes the objects from `stav`; the first time (and for another state)
+    // binds `okno` to its signals too: `uvolni` runs before the map view is
+    // released. The connections end with the window.
+    void Navaz(TStavProgramu& stav, QObject* okno, const std::function<void()>& uvolni);
+    // The map view and region as the state holds them now.
+    void NactiMapu();
+};
 
 inline constexpr int RoleObjektu = Qt::UserRole + 10;
 

@@ -5,7 +5,6 @@
 
 #include "gps/Soubory.h"
 #include "language/TZpravy.h"
-#include "model/Konstanty.h"
 #include "model/Slozky.h"
 #include "gps/ui/SeznamyGps.h"
 #include "platform/MessageService.h"
@@ -39,14 +38,6 @@ TVysledekUlozeni UlozTrasuDoSouboru(QWidget* rodic, TOblast& oblast, const TTras
         return TVysledekUlozeni::Chyba;
     soubor = cil;
     return TVysledekUlozeni::Ulozeno;
-}
-
-std::string TitulekSTrasou(const std::string& nazevOblasti, bool jednaMapa, const std::string& soubor)
-{
-    std::string t = std::string(NazevProgramu) + " " + std::string(Verze);
-    if (jednaMapa)
-        t += " : " + nazevOblasti;
-    return t + " : " + JmenoSouboru(soubor);
 }
 
 std::string VyberSouborTrasy(QWidget* rodic, QString& slozka)

@@ -36,10 +36,6 @@ TVysledekUlozeni UlozTrasuDoSouboru(QWidget* rodic, TOblast& oblast, const TTras
 // be written.
 bool ZapisTrasuDoSouboru(TOblast& oblast, const TTrasa& trasa, const std::string& soubor);
 
-// The main window's caption with a route file: "Bralinovka 2.53", with one
-// map " : " and the region's name, then " : " and the file's name.
-std::string TitulekSTrasou(const std::string& nazevOblasti, bool jednaMapa, const std::string& soubor);
-
 // The open dialog for route files (".t" and the older ".t<map>"); empty
 // when cancelled.
 std::string VyberSouborTrasy(QWidget* rodic, QString& slozka);

@@ -12,9 +12,9 @@
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
-#include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -57,28 +57,21 @@ TFGeocaching::TFGeocaching(QWidget* rodic) : QDialog(rodic), ui_(std::make_uniqu
     RegistrujFormular(this, "FGeocaching_1");
 }
 
-TFGeocaching::~TFGeocaching() { zavirani_ = true; }
-
-void TFGeocaching::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                          QAction* tlacitko, bl::ProgressSink* prubeh)
+TFGeocaching::~TFGeocaching()
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
-    Trasa = trasa;
+    zavirani_ = true;
+    if (FGeocaching == this)
+        FGeocaching = nullptr;
+}
+
+void TFGeocaching::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko)
+{
+    Navaz(stav, this, [this] { UvolniMapu(); });
     Polozka = polozka;
     Tlacitko = tlacitko;
-    Prubeh = prubeh;
     OznacOtevreni(Polozka, Tlacitko, true);
     show();
     raise();
-}
-
-void TFGeocaching::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
-{
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
 }
 
 void TFGeocaching::UvolniMapu()
@@ -122,28 +115,40 @@ bool TFGeocaching::NactiSoubory(const QStringList& soubory)
     QTreeWidget* s = ui_->LVKese;
     const int pred = s->topLevelItemCount();
     int souborPrvni = -1;
+    // One line for every file that gave nothing, stopped short or lost a
+    // cache to a bad number; shown once, after the last file.
+    std::string hlaseni;
+    bool chyba = false;
+    bool nejakyNacten = false;
+    const auto pridejHlaseni = [&hlaseni](const std::string& radek) {
+        hlaseni += (hlaseni.empty() ? "" : "\n") + radek;
+    };
     for (int i = 0; i < soubory.size(); ++i) {
         const QString& soubor = soubory[i];
         AdresarOtevreni = QFileInfo(soubor).absolutePath();
         const bool loc = soubor.endsWith(".loc", Qt::CaseInsensitive);
-        const bl::FileContent obsah = bl::readFile(soubor);
-        if (obsah) {
-            TKeseSouboru kese = CtiKese(obsah.bytes, loc);
-            for (std::unique_ptr<TWpt>& k : kese.Kese) {
-                if (souborPrvni < 0) {
-                    souborPrvni = i;
-                    Zmeneno = Zmeneno || pred > 0;
-                } else if (i != souborPrvni) {
-                    Zmeneno = true;
-                }
-                TWpt* w = Stat->Waypointy.Pridej(std::move(k));
-                QTreeWidgetItem* r = PridejRadek(
-                    s, {QString::fromStdString(w->Nazev), QString::fromStdString(w->Popis)}, w);
-                r->setIcon(0, QIcon(QPixmap::fromImage(ikony->Obrazek(IkonaKese(w->Druh)))));
+        TKeseSouboru kese = NactiKese(soubor.toStdString(), loc);
+        for (std::unique_ptr<TWpt>& k : kese.Kese) {
+            if (souborPrvni < 0) {
+                souborPrvni = i;
+                Zmeneno = Zmeneno || pred > 0;
+            } else if (i != souborPrvni) {
+                Zmeneno = true;
             }
-            // One bad number costs its cache, not the rest of the files.
-            if (!kese.ChybnaCisla.empty())
-                bl::showMessage(TextChyby(bl::ConversionError(kese.ChybnaCisla.front())), bl::MessageKind::Error);
+            TWpt* w = Stat->Waypointy.Pridej(std::move(k));
+            QTreeWidgetItem* r =
+                PridejRadek(s, {QString::fromStdString(w->Nazev), QString::fromStdString(w->Popis)}, w);
+            r->setIcon(0, QIcon(QPixmap::fromImage(ikony->Obrazek(IkonaKese(w->Druh)))));
+        }
+        nejakyNacten = nejakyNacten || bool(kese.Vysledek);
+        // One bad number costs its cache, not the rest of the files.
+        if (!kese.ChybnaCisla.empty()) {
+            pridejHlaseni(TextChyby(bl::ConversionError(kese.ChybnaCisla.front())));
+            chyba = true;
+        }
+        if (const std::string zprava = ZpravaCteni(soubor.toStdString(), kese.Vysledek, true); !zprava.empty()) {
+            pridejHlaseni(zprava);
+            chyba = chyba || !kese.Vysledek;
         }
         if (Prubeh)
             NastavPrubeh(int(static_cast<long long>(Prubeh->maximum()) * (i + 1) / soubory.size()));
@@ -157,7 +162,9 @@ bool TFGeocaching::NactiSoubory(const QStringList& soubory)
     }
     LVKeseSelectItem();
     NastavPrubeh(0);
-    return true;
+    if (!hlaseni.empty())
+        bl::showMessage(hlaseni, chyba ? bl::MessageKind::Error : bl::MessageKind::Warning);
+    return nejakyNacten;
 }
 
 bool TFGeocaching::UlozSoubor()

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "gps/ui/SeznamyGps.h"
+
 namespace Ui {
 class TFGeocaching;
 }
@@ -24,36 +26,37 @@ class QTreeWidgetItem;
 class TMapa;
 class TOblast;
 class TStat;
+class TStavProgramu;
 class TTrasa;
 class TWpt;
 class TPiktogramy;
 
-class TFGeocaching : public QDialog {
+class TFGeocaching : public QDialog, private seznamygps::TOknoNadMapou {
     Q_OBJECT
 public:
     explicit TFGeocaching(QWidget* rodic = nullptr);
     ~TFGeocaching() override;
 
     // --- what the main window lends (all may be null) ----------------------
-    TOblast* Oblast = nullptr;
-    TMapa* Mapa = nullptr;
-    TStat* Stat = nullptr;
-    const TTrasa* Trasa = nullptr;
     QAction* Polozka = nullptr;   // checked while the window is shown
     QAction* Tlacitko = nullptr;  // disabled while the window is shown
-    bl::ProgressSink* Prubeh = nullptr;
     // The itinerary image list for the rows' pictures; null: the window's own.
     const TPiktogramy* Ikony = nullptr;
     // Shows the map picture after the window drew into the map view.
     std::function<void()> ZobrazMapu;
 
-    void Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka, QAction* tlacitko,
-                bl::ProgressSink* prubeh);
-    void NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat);
+    // Binds the window to the state (its map view, region, catalogue, route
+    // and progress bar) and shows it; it follows the state's map as the GPS
+    // records window does.
+    void Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko);
+    // The map view is about to be released: the window lets it go and
+    // closes (the caches stay in the catalogue).
     void UvolniMapu();
 
     // With an empty name the files chosen in the open dialog, else that
-    // file. False when the dialog was cancelled or the file does not exist.
+    // file. False when the dialog was cancelled, the file does not exist or
+    // no file gave a cache; the message box names each file that gave
+    // nothing or stopped short, with the reason.
     bool NactiSoubor(const std::string& soubor);
     bool NactiSoubory(const QStringList& soubory);
     // The save dialog and the whole list in its format; false when cancelled

@@ -10,12 +10,14 @@
 #include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
+#include "platform/Worker.h"
 #include "regions/TStat.h"
 #include "settings/TFNast.h"
 #include "ui_TFGps.h"
@@ -30,31 +32,6 @@ constexpr int ZalozkaStopy = 0, ZalozkaTrasy = 1, ZalozkaBody = 2;
 using namespace seznamygps;
 
 }  // namespace
-
-// --- loading thread ----------------------------------------------------------------
-
-TThreadNacteni::TThreadNacteni(std::vector<std::string> soubory, std::optional<TVyskovaSluzba> vysky)
-    : soubory_(std::move(soubory)), vysky_(std::move(vysky))
-{
-    if (vysky_)
-        vysky_->Zruseno = &zruseno_;
-}
-
-TThreadNacteni::~TThreadNacteni()
-{
-    zruseno_ = true;
-    wait();
-}
-
-void TThreadNacteni::run()
-{
-    try {
-        Vysledek = NactiSouboryGps(soubory_, vysky_ ? &*vysky_ : nullptr, &zruseno_);
-    } catch (...) {
-        // Whatever was read stays; the window lists it.
-    }
-    emit Hotovo();
-}
 
 // --- window ---------------------------------------------------------------------------
 
@@ -92,6 +69,8 @@ TFGps::TFGps(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFGps>()
     connect(ui_->BNovy, &QPushButton::clicked, this, &TFGps::BNovyClick);
     connect(ui_->BDetail, &QPushButton::clicked, this, &TFGps::BDetailClick);
     connect(&TRegistrFormularu::Registr(), &TRegistrFormularu::JazykNacten, this, &TFGps::ObnovZalozky);
+    nacitani_ = new bl::Worker(this);
+    nacitani_->setObjectName(QStringLiteral("WNacteni"));
     RegistrujFormular(this, "FGps_1");
 }
 
@@ -99,24 +78,21 @@ TFGps::~TFGps()
 {
     niceni_ = true;
     // A running load is stopped and waited for; its files are not shown.
-    ZrusNacitani(true);
+    delete nacitani_;
+    if (FGps == this)
+        FGps = nullptr;
 }
 
-void TFGps::Zobraz(TOblast* oblast, TMapa* mapa, TStat* stat, const TTrasa* trasa, QAction* polozka,
-                   QAction* tlacitko, QAction* ulozitOblast, QAction* tlacitkoUlozit, bl::ProgressSink* prubeh,
-                   const TPiktogramy* ikony, const TNazvyKonstant* nazvy)
+void TFGps::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAction* ulozitOblast,
+                   QAction* tlacitkoUlozit, const TPiktogramy* ikony)
 {
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
-    Trasa = trasa;
+    Navaz(stav, this, [this] { UvolniMapu(); });
+    Nazvy = &stav.Nazvy;
     PolozkaGps = polozka;
     TlacitkoGps = tlacitko;
     UlozitOblast = ulozitOblast;
     TlacitkoUlozit = tlacitkoUlozit;
-    Prubeh = prubeh;
     Ikony = ikony;
-    Nazvy = nazvy;
     OznacOtevreni(PolozkaGps, TlacitkoGps, true);
     show();
     raise();
@@ -139,26 +115,42 @@ bool TFGps::OtevriSoubory(const std::string& soubor)
             return false;
         soubory.push_back(soubor);
     }
-    // The thread gets its own copy of what it needs of the settings.
+    // The job gets its own copy of what it needs of the settings.
     std::optional<TVyskovaSluzba> vysky;
     if (FNast)
         vysky = TVyskovaSluzba::ZNastaveni(*FNast);
     pocetSouboru_ = int(soubory.size());
-    nacitani_ = std::make_unique<TThreadNacteni>(std::move(soubory), std::move(vysky));
-    connect(nacitani_.get(), &TThreadNacteni::Hotovo, this, &TFGps::ThreadTerminated, Qt::QueuedConnection);
-    nacitani_->start();
+    struct TNactene {
+        std::vector<TNactenySoubor> Soubory;
+        bool Zruseno = false;
+    };
+    nacitani_->start(
+        [soubory = std::move(soubory), vysky = std::move(vysky)](bl::WorkerContext& c) mutable {
+            if (vysky)
+                vysky->Zruseno = c.cancelFlag();
+            TNactene n;
+            n.Soubory = NactiSouboryGps(soubory, vysky ? &*vysky : nullptr, c.cancelFlag());
+            n.Zruseno = c.cancelled();
+            return n;
+        },
+        [this](TNactene n) { ThreadTerminated(std::move(n.Soubory), n.Zruseno); },
+        [this](const std::string& chyba) {
+            ThreadTerminated({}, true);
+            OhlasChybuPrace(chyba);
+        });
     return true;
 }
 
+bool TFGps::Nacita() const { return nacitani_->isRunning(); }
+
 void TFGps::ZrusNacitani(bool cekat)
 {
-    if (!nacitani_)
-        return;
-    nacitani_->Zrus();
-    if (cekat) {
-        nacitani_->disconnect(this);
-        nacitani_.reset();
-    }
+    // Without waiting, the load ends as cancelled and lists nothing;
+    // waiting, it is dropped at once.
+    if (cekat)
+        nacitani_->abandon();
+    else
+        nacitani_->cancel();
 }
 
 void TFGps::NastavPrubeh(int pozice)
@@ -181,15 +173,8 @@ void TFGps::PridejStopy(TTracks& zdroj, QTreeWidget* seznam, const std::string& 
     }
 }
 
-void TFGps::ThreadTerminated()
+void TFGps::ThreadTerminated(std::vector<TNactenySoubor> vysledek, bool zruseno)
 {
-    std::unique_ptr<TThreadNacteni> vlakno = std::move(nacitani_);
-    if (!vlakno)
-        return;
-    vlakno->wait();
-    const bool zruseno = vlakno->Zruseno();
-    std::vector<TNactenySoubor> vysledek = std::move(vlakno->Vysledek);
-    vlakno.reset();
     // Closed while loading, or no catalogue to show them in: nothing is listed.
     if (niceni_ || !Stat || zruseno) {
         NastavPrubeh(0);
@@ -201,14 +186,18 @@ void TFGps::ThreadTerminated()
     const int pred[3] = {ui_->LVTracks->topLevelItemCount(), ui_->LVRoutes->topLevelItemCount(),
                          ui_->LVWpts->topLevelItemCount()};
     const int zapis = FNast ? FNast->ZapisPolohy : 2;
-    std::string chybne;
+    // One line for every file that gave nothing or stopped short.
+    std::string hlaseni;
+    bool chyba = false;
     int n = 0;
     for (TNactenySoubor& soubor : vysledek) {
         ++n;
-        if (!soubor.Gpx) {
-            chybne += (chybne.empty() ? "" : ", ") + soubor.Soubor;
-            continue;
+        if (const std::string zprava = ZpravaCteni(soubor.Soubor, soubor.Vysledek); !zprava.empty()) {
+            hlaseni += (hlaseni.empty() ? "" : "\n") + zprava;
+            chyba = chyba || !soubor.Vysledek;
         }
+        if (!soubor.Gpx)
+            continue;
         TGpx& gpx = *soubor.Gpx;
         PridejStopy(*gpx.Stopy, ui_->LVTracks, z.FGps.Stopa, gpx.Nazev);
         PridejStopy(*gpx.Trasy, ui_->LVRoutes, z.FGps.Trasa, gpx.Nazev);
@@ -252,8 +241,8 @@ void TFGps::ThreadTerminated()
     }
     ObnovZalozky();
     NastavPrubeh(0);
-    if (!chybne.empty())
-        bl::showMessage(NahradText(z.FGps.SouborNenacten, "#", chybne), bl::MessageKind::Error);
+    if (!hlaseni.empty())
+        bl::showMessage(hlaseni, chyba ? bl::MessageKind::Error : bl::MessageKind::Warning);
     emit NacteniSkonceno();
 }
 
@@ -425,7 +414,9 @@ void TFGps::BDetailClick()
         okno = vlastni.get();
     }
     bool smazano = false, vytvoreno = false, zmeneno = false;
-    okno->Zobraz(stopa, Oblast, Stat, Ikony, Nazvy, Mapa && Mapa->RezimUprav, Rychlost, smazano, vytvoreno, zmeneno);
+    if (!StavProgramu)
+        return;
+    okno->Zobraz(stopa, *StavProgramu, Ikony, Mapa && Mapa->RezimUprav, smazano, vytvoreno, zmeneno);
     if (vytvoreno) {
         if (Mapa) {
             Mapa->NactiRozsah();
@@ -509,13 +500,6 @@ void TFGps::hideEvent(QHideEvent* udalost)
 {
     OznacOtevreni(PolozkaGps, TlacitkoGps, false);
     QDialog::hideEvent(udalost);
-}
-
-void TFGps::NastavMapu(TOblast* oblast, TMapa* mapa, TStat* stat)
-{
-    Oblast = oblast;
-    Mapa = mapa;
-    Stat = stat;
 }
 
 void TFGps::UvolniMapu()

@@ -31,6 +31,7 @@
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
+#include "mainwindow/TStavProgramu.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routing/ModelJizdy.h"
@@ -130,7 +131,11 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     RegistrujFormular(this, "FStopa_1");
 }
 
-TFStopa::~TFStopa() = default;
+TFStopa::~TFStopa()
+{
+    if (FStopa == this)
+        FStopa = nullptr;
+}
 
 std::string TFStopa::NazevStopy() const
 {
@@ -139,20 +144,15 @@ std::string TFStopa::NazevStopy() const
     return stopa_->Nazev.empty() ? JmenoBezPripony(stopa_->Soubor) : stopa_->Nazev;
 }
 
-bool TFStopa::Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TPiktogramy* ikony,
-                     const TNazvyKonstant* nazvy, bool administrace, const TParametryRychlosti* rychlost,
+bool TFStopa::Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikony, bool administrace,
                      bool& smazanBod, bool& vytvorenaMista, bool& zmenenoNastaveni)
 {
     smazanBod_ = vytvorenaMista_ = zmenenoNastaveni_ = false;
     stopa_ = stopa;
-    oblast_ = oblast;
-    stat_ = stat;
+    oblast_ = stav.Oblast();
+    stat_ = &stav.Stat();
     ikony_ = ikony;
-    nazvy_ = nazvy;
-    rychlost_ = rychlost;
-    static const TNazvyKonstant vychozi = VychoziNazvyKonstant();
-    if (!nazvy_)
-        nazvy_ = &vychozi;
+    nazvy_ = &stav.Nazvy;
     ui_->MAdministrace->menuAction()->setVisible(administrace && oblast_);
     ui_->MTiskMapy->setEnabled(oblast_ != nullptr);
     {

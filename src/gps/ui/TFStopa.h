@@ -29,10 +29,10 @@ class TFExportGPX;
 class TOblast;
 class TProfil;
 class TStat;
+class TStavProgramu;
 class TTrack;
 class TPiktogramy;
 struct TNazvyKonstant;
-struct TParametryRychlosti;
 
 class TFStopa : public QDialog {
     Q_OBJECT
@@ -40,14 +40,15 @@ public:
     explicit TFStopa(QWidget* rodic = nullptr);
     ~TFStopa() override;
 
-    // Runs the window for the track. Afterwards `smazanBod` tells that
+    // Runs the window for the track over the program's state: its open
+    // region (none: no map print, no conversion), the catalogue's
+    // waypoints and the vocabulary. Afterwards `smazanBod` tells that
     // points were deleted from the track, `vytvorenaMista` that places and
     // paths were added to the region (journalled), `zmenenoNastaveni` that
     // settings were changed through a print dialog; the last is returned as
     // well. The window keeps no reference to the track afterwards.
-    bool Zobraz(TTrack* stopa, TOblast* oblast, TStat* stat, const TPiktogramy* ikony, const TNazvyKonstant* nazvy,
-                bool administrace, const TParametryRychlosti* rychlost, bool& smazanBod, bool& vytvorenaMista,
-                bool& zmenenoNastaveni);
+    bool Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikony, bool administrace, bool& smazanBod,
+                bool& vytvorenaMista, bool& zmenenoNastaveni);
 
     // What the map print draws with: the main window's display options
     // (empty: the view's defaults with the settings' map font).
@@ -105,7 +106,6 @@ private:
     TStat* stat_ = nullptr;
     const TPiktogramy* ikony_ = nullptr;
     const TNazvyKonstant* nazvy_ = nullptr;
-    const TParametryRychlosti* rychlost_ = nullptr;
     TTrasaZeStopy vyskova_;
     TTrasaZeStopy rychlostni_;
     std::unique_ptr<TProfil> profil_;

@@ -3,26 +3,31 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTreeWidget>
 
 #include "gps/OnLineTrasy.h"
+#include "gps/Soubory.h"
 #include "gps/ZnaceneTrasy.h"
 #include "gps/ui/SouboryTras.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/Konstanty.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
+#include "settings/Adresy.h"
 #include "settings/ui/TFNastTras.h"
 #include "settings/TFNast.h"
 
@@ -38,19 +43,20 @@ TFExportGPX* moznostiGpx = nullptr;
 
 void umistit(TForm1& f, QWidget* okno) { okno->move(f.LevyHorniRohMapy()); }
 
+// The edit menu is offered: the map is being edited.
+bool rezimUprav(const TForm1& f) { return f.findChild<QMenu*>(QStringLiteral("MUpravy"))->isEnabled(); }
+
 void zobrazGps(TForm1& f)
 {
     umistit(f, FGps);
-    FGps->Rychlost = FNast ? &FNast->Rychlost : nullptr;
-    FGps->Zobraz(f.Oblast.get(), f.Mapa.get(), f.Stat.get(), f.Trasa.get(), f.Polozka("MGps"), f.Polozka("BGps"),
-                 f.Polozka("MUlozitOblast"), f.Polozka("BUlozitOblast"), f.Prubeh(), nullptr, &f.Nazvy);
+    FGps->Zobraz(f.Stav(), f.Polozka("MGps"), f.Polozka("BGps"), f.Polozka("MUlozitOblast"),
+                 f.Polozka("BUlozitOblast"), nullptr);
 }
 
 void zobrazKese(TForm1& f)
 {
     umistit(f, FGeocaching);
-    FGeocaching->Zobraz(f.Oblast.get(), f.Mapa.get(), f.Stat.get(), f.Trasa.get(), f.Polozka("MGeocaching"),
-                        f.Polozka("BGeocaching"), f.Prubeh());
+    FGeocaching->Zobraz(f.Stav(), f.Polozka("MGeocaching"), f.Polozka("BGeocaching"));
 }
 
 // "Soubory navigace..." and a file given to the program: the window opens
@@ -81,20 +87,12 @@ bool nacistKese(TForm1& f, const std::string& soubor)
 // is no dialog or the user cancelled.
 TTrasa* vyberTrasu(TForm1& f, TUkazateleNaTrasy& trasy, int rezim)
 {
-    if (!FTrasa || !f.Oblast)
+    TStavProgramu& s = f.Stav();
+    if (!FTrasa || !s.Oblast())
         return nullptr;
-    return FTrasa->Otevri(f.Oblast.get(), &trasy, f.Nazvy, f.ui.MUpravy->isEnabled(), rezim) ? FTrasa->VybranaTrasa()
-                                                                                           : nullptr;
-}
-
-void titulekTrasy(TForm1& f)
-{
-    std::string t = std::string(NazevProgramu) + " " + std::string(Verze);
-    if (!f.SpojeneMapy && f.Oblast)
-        t += " : " + f.Oblast->Nazev;
-    if (f.Trasa && !f.Trasa->Nazev.empty())
-        t += " : " + f.Trasa->Nazev;
-    f.setWindowTitle(QString::fromStdString(t));
+    return FTrasa->Otevri(s.Oblast(), &trasy, s.Nazvy, rezimUprav(f), rezim)
+               ? FTrasa->VybranaTrasa()
+               : nullptr;
 }
 
 }  // namespace
@@ -103,79 +101,97 @@ void OtevritSouborTrasy(TForm1& f)
 {
     if (!f.NabidniUlozeniTrasy())
         return;
-    QString slozka = QString::fromStdString(f.AdresarOtevreni);
+    TStavProgramu& s = f.Stav();
+    QString slozka = QString::fromStdString(s.AdresarOtevreni);
     const std::string soubor = VyberSouborTrasy(&f, slozka);
-    f.AdresarOtevreni = slozka.toStdString();
+    s.AdresarOtevreni = slozka.toStdString();
     if (!soubor.empty())
         f.OtevriSouborTrasy(soubor);
 }
 
 bool UlozitTrasuDoSouboru(TForm1& f)
 {
-    if (!f.Trasa || !f.Oblast)
+    TStavProgramu& s = f.Stav();
+    if (!s.Trasa() || !s.Oblast())
         return false;
-    QString slozka = QString::fromStdString(f.AdresarUlozeni);
+    QString slozka = QString::fromStdString(s.AdresarUlozeni);
     std::string soubor;
-    const TVysledekUlozeni v = UlozTrasuDoSouboru(&f, *f.Oblast, *f.Trasa, f.SouborTrasy, slozka, soubor);
-    f.AdresarUlozeni = slozka.toStdString();
+    const TVysledekUlozeni v = UlozTrasuDoSouboru(&f, *s.Oblast(), *s.Trasa(), s.SouborTrasy, slozka, soubor);
+    s.AdresarUlozeni = slozka.toStdString();
     if (v != TVysledekUlozeni::Ulozeno)
         return false;  // a failed write was reported; the route stays changed
-    f.TrasaZmenena = false;
-    f.SouborTrasy = soubor;
+    s.TrasaZmenena = false;
+    s.SouborTrasy = soubor;
     f.Polozka("BUlozitTrasu")->setEnabled(false);
     f.Polozka("MUlozitTrasu")->setEnabled(false);
-    f.setWindowTitle(QString::fromStdString(TitulekSTrasou(f.Oblast->Nazev, !f.SpojeneMapy, soubor)));
+    f.ObnovTitulek(JmenoSouboru(soubor));
     return true;
 }
 
 void ExportovatItinerarDoCsv(TForm1& f)
 {
-    if (!f.Trasa || !FNast)
+    TStavProgramu& s = f.Stav();
+    if (!s.Trasa())
         return;
+    const TFNast& n = s.Nastaveni();
     // The table the itinerary shows, with its places and paths.
     TTabulka itinerar, statistika;
     itinerar.Sloupce = SloupceItinerare(true);
-    VytvorItinerar(*f.Trasa, &itinerar, f.Nazvy, &FNast->Rychlost, statistika, FNast->Nepojmenovane,
-                   FNast->AutoNazev && !f.ui.MUpravy->isEnabled(), FNast->ZapisPolohy);
+    VytvorItinerar(*s.Trasa(), &itinerar, s.Nazvy, &n.Rychlost, statistika, n.Nepojmenovane,
+                   n.AutoNazev && !rezimUprav(f), n.ZapisPolohy);
     std::vector<TSloupecCsv> sloupce;
-    QTreeWidget* s = f.ui.LVItinerar;
-    for (int i = 0; i < s->columnCount(); ++i)
-        if (!s->isColumnHidden(i) && s->columnWidth(i) > 0)
-            sloupce.push_back({i, s->headerItem()->text(i).toStdString()});
-    QString slozka = QString::fromStdString(f.AdresarUlozeni);
-    ExportujItinerarDoCsv(&f, itinerar, sloupce, f.Nazvy, NazevTrasy(*f.Trasa, f.SouborTrasy), slozka);
-    f.AdresarUlozeni = slozka.toStdString();
+    const auto* seznam = f.findChild<QTreeWidget*>(QStringLiteral("LVItinerar"));
+    for (int i = 0; i < seznam->columnCount(); ++i)
+        if (!seznam->isColumnHidden(i) && seznam->columnWidth(i) > 0)
+            sloupce.push_back({i, seznam->headerItem()->text(i).toStdString()});
+    QString slozka = QString::fromStdString(s.AdresarUlozeni);
+    ExportujItinerarDoCsv(&f, itinerar, sloupce, s.Nazvy, NazevTrasy(*s.Trasa(), s.SouborTrasy), slozka);
+    s.AdresarUlozeni = slozka.toStdString();
 }
 
 void OtevritOnLineTrasu(TForm1& f)
 {
-    if (!f.Oblast || !FNast || !f.NabidniUlozeniTrasy())
+    TStavProgramu& s = f.Stav();
+    if (!s.Oblast() || !FTrasa || !f.NabidniUlozeniTrasy())
         return;
-    const std::string soubor = StahniOnLineTrasu(f.Oblast->Soubor, FNast->AdresaDeniku, FNast->CASoubor,
-                                                 [&f](TUkazateleNaTrasy& t) { return vyberTrasu(f, t, 1); });
+    const TFNast& n = s.Nastaveni();
+    if (!AdresaNastavena(n.AdresaDeniku, "AdresaDeniku"))
+        return;
+    // The dialog fetches the list and the chosen route; the routes of the
+    // list are this command's.
+    TUkazateleNaTrasy trasy;
+    struct TUklid {
+        TUkazateleNaTrasy& t;
+        ~TUklid() { t.SmazVse(); }
+    } uklid{trasy};
+    if (!FTrasa->OtevriOnLine(s.Oblast(), &trasy, AdresaSeznamuOnLineTras(n.AdresaDeniku, s.Oblast()->Soubor),
+                              s.Nazvy, rezimUprav(f)))
+        return;
+    const std::string soubor = FTrasa->VybranaTrasa() ? FTrasa->VybranaTrasa()->LokalniKopie : std::string();
     // The current route is replaced only by a route read whole from the file.
     if (soubor.empty() || !f.OtevriSouborTrasy(soubor))
         return;
     // A downloaded route is bound to no file: "Uložit" asks for one.
-    f.SouborTrasy.clear();
-    f.TrasaZOblasti = false;
-    titulekTrasy(f);
+    s.SouborTrasy.clear();
+    s.TrasaZOblasti = false;
+    f.ObnovTitulek(s.Trasa() ? s.Trasa()->Nazev : std::string());
 }
 
 void OtevritZnacenouTrasu(TForm1& f)
 {
-    if (!f.Oblast || !f.NabidniUlozeniTrasy())
+    TStavProgramu& s = f.Stav();
+    if (!s.Oblast() || !f.NabidniUlozeniTrasy())
         return;
     std::unique_ptr<TTrasa> trasa =
-        VyberZnacenouTrasu(f.Oblast->Hrany, [&f](TUkazateleNaTrasy& t) { return vyberTrasu(f, t, 2); });
+        VyberZnacenouTrasu(s.Oblast()->Hrany, [&f](TUkazateleNaTrasy& t) { return vyberTrasu(f, t, 2); });
     if (!trasa)
         return;
-    f.ui.LVPruchoziMista->clear();
+    s.Plan().VyprazdniPruchozi();
     f.ZrusTrasu(false);
     f.NahradTrasu(std::move(trasa));
-    f.SouborTrasy.clear();
+    s.SouborTrasy.clear();
     f.ZobrazNactenouTrasu();
-    f.TrasaZOblasti = false;
+    s.TrasaZOblasti = false;
 }
 
 void PripojOknaGps(TForm1& f)
@@ -196,71 +212,48 @@ void PripojOknaGps(TForm1& f)
     FStopa->MoznostiGpx = moznostiGpx;
     FStopa->ZobrazeniMapy = [&f] { return f.ZobrazeniMapy(); };
     // The windows draw into the main window's map view; it shows the picture.
-    FGps->ZobrazMapu = [&f] { f.ui.PBMapa->ZobrazObraz(); };
+    FGps->ZobrazMapu = [&f] { f.ZobrazObrazMapy(); };
     FGeocaching->ZobrazMapu = FGps->ZobrazMapu;
+    QObject::connect(moznostiGpx, &QObject::destroyed, [] { moznostiGpx = nullptr; });
+
+    // The windows follow the program's state; the window context ends each
+    // connection with its window.
+    TStavProgramu& s = f.Stav();
     // A waypoint or track clicked on the map: the window that lists it
     // selects its row.
-    f.Vstupy.VyberBod = [](TWpt* bod) {
+    QObject::connect(&s, &TStavProgramu::VybranBod, FGps, [](TWpt* bod) {
         if (FGps && FGps->isVisible() && FGps->VyberZMapy(bod))
             return;
         if (FGeocaching && FGeocaching->isVisible())
             FGeocaching->VyberKes(bod);
-    };
-    f.Vstupy.VyberStopu = [](TTrack* stopa) {
-        if (FGps && FGps->isVisible())
-            FGps->VyberZMapy(stopa);
-    };
-    QObject::connect(&f, &QObject::destroyed, [] {
-        FGps = nullptr;
-        FGeocaching = nullptr;
-        FStopa = nullptr;
-        moznostiGpx = nullptr;
     });
-
-    TVstupyOken& v = f.Vstupy;
-    v.OtevriGps = [&f](const std::string& soubor) { return nacistGps(f, soubor); };
-    v.OtevriKese = [&f](const std::string& soubor) { return nacistKese(f, soubor); };
-    v.ZkontrolujUlozeniKesi = [] { return FGeocaching->ZkontrolujUlozeni(); };
-    v.UlozTrasuDoSouboru = [&f] { return UlozitTrasuDoSouboru(f); };
-    // Other windows hook the same entries: each keeps the one before it.
-    v.UvolniMapu = [pred = v.UvolniMapu] {
-        if (pred)
-            pred();
-        FGps->UvolniMapu();
-        FGeocaching->UvolniMapu();
-    };
-    v.OtevrenaMapa = [&f, pred = v.OtevrenaMapa] {
-        if (pred)
-            pred();
-        FGps->NastavMapu(f.Oblast.get(), f.Mapa.get(), f.Stat.get());
-        FGeocaching->NastavMapu(f.Oblast.get(), f.Mapa.get(), f.Stat.get());
+    QObject::connect(&s, &TStavProgramu::VybranaStopa, FGps, [](TTrack* stopa) {
+        if (FGps->isVisible())
+            FGps->VyberZMapy(stopa);
+    });
+    QObject::connect(&s, &TStavProgramu::OtevreniSouboruGps, FGps,
+                     [&f](const std::string& soubor) { nacistGps(f, soubor); });
+    QObject::connect(&s, &TStavProgramu::OtevreniKesi, FGeocaching,
+                     [&f](const std::string& soubor) { nacistKese(f, soubor); });
+    // Their commands need an open map.
+    QObject::connect(&s, &TStavProgramu::OtevrenaMapa, &f, [&f] {
         for (const char* j : SMapou)
             f.Polozka(j)->setEnabled(true);
         for (const char* j : OnLine)
             f.Polozka(j)->setEnabled(FTrasa != nullptr);
-    };
-    v.NovaTrasa = [pred = v.NovaTrasa](TTrasa* trasa) {
-        if (pred)
-            pred(trasa);
-        FGps->Trasa = trasa;
-        FGeocaching->Trasa = trasa;
-    };
-    v.NactiStavOken = [pred = v.NactiStavOken](const bl::IniStore& stav) {
-        if (pred)
-            pred(stav);
+    });
+    QObject::connect(&s, &TStavProgramu::NacteniStavuOken, FGps, [](const bl::IniStore& stav) {
         FGeocaching->NactiStav(stav);
         FGps->NactiStav(stav);
         FStopa->NactiStav(stav);
         moznostiGpx->NactiStav(stav);
-    };
-    v.UlozStavOken = [pred = v.UlozStavOken](bl::IniStore& stav) {
-        if (pred)
-            pred(stav);
+    });
+    QObject::connect(&s, &TStavProgramu::UlozeniStavuOken, FGps, [](bl::IniStore& stav) {
         FGeocaching->UlozStav(stav);
         FGps->UlozStav(stav);
         FStopa->UlozStav(stav);
         moznostiGpx->UlozStav(stav);
-    };
+    });
 
     const auto na = [&f](const char* jmeno, auto&& prikaz) {
         QAction* a = f.Polozka(jmeno);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/ui/TObrazek.h"
+#include "routing/TPlanTrasy.h"
 
 int TPosuvnikQt::Min() const { return lista_->minimum(); }
 int TPosuvnikQt::Max() const { return lista_->maximum(); }
@@ -34,12 +35,12 @@ void TVolbaMeritkaQt::NastavText(const std::string& text)
     box_->setEditText(QString::fromStdString(text));
 }
 
-int TSeznamPruchozichMistQt::PocetVybranych() const { return int(seznam_->selectedItems().size()); }
+int TSeznamPruchozichMistPlanu::PocetVybranych() const { return int(plan_.VybranaPruchozi().size()); }
 
-TUzel* TSeznamPruchozichMistQt::VybraneMisto() const
+TUzel* TSeznamPruchozichMistPlanu::VybraneMisto() const
 {
-    const auto vybrane = seznam_->selectedItems();
-    return vybrane.size() == 1 ? MistoRadku(vybrane.front()) : nullptr;
+    const std::vector<int> vybrane = plan_.VybranaPruchozi();
+    return vybrane.size() == 1 ? plan_.Pruchozi()[size_t(vybrane.front())].Misto : nullptr;
 }
 
 int TPuntikQt::Sirka() const { return int(puntik_->width() * *skala_); }

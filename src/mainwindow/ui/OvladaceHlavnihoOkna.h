@@ -1,6 +1,6 @@
 #pragma once
 // The main window's controls as the map view and the long operations see
-// them: scroll bars, the scale box, the via-point list, the position dot and
+// them: scroll bars, the scale box, the via-points, the position dot and
 // the progress bar.
 #include "map/OvladaceMapy.h"
 #include "model/ui/PrubehListy.h"
@@ -13,6 +13,7 @@ class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKolecko;
+class TPlanTrasy;
 class TUzel;
 
 class TPosuvnikQt : public TPosuvnikMapy {
@@ -40,14 +41,15 @@ private:
     QComboBox* box_;
 };
 
-class TSeznamPruchozichMistQt : public TSeznamPruchozichMist {
+// The via-points as the map view sees them: those of the route plan.
+class TSeznamPruchozichMistPlanu : public TSeznamPruchozichMist {
 public:
-    explicit TSeznamPruchozichMistQt(QTreeWidget* seznam) : seznam_(seznam) {}
+    explicit TSeznamPruchozichMistPlanu(const TPlanTrasy& plan) : plan_(plan) {}
     int PocetVybranych() const override;
     TUzel* VybraneMisto() const override;
 
 private:
-    QTreeWidget* seznam_;
+    const TPlanTrasy& plan_;
 };
 
 class TPuntikQt : public TPuntikMapy {

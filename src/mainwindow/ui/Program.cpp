@@ -6,9 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -66,17 +75,20 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     QApplication::setApplicationDisplayName(QApplication::applicationName());
     QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
     std::unique_ptr<TFNast> nastaveni;
+    std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> hlavni;
     try {
         nastaveni = std::make_unique<TFNast>();
         nastaveni->Nacti();
         FNast = nastaveni.get();
         PripojTFZpravu();
+        // The open state lives below every window and outlives them.
+        stav = std::make_unique<TStavProgramu>(*nastaveni);
         // The forms in the program's creation order; the main window owns
         // them.
-        hlavni = std::make_unique<TForm1>();
+        hlavni = std::make_unique<TForm1>(*stav);
         if (argc > 1)
-            hlavni->Parametr = QString::fromLocal8Bit(argv[1]);
+            hlavni->NastavParametr(QString::fromLocal8Bit(argv[1]));
         FAbout = new TFAbout(hlavni.get());
         FOblast = new TFOblast(hlavni.get());
         FNastaveni = new TFNastaveni(*FNast, hlavni.get());
@@ -90,8 +102,16 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
+        FVylet = new TFVylet(hlavni.get());
+        FImportVyletu = new TFImportVyletu(hlavni.get());
+        FDenik = new TFDenik(hlavni.get());
+        FStatistika = new TFStatistika(hlavni.get());
+        FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
+        FZaznam = new TFZaznam(hlavni.get());
+        FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
         PripojOknaGps(*hlavni);
+        PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
@@ -101,11 +121,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     } catch (...) {
         zobrazChybu(nullptr);
     }
+    // Every form clears its own global as it goes.
     hlavni.reset();
-    FAbout = nullptr;
-    FOblast = nullptr;
-    FZprava = nullptr;
-    FViceCest = nullptr;
+    stav.reset();
     FNast = nullptr;
     return 0;
 }

@@ -69,7 +69,11 @@ TFAbout::TFAbout(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFAbo
     RegistrujFormular(this, QStringLiteral("FAbout_1"));
 }
 
-TFAbout::~TFAbout() = default;
+TFAbout::~TFAbout()
+{
+    if (FAbout == this)
+        FAbout = nullptr;
+}
 
 void TFAbout::rozvrhni()
 {

@@ -92,7 +92,11 @@ TFZprava::TFZprava(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFZ
     RegistrujFormular(this, QStringLiteral("FZprava_1"));
 }
 
-TFZprava::~TFZprava() = default;
+TFZprava::~TFZprava()
+{
+    if (FZprava == this)
+        FZprava = nullptr;
+}
 
 QString TFZprava::Popisek(Odpoved odpoved, const std::string& jazyk)
 {

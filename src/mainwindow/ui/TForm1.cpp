@@ -21,13 +21,15 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "editor/TNastrojeMapy.h"
 #include "language/TZpravy.h"
 #include "language/Jazyky.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/NacteniJazyka.h"
 #include "language/ui/StavFormularu.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "mainwindow/ui/IkonyNastroju.h"
+#include "gps/ui/TFGeocaching.h"
+#include "model/ui/IkonyNastroju.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
@@ -47,6 +49,7 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/VyskovaSluzba.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
@@ -114,16 +117,16 @@ constexpr int SirkaPravehoPanelu = 224;
 
 }  // namespace
 
-TForm1::TForm1(QWidget* rodic)
+TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     : QMainWindow(rodic),
-      Stat(std::make_unique<TStat>()),
+      stav_(stav),
       MistaPodMysi(std::make_unique<TVektorUzlu>()),
       CestyPodMysi(std::make_unique<TVektorHran>()),
-      ObjektyPodMysi(std::make_unique<TVektorEntit>())
+      ObjektyPodMysi(std::make_unique<TVektorEntit>()),
+      nastroje_(std::make_unique<TNastrojeMapy>())
 {
     ui.setupUi(this);
     Form1 = this;
-    Nazvy.NaplnVychozi();
 
     // Controls the .ui file cannot place: the scale boxes inside the tool
     // bar's second row, the route tabs, the dot over the map.
@@ -172,9 +175,10 @@ TForm1::TForm1(QWidget* rodic)
     posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
     posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
     volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
-    pruchozi_ = std::make_unique<TSeznamPruchozichMistQt>(ui.LVPruchoziMista);
+    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(Plan());
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
+    stav_.Prubeh = prubeh_.get();
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
     {
         const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
@@ -205,6 +209,19 @@ TForm1::TForm1(QWidget* rodic)
     propojPrikazy();
     propojPlanovani();
     propojDialogy();
+    // The ruler works on the map view and the route of the state.
+    connect(&stav_, &TStavProgramu::UvolneniMapy, this, [] {
+        if (FPravitko)
+            FPravitko->UvolniMapu();
+    });
+    connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
+        if (FPravitko)
+            FPravitko->Mapa = Mapa();
+    });
+    connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
+        if (FPravitko)
+            FPravitko->Trasa = trasa;
+    });
 
     // The create handler. The partner strip shows the map publisher's page
     // once the settings name it (no address is built in).
@@ -226,30 +243,17 @@ TForm1::TForm1(QWidget* rodic)
 
 TForm1::~TForm1()
 {
-    // The destroy handler: what the close left.
-    if (Vstupy.UvolniMapu)
-        Vstupy.UvolniMapu();
-    if (FPravitko)
-        FPravitko->UvolniMapu();
+    // The destroy handler: what the close left. The state outlives the
+    // window; its progress sink and the map tools' records do not.
+    stav_.UvolniMapu();
+    if (stav_.Prubeh == prubeh_.get())
+        stav_.Prubeh = nullptr;
+    Plan().VyberZViceCest = nullptr;
     Profil.reset();
-    Trasa.reset();
-    Mapa.reset();
-    // The map tools' records that no dialog took over.
-    delete VyskyNoveCesty;
-    delete NovaCesta;
-    delete NovyObjekt;
-    Oblast.reset();
     OblastiPodMysi.Vyprazdni();
     MistaPodMysi.reset();
     CestyPodMysi.reset();
     ObjektyPodMysi.reset();
-    Stat.reset();
-    // The windows this one owns go with it: their globals must not outlive
-    // them.
-    if (FAbout && FAbout->parent() == this)
-        FAbout = nullptr;
-    if (FOblast && FOblast->parent() == this)
-        FOblast = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -264,12 +268,14 @@ QAction* TForm1::Polozka(const char* jmeno) const
     return nullptr;
 }
 
-void TForm1::nastavTitulek(const std::string& pripona)
+void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
 {
-    std::string t = std::string(NazevProgramu) + " " + std::string(Verze);
-    if (!pripona.empty())
-        t += " : " + pripona;
-    setWindowTitle(QString::fromStdString(t));
+    setWindowTitle(QString::fromStdString(TitulekOkna(oblast, trasa)));
+}
+
+void TForm1::ObnovTitulek(const std::string& trasa)
+{
+    nastavTitulek(!stav_.SpojeneMapy && Oblast() ? Oblast()->Nazev : std::string(), trasa);
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
@@ -296,77 +302,16 @@ QIcon TForm1::ikonaSeznamu(int index, bool statistika)
 
 void TForm1::vytvorMenuKontextu()
 {
-    const auto polozka = [this](QMenu* menu, const char* jmeno, const char* text, bool povolena = false) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
-        a->setObjectName(QString::fromLatin1(jmeno));
-        a->setEnabled(povolena);
-        menu->addAction(a);
-        return a;
-    };
-    const auto podmenu = [this](QMenu* menu, const char* jmeno, const char* text) {
-        auto* m = new QMenu(QString::fromUtf8(text), this);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        menu->addMenu(m);
-        return m;
-    };
-    const auto menu = [this](const char* jmeno) {
-        auto* m = new QMenu(this);
-        m->setObjectName(QString::fromLatin1(jmeno));
-        return m;
-    };
-
-    // The map's menu: what lies under the cursor fills the first items.
-    PopUpMapa = menu("PopUpMapa");
-    for (auto [jmeno, text] : {std::pair{"MPridejDoTrasy", "Přidat do trasy"}, {"MZakazatUzel", "Nevést trasu přes"},
-                               {"MLocalInformace", "Informace"}, {"MLocalOdstranit", "Odstranit"},
-                               {"MRozdelitCestuMistem", "Rozdělit cestu místem"}, {"MLocalKopirovat", "Kopírovat"},
-                               {"MOtevritRychleOblast", "Otevřít mapu"}, {"MPripojitRychleOblast", "Připojit mapu"}})
-        podmenu(PopUpMapa, jmeno, text)->menuAction()->setVisible(false);
-    PopUpMapa->addSeparator()->setObjectName(QStringLiteral("N1"));
-    podmenu(PopUpMapa, "MMotivProfilu", "Barevný motiv")->menuAction()->setVisible(false);
-    QMenu* mnozstvi = podmenu(PopUpMapa, "MMnozstviCest", "Množství cest");
-    auto* skupina = new QActionGroup(this);
-    int detail = 1;
-    for (auto [jmeno, text] : {std::pair{"MMaloCest", "&Málo cest"}, {"MMeneCest", "Méně &cest"},
-                               {"MStredneCest", "&Středně cest"}, {"MViceCest", "&Více cest"},
-                               {"MHodneCest", "&Hodně cest"}}) {
-        QAction* a = polozka(mnozstvi, jmeno, text, true);
-        a->setCheckable(true);
-        a->setActionGroup(skupina);
-        a->setProperty("Tag", detail);
+    // The popup menus come from the form; what lies under the cursor fills
+    // the map's submenus, which show only then.
+    for (QMenu* m : {ui.MPridejDoTrasy, ui.MZakazatUzel, ui.MLocalInformace, ui.MLocalOdstranit,
+                     ui.MRozdelitCestuMistem, ui.MLocalKopirovat, ui.MOtevritRychleOblast, ui.MPripojitRychleOblast,
+                     ui.MMotivProfilu})
+        m->menuAction()->setVisible(false);
+    for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+        const int detail = a->property("Tag").toInt();
         connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
-        ++detail;
     }
-    polozka(PopUpMapa, "MLocalNastaveni", "Nastavení...")->setProperty("Tag", 2);
-
-    PopUpMista = menu("PopUpMista");
-    polozka(PopUpMista, "MPridatDoTrasy1", "Přidat do trasy");
-    polozka(PopUpMista, "MZakazanyUzel2", "Nevést trasu přes");
-    polozka(PopUpMista, "MOznacitVMape1", "Označit v mapě");
-    polozka(PopUpMista, "MInformace1", "Informace");
-    polozka(PopUpMista, "MOdstranit", "Odstranit")->setVisible(false);
-
-    PopUpPruchozi = menu("PopUpPruchozi");
-    polozka(PopUpPruchozi, "MInformacePruchozi", "Informace");
-    polozka(PopUpPruchozi, "MOznacitPruchozi", "Označit v mapě");
-    polozka(PopUpPruchozi, "MStartOkruhu", "Začít okruh zde");
-    polozka(PopUpPruchozi, "MZakazanyUzel3", "Nevést tudy trasu");
-    polozka(PopUpPruchozi, "MOdstraitPruchozi", "Odstranit z trasy");
-
-    PopUpZakazana = menu("PopUpZakazana");
-    polozka(PopUpZakazana, "MInformace3", "Informace");
-    polozka(PopUpZakazana, "MOznacitZakazane", "Označit v mapě");
-    polozka(PopUpZakazana, "MOdstranitZakazane", "Odstranit");
-
-    PopUpItinerar = menu("PopUpItinerar");
-    polozka(PopUpItinerar, "MInformace2", "Informace");
-    polozka(PopUpItinerar, "MOznacitVMape2", "Označit v mapě");
-    polozka(PopUpItinerar, "MZakazanyUzel4", "Nevést trasu přes");
-    PopUpItinerar->addSeparator();
-    polozka(PopUpItinerar, "MNepojmenovane", "Bezejmenné křižovatky")->setCheckable(true);
-    polozka(PopUpItinerar, "MAutoNazev", "Pojmenovávat křižovatky")->setCheckable(true);
-    PopUpItinerar->addSeparator();
-    polozka(PopUpItinerar, "MNastaveniItinerare", "Nastavení...")->setProperty("Tag", 3);
 }
 
 void TForm1::nastavIkony()
@@ -450,21 +395,21 @@ void TForm1::propojPrikazy()
         UmistiPuntikProfilu();
     });
     const auto posuvnik = [this] {
-        if (!Mapa)
+        if (!Mapa())
             return;
-        Mapa->PosunPodlePosuvniku();
+        Mapa()->PosunPodlePosuvniku();
         Prekresli();
     };
     connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
     connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
     ui.PBMapa->Prekresli = [this] {
-        if (Mapa && Mapa->MaPlochu()) {
+        if (Mapa() && Mapa()->MaPlochu()) {
             // This runs inside a paint: a progress bar that moved would
             // repaint the window there and then.
-            bl::ProgressSink* prubeh = Mapa->Prubeh;
-            Mapa->Prubeh = nullptr;
-            Mapa->Vykresli(Trasa.get(), nullptr, true, 2);
-            Mapa->Prubeh = prubeh;
+            bl::ProgressSink* prubeh = Mapa()->Prubeh;
+            Mapa()->Prubeh = nullptr;
+            Mapa()->Vykresli(Trasa(), nullptr, true, 2);
+            Mapa()->Prubeh = prubeh;
             emit Prekresleno();
         }
     };
@@ -473,9 +418,9 @@ void TForm1::propojPrikazy()
 
 void TForm1::MAktualizaceClick()
 {
-    if (!Vstupy.Aktualizace || !NabidniUlozeniMapy())
+    if (!stav_.Vstupy.Aktualizace || !NabidniUlozeniMapy())
         return;
-    if (Vstupy.Aktualizace(*Stat, {}))
+    if (stav_.Vstupy.Aktualizace(Stat(), {}))
         ZnovuPripojOblasti(-1);
 }
 
@@ -485,7 +430,7 @@ void TForm1::MOAplikaciClick()
     // force when it registers.
     if (!FAbout)
         FAbout = new TFAbout(this);
-    FAbout->Zobraz(true, Stat.get());
+    FAbout->Zobraz(true, &Stat());
 }
 
 // --- saved settings of the map view --------------------------------------
@@ -527,9 +472,9 @@ void TForm1::FormShow()
         return;
     if (FAbout)
         FAbout->Zobraz(false, nullptr);
-    Stat->NactiHlavicky(SlozkaMap());
+    Stat().NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
-        Stat->NactiObrys();
+        Stat().NactiObrys();
     if (FAbout)
         FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
@@ -538,12 +483,12 @@ void TForm1::FormShow()
                                                                           QUrl(adresa).host().toHtmlEscaped()));
         ui.PPevrant->show();
     }
-    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, Nazvy, FNast);
+    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy, FNast);
     NastavSloupceItinerare();
     NactiNastaveni();
     vyplnExportObjektu();
     // The download and update dialog comes with its own part of the program.
-    Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
+    Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
     repaint();
     TUvod.start();
     PrvniZobrazeni = false;
@@ -563,11 +508,11 @@ void TForm1::vyplnExportObjektu()
         a->setEnabled(false);
     };
     int tag = 0;
-    for (const std::string& n : Nazvy.NazevLinioveEntity)
+    for (const std::string& n : stav_.Nazvy.NazevLinioveEntity)
         pridej(n, tag++);
-    for (const std::string& n : Nazvy.NazevPlosneEntity)
+    for (const std::string& n : stav_.Nazvy.NazevPlosneEntity)
         pridej(n, tag++);
-    pridej(Nazvy.NazevTypuEntity[2], tag);
+    pridej(stav_.Nazvy.NazevTypuEntity[2], tag);
 }
 
 void TForm1::TUvodTimer()
@@ -592,37 +537,36 @@ void TForm1::TUvodTimer()
 
 void TForm1::RozesliParametr()
 {
-    const QString pripona = Parametr.isEmpty() ? QString() : QLatin1Char('.') + QFileInfo(Parametr).suffix().toLower();
-    const std::string soubor = u8(Parametr);
+    const QString pripona =
+        parametr_.isEmpty() ? QString() : QLatin1Char('.') + QFileInfo(parametr_).suffix().toLower();
+    const std::string soubor = u8(parametr_);
     if (pripona == QLatin1String(".kml") || pripona == QLatin1String(".kmz") || pripona == QLatin1String(".plt") ||
         pripona == QLatin1String(".gpx")) {
-        if (Vstupy.OtevriGps)
-            Vstupy.OtevriGps(soubor);
+        stav_.OtevriSouborGps(soubor);
     } else if (pripona == QLatin1String(".loc")) {
-        if (Vstupy.OtevriKese)
-            Vstupy.OtevriKese(soubor);
+        stav_.OtevriKese(soubor);
         return;
     } else if (pripona == QLatin1String(".svs")) {
-        if (Vstupy.OtevriServis)
-            Vstupy.OtevriServis(soubor);
+        if (stav_.Vstupy.OtevriServis)
+            stav_.Vstupy.OtevriServis(soubor);
         return;
     } else if (pripona == QLatin1String(".t")) {
         // Opened once already by the restore of the saved state.
         return;
     } else if ((pripona == QLatin1String(".dnk") || pripona == QLatin1String(".dnz")) &&
-               !(Vstupy.DenikViditelny && Vstupy.DenikViditelny())) {
-        if (Vstupy.OtevriDenik) {
-            Vstupy.OtevriDenik(soubor);
+               !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
+        if (stav_.Vstupy.OtevriDenik) {
+            stav_.Vstupy.OtevriDenik(soubor);
             return;
         }
     }
-    if (FNast && FNast->OtevreniDeniku && Vstupy.OtevriDenik && !(Vstupy.DenikViditelny && Vstupy.DenikViditelny())) {
-        Vstupy.OtevriDenik({});
+    if (FNast && FNast->OtevreniDeniku && stav_.Vstupy.OtevriDenik && !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
+        stav_.Vstupy.OtevriDenik({});
     } else if (JsouNainstalovaneMapy(SlozkaMap())) {
         if (!JeOtevrenaMapa() && !vyberOblastiBezi_)
             VyberAOtevriOblast();
-    } else if (Vstupy.Aktualizace) {
-        Vstupy.Aktualizace(*Stat, {});
+    } else if (stav_.Vstupy.Aktualizace) {
+        stav_.Vstupy.Aktualizace(Stat(), {});
     } else {
         bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
     }
@@ -656,39 +600,30 @@ void TForm1::NactiNastaveni()
     zmenaRezimuUprav();
     QAction* oznaceni = Polozka("MZobrazovatOznaceni");
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
-    AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
-    AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
+    stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
+    stav_.AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
     const std::string nazev = stav.Text(s, "NazevProgramu", NazevProgramu);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
     nactiStavDialogu(stav.Store());
-    if (Vstupy.NactiStavOken)
-        Vstupy.NactiStavOken(stav.Store());
+    stav_.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
     nastavPodleNastaveni();
     repaint();
 
-    if (Vstupy.NabidkaAktualizaci && Vstupy.NabidkaAktualizaci(*Stat)) {
-        if (FAbout)
-            FAbout->hide();
-        if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) ==
-                bl::AnswerYes &&
-            Vstupy.Aktualizace)
-            Vstupy.Aktualizace(*Stat, {});
-        if (FAbout)
-            FAbout->Zobraz(false, Stat.get());
-    }
+    if (stav_.Vstupy.NabidkaAktualizaci)
+        stav_.Vstupy.NabidkaAktualizaci(Stat());
 
-    if (QFileInfo(Parametr).suffix().toLower() == QLatin1String("t") && !Parametr.isEmpty()) {
-        OtevriSouborTrasy(u8(Parametr));
+    if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
+        OtevriSouborTrasy(u8(parametr_));
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
-        Stat->VybraneOblasti.Vyprazdni();
+        Stat().VybraneOblasti.Vyprazdni();
         for (int c : cisla)
-            if (THlavickaOblasti* h = Stat->VsechnyOblasti.NajdiOblast(c))
-                Stat->VybraneOblasti.Pridej(h);
-        if (Stat->VybraneOblasti.Pocet() > 0) {
+            if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
+                Stat().VybraneOblasti.Pridej(h);
+        if (Stat().VybraneOblasti.Pocet() > 0) {
             OtevriOblasti(size() == predtim || isMaximized());
             TUvod.setInterval(100);
         }
@@ -726,8 +661,8 @@ void TForm1::UlozNastaveni()
     stav.ZapisLogiku(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked());
     if (Polozka("MZobrazovatOznaceni")->isVisible())
         stav.ZapisLogiku(s, "ZobrazovatOznaceni", Polozka("MZobrazovatOznaceni")->isChecked());
-    stav.ZapisText(s, "AdresarOtevreni", AdresarOtevreni);
-    stav.ZapisText(s, "AdresarUlozeni", AdresarUlozeni);
+    stav.ZapisText(s, "AdresarOtevreni", stav_.AdresarOtevreni);
+    stav.ZapisText(s, "AdresarUlozeni", stav_.AdresarUlozeni);
 
     bl::IniStore& store = stav.Store();
     store.writeInt("Mapa", "Detail", FNast->Detail);
@@ -738,11 +673,10 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
     ulozStavDialogu(store);
-    if (Vstupy.UlozStavOken)
-        Vstupy.UlozStavOken(store);
+    stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
-    if (JeOtevrenaMapa() && Oblast)
-        stav.ZapisText(s, "OtevrenaOblast", Oblast->Soubor);
+    if (JeOtevrenaMapa() && Oblast())
+        stav.ZapisText(s, "OtevrenaOblast", Oblast()->Soubor);
     stav.Uloz();
 }
 
@@ -754,7 +688,8 @@ bool TForm1::FormCloseQuery()
         return false;
     if (!NabidniUlozeniTrasy())
         return false;
-    if (Vstupy.ZkontrolujUlozeniKesi && !Vstupy.ZkontrolujUlozeniKesi())
+    // The geocache window asks about its unsaved list.
+    if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
         return false;
     return true;
 }
@@ -769,14 +704,8 @@ void TForm1::FormClose()
     UlozNastaveni();
     // Every window that borrows the map, the region or the catalogue lets
     // them go, and its workers end, before they are deleted.
-    if (Vstupy.UvolniMapu)
-        Vstupy.UvolniMapu();
-    if (FPravitko)
-        FPravitko->UvolniMapu();
-    Mapa.reset();
     Profil.reset();
-    Trasa.reset();
-    Oblast.reset();
+    stav_.ZavriOblast();
     bl::Folders::removeTempFolder();
 }
 

@@ -2,8 +2,10 @@
 // The main window: the map of the open region (one map or up to three joined
 // neighbours), the place search and the via-point lists on the right, the
 // route's profile, itinerary and statistics below, menus and a two-row tool
-// bar. It owns the catalogue of installed regions, the open region, its map
-// view, the current route and its profile; the windows it opens borrow them.
+// bar. It shows the program's open state (mainwindow/TStavProgramu.h: the
+// catalogue, the open region and its map view, the current route and the
+// route plan), which the program entry owns and every window is given; the
+// window itself keeps its widgets, the route's profile and its commands.
 //
 // The start-up runs at the first show: headers of the installed regions,
 // the world outline, the language, the saved window state (which may reopen
@@ -11,9 +13,9 @@
 // fades and the command-line file is dispatched. Closing asks about unsaved
 // changes, writes the window state and releases everything in order.
 //
-// Windows that come with later parts of the program are reached through
-// `Vstupy`; while an entry is empty its commands stay disabled and the
-// start-up skips it. UI thread only.
+// Windows that come with later parts of the program are reached through the
+// state's `Vstupy`; while an entry is empty its commands stay disabled and
+// the start-up skips it. UI thread only.
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -27,8 +29,8 @@
 #include <vector>
 
 #include "map/TMapa.h"
+#include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
-#include "model/TNazvyKonstant.h"
 #include "regions/THlavickaOblasti.h"
 #include "ui_TForm1.h"
 
@@ -57,123 +59,24 @@ class TFBublinaUzlu;
 class TFBublinaHrany;
 class TFBublinaEntity;
 class TFBublinaOblasti;
+class TNastrojeMapy;
+class TPlanTrasy;
 struct TTabulka;
 namespace bl {
 class IniStore;
 }  // namespace bl
 
-// Entry points of the windows that later parts of the program provide.
-struct TVstupyOken {
-    // A map was opened: windows that show it take the new map view, region
-    // and catalogue from the main window.
-    std::function<void()> OtevrenaMapa;
-    // The parallel-paths choice of the route search: the path chosen among
-    // `cesty`, or null (the leg stays a gap).
-    std::function<THrana*(const TUkazateleNaHrany& cesty)> VyberZViceCest;
-    // The GPS records window opened with a file (".gpx", ".kml", ".kmz",
-    // ".plt"); false when the file could not be loaded (the window is
-    // closed again).
-    std::function<bool(const std::string& soubor)> OtevriGps;
-    // The geocache window with a ".loc" file; false when it failed.
-    std::function<bool(const std::string& soubor)> OtevriKese;
-    // The service log with a ".svs" file.
-    std::function<void(const std::string& soubor)> OtevriServis;
-    // The diary, adding the file (empty: none) as a new trip first.
-    std::function<void(const std::string& soubor)> OtevriDenik;
-    std::function<bool()> DenikViditelny;
-    // The update check of the start-up (the update dialog knows whether the
-    // user wants it): true when the server offers new maps.
-    std::function<bool(TStat& stat)> NabidkaAktualizaci;
-    // The map download and update dialog; true when a map open in the main
-    // window was updated.
-    std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
-    // Called before the map view, the region or the catalogue are replaced
-    // or deleted: every window that holds them lets them go and stops its
-    // workers, so none outlives them.
-    std::function<void()> UvolniMapu;
-    // The current route is now another object (or none): windows that hold
-    // it take the new one.
-    std::function<void(TTrasa* trasa)> NovaTrasa;
-    // The geocache window's question about its unsaved list; false refuses
-    // the close.
-    std::function<bool()> ZkontrolujUlozeniKesi;
-    // The save-as dialog of the route; false when cancelled or not saved.
-    std::function<bool()> UlozTrasuDoSouboru;
-    // The record dialogs of map editing: mode 0 new, 1 edit, 2 view only;
-    // true when accepted. While an entry is empty its commands are not
-    // offered.
-    std::function<bool(TUzel* misto, int rezim)> ZobrazMisto;
-    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
-    std::function<bool(TEntita* objekt, int rezim)> ZobrazObjekt;
-    // The split dialog for a path and the place that splits it: the
-    // distance from the path's first end (km) and the times there and back
-    // (minutes); false when cancelled.
-    std::function<bool(THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet)> RozdelCestu;
-    // A waypoint (or cache) and a track clicked on the map: their window
-    // selects them.
-    std::function<void(TWpt* bod)> VyberBod;
-    std::function<void(TTrack* stopa)> VyberStopu;
-    // The windows' own keys of the saved window state (sort columns, dialog
-    // folders), read at the first show and written when the window closes.
-    std::function<void(const bl::IniStore& stav)> NactiStavOken;
-    std::function<void(bl::IniStore& stav)> UlozStavOken;
-};
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* rodic = nullptr);
+    explicit TForm1(TStavProgramu& stav, QWidget* rodic = nullptr);
     ~TForm1() override;
 
-    Ui::TForm1 ui;
-    TKolecko* PuntikMapa = nullptr;
-
-    // --- owned objects ------------------------------------------------------
-    std::unique_ptr<TStat> Stat;      // the catalogue of installed regions
-    std::unique_ptr<TOblast> Oblast;  // null until a map is opened
-    std::unique_ptr<TMapa> Mapa;      // null while no map is open
-    std::unique_ptr<TProfil> Profil;  // of the current route
-    std::unique_ptr<TTrasa> Trasa;    // the current route, null for none
-    std::unique_ptr<TVektorUzlu> MistaPodMysi;
-    std::unique_ptr<TVektorHran> CestyPodMysi;
-    std::unique_ptr<TVektorEntit> ObjektyPodMysi;
-    THlavicky OblastiPodMysi;  // not owning: the catalogue's headers
-    TNazvyKonstant Nazvy;      // the vocabulary of the whole program
-
-    // --- pointer and drag state -----------------------------------------------
-    int StiskX = 0, StiskY = 0, MysX = 0, MysY = 0;
-    bool KresliObdelnik = false;
-    bool PosouvaniMapy = false;
-    bool MenuOtevreno = false;
-    bool PoDvojkliku = false;
-    bool DvojklikProfilu = false;
-    bool IgnorujStisk = false;
-    int PanelPodMysi = 0;
-    // Map tools of the edit mode.
-    THrana* NovaCesta = nullptr;
-    THrana* DelenaCesta = nullptr;
-    TEntita* NovyObjekt = nullptr;
-    TVyskySrtm* VyskyNoveCesty = nullptr;
-
-    // --- state shared by the main window's commands ------------------------
-    bool TrasaZmenena = false;    // the route differs from what was last saved
-    bool TrasaZOblasti = false;   // opened from, or saved among, the region's routes
-    bool PrvniZobrazeni = true;   // until the end of the first show
-    bool SpojeneMapy = false;     // more than one map is open
-    std::string SouborTrasy;      // the route's file; empty for none
-    // The route holds legs that a new search would not give back (a loaded
-    // route, or legs the user picked among parallel paths): reconnecting
-    // maps offers to save it first.
-    bool RucniUseky = false;
-    // The first command-line parameter (empty: none).
-    QString Parametr;
-    // Initial folders of the open and save dialogs (saved with the window).
-    std::string AdresarOtevreni;
-    std::string AdresarUlozeni;
-    TVstupyOken Vstupy;
-
-    // --- timers -------------------------------------------------------------
-    QTimer TUvod, TBublina, TMapaClick, TProfilClick, TPuntik, TZoomMapa;
+    // The program's open state that this window shows.
+    TStavProgramu& Stav() const { return stav_; }
+    // The first command-line parameter (empty: none), dispatched once the
+    // splash has gone.
+    void NastavParametr(const QString& parametr) { parametr_ = parametr; }
 
     // --- start-up, shutdown, saved state -------------------------------------
     static bool JsouNainstalovaneMapy(const std::string& slozka);
@@ -187,7 +90,7 @@ public:
 
     // --- regions ------------------------------------------------------------
     std::string SlozkaMap() const;
-    bool JeOtevrenaMapa() const { return Mapa != nullptr; }
+    bool JeOtevrenaMapa() const { return stav_.JeOtevrenaMapa(); }
     void VyberAOtevriOblast();
     // False when the maps could not be loaded: the window is then without a
     // map (the message was shown).
@@ -210,7 +113,6 @@ public:
     void PoVytvoreniUzlu(TUzel* misto);
     void PoUpraveHrany();
     void PoUpraveEntity();
-    void ObnovNazvyMistVSeznamu(QTreeWidget* seznam);
 
     // --- the route ------------------------------------------------------------
     bool NabidniUlozeniTrasy();
@@ -282,23 +184,13 @@ public:
     void MAktualizaceClick();
 
     // --- via-points, avoided places, place search -----------------------------
-    // Set around rows inserted or removed by the program: the change
-    // handlers of the lists and the search box do nothing meanwhile.
-    bool ZamekVyberu = false;
-    bool ZvyraznenoMisto = false;  // the map shows a place highlighted
-    // Where the commands that add a place insert it: after the first
-    // selected via-point, else at the end.
-    int IndexVlozeni() const;
+    // The commands on the route plan (Stav().Plan()), which the lists show.
     bool VlozPruchoziMisto(int index, TUzel* misto);
-    void ProhodPruchoziMista(int a, int b);
     void PresunPruchoziMisto(int z, int na);
     void OdstranOznacenaMista();
     void PridejZakazanaMista(const std::vector<TUzel*>& mista);
     void SmazZakazanaMista();
     void OznacUzelVMape(TUzel* misto);
-    // The places of the via-point and avoided lists, in row order.
-    std::vector<TUzel*> PruchoziMista() const;
-    std::vector<TUzel*> ZakazanaMista() const;
     void BNajdiTrasuClick();
     void BPridejMistoClick();
     void BMapaClick();
@@ -315,8 +207,6 @@ public:
     void LVMistaSelectItem();
     void LVPruchoziMistaSelectItem();
     void LVZakazanaMistaSelectItem();
-    // A via-point row is about to be deleted (the list still counts it).
-    void LVPruchoziMistaDeletion();
     void LVPruchoziMistaDblClick();
     void LVZakazanaMistaDblClick();
     void LVItinerarDblClick();
@@ -341,13 +231,10 @@ public:
     void NaplnPopUpMapy(int x, int y);
     void NaplnPopUpProfilu(int x);
     void RozdelHranu(THrana* hrana);
-    void RozdelHranuMistem(TUzel* misto);
-    void DokonciNoveMisto(TUzel* misto);
+    void RozdelHranuMistem(std::unique_ptr<TUzel> misto);
+    void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
     void DokonciNovouHranu();
     void DokonciNovyObjekt();
-    // The elevation queue of the new path again over its points as they
-    // are now (every point added, a path replaced or dropped).
-    void ObnovVyskyNoveCesty();
 
     // --- the profile panel ------------------------------------------------------
     void PriblizProfil();
@@ -402,21 +289,18 @@ public:
     // run.
     QPrinter& Tiskarna();
 
-    // The popup menus of the map and the lists.
-    QMenu* PopUpMapa = nullptr;
-    QMenu* PopUpMista = nullptr;
-    QMenu* PopUpPruchozi = nullptr;
-    QMenu* PopUpZakazana = nullptr;
-    QMenu* PopUpItinerar = nullptr;
-
-    // Hover bubbles (the main window owns them).
-    TFBublinaUzlu* FBublinaUzlu = nullptr;
-    TFBublinaHrany* FBublinaHrany = nullptr;
-    TFBublinaEntity* FBublinaEntity = nullptr;
-    TFBublinaOblasti* FBublinaOblasti = nullptr;
-
     // The progress bar as the long operations see it.
     bl::ProgressSink* Prubeh() { return prubeh_.get(); }
+
+    // The caption with the open map's name (one map) and `trasa`.
+    void ObnovTitulek(const std::string& trasa);
+    // Shows the map picture that another window drew into the map view.
+    void ZobrazObrazMapy();
+
+    // The profile of the current route as the panel shows it (null: none).
+    const TProfil* ProfilTrasy() const { return Profil.get(); }
+    // The map tools' records being made (read by tests of the tools).
+    const TNastrojeMapy& NastrojeMapy() const { return *nastroje_; }
 
     // The action of a menu item or tool button by its name (a submenu's too).
     QAction* Polozka(const char* jmeno) const;
@@ -432,11 +316,58 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The state's objects, as the commands use them.
+    TStat& Stat() const { return stav_.Stat(); }
+    TOblast* Oblast() const { return stav_.Oblast(); }
+    TMapa* Mapa() const { return stav_.Mapa(); }
+    TTrasa* Trasa() const { return stav_.Trasa(); }
+    TPlanTrasy& Plan() const { return stav_.Plan(); }
+
+    TStavProgramu& stav_;
+    Ui::TForm1 ui;
+    TKolecko* PuntikMapa = nullptr;
+    std::unique_ptr<TProfil> Profil;  // of the current route
+    std::unique_ptr<TVektorUzlu> MistaPodMysi;
+    std::unique_ptr<TVektorHran> CestyPodMysi;
+    std::unique_ptr<TVektorEntit> ObjektyPodMysi;
+    THlavicky OblastiPodMysi;  // not owning: the catalogue's headers
+
+    // --- pointer and drag state -----------------------------------------------
+    int StiskX = 0, StiskY = 0, MysX = 0, MysY = 0;
+    bool KresliObdelnik = false;
+    bool PosouvaniMapy = false;
+    bool MenuOtevreno = false;
+    bool PoDvojkliku = false;
+    bool DvojklikProfilu = false;
+    bool IgnorujStisk = false;
+    int PanelPodMysi = 0;
+    // The map tools of the edit mode and the records they are making.
+    std::unique_ptr<TNastrojeMapy> nastroje_;
+
+    bool PrvniZobrazeni = true;  // until the end of the first show
+    QString parametr_;
+    // Set while the program fills the lists: the change handlers of the
+    // lists and the search box do nothing meanwhile.
+    bool ZamekVyberu = false;
+    bool ZvyraznenoMisto = false;  // the map shows a place highlighted
+
+    QTimer TUvod, TBublina, TMapaClick, TProfilClick, TPuntik, TZoomMapa;
+
+    // Hover bubbles (the main window owns them).
+    TFBublinaUzlu* FBublinaUzlu = nullptr;
+    TFBublinaHrany* FBublinaHrany = nullptr;
+    TFBublinaEntity* FBublinaEntity = nullptr;
+    TFBublinaOblasti* FBublinaOblasti = nullptr;
+
+    // The lists show the plan again.
+    void zrcadliPlan();
+    // After a command put a place into the plan.
+    void poVlozeni();
     void vytvorMenuKontextu();
     void nastavIkony();
     void propojPrikazy();
     void vyplnExportObjektu();
-    void nastavTitulek(const std::string& pripona);
+    void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);
     void zmenaVelikostiMapy();
@@ -444,8 +375,6 @@ private:
     void navazMapu();
     void krokZoomu(bool priblizit, int x, int y);
     void naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika);
-    // A row of a place list: the crossing name with ids, or the name or id.
-    void pridejMisto(QTreeWidget* seznam, TUzel* misto, bool krizeni);
     // "Save" of the map mirrors the region's revision against the one last
     // loaded or saved.
     void obnovUlozeniMapy();
@@ -475,10 +404,6 @@ private:
     bool filtrSeznamu(QObject* o, QEvent* e);
     bool filtrProfilu(QObject* o, QEvent* e);
     void obnovTlacitkaPruchozich();
-    void naplanujPoZmene();
-    QTreeWidgetItem* kopieRadku(const QTreeWidgetItem* radek);
-    void smazRadekPruchozich(int index);
-    void oznacRadek(int index);
     void zobrazMistoVMape(TUzel* misto);
     void poVyprazdneniSeznamu();
     bool upravy() const;
@@ -488,8 +413,6 @@ private:
     void kliknutiNastroje(int x, int y);
     void ukonciNastroj();
     void zacniObdelnik();
-    void vymazNovouCestu();
-    void vymazNovyObjekt();
     void otevriOblastZMenu(int cislo);
     void zrusRozdeleni();
     // Odstranit on a path in the map's or the profile's menu.
@@ -505,6 +428,7 @@ private:
     // an open map and a shown route enable, their saved state, and the
     // refreshes after undo, redo and replay.
     void propojDialogy();
+    void nabidniAktualizace();
     void povolPrikazyMapyDialogu();
     void povolPrikazyTrasyDialogu(bool povolit);
     void nactiStavDialogu(bl::IniStore& stav);
@@ -520,7 +444,7 @@ private:
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;
     std::unique_ptr<TVolbaMeritkaQt> volbaMeritka_;
-    std::unique_ptr<TSeznamPruchozichMistQt> pruchozi_;
+    std::unique_ptr<TSeznamPruchozichMistPlanu> pruchozi_;
     std::unique_ptr<TPuntikQt> puntikMapy_;
     std::unique_ptr<TPrubehQt> prubeh_;
     std::unique_ptr<class TPiktogramy> piktogramy_;  // the map's

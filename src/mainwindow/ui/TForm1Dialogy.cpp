@@ -4,18 +4,24 @@
 // language file), their saved state, and undo, redo and replay of map edits.
 #include "mainwindow/ui/TForm1.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <unordered_set>
 
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/TFAbout.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/GeneratorJazyka.h"
@@ -32,6 +38,7 @@
 #include "regions/ui/TFAktualizace.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/VyskovaSluzba.h"
 #include "routing/ui/TFDetailTrasy.h"
@@ -49,6 +56,10 @@ struct TStavDialogu {
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.
     bool NabidkaNactena = false;
+    // Waits for the start-up check's list.
+    QMetaObject::Connection KontrolaPriStartu;
+    // Asks about its offer again once no modal window is open.
+    QTimer* OdlozenaNabidka = nullptr;
 };
 
 namespace {
@@ -109,17 +120,30 @@ void TForm1::PripojDialogy()
     Polozka("MVysvtlivky")->setEnabled(FVysvetlivky != nullptr);
     Polozka("MExportOzi")->setEnabled(FExportGPX != nullptr);
     if (FAktualizace) {
-        Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
+        dialogy_->OdlozenaNabidka = new QTimer(this);
+        dialogy_->OdlozenaNabidka->setObjectName(QStringLiteral("TNabidkaAktualizaci"));
+        dialogy_->OdlozenaNabidka->setSingleShot(true);
+        dialogy_->OdlozenaNabidka->setInterval(250);
+        connect(dialogy_->OdlozenaNabidka, &QTimer::timeout, this, &TForm1::nabidniAktualizace);
+        stav_.Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
             if (!FAktualizace || !FAktualizace->UpozornovatNaAktualizace())
-                return false;
+                return;
             FAktualizace->Katalog = &stat;
-            dialogy_->NabidkaNactena = FAktualizace->NactiSeznam(false);
-            return dialogy_->NabidkaNactena;
+            disconnect(dialogy_->KontrolaPriStartu);
+            dialogy_->KontrolaPriStartu =
+                connect(FAktualizace, &TFAktualizace::SeznamNacten, this, [this](bool nabidka) {
+                    disconnect(dialogy_->KontrolaPriStartu);
+                    dialogy_->NabidkaNactena = nabidka;
+                    nabidniAktualizace();
+                });
+            FAktualizace->NactiSeznam(false);
         };
-        Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
+        stav_.Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
             if (!FAktualizace)
                 return false;
-            const bool nactena = dialogy_->NabidkaNactena && PrvniZobrazeni && mapy.empty();
+            // The dialog asks for its own list: the start-up check's ends here.
+            disconnect(dialogy_->KontrolaPriStartu);
+            const bool nactena = dialogy_->NabidkaNactena && mapy.empty();
             dialogy_->NabidkaNactena = false;
             bool aktualizovana = false;
             if (nactena) {
@@ -132,25 +156,46 @@ void TForm1::PripojDialogy()
             // The dialog read the catalogue's headers anew: nothing may keep
             // the old ones, the map's hit tests of other regions included.
             OblastiPodMysi.Vyprazdni();
-            if (!aktualizovana && Mapa)
+            if (!aktualizovana && Mapa())
                 Prekresli();
             return aktualizovana;
         };
     }
-    Polozka("MAktualizace")->setEnabled(bool(Vstupy.Aktualizace));
+    Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+}
+
+void TForm1::nabidniAktualizace()
+{
+    if (!dialogy_->NabidkaNactena || !stav_.Vstupy.Aktualizace)
+        return;
+    // Not over another modal window: an update may replace the maps it holds.
+    if (QApplication::activeModalWidget()) {
+        dialogy_->OdlozenaNabidka->start();
+        return;
+    }
+    if (FAbout)
+        FAbout->hide();
+    if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) !=
+            bl::AnswerYes ||
+        !NabidniUlozeniMapy()) {
+        dialogy_->NabidkaNactena = false;
+        return;
+    }
+    if (stav_.Vstupy.Aktualizace(Stat(), {}))
+        ZnovuPripojOblasti(-1);
 }
 
 void TForm1::povolPrikazyMapyDialogu()
 {
     // The map's routes belong to one map; a joined map has none of its own.
-    const bool trasyMapy = FTrasa && !SpojeneMapy;
+    const bool trasyMapy = FTrasa && !stav_.SpojeneMapy;
     for (const char* j : {"MOtevritReg", "BOtevritReg", "MUlozitReg"})
         Polozka(j)->setEnabled(trasyMapy);
     povolMenu(ui.MOtevritTrasu, true);
     // Replaying is offered only when the map has a journal to replay.
     const bool zurnal =
-        Oblast && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast->Soubor + ".txt")).isFile();
-    Polozka("MNacistUpravy")->setEnabled(zurnal && !SpojeneMapy);
+        Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast()->Soubor + ".txt")).isFile();
+    Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy);
 }
 
 void TForm1::povolPrikazyTrasyDialogu(bool povolit)
@@ -173,7 +218,13 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FAktualizace->NactiStav(stav);
     if (FExportGPX)
         FExportGPX->NactiStav(stav);
-    dialogy_->Export.Slozka = QString::fromStdString(AdresarUlozeni);
+    if (FVylet)
+        FVylet->NactiStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->NactiStav(stav);
+    if (FDenik)
+        FDenik->NactiStav(stav);
+    dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
 
 void TForm1::ulozStavDialogu(bl::IniStore& stav)
@@ -186,6 +237,12 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FAktualizace->UlozStav(stav);
     if (FExportGPX)
         FExportGPX->UlozStav(stav);
+    if (FVylet)
+        FVylet->UlozStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->UlozStav(stav);
+    if (FDenik)
+        FDenik->UlozStav(stav);
 }
 
 // --- settings ---------------------------------------------------------------------
@@ -202,7 +259,7 @@ void TForm1::MNastaveniClick(int tag)
         if (sirka >= 1)
             FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(sirka, p);
     }
-    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), Stat.get(), &Nazvy))
+    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &Stat(), &stav_.Nazvy))
         PouzijNastaveni();
 }
 
@@ -212,18 +269,18 @@ void TForm1::PouzijNastaveni()
     NastavSloupceItinerare();
     nastavPodleNastaveni();
     if (FNast->ZmenaJazyka) {
-        NactiJazyk(FNast->Jazyk, false, Nazvy, FNast);
+        NactiJazyk(FNast->Jazyk, false, stav_.Nazvy, FNast);
         FNast->ZmenaJazyka = false;
     }
-    if (Oblast && Mapa) {
-        Mapa->NastavZobrazeni(ZobrazeniMapy());
-        Oblast->ZalohovatOblast = FNast->ZalohovatOblast;
-        Oblast->UkladatUpravy = FNast->UkladatReport;
-        Oblast->ZalohovatTrasy = FNast->ZalohovatTrasy;
-        if (Trasa) {
+    if (Oblast() && Mapa()) {
+        Mapa()->NastavZobrazeni(ZobrazeniMapy());
+        Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
+        Oblast()->UkladatUpravy = FNast->UkladatReport;
+        Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
+        if (Trasa()) {
             if (FNast->ZmenaVyhledavani) {
-                if (Oblast->NalezeneTrasy)
-                    Oblast->NalezeneTrasy->SmazVse();
+                if (Oblast()->NalezeneTrasy)
+                    Oblast()->NalezeneTrasy->SmazVse();
                 NajdiTrasu(true, true);
             } else {
                 ZobrazTrasu(true, true, false, 100);
@@ -245,7 +302,7 @@ void TForm1::PopUpMotivProfiluClick(const QString& popisek)
     // A theme whose file has gone since the menu was made is ignored.
     if (!PouzijMotivZeSouboru(*FNast, SlozkaMotivu() + nazev.toStdString() + ".ini"))
         return;
-    if (Trasa) {
+    if (Trasa()) {
         ZobrazTrasu(true, true, false, 100);
         if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
@@ -257,40 +314,40 @@ void TForm1::PopUpMotivProfiluClick(const QString& popisek)
 
 void TForm1::MOtevritTrasuClick()
 {
-    if (!FTrasa || !Oblast || !Mapa || SpojeneMapy || !NabidniUlozeniTrasy())
+    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy || !NabidniUlozeniTrasy())
         return;
-    if (!Oblast->UlozeneTrasy) {
-        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast->UlozeneTrasy ||
-        !FTrasa->Otevri(Oblast.get(), Oblast->UlozeneTrasy.get(), Nazvy, ui.MUpravy->isEnabled(),
+    if (!Oblast()->UlozeneTrasy ||
+        !FTrasa->Otevri(Oblast(), Oblast()->UlozeneTrasy.get(), stav_.Nazvy, ui.MUpravy->isEnabled(),
                         TFTrasa::UlozeneTrasy) ||
         !FTrasa->VybranaTrasa())
         return;
     std::unique_ptr<TTrasa> nova = FTrasa->VybranaTrasa()->Kopiruj(true);
-    ui.LVPruchoziMista->clear();
+    Plan().VyprazdniPruchozi();
     // Also forgets the route file of the route before: the map's route has
     // one place to be saved to, its map.
     ZrusTrasu(false);
     NahradTrasu(std::move(nova));
-    RucniUseky = true;
+    stav_.RucniUseky = true;
     ZobrazNactenouTrasu();
-    TrasaZOblasti = true;
+    stav_.TrasaZOblasti = true;
 }
 
 bool TForm1::UlozMeziTrasyMapy()
 {
-    if (!FTrasa || !Trasa || !Oblast || SpojeneMapy)
+    if (!FTrasa || !Trasa() || !Oblast() || stav_.SpojeneMapy)
         return false;
-    std::unique_ptr<TTrasa> kopie = Trasa->Kopiruj(true);
-    if (!Oblast->UlozeneTrasy) {
-        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast->UlozeneTrasy ||
-        !FTrasa->UlozJako(NazevTrasy(*Trasa, SouborTrasy), Oblast.get(), Oblast->UlozeneTrasy.get(), kopie.get(),
-                          Nazvy))
+    if (!Oblast()->UlozeneTrasy ||
+        !FTrasa->UlozJako(NazevTrasy(*Trasa(), stav_.SouborTrasy), Oblast(), Oblast()->UlozeneTrasy.get(), kopie.get(),
+                          stav_.Nazvy))
         return false;
     TTrasa* nahradit = FTrasa->VybranaTrasa();
     std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
@@ -299,9 +356,9 @@ bool TForm1::UlozMeziTrasyMapy()
     // From now on "Uložit" writes the map's routes, not a file the route
     // came from. The list holds it even when the write failed, so saving
     // again retries it.
-    SouborTrasy.clear();
-    TrasaZOblasti = true;
-    TrasaZmenena = !ulozeno;
+    stav_.SouborTrasy.clear();
+    stav_.TrasaZOblasti = true;
+    stav_.TrasaZmenena = !ulozeno;
     Polozka("MUlozitTrasu")->setEnabled(!ulozeno);
     Polozka("BUlozitTrasu")->setEnabled(!ulozeno);
     return ulozeno;
@@ -309,13 +366,13 @@ bool TForm1::UlozMeziTrasyMapy()
 
 void TForm1::MVlastnostiTrasyClick()
 {
-    if (!FDetailTrasy || !Trasa)
+    if (!FDetailTrasy || !Trasa())
         return;
-    if (!FDetailTrasy->Zobraz(*Trasa, TFDetailTrasy::Uprava, Nazvy))
+    if (!FDetailTrasy->Zobraz(*Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy))
         return;
     Polozka("MUlozitTrasu")->setEnabled(true);
     Polozka("BUlozitTrasu")->setEnabled(true);
-    TrasaZmenena = true;
+    stav_.TrasaZmenena = true;
 }
 
 // --- printing -----------------------------------------------------------------------
@@ -335,47 +392,47 @@ bool TForm1::vyberTiskarnu()
 
 void TForm1::TiskniProfil(const std::string& nadpis)
 {
-    if (!Trasa)
+    if (!Trasa())
         return;
-    ::TiskniProfil(Tiskarna(), *Trasa, *FNast, nadpis, Prubeh());
+    ::TiskniProfil(Tiskarna(), *Trasa(), *FNast, nadpis, Prubeh());
     ui.Progress->setValue(0);
 }
 
 void TForm1::TiskniMapu(const std::string& nadpis)
 {
-    if (!Trasa || !Oblast)
+    if (!Trasa() || !Oblast())
         return;
-    ::TiskniMapu(Tiskarna(), *Oblast, Stat.get(), *Trasa, *FNast, nadpis, Prubeh());
+    ::TiskniMapu(Tiskarna(), *Oblast(), &Stat(), *Trasa(), *FNast, nadpis, Prubeh());
     ui.Progress->setValue(0);
 }
 
 void TForm1::MTiskProfiluClick()
 {
-    if (Trasa && vyberTiskarnu())
-        TiskniProfil(NazevTrasy(*Trasa, SouborTrasy));
+    if (Trasa() && vyberTiskarnu())
+        TiskniProfil(NazevTrasy(*Trasa(), stav_.SouborTrasy));
 }
 
 void TForm1::MTiskMapyClick()
 {
-    if (Trasa && Oblast && vyberTiskarnu())
-        TiskniMapu(NazevTrasy(*Trasa, SouborTrasy));
+    if (Trasa() && Oblast() && vyberTiskarnu())
+        TiskniMapu(NazevTrasy(*Trasa(), stav_.SouborTrasy));
 }
 
 void TForm1::MTiskItinerareClick()
 {
-    if (!Trasa || !vyberTiskarnu())
+    if (!Trasa() || !vyberTiskarnu())
         return;
     // Every column the page has room for, unnamed crossings with their
     // names after the change of path.
     TVolbySloupcu sloupce;
     sloupce.fill(true);
-    TiskniItinerar(Tiskarna(), *Trasa, NazevTrasy(*Trasa, SouborTrasy), Nazvy, true, true, FNast->ZapisPolohy,
+    TiskniItinerar(Tiskarna(), *Trasa(), NazevTrasy(*Trasa(), stav_.SouborTrasy), stav_.Nazvy, true, true, FNast->ZapisPolohy,
                    sloupce);
 }
 
 void TForm1::MTiskStatistikyClick()
 {
-    if (!Trasa || !vyberTiskarnu())
+    if (!Trasa() || !vyberTiskarnu())
         return;
     // The statistics as the list shows them.
     TTabulka statistika;
@@ -388,20 +445,20 @@ void TForm1::MTiskStatistikyClick()
         for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
             radek.Pridej(r->text(s).toStdString());
     }
-    TiskniStatistiku(Tiskarna(), NazevTrasy(*Trasa, SouborTrasy), statistika);
+    TiskniStatistiku(Tiskarna(), NazevTrasy(*Trasa(), stav_.SouborTrasy), statistika);
 }
 
 void TForm1::MExportOziClick()
 {
-    if (!FExportGPX || !Trasa)
+    if (!FExportGPX || !Trasa())
         return;
     TStavUlozeni& stav = dialogy_->Export;
     if (stav.Slozka.isEmpty())
-        stav.Slozka = QString::fromStdString(AdresarUlozeni);
+        stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
     const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    ExportujTrasuProNavigaci(this, *Trasa, SouborTrasy, stav, *FExportGPX, Nazvy, {},
+    ExportujTrasuProNavigaci(this, *Trasa(), stav_.SouborTrasy, stav, *FExportGPX, stav_.Nazvy, {},
                              sluzba.Adresa.empty() ? nullptr : &sluzba);
-    AdresarUlozeni = stav.Slozka.toStdString();
+    stav_.AdresarUlozeni = stav.Slozka.toStdString();
 }
 
 // --- help -----------------------------------------------------------------------------
@@ -409,10 +466,10 @@ void TForm1::MExportOziClick()
 void TForm1::MVysvtlivkyClick()
 {
     if (FVysvetlivky)
-        FVysvetlivky->Zobraz(piktogramy_.get(), Nazvy);
+        FVysvetlivky->Zobraz(piktogramy_.get(), stav_.Nazvy);
 }
 
-void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, Nazvy); }
+void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy); }
 
 // --- undo, redo and replay of map edits ------------------------------------------
 
@@ -422,22 +479,21 @@ void TForm1::odeberZmizeleRadky()
     // pointers are gone, so rows are matched against the region's places
     // and never read.
     std::unordered_set<const TUzel*> mista;
-    if (Oblast)
-        for (const TUzel* u : Oblast->Uzly)
+    if (Oblast())
+        for (const TUzel* u : Oblast()->Uzly)
             mista.insert(u);
-    for (QTreeWidget* s : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista})
-        for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
-            if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
-                delete s->takeTopLevelItem(i);
-    ui.PZakazanaMista->setVisible(ui.LVZakazanaMista->topLevelItemCount() > 0);
+    QTreeWidget* s = ui.LVMista;
+    for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
+        if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
+            delete s->takeTopLevelItem(i);
+    Plan().OdeberChybejici();
 }
 
 void TForm1::obnovPoUpravach()
 {
     ZrusPravitko();
     odeberZmizeleRadky();
-    ObnovNazvyMistVSeznamu(ui.LVPruchoziMista);
-    ObnovNazvyMistVSeznamu(ui.LVZakazanaMista);
+    Plan().ObnovPopisky();
     znovuNavazMapu();
     hledatNeboPrekreslit();
     NaplnMenuPripojit();
@@ -446,11 +502,11 @@ void TForm1::obnovPoUpravach()
 
 void TForm1::MNacistUpravyClick()
 {
-    if (!Oblast || !Mapa)
+    if (!Oblast() || !Mapa())
         return;
     if (bl::showMessage(Zpravy().Form1.NacistReport, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
-    const bool zmeneno = Oblast->NactiUpravy(SlozkaMap(), Trasa.get(), Prubeh(), 80);
+    const bool zmeneno = Oblast()->NactiUpravy(SlozkaMap(), Trasa(), Prubeh(), 80);
     ui.Progress->setValue(0);
     if (!zmeneno)
         return;
@@ -495,15 +551,15 @@ void TForm1::MVpredClick() { krokUprav(false); }
 
 void TForm1::krokUprav(bool zpet)
 {
-    if (!Oblast || !Mapa || !(zpet ? Oblast->LzeVratit() : Oblast->LzeOpakovat()))
+    if (!Oblast() || !Mapa() || !(zpet ? Oblast()->LzeVratit() : Oblast()->LzeOpakovat()))
         return;
-    const TKrokUprav krok = zpet ? Oblast->Zpet(Trasa.get()) : Oblast->Vpred(Trasa.get());
+    const TKrokUprav krok = zpet ? Oblast()->Zpet(Trasa()) : Oblast()->Vpred(Trasa());
     poKrokuUprav(krok.Kod, krok.Misto);
     // The refreshes leave "undo on, redo off"; the journal's position says
     // what is really left either way.
     for (const char* j : {"MZpet", "BZpet"})
-        Polozka(j)->setEnabled(Oblast->LzeVratit());
+        Polozka(j)->setEnabled(Oblast()->LzeVratit());
     for (const char* j : {"MVpred", "BVpred"})
-        Polozka(j)->setEnabled(Oblast->LzeOpakovat());
+        Polozka(j)->setEnabled(Oblast()->LzeOpakovat());
     obnovUlozeniMapy();
 }

@@ -24,6 +24,8 @@ constexpr double Jmenovatele[] = {1000,   2000,   5000,   10000,  20000,   50000
 
 }  // namespace
 
+void TForm1::ZobrazObrazMapy() { ui.PBMapa->ZobrazObraz(); }
+
 void TForm1::zobrazMapuPanelu(bool zobrazit)
 {
     ui.PBMapa->setVisible(zobrazit);
@@ -52,15 +54,15 @@ void TForm1::navazMapu()
 {
     skalaMapy_ = ui.PBMapa->Skala();
     const double faktor = Ppi() * skalaMapy_ / 96.0;
-    Mapa->Inicializuj(Oblast.get(), Stat.get(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
+    Mapa()->Inicializuj(Oblast(), &Stat(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
                       ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(), posuvnikV_.get(), volbaMeritka_.get(),
                       pruchozi_.get(), puntikMapy_.get(), Prubeh());
-    Mapa->NastavPosuvniky();
+    Mapa()->NastavPosuvniky();
 }
 
 void TForm1::ObnovObrazMapy()
 {
-    if (Mapa) {
+    if (Mapa()) {
         ui.PBMapa->PrizpusobObraz();
         navazMapu();
     }
@@ -71,7 +73,7 @@ void TForm1::zmenaVelikostiMapy()
 {
     // Every size change gives the picture the panel's size; the map is drawn
     // again before the next paint.
-    if (!Mapa)
+    if (!Mapa())
         return;
     navazMapu();
     ui.PBMapa->PozadujPrekresleni();
@@ -79,11 +81,11 @@ void TForm1::zmenaVelikostiMapy()
 
 void TForm1::Prekresli(const TZakladniInfo* zvyraznene, bool prestavet)
 {
-    if (!Mapa)
+    if (!Mapa())
         return;
     ui.Progress->setValue(0);
-    if (Mapa->MaPlochu()) {
-        Mapa->Vykresli(Trasa.get(), zvyraznene, prestavet, 2);
+    if (Mapa()->MaPlochu()) {
+        Mapa()->Vykresli(Trasa(), zvyraznene, prestavet, 2);
         emit Prekresleno();
     }
     ui.Progress->setValue(0);
@@ -93,22 +95,22 @@ void TForm1::Prekresli(const TZakladniInfo* zvyraznene, bool prestavet)
 
 void TForm1::BCelaMapaClick()
 {
-    if (!Mapa)
+    if (!Mapa())
         return;
-    Mapa->ZobrazCelouOblast();
+    Mapa()->ZobrazCelouOblast();
     Prekresli();
 }
 
 void TForm1::krokZoomu(bool priblizit, int x, int y)
 {
-    if (!Mapa)
+    if (!Mapa())
         return;
     // The view changes at once; the map is drawn once the steps pause.
     TZoomMapa.stop();
     if (priblizit)
-        Mapa->Priblizit(x, y);
+        Mapa()->Priblizit(x, y);
     else
-        Mapa->Oddalit(x, y);
+        Mapa()->Oddalit(x, y);
     TZoomMapa.start();
 }
 
@@ -118,18 +120,18 @@ void TForm1::BOddalitMapuClick() { krokZoomu(false, -1, -1); }
 
 void TForm1::BZoomTrasaClick()
 {
-    if (!Mapa)
+    if (!Mapa())
         return;
-    Mapa->ZobrazTrasu(Trasa.get());
+    Mapa()->ZobrazTrasu(Trasa());
     Prekresli();
 }
 
 void TForm1::CMeritkoMapySelect(int index)
 {
-    if (!Mapa)
+    if (!Mapa())
         return;
     if (index >= 0 && index < int(std::size(Jmenovatele)))
-        Mapa->NastavMeritko(Jmenovatele[index]);
+        Mapa()->NastavMeritko(Jmenovatele[index]);
     Prekresli();
 }
 
@@ -145,8 +147,8 @@ void TForm1::MHodneCestClick(int detail)
     static const char* const polozky[] = {"MMaloCest", "MMeneCest", "MStredneCest", "MViceCest", "MHodneCest"};
     if (detail >= 1 && detail <= 5)
         Polozka(polozky[detail - 1])->setChecked(true);
-    if (Mapa) {
-        Mapa->NastavZobrazeni(ZobrazeniMapy());
+    if (Mapa()) {
+        Mapa()->NastavZobrazeni(ZobrazeniMapy());
         Prekresli();
     }
 }
@@ -154,10 +156,10 @@ void TForm1::MHodneCestClick(int detail)
 void TForm1::MZobrazovatOznaceniClick()
 {
     // The action has toggled its check already.
-    if (!Mapa)
+    if (!Mapa())
         return;
     ZrusPravitko();
-    Mapa->ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
+    Mapa()->ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
     Prekresli(nullptr, false);
 }
 
@@ -176,7 +178,7 @@ QPoint TForm1::PravyHorniRohMapy(int sirkaOkna) const
 void TForm1::MPravitkoClick()
 {
     QAction* polozka = Polozka("MPravitko");
-    if (!FPravitko || !Mapa)
+    if (!FPravitko || !Mapa())
         return;
     if (FPravitko->isVisible()) {
         FPravitko->close();
@@ -186,7 +188,7 @@ void TForm1::MPravitkoClick()
     Polozka("BPravitko")->setEnabled(false);
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
-    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), Mapa.get(), Trasa.get(), ui.Progress);
+    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress);
 }
 
 void TForm1::ZrusPravitko()
@@ -196,18 +198,18 @@ void TForm1::ZrusPravitko()
     FPravitko->Meri = false;
     FPravitko->Celkem = 0;
     FPravitko->ui.LV->clear();
-    if (Mapa && Mapa->Pravitko)
-        Mapa->Pravitko->SmazVse();
+    if (Mapa() && Mapa()->Pravitko)
+        Mapa()->Pravitko->SmazVse();
     ui.PBMapa->NastavGumu({});
 }
 
 void TForm1::PrepoctiPravitko()
 {
-    if (!Mapa || !Mapa->Pravitko || Mapa->Pravitko->Pocet() == 0 || !FPravitko)
+    if (!Mapa() || !Mapa()->Pravitko || Mapa()->Pravitko->Pocet() == 0 || !FPravitko)
         return;
-    const TBod* posledni = Mapa->Pravitko->Bod(Mapa->Pravitko->Pocet() - 1);
+    const TBod* posledni = Mapa()->Pravitko->Bod(Mapa()->Pravitko->Pocet() - 1);
     int x = 0, y = 0;
-    Mapa->SouradniceNaBod(posledni->X, posledni->Y, x, y);
+    Mapa()->SouradniceNaBod(posledni->X, posledni->Y, x, y);
     MysX = x;
     MysY = y;
     FPravitko->PosledniX = x;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "editor/TNastrojeMapy.h"
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
@@ -20,6 +21,7 @@
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
 
@@ -49,7 +51,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     for (const char* j : Podmenu)
         findChild<QMenu*>(j)->clear();
     findChild<QMenu*>("MMotivProfilu")->clear();
-    if (!Mapa || !Oblast)
+    if (!Mapa() || !Oblast())
         return;
     const bool edit = upravy();
     const auto polozka = [this](QMenu* m, const std::string& text, int ikona, int tag, auto&& prikaz,
@@ -63,16 +65,16 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         return a;
     };
 
-    MistaPodMysi = Mapa->UzlyVObdelniku(x, y, 10, 5, true);
+    MistaPodMysi = Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
     for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
         TUzel* u = MistaPodMysi->Prvek(i);
         const std::string nazev = edit ? u->NazevNeboId() : u->NazevKrizeni(true);
         polozka(info, nazev, u->TypMista, i, [this, u] {
             informaceOMiste(u);
             MenuOtevreno = false;
-        }, bool(Vstupy.ZobrazMisto));
+        }, bool(stav_.Vstupy.ZobrazMisto));
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
-            VlozPruchoziMisto(IndexVlozeni(), u);
+            VlozPruchoziMisto(Plan().IndexVlozeni(), u);
             MenuOtevreno = false;
         });
         polozka(zakazat, nazev, u->TypMista, i, [this, u] {
@@ -82,13 +84,10 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         if (edit) {
             polozka(odstranit, u->NazevNeboId(), u->TypMista, i, [this, u] {
                 const auto& z = Zpravy().FAdmin;
-                if (Oblast->OdstranUzel(u, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
+                if (Oblast()->OdstranUzel(u, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
                                         z.OdstranMistoVarovani)) {
                     // The place is gone: rows and records that held it let it go.
-                    for (QTreeWidget* s : {ui.LVPruchoziMista, ui.LVZakazanaMista})
-                        for (int r = s->topLevelItemCount() - 1; r >= 0; --r)
-                            if (MistoRadku(s->topLevelItem(r)) == u)
-                                delete s->takeTopLevelItem(r);
+                    Plan().OdeberMisto(u);
                     MistaPodMysi->Vyprazdni();
                     CestyPodMysi->Vyprazdni();
                     PoOdstraneniUzlu(u);
@@ -102,7 +101,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         }
     }
 
-    CestyPodMysi = Mapa->HranyVObdelniku(x, y, 10, 5);
+    CestyPodMysi = Mapa()->HranyVObdelniku(x, y, 10, 5);
     const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
     for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
         THrana* h = CestyPodMysi->Prvek(i);
@@ -111,8 +110,8 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         polozka(info, nazev, ikona, i, [this, h] {
             informaceOCeste(h);
             MenuOtevreno = false;
-        }, bool(Vstupy.ZobrazCestu));
-        if (ui.LVPruchoziMista->topLevelItemCount() > 0)
+        }, bool(stav_.Vstupy.ZobrazCestu));
+        if (Plan().PocetPruchozich() > 0)
             polozka(pridat, nazev, ikona, i, [this, h] {
                 PridejHranuDoTrasy(h);
                 MenuOtevreno = false;
@@ -126,22 +125,22 @@ void TForm1::NaplnPopUpMapy(int x, int y)
             polozka(rozdelit, h->TextZDo(), ikona, i, [this, h] {
                 RozdelHranu(h);
                 MenuOtevreno = false;
-            }, bool(Vstupy.RozdelCestu));
+            }, bool(stav_.Vstupy.RozdelCestu));
         }
     }
 
-    ObjektyPodMysi = Mapa->EntityVObdelniku(x, y, 10, 5);
+    ObjektyPodMysi = Mapa()->EntityVObdelniku(x, y, 10, 5);
     for (int i = 0; i < ObjektyPodMysi->Pocet(); ++i) {
         TEntita* o = ObjektyPodMysi->Prvek(i);
-        const std::string druh = o->NazevDruhu(Nazvy);
+        const std::string druh = o->NazevDruhu(stav_.Nazvy);
         const std::string nazev = o->NazevNeboId() + (druh.empty() ? std::string() : " [" + druh + "]");
         polozka(info, nazev, -1, i, [this, o] {
             informaceOObjektu(o);
             MenuOtevreno = false;
-        }, bool(Vstupy.ZobrazObjekt));
+        }, bool(stav_.Vstupy.ZobrazObjekt));
         if (edit) {
             polozka(odstranit, nazev, -1, i, [this, o] {
-                if (Oblast->OdstranEntitu(o)) {
+                if (Oblast()->OdstranEntitu(o)) {
                     ObjektyPodMysi->Vyprazdni();
                     PoUpraveEntity();
                 }
@@ -155,19 +154,19 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     }
 
     OblastiPodMysi.Vyprazdni();
-    for (THlavickaOblasti* h : Mapa->OblastiVObdelniku(x, y))
+    for (THlavickaOblasti* h : Mapa()->OblastiVObdelniku(x, y))
         OblastiPodMysi.Pridej(h);
     for (int i = 0; i < OblastiPodMysi.Pocet(); ++i) {
         THlavickaOblasti* h = OblastiPodMysi.Prvek(i);
         const int cislo = h->ID;
-        if (SpojeneMapy || cislo != Oblast->ID)
+        if (stav_.SpojeneMapy || cislo != Oblast()->ID)
             polozka(otevrit, h->Nazev, -1, cislo, [this, cislo] {
                 otevriOblastZMenu(cislo);
                 MenuOtevreno = false;
             });
         int spoju = 0;
-        if (Oblast->Spoje)
-            for (const auto& s : *Oblast->Spoje)
+        if (Oblast()->Spoje)
+            for (const auto& s : *Oblast()->Spoje)
                 spoju += s->CisloOblasti == cislo ? 1 : 0;
         if (spoju == 1)
             polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { MPripojOblastClick(cislo); },
@@ -188,7 +187,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         findChild<QMenu*>(j)->clear();
     QMenu* motivy = findChild<QMenu*>("MMotivProfilu");
     motivy->clear();
-    if (!Profil || !Trasa)
+    if (!Profil || !Trasa())
         return;
     QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
     QMenu* info = findChild<QMenu*>("MLocalInformace");
@@ -218,7 +217,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         vloz(info, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
             informaceOMiste(u);
             MenuOtevreno = false;
-        }, bool(Vstupy.ZobrazMisto));
+        }, bool(stav_.Vstupy.ZobrazMisto));
         vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
              [this, u] {
                  PridejZakazanaMista({u});
@@ -227,7 +226,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         if (edit) {
             vloz(odstranit, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
                 const auto& z = Zpravy().FAdmin;
-                if (Oblast->OdstranUzel(u, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
+                if (Oblast()->OdstranUzel(u, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
                                         z.OdstranMistoVarovani)) {
                     MistaPodMysi->Vyprazdni();
                     PoOdstraneniUzlu(u);
@@ -249,7 +248,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         vloz(info, i, konce + cesta, -1, i, [this, h] {
             informaceOCeste(h);
             MenuOtevreno = false;
-        }, bool(Vstupy.ZobrazCestu));
+        }, bool(stav_.Vstupy.ZobrazCestu));
         if (edit) {
             vloz(odstranit, i, konce + cesta, -1, i, [this, h] { odstranHranuZMenu(h); });
             vloz(kopirovat, i, konce + cesta, -1, i, [this, h] {
@@ -259,7 +258,7 @@ void TForm1::NaplnPopUpProfilu(int x)
             vloz(rozdelit, i, konce, -1, i, [this, h] {
                 RozdelHranu(h);
                 MenuOtevreno = false;
-            }, bool(Vstupy.RozdelCestu));
+            }, bool(stav_.Vstupy.RozdelCestu));
         }
     }
     // The colour themes come with the settings dialog's commands.
@@ -272,9 +271,10 @@ void TForm1::NaplnPopUpProfilu(int x)
 
 void TForm1::RozdelHranu(THrana* hrana)
 {
-    if (!Oblast || !hrana || !Vstupy.RozdelCestu)
+    if (!Oblast() || !hrana || !stav_.Vstupy.RozdelCestu)
         return;
-    DelenaCesta = hrana;
+    // A single place under the cursor that is no neighbour of the path's
+    // ends splits it at once.
     TUzel* misto = MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr;
     if (misto)
         for (const THrana* q : misto->HranyUzlu)
@@ -282,37 +282,16 @@ void TForm1::RozdelHranu(THrana* hrana)
                 if (k == hrana->Uzel1 || k == hrana->Uzel2)
                     misto = nullptr;
     if (misto) {
-        double km = 0;
-        int tam = 0, zpet = 0;
-        if (!Vstupy.RozdelCestu(hrana, misto, km, tam, zpet)) {
-            DelenaCesta = nullptr;
-            return;
-        }
-        // One change of the user, one step of undo.
-        const std::string pred = hrana->UlozDoTextu();
-        Oblast->ZapisUpravu(std::string(upravy::Zacatek));
-        THrana* nova = Oblast->RozdelHranu(hrana, misto, km, tam, zpet);
-        Oblast->ZapisUpravu(upravy::Uprava(pred, hrana->UlozDoTextu()));
-        if (nova)
-            Oblast->ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
-        Oblast->ZapisUpravu(std::string(upravy::Konec));
-        if (Trasa && Oblast->NalezeneTrasy)
-            for (const THrana* h : *Trasa->Hrany)
-                if (h && h->ID == hrana->ID) {
-                    Oblast->NalezeneTrasy->SmazVse();
-                    break;
-                }
-        DelenaCesta = nullptr;
-        PoUpraveHrany();
+        if (TNastrojeMapy::RozdelCestuMistem(*Oblast(), hrana, misto, stav_.Vstupy.RozdelCestu, Trasa()))
+            PoUpraveHrany();
         return;
     }
     // The next click on the map places the new splitting place.
-    if (!FPravitko || !Mapa || !Vstupy.ZobrazMisto) {
-        DelenaCesta = nullptr;
+    if (!FPravitko || !Mapa() || !stav_.Vstupy.ZobrazMisto)
         return;
-    }
+    nastroje_->NastavDelenouCestu(hrana);
     FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
-    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa.get(), Trasa.get(), ui.Progress);
+    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress);
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
 }
@@ -320,7 +299,7 @@ void TForm1::RozdelHranu(THrana* hrana)
 void TForm1::odstranHranuZMenu(THrana* h)
 {
     const auto& z = Zpravy().FAdmin;
-    if (Oblast->OdstranHranu(h, Trasa.get(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase, z.OdstranCestuVarovani)) {
+    if (Oblast()->OdstranHranu(h, Trasa(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase, z.OdstranCestuVarovani)) {
         CestyPodMysi->Vyprazdni();
         PoUpraveHrany();
     }

@@ -17,6 +17,7 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
 
 namespace {
@@ -47,7 +48,7 @@ bool TForm1::NabidniUlozeniMapy()
 {
     if (!JeOtevrenaMapa() || !MapaZmenena())
         return true;
-    const int odpoved = bl::showMessage(NahradText(Zpravy().Form1.UlozitOblast, "#", Oblast->Nazev),
+    const int odpoved = bl::showMessage(NahradText(Zpravy().Form1.UlozitOblast, "#", Oblast()->Nazev),
                                         bl::MessageKind::Question, bl::ButtonsYesNoCancel);
     if (odpoved == bl::AnswerCancel)
         return false;
@@ -58,9 +59,9 @@ bool TForm1::NabidniUlozeniMapy()
 
 bool TForm1::UlozOtevrenouOblast()
 {
-    if (!Oblast)
+    if (!Oblast())
         return false;
-    if (!Oblast->UlozOblast(SlozkaMap())) {
+    if (!Oblast()->UlozOblast(SlozkaMap())) {
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
@@ -75,15 +76,15 @@ void TForm1::VyberAOtevriOblast()
     if (!NabidniUlozeniMapy() || !NabidniUlozeniTrasy())
         return;
     vyberOblastiBezi_ = true;
-    const bool ok = FOblast->Vyber(true, Stat->VsechnyOblasti, &Stat->Obrys);
+    const bool ok = FOblast->Vyber(true, Stat().VsechnyOblasti, &Stat().Obrys);
     vyberOblastiBezi_ = false;
     const std::vector<THlavickaOblasti*> vybrane(FOblast->VybraneHlavicky.begin(), FOblast->VybraneHlavicky.end());
     if (!ok || vybrane.empty())
         return;
     ZavriOblast();
-    Stat->VybraneOblasti.Vyprazdni();
+    Stat().VybraneOblasti.Vyprazdni();
     for (THlavickaOblasti* h : vybrane)
-        Stat->VybraneOblasti.Pridej(h);
+        Stat().VybraneOblasti.Pridej(h);
     OtevriOblasti(true);
 }
 
@@ -91,16 +92,11 @@ bool TForm1::OtevriOblasti(bool kreslit)
 {
     ZrusPravitko();
     // Nothing may keep pointers into the region being replaced.
-    if (Vstupy.UvolniMapu)
-        Vstupy.UvolniMapu();
-    if (FPravitko)
-        FPravitko->UvolniMapu();
-    if (Trasa)
+    stav_.UvolniMapu();
+    if (Trasa())
         ZrusTrasu(true);
-    Mapa.reset();
-
-    const TVysledekOtevreni v = Stat->NactiOblasti(SlozkaMap(), Oblast, Prubeh(), true);
-    if (v != TVysledekOtevreni::Otevreno || !Oblast) {
+    const TVysledekOtevreni v = stav_.NactiOblasti(SlozkaMap());
+    if (v != TVysledekOtevreni::Otevreno || !Oblast()) {
         bezMapy();
         return false;
     }
@@ -111,56 +107,53 @@ bool TForm1::OtevriOblasti(bool kreslit)
 void TForm1::bezMapy()
 {
     // The catalogue has shown why; the window stays without a map.
-    Oblast.reset();
-    Stat->VybraneOblasti.Vyprazdni();
     ZavriOblast();
+    stav_.ZavriOblast();
+    Stat().VybraneOblasti.Vyprazdni();
     ui.Progress->setValue(0);
 }
 
 void TForm1::zobrazOtevrenouOblast(bool kreslit)
 {
     zobrazMapuPanelu(true);
-    Oblast->ZalohovatOblast = FNast->ZalohovatOblast;
-    Oblast->UkladatUpravy = FNast->UkladatReport;
-    Oblast->ZalohovatTrasy = FNast->ZalohovatTrasy;
+    Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
+    Oblast()->UkladatUpravy = FNast->UkladatReport;
+    Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
 
     for (const char* j : OtevrenaMapaZapina)
         Polozka(j)->setEnabled(true);
     ui.CMeritkoMapy->setEnabled(true);
 
-    if (jeVynucena(Stat->VybraneOblasti))
+    if (jeVynucena(Stat().VybraneOblasti))
         FNast->VynutPreferenci();
 
-    const int pocet = Stat->VybraneOblasti.Pocet();
-    SpojeneMapy = pocet > 1;
+    const int pocet = Stat().VybraneOblasti.Pocet();
+    stav_.SpojeneMapy = pocet > 1;
     // The edit menu follows the edit mode once the editors exist; until
     // then it stays disabled on every map.
     ui.MUpravy->setEnabled(false);
     Polozka("BAdministrace")->setEnabled(false);
-    if (!SpojeneMapy) {
-        nastavTitulek(Oblast->Nazev);
+    if (!stav_.SpojeneMapy) {
+        nastavTitulek(Oblast()->Nazev);
     } else {
         Polozka("MOdstranit")->setVisible(false);
-        TrasaZOblasti = false;
+        stav_.TrasaZOblasti = false;
         nastavTitulek({});
     }
     ui.LVMista->clear();
     for (const char* j : {"BPridejMisto", "BMapa", "BZobrazInfo"})
         findChild<QWidget*>(QString::fromLatin1(j))->setEnabled(false);
 
-    Mapa = std::make_unique<TMapa>();
-    Mapa->NastavZobrazeni(ZobrazeniMapy());
+    stav_.NastavMapu(std::make_unique<TMapa>());
+    Mapa()->NastavZobrazeni(ZobrazeniMapy());
     ObnovObrazMapy();
-    Mapa->ZobrazCelouOblast();
+    Mapa()->ZobrazCelouOblast();
     if (kreslit)
         Prekresli();
     else
         ui.PBMapa->PozadujPrekresleni();
 
-    if (FPravitko)
-        FPravitko->Mapa = Mapa.get();
-    if (Vstupy.OtevrenaMapa)
-        Vstupy.OtevrenaMapa();
+    stav_.OznamOtevrenouMapu();
     povolPrikazyMapyDialogu();
 
     // The map's web page: one item, or one sub-item per joined map.
@@ -171,9 +164,9 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
     }
     stranka->setProperty("Tag", 0);
     stranka->setEnabled(false);
-    if (SpojeneMapy) {
+    if (stav_.SpojeneMapy) {
         auto* m = new QMenu(this);
-        for (const THlavickaOblasti* h : Stat->VybraneOblasti)
+        for (const THlavickaOblasti* h : Stat().VybraneOblasti)
             if (h->ID > 0) {
                 QAction* a = m->addAction(QString::fromStdString(h->Nazev));
                 a->setProperty("Tag", h->ID);
@@ -184,7 +177,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
             }
         stranka->setMenu(m);
         stranka->setEnabled(!m->isEmpty());
-    } else if (const THlavickaOblasti* h = Stat->VybraneOblasti.Prvek(0); h && h->ID > 0) {
+    } else if (const THlavickaOblasti* h = Stat().VybraneOblasti.Prvek(0); h && h->ID > 0) {
         stranka->setProperty("Tag", h->ID);
         stranka->setEnabled(true);
     }
@@ -200,11 +193,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
 
 void TForm1::ZavriOblast()
 {
-    if (Vstupy.UvolniMapu)
-        Vstupy.UvolniMapu();
-    if (FPravitko)
-        FPravitko->UvolniMapu();
-    Mapa.reset();
+    stav_.UvolniMapu();
     ZrusTrasu(true);
     FNast->ZrusVynucenouPreferenci();
     for (const char* j : ZavrenaMapaVypina)
@@ -221,8 +210,8 @@ void TForm1::ZavriOblast()
     stranka->setEnabled(false);
     ui.EMisto->clear();
     nastavTitulek({});
-    SouborTrasy.clear();
-    SpojeneMapy = false;
+    stav_.SouborTrasy.clear();
+    stav_.SpojeneMapy = false;
     ui.PZakazanaMista->hide();
     zobrazMapuPanelu(false);
     PuntikMapa->hide();
@@ -235,9 +224,9 @@ void TForm1::NaplnMenuPripojit()
 {
     QMenu* menu = ui.MPripojitOblast;
     menu->clear();
-    if (Oblast && Oblast->Spoje)
-        for (const auto& spoj : *Oblast->Spoje)
-            if (const THlavickaOblasti* h = Stat->VsechnyOblasti.NajdiOblast(spoj->CisloOblasti)) {
+    if (Oblast() && Oblast()->Spoje)
+        for (const auto& spoj : *Oblast()->Spoje)
+            if (const THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(spoj->CisloOblasti)) {
                 QAction* a = menu->addAction(QString::fromStdString(h->Nazev));
                 const int cislo = h->ID;
                 a->setProperty("Tag", cislo);
@@ -250,11 +239,11 @@ void TForm1::NaplnMenuOdpojit()
 {
     QMenu* menu = ui.MOdpojitOblast;
     menu->clear();
-    const bool vice = Stat->VybraneOblasti.Pocet() > 1;
+    const bool vice = Stat().VybraneOblasti.Pocet() > 1;
     menu->menuAction()->setVisible(vice);
     if (!vice)
         return;
-    for (const THlavickaOblasti* h : Stat->VybraneOblasti) {
+    for (const THlavickaOblasti* h : Stat().VybraneOblasti) {
         QAction* a = menu->addAction(QString::fromStdString(h->Nazev));
         const int cislo = h->ID;
         a->setProperty("Tag", cislo);
@@ -268,7 +257,7 @@ void TForm1::MPripojOblastClick(int cislo)
         return;
     // Legs picked by hand would be searched again over the joined map and
     // lost: the user may keep them in the route's file first.
-    if (RucniUseky && !NabidniUlozeniTrasy())
+    if (stav_.RucniUseky && !NabidniUlozeniTrasy())
         return;
     ZnovuPripojOblasti(cislo);
 }
@@ -279,68 +268,53 @@ void TForm1::MOdpojOblastClick(int cislo)
         return;
     ZavriOblast();
     std::vector<THlavickaOblasti*> zbyle;
-    for (THlavickaOblasti* h : Stat->VybraneOblasti)
+    for (THlavickaOblasti* h : Stat().VybraneOblasti)
         if (h->ID != cislo)
             zbyle.push_back(h);
-    Stat->VybraneOblasti.Vyprazdni();
+    Stat().VybraneOblasti.Vyprazdni();
     for (THlavickaOblasti* h : zbyle)
-        Stat->VybraneOblasti.Pridej(h);
+        Stat().VybraneOblasti.Pridej(h);
     OtevriOblasti(true);
 }
 
 void TForm1::ZnovuPripojOblasti(int cislo)
 {
-    TBody pruchozi, zakazana;
-    for (int i = 0; i < ui.LVPruchoziMista->topLevelItemCount(); ++i)
-        if (const TUzel* u = MistoRadku(ui.LVPruchoziMista->topLevelItem(i)))
-            pruchozi.Pridej(u->X, u->Y);
-    for (int i = 0; i < ui.LVZakazanaMista->topLevelItemCount(); ++i)
-        if (const TUzel* u = MistoRadku(ui.LVZakazanaMista->topLevelItem(i)))
-            zakazana.Pridej(u->X, u->Y);
-    const bool meloTrasu = Trasa != nullptr;
-    const std::string soubor = SouborTrasy;
+    const TPolohyPlanu polohy = Plan().Polohy();
+    const bool meloTrasu = Trasa() != nullptr;
+    const std::string soubor = stav_.SouborTrasy;
     std::string nazev, poznamka;
     int narocnost = 0, typKola = 0;
-    if (Trasa) {
-        nazev = Trasa->Nazev;
-        poznamka = Trasa->Poznamka;
-        narocnost = Trasa->Narocnost;
-        typKola = Trasa->TypKola;
+    if (Trasa()) {
+        nazev = Trasa()->Nazev;
+        poznamka = Trasa()->Poznamka;
+        narocnost = Trasa()->Narocnost;
+        typKola = Trasa()->TypKola;
     }
 
     if (JeOtevrenaMapa())
         ZavriOblast();
     if (cislo >= 0)
-        if (THlavickaOblasti* h = Stat->VsechnyOblasti.NajdiOblast(cislo))
-            Stat->VybraneOblasti.Pridej(h);
+        if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(cislo))
+            Stat().VybraneOblasti.Pridej(h);
     if (!OtevriOblasti(true))
         return;
 
-    for (int i = 0; i < pruchozi.Pocet(); ++i) {
-        TUzel* u = Oblast->Uzly.NajdiNejblizsi(pruchozi.Bod(i)->X, pruchozi.Bod(i)->Y);
-        const int n = ui.LVPruchoziMista->topLevelItemCount();
-        if (u && (n == 0 || MistoRadku(ui.LVPruchoziMista->topLevelItem(n - 1)) != u))
-            pridejMisto(ui.LVPruchoziMista, u, true);
-    }
-    for (int i = 0; i < zakazana.Pocet(); ++i)
-        if (TUzel* u = Oblast->Uzly.NajdiNejblizsi(zakazana.Bod(i)->X, zakazana.Bod(i)->Y))
-            pridejMisto(ui.LVZakazanaMista, u, true);
-    ui.PZakazanaMista->setVisible(ui.LVZakazanaMista->topLevelItemCount() > 0);
-    const int radku = ui.LVPruchoziMista->topLevelItemCount();
+    Plan().NastavZPoloh(polohy);
+    const int radku = Plan().PocetPruchozich();
     if (radku > 0)
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(true);
     if (radku >= 2)
         NajdiTrasu(false, false);
-    if (Trasa && meloTrasu) {
-        SouborTrasy = soubor;
-        Trasa->Nazev = nazev;
-        Trasa->Poznamka = poznamka;
-        Trasa->Narocnost = narocnost;
-        Trasa->TypKola = typKola;
-        Polozka("MUlozitTrasu")->setEnabled(!SouborTrasy.empty());
-        Polozka("BUlozitTrasu")->setEnabled(!SouborTrasy.empty());
-        if (!SouborTrasy.empty())
-            nastavTitulek(QFileInfo(QString::fromStdString(SouborTrasy)).fileName().toStdString());
+    if (Trasa() && meloTrasu) {
+        stav_.SouborTrasy = soubor;
+        Trasa()->Nazev = nazev;
+        Trasa()->Poznamka = poznamka;
+        Trasa()->Narocnost = narocnost;
+        Trasa()->TypKola = typKola;
+        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty());
+        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty());
+        if (!stav_.SouborTrasy.empty())
+            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy)).fileName().toStdString());
     }
 }

@@ -64,7 +64,7 @@ void TForm1::CMeritkoProfiluSelect(int index)
         return;
     FNast->AutoX = false;
     FNast->PomerX = 28 * FaktoryMeritka[index];
-    if (Trasa)
+    if (Trasa())
         ZobrazProfil();
 }
 
@@ -72,7 +72,7 @@ void TForm1::BZoomProfiluClick()
 {
     FNast->AutoX = true;
     FNast->AutoY = true;
-    if (Trasa)
+    if (Trasa())
         ZobrazProfil();
 }
 
@@ -80,7 +80,7 @@ void TForm1::BZoomProfiluClick()
 
 void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y)
 {
-    if (!Profil || !Trasa)
+    if (!Profil || !Trasa())
         return;
     const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
     const int sloupec = int(x * dpr) - Profil->LevyOkraj();
@@ -103,7 +103,7 @@ void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kl
     } else if (tlacitko == Qt::RightButton) {
         NaplnPopUpProfilu(x);
         SkryjBubliny();
-        PopUpMapa->popup(ui.IProfil->mapToGlobal(QPoint(x, y)));
+        ui.PopUpMapa->popup(ui.IProfil->mapToGlobal(QPoint(x, y)));
     }
 }
 
@@ -155,11 +155,11 @@ void TForm1::TProfilClickTimer()
         DvojklikProfilu = false;
         FNast->AutoX = true;
         FNast->AutoY = true;
-        if (Trasa)
+        if (Trasa())
             ZobrazProfil();
         return;
     }
-    if (!Profil || !Mapa)
+    if (!Profil || !Mapa())
         return;
     const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
     TUzel* misto = nullptr;
@@ -167,11 +167,11 @@ void TForm1::TProfilClickTimer()
     Profil->NajdiNaPixelu(int(StiskX * dpr) - Profil->LevyOkraj(), 10, true, misto, hrana);
     if (hrana) {
         ZrusPravitko();
-        Mapa->PosunNaHranu(hrana);
+        Mapa()->PosunNaHranu(hrana);
         Prekresli(hrana, true);
     } else if (misto) {
         ZrusPravitko();
-        Mapa->PosunNaUzel(misto);
+        Mapa()->PosunNaUzel(misto);
         Prekresli(misto, true);
     }
 }
@@ -202,13 +202,13 @@ bool TForm1::filtrProfilu(QObject* o, QEvent* e)
 {
     if (o == ui.PProfil) {
         // The profile follows the panel's size (the map follows its own).
-        if (e->type() == QEvent::Resize && Trasa && Profil && !profilCeka_) {
+        if (e->type() == QEvent::Resize && Trasa() && Profil && !profilCeka_) {
             profilCeka_ = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     profilCeka_ = false;
-                    if (!Trasa)
+                    if (!Trasa())
                         return;
                     ZobrazTrasu(false, false, false, 100);
                     if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())

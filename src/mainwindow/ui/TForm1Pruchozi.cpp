@@ -21,19 +21,13 @@
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
 
 namespace {
 
 // The search key of a text: lower case without diacritics.
 std::string klicHledani(const QString& text) { return OdstranDiakritiku(text.toLower().toStdString()); }
-
-bool trasaProchazi(const TTrasa* t, const TUzel* misto)
-{
-    if (!t || !misto)
-        return false;
-    return std::any_of(t->Uzly->begin(), t->Uzly->end(), [&](const TUzel* u) { return u && u->ID == misto->ID; });
-}
 
 // Sets a flag for the length of a scope.
 struct TZamek {
@@ -45,221 +39,109 @@ struct TZamek {
 
 }  // namespace
 
-// --- reading the lists ---------------------------------------------------------
+// --- the lists show the plan ---------------------------------------------------------
 
-std::vector<TUzel*> TForm1::PruchoziMista() const
+namespace {
+
+// The rows are kept where they are, so the list keeps its scroll position;
+// their captions, icons, places and selection follow the plan.
+template <class Ikona>
+void naplnSeznamPlanu(QTreeWidget* s, const std::vector<TMistoPlanu>& radky, Ikona&& ikona)
 {
-    std::vector<TUzel*> v;
-    for (int i = 0; i < ui.LVPruchoziMista->topLevelItemCount(); ++i)
-        v.push_back(MistoRadku(ui.LVPruchoziMista->topLevelItem(i)));
-    return v;
+    const int n = int(radky.size());
+    while (s->topLevelItemCount() > n)
+        delete s->takeTopLevelItem(s->topLevelItemCount() - 1);
+    while (s->topLevelItemCount() < n)
+        s->addTopLevelItem(new QTreeWidgetItem);
+    QTreeWidgetItem* prvni = nullptr;
+    for (int i = 0; i < n; ++i) {
+        const TMistoPlanu& m = radky[size_t(i)];
+        QTreeWidgetItem* r = s->topLevelItem(i);
+        r->setText(0, QString::fromStdString(m.Popisek()));
+        r->setIcon(0, m.Misto ? ikona(m.Misto->TypMista) : QIcon());
+        NastavMistoRadku(r, m.Misto);
+        r->setSelected(m.Vybrane);
+        if (m.Vybrane && !prvni)
+            prvni = r;
+    }
+    if (prvni) {
+        s->setCurrentItem(prvni, 0, QItemSelectionModel::NoUpdate);
+        s->scrollToItem(prvni);
+    }
 }
 
-std::vector<TUzel*> TForm1::ZakazanaMista() const
+std::vector<int> vybraneRadky(const QTreeWidget* s)
 {
-    std::vector<TUzel*> v;
-    for (int i = 0; i < ui.LVZakazanaMista->topLevelItemCount(); ++i)
-        v.push_back(MistoRadku(ui.LVZakazanaMista->topLevelItem(i)));
-    return v;
-}
-
-int TForm1::IndexVlozeni() const
-{
-    QTreeWidget* s = ui.LVPruchoziMista;
+    std::vector<int> v;
     for (int i = 0; i < s->topLevelItemCount(); ++i)
         if (s->topLevelItem(i)->isSelected())
-            return i + 1;
-    return s->topLevelItemCount();
+            v.push_back(i);
+    return v;
+}
+
+}  // namespace
+
+void TForm1::zrcadliPlan()
+{
+    TZamek zamek(ZamekVyberu);
+    TZamek program(vyberProgramem_);
+    const auto ikona = [this](int typ) { return ikonaSeznamu(typ); };
+    naplnSeznamPlanu(ui.LVPruchoziMista, Plan().Pruchozi(), ikona);
+    naplnSeznamPlanu(ui.LVZakazanaMista, Plan().Zakazana(), ikona);
+    ui.PZakazanaMista->setVisible(!Plan().Zakazana().empty());
+    obnovTlacitkaPruchozich();
 }
 
 bool TForm1::upravy() const { return ui.MUpravy->isEnabled(); }
-
-QTreeWidgetItem* TForm1::kopieRadku(const QTreeWidgetItem* radek)
-{
-    auto* r = new QTreeWidgetItem;
-    r->setText(0, radek->text(0));
-    r->setIcon(0, radek->icon(0));
-    NastavMistoRadku(r, MistoRadku(radek));
-    return r;
-}
-
-void TForm1::naplanujPoZmene()
-{
-    if (FNast->Okamzite && ui.LVPruchoziMista->topLevelItemCount() >= 2)
-        NajdiTrasu(false, false);
-}
 
 // --- via-points ------------------------------------------------------------------
 
 void TForm1::obnovTlacitkaPruchozich()
 {
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    const auto vybrane = s->selectedItems();
-    const int k = vybrane.isEmpty() ? -1 : s->indexOfTopLevelItem(vybrane.front());
+    const int n = Plan().PocetPruchozich();
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
+    const int k = vybrane.empty() ? -1 : vybrane.front();
     ui.BNajdiTrasu->setEnabled(n >= 2);
     ui.BPruchoziPred->setEnabled(vybrane.size() == 1 && k > 0);
     ui.BPruchoziZa->setEnabled(vybrane.size() == 1 && k >= 0 && k < n - 1);
-    ui.BPruchoziSmaz->setEnabled(!vybrane.isEmpty());
+    ui.BPruchoziSmaz->setEnabled(!vybrane.empty());
+}
+
+void TForm1::poVlozeni()
+{
+    for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
+        Polozka(j)->setVisible(true);
+    if (Trasa())
+        Polozka("MVlastnostiTrasy")->setEnabled(true);
 }
 
 bool TForm1::VlozPruchoziMisto(int index, TUzel* misto)
 {
-    if (!Oblast || !misto)
+    if (!Plan().Vloz(index, misto))
         return false;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    index = std::clamp(index, 0, n);
-    TUzel* pred = index > 0 ? MistoRadku(s->topLevelItem(index - 1)) : nullptr;
-    TUzel* za = index < n ? MistoRadku(s->topLevelItem(index)) : nullptr;
-    if (misto == pred || misto == za) {
-        bl::showMessage(Zpravy().Form1.DveStejnaMista, bl::MessageKind::Information);
-        return false;
-    }
-    // A place that the allowed paths do not reach gives way to the nearest
-    // one they do.
-    TUzel* pouzite = Oblast->Uzly.NajdiNejblizsiPruchozi(misto->X, misto->Y, pred, za, FNast->Typ, FNast->Znaceni,
-                                                         FNast->PouzeZnaceneCesty, FNast->Zakaz);
-    if (!pouzite)
-        return false;
-    if (pouzite != misto && misto->PocetHran() > 0)
-        bl::showMessage(Zpravy().Form1.JinePruchoziMisto, bl::MessageKind::Information);
-
-    QTreeWidget* z = ui.LVZakazanaMista;
-    for (int i = 0; i < z->topLevelItemCount(); ++i)
-        if (MistoRadku(z->topLevelItem(i)) == pouzite) {
-            delete z->takeTopLevelItem(i);
-            // Routes found while it was avoided would keep avoiding it.
-            if (Oblast->NalezeneTrasy)
-                Oblast->NalezeneTrasy->SmazVse();
-            break;
-        }
-    ui.PZakazanaMista->setVisible(z->topLevelItemCount() > 0);
-
-    {
-        TZamek zamek(ZamekVyberu);
-        TZamek program(vyberProgramem_);
-        s->clearSelection();
-        auto* r = new QTreeWidgetItem;
-        r->setText(0, QString::fromStdString(pouzite->NazevKrizeni(true)));
-        r->setIcon(0, ikonaSeznamu(pouzite->TypMista));
-        NastavMistoRadku(r, pouzite);
-        s->insertTopLevelItem(index, r);
-        r->setSelected(true);
-        s->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
-        s->scrollToItem(r);
-    }
-    obnovTlacitkaPruchozich();
-    naplanujPoZmene();
-    for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
-        Polozka(j)->setVisible(true);
-    if (Trasa)
-        Polozka("MVlastnostiTrasy")->setEnabled(true);
+    poVlozeni();
     return true;
-}
-
-void TForm1::ProhodPruchoziMista(int a, int b)
-{
-    QTreeWidget* s = ui.LVPruchoziMista;
-    QTreeWidgetItem* ra = s->topLevelItem(a);
-    QTreeWidgetItem* rb = s->topLevelItem(b);
-    if (!ra || !rb || a == b)
-        return;
-    TZamek zamek(ZamekVyberu);
-    const QString text = ra->text(0);
-    const QIcon ikona = ra->icon(0);
-    TUzel* misto = MistoRadku(ra);
-    const bool vybrana = ra->isSelected();
-    ra->setText(0, rb->text(0));
-    ra->setIcon(0, rb->icon(0));
-    NastavMistoRadku(ra, MistoRadku(rb));
-    ra->setSelected(rb->isSelected());
-    rb->setText(0, text);
-    rb->setIcon(0, ikona);
-    NastavMistoRadku(rb, misto);
-    rb->setSelected(vybrana);
 }
 
 void TForm1::PresunPruchoziMisto(int z, int na)
 {
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
+    const int n = Plan().PocetPruchozich();
     if (z < 0 || z >= n || na < 0 || na >= n || z == na)
         return;
-    {
-        TZamek zamek(ZamekVyberu);
-        QTreeWidgetItem* kopie = kopieRadku(s->topLevelItem(z));
-        s->insertTopLevelItem(na > z ? na + 1 : na, kopie);
-        smazRadekPruchozich(na > z ? z : z + 1);
-        s->clearSelection();
-        kopie->setSelected(true);
-        s->setCurrentItem(kopie, 0, QItemSelectionModel::NoUpdate);
-    }
+    Plan().Presun(z, na);
     LVPruchoziMistaSelectItem();
-}
-
-void TForm1::smazRadekPruchozich(int index)
-{
-    LVPruchoziMistaDeletion();
-    delete ui.LVPruchoziMista->takeTopLevelItem(index);
-}
-
-void TForm1::LVPruchoziMistaDeletion()
-{
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    const auto vybrane = s->selectedItems();
-    const int k = vybrane.isEmpty() ? -1 : s->indexOfTopLevelItem(vybrane.front());
-    ui.BNajdiTrasu->setEnabled(n > 2);
-    ui.BPruchoziPred->setEnabled(k > 0);
-    ui.BPruchoziZa->setEnabled(k >= 0 && k < n - 1);
-    ui.BPruchoziSmaz->setEnabled(k >= 0);
-    // One via-point is left: no route runs through it alone.
-    if (n == 2 && FNast->Okamzite)
-        ZrusTrasu(false);
-}
-
-void TForm1::oznacRadek(int index)
-{
-    QTreeWidget* s = ui.LVPruchoziMista;
-    TZamek program(vyberProgramem_);
-    s->clearSelection();
-    if (QTreeWidgetItem* r = s->topLevelItem(index)) {
-        r->setSelected(true);
-        s->setCurrentItem(r, 0, QItemSelectionModel::NoUpdate);
-        s->scrollToItem(r);
-    }
 }
 
 void TForm1::OdstranOznacenaMista()
 {
-    QTreeWidget* s = ui.LVPruchoziMista;
-    int k = -1;
-    for (int i = 0; i < s->topLevelItemCount(); ++i)
-        if (s->topLevelItem(i)->isSelected()) {
-            k = i;
-            break;
-        }
-    {
-        TZamek zamek(ZamekVyberu);
-        for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
-            if (s->topLevelItem(i)->isSelected())
-                smazRadekPruchozich(i);
-        for (int i = s->topLevelItemCount() - 1; i >= 1; --i)
-            if (MistoRadku(s->topLevelItem(i)) == MistoRadku(s->topLevelItem(i - 1)))
-                smazRadekPruchozich(i);
-        const int n = s->topLevelItemCount();
-        if (n > 0)
-            oznacRadek(k >= 0 && k < n ? k : n - 1);
-        poVyprazdneniSeznamu();
-    }
+    Plan().OdstranVybrane();
+    poVyprazdneniSeznamu();
     LVPruchoziMistaSelectItem();
-    naplanujPoZmene();
 }
 
 void TForm1::poVyprazdneniSeznamu()
 {
-    if (ui.LVPruchoziMista->topLevelItemCount() == 0 && ui.LVZakazanaMista->topLevelItemCount() == 0 && !Trasa) {
+    if (Plan().JePrazdny() && !Trasa()) {
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
         Polozka("MVlastnostiTrasy")->setEnabled(false);
@@ -270,22 +152,20 @@ void TForm1::LVPruchoziMistaSelectItem()
 {
     if (ZamekVyberu)
         return;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const auto vybrane = s->selectedItems();
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
     const int n = int(vybrane.size());
-    const int pocet = s->topLevelItemCount();
-    const int k = n > 0 ? s->indexOfTopLevelItem(vybrane.front()) : -1;
-    const bool okruh = pocet > 1 && MistoRadku(s->topLevelItem(0)) == MistoRadku(s->topLevelItem(pocet - 1));
-    Polozka("MInformacePruchozi")->setEnabled(n == 1 && bool(Vstupy.ZobrazMisto));
+    const int pocet = Plan().PocetPruchozich();
+    const int k = n > 0 ? vybrane.front() : -1;
+    Polozka("MInformacePruchozi")->setEnabled(n == 1 && bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MOznacitPruchozi")->setEnabled(n == 1);
-    Polozka("MStartOkruhu")->setEnabled(n == 1 && k > 0 && !(k == pocet - 1 && okruh));
+    Polozka("MStartOkruhu")->setEnabled(Plan().LzeZacitOkruh());
     ui.BPruchoziPred->setEnabled(n == 1 && k > 0);
     ui.BPruchoziZa->setEnabled(n == 1 && k < pocet - 1);
     ui.BPruchoziSmaz->setEnabled(n > 0);
     if (n == 1)
-        OznacUzelVMape(MistoRadku(vybrane.front()));
-    if (Mapa)
-        Mapa->UmistiPuntik();
+        OznacUzelVMape(Plan().Pruchozi()[size_t(k)].Misto);
+    if (Mapa())
+        Mapa()->UmistiPuntik();
     UmistiPuntikProfilu();
     if (n == 1)
         TPuntik.start();
@@ -296,32 +176,26 @@ void TForm1::LVPruchoziMistaSelectItem()
 void TForm1::TPuntikTimer()
 {
     TPuntik.stop();
-    if (Mapa)
-        Mapa->UmistiPuntik();
+    if (Mapa())
+        Mapa()->UmistiPuntik();
     UmistiPuntikProfilu();
 }
 
 void TForm1::BPruchoziPredClick()
 {
-    const auto vybrane = ui.LVPruchoziMista->selectedItems();
-    if (vybrane.size() != 1)
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
+    if (vybrane.size() != 1 || vybrane.front() <= 0)
         return;
-    const int k = ui.LVPruchoziMista->indexOfTopLevelItem(vybrane.front());
-    if (k <= 0)
-        return;
-    ProhodPruchoziMista(k, k - 1);
+    Plan().Prohod(vybrane.front(), vybrane.front() - 1);
     LVPruchoziMistaSelectItem();
 }
 
 void TForm1::BPruchoziZaClick()
 {
-    const auto vybrane = ui.LVPruchoziMista->selectedItems();
-    if (vybrane.size() != 1)
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
+    if (vybrane.size() != 1 || vybrane.front() >= Plan().PocetPruchozich() - 1)
         return;
-    const int k = ui.LVPruchoziMista->indexOfTopLevelItem(vybrane.front());
-    if (k < 0 || k >= ui.LVPruchoziMista->topLevelItemCount() - 1)
-        return;
-    ProhodPruchoziMista(k, k + 1);
+    Plan().Prohod(vybrane.front(), vybrane.front() + 1);
     LVPruchoziMistaSelectItem();
 }
 
@@ -331,77 +205,23 @@ void TForm1::BNajdiTrasuClick() { NajdiTrasu(true, true); }
 
 void TForm1::MStartOkruhuClick()
 {
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const auto vybrane = s->selectedItems();
-    if (vybrane.size() != 1)
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
+    if (vybrane.size() != 1 || vybrane.front() <= 0)
         return;
-    const int k = s->indexOfTopLevelItem(vybrane.front());
-    if (k <= 0)
-        return;
-    {
-        TZamek zamek(ZamekVyberu);
-        const int n = s->topLevelItemCount();
-        if (MistoRadku(s->topLevelItem(0)) != MistoRadku(s->topLevelItem(n - 1)))
-            s->addTopLevelItem(kopieRadku(s->topLevelItem(0)));
-        for (int r = 0; r <= k; ++r) {
-            if (r > 0)
-                s->addTopLevelItem(kopieRadku(s->topLevelItem(0)));
-            if (r < k)
-                smazRadekPruchozich(0);
-        }
-        oznacRadek(0);
-    }
+    Plan().ZacniOkruh();
     LVPruchoziMistaSelectItem();
-    if (FNast->Okamzite)
-        naplanujPoZmene();
 }
 
 void TForm1::MUzavritTrasuClick()
 {
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    if (n == 0)
-        return;
-    TUzel* prvni = MistoRadku(s->topLevelItem(0));
-    if (prvni != MistoRadku(s->topLevelItem(n - 1)))
-        VlozPruchoziMisto(n, prvni);
+    if (Plan().UzavriOkruh())
+        poVlozeni();
 }
 
 void TForm1::MStejnouCestouZpetClick()
 {
-    if (!Trasa || Trasa->PocetUzlu() == 0)
-        return;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    const TUzel* posledni = Trasa->PosledniUzel();
-    int i = 0;
-    // The counter never passes the last row.
-    for (const TUzel* u : *Trasa->Uzly) {
-        if (u == posledni)
-            break;
-        if (i < n - 1 && u == MistoRadku(s->topLevelItem(i)))
-            ++i;
-    }
-    if (i <= 0)
-        return;
-    {
-        TZamek zamek(ZamekVyberu);
-        s->clearSelection();
-        for (int k = i - 1; k >= 0; --k) {
-            TUzel* u = MistoRadku(s->topLevelItem(k));
-            auto* r = new QTreeWidgetItem;
-            r->setText(0, QString::fromStdString(u->NazevNeboId()));
-            r->setIcon(0, ikonaSeznamu(u->TypMista));
-            NastavMistoRadku(r, u);
-            s->addTopLevelItem(r);
-        }
-    }
-    NajdiTrasu(false, false);
-    {
-        TZamek zamek(ZamekVyberu);
-        oznacRadek(s->topLevelItemCount() - 1);
-    }
-    obnovTlacitkaPruchozich();
+    if (Trasa() && Trasa()->PocetUzlu() > 0)
+        Plan().StejnouCestouZpet(*Trasa());
 }
 
 void TForm1::MNovaTrasaClick()
@@ -412,9 +232,9 @@ void TForm1::MNovaTrasaClick()
 
 void TForm1::LVPruchoziMistaDblClick()
 {
-    const auto vybrane = ui.LVPruchoziMista->selectedItems();
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
     if (vybrane.size() == 1)
-        informaceOMiste(MistoRadku(vybrane.front()));
+        informaceOMiste(Plan().Pruchozi()[size_t(vybrane.front())].Misto);
 }
 
 void TForm1::LVItinerarDblClick()
@@ -426,40 +246,40 @@ void TForm1::LVItinerarDblClick()
 
 void TForm1::informaceOMiste(TUzel* misto)
 {
-    if (!misto || !Vstupy.ZobrazMisto)
+    if (!misto || !stav_.Vstupy.ZobrazMisto)
         return;
     SkryjBubliny();
     if (upravy()) {
-        if (Vstupy.ZobrazMisto(misto, 1))
+        if (stav_.Vstupy.ZobrazMisto(misto, 1))
             PoUpraveUzlu(misto);
     } else {
-        Vstupy.ZobrazMisto(misto, 2);
+        stav_.Vstupy.ZobrazMisto(misto, 2);
     }
 }
 
 void TForm1::informaceOCeste(THrana* cesta)
 {
-    if (!cesta || !Vstupy.ZobrazCestu)
+    if (!cesta || !stav_.Vstupy.ZobrazCestu)
         return;
     SkryjBubliny();
     if (upravy()) {
-        if (Vstupy.ZobrazCestu(cesta, 1))
+        if (stav_.Vstupy.ZobrazCestu(cesta, 1))
             PoUpraveHrany();
     } else {
-        Vstupy.ZobrazCestu(cesta, 2);
+        stav_.Vstupy.ZobrazCestu(cesta, 2);
     }
 }
 
 void TForm1::informaceOObjektu(TEntita* objekt)
 {
-    if (!objekt || !Vstupy.ZobrazObjekt)
+    if (!objekt || !stav_.Vstupy.ZobrazObjekt)
         return;
     SkryjBubliny();
     if (upravy()) {
-        if (Vstupy.ZobrazObjekt(objekt, 1))
+        if (stav_.Vstupy.ZobrazObjekt(objekt, 1))
             PoUpraveEntity();
     } else {
-        Vstupy.ZobrazObjekt(objekt, 2);
+        stav_.Vstupy.ZobrazObjekt(objekt, 2);
     }
 }
 
@@ -467,18 +287,17 @@ void TForm1::LVPruchoziMistaDragDrop(QTreeWidget* zdroj, QTreeWidgetItem* cil)
 {
     QTreeWidget* s = ui.LVPruchoziMista;
     const int radek = cil ? s->indexOfTopLevelItem(cil) : -1;
+    const int n = Plan().PocetPruchozich();
     if (zdroj == ui.LVMista) {
         const auto vybrane = ui.LVMista->selectedItems();
         if (vybrane.isEmpty())
             return;
-        VlozPruchoziMisto(s->topLevelItemCount() == 0 || radek < 0 ? 0 : radek + 1, MistoRadku(vybrane.front()));
+        VlozPruchoziMisto(n == 0 || radek < 0 ? 0 : radek + 1, MistoRadku(vybrane.front()));
     } else if (zdroj == s) {
-        const auto vybrane = s->selectedItems();
-        if (vybrane.isEmpty())
+        const std::vector<int> vybrane = Plan().VybranaPruchozi();
+        if (vybrane.empty())
             return;
-        const int z = s->indexOfTopLevelItem(vybrane.front());
-        PresunPruchoziMisto(z, radek < 0 ? s->topLevelItemCount() - 1 : radek);
-        naplanujPoZmene();
+        PresunPruchoziMisto(vybrane.front(), radek < 0 ? n - 1 : radek);
     }
 }
 
@@ -486,89 +305,37 @@ void TForm1::LVPruchoziMistaDragDrop(QTreeWidget* zdroj, QTreeWidgetItem* cil)
 
 void TForm1::PridejZakazanaMista(const std::vector<TUzel*>& mista)
 {
-    if (!Oblast)
+    const size_t pred = Plan().Zakazana().size();
+    Plan().PridejZakazana(mista, Trasa());
+    if (Plan().Zakazana().size() == pred)
         return;
-    QTreeWidget* z = ui.LVZakazanaMista;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    int pridano = 0;
-    bool hledat = false;
-    for (TUzel* misto : mista) {
-        if (!misto)
-            continue;
-        bool uz = false;
-        for (int i = 0; i < z->topLevelItemCount() && !uz; ++i)
-            uz = MistoRadku(z->topLevelItem(i)) == misto;
-        if (uz)
-            continue;
-        {
-            TZamek zamek(ZamekVyberu);
-            for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
-                if (MistoRadku(s->topLevelItem(i)) == misto)
-                    smazRadekPruchozich(i);
-        }
-        // A cached leg may lead through the place, and any leg searched
-        // before the change may take another way now.
-        if (Oblast->NalezeneTrasy)
-            Oblast->NalezeneTrasy->SmazVse();
-        pridejMisto(z, misto, true);
-        ++pridano;
-        if (FNast->Okamzite && trasaProchazi(Trasa.get(), misto))
-            hledat = true;
-    }
-    if (pridano == 0)
-        return;
-    obnovTlacitkaPruchozich();
-    ui.PZakazanaMista->show();
-    for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
-        Polozka(j)->setVisible(true);
-    if (Trasa)
-        Polozka("MVlastnostiTrasy")->setEnabled(true);
-    if (hledat)
-        NajdiTrasu(false, false);
+    poVlozeni();
 }
 
 void TForm1::SmazZakazanaMista()
 {
-    QTreeWidget* z = ui.LVZakazanaMista;
-    int k = -1;
-    for (int i = z->topLevelItemCount() - 1; i >= 0; --i)
-        if (z->topLevelItem(i)->isSelected()) {
-            k = i;
-            delete z->takeTopLevelItem(i);
-        }
-    if (k < 0)
+    if (Plan().VybranaZakazana().empty())
         return;
-    {
-        TZamek zamek(ZamekVyberu);
-        const int n = z->topLevelItemCount();
-        const int novy = k > 0 ? k - 1 : 0;
-        if (n > 0)
-            z->topLevelItem(std::min(novy, n - 1))->setSelected(true);
-    }
-    ui.PZakazanaMista->setVisible(z->topLevelItemCount() > 0);
-    if (Oblast && Oblast->NalezeneTrasy)
-        Oblast->NalezeneTrasy->SmazVse();
+    Plan().OdstranVybranaZakazana(Trasa() != nullptr);
     poVyprazdneniSeznamu();
-    if (FNast->Okamzite && Trasa)
-        NajdiTrasu(false, false);
 }
 
 void TForm1::LVZakazanaMistaSelectItem()
 {
     if (ZamekVyberu)
         return;
-    const auto vybrane = ui.LVZakazanaMista->selectedItems();
-    Polozka("MInformace3")->setEnabled(vybrane.size() == 1 && bool(Vstupy.ZobrazMisto));
+    const std::vector<int> vybrane = Plan().VybranaZakazana();
+    Polozka("MInformace3")->setEnabled(vybrane.size() == 1 && bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MOznacitZakazane")->setEnabled(vybrane.size() == 1);
     if (vybrane.size() == 1)
-        OznacUzelVMape(MistoRadku(vybrane.front()));
+        OznacUzelVMape(Plan().Zakazana()[size_t(vybrane.front())].Misto);
 }
 
 void TForm1::LVZakazanaMistaDblClick()
 {
-    const auto vybrane = ui.LVZakazanaMista->selectedItems();
-    if (!vybrane.isEmpty())
-        informaceOMiste(MistoRadku(vybrane.front()));
+    const std::vector<int> vybrane = Plan().VybranaZakazana();
+    if (!vybrane.empty())
+        informaceOMiste(Plan().Zakazana()[size_t(vybrane.front())].Misto);
 }
 
 void TForm1::LVZakazanaMistaDragDrop(QTreeWidget* zdroj)
@@ -584,10 +351,10 @@ void TForm1::LVZakazanaMistaDragDrop(QTreeWidget* zdroj)
 
 void TForm1::OznacUzelVMape(TUzel* misto)
 {
-    if (vyberProgramem_ || !FNast->OznacovatNazvy || !Mapa || !misto)
+    if (vyberProgramem_ || !FNast->OznacovatNazvy || !Mapa() || !misto)
         return;
     ZrusPravitko();
-    if (Mapa->JeUzelZobrazen(misto)) {
+    if (Mapa()->JeUzelZobrazen(misto)) {
         Prekresli(misto, true);
         ZvyraznenoMisto = true;
     } else if (ZvyraznenoMisto) {
@@ -598,10 +365,10 @@ void TForm1::OznacUzelVMape(TUzel* misto)
 
 void TForm1::zobrazMistoVMape(TUzel* misto)
 {
-    if (!Mapa || !misto)
+    if (!Mapa() || !misto)
         return;
     ZrusPravitko();
-    Mapa->ZobrazUzel(misto);
+    Mapa()->ZobrazUzel(misto);
     Prekresli(misto, true);
 }
 
@@ -615,7 +382,7 @@ void TForm1::LVMistaSelectItem()
     const bool je = !vybrane.isEmpty();
     ui.BPridejMisto->setEnabled(je);
     ui.BMapa->setEnabled(je);
-    ui.BZobrazInfo->setEnabled(je && bool(Vstupy.ZobrazMisto));
+    ui.BZobrazInfo->setEnabled(je && bool(stav_.Vstupy.ZobrazMisto));
     if (je)
         OznacUzelVMape(MistoRadku(vybrane.front()));
 }
@@ -624,7 +391,7 @@ void TForm1::BPridejMistoClick()
 {
     const auto vybrane = ui.LVMista->selectedItems();
     if (!vybrane.isEmpty())
-        VlozPruchoziMisto(IndexVlozeni(), MistoRadku(vybrane.front()));
+        VlozPruchoziMisto(Plan().IndexVlozeni(), MistoRadku(vybrane.front()));
 }
 
 void TForm1::BMapaClick()
@@ -643,7 +410,7 @@ void TForm1::BZobrazInfoClick()
 
 void TForm1::EMistoChange()
 {
-    if (!Oblast || !Mapa || ZamekVyberu)
+    if (!Oblast() || !Mapa() || ZamekVyberu)
         return;
     QTreeWidget* l = ui.LVMista;
     const QString text = ui.EMisto->text();
@@ -658,7 +425,7 @@ void TForm1::EMistoChange()
         return;
     }
     const std::string klic = klicHledani(text);
-    const auto radky = Oblast->NajdiMista(klic, !upravy(), Nazvy);
+    const auto radky = Oblast()->NajdiMista(klic, !upravy(), stav_.Nazvy);
     QList<QTreeWidgetItem*> polozky;
     polozky.reserve(qsizetype(radky.size()));
     QTreeWidgetItem* doplneni = nullptr;
@@ -705,7 +472,7 @@ bool TForm1::EMistoKeyPress(int klavesa)
         const auto vybrane = ui.LVMista->selectedItems();
         if (vybrane.isEmpty())
             return false;
-        VlozPruchoziMisto(IndexVlozeni(), MistoRadku(vybrane.front()));
+        VlozPruchoziMisto(Plan().IndexVlozeni(), MistoRadku(vybrane.front()));
         e->selectAll();
         return true;
     }
@@ -717,7 +484,7 @@ bool TForm1::EMistoKeyPress(int klavesa)
 void TForm1::MNepojmenovaneClick()
 {
     FNast->Nepojmenovane = Polozka("MNepojmenovane")->isChecked();
-    if (Trasa)
+    if (Trasa())
         vyplnItinerar(FNast->AutoNazev, 100);
     ui.Progress->setValue(0);
 }
@@ -725,7 +492,7 @@ void TForm1::MNepojmenovaneClick()
 void TForm1::MAutoNazevClick()
 {
     FNast->AutoNazev = Polozka("MAutoNazev")->isChecked();
-    if (Trasa)
+    if (Trasa())
         vyplnItinerar(FNast->AutoNazev, 100);
     ui.Progress->setValue(0);
 }
@@ -757,31 +524,26 @@ void TForm1::propojSeznamy()
     na("MInformace1", [this] { BZobrazInfoClick(); });
     na("MInformacePruchozi", [this] { LVPruchoziMistaDblClick(); });
     na("MOznacitPruchozi", [this] {
-        const auto v = ui.LVPruchoziMista->selectedItems();
+        const std::vector<int> v = Plan().VybranaPruchozi();
         if (v.size() == 1)
-            zobrazMistoVMape(MistoRadku(v.front()));
+            zobrazMistoVMape(Plan().Pruchozi()[size_t(v.front())].Misto);
     });
     na("MStartOkruhu", [this] { MStartOkruhuClick(); });
     na("MZakazanyUzel3", [this] {
+        // The selected via-points in row order, each place once.
         std::vector<TUzel*> mista;
         std::set<TUzel*> uz;
-        for (QTreeWidgetItem* r : ui.LVPruchoziMista->selectedItems())
-            if (TUzel* u = MistoRadku(r); u && uz.insert(u).second)
-                mista.push_back(u);
-        // In row order, each place once.
-        std::vector<TUzel*> poradi;
-        for (TUzel* u : PruchoziMista())
-            if (std::find(mista.begin(), mista.end(), u) != mista.end() &&
-                std::find(poradi.begin(), poradi.end(), u) == poradi.end())
-                poradi.push_back(u);
-        PridejZakazanaMista(poradi);
+        for (const TMistoPlanu& r : Plan().Pruchozi())
+            if (r.Vybrane && r.Misto && uz.insert(r.Misto).second)
+                mista.push_back(r.Misto);
+        PridejZakazanaMista(mista);
     });
     na("MOdstraitPruchozi", [this] { OdstranOznacenaMista(); });
     na("MInformace3", [this] { LVZakazanaMistaDblClick(); });
     na("MOznacitZakazane", [this] {
-        const auto v = ui.LVZakazanaMista->selectedItems();
+        const std::vector<int> v = Plan().VybranaZakazana();
         if (v.size() == 1)
-            zobrazMistoVMape(MistoRadku(v.front()));
+            zobrazMistoVMape(Plan().Zakazana()[size_t(v.front())].Misto);
     });
     na("MOdstranitZakazane", [this] { SmazZakazanaMista(); });
     na("MInformace2", [this] { LVItinerarDblClick(); });
@@ -806,9 +568,22 @@ void TForm1::propojSeznamy()
     connect(ui.EMisto, &QLineEdit::textChanged, this, [this] { EMistoChange(); });
     connect(ui.LVMista, &QTreeWidget::itemSelectionChanged, this, [this] { LVMistaSelectItem(); });
     connect(ui.LVMista, &QTreeWidget::itemDoubleClicked, this, [this] { BPridejMistoClick(); });
-    connect(ui.LVPruchoziMista, &QTreeWidget::itemSelectionChanged, this, [this] { LVPruchoziMistaSelectItem(); });
+    // The user's selection is the plan's; what the program changes comes
+    // back from the plan.
+    connect(ui.LVPruchoziMista, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (ZamekVyberu)
+            return;
+        Plan().NastavVyber(vybraneRadky(ui.LVPruchoziMista));
+        obnovTlacitkaPruchozich();
+        LVPruchoziMistaSelectItem();
+    });
     connect(ui.LVPruchoziMista, &QTreeWidget::itemDoubleClicked, this, [this] { LVPruchoziMistaDblClick(); });
-    connect(ui.LVZakazanaMista, &QTreeWidget::itemSelectionChanged, this, [this] { LVZakazanaMistaSelectItem(); });
+    connect(ui.LVZakazanaMista, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (ZamekVyberu)
+            return;
+        Plan().NastavVyberZakazanych(vybraneRadky(ui.LVZakazanaMista));
+        LVZakazanaMistaSelectItem();
+    });
     connect(ui.LVZakazanaMista, &QTreeWidget::itemDoubleClicked, this, [this] { LVZakazanaMistaDblClick(); });
     connect(ui.LVItinerar, &QTreeWidget::itemDoubleClicked, this, [this] { LVItinerarDblClick(); });
     connect(&TPuntik, &QTimer::timeout, this, [this] { TPuntikTimer(); });
@@ -833,10 +608,10 @@ void TForm1::propojSeznamy()
     struct {
         QTreeWidget* seznam;
         QMenu* menu;
-    } const menu[] = {{ui.LVMista, PopUpMista},
-                      {ui.LVPruchoziMista, PopUpPruchozi},
-                      {ui.LVZakazanaMista, PopUpZakazana},
-                      {ui.LVItinerar, PopUpItinerar}};
+    } const menu[] = {{ui.LVMista, ui.PopUpMista},
+                      {ui.LVPruchoziMista, ui.PopUpPruchozi},
+                      {ui.LVZakazanaMista, ui.PopUpZakazana},
+                      {ui.LVItinerar, ui.PopUpItinerar}};
     for (const auto& m : menu) {
         m.seznam->installEventFilter(this);
         m.seznam->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -847,12 +622,12 @@ void TForm1::propojSeznamy()
             if (seznam->selectedItems().isEmpty() && seznam != ui.LVItinerar)
                 return;
             if (seznam == ui.LVMista) {
-                Polozka("MInformace1")->setEnabled(bool(Vstupy.ZobrazMisto));
+                Polozka("MInformace1")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
                 for (const char* j : {"MPridatDoTrasy1", "MZakazanyUzel2", "MOznacitVMape1"})
                     Polozka(j)->setEnabled(true);
             } else if (seznam == ui.LVItinerar) {
                 const bool je = !seznam->selectedItems().isEmpty();
-                Polozka("MInformace2")->setEnabled(je && bool(Vstupy.ZobrazMisto));
+                Polozka("MInformace2")->setEnabled(je && bool(stav_.Vstupy.ZobrazMisto));
                 for (const char* j : {"MOznacitVMape2", "MZakazanyUzel4"})
                     Polozka(j)->setEnabled(je);
             } else if (seznam == ui.LVPruchoziMista) {
@@ -865,10 +640,12 @@ void TForm1::propojSeznamy()
         });
     }
     ui.EMisto->installEventFilter(this);
-    // Rows put in by any command (an opened route too) set the buttons.
-    connect(ui.LVPruchoziMista->model(), &QAbstractItemModel::rowsInserted, this,
-            [this] { obnovTlacitkaPruchozich(); });
-    obnovTlacitkaPruchozich();
+    // The plan's changes: the lists show them, the route follows.
+    connect(&Plan(), &TPlanTrasy::Zmena, this, [this] { zrcadliPlan(); });
+    connect(&Plan(), &TPlanTrasy::Preplanovat, this, [this] { NajdiTrasu(false, false); });
+    connect(&Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { ZrusTrasu(false); });
+    Plan().VyberZViceCest = [this](const TUkazateleNaHrany& cesty) { return vyberZViceCest(cesty); };
+    zrcadliPlan();
 }
 
 bool TForm1::filtrSeznamu(QObject* o, QEvent* e)

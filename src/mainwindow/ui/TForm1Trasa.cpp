@@ -29,6 +29,8 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
+#include "mainwindow/ui/OknaGps.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/TProfil.h"
@@ -46,14 +48,6 @@ constexpr const char* PrikazyTrasy[] = {"MOtocitTrasu",       "BOtocitTrasu",   
 
 }  // namespace
 
-void TForm1::pridejMisto(QTreeWidget* seznam, TUzel* misto, bool krizeni)
-{
-    auto* r = new QTreeWidgetItem(seznam);
-    r->setText(0, QString::fromStdString(krizeni ? misto->NazevKrizeni(true) : misto->NazevNeboId()));
-    r->setIcon(0, ikonaSeznamu(misto->TypMista));
-    NastavMistoRadku(r, misto);
-}
-
 void TForm1::PovolPrikazyTrasy(bool povolit)
 {
     for (const char* j : PrikazyTrasy)
@@ -62,23 +56,13 @@ void TForm1::PovolPrikazyTrasy(bool povolit)
     povolPrikazyTrasyDialogu(povolit);
 }
 
-void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova)
-{
-    std::unique_ptr<TTrasa> stara = std::move(Trasa);
-    Trasa = std::move(nova);
-    if (FPravitko)
-        FPravitko->Trasa = Trasa.get();
-    if (Vstupy.NovaTrasa)
-        Vstupy.NovaTrasa(Trasa.get());
-    // Released only once nobody refers to it.
-    stara.reset();
-}
+void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova) { stav_.NahradTrasu(std::move(nova)); }
 
 // --- saving -----------------------------------------------------------------
 
 bool TForm1::NabidniUlozeniTrasy()
 {
-    if (!Trasa || !TrasaZmenena)
+    if (!Trasa() || !stav_.TrasaZmenena)
         return true;
     const int odpoved =
         bl::showMessage(Zpravy().Form1.UlozitTrasu, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
@@ -86,24 +70,24 @@ bool TForm1::NabidniUlozeniTrasy()
         return false;
     if (odpoved == bl::AnswerNo)
         return true;
-    if (!SouborTrasy.empty()) {
-        if (!ulozTrasuDoSouboru(SouborTrasy))
+    if (!stav_.SouborTrasy.empty()) {
+        if (!ulozTrasuDoSouboru(stav_.SouborTrasy))
             return false;
-        TrasaZmenena = false;
+        stav_.TrasaZmenena = false;
         return true;
     }
-    if (TrasaZOblasti)
-        return UlozTrasuDoOblasti(Trasa.get(), Trasa->Kopiruj(true));
+    if (stav_.TrasaZOblasti)
+        return UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true));
     return UlozTrasuDoSouboru();
 }
 
 bool TForm1::ulozTrasuDoSouboru(const std::string& soubor)
 {
-    if (!Oblast || !Trasa)
+    if (!Oblast() || !Trasa())
         return false;
     // A route without a path is refused with the region's own message.
-    const bool sCestou = Trasa->MaCestu();
-    if (Oblast->UlozTrasu(soubor, *Trasa))
+    const bool sCestou = Trasa()->MaCestu();
+    if (Oblast()->UlozTrasu(soubor, *Trasa()))
         return true;
     if (sCestou)
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
@@ -112,37 +96,37 @@ bool TForm1::ulozTrasuDoSouboru(const std::string& soubor)
 
 bool TForm1::UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa)
 {
-    if (!Oblast || !trasa)
+    if (!Oblast() || !trasa)
         return false;
-    if (!Oblast->UlozeneTrasy)
-        Oblast->NactiTrasy({}, nullptr, SlozkaMap());
-    if (!Oblast->UlozeneTrasy) {
+    if (!Oblast()->UlozeneTrasy)
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap());
+    if (!Oblast()->UlozeneTrasy) {
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     if (nahradit)
-        Oblast->UlozeneTrasy->SmazPodleId(nahradit);
+        Oblast()->UlozeneTrasy->SmazPodleId(nahradit);
     const std::string nazev = trasa->Nazev;
-    Oblast->UlozeneTrasy->Pridej(trasa.release());
-    if (!Oblast->UlozTrasy(SlozkaMap(), Prubeh())) {
+    Oblast()->UlozeneTrasy->Pridej(trasa.release());
+    if (!Oblast()->UlozTrasy(SlozkaMap(), Prubeh())) {
         ui.Progress->setValue(0);
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     ui.Progress->setValue(0);
-    TrasaZOblasti = true;
-    TrasaZmenena = false;
-    nastavTitulek(SpojeneMapy ? nazev : Oblast->Nazev + " : " + nazev);
+    stav_.TrasaZOblasti = true;
+    stav_.TrasaZmenena = false;
+    nastavTitulek(stav_.SpojeneMapy ? std::string() : Oblast()->Nazev, nazev);
     return true;
 }
 
 bool TForm1::UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& nahradit)>& dialog)
 {
-    if (!Trasa || !Oblast || !dialog)
+    if (!Trasa() || !Oblast() || !dialog)
         return false;
-    std::unique_ptr<TTrasa> kopie = Trasa->Kopiruj(true);
-    if (!Oblast->UlozeneTrasy) {
-        Oblast->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
     TTrasa* nahradit = nullptr;
@@ -157,35 +141,35 @@ bool TForm1::UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& 
 
 void TForm1::OtevriTrasuMapy(const TTrasa& ulozena)
 {
-    ui.LVPruchoziMista->clear();
+    Plan().VyprazdniPruchozi();
     NahradTrasu(ulozena.Kopiruj(true));
     // One save target: the map's routes, never a route file opened before.
-    SouborTrasy.clear();
-    RucniUseky = true;
+    stav_.SouborTrasy.clear();
+    stav_.RucniUseky = true;
     ZobrazNactenouTrasu();
-    TrasaZOblasti = true;
+    stav_.TrasaZOblasti = true;
 }
 
 bool TForm1::UlozTrasuDoSouboru()
 {
     // The save dialog comes with the route files of the main window.
-    if (!Vstupy.UlozTrasuDoSouboru)
+    if (!Polozka("MUlozitSoub")->isEnabled())
         return false;
-    return Vstupy.UlozTrasuDoSouboru();
+    return UlozitTrasuDoSouboru(*this);
 }
 
 void TForm1::MUlozitTrasuClick()
 {
-    if (!Trasa)
+    if (!Trasa())
         return;
-    if (TrasaZmenena && !SouborTrasy.empty()) {
-        if (ulozTrasuDoSouboru(SouborTrasy)) {
-            TrasaZmenena = false;
+    if (stav_.TrasaZmenena && !stav_.SouborTrasy.empty()) {
+        if (ulozTrasuDoSouboru(stav_.SouborTrasy)) {
+            stav_.TrasaZmenena = false;
             Polozka("BUlozitTrasu")->setEnabled(false);
             Polozka("MUlozitTrasu")->setEnabled(false);
         }
-    } else if (TrasaZmenena && TrasaZOblasti) {
-        if (UlozTrasuDoOblasti(Trasa.get(), Trasa->Kopiruj(true))) {
+    } else if (stav_.TrasaZmenena && stav_.TrasaZOblasti) {
+        if (UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true))) {
             Polozka("BUlozitTrasu")->setEnabled(false);
             Polozka("MUlozitTrasu")->setEnabled(false);
         }
@@ -196,22 +180,16 @@ void TForm1::MUlozitTrasuClick()
 
 void TForm1::MOtocitTrasuClick()
 {
-    if (!Trasa)
+    if (!Trasa())
         return;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const int n = s->topLevelItemCount();
-    std::vector<QTreeWidgetItem*> radky;
-    for (int i = n - 1; i >= 0; --i)
-        radky.push_back(s->takeTopLevelItem(i));
-    for (QTreeWidgetItem* r : radky)
-        s->addTopLevelItem(r);
+    Plan().Otoc();
 
-    std::unique_ptr<TTrasa> otocena = Trasa->Otocena(FNast->Zakaz);
+    std::unique_ptr<TTrasa> otocena = Trasa()->Otocena(FNast->Zakaz);
     if (otocena) {
         NahradTrasu(std::move(otocena));
         Polozka("MUlozitTrasu")->setEnabled(true);
         Polozka("BUlozitTrasu")->setEnabled(true);
-        TrasaZmenena = true;
+        stav_.TrasaZmenena = true;
         ZobrazTrasu(true, FNast->StartTrasy, false, 100);
         if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
@@ -232,18 +210,18 @@ bool TForm1::OtevriSouborTrasy(const std::string& soubor)
         // Refused before any map is touched, with the reader's own message.
         std::unique_ptr<TOblast> zadna;
         std::unique_ptr<TTrasa> zadnaTrasa;
-        Stat->OtevriTrasu(SlozkaMap(), soubor, zadna, zadnaTrasa);
+        Stat().OtevriTrasu(SlozkaMap(), soubor, zadna, zadnaTrasa);
         return false;
     }
     std::string chybi = TStat::ChybejiciOblast(SlozkaMap(), seznam);
     for (size_t i = 0; chybi.empty() && i < cisla.size(); ++i)
-        if (!Stat->VsechnyOblasti.NajdiOblast(cisla[i]))
+        if (!Stat().VsechnyOblasti.NajdiOblast(cisla[i]))
             chybi = std::to_string(cisla[i]);
     if (!chybi.empty()) {
         bl::showMessage(chybi + ": " + Zpravy().Form1.OblastNenainstalovana, bl::MessageKind::Information);
         return false;
     }
-    const bool jinaMapa = !JeOtevrenaMapa() || !Oblast || Oblast->Soubor != seznam;
+    const bool jinaMapa = !JeOtevrenaMapa() || !Oblast() || Oblast()->Soubor != seznam;
     if (jinaMapa) {
         if (!NabidniUlozeniMapy())
             return false;
@@ -252,7 +230,7 @@ bool TForm1::OtevriSouborTrasy(const std::string& soubor)
         ZavriOblast();
     }
     std::unique_ptr<TTrasa> trasa;
-    const TVysledekOtevreni v = Stat->OtevriTrasu(SlozkaMap(), soubor, Oblast, trasa, Prubeh(), true);
+    const TVysledekOtevreni v = stav_.OtevriTrasu(SlozkaMap(), soubor, trasa);
     ui.Progress->setValue(0);
     if (v != TVysledekOtevreni::Otevreno) {
         if (jinaMapa)
@@ -263,20 +241,20 @@ bool TForm1::OtevriSouborTrasy(const std::string& soubor)
         zobrazOtevrenouOblast(true);
     if (!trasa)
         return false;
-    ui.LVPruchoziMista->clear();
+    Plan().VyprazdniPruchozi();
     ZrusTrasu(false);
     NahradTrasu(std::move(trasa));
-    SouborTrasy = JeSamostatnaTrasa(soubor) ? soubor : std::string();
+    stav_.SouborTrasy = JeSamostatnaTrasa(soubor) ? soubor : std::string();
     // What the file holds are legs someone chose; a new search may differ.
-    RucniUseky = true;
+    stav_.RucniUseky = true;
     ZobrazNactenouTrasu();
-    TrasaZOblasti = false;
+    stav_.TrasaZOblasti = false;
     return true;
 }
 
 void TForm1::ZobrazNactenouTrasu()
 {
-    if (!Trasa)
+    if (!Trasa())
         return;
     const bool autor = bl::settingsStore().readBool("", "Administrator", false);
     ui.Progress->setValue(0);
@@ -288,22 +266,16 @@ void TForm1::ZobrazNactenouTrasu()
         Polozka(j)->setVisible(true);
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
-    TrasaZmenena = false;
+    stav_.TrasaZmenena = false;
 
-    std::string titulek = SpojeneMapy ? std::string() : Oblast->Nazev;
-    const std::string nazev = !SouborTrasy.empty()
-                                  ? QFileInfo(QString::fromStdString(SouborTrasy)).fileName().toStdString()
-                                  : Trasa->Nazev;
-    if (!nazev.empty())
-        titulek += (titulek.empty() ? "" : " : ") + nazev;
-    nastavTitulek(titulek);
+    const std::string nazev = !stav_.SouborTrasy.empty()
+                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy)).fileName().toStdString()
+                                  : Trasa()->Nazev;
+    nastavTitulek(stav_.SpojeneMapy ? std::string() : Oblast()->Nazev, nazev);
 
-    ui.LVPruchoziMista->clear();
-    for (TUzel* u : *Trasa->Uzly)
-        if (u)
-            pridejMisto(ui.LVPruchoziMista, u, false);
+    Plan().NastavPruchozi(std::vector<TUzel*>(Trasa()->Uzly->begin(), Trasa()->Uzly->end()), false);
     ui.Progress->setValue(0);
-    if (!Trasa->Kompletni)
+    if (!Trasa()->Kompletni)
         bl::showMessage(Zpravy().Form1.ChybaTrasy, bl::MessageKind::Information);
 }
 
@@ -317,7 +289,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         ui.SDolni->setSizes({std::max(1, celkem - vyskaProfilu_), vyskaProfilu_});
         ObnovObrazMapy();
     }
-    if (!Trasa)
+    if (!Trasa())
         return;
     const int s = podil / (1 + int(itinerar) + int(mapa));
     const bool upravy = ui.MUpravy->isEnabled();
@@ -345,7 +317,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
                      : FNast->PomerY;
     Profil->NastavPlatno(nullptr, nullptr, FNast->AutoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
-    Profil->Spocitej(Trasa.get(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
+    Profil->Spocitej(Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
     const int sirka = Profil->Sirka() + 10 * ppi / 96;
     const int vyska = Profil->Vyska() + 40 * ppi / 96;
     const int sirkaOsy = naPixely(ui.Panel3->width());
@@ -378,9 +350,9 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     ui.IMeritkoY->move(0, 0);
     NastavPosuvnikyProfilu();
 
-    if (mapa && Mapa) {
+    if (mapa && Mapa()) {
         if (zoom)
-            Mapa->ZobrazTrasu(Trasa.get());
+            Mapa()->ZobrazTrasu(Trasa());
         Prekresli(nullptr, true);
     }
     UmistiPuntikProfilu();
@@ -388,12 +360,12 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 
 void TForm1::vyplnItinerar(bool autoNazev, int podil)
 {
-    if (!Trasa)
+    if (!Trasa())
         return;
     TTabulka tabItinerar, tabStatistika;
     tabItinerar.Sloupce = SloupceItinerare(true);
     tabStatistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*Trasa, &tabItinerar, Nazvy, &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
+    VytvorItinerar(*Trasa(), &tabItinerar, stav_.Nazvy, &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
                    FNast->ZapisPolohy, Prubeh(), podil);
     naplnSeznam(ui.LVItinerar, tabItinerar, false);
     naplnSeznam(ui.LVStatistika, tabStatistika, true);
@@ -417,24 +389,21 @@ void TForm1::ZrusTrasu(bool seznamy)
 {
     ZrusPravitko();
     if (seznamy) {
-        ui.LVPruchoziMista->clear();
-        ui.LVZakazanaMista->clear();
-        ui.PZakazanaMista->hide();
+        Plan().Vyprazdni();
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
-        obnovTlacitkaPruchozich();
     }
     Polozka("MVlastnostiTrasy")->setEnabled(false);
-    if (!Trasa)
+    if (!Trasa())
         return;
-    if (Oblast && Oblast->NalezeneTrasy)
-        Oblast->NalezeneTrasy->SmazVse();
+    if (Oblast() && Oblast()->NalezeneTrasy)
+        Oblast()->NalezeneTrasy->SmazVse();
     NahradTrasu(nullptr);
     Profil.reset();
     if (ui.PTrasa->isVisible())
         vyskaProfilu_ = ui.PTrasa->height();
     ui.PTrasa->hide();
-    if (Mapa)
+    if (Mapa())
         ObnovObrazMapy();
     else
         nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
@@ -444,101 +413,62 @@ void TForm1::ZrusTrasu(bool seznamy)
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
     ui.CMeritkoProfilu->setEditText(QString());
-    TrasaZmenena = false;
-    TrasaZOblasti = false;
-    RucniUseky = false;
-    SouborTrasy.clear();
-    nastavTitulek(Oblast && !SpojeneMapy && Mapa ? Oblast->Nazev : std::string());
-    if (Mapa) {
+    stav_.TrasaZmenena = false;
+    stav_.TrasaZOblasti = false;
+    stav_.RucniUseky = false;
+    stav_.SouborTrasy.clear();
+    nastavTitulek(Oblast() && !stav_.SpojeneMapy && Mapa() ? Oblast()->Nazev : std::string());
+    if (Mapa()) {
         if (seznamy)
-            Mapa->ZobrazCelouOblast();
+            Mapa()->ZobrazCelouOblast();
         Prekresli();
     }
 }
 
 THrana* TForm1::vyberZViceCest(const TUkazateleNaHrany& cesty)
 {
-    if (Vstupy.VyberZViceCest)
-        return Vstupy.VyberZViceCest(cesty);
-    if (FViceCest && Oblast)
-        return FViceCest->Vyber(*Oblast, Stat.get(), cesty);
+    if (FViceCest && Oblast())
+        return FViceCest->Vyber(*Oblast(), &Stat(), cesty);
     return nullptr;
 }
 
 void TForm1::NajdiTrasu(bool zpravy, bool zoom)
 {
-    if (!Oblast || !Mapa)
+    if (!Oblast() || !Mapa())
         return;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    const std::vector<TUzel*> mista = PruchoziMista();
-    const int n = int(mista.size());
-    for (int i = 1; i < n; ++i)
-        if (mista[size_t(i)] == mista[size_t(i - 1)]) {
-            if (zpravy)
-                bl::showMessage(NahradText(Zpravy().Form1.MistaVTrase, "#", s->topLevelItem(i - 1)->text(0).toStdString()),
-                                bl::MessageKind::Error);
-            return;
-        }
-    // One via-point is no route (and no share of the bar to divide).
-    if (n < 2)
+    if (Plan().PocetPruchozich() >= 2)
+        ui.Progress->setValue(0);
+    TNaplanovanaTrasa n = Plan().Naplanuj(Prubeh(), 70);
+    if (n.StejnaMista >= 0) {
+        if (zpravy)
+            bl::showMessage(NahradText(Zpravy().Form1.MistaVTrase, "#",
+                                       Plan().Pruchozi()[size_t(n.StejnaMista)].Popisek()),
+                            bl::MessageKind::Error);
         return;
-    auto r = std::make_unique<TTrasa>();
-    TUkazateleNaUzly zakazana;
-    for (TUzel* u : ZakazanaMista())
-        zakazana.Pridej(u);
-    ui.Progress->setValue(0);
-    const int podil = 70 / (n - 1);
-    bool rucne = false;
-    for (int i = 1; i < n; ++i) {
-        TUzel* a = mista[size_t(i - 1)];
-        TUzel* b = mista[size_t(i)];
-        TUkazateleNaHrany prime;
-        TNalezenaTrasa nalezena = Oblast->NajdiTrasuMeziUzly(
-            a, b, zakazana, FNast->Typ, FNast->Znaceni, FNast->PouzeZnaceneCesty, FNast->PouzitaPreference(),
-            FNast->PouzitaSilaPreference(), FNast->Zakaz, prime, Stat->JenOblasti171Az199(), Prubeh(), podil);
-        const TTrasa* usek = nalezena.Trasa;
-        if (!usek && prime.Pocet() >= 2)
-            if (THrana* h = vyberZViceCest(prime)) {
-                // The cache keeps the choice: the next planning of this leg
-                // takes it without asking.
-                auto vybrana = std::make_unique<TTrasa>();
-                vybrana->Zacni(a);
-                vybrana->PridejUsek(h, b);
-                usek = vybrana.get();
-                Oblast->PlatneNalezeneTrasy().Pridej(vybrana.release());
-                rucne = true;
-            }
-        if (usek) {
-            r->PripojTrasu(*usek);
-        } else {
-            if (r->PocetUzlu() == 0)
-                r->Zacni(a);
-            r->PridejUsek(nullptr, b);
-        }
     }
+    if (!n.Trasa)
+        return;
+    std::unique_ptr<TTrasa>& r = n.Trasa;
     if (!r->Kompletni && zpravy)
         bl::showMessage(Zpravy().Form1.SpojeniNenalezeno, bl::MessageKind::Information);
     if (r->Delka != 0) {
-        if (Trasa) {
+        if (Trasa()) {
             // The route keeps its identity (id, name, note) across planning.
-            Trasa->Vymaz();
-            Trasa->PripojTrasu(*r);
-            Trasa->Kompletni = r->Kompletni;
+            Trasa()->Vymaz();
+            Trasa()->PripojTrasu(*r);
+            Trasa()->Kompletni = r->Kompletni;
         } else {
             NahradTrasu(std::move(r));
         }
-        RucniUseky = rucne;
+        stav_.RucniUseky = n.RucniUseky;
         ZobrazTrasu(true, true, zoom, 30);
         if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
         PovolPrikazyTrasy(true);
-        Polozka("MUlozitTrasu")->setEnabled(!SouborTrasy.empty() || TrasaZOblasti);
-        Polozka("BUlozitTrasu")->setEnabled(!SouborTrasy.empty() || TrasaZOblasti);
-        TrasaZmenena = true;
-        if (FPravitko)
-            FPravitko->Trasa = Trasa.get();
-        if (Vstupy.NovaTrasa)
-            Vstupy.NovaTrasa(Trasa.get());
+        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty() || stav_.TrasaZOblasti);
+        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty() || stav_.TrasaZOblasti);
+        stav_.TrasaZmenena = true;
+        stav_.OznamZmenuTrasy();
     }
     ui.Progress->setValue(0);
 }
@@ -604,19 +534,19 @@ void TForm1::NastavPosuvnikyProfilu()
 void TForm1::UmistiPuntikProfilu()
 {
     ui.PuntikProfil->hide();
-    const auto vybrane = ui.LVPruchoziMista->selectedItems();
-    if (vybrane.size() != 1 || !Trasa || !Profil)
+    const std::vector<int> vybrane = Plan().VybranaPruchozi();
+    if (vybrane.size() != 1 || !Trasa() || !Profil)
         return;
-    const int radek = ui.LVPruchoziMista->indexOfTopLevelItem(vybrane.front());
+    const int radek = vybrane.front();
     double km = 0;
     int j = 0;
     const TUzel* nalezeny = nullptr;
     double vzdalenost = 0;
-    const std::vector<const TUzel*> uzly(Trasa->Uzly->begin(), Trasa->Uzly->end());
-    const std::vector<const THrana*> hrany(Trasa->Hrany->begin(), Trasa->Hrany->end());
+    const std::vector<const TUzel*> uzly(Trasa()->Uzly->begin(), Trasa()->Uzly->end());
+    const std::vector<const THrana*> hrany(Trasa()->Hrany->begin(), Trasa()->Hrany->end());
     const int mist = int(uzly.size());
     for (int r = 0; r <= radek; ++r) {
-        const TUzel* hledany = MistoRadku(ui.LVPruchoziMista->topLevelItem(r));
+        const TUzel* hledany = Plan().Pruchozi()[size_t(r)].Misto;
         nalezeny = nullptr;
         for (; j < mist; ++j) {
             const TUzel* u = uzly[size_t(j)];
@@ -646,10 +576,10 @@ void TForm1::UmistiPuntikProfilu()
 
 void TForm1::posunNaMistoRadku(TUzel* misto)
 {
-    if (!misto || !Mapa)
+    if (!misto || !Mapa())
         return;
     ZrusPravitko();
-    Mapa->PosunNaUzel(misto);
+    Mapa()->PosunNaUzel(misto);
     Prekresli(misto, true);
 }
 

@@ -11,12 +11,13 @@
 #include "model/TUkazateleNaUzly.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 
-bool TForm1::MapaZmenena() const { return Oblast && JeOtevrenaMapa() && Oblast->Revize() != ulozenaRevize_; }
+bool TForm1::MapaZmenena() const { return Oblast() && JeOtevrenaMapa() && Oblast()->Revize() != ulozenaRevize_; }
 
 void TForm1::oznacUlozenouMapu()
 {
-    ulozenaRevize_ = Oblast ? Oblast->Revize() : 0;
+    ulozenaRevize_ = Oblast() ? Oblast()->Revize() : 0;
     obnovUlozeniMapy();
 }
 
@@ -44,7 +45,7 @@ void TForm1::znovuNavazMapu()
 
 void TForm1::hledatNeboPrekreslit()
 {
-    if (Trasa)
+    if (Trasa())
         NajdiTrasu(false, false);
     else
         Prekresli();
@@ -64,39 +65,27 @@ void TForm1::vlozDoSeznamuMist(TUzel* misto)
     s->insertTopLevelItem(i, r);
 }
 
-void TForm1::ObnovNazvyMistVSeznamu(QTreeWidget* seznam)
-{
-    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* r = seznam->topLevelItem(i);
-        if (const TUzel* u = MistoRadku(r)) {
-            r->setText(0, QString::fromStdString(u->NazevNeboId()));
-            r->setIcon(0, ikonaSeznamu(u->TypMista));
-        }
-    }
-}
-
 void TForm1::PoUpraveUzlu(TUzel* misto)
 {
-    if (!Oblast || !Mapa || !misto)
+    if (!Oblast() || !Mapa() || !misto)
         return;
     ZrusPravitko();
     // Its name may have changed: the region keeps its places in name order.
-    Oblast->Uzly.Odeber(misto);
-    Oblast->Uzly.VlozPodleNazvu(misto);
+    Oblast()->Uzly.Odeber(misto);
+    Oblast()->Uzly.VlozPodleNazvu(misto);
     znovuNavazMapu();
     hledatNeboPrekreslit();
     for (int i = ui.LVMista->topLevelItemCount() - 1; i >= 0; --i)
         if (MistoRadku(ui.LVMista->topLevelItem(i)) == misto)
             delete ui.LVMista->takeTopLevelItem(i);
     vlozDoSeznamuMist(misto);
-    ObnovNazvyMistVSeznamu(ui.LVPruchoziMista);
-    ObnovNazvyMistVSeznamu(ui.LVZakazanaMista);
+    Plan().ObnovPopisky();
     prepniTlacitkaUprav();
 }
 
 void TForm1::PoOdstraneniUzlu(const TUzel* misto)
 {
-    if (!Oblast || !Mapa)
+    if (!Oblast() || !Mapa())
         return;
     znovuNavazMapu();
     Prekresli();
@@ -111,7 +100,7 @@ void TForm1::PoOdstraneniUzlu(const TUzel* misto)
 
 void TForm1::PoVytvoreniUzlu(TUzel* misto)
 {
-    if (!Oblast || !Mapa || !misto)
+    if (!Oblast() || !Mapa() || !misto)
         return;
     znovuNavazMapu();
     Prekresli();
@@ -121,7 +110,7 @@ void TForm1::PoVytvoreniUzlu(TUzel* misto)
 
 void TForm1::PoUpraveHrany()
 {
-    if (!Oblast || !Mapa)
+    if (!Oblast() || !Mapa())
         return;
     znovuNavazMapu();
     hledatNeboPrekreslit();
@@ -130,7 +119,7 @@ void TForm1::PoUpraveHrany()
 
 void TForm1::PoUpraveEntity()
 {
-    if (!Oblast || !Mapa)
+    if (!Oblast() || !Mapa())
         return;
     znovuNavazMapu();
     Prekresli();

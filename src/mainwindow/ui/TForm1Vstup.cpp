@@ -12,10 +12,10 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
-#include <cfloat>
 #include <cmath>
 #include <iterator>
 
+#include "editor/TNastrojeMapy.h"
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -32,25 +32,10 @@
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
 #include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
-
-namespace {
-
-double naSestMist(double v) { return double(bl::roundHalfAway(v * 1e6)) / 1e6; }
-
-bool obsahujeCestu(const TTrasa& t, const THrana* h)
-{
-    for (const THrana* x : *t.Hrany)
-        if (x == h)
-            return true;
-    return false;
-}
-
-THrana* posledniCesta(const TTrasa& t) { return t.Hrany->Pocet() ? *std::prev(t.Hrany->end()) : nullptr; }
-
-}  // namespace
 
 bool TForm1::jeKurzorNad(QWidget* w) const
 {
@@ -99,7 +84,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         KresliObdelnik = false;
     }
     const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri;
-    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && Mapa && !PoDvojkliku) {
+    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && Mapa() && !PoDvojkliku) {
         StiskX = MysX = x;
         StiskY = MysY = y;
         if (((klavesy & Qt::ControlModifier) || tlacitko == Qt::MiddleButton) && !meri) {
@@ -109,21 +94,21 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         }
         if (ui.SBMapaHoriz->isEnabled() || ui.SBMapaVert->isEnabled())
             PosouvaniMapy = true;
-    } else if (tlacitko == Qt::RightButton && Mapa && !PosouvaniMapy && !KresliObdelnik) {
+    } else if (tlacitko == Qt::RightButton && Mapa() && !PosouvaniMapy && !KresliObdelnik) {
         if (meri) {
             ZrusPravitko();
             Prekresli(nullptr, false);
         }
         NaplnPopUpMapy(x, y);
         SkryjBubliny();
-        PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+        ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
 
 void TForm1::Image3MouseMove(int x, int y)
 {
     PanelPodMysi = 0;
-    if (!Mapa)
+    if (!Mapa())
         return;
     if (x != MysX || y != MysY) {
         TBublina.stop();
@@ -137,8 +122,8 @@ void TForm1::Image3MouseMove(int x, int y)
     if (PosouvaniMapy && (x != MysX || y != MysY)) {
         ui.PBMapa->setCursor(Qt::SizeAllCursor);
         // The picture is shifted and only what came into view is drawn.
-        Mapa->Antialiasing = false;
-        Mapa->Posun(x - MysX, y - MysY, Trasa.get(), nullptr, 2);
+        Mapa()->Antialiasing = false;
+        Mapa()->Posun(x - MysX, y - MysY, Trasa(), nullptr, 2);
         PrepoctiPravitko();
         ui.PBMapa->ZobrazObraz();
     }
@@ -146,10 +131,10 @@ void TForm1::Image3MouseMove(int x, int y)
         TBublina.start();
     if (FPravitko && FPravitko->isVisible()) {
         double delka = 0, sirka = 0;
-        Mapa->BodNaSouradnice(x, y, delka, sirka);
+        Mapa()->BodNaSouradnice(x, y, delka, sirka);
         double km = 0;
         if (FPravitko->Meri) {
-            km = Mapa->VzdalenostNaMape(FPravitko->PosledniX, FPravitko->PosledniY, x, y);
+            km = Mapa()->VzdalenostNaMape(FPravitko->PosledniX, FPravitko->PosledniY, x, y);
             ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX, FPravitko->PosledniY, x, y));
         }
         FPravitko->NastavRadekKurzoru(km, delka, sirka);
@@ -160,13 +145,13 @@ void TForm1::Image3MouseMove(int x, int y)
 
 void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 {
-    if (Mapa) {
+    if (Mapa()) {
         if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && KresliObdelnik) {
             ui.PBMapa->NastavObdelnik({});
             // A rectangle without width or height is no rectangle.
             if (StiskX != MysX && StiskY != MysY) {
-                Mapa->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
-                Mapa->Antialiasing = FNast->Antialiasing;
+                Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
+                Mapa()->Antialiasing = FNast->Antialiasing;
                 Prekresli(nullptr, true);
             }
         } else if (tlacitko == Qt::LeftButton && StiskX == MysX && StiskY == MysY) {
@@ -178,8 +163,8 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
                 TMapaClick.start();
             }
         }
-        if (Mapa && !Mapa->Antialiasing && FNast->Antialiasing) {
-            Mapa->Antialiasing = true;
+        if (Mapa() && !Mapa()->Antialiasing && FNast->Antialiasing) {
+            Mapa()->Antialiasing = true;
             Prekresli(nullptr, false);
         }
     }
@@ -194,10 +179,10 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 
 void TForm1::FormMouseWheel(int delta, int x, int y)
 {
-    if (!Oblast || !Mapa || delta == 0)
+    if (!Oblast() || !Mapa() || delta == 0)
         return;
     if (PanelPodMysi == 1) {
-        if (!Trasa || !Profil)
+        if (!Trasa() || !Profil)
             return;
         // Touchpads send parts of a step: they add up to whole steps.
         wheelProfil_ += delta;
@@ -236,34 +221,6 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
 
 // --- the ruler and the map tools ------------------------------------------------------
 
-void TForm1::ObnovVyskyNoveCesty()
-{
-    delete VyskyNoveCesty;
-    VyskyNoveCesty = nullptr;
-    if (!NovaCesta)
-        return;
-    // The points are stored inline: every point added moves them, so the
-    // queue always points at them as they are now.
-    VyskyNoveCesty = new TVyskySrtm();
-    TBody& tvar = *NovaCesta->BodyTvaru;
-    TBody& profil = *NovaCesta->BodyProfilu;
-    for (int i = 0; i < tvar.Pocet() && i < profil.Pocet(); ++i)
-        VyskyNoveCesty->Pridej(&tvar.Bod(i)->X, &tvar.Bod(i)->Y, &profil.Bod(i)->Y);
-}
-
-void TForm1::vymazNovouCestu()
-{
-    delete NovaCesta;
-    NovaCesta = nullptr;
-    ObnovVyskyNoveCesty();
-}
-
-void TForm1::vymazNovyObjekt()
-{
-    delete NovyObjekt;
-    NovyObjekt = nullptr;
-}
-
 void TForm1::ukonciNastroj()
 {
     if (FPravitko && FPravitko->isVisible()) {
@@ -276,7 +233,7 @@ void TForm1::kliknutiNastroje(int x, int y)
 {
     TFPravitko& p = *FPravitko;
     double delka = 0, sirka = 0;
-    Mapa->BodNaSouradnice(x, y, delka, sirka);
+    Mapa()->BodNaSouradnice(x, y, delka, sirka);
     const int rezim = p.Rezim;
     if (p.Meri && x == p.PosledniX && y == p.PosledniY) {
         if (rezim == 3) {
@@ -284,7 +241,7 @@ void TForm1::kliknutiNastroje(int x, int y)
             return;
         }
         ZrusPravitko();
-        Mapa->Antialiasing = FNast->Antialiasing;
+        Mapa()->Antialiasing = FNast->Antialiasing;
         Prekresli(nullptr, false);
         return;
     }
@@ -297,40 +254,23 @@ void TForm1::kliknutiNastroje(int x, int y)
         p.PridejRadek();
         p.NastavRadekKurzoru(0, delka, sirka);
     };
+    TNastrojeMapy& n = *nastroje_;
     if (p.Meri) {
-        TUzel* cil = rezim == 2 ? Mapa->NajdiUzel(x, y, 8, true, true, true) : nullptr;
+        TUzel* cil = rezim == 2 ? Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
         // A path ends at another place than the one it starts at.
-        if (cil && NovaCesta && cil == NovaCesta->Uzel1)
+        if (cil && !n.MuzeKoncitV(cil))
             return;
-        novyRadek(Mapa->VzdalenostNaMape(p.PosledniX, p.PosledniY, x, y));
-        Mapa->Pravitko->Pridej(delka, sirka);
-        if (rezim == 2 && NovaCesta) {
+        novyRadek(Mapa()->VzdalenostNaMape(p.PosledniX, p.PosledniY, x, y));
+        Mapa()->Pravitko->Pridej(delka, sirka);
+        if (rezim == 2 && n.NovaCesta()) {
             if (cil) {
-                NovaCesta->Delka = double(bl::roundHalfAway(p.Celkem * 1000)) / 1000;
-                NovaCesta->NastavUzel(2, cil);
-                NovaCesta->IdUzlu2 = cil->ID;
-                NovaCesta->Uzel1->PridejHranu(NovaCesta);
-                cil->PridejHranu(NovaCesta);
-                ObnovVyskyNoveCesty();
-                if (VyskyNoveCesty && VyskyNoveCesty->Pocet() > 0)
-                    DoplnVyskyOnline(*VyskyNoveCesty, Prubeh());
-                delete VyskyNoveCesty;
-                VyskyNoveCesty = nullptr;
-                // Heights the service did not give stay out of the profile.
-                TBody zbyle;
-                const TBody& profil = *NovaCesta->BodyProfilu;
-                for (int i = 0; i < profil.Pocet(); ++i)
-                    if (profil.Bod(i)->Y != 0)
-                        zbyle.Pridej(profil.Bod(i)->X, profil.Bod(i)->Y, profil.Bod(i)->Priznak);
-                *NovaCesta->BodyProfilu = std::move(zbyle);
+                n.UkonciCestu(cil, p.Celkem, Prubeh());
                 DokonciNovouHranu();
                 return;
             }
-            NovaCesta->BodyTvaru->Pridej(naSestMist(delka), naSestMist(sirka));
-            NovaCesta->BodyProfilu->Pridej(p.Celkem, 0, 0);
-            ObnovVyskyNoveCesty();
-        } else if (rezim == 3 && NovyObjekt) {
-            NovyObjekt->BodyTvaru->Pridej(naSestMist(delka), naSestMist(sirka));
+            n.PridejBodCesty(delka, sirka, p.Celkem);
+        } else if (rezim == 3 && n.NovyObjekt()) {
+            n.PridejBodObjektu(delka, sirka);
         }
         ui.PBMapa->NastavGumu({});
         Prekresli(nullptr, false);
@@ -341,48 +281,39 @@ void TForm1::kliknutiNastroje(int x, int y)
         p.Meri = true;
         p.Celkem = 0;
         novyRadek(0);
-        Mapa->Pravitko->Pridej(delka, sirka);
+        Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     case 1:
     case 4: {
-        auto* misto = new TUzel();
-        misto->X = naSestMist(delka);
-        misto->Y = naSestMist(sirka);
-        misto->Vyska = VyskaOnline(misto->X, misto->Y).value_or(0);
-        misto->TypMista = 21;
+        std::unique_ptr<TUzel> misto = TNastrojeMapy::NoveMisto(delka, sirka);
         if (rezim == 1)
-            DokonciNoveMisto(misto);
+            DokonciNoveMisto(std::move(misto));
         else
-            RozdelHranuMistem(misto);
+            RozdelHranuMistem(std::move(misto));
         return;
     }
     case 2: {
-        TUzel* start = Mapa->NajdiUzel(x, y, 8, true, true, true);
+        TUzel* start = Mapa()->NajdiUzel(x, y, 8, true, true, true);
         if (!start)
             return;
-        vymazNovouCestu();
-        NovaCesta = new THrana();
-        NovaCesta->NastavUzel(1, start);
-        NovaCesta->IdUzlu1 = start->ID;
-        ObnovVyskyNoveCesty();
+        n.ZacniCestu(start);
         // The path starts at the place, wherever the click was.
-        Mapa->SouradniceNaBod(start->X, start->Y, x, y);
+        Mapa()->SouradniceNaBod(start->X, start->Y, x, y);
         delka = start->X;
         sirka = start->Y;
         p.Meri = true;
         p.Celkem = 0;
         novyRadek(0);
-        Mapa->Pravitko->Pridej(start->X, start->Y);
+        Mapa()->Pravitko->Pridej(start->X, start->Y);
         break;
     }
     case 3:
-        vymazNovyObjekt();
-        NovyObjekt = new TEntita();
-        NovyObjekt->BodyTvaru->Pridej(naSestMist(delka), naSestMist(sirka));
+        n.ZacniObjekt();
+        n.PridejBodObjektu(delka, sirka);
         p.Meri = true;
         p.Celkem = 0;
         novyRadek(0);
-        Mapa->Pravitko->Pridej(delka, sirka);
+        Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     default:
         return;
@@ -391,106 +322,55 @@ void TForm1::kliknutiNastroje(int x, int y)
     Prekresli(nullptr, false);
 }
 
-void TForm1::DokonciNoveMisto(TUzel* misto)
+void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel> misto)
 {
     ukonciNastroj();
-    if (!Oblast || !misto) {
-        delete misto;
+    if (!Oblast())
         return;
-    }
-    Oblast->Uzly.Pridej(misto);
-    if (Vstupy.ZobrazMisto && Vstupy.ZobrazMisto(misto, 0)) {
-        Oblast->Uzly.Odeber(misto);
-        Oblast->Uzly.VlozPodleNazvu(misto);
-        Oblast->ZmenaGrafu();
-        PoVytvoreniUzlu(misto);
-        return;
-    }
-    Oblast->Uzly.Odeber(misto);
-    delete misto;
-    Oblast->SpoctiHranice();
+    if (TUzel* m = TNastrojeMapy::DokonciMisto(*Oblast(), std::move(misto), stav_.Vstupy.ZobrazMisto))
+        PoVytvoreniUzlu(m);
 }
 
 void TForm1::DokonciNovouHranu()
 {
     ukonciNastroj();
-    if (!Oblast || !NovaCesta) {
-        vymazNovouCestu();
+    if (!Oblast()) {
+        nastroje_->ZrusCestu();
         return;
     }
-    THrana* h = NovaCesta;
-    Oblast->Hrany.Pridej(h);
-    if (Vstupy.ZobrazCestu && Vstupy.ZobrazCestu(h, 0)) {
-        NovaCesta = nullptr;
-        ObnovVyskyNoveCesty();
-        Oblast->ZmenaGrafu();
+    if (!nastroje_->NovaCesta()) {
+        nastroje_->ZrusCestu();
+        return;
+    }
+    if (nastroje_->DokonciCestu(*Oblast(), stav_.Vstupy.ZobrazCestu))
         PoUpraveHrany();
-        return;
-    }
-    // The dialog takes a cancelled path out of its places' lists itself;
-    // without one nothing else would.
-    for (TUzel* u : {h->Uzel1, h->Uzel2})
-        if (u)
-            u->OdeberHranu(h);
-    Oblast->Hrany.Odeber(h);
-    vymazNovouCestu();
-    Prekresli(nullptr, false);
+    else
+        Prekresli(nullptr, false);
 }
 
 void TForm1::DokonciNovyObjekt()
 {
     ukonciNastroj();
-    if (!Oblast || !NovyObjekt) {
-        vymazNovyObjekt();
+    if (!Oblast() || !nastroje_->NovyObjekt()) {
+        nastroje_->ZrusObjekt();
         return;
     }
-    TEntita* o = NovyObjekt;
-    Oblast->Entity.Pridej(o);
-    if (Vstupy.ZobrazObjekt && Vstupy.ZobrazObjekt(o, 0)) {
-        NovyObjekt = nullptr;
-        Oblast->ZmenaGrafu();
+    if (nastroje_->DokonciObjekt(*Oblast(), stav_.Vstupy.ZobrazObjekt))
         PoUpraveEntity();
-        return;
-    }
-    Oblast->Entity.OdeberPosledni();
-    vymazNovyObjekt();
-    Prekresli(nullptr, false);
+    else
+        Prekresli(nullptr, false);
 }
 
-void TForm1::RozdelHranuMistem(TUzel* misto)
+void TForm1::RozdelHranuMistem(std::unique_ptr<TUzel> misto)
 {
     ukonciNastroj();
-    THrana* cesta = DelenaCesta;
-    DelenaCesta = nullptr;
-    if (!Oblast || !cesta || !misto || !Vstupy.RozdelCestu) {
-        delete misto;
+    if (!Oblast()) {
+        nastroje_->NastavDelenouCestu(nullptr);
         return;
     }
-    double km = 0;
-    int tam = 0, zpet = 0;
-    if (!Vstupy.RozdelCestu(cesta, misto, km, tam, zpet)) {
-        delete misto;
-        return;
-    }
-    Oblast->Uzly.Pridej(misto);
-    Oblast->ZapisUpravu(std::string(upravy::Zacatek));
-    if (!Vstupy.ZobrazMisto || !Vstupy.ZobrazMisto(misto, 0)) {
-        Oblast->ZrusPosledniUpravu();
-        Oblast->Uzly.Odeber(misto);
-        delete misto;
-        Oblast->SpoctiHranice();
-        return;
-    }
-    Oblast->Uzly.Odeber(misto);
-    Oblast->Uzly.VlozPodleNazvu(misto);
-    const std::string pred = cesta->UlozDoTextu();
-    THrana* nova = Oblast->RozdelHranu(cesta, misto, km, tam, zpet);
-    Oblast->ZapisUpravu(upravy::Uprava(pred, cesta->UlozDoTextu()));
-    if (nova)
-        Oblast->ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
-    Oblast->ZapisUpravu(std::string(upravy::Konec));
-    Oblast->ZmenaGrafu();
-    PoUpraveHrany();
+    if (nastroje_->RozdelCestuNovymMistem(*Oblast(), std::move(misto), stav_.Vstupy.RozdelCestu,
+                                          stav_.Vstupy.ZobrazMisto))
+        PoUpraveHrany();
 }
 
 // --- clicks that add to the route ---------------------------------------------------------
@@ -498,50 +378,32 @@ void TForm1::RozdelHranuMistem(TUzel* misto)
 void TForm1::TMapaClickTimer()
 {
     TMapaClick.stop();
-    if (!Mapa || !Oblast)
+    if (!Mapa() || !Oblast())
         return;
-    QTreeWidget* s = ui.LVPruchoziMista;
-    if (TUzel* p = Mapa->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
+    if (TUzel* p = Mapa()->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
         if (!upravy()) {
-            const auto vybrane = s->selectedItems();
+            const TPlanTrasy& plan = Plan();
+            const std::vector<int> vybrane = plan.VybranaPruchozi();
             const int n = int(vybrane.size());
             int posledni = -1;
-            for (int i = 0; i < s->topLevelItemCount(); ++i)
-                if (MistoRadku(s->topLevelItem(i)) == p)
+            for (int i = 0; i < plan.PocetPruchozich(); ++i)
+                if (plan.Pruchozi()[size_t(i)].Misto == p)
                     posledni = i;
-            TUzel* vybrane1 = n == 1 ? MistoRadku(vybrane.front()) : nullptr;
-            TUzel* prvniVybrane = n > 0 ? MistoRadku(vybrane.front()) : nullptr;
+            TUzel* prvniVybrane = n > 0 ? plan.Pruchozi()[size_t(vybrane.front())].Misto : nullptr;
             bool vyrizeno = false;
-            if (posledni >= 0 && !(n == 1 && vybrane1 == p)) {
-                s->clearSelection();
-                s->topLevelItem(posledni)->setSelected(true);
-                s->setCurrentItem(s->topLevelItem(posledni), 0, QItemSelectionModel::NoUpdate);
+            if (posledni >= 0 && !(n == 1 && prvniVybrane == p)) {
+                Plan().Vyber(posledni);
+                LVPruchoziMistaSelectItem();
                 vyrizeno = true;
-            } else if (Trasa && prvniVybrane != p &&
-                       std::any_of(Trasa->Uzly->begin(), Trasa->Uzly->end(),
+            } else if (Trasa() && prvniVybrane != p &&
+                       std::any_of(Trasa()->Uzly->begin(), Trasa()->Uzly->end(),
                                    [&](const TUzel* u) { return u && u->ID == p->ID; })) {
                 // The place joins the via-points between those that surround
                 // it on the route.
-                const std::vector<TUzel*> mista(Trasa->Uzly->begin(), Trasa->Uzly->end());
-                int j = 0;
-                int prvni = -1;
-                for (TUzel* u : mista) {
-                    if (u == p) {
-                        if (VlozPruchoziMisto(j, p)) {
-                            if (prvni < 0)
-                                prvni = j;
-                            vyrizeno = true;
-                        }
-                        ++j;
-                    } else if (j < s->topLevelItemCount() - 1 && u == MistoRadku(s->topLevelItem(j))) {
-                        ++j;
-                    }
-                }
-                s->clearSelection();
-                if (prvni >= 0) {
-                    s->topLevelItem(prvni)->setSelected(true);
-                    s->setCurrentItem(s->topLevelItem(prvni), 0, QItemSelectionModel::NoUpdate);
-                }
+                vyrizeno = Plan().VlozMistoTrasy(p, *Trasa());
+                if (vyrizeno)
+                    poVlozeni();
+                LVPruchoziMistaSelectItem();
             }
             if (vyrizeno)
                 return;
@@ -549,22 +411,20 @@ void TForm1::TMapaClickTimer()
         informaceOMiste(p);
         return;
     }
-    if (TWpt* w = Mapa->NajdiWaypoint(MysX, MysY, 20)) {
-        if (Vstupy.VyberBod)
-            Vstupy.VyberBod(w);
+    if (TWpt* w = Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
+        stav_.VyberBod(w);
         return;
     }
-    if (THrana* h = Mapa->NajdiHranu(StiskX, StiskY, 10)) {
+    if (THrana* h = Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
         informaceOCeste(h);
         return;
     }
-    if (TEntita* o = Mapa->NajdiEntitu(StiskX, StiskY, 10)) {
+    if (TEntita* o = Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
         informaceOObjektu(o);
         return;
     }
-    if (TTrack* t = Mapa->NajdiStopu(MysX, MysY, 20))
-        if (Vstupy.VyberStopu)
-            Vstupy.VyberStopu(t);
+    if (TTrack* t = Mapa()->NajdiStopu(MysX, MysY, 20))
+        stav_.VyberStopu(t);
 }
 
 void TForm1::PBMapaDblClick()
@@ -573,134 +433,42 @@ void TForm1::PBMapaDblClick()
     PoDvojkliku = true;
     IgnorujStisk = true;
     PosouvaniMapy = false;
-    if (!Mapa || !Oblast)
+    if (!Mapa() || !Oblast())
         return;
     if (FPravitko && FPravitko->isVisible() && FPravitko->Meri && FPravitko->Rezim >= 1)
         return;
-    if (TUzel* u = Mapa->NajdiUzel(MysX, MysY, 20, true, true, true)) {
-        VlozPruchoziMisto(IndexVlozeni(), u);
+    if (TUzel* u = Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
+        VlozPruchoziMisto(Plan().IndexVlozeni(), u);
         return;
     }
-    if (ui.LVPruchoziMista->topLevelItemCount() > 0)
-        if (THrana* h = Mapa->NajdiHranu(MysX, MysY, 20)) {
+    if (Plan().PocetPruchozich() > 0)
+        if (THrana* h = Mapa()->NajdiHranu(MysX, MysY, 20)) {
             PridejHranuDoTrasy(h);
             return;
         }
-    if (Mapa->JeVOblasti(MysX, MysY))
+    if (Mapa()->JeVOblasti(MysX, MysY))
         return;
-    if (THlavickaOblasti* h = Mapa->NajdiOblast(MysX, MysY))
+    if (THlavickaOblasti* h = Mapa()->NajdiOblast(MysX, MysY))
         otevriOblastZMenu(h->ID);
 }
 
 void TForm1::otevriOblastZMenu(int cislo)
 {
-    THlavickaOblasti* h = Stat->VsechnyOblasti.NajdiOblast(cislo);
+    THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(cislo);
     if (!h || !NabidniUlozeniMapy() || !NabidniUlozeniTrasy())
         return;
     if (JeOtevrenaMapa())
         ZavriOblast();
-    Stat->VybraneOblasti.Vyprazdni();
-    Stat->VybraneOblasti.Pridej(h);
+    Stat().VybraneOblasti.Vyprazdni();
+    Stat().VybraneOblasti.Pridej(h);
     if (OtevriOblasti(true))
-        nastavTitulek(Oblast->Nazev);
+        nastavTitulek(Oblast()->Nazev);
 }
 
 void TForm1::PridejHranuDoTrasy(THrana* e)
 {
-    QTreeWidget* s = ui.LVPruchoziMista;
-    if (!Oblast || !e || !e->Uzel1 || !e->Uzel2 || s->topLevelItemCount() == 0)
-        return;
-    const auto vybrane = s->selectedItems();
-    TUzel* r = MistoRadku(vybrane.isEmpty() ? s->topLevelItem(s->topLevelItemCount() - 1) : vybrane.front());
-    TUzel* e1 = e->Uzel1;
-    TUzel* e2 = e->Uzel2;
-    TUkazateleNaTrasy& cache = Oblast->PlatneNalezeneTrasy();
-    // Routes that use the path would be taken instead of it.
-    std::vector<TTrasa*> sCestou;
-    for (TTrasa* t : cache)
-        if (obsahujeCestu(*t, e))
-            sCestou.push_back(t);
-    for (TTrasa* t : sCestou)
-        cache.OdeberASmaz(t);
-
-    const auto jednaCesta = [&](TUzel* od, TUzel* k) {
-        auto t = std::make_unique<TTrasa>();
-        t->Zacni(od);
-        t->PridejUsek(e, k);
-        return t;
-    };
-    const auto pruchozi = [&](TUzel* od) {
-        return e->JePruchozi(od, FNast->Typ, FNast->Znaceni, FNast->Zakaz);
-    };
-    for (auto [a, b] : {std::pair{e1, e2}, {e2, e1}})
-        if (r == a && pruchozi(a)) {
-            cache.Pridej(jednaCesta(a, b).release());
-            VlozPruchoziMisto(IndexVlozeni(), b);
-            return;
-        }
-
-    TUkazateleNaUzly zakazana;
-    for (TUzel* u : ZakazanaMista())
-        zakazana.Pridej(u);
-    // A candidate of our own; `drzela` when the cache held that route before.
-    struct TKandidat {
-        std::unique_ptr<TTrasa> trasa;
-        bool drzela = false;
-        double cena = DBL_MAX;
-    };
-    const auto hledej = [&](TUzel* cil) {
-        TKandidat k;
-        const int pred = cache.Pocet();
-        TUkazateleNaHrany prime;
-        TNalezenaTrasa n = Oblast->NajdiTrasuMeziUzly(r, cil, zakazana, FNast->Typ, FNast->Znaceni,
-                                                      FNast->PouzeZnaceneCesty, FNast->PouzitaPreference(),
-                                                      FNast->PouzitaSilaPreference(), FNast->Zakaz, prime,
-                                                      Stat->JenOblasti171Az199(), Prubeh(), 20);
-        if (n.Vlastni) {
-            k.trasa = std::move(n.Vlastni);
-        } else if (n.Trasa && cache.Pocet() > pred) {
-            // The search added it: the cache is left as it was.
-            k.trasa = cache.SmazPosledni();
-        } else if (n.Trasa) {
-            k.trasa = n.Trasa->Kopiruj(true);
-            k.drzela = true;
-        }
-        return k;
-    };
-    TKandidat A = hledej(e1);
-    TKandidat B = hledej(e2);
-    const auto cena = [&](TKandidat& k, TUzel* konec) {
-        if (!k.trasa || k.trasa->PocetUzlu() < 2)
-            return;
-        if (posledniCesta(*k.trasa) == e) {
-            k.cena = k.trasa->Delka;
-            k.trasa->OdeberPosledniUsek();
-            k.drzela = false;
-        } else if (pruchozi(konec)) {
-            k.cena = k.trasa->Delka;
-        }
-    };
-    cena(A, e1);
-    cena(B, e2);
-
-    const auto vloz = [&](TKandidat& k, TUzel* prvni, TUzel* druhy) {
-        if (!k.drzela)
-            cache.Pridej(k.trasa.release());
-        cache.Pridej(jednaCesta(prvni, druhy).release());
-        const bool okamzite = FNast->Okamzite;
-        FNast->Okamzite = false;
-        VlozPruchoziMisto(IndexVlozeni(), prvni);
-        FNast->Okamzite = okamzite;
-        VlozPruchoziMisto(IndexVlozeni(), druhy);
-    };
-    if (A.trasa && A.cena < B.cena && A.cena < DBL_MAX) {
-        vloz(A, e1, e2);
-    } else if (B.trasa && B.cena < DBL_MAX) {
-        vloz(B, e2, e1);
-    } else {
-        ui.Progress->setValue(0);
-        bl::showMessage(Zpravy().Form1.NepovolenaCesta, bl::MessageKind::Information);
-    }
+    if (Plan().PridejCestu(e, Prubeh()))
+        poVlozeni();
 }
 
 // --- the keyboard --------------------------------------------------------------------------
@@ -714,63 +482,63 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         SkryjBubliny();
     };
     if (ctrl && (klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus)) {
-        if (!Mapa)
+        if (!Mapa())
             return false;
         const QPoint b = kurzor();
         krokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Asterisk) {
-        if (!Mapa)
+        if (!Mapa())
             return false;
-        Mapa->ZobrazCelouOblast();
+        Mapa()->ZobrazCelouOblast();
         prekresliVse();
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Slash) {
-        if (!Mapa || !Trasa)
+        if (!Mapa() || !Trasa())
             return false;
-        Mapa->ZobrazTrasu(Trasa.get());
+        Mapa()->ZobrazTrasu(Trasa());
         prekresliVse();
         return true;
     }
     if (ctrl && posunMapuKlavesou(klavesa, true))
         return true;
+    // Esc ends a tool, Ctrl+1..3 begin a record without a point: the
+    // record dialog opens on an empty record.
+    const auto prazdnaCesta = [this] {
+        nastroje_->ZacniCestu(nullptr);
+        DokonciNovouHranu();
+    };
+    const auto prazdnyObjekt = [this] {
+        nastroje_->ZacniObjekt();
+        DokonciNovyObjekt();
+    };
     if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) {
         switch (FPravitko->Rezim) {
         case 1:
-            DokonciNoveMisto(new TUzel());
+            DokonciNoveMisto(std::make_unique<TUzel>());
             return true;
         case 2:
-            vymazNovouCestu();
-            NovaCesta = new THrana();
-            ObnovVyskyNoveCesty();
-            DokonciNovouHranu();
+            prazdnaCesta();
             return true;
         case 3:
-            vymazNovyObjekt();
-            NovyObjekt = new TEntita();
-            DokonciNovyObjekt();
+            prazdnyObjekt();
             return true;
         case 4:
-            RozdelHranuMistem(new TUzel());
+            RozdelHranuMistem(std::make_unique<TUzel>());
             return true;
         default:
             return false;
         }
     }
-    if (ctrl && upravy() && Oblast && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
-        if (klavesa == Qt::Key_1 && Vstupy.ZobrazMisto) {
-            DokonciNoveMisto(new TUzel());
-        } else if (klavesa == Qt::Key_2 && Vstupy.ZobrazCestu) {
-            vymazNovouCestu();
-            NovaCesta = new THrana();
-            DokonciNovouHranu();
-        } else if (klavesa == Qt::Key_3 && Vstupy.ZobrazObjekt) {
-            vymazNovyObjekt();
-            NovyObjekt = new TEntita();
-            DokonciNovyObjekt();
-        }
+    if (ctrl && upravy() && Oblast() && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
+        if (klavesa == Qt::Key_1 && stav_.Vstupy.ZobrazMisto)
+            DokonciNoveMisto(std::make_unique<TUzel>());
+        else if (klavesa == Qt::Key_2 && stav_.Vstupy.ZobrazCestu)
+            prazdnaCesta();
+        else if (klavesa == Qt::Key_3 && stav_.Vstupy.ZobrazObjekt)
+            prazdnyObjekt();
         return true;
     }
     return false;
@@ -778,7 +546,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
 
 bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
 {
-    if (!Mapa)
+    if (!Mapa())
         return false;
     QScrollBar* h = ui.SBMapaHoriz;
     QScrollBar* v = ui.SBMapaVert;
@@ -813,7 +581,7 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
         const QSignalBlocker blok(lista);
         lista->setValue(lista->value() + o);
     }
-    Mapa->PosunPodlePosuvniku();
+    Mapa()->PosunPodlePosuvniku();
     Prekresli(nullptr, true);
     SkryjBubliny();
     return true;

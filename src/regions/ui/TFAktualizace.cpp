@@ -1,12 +1,9 @@
 #include "regions/ui/TFAktualizace.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHeaderView>
 
 #include <algorithm>
-#include <thread>
 
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -15,8 +12,8 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
+#include "platform/Worker.h"
 #include "regions/TStat.h"
-#include "regions/TThreadAktualizace.h"
 #include "settings/Adresy.h"
 #include "settings/TFNast.h"
 #include "ui_TFAktualizace.h"
@@ -27,27 +24,6 @@ namespace {
 
 constexpr std::string_view Sekce = "FAktualizace";
 constexpr int PocetSloupcu = 5;
-
-// The server's list, fetched on a thread of its own while the UI thread
-// keeps painting (input waits), so a slow server never freezes the window.
-bl::HttpResult stahniSeznam(const TNastaveniAktualizace& n)
-{
-    bl::HttpResult vysledek;
-    QEventLoop smycka;
-    std::thread vlakno([&] {
-        bl::HttpClient klient;
-        NastavKlienta(klient, n);
-        klient.setTotalTimeoutMs(std::min<long>(n.CelkemMs, 60000));
-        klient.setMaxBodyBytes(16 * 1024 * 1024);
-        vysledek = klient.get(AdresaNaServeru(n.Adresa, "aktualizace.php"));
-        QMetaObject::invokeMethod(&smycka, "quit", Qt::QueuedConnection);
-    });
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    smycka.exec(QEventLoop::ExcludeUserInputEvents);
-    QApplication::restoreOverrideCursor();
-    vlakno.join();
-    return vysledek;
-}
 
 QString datum(const QDate& d)
 {
@@ -83,15 +59,31 @@ TFAktualizace::TFAktualizace(QWidget* rodic) : QDialog(rodic), ui_(std::make_uni
     connect(ui_->BOznacVse, &QPushButton::clicked, this, &TFAktualizace::BOznacVseClick);
     connect(ui_->BZrusOznaceni, &QPushButton::clicked, this, &TFAktualizace::BZrusOznaceniClick);
     connect(ui_->BStorno, &QPushButton::clicked, this, &TFAktualizace::reject);
+    prace_ = new bl::Worker(this);
+    prace_->setObjectName(QStringLiteral("WAktualizace"));
+    connect(prace_, &bl::Worker::progress, this, [this](int pozice) {
+        ui_->Progress->setRange(0, 100);
+        ui_->Progress->setValue(pozice);
+    });
     RegistrujFormular(this, "FAktualizace_1");
 }
 
 TFAktualizace::~TFAktualizace()
 {
-    // The worker is a child: its destructor stops it and waits for it.
-    delete vlakno_;
+    // The list or the run stops; its thread is waited for, briefly.
+    delete prace_;
     if (FAktualizace == this)
         FAktualizace = nullptr;
+}
+
+void TFAktualizace::cekani(bool ano)
+{
+    ui_->Progress->setRange(0, ano && nacitani_ ? 0 : 100);
+    ui_->Progress->setValue(0);
+    if (ano)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void TFAktualizace::prevezmiNastaveni()
@@ -116,22 +108,49 @@ bool TFAktualizace::Zobraz(TStat* katalog, const std::string& mapy)
     return AktualizovanaOtevrena;
 }
 
-bool TFAktualizace::NactiSeznam(bool interaktivni, const std::string& mapy)
+void TFAktualizace::NactiSeznam(bool interaktivni, const std::string& mapy)
 {
     prevezmiNastaveni();
     ui_->LVOblasti->clear();
     nabidka_.clear();
-    LVOblastiChange();
     if (Katalog)
         Katalog->NactiHlavicky(Nastaveni.SlozkaMap);
-    if (!AdresaNastavena(Nastaveni.Adresa, "AdresaMapovehoServeru"))
-        return false;
+    if (!AdresaNastavena(Nastaveni.Adresa, "AdresaMapovehoServeru")) {
+        LVOblastiChange();
+        emit SeznamNacten(false);
+        return;
+    }
+    nacitani_ = true;
+    LVOblastiChange();
+    cekani(true);
+    prace_->start(
+        [n = Nastaveni](bl::WorkerContext& c) {
+            bl::HttpClient klient;
+            NastavKlienta(klient, n);
+            klient.setTotalTimeoutMs(std::min<long>(n.CelkemMs, 60000));
+            klient.setMaxBodyBytes(16 * 1024 * 1024);
+            klient.setCancelFlag(c.cancelFlag());
+            return klient.get(AdresaNaServeru(n.Adresa, "aktualizace.php"));
+        },
+        [this, interaktivni, mapy](bl::HttpResult odpoved) { seznamPrisel(odpoved, interaktivni, mapy); },
+        [this](const std::string& chyba) {
+            nacitani_ = false;
+            cekani(false);
+            LVOblastiChange();
+            OhlasChybuPrace(chyba);
+            emit SeznamNacten(false);
+        });
+}
 
-    const bl::HttpResult odpoved = stahniSeznam(Nastaveni);
+void TFAktualizace::seznamPrisel(const bl::HttpResult& odpoved, bool interaktivni, const std::string& mapy)
+{
+    nacitani_ = false;
+    cekani(false);
     if (!odpoved.ok) {
-        if (!interaktivni)
-            bl::showMessage(Zpravy().FAktualizace.ChybaSpojeni + odpoved.error, bl::MessageKind::Error);
-        return false;
+        LVOblastiChange();
+        bl::showMessage(Zpravy().FAktualizace.ChybaSpojeni + odpoved.error, bl::MessageKind::Error);
+        emit SeznamNacten(false);
+        return;
     }
     const THlavicky zadne;
     nabidka_ = NabizeneMapy(CtiSeznamAktualizaci(odpoved.body), Katalog ? Katalog->VsechnyOblasti : zadne,
@@ -157,7 +176,7 @@ bool TFAktualizace::NactiSeznam(bool interaktivni, const std::string& mapy)
     LVOblastiChange();
     if (interaktivni && nabidka_.empty())
         bl::showMessage(Zpravy().FAktualizace.MapyAktualni, bl::MessageKind::Information);
-    return !nabidka_.empty();
+    emit SeznamNacten(!nabidka_.empty());
 }
 
 int TFAktualizace::LVOblastiCompare(const QTreeWidgetItem* r1, const QTreeWidgetItem* r2) const
@@ -196,7 +215,7 @@ void TFAktualizace::serad()
 
 void TFAktualizace::LVOblastiColumnClick(int sloupec)
 {
-    // Rows keep their positions while the worker refers to them.
+    // Rows keep their positions while the run refers to them.
     if (Bezi || sloupec < 0 || sloupec >= PocetSloupcu)
         return;
     if (sloupec == RaditSloupec) {
@@ -215,9 +234,10 @@ void TFAktualizace::LVOblastiChange()
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         if (lv->topLevelItem(i)->checkState(0) == Qt::Checked)
             ++oznaceno;
-    ui_->BOK->setEnabled(!Bezi && oznaceno > 0);
-    ui_->BOznacVse->setEnabled(!Bezi && oznaceno < lv->topLevelItemCount());
-    ui_->BZrusOznaceni->setEnabled(!Bezi && oznaceno > 0);
+    const bool volno = !Bezi && !nacitani_;
+    ui_->BOK->setEnabled(volno && oznaceno > 0);
+    ui_->BOznacVse->setEnabled(volno && oznaceno < lv->topLevelItemCount());
+    ui_->BZrusOznaceni->setEnabled(volno && oznaceno > 0);
 }
 
 void TFAktualizace::oznac(bool ano)
@@ -236,7 +256,7 @@ void TFAktualizace::BZrusOznaceniClick() { oznac(false); }
 
 void TFAktualizace::BOKClick()
 {
-    if (Bezi)
+    if (Bezi || nacitani_)
         return;
     std::vector<TThreadAktualizace::TMapa> mapy;
     const QTreeWidget* lv = ui_->LVOblasti;
@@ -255,70 +275,60 @@ void TFAktualizace::BOKClick()
             otevrene.push_back(h->ID);
 
     Bezi = true;
-    chyba_.clear();
-    setCursor(Qt::BusyCursor);
+    cekani(true);
     LVOblastiChange();
-    vlakno_ = new TThreadAktualizace(std::move(mapy), Nastaveni, std::move(otevrene), this);
-    connect(
-        vlakno_, &TThreadAktualizace::ZacatekRadku, this,
-        [this](int radek) {
-            if (QTreeWidgetItem* r = ui_->LVOblasti->topLevelItem(radek)) {
-                ui_->LVOblasti->setCurrentItem(r);
-                ui_->LVOblasti->scrollToItem(r);
-            }
-        },
-        Qt::QueuedConnection);
-    connect(
-        vlakno_, &TThreadAktualizace::KonecRadku, this,
-        [this](int radek) {
-            if (QTreeWidgetItem* r = ui_->LVOblasti->topLevelItem(radek))
-                r->setCheckState(0, Qt::Unchecked);
-        },
-        Qt::QueuedConnection);
-    connect(
-        vlakno_, &TThreadAktualizace::Postup, this,
-        [this](int pozice) { ui_->Progress->setValue(std::clamp(pozice, 0, 100)); }, Qt::QueuedConnection);
-    connect(
-        vlakno_, &TThreadAktualizace::Chyba, this, [this](const QString& text) { chyba_ = text.toStdString(); },
-        Qt::QueuedConnection);
-    connect(vlakno_, &QThread::finished, this, &TFAktualizace::ThreadTerminated, Qt::QueuedConnection);
-    vlakno_->start();
+    TThreadAktualizace beh(std::move(mapy), Nastaveni, std::move(otevrene));
+    beh.ZacatekRadku = [this](int radek) {
+        if (QTreeWidgetItem* r = ui_->LVOblasti->topLevelItem(radek)) {
+            ui_->LVOblasti->setCurrentItem(r);
+            ui_->LVOblasti->scrollToItem(r);
+        }
+    };
+    beh.KonecRadku = [this](int radek) {
+        if (QTreeWidgetItem* r = ui_->LVOblasti->topLevelItem(radek))
+            r->setCheckState(0, Qt::Unchecked);
+    };
+    prace_->start(
+        std::move(beh), [this](TThreadAktualizace::TVysledek v) { ThreadTerminated(v); },
+        [this](const std::string& chyba) {
+            TThreadAktualizace::TVysledek v;
+            v.Chyba = chyba.empty() ? Zpravy().Form1.NeocekavanaChyba : Zpravy().FAktualizace.ChybaSpojeni + chyba;
+            ThreadTerminated(v);
+        });
 }
 
-void TFAktualizace::ThreadTerminated()
+void TFAktualizace::ThreadTerminated(const TThreadAktualizace::TVysledek& vysledek)
 {
-    if (!vlakno_)
-        return;
-    vlakno_->wait();
-    if (vlakno_->AktualizovanaOtevrena())
+    if (vysledek.AktualizovanaOtevrena)
         AktualizovanaOtevrena = true;
-    vlakno_->deleteLater();
-    vlakno_ = nullptr;
     Bezi = false;
-    unsetCursor();
+    cekani(false);
     if (zavrit_) {
         zavrit_ = false;
         QDialog::reject();
         return;
     }
-    if (!chyba_.empty()) {
-        const std::string text = std::move(chyba_);
-        chyba_.clear();
-        bl::showMessage(text, bl::MessageKind::Error);
-    }
+    if (!vysledek.Chyba.empty())
+        bl::showMessage(vysledek.Chyba, bl::MessageKind::Error);
     // Maps installed now drop out of the list.
     NactiSeznam(true, mapy_);
 }
 
 void TFAktualizace::reject()
 {
-    // Closing while the worker runs stops it; the dialog closes as soon as
-    // it has ended.
+    // Closing while the run goes on stops it; the dialog closes as soon as
+    // it has ended. A list still on its way is not waited for.
     if (Bezi) {
         zavrit_ = true;
-        if (vlakno_)
-            vlakno_->Zrus();
+        prace_->cancel();
         return;
+    }
+    if (nacitani_) {
+        prace_->abandon();
+        nacitani_ = false;
+        cekani(false);
+        LVOblastiChange();
+        emit SeznamNacten(false);
     }
     QDialog::reject();
 }

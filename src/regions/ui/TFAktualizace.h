@@ -1,7 +1,9 @@
 #pragma once
 // "Aktualizace map": the maps the map server offers (not installed, or newer
 // than the local copy), downloaded, installed and given the user's own edits
-// again on a worker thread (TThreadAktualizace). The form is created once
+// again (TThreadAktualizace). The list and the run go on the dialog's worker
+// ("WAktualizace"), the bar shows how far they are, and "Storno" ends a
+// list's wait at once and a run within a moment. The form is created once
 // (instance FAktualizace, object name "FAktualizace_1").
 //
 // The main window:
@@ -10,8 +12,9 @@
 //     was replaced;
 //   - the splash timer, when no map is installed: Zobraz(katalog, "");
 //   - start-up: after NactiStav, when UpozornovatNaAktualizace(): Katalog =
-//     the catalogue, NactiSeznam(false); on true asks Form1's
-//     NalezenyAktualizace and on Yes runs exec() with the list as it is.
+//     the catalogue, NactiSeznam(false); when SeznamNacten(true) arrives it
+//     asks Form1's NalezenyAktualizace and on Yes runs exec() with the list
+//     as it is.
 //   - closing: UlozStav.
 // The maps folder, the server ("Prostredi"/"AdresaMapovehoServeru") and the
 // extra CA file come from FNast when it exists, else from Nastaveni.
@@ -22,17 +25,19 @@
 #include <vector>
 
 #include "regions/Aktualizace.h"
+#include "regions/TThreadAktualizace.h"
 
 namespace Ui {
 class TFAktualizace;
 }
 namespace bl {
 class IniStore;
-}
+class Worker;
+struct HttpResult;
+}  // namespace bl
 class QCloseEvent;
 class QTreeWidgetItem;
 class TStat;
-class TThreadAktualizace;
 
 class TFAktualizace : public QDialog {
     Q_OBJECT
@@ -41,7 +46,7 @@ public:
     explicit TFAktualizace(QWidget* rodic = nullptr);
     ~TFAktualizace() override;
 
-    bool Bezi = false;            // the worker runs
+    bool Bezi = false;            // the run goes on
     TStat* Katalog = nullptr;     // borrowed
     int RaditSloupec = 0;         // 0..4
     bool RaditVzestupne = true;
@@ -53,10 +58,11 @@ public:
     // runs the dialog and returns whether a map open in the main window
     // was updated.
     bool Zobraz(TStat* katalog, const std::string& mapy = {});
-    // Fills the list from the server; true when a map is offered. With
-    // `interaktivni` off (the start-up check) a server that cannot be
-    // reached is reported; with it on, a list without offers is.
-    bool NactiSeznam(bool interaktivni, const std::string& mapy = {});
+    // Asks the server for its list, which fills the dialog's list when it
+    // arrives (SeznamNacten). A server that cannot be reached is reported;
+    // with `interaktivni` on, so is a list without offers.
+    void NactiSeznam(bool interaktivni, const std::string& mapy = {});
+    bool NacitaSeznam() const { return nacitani_; }
 
     bool UpozornovatNaAktualizace() const;
     // Section "FAktualizace" of the saved form state.
@@ -64,6 +70,11 @@ public:
     void UlozStav(bl::IniStore& ini) const;
 
     void reject() override;
+
+signals:
+    // The list asked for by NactiSeznam has arrived (or could not be had):
+    // whether a map is offered.
+    void SeznamNacten(bool nabidka);
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
@@ -76,7 +87,9 @@ private:
     void LVOblastiColumnClick(int sloupec);
     // < 0 when the first row sorts first.
     int LVOblastiCompare(const QTreeWidgetItem* r1, const QTreeWidgetItem* r2) const;
-    void ThreadTerminated();
+    void ThreadTerminated(const TThreadAktualizace::TVysledek& vysledek);
+    void seznamPrisel(const bl::HttpResult& odpoved, bool interaktivni, const std::string& mapy);
+    void cekani(bool ano);
     void serad();
     void oznac(bool ano);
     void prevezmiNastaveni();
@@ -84,9 +97,9 @@ private:
     std::unique_ptr<Ui::TFAktualizace> ui_;
     std::vector<TNabizenaMapa> nabidka_;  // the rows' maps, by the rows' data
     std::string mapy_;                     // the numbers Zobraz was given
-    TThreadAktualizace* vlakno_ = nullptr;
-    std::string chyba_;    // the worker's error, shown once it has ended
-    bool zavrit_ = false;  // closing was asked for while the worker ran
+    bl::Worker* prace_;
+    bool nacitani_ = false;  // the list is on its way
+    bool zavrit_ = false;    // closing was asked for while the run went on
 };
 
 // The update dialog of the run; null until the program entry creates it.

@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
+#include "platform/Worker.h"
 #include "regions/ui/TObrazStatu.h"
 #include "settings/Adresy.h"
 #include "settings/TFNast.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 TFOblast* FOblast = nullptr;
 
@@ -139,20 +141,24 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
         p.setRetainSizeWhenHidden(true);
         return p;
     }());
-    pauza_.setSingleShot(true);
-    pauza_.setInterval(PauzaHledaniMs);
-    connect(&pauza_, &QTimer::timeout, this, &TFOblast::hledejOnline);
+    pauza_ = new QTimer(this);
+    pauza_->setObjectName(QStringLiteral("TPauzaHledani"));
+    pauza_->setSingleShot(true);
+    pauza_->setInterval(PauzaHledaniMs);
+    connect(pauza_, &QTimer::timeout, this, &TFOblast::hledejOnline);
+    hledani_ = new bl::Worker(this);
+    hledani_->setObjectName(QStringLiteral("WHledani"));
     zobrazMapuStatu(1);
     RegistrujFormular(this, QStringLiteral("FOblast_1"));
 }
 
 TFOblast::~TFOblast()
 {
-    ++generace_;
-    for (TVlakno& v : vlakna_)
-        if (v.vlakno.joinable())
-            v.vlakno.join();
+    // The search stops at once; its thread is waited for, briefly.
+    delete hledani_;
     VybraneHlavicky.Vyprazdni();
+    if (FOblast == this)
+        FOblast = nullptr;
 }
 
 QTreeWidget* TFOblast::seznam(int i) const
@@ -190,8 +196,8 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     exec();
 
     // A reply still on its way belongs to this run only.
-    ++generace_;
-    pauza_.stop();
+    hledani_->abandon();
+    pauza_->stop();
     for (int i = 0; i < 4; ++i) {
         const THlavickaOblasti* h = hlavicka(seznam(i)->currentItem());
         vybrane_[i] = h ? h->Soubor : std::string();
@@ -490,17 +496,17 @@ void TFOblast::psaniMista()
 {
     if (ui->PCOblasti->currentIndex() != ZalozkaHledani)
         ui->PCOblasti->setCurrentIndex(ZalozkaHledani);
-    ++generace_;
+    hledani_->abandon();
     plneni_ = true;
     ui->LVOblasti4->clear();
     plneni_ = false;
     povolOtevrit();
     zobrazInformace();
     if (ui->EMisto->text().size() < 3) {
-        pauza_.stop();
+        pauza_->stop();
         return;
     }
-    pauza_.start();
+    pauza_->start();
 }
 
 std::vector<int> TFOblast::CislaOblasti(const std::string& odpoved)
@@ -540,41 +546,31 @@ void TFOblast::hledejOnline()
     }
     const std::string adresa = zaklad + bl::HttpClient::escape(OdstranDiakritiku(text.toStdString()));
     const std::string ca = FNast->CASoubor;
-    const unsigned generace = generace_;
-
-    for (auto it = vlakna_.begin(); it != vlakna_.end();) {
-        if (it->hotovo->load()) {
-            it->vlakno.join();
-            it = vlakna_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    auto hotovo = std::make_shared<std::atomic<bool>>(false);
-    // The thread touches no widget: its numbers go to the UI thread, and the
-    // destructor waits for it.
-    std::thread vlakno([this, adresa, ca, generace, hotovo] {
-        bl::HttpClient http;
-        http.setConnectTimeoutMs(3000);
-        http.setStallTimeout(5);
-        http.setTotalTimeoutMs(10000);
-        http.setMaxBodyBytes(1 << 20);
-        http.setCaFile(ca);
-        const bl::HttpResult r = http.get(adresa);
-        if (r.ok) {
-            std::vector<int> cisla = CislaOblasti(r.body);
-            QMetaObject::invokeMethod(
-                this, [this, generace, cisla = std::move(cisla)]() mutable { vysledekHledani(generace, std::move(cisla)); },
-                Qt::QueuedConnection);
-        }
-        hotovo->store(true);
-    });
-    vlakna_.push_back({std::move(vlakno), hotovo});
+    // The job touches no widget: its numbers come back to the UI thread.
+    hledani_->start(
+        [adresa, ca](bl::WorkerContext& c) -> std::optional<std::vector<int>> {
+            bl::HttpClient http;
+            http.setConnectTimeoutMs(3000);
+            http.setStallTimeout(5);
+            http.setTotalTimeoutMs(10000);
+            http.setMaxBodyBytes(1 << 20);
+            http.setCaFile(ca);
+            http.setCancelFlag(c.cancelFlag());
+            const bl::HttpResult r = http.get(adresa);
+            if (!r.ok)
+                return std::nullopt;
+            return CislaOblasti(r.body);
+        },
+        [this](std::optional<std::vector<int>> cisla) {
+            if (cisla)
+                vysledekHledani(*cisla);
+        },
+        OhlasChybuPrace);
 }
 
-void TFOblast::vysledekHledani(unsigned generace, std::vector<int> cisla)
+void TFOblast::vysledekHledani(const std::vector<int>& cisla)
 {
-    if (generace != generace_ || !hlavicky_)
+    if (!hlavicky_)
         return;
     const std::set<int> nalezena(cisla.begin(), cisla.end());
     plneni_ = true;

@@ -10,24 +10,25 @@
 // One-region mode (no check boxes) gives the chosen map in VybranySoubor.
 //
 // The on-line search asks the map server (setting AdresaMapovehoServeru)
-// "misto_v_mapach.php?misto=<place>" 300 ms after the last keystroke, on a
-// worker thread with timeouts; its reply is map numbers separated by ';'.
-// A failed request shows nothing.
+// "misto_v_mapach.php?misto=<place>" 300 ms after the last keystroke (timer
+// "TPauzaHledani"), on the dialog's worker "WHledani" with timeouts; its
+// reply is map numbers separated by ';'. A new keystroke and the end of the
+// run drop a search still on its way. A failed request shows nothing.
 #include "regions/THlavickaOblasti.h"
 
 #include <QDialog>
 #include <QTimer>
 
-#include <atomic>
-#include <list>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace bl {
+class Worker;
+}
 class TBody;
 class TObdelnikOblasti;
 class TObrazStatu;
@@ -89,7 +90,7 @@ private:
 
     void psaniMista();
     void hledejOnline();
-    void vysledekHledani(unsigned generace, std::vector<int> cisla);
+    void vysledekHledani(const std::vector<int>& cisla);
 
     bool prijato_ = false;
     bool vice_ = false;
@@ -101,16 +102,10 @@ private:
     TObdelnikOblasti* oblast_ = nullptr;  // SOblast
     std::vector<TObdelnikOblasti*> sousede_;  // SSoused1 .. SSoused10, in placing order
 
-    // The place search: one pause timer; a reply counts only while its
-    // generation is the current one.
-    QTimer pauza_;
-    unsigned generace_ = 0;
+    // The place search: the pause after typing, and the request.
+    QTimer* pauza_;
+    bl::Worker* hledani_;
     bool chybiServer_ = false;  // the unset server was named in this run
-    struct TVlakno {
-        std::thread vlakno;
-        std::shared_ptr<std::atomic<bool>> hotovo;
-    };
-    std::list<TVlakno> vlakna_;
 };
 
 // The instance of the run.

@@ -1,5 +1,6 @@
 #include "routing/ui/TFTrasa.h"
 
+#include "gps/OnLineTrasy.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -8,11 +9,13 @@
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
+#include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
+#include "platform/Worker.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -30,9 +33,9 @@
 #include <QProgressBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 TFTrasa* FTrasa = nullptr;
 
@@ -48,9 +51,6 @@ constexpr int SloupecNarocnosti = 3;
 constexpr int SloupecTypu = 4;
 constexpr int SloupecPoznamky = 5;
 constexpr int VychoziTolerance = 1;
-// A route file of a few thousand legs is far below this; a larger reply is
-// no route.
-constexpr long long MaxVelikostTrasy = 16LL * 1024 * 1024;
 
 QString q(const std::string& s)
 {
@@ -226,12 +226,24 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     ui.CUzel->installEventFilter(this);
     ui.ENazev->installEventFilter(this);
     ui.LVTrasy->installEventFilter(this);
+    seznam_ = new bl::Worker(this);
+    seznam_->setObjectName(QStringLiteral("WSeznam"));
+    stahovani_ = new bl::Worker(this);
+    stahovani_->setObjectName(QStringLiteral("WTrasa"));
+    for (bl::Worker* w : {seznam_, stahovani_})
+        connect(w, &bl::Worker::progress, this, [this](int p) {
+            ui.PBPrubeh->setRange(0, 100);
+            ui.PBPrubeh->setValue(p);
+        });
 
     RegistrujFormular(this, QStringLiteral("FTrasa"));
 }
 
 TFTrasa::~TFTrasa()
 {
+    // Downloads stop at once; their threads are waited for, briefly.
+    delete seznam_;
+    delete stahovani_;
     if (FTrasa == this)
         FTrasa = nullptr;
 }
@@ -289,6 +301,15 @@ bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKons
     ui.BOdstranit->setVisible(true);
     ui.BDetaily->setVisible(true);
     return potvrzeno_;
+}
+
+bool TFTrasa::OtevriOnLine(TOblast* oblast, TUkazateleNaTrasy* trasy, const std::string& adresaSeznamu,
+                           const TNazvyKonstant& nazvy, bool nepojmenovanaMista)
+{
+    adresaSeznamu_ = adresaSeznamu;
+    const bool prijato = Otevri(oblast, trasy, nazvy, nepojmenovanaMista, OnLineTrasy);
+    adresaSeznamu_.clear();
+    return prijato;
 }
 
 bool TFTrasa::UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTrasy* trasy, TTrasa* trasa,
@@ -364,8 +385,56 @@ void TFTrasa::zobrazModalne()
     if (!ukladani_ && ui.LVTrasy->topLevelItemCount() > 0)
         ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
     potvrzeno_ = false;
+    if (!adresaSeznamu_.empty() && rezimSeznamu_ == OnLineTrasy && !ukladani_)
+        nactiSeznamOnLine();
     exec();
     THledani.stop();
+    // Whatever is still on its way belongs to this run only.
+    seznam_->abandon();
+    stahovani_->abandon();
+    stahovana_ = nullptr;
+    potvrditPoStazeni_ = false;
+    cekani(false);
+}
+
+void TFTrasa::cekani(bool ano)
+{
+    ui.PBPrubeh->setRange(0, ano ? 0 : 100);
+    ui.PBPrubeh->setValue(0);
+    if (ano)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void TFTrasa::nactiSeznamOnLine()
+{
+    const std::string adresa = adresaSeznamu_;
+    const std::string ca = nast_.CASoubor;
+    const TZpravy& zpravy = Zpravy();
+    cekani(true);
+    seznam_->start(
+        [adresa, ca, &zpravy](bl::WorkerContext& c) { return StahniSeznamOnLineTras(adresa, ca, zpravy, &c); },
+        [this](TSeznamOnLineTras seznam) {
+            cekani(false);
+            if (!seznam.Chyba.empty()) {
+                bl::showMessage(seznam.Chyba, bl::MessageKind::Error);
+                reject();
+                return;
+            }
+            if (!trasy_)
+                return;
+            for (std::unique_ptr<TTrasa>& t : seznam.Trasy)
+                trasy_->Pridej(t.release());
+            NaplnSeznam(nullptr);
+            if (ui.LVTrasy->topLevelItemCount() > 0)
+                ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
+        },
+        [this](const std::string& chyba) {
+            cekani(false);
+            OhlasChybuPrace(chyba);
+            reject();
+        });
 }
 
 TUzel* TFTrasa::zvolenyUzel() const
@@ -488,6 +557,13 @@ void TFTrasa::vyberZmenen()
 {
     const QList<QTreeWidgetItem*> vybrane = ui.LVTrasy->selectedItems();
     QTreeWidgetItem* r = vybrane.isEmpty() ? nullptr : vybrane.front();
+    // The download of another row is not wanted any more.
+    if (stahovana_ && (!r || trasaRadku(r) != stahovana_)) {
+        stahovani_->abandon();
+        stahovana_ = nullptr;
+        potvrditPoStazeni_ = false;
+        cekani(false);
+    }
     ui.BOK->setEnabled(r || (ukladani_ && !ui.ENazev->text().isEmpty()));
     ui.BDetaily->setEnabled(r || ukladani_);
     ui.BOdstranit->setEnabled(r);
@@ -506,36 +582,59 @@ void TFTrasa::vyberZmenen()
         vykresliNahled();
         return;
     }
-    stahniOnLine();
+    if (stahovana_ != vybrana_)
+        stahniOnLine(false);
 }
 
-void TFTrasa::stahniOnLine()
+void TFTrasa::stahniOnLine(bool potvrdit)
 {
     TTrasa* zastupce = vybrana_;
-    QUrl adresa(q(zastupce->AdresaOnline));
-    if (adresa.isRelative() && !nast_.AdresaDeniku.empty())
-        adresa = QUrl(q(nast_.AdresaDeniku)).resolved(adresa);
-    const QString schema = adresa.scheme().toLower();
-    // Only the web: no file, ftp or other scheme an address could name.
-    if ((schema != QLatin1String("http") && schema != QLatin1String("https")) || adresa.host().isEmpty())
+    const std::string adresa = AdresaOnLineTrasy(nast_.AdresaDeniku, zastupce->AdresaOnline);
+    if (adresa.empty()) {
+        potvrditPoStazeni_ = potvrdit;
+        nestazeno(Zpravy().OnLineTrasy.JenWebovaAdresa);
         return;
+    }
+    const std::string ca = nast_.CASoubor;
+    stahovana_ = zastupce;
+    potvrditPoStazeni_ = potvrdit;
+    cekani(true);
+    stahovani_->start([adresa, ca](bl::WorkerContext& c) { return StahniOnLine(adresa, ca, {}, &c); },
+                      [this, zastupce](bl::HttpResult r) {
+                          cekani(false);
+                          stahovana_ = nullptr;
+                          if (r.ok)
+                              stazeno(zastupce, r.body);
+                          else
+                              nestazeno(r.error);
+                      },
+                      [this](const std::string& chyba) {
+                          cekani(false);
+                          stahovana_ = nullptr;
+                          potvrditPoStazeni_ = false;
+                          OhlasChybuPrace(chyba);
+                      });
+}
+
+void TFTrasa::nestazeno(const std::string& duvod)
+{
+    // A row's own download fails silently; OK that waited for it says why.
+    if (std::exchange(potvrditPoStazeni_, false))
+        bl::showMessage(NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", duvod), bl::MessageKind::Error);
+}
+
+void TFTrasa::stazeno(TTrasa* zastupce, const std::string& telo)
+{
+    QTreeWidgetItem* r = radekTrasy(zastupce);
     const std::string slozka = DocasnaSlozka();
-    if (slozka.empty())
+    if (!r || slozka.empty() || !trasy_)
         return;
     const std::string soubor = slozka + "trasa.t";
-
-    bl::HttpClient http;
-    http.setConnectTimeoutMs(10000);
-    http.setStallTimeout(20);
-    http.setTotalTimeoutMs(60000);
-    http.setMaxBodyBytes(MaxVelikostTrasy);
-    http.setFollowRedirects(true);
-    http.setCaFile(nast_.CASoubor);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bl::HttpResult vysledek = http.getToFile(adresa.toString(QUrl::FullyEncoded).toStdString(), soubor);
-    QApplication::restoreOverrideCursor();
-    if (!vysledek.ok)
+    std::string chyba;
+    if (!bl::saveFile(q(soubor), telo, {}, &chyba)) {
+        nestazeno(chyba);
         return;
+    }
 
     // A file that holds no route is as silent as a failed download.
     std::unique_ptr<TTrasa> nova;
@@ -557,28 +656,38 @@ void TFTrasa::stahniOnLine()
                 nova = docasna->NactiTrasy({}, &sekce, nast_.SlozkaMap);
         }
     }
-    if (!nova)
+    if (!nova) {
+        nestazeno(zastupce->Nazev);
         return;
+    }
 
-    QTreeWidgetItem* r = radekTrasy(zastupce);
     nova->AdresaOnline = zastupce->AdresaOnline;
     nova->LokalniKopie = soubor;
     TTrasa* stazena = nova.release();
+    const bool vybrana = vybrana_ == zastupce;
     trasy_->OdeberASmaz(zastupce);
+    // The file holds this route now, no longer the one of another row.
+    for (TTrasa* t : *trasy_)
+        if (t->LokalniKopie == soubor)
+            t->LokalniKopie.clear();
     trasy_->Pridej(stazena);
-    vybrana_ = stazena;
-    if (r) {
-        r->setData(0, RoleTrasy, QVariant::fromValue(static_cast<void*>(stazena)));
-        if (const int typ = UrciTypKola(*stazena); typ > 0) {
-            r->setIcon(SloupecTypu, IkonaTrasy(ikonatrasy::TypKola + typ));
-            r->setData(SloupecTypu, RoleKlice, ikonatrasy::TypKola + typ);
-        }
+    r->setData(0, RoleTrasy, QVariant::fromValue(static_cast<void*>(stazena)));
+    if (const int typ = UrciTypKola(*stazena); typ > 0) {
+        r->setIcon(SloupecTypu, IkonaTrasy(ikonatrasy::TypKola + typ));
+        r->setData(SloupecTypu, RoleKlice, ikonatrasy::TypKola + typ);
     }
-    vykresliNahled();
+    if (vybrana) {
+        vybrana_ = stazena;
+        vykresliNahled();
+    }
     // The caller reads the route again from its local copy: nothing may
     // point into the temporary region once it is gone.
     stazena->Vymaz();
     docasna.reset();
+    if (std::exchange(potvrditPoStazeni_, false) && vybrana) {
+        potvrzeno_ = true;
+        accept();
+    }
 }
 
 void TFTrasa::nazevUpraven(const QString& text)
@@ -634,6 +743,15 @@ void TFTrasa::hledaniVyprselo()
 
 void TFTrasa::Potvrd()
 {
+    // An on-line route is taken once it has come down.
+    if (!ukladani_ && vybrana_ && stahovana_ == vybrana_) {
+        potvrditPoStazeni_ = true;
+        return;
+    }
+    if (!ukladani_ && vybrana_ && !vybrana_->AdresaOnline.empty() && vybrana_->LokalniKopie.empty()) {
+        stahniOnLine(true);
+        return;
+    }
     const bool radek = !ui.LVTrasy->selectedItems().isEmpty();
     if ((!radek || ukladani_) && !(ukladani_ && !ui.ENazev->text().isEmpty()))
         return;

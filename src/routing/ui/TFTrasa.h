@@ -14,6 +14,11 @@
 // https addresses; a relative one is taken against the on-line diary's
 // address) into "trasa.t" of the private temporary folder, and becomes the
 // row's route with that file as its local copy; the caller opens the file.
+// Downloads run on the dialog's workers ("WSeznam" for the list, "WTrasa"
+// for a route) while PBPrubeh shows the progress; "Storno" ends the dialog
+// and every download at once. A row's failed download draws nothing; "OK"
+// on a route not downloaded yet waits for its download (or starts it again)
+// and says why when it fails.
 #include "ui_TFTrasa.h"
 
 #include <QDialog>
@@ -33,6 +38,7 @@ struct TNazvyKonstant;
 namespace bl {
 class IniStore;
 class ProgressSink;
+class Worker;
 }  // namespace bl
 
 class TFTrasa : public QDialog {
@@ -53,6 +59,13 @@ public:
     // `nepojmenovanaMista`: the place filter offers unnamed places too.
     bool Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKonstant& nazvy, bool nepojmenovanaMista,
                 int rezimSeznamu);
+    // Runs the dialog over the on-line routes of the list at `adresaSeznamu`,
+    // which the dialog fetches once it shows; the routes are appended to
+    // `trasy` (borrowed: the caller deletes them). A list that cannot be
+    // fetched is reported and ends the dialog. True when OK was pressed; the
+    // chosen route is VybranaTrasa() then, with its LokalniKopie.
+    bool OtevriOnLine(TOblast* oblast, TUkazateleNaTrasy* trasy, const std::string& adresaSeznamu,
+                      const TNazvyKonstant& nazvy, bool nepojmenovanaMista);
     // Runs the dialog in save mode for `trasa` among the region's saved
     // routes, the name box filled with `nazev`. The route gets the id one
     // above the largest in the list (0 for an empty one) and, afterwards,
@@ -89,7 +102,12 @@ private:
     void uzelZvolen();
     void seradit();
     void hledaniVyprselo();
-    void stahniOnLine();
+    void nactiSeznamOnLine();
+    // `potvrdit`: OK waits for this download.
+    void stahniOnLine(bool potvrdit);
+    void stazeno(TTrasa* zastupce, const std::string& telo);
+    void nestazeno(const std::string& duvod);
+    void cekani(bool ano);
     TUzel* zvolenyUzel() const;
     class QTreeWidgetItem* radekTrasy(const TTrasa* trasa) const;
 
@@ -112,6 +130,12 @@ private:
     bool vzestupne_ = true;
     QTimer THledani;
     std::unique_ptr<bl::ProgressSink> prubeh_;
+    // The on-line routes: the list to fetch, and the route being fetched.
+    bl::Worker* seznam_;
+    bl::Worker* stahovani_;
+    std::string adresaSeznamu_;
+    TTrasa* stahovana_ = nullptr;
+    bool potvrditPoStazeni_ = false;
 };
 
 // The route list dialog of the run; null until the program entry creates it.

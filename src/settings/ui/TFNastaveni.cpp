@@ -228,7 +228,7 @@ void TFNastaveni::pripojUdalosti()
 
 void TFNastaveni::naplnSeznamy(const TNazvyKonstant& nazvy)
 {
-    std::vector<QString> typy, znaceni, sloupce;
+    std::vector<QString> typy, znaceni;
     for (int typ = 0; typ < PocetTypuCest; ++typ)
         typy.push_back(q(nazvy.TypCesty(typ)));
     for (int kod : KodyZnaceni)
@@ -236,10 +236,16 @@ void TFNastaveni::naplnSeznamy(const TNazvyKonstant& nazvy)
     nastavTexty(ui.CLBTrasaTyp, typy);
     nastavTexty(ui.CLBTrasaZnaceniSport, znaceni);
 
-    // The captions of the main window's itinerary, in the language in force.
+    nastavTexty(ui.CLBItinerar, PopiskySloupcuItinerare());
+}
+
+std::vector<QString> PopiskySloupcuItinerare()
+{
+    std::vector<QString> sloupce;
     const QTreeWidget* itinerar = nullptr;
     if (const auto* hlavni = TRegistrFormularu::Registr().Najdi(QStringLiteral("Form1")))
-        itinerar = hlavni->Formular->findChild<QTreeWidget*>(QStringLiteral("LVItinerar"));
+        if (hlavni->Formular)
+            itinerar = hlavni->Formular->findChild<QTreeWidget*>(QStringLiteral("LVItinerar"));
     if (itinerar && itinerar->columnCount() == TFNast::PocetSloupcu) {
         for (int i = 0; i < TFNast::PocetSloupcu; ++i)
             sloupce.push_back(itinerar->headerItem()->text(i));
@@ -247,7 +253,7 @@ void TFNastaveni::naplnSeznamy(const TNazvyKonstant& nazvy)
         for (const TSloupec& s : SloupceItinerare(true))
             sloupce.push_back(q(s.Nadpis));
     }
-    nastavTexty(ui.CLBItinerar, sloupce);
+    return sloupce;
 }
 
 void TFNastaveni::naplnJazyky()

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 class TStat;
@@ -103,3 +104,8 @@ private:
 
 // The settings dialog of the run; null until the program entry creates it.
 extern TFNastaveni* FNastaveni;
+
+// The captions of the main window's itinerary columns in the language in
+// force (the built-in headings while there is no main window), for the
+// lists of columns to show.
+std::vector<QString> PopiskySloupcuItinerare();

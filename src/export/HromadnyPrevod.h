@@ -1,0 +1,75 @@
+#pragma once
+// Route files turned into pictures without opening them in the main
+// window: for every file the regions it needs are loaded (kept while the
+// next file needs the same ones) with its route, and its profile, map and
+// map with profile are saved into one output folder with the picture
+// dialog's options.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "export/VolbyObrazku.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+
+class TFNast;
+class TOblast;
+class TTrasa;
+namespace bl {
+class ProgressSink;
+}
+
+// What became of one file.
+struct TPrevodSouboru {
+    enum class TStav {
+        Prevedeno,    // every picture saved
+        Chybi,        // the file is not there
+        ChybiOblast,  // a region it needs is not installed (Oblast names it)
+        BezTrasy,     // it could not be read or holds no route (Zpravy says why)
+        Nezapsano,    // a picture was refused or could not be saved (Nezapsane)
+    };
+    std::string Soubor;
+    TStav Stav = TStav::Prevedeno;
+    std::string Oblast;
+    bool NactenaOblast = false;           // its regions were loaded for it
+    std::vector<std::string> Zpravy;      // what reading it would have shown
+    // A picture not saved: refused (Stav), or not written (Chyba).
+    struct TNezapsany {
+        std::string Soubor;
+        TStavObrazku Stav = TStavObrazku::Hotovo;
+        std::string Chyba;
+    };
+    std::vector<TNezapsany> Nezapsane;
+};
+
+struct TZadaniPrevodu {
+    std::vector<std::string> Soubory;
+    std::string Vystup;  // glued in front of every picture's name as typed
+    bool Profil = false;
+    bool Mapa = false;
+    bool MapaAProfil = true;
+    bool Bmp = false;
+};
+
+class THromadnyPrevod {
+public:
+    THromadnyPrevod() = default;
+    THromadnyPrevod(const THromadnyPrevod&) = delete;
+    THromadnyPrevod& operator=(const THromadnyPrevod&) = delete;
+    ~THromadnyPrevod();
+
+    // The file's picture names: "<output><name> - profil.jpg", " - mapa",
+    // " - mapa a profil" (".bmp" for bitmaps).
+    static std::string NazevObrazku(const TZadaniPrevodu& z, const std::string& soubor, TDruhObrazku druh);
+
+    // Runs over every file in order. The maps folder's regions are listed
+    // again first, so a region installed since the last run is found.
+    std::vector<TPrevodSouboru> Preved(const TZadaniPrevodu& zadani, const TVolbyObrazku& volby, const TFNast& nast,
+                                       bl::ProgressSink* prubeh = nullptr);
+
+    // The regions of the last file and its route, kept for the next run.
+    TStat Stat;
+    std::unique_ptr<TOblast> Oblast;
+    std::unique_ptr<TTrasa> Trasa;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// "Odeslání e-mailu": the current route sent by e-mail, one message per line
+// of recipients, with the route's page as the body or a short greeting, and
+// its pictures and files inline. Created once (instance FEmail, object name
+// "FEmail_2"); the account of a server that needs a login is asked by the
+// login dialog and kept in the keyring.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "export/EmailTrasy.h"
+
+namespace Ui {
+class TFEmail;
+}
+namespace bl {
+class IniStore;
+}
+class TFLogin;
+class TOblast;
+class TPraceNaPozadi;
+class TStat;
+class TTrasa;
+struct TNazvyKonstant;
+struct TParametryRychlosti;
+struct TTabulka;
+
+// The route page that a sending writes, from the web export's writer.
+struct TStrankaEmailu {
+    // Writes "trasa.html" and its folder "trasa/" into `slozka` (ending in
+    // "/") under the title, and marks in `volby` the pictures and files it
+    // made and their format. False: nothing is sent.
+    std::function<bool(const std::string& slozka, const std::string& titulek, TVolbyEmailu& volby)> Zapis;
+    // The web export dialog's title field; empty when there is none.
+    std::function<std::string()> Titulek;
+    // Runs the web export dialog for the page's look; none: "Vzhled..." is disabled.
+    std::function<void()> Vzhled;
+};
+
+class TFEmail : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFEmail(QWidget* rodic = nullptr);
+    ~TFEmail() override;
+
+    // The login dialog of the run; null: a server that needs a login is not
+    // offered one.
+    TFLogin* Login = nullptr;
+    // Trusted beside the system's CA store (setting CASoubor).
+    std::string CASoubor;
+
+    // The main window's command: the route's page is written by the route
+    // page writer with the web export dialog's choices, title and look
+    // (FExportHtml, FHtml; their defaults when they are not there).
+    void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                const TParametryRychlosti* rychlost);
+    // Runs the dialog for the route of that title with its page.
+    void Zobraz(const std::string& titulek, TStrankaEmailu stranka);
+
+    void NactiStav(const bl::IniStore& ini);
+    void UlozStav(bl::IniStore& ini) const;
+
+    bool Odesila() const;
+
+protected:
+    void reject() override;
+
+private:
+    void BOdeslatClick();
+    void MKomuHromChange();
+    void Nastaveni(QWidget* pole);
+
+    std::unique_ptr<Ui::TFEmail> ui_;
+    std::unique_ptr<TPraceNaPozadi> prace_;
+    TStrankaEmailu stranka_;
+};
+
+extern TFEmail* FEmail;

@@ -1,0 +1,86 @@
+#pragma once
+// "Export": one route as an XML document (mode 0) or uploaded with its trip
+// to the on-line diary (mode 1). Created once (instance FExport, object
+// name "FExport_1"); each use is one modal run of Zobraz. The account of
+// the on-line diary is kept in the keyring ("FExport/Username",
+// "FExport/Password"), never in the settings file.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TFExport;
+}
+namespace bl {
+class CredentialStore;
+class IniStore;
+}
+class TOblast;
+class TPraceNaPozadi;
+class TStat;
+class TTrasa;
+class TVylet;
+struct TNazvyKonstant;
+struct TTabulka;
+
+class TFExport : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFExport(QWidget* rodic = nullptr);
+    ~TFExport() override;
+
+    // What a run was given (borrowed for the run).
+    int Rezim = 0;  // 0 XML, 1 the on-line diary
+    bool Prijato = false;
+    TTrasa* Trasa = nullptr;
+    TOblast* Oblast = nullptr;
+    TStat* Stat = nullptr;
+    const TTabulka* Statistika = nullptr;
+    const TNazvyKonstant* Nazvy = nullptr;
+    const TVylet* Vylet = nullptr;
+    // The starting folder of the save dialog (saved state AdresarUlozeni).
+    QString AdresarUlozeni;
+
+    // A picture of the route for the export: the map (mapa true) or the
+    // profile of sirka x vyska as JPEG bytes of that quality; empty when
+    // nothing was drawn. By default the set-up every picture of a route
+    // shares (export/ObrazkyTrasy.h) with the settings FNast.
+    std::function<std::string(const TFExport& dialog, bool mapa, int sirka, int vyska, int kvalita)> KresliObrazek;
+
+    // Runs the dialog; true when an export was completed. After an XML
+    // export the success is shown.
+    bool Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast, TStat* stat, const TTabulka* statistika,
+                const TNazvyKonstant& nazvy, int rezim, const TVylet* vylet);
+
+    // The XML document, its pictures and media to the chosen path.
+    bool ZapisXml(const std::string& soubor);
+    // Checks the account and the trip, makes the package and starts the
+    // upload; false when a check refused it. The reply closes the dialog,
+    // a failure leaves it open.
+    bool OdesliDoDeniku();
+    bool Odesila() const;
+
+    void NactiStav(const bl::IniStore& ini);
+    void UlozStav(bl::IniStore& ini) const;
+    // The keyring of the run: fills the account fields when it answers.
+    void PouzijKlicenku(bl::CredentialStore* klicenka);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void reject() override;
+
+private:
+    void BExportClick();
+    void LAdresaWebuClick();
+    void UpravVelikost();
+    std::string Obrazek(bool mapa, int sirka, int vyska, int kvalita) const;
+
+    std::unique_ptr<Ui::TFExport> ui_;
+    std::unique_ptr<TPraceNaPozadi> prace_;
+    bl::CredentialStore* klicenka_ = nullptr;
+};
+
+extern TFExport* FExport;

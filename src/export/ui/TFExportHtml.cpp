@@ -1,0 +1,433 @@
+#include "export/ui/TFExportHtml.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include "diary/CasDeniku.h"
+#include "export/TextHtml.h"
+#include "export/WebDeniku.h"
+#include "export/ui/TFHtml.h"
+#include "gps/ui/SeznamyGps.h"
+#include "gps/ui/TFExportGPX.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/Konstanty.h"
+#include "model/Slozky.h"
+#include "model/TNazvyKonstant.h"
+#include "model/ui/PrubehListy.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "routes/TTrasa.h"
+#include "routing/Itinerar.h"
+#include "settings/TFNast.h"
+#include "settings/ui/TFNastaveni.h"
+#include "ui_TFExportHtml.h"
+
+TFExportHtml* FExportHtml = nullptr;
+
+namespace {
+
+constexpr int RoleOddilu = Qt::UserRole;
+// Itinerary columns of the path, which only unnamed crossings' rows fill.
+constexpr int PrvniSloupecCesty = 9;
+constexpr int PosledniSloupecCesty = 14;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TFExportHtml::TFExportHtml(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFExportHtml>())
+{
+    ui_->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
+    ui_->CBT->setText(ui_->CBT->text() + " (" + q(std::string(NazevProgramu)) + ")");
+    ui_->LPocitadlo->hide();
+    ui_->LVPoradi->viewport()->installEventFilter(this);
+    connect(ui_->BExport, &QPushButton::clicked, this, &TFExportHtml::BExportClick);
+    connect(ui_->BGpx, &QPushButton::clicked, this, &TFExportHtml::BGpxClick);
+    connect(ui_->BVzhled, &QPushButton::clicked, this, [] {
+        if (FHtml)
+            FHtml->Zobraz(false, true);
+    });
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    naplnSloupce();
+    NastavVolby(TVolbyStranky());
+    RegistrujFormular(this, "FExportHtml_1");
+    connect(&TRegistrFormularu::Registr(), &TRegistrFormularu::JazykNacten, this, [this] {
+        const TVolbyStranky v = Volby();
+        naplnSloupce();
+        NastavVolby(v);
+    });
+}
+
+TFExportHtml::~TFExportHtml()
+{
+    if (FExportHtml == this)
+        FExportHtml = nullptr;
+}
+
+void TFExportHtml::naplnSloupce()
+{
+    ui_->CLBItinerar->clear();
+    for (const QString& p : PopiskySloupcuItinerare()) {
+        auto* polozka = new QListWidgetItem(p, ui_->CLBItinerar);
+        polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
+        polozka->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TFExportHtml::naplnPoradi(const std::string& poradi)
+{
+    const TNazvyKonstant vychozi = VychoziNazvyKonstant();
+    const TNazvyKonstant& n = nazvy_ ? *nazvy_ : vychozi;
+    ui_->LVPoradi->clear();
+    for (char c : TVolbyStranky::JePlatnePoradi(poradi) ? poradi : std::string(VychoziPoradiOddilu)) {
+        auto* polozka = new QTreeWidgetItem(ui_->LVPoradi, {q(n.OddilHtml(c - '0'))});
+        polozka->setData(0, RoleOddilu, c - '0');
+        polozka->setFlags(polozka->flags() & ~Qt::ItemIsDropEnabled);
+    }
+}
+
+TVolbyStranky TFExportHtml::Volby() const
+{
+    const Ui::TFExportHtml& u = *ui_;
+    TVolbyStranky v;
+    v.Trasa = u.CBTrasa->isChecked();
+    v.Itinerar = u.CBItinerar->isChecked();
+    v.Gpx = u.CBGpx->isChecked();
+    v.Kml = u.CBKml->isChecked();
+    v.T = u.CBT->isChecked();
+    v.Plt = u.CBPlt->isChecked();
+    v.Statistika = u.CBStatistika->isChecked();
+    v.Profil = u.CBProfil->isChecked();
+    v.RychlostniProfil = u.CBRychlostniProfil->isChecked();
+    v.Mapa = u.CBMapa->isChecked();
+    v.SirkaProfilu = u.SESirkaProfilu->value();
+    v.VyskaProfilu = u.SEVyskaProfilu->value();
+    v.SirkaMapy = u.SESirkaMapy->value();
+    v.VyskaMapy = u.SEVyskaMapy->value();
+    v.OkrajMapy = u.SEOkrajMapy->value();
+    v.RocniVzdalenost = u.CBRocniVzdalenost->isChecked();
+    v.RocniNahoru = u.CBRocniNahoru->isChecked();
+    v.RocniDolu = u.CBRocniDolu->isChecked();
+    v.RocniCas = u.CBRocniCas->isChecked();
+    for (int i = 0; i < u.CLBItinerar->count() && i < PocetSloupcuItinerare; ++i)
+        v.SloupceItinerare[size_t(i)] = u.CLBItinerar->item(i)->checkState() == Qt::Checked;
+    v.PoradiOddilu.clear();
+    for (int i = 0; i < u.LVPoradi->topLevelItemCount(); ++i)
+        v.PoradiOddilu += char('0' + u.LVPoradi->topLevelItem(i)->data(0, RoleOddilu).toInt());
+    v.AdresarUlozeni = adresarUlozeni_;
+    return v;
+}
+
+void TFExportHtml::NastavVolby(const TVolbyStranky& v)
+{
+    Ui::TFExportHtml& u = *ui_;
+    u.CBTrasa->setChecked(v.Trasa);
+    u.CBItinerar->setChecked(v.Itinerar);
+    u.CBGpx->setChecked(v.Gpx);
+    u.CBKml->setChecked(v.Kml);
+    u.CBT->setChecked(v.T);
+    u.CBPlt->setChecked(v.Plt);
+    u.CBStatistika->setChecked(v.Statistika);
+    u.CBProfil->setChecked(v.Profil);
+    u.CBRychlostniProfil->setChecked(v.RychlostniProfil);
+    u.CBMapa->setChecked(v.Mapa);
+    u.SESirkaProfilu->setValue(v.SirkaProfilu);
+    u.SEVyskaProfilu->setValue(v.VyskaProfilu);
+    u.SESirkaMapy->setValue(v.SirkaMapy);
+    u.SEVyskaMapy->setValue(v.VyskaMapy);
+    u.SEOkrajMapy->setValue(v.OkrajMapy);
+    u.CBRocniVzdalenost->setChecked(v.RocniVzdalenost);
+    u.CBRocniNahoru->setChecked(v.RocniNahoru);
+    u.CBRocniDolu->setChecked(v.RocniDolu);
+    u.CBRocniCas->setChecked(v.RocniCas);
+    for (int i = 0; i < u.CLBItinerar->count() && i < PocetSloupcuItinerare; ++i)
+        u.CLBItinerar->item(i)->setCheckState(v.SloupceItinerare[size_t(i)] ? Qt::Checked : Qt::Unchecked);
+    naplnPoradi(v.PoradiOddilu);
+    adresarUlozeni_ = v.AdresarUlozeni;
+}
+
+void TFExportHtml::PresunOddil(int s, int t)
+{
+    QTreeWidget* seznam = ui_->LVPoradi;
+    const int n = seznam->topLevelItemCount();
+    if (s < 0 || t < 0 || s >= n || t >= n || s == t)
+        return;
+    if (t < s)
+        ++s;
+    else
+        ++t;
+    QTreeWidgetItem* kopie = seznam->topLevelItem(s < t ? s : s - 1)->clone();
+    seznam->insertTopLevelItem(t, kopie);
+    delete seznam->takeTopLevelItem(s);
+    seznam->setCurrentItem(kopie);
+}
+
+bool TFExportHtml::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui_->LVPoradi->viewport() && e->type() == QEvent::Drop) {
+        auto* d = static_cast<QDropEvent*>(e);
+        QTreeWidget* seznam = ui_->LVPoradi;
+        // Only entries of this list move, and only onto an entry.
+        if (d->source() == seznam) {
+            QTreeWidgetItem* cil = seznam->itemAt(d->position().toPoint());
+            QTreeWidgetItem* tazeny = seznam->currentItem();
+            if (cil && tazeny)
+                PresunOddil(seznam->indexOfTopLevelItem(tazeny), seznam->indexOfTopLevelItem(cil));
+        }
+        d->setDropAction(Qt::IgnoreAction);
+        d->accept();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TFExportHtml::Zobraz(const std::string& titulek, const TTrasa* trasa, const TTrasa* rychlostniTrasa,
+                          TOblast* oblast, TStat* katalog, const TTabulka* itinerar, const TTabulka* statistika,
+                          const TNazvyKonstant* nazvy, const TParametryRychlosti* rychlost, bool spustit)
+{
+    trasa_ = trasa;
+    rychlostniTrasa_ = rychlostniTrasa;
+    oblast_ = oblast;
+    katalog_ = katalog;
+    itinerar_ = itinerar;
+    statistika_ = statistika;
+    nazvy_ = nazvy;
+    rychlost_ = rychlost;
+    denik_ = nullptr;
+    return spustit && spust(titulek);
+}
+
+void TFExportHtml::PripravEmail(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                                const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                                const TParametryRychlosti* rychlost)
+{
+    // The route's objects as a run of the dialog for the route takes them.
+    Zobraz(titulek, trasa, nullptr, oblast, katalog, itinerar, statistika, nazvy, rychlost, false);
+    ui_->ETitulek->setText(q(titulek));
+    ui_->CBRychlostniProfil->setChecked(false);
+}
+
+std::string TFExportHtml::Titulek() const
+{
+    return ui_->ETitulek->text().toStdString();
+}
+
+void TFExportHtml::ZobrazVzhled()
+{
+    ui_->BExport->hide();
+    spust(Titulek());
+    ui_->BExport->show();
+}
+
+bool TFExportHtml::ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog,
+                               const TNazvyKonstant* nazvy, const TParametryRychlosti* rychlost,
+                               std::function<QImage(int)> ikona)
+{
+    trasa_ = rychlostniTrasa_ = nullptr;
+    oblast_ = nullptr;
+    katalog_ = katalog;
+    itinerar_ = statistika_ = nullptr;
+    nazvy_ = nazvy;
+    rychlost_ = rychlost;
+    denik_ = &denik;
+    ikona_ = std::move(ikona);
+    const bool ok = spust(titulek);
+    denik_ = nullptr;
+    ikona_ = {};
+    return ok;
+}
+
+bool TFExportHtml::spust(const std::string& titulek)
+{
+    Ui::TFExportHtml& u = *ui_;
+    Exportovano = false;
+    u.ETitulek->setText(q(titulek));
+    naplnPoradi(Volby().PoradiOddilu);  // the captions in the vocabulary given
+    const bool denik = denik_ != nullptr;
+    // The diary's pages share one pictures' folder.
+    if (FHtml)
+        FHtml->RezimDeniku(denik);
+    const bool sItinerarem = itinerar_ || denik;
+    if (sItinerarem) {
+        u.CBRychlostniProfil->setChecked(false);
+        u.CBRychlostniProfil->hide();
+    } else {
+        pametItinerar_ = u.CBItinerar->isChecked();
+        pametTrasa_ = u.CBTrasa->isChecked();
+        u.CBItinerar->setChecked(false);
+        u.CBTrasa->setChecked(false);
+        u.CBItinerar->hide();
+        u.CBTrasa->hide();
+        u.CBRychlostniProfil->show();
+    }
+    const bool nepojmenovane = !FNast || FNast->Nepojmenovane;
+    for (int i = PrvniSloupecCesty; i <= PosledniSloupecCesty && i < u.CLBItinerar->count(); ++i) {
+        QListWidgetItem* p = u.CLBItinerar->item(i);
+        if (!nepojmenovane)
+            p->setCheckState(Qt::Unchecked);
+        p->setFlags(nepojmenovane ? p->flags() | Qt::ItemIsEnabled : p->flags() & ~Qt::ItemIsEnabled);
+    }
+    if (FHtml && FHtml->Vzhled().Adresar.empty()) {
+        TVzhledStranky v = FHtml->Vzhled();
+        v.Adresar = "Obrazky";
+        FHtml->NastavVzhled(v);
+    }
+    const bool mapa = oblast_ || denik;
+    u.CBMapa->setEnabled(mapa);
+    if (!mapa)
+        u.CBMapa->setChecked(false);
+    u.GBDenik->setVisible(denik);
+    (u.CBTrasa->isHidden() ? u.CBGpx : u.CBTrasa)->setFocus();
+    u.LPocitadlo->hide();
+    u.Progress->setValue(0);
+    adjustSize();
+    exec();
+
+    if (FHtml)
+        FHtml->RezimDeniku(false);
+    if (!sItinerarem) {
+        u.CBItinerar->show();
+        u.CBTrasa->show();
+        u.CBItinerar->setChecked(pametItinerar_);
+        u.CBTrasa->setChecked(pametTrasa_);
+    }
+    if (Exportovano)
+        bl::showMessage(Zpravy().FExportHtml.ExportUspesny, bl::MessageKind::Information);
+    return Exportovano;
+}
+
+TPodkladyStranky TFExportHtml::Podklady()
+{
+    TPodkladyStranky p;
+    p.Trasa = trasa_;
+    p.RychlostniTrasa = rychlostniTrasa_;
+    p.Oblast = oblast_;
+    p.Stat = katalog_;
+    p.Itinerar = itinerar_;
+    p.Statistika = statistika_;
+    p.Nazvy = nazvy_;
+    p.Nastaveni = FNast;
+    if (FExportGPX)
+        p.Gpx = FExportGPX->Moznosti;
+    p.Prubeh = prubeh_.get();
+    return p;
+}
+
+void TFExportHtml::BGpxClick()
+{
+    if (!FExportGPX)
+        return;
+    FExportGPX->ZobrazStart(!denik_);
+    FExportGPX->Zobraz();
+    FExportGPX->ZobrazStart(true);
+}
+
+bool TFExportHtml::zeptejSeNaSoubor(std::string& soubor)
+{
+    QString slozka = q(adresarUlozeni_);
+    const QString s = seznamygps::VyberSouborKUlozeni(this, Zpravy().FExportHtml.TitulekUlozeni.c_str(),
+                                                      Zpravy().FExportHtml.FiltrUlozeni.c_str(),
+                                                      q(UpravNazevSouboru(ui_->ETitulek->text().toStdString())),
+                                                      slozka, nullptr);
+    if (s.isEmpty())
+        return false;
+    adresarUlozeni_ = slozka.toStdString();
+    soubor = s.toStdString();
+    return true;
+}
+
+void TFExportHtml::ohlasChyby(const std::vector<std::string>& soubory, const std::string& chyba)
+{
+    std::string text = Zpravy().FExportHtml.Nezapsano;
+    for (const std::string& s : soubory)
+        text += "\n" + s;
+    if (!chyba.empty())
+        text += "\n" + chyba;
+    bl::showMessage(text, bl::MessageKind::Error);
+}
+
+void TFExportHtml::BExportClick()
+{
+    Ui::TFExportHtml& u = *ui_;
+    if (!FHtml || !FNast)
+        return;
+    TVzhledStranky vzhled = FHtml->Vzhled();
+    // The pictures fit the page's area; none ever goes below the smallest size.
+    for (QSpinBox* sirka : {u.SESirkaMapy, u.SESirkaProfilu})
+        if (vzhled.SirkaPlochy < sirka->value() + 20)
+            sirka->setValue(std::max(sirka->minimum(), vzhled.SirkaPlochy - 20));
+    if (vzhled.Adresar.empty()) {
+        vzhled.Adresar = "Obrazky";
+        FHtml->NastavVzhled(vzhled);
+    }
+    std::string soubor;
+    if (!zeptejSeNaSoubor(soubor))
+        return;
+    repaint();
+    const TVolbyStranky volby = Volby();
+    const TPodkladyStranky p = Podklady();
+    if (denik_) {
+        TPodkladyDeniku d;
+        d.Denik = denik_;
+        d.Stat = katalog_;
+        d.SlozkaMap = FNast->SlozkaMap;
+        d.Nazvy = nazvy_;
+        d.Nastaveni = FNast;
+        d.Rychlost = rychlost_;
+        d.Gpx = p.Gpx;
+        d.Ikona = ikona_;
+        d.Prubeh = prubeh_.get();
+        d.Pocitadlo = [this](int j, int n) {
+            ui_->LPocitadlo->setVisible(n > 0);
+            ui_->LPocitadlo->setText(
+                q(NahradText(Zpravy().FExportHtml.Vylet, "#", std::to_string(j) + "/" + std::to_string(n))));
+            ui_->LPocitadlo->repaint();
+        };
+        const TVysledekWebu v = ZapisWebDeniku(d, volby, vzhled, soubor, u.ETitulek->text().toStdString());
+        u.LPocitadlo->hide();
+        u.Progress->setValue(0);
+        if (!v.Uspech()) {
+            ohlasChyby(v.Nezapsane, v.Chyba);
+            return;
+        }
+    } else {
+        TZadaniStranky z;
+        z.Cesta = soubor;
+        z.Titulek = u.ETitulek->text().toStdString();
+        if (z.Titulek.empty() && trasa_)
+            z.Titulek = trasa_->Nazev;
+        if (FExportGPX) {
+            z.Start = FExportGPX->Moznosti.Start;
+            z.Rychlost = FExportGPX->Moznosti.Rychlost;
+        }
+        // Options never confirmed start the track now, as their dialog shows.
+        if (z.Start <= 0)
+            z.Start = denik::Ted();
+        const TVysledekStranky v =
+            ZapisStrankuTrasy(p, volby, vzhled, Email ? TRezimStranky::Email : TRezimStranky::Normalni, z);
+        u.Progress->setValue(0);
+        if (!v.Uspech()) {
+            std::vector<std::string> soubory = v.Nezapsane;
+            if (!v.Zapsano)
+                soubory.insert(soubory.begin(), v.Cesta);
+            ohlasChyby(soubory, v.Chyba);
+            return;
+        }
+    }
+    Exportovano = true;
+    accept();
+}
+
+void TFExportHtml::NactiStav(const bl::IniStore& ini)
+{
+    TVolbyStranky v = Volby();
+    v.Nacti(ini);
+    NastavVolby(v);
+}
+
+void TFExportHtml::UlozStav(bl::IniStore& ini) const { Volby().Uloz(ini); }

@@ -1,0 +1,105 @@
+#pragma once
+// "Export do webové stránky": what a route page or the diary site holds,
+// the order of its sections, the picture sizes and the title, then the
+// export into a chosen file. One instance for the run (FExportHtml,
+// "FExportHtml_1"); section "FExportHtml" of the saved window state. The
+// page style is the style dialog's (FHtml) at the moment of writing.
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "export/StrankaTrasy.h"
+#include "export/VzhledStranky.h"
+
+namespace Ui {
+class TFExportHtml;
+}
+namespace bl {
+class IniStore;
+}
+class TDenik;
+class TOblast;
+class TStat;
+class TTrasa;
+struct TNazvyKonstant;
+struct TParametryRychlosti;
+struct TTabulka;
+
+class TFExportHtml : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFExportHtml(QWidget* rodic = nullptr);
+    ~TFExportHtml() override;
+
+    // A route's page: the main window gives its itinerary, the track window
+    // none and the route of the speed profile instead. True when a page was
+    // written (the success was told after the dialog closed). With
+    // `spustit` false the objects are only bound, for the e-mail.
+    bool Zobraz(const std::string& titulek, const TTrasa* trasa, const TTrasa* rychlostniTrasa, TOblast* oblast,
+                TStat* katalog, const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                const TParametryRychlosti* rychlost, bool spustit = true);
+    // The whole diary as a site; `ikona` gives the trip list's weather and
+    // wind pictures.
+    bool ZobrazDenik(TDenik& denik, const std::string& titulek, TStat* katalog, const TNazvyKonstant* nazvy,
+                     const TParametryRychlosti* rychlost, std::function<QImage(int)> ikona = {});
+
+    // The e-mail of a route binds the route's objects and the title without
+    // a run of the dialog, so that Podklady() and Titulek() serve its page.
+    void PripravEmail(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+                      const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
+                      const TParametryRychlosti* rychlost);
+    // The title field as the user left it.
+    std::string Titulek() const;
+    // "Vzhled..." of the e-mail: the dialog run for its choices only,
+    // without its export button.
+    void ZobrazVzhled();
+
+    TVolbyStranky Volby() const;
+    void NastavVolby(const TVolbyStranky& v);
+    // What the page would be made of now (the e-mail writes its page with it).
+    TPodkladyStranky Podklady();
+
+    // Dropping section entry `z` onto entry `na`: one dragged down lands
+    // below its target, one dragged up above it.
+    void PresunOddil(int z, int na);
+
+    // Set by the e-mail dialog around its run: pictures and files become
+    // parts of the message.
+    bool Email = false;
+    bool Exportovano = false;
+
+    void NactiStav(const bl::IniStore& ini);
+    void UlozStav(bl::IniStore& ini) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool spust(const std::string& titulek);
+    void naplnSloupce();
+    void naplnPoradi(const std::string& poradi);
+    void BExportClick();
+    void BGpxClick();
+    bool zeptejSeNaSoubor(std::string& soubor);
+    void ohlasChyby(const std::vector<std::string>& soubory, const std::string& chyba);
+
+    std::unique_ptr<Ui::TFExportHtml> ui_;
+    std::unique_ptr<class TPrubehListy> prubeh_;
+    const TTrasa* trasa_ = nullptr;
+    const TTrasa* rychlostniTrasa_ = nullptr;
+    TOblast* oblast_ = nullptr;
+    TStat* katalog_ = nullptr;
+    const TTabulka* itinerar_ = nullptr;
+    const TTabulka* statistika_ = nullptr;
+    const TNazvyKonstant* nazvy_ = nullptr;
+    const TParametryRychlosti* rychlost_ = nullptr;
+    TDenik* denik_ = nullptr;
+    std::function<QImage(int)> ikona_;
+    std::string adresarUlozeni_;
+    bool pametItinerar_ = true;
+    bool pametTrasa_ = true;
+};
+
+extern TFExportHtml* FExportHtml;

@@ -1,0 +1,126 @@
+#include "platform/CredentialStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <qt6keychain/keychain.h>
+
+#include <memory>
+
+namespace bl {
+
+namespace {
+
+// A missing entry is an answer, not a failure of the keyring.
+bool keyringFailed(QKeychain::Error e)
+{
+    return e != QKeychain::NoError && e != QKeychain::EntryNotFound;
+}
+
+}  // namespace
+
+CredentialStore::CredentialStore(QString service, QObject* parent)
+    : QObject(parent), service_(std::move(service))
+{
+}
+
+CredentialStore::~CredentialStore() = default;
+
+void CredentialStore::load(const QStringList& keys, std::function<void()> done)
+{
+    auto left = std::make_shared<int>(int(keys.size()));
+    auto finished = std::make_shared<std::function<void()>>(std::move(done));
+    if (keys.isEmpty()) {
+        if (*finished)
+            (*finished)();
+        return;
+    }
+    for (const QString& key : keys) {
+        typed_.remove(key);
+        auto* job = new QKeychain::ReadPasswordJob(service_, this);
+        job->setInsecureFallback(false);
+        job->setAutoDelete(true);
+        job->setKey(key);
+        ++pending_;
+        connect(job, &QKeychain::Job::finished, this, [this, key, left, finished](QKeychain::Job* j) {
+            auto* read = static_cast<QKeychain::ReadPasswordJob*>(j);
+            const QString text = read->error() == QKeychain::NoError ? read->textData() : QString();
+            if (keyringFailed(read->error()))
+                keyringWorks_ = false;
+            else
+                stored_.insert(key, text);
+            if (!typed_.contains(key))
+                values_.insert(key, text);
+            jobEnded();
+            if (--*left == 0 && *finished)
+                (*finished)();
+        });
+        job->start();
+    }
+}
+
+QString CredentialStore::value(const QString& key) const
+{
+    return values_.value(key);
+}
+
+void CredentialStore::store(const QString& key, const QString& value)
+{
+    values_.insert(key, value);
+    typed_.insert(key);
+    const auto known = stored_.constFind(key);
+    if (known != stored_.constEnd() && *known == value)
+        return;
+    writeToKeyring(key, value);
+}
+
+void CredentialStore::writeToKeyring(const QString& key, const QString& value)
+{
+    QKeychain::Job* job = nullptr;
+    if (value.isEmpty()) {
+        job = new QKeychain::DeletePasswordJob(service_, this);
+    } else {
+        auto* write = new QKeychain::WritePasswordJob(service_, this);
+        write->setTextData(value);
+        job = write;
+    }
+    job->setInsecureFallback(false);
+    job->setAutoDelete(true);
+    job->setKey(key);
+    ++pending_;
+    connect(job, &QKeychain::Job::finished, this, [this, key, value](QKeychain::Job* j) {
+        if (keyringFailed(j->error())) {
+            keyringWorks_ = false;
+            stored_.remove(key);
+            if (!toldCannotStore_) {
+                toldCannotStore_ = true;
+                emit cannotStore(j->errorString());
+            }
+        } else {
+            stored_.insert(key, value);
+        }
+        jobEnded();
+    });
+    job->start();
+}
+
+void CredentialStore::jobEnded()
+{
+    --pending_;
+}
+
+bool CredentialStore::waitUntilIdle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (pending_ > 0 && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return pending_ == 0;
+}
+
+}  // namespace bl
