@@ -6,6 +6,10 @@
 #include "FormulareProgramu.h"
 #include "Pripravky.h"
 #include "diary/TDenik.h"
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFStatistika.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFHromadnyExport.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/SouboryTras.h"
 #include "gps/ui/TFExportGPX.h"
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,7 +219,15 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
     auto* gps = formular<TFGps>("FGps_1");
     auto* kese = formular<TFGeocaching>("FGeocaching_1");
     auto* nastaveni = formular<QWidget>("FNast_1");
-    ASSERT_TRUE(gps && kese && nastaveni);
+    auto* servis = formular<TFServis>("FServis_1");
+    auto* statistika = formular<TFStatistika>("FStatistika_1");
+    auto* hromadny = formular<TFHromadnyExport>("FHromadnyExport_1");
+    auto* xml = formular<TFExport>("FExport_1");
+    ASSERT_TRUE(gps && kese && nastaveni && servis && statistika && hromadny && xml);
+    servis->NastavVzhledStranky([](TVzhledStranky&) { return true; });
+    const auto spust = [servis](const char* akce) {
+        QMetaObject::invokeMethod(bltest::prvek<QAction>(servis, akce), "trigger");
+    };
     MalaOblast m;
     TTrasa trasa;
     trasa.Zacni(m.a);
@@ -226,6 +239,7 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
         const char* pripad;
         std::function<void()> akce;
         QString titulek, filtr;
+        QString nabidnuty = {};  // the end of the file name the dialog offers
     } pripady[] = {
         {"GPS files", [&] { gps->OtevriSoubory(""); }, "XTitulekOtevreni", "XFiltrOtevreni (*.x)"},
         {"geocaches to open", [&] { kese->NactiSoubor(""); }, "XTitulekOtevreni", "XFiltrOtevreni (*.x)"},
@@ -252,7 +266,17 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
         {"a theme to open", [&] { bltest::prvek<QPushButton>(nastaveni, "PBOtevrit")->click(); },
          "XTitulekOtevreniMotivu", "XFiltrMotivu (*.x)"},
         {"a new language file", [&] { VygenerujJazykovySouborSDialogem(&okno, nazvy_); }, {},
-         "XFiltrJazyka (*.x)"},
+         "XFiltrJazyka (*.x)", "/XNovyJazyk"},
+        {"a service log to open", [&] { spust("BOtevrit"); }, "XTitulekOtevreni", "XFiltrServisu (*.x)"},
+        {"a diary's km for the service log", [&] { spust("MNacistKm"); }, "XTitulekDeniku", "XFiltrDeniku (*.x)"},
+        {"the service log to a table", [&] { spust("Exportdotabulky1"); }, "XTitulekTabulky",
+         "XFiltrTabulky (*.x)"},
+        {"the service log to a web page", [&] { spust("Webovstrnka1"); }, "XTitulekStranky", "XFiltrStranky (*.x)"},
+        {"diary statistics to a picture",
+         [&] { bltest::prvek<QPushButton>(statistika, "BExportDoObrazku")->click(); }, {}, "XFiltrObrazku (*.x)"},
+        {"routes for the batch export", [&] { bltest::prvek<QPushButton>(hromadny, "BProchazet")->click(); },
+         "XTitulekOtevreniTrasy", "XFiltrOtevreniTrasy (*.x)"},
+        {"the route to XML", [&] { bltest::prvek<QPushButton>(xml, "BExport")->click(); }, {}, "XFiltrXml (*.x)"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);
@@ -272,12 +296,13 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
         });
         p.akce();
         ASSERT_TRUE(otevren);
-        if (!p.titulek.isEmpty())
+        if (!p.titulek.isEmpty()) {
             EXPECT_EQ(titulek, p.titulek);
+        }
         EXPECT_EQ(filtry, QStringList{p.filtr});
-        if (!p.titulek.isEmpty())
-            continue;
-        EXPECT_TRUE(soubor.endsWith("/XNovyJazyk")) << soubor.toStdString();  // the name it offers
+        if (!p.nabidnuty.isEmpty()) {
+            EXPECT_TRUE(soubor.endsWith(p.nabidnuty)) << soubor.toStdString();
+        }
     }
 }
 
