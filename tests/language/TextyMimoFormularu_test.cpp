@@ -5,6 +5,7 @@
 // text, none a text of its own.
 #include "FormulareProgramu.h"
 #include "Pripravky.h"
+#include "diary/SouhrnDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/ui/TFServis.h"
 #include "diary/ui/TFStatistika.h"
@@ -212,6 +213,15 @@ TEST_F(SJazykemX, RouteStatisticsAndMediaKinds)
     TData d;
     d.Druh = druhDat::ZimniFotka;
     EXPECT_EQ(d.NazevDruhu(nazvy_), "X3");
+}
+
+// The diary summary counts days, hours and minutes in the table's three
+// forms (one, two to four, five and more).
+TEST_F(SJazykemX, DurationsOfTheDiarySummary)
+{
+    EXPECT_EQ(TextTrvani(0), "0 XMinuta5");
+    EXPECT_EQ(TextTrvani(24 + 2 + 1 / 60.0), "1 XDen1, 2 XHodina2, 1 XMinuta1");
+    EXPECT_EQ(TextTrvani(5 * 24 + 5 + 5 / 60.0), "5 XDen5, 5 XHodina5, 5 XMinuta5");
 }
 
 TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
