@@ -11,6 +11,8 @@
 #include "diary/ui/TFStatistika.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFHromadnyExport.h"
+#include "export/EmailTrasy.h"
+#include "export/StrankaHtml.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/SouboryTras.h"
 #include "gps/ui/TFExportGPX.h"
@@ -222,6 +224,15 @@ TEST_F(SJazykemX, DurationsOfTheDiarySummary)
     EXPECT_EQ(TextTrvani(0), "0 XMinuta5");
     EXPECT_EQ(TextTrvani(24 + 2 + 1 / 60.0), "1 XDen1, 2 XHodina2, 1 XMinuta1");
     EXPECT_EQ(TextTrvani(5 * 24 + 5 + 5 / 60.0), "5 XDen5, 5 XHodina5, 5 XMinuta5");
+}
+
+// The pages' footer and the e-mail's greeting are the language's.
+TEST_F(SJazykemX, PagesAndTheEmail)
+{
+    const std::string paticka = PatickaStranky("", false);
+    EXPECT_NE(paticka.find("XVygenerovano"), std::string::npos) << paticka;
+    EXPECT_EQ(paticka.find("Vygenerováno"), std::string::npos) << paticka;
+    EXPECT_EQ(PozdravEmailu("Jan"), "XPozdravEmailu");
 }
 
 TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
