@@ -1,5 +1,7 @@
 #include "regions/THlavickaOblasti.h"
 
+#include "language/TZpravy.h"
+
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -190,12 +192,13 @@ bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::strin
 
 std::string THlavickaOblasti::NazevStatu() const
 {
-    static const std::array<const char*, 11> staty = {
-        "Česko", "Slovensko", "Itálie", "Slovinsko", "Německo", "Rakousko",
-        "Řecko", "Polsko", "Chorvatsko", "Rumunsko", "Ukrajina"};
+    const auto& z = Zpravy().Staty;
+    const std::array<const std::string*, 11> staty = {&z.Cesko,   &z.Slovensko, &z.Italie,     &z.Slovinsko,
+                                                      &z.Nemecko, &z.Rakousko,  &z.Recko,      &z.Polsko,
+                                                      &z.Chorvatsko, &z.Rumunsko, &z.Ukrajina};
     if (KodStatu < 1 || KodStatu > int(staty.size()))
         return {};
-    return staty[size_t(KodStatu - 1)];
+    return *staty[size_t(KodStatu - 1)];
 }
 
 // --- vector of headers ------------------------------------------------------

@@ -25,10 +25,12 @@
 #include "model/TData.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/MessageService.h"
+#include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
@@ -215,6 +217,21 @@ TEST_F(SJazykemX, RouteStatisticsAndMediaKinds)
     TData d;
     d.Druh = druhDat::ZimniFotka;
     EXPECT_EQ(d.NazevDruhu(nazvy_), "X3");
+
+    const std::vector<TSloupec> sloupce = SloupceItinerare(true);
+    ASSERT_EQ(sloupce.size(), size_t(sloupecitinerare::Pocet));
+    EXPECT_EQ(sloupce.front().Nadpis, "XNazev");
+    EXPECT_EQ(sloupce.back().Nadpis, "XUsekyDolu");
+    TTrasa bezMista;
+    bezMista.Zacni(nullptr);
+    bezMista.PridejUsek(g.cd, g.d);
+    VytvorItinerar(bezMista, &it, nazvy_, &rychlost, st, false, false, 0);
+    ASSERT_GE(it.PocetRadku(), 1);
+    EXPECT_EQ(it.Radky[0].Bunka(0), "XChybaMista");
+
+    THlavickaOblasti hlavicka;
+    hlavicka.KodStatu = 7;
+    EXPECT_EQ(hlavicka.NazevStatu(), "XRecko");
 }
 
 // The diary summary counts days, hours and minutes in the table's three
