@@ -1,29 +1,192 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a core folder of src/ includes a header of a folder above it.
-# Run as: cmake -DSRC=<src folder> -P KontrolaVrstev.cmake
-# Bottom to top; each folder may include itself and the folders before it.
-# The forms of a folder (ui/) may use more, so they are not checked here.
-# An include names its layer by its folder: "gpsdata/TTrack.h" is of
-# gpsdata, which lies far below gps.
-set(vrstvy platform model language gpsdata settings routes regions routing map gps diary export editor mainwindow)
+# The layer check: fails when a file of a library or program includes a
+# header of a library that it does not link, directly or through its links.
+# Run as: cmake -DGRAF=<graph file> -P KontrolaVrstev.cmake
+# The graph (cmake/GrafVrstev.cmake writes it when the project is
+# configured) is the build's own: the layers are the order of the links, so
+# two libraries that do not link each other (the map view and the route
+# planning) are two sides of one floor and see nothing of each other.
+#
+# Besides the includes it holds the rules the graph itself must keep:
+# - a folder is one layer: its files belong to one library;
+# - every header and source under the source folder belongs to a library
+#   or a program;
+# - the links have no cycle;
+# - the windows (libraries in a "ui" folder) are one band above the core:
+#   no core library links one of them, nor QtWidgets.
+#
+# Includes are written from the source folder ("map/TMapa.h") or beside the
+# including file ("TMapa.h"); one that names no file there (a system header,
+# a generated ui_*.h) is not ours and is not checked.
+if(NOT GRAF OR NOT EXISTS "${GRAF}")
+  message(FATAL_ERROR "KontrolaVrstev: no link graph (-DGRAF=<file>): configure the project first")
+endif()
+include("${GRAF}")
+
 set(chyby "")
-set(povolene "")
-foreach(slozka ${vrstvy})
-  list(APPEND povolene ${slozka})
-  file(GLOB soubory ${SRC}/${slozka}/*.h ${SRC}/${slozka}/*.cpp)
-  # The program's entry stands above every layer.
-  list(FILTER soubory EXCLUDE REGEX "/main\\.cpp$")
-  foreach(soubor ${soubory})
-    file(STRINGS ${soubor} radky REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
-    foreach(radek ${radky})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z_/]+)/[^/\"]*\".*" "\\1" cil "${radek}")
-      if(IS_DIRECTORY ${SRC}/${cil} AND NOT cil IN_LIST povolene)
-        file(RELATIVE_PATH jmeno ${SRC} ${soubor})
-        string(APPEND chyby "  ${jmeno} includes ${cil}/\n")
+macro(chyba text)
+  string(APPEND chyby "  ${text}\n")
+endmacro()
+
+function(bl_klic cesta vysledek)
+  string(MAKE_C_IDENTIFIER "${cesta}" k)
+  set(${vysledek} ${k} PARENT_SCOPE)
+endfunction()
+
+# Which library owns each folder; a folder of two libraries is an error.
+set(knihovny "")
+foreach(cil ${bl_cile})
+  if(NOT bl_druh_${cil} STREQUAL "knihovna")
+    continue()
+  endif()
+  list(APPEND knihovny ${cil})
+  set(slozky_${cil} "")
+  foreach(soubor ${bl_soubory_${cil}})
+    get_filename_component(slozka "${soubor}" DIRECTORY)
+    file(RELATIVE_PATH slozka "${bl_koren}" "${slozka}")
+    bl_klic("${slozka}" k)
+    if(DEFINED vlastnik_${k} AND NOT vlastnik_${k} STREQUAL cil)
+      if(NOT DEFINED hlaseno_${k})
+        set(hlaseno_${k} 1)
+        chyba("${slozka}/ holds files of ${vlastnik_${k}} and ${cil}: a folder is one layer")
       endif()
-    endforeach()
+      continue()
+    endif()
+    set(vlastnik_${k} ${cil})
+    list(APPEND slozky_${cil} "${slozka}")
+  endforeach()
+  list(REMOVE_DUPLICATES slozky_${cil})
+  # A library of a "ui" folder is a window library.
+  set(okna_${cil} FALSE)
+  foreach(slozka ${slozky_${cil}})
+    if(slozka MATCHES "(^|/)ui$")
+      set(okna_${cil} TRUE)
+    endif()
   endforeach()
 endforeach()
-if(chyby)
-  message(FATAL_ERROR "A library reaches above its layer:\n${chyby}")
+
+# Every file under the source folder lies in a library's folder or is a
+# program's source.
+set(programove "")
+foreach(cil ${bl_cile})
+  if(bl_druh_${cil} STREQUAL "program")
+    list(APPEND programove ${bl_soubory_${cil}})
+  endif()
+endforeach()
+file(GLOB_RECURSE vsechny "${bl_koren}/*.h" "${bl_koren}/*.hpp" "${bl_koren}/*.cpp" "${bl_koren}/*.inc")
+foreach(soubor ${vsechny})
+  get_filename_component(slozka "${soubor}" DIRECTORY)
+  file(RELATIVE_PATH slozka "${bl_koren}" "${slozka}")
+  bl_klic("${slozka}" k)
+  if(NOT DEFINED vlastnik_${k} AND NOT soubor IN_LIST programove)
+    file(RELATIVE_PATH jmeno "${bl_koren}" "${soubor}")
+    chyba("${jmeno} belongs to no library")
+  endif()
+endforeach()
+
+# What each target reaches through its links (kept in global properties,
+# which the recursion shares); a cycle is reported once.
+function(bl_dosah cil cesta)
+  get_property(hotovo GLOBAL PROPERTY bl_dosah_${cil} SET)
+  get_property(kruh GLOBAL PROPERTY bl_kruh)
+  if(hotovo OR kruh)
+    return()
+  endif()
+  if(cil IN_LIST cesta)
+    list(APPEND cesta ${cil})
+    list(JOIN cesta " -> " kruh)
+    set_property(GLOBAL PROPERTY bl_kruh "${kruh}")
+    return()
+  endif()
+  list(APPEND cesta ${cil})
+  set(dosah "")
+  set(widgets FALSE)
+  foreach(odkaz ${bl_odkazy_${cil}})
+    if(odkaz STREQUAL "Qt6::Widgets")
+      set(widgets TRUE)
+    endif()
+    if(NOT odkaz IN_LIST bl_cile)
+      continue()
+    endif()
+    bl_dosah(${odkaz} "${cesta}")
+    get_property(kruh GLOBAL PROPERTY bl_kruh)
+    if(kruh)
+      return()
+    endif()
+    get_property(jeho GLOBAL PROPERTY bl_dosah_${odkaz})
+    get_property(jeho_widgets GLOBAL PROPERTY bl_widgets_${odkaz})
+    list(APPEND dosah ${odkaz} ${jeho})
+    if(jeho_widgets)
+      set(widgets TRUE)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES dosah)
+  set_property(GLOBAL PROPERTY bl_dosah_${cil} "${dosah}")
+  set_property(GLOBAL PROPERTY bl_widgets_${cil} ${widgets})
+endfunction()
+
+foreach(cil ${bl_cile})
+  bl_dosah(${cil} "")
+  get_property(dosah_${cil} GLOBAL PROPERTY bl_dosah_${cil})
+  get_property(widgets_${cil} GLOBAL PROPERTY bl_widgets_${cil})
+endforeach()
+get_property(kruh_nalezen GLOBAL PROPERTY bl_kruh)
+if(kruh_nalezen)
+  chyba("the links run in a circle: ${kruh_nalezen}")
 endif()
+
+if(NOT kruh_nalezen)
+  # The windows are one band above every core library.
+  foreach(cil ${knihovny})
+    if(okna_${cil})
+      continue()
+    endif()
+    foreach(odkaz ${dosah_${cil}})
+      if(odkaz IN_LIST knihovny AND okna_${odkaz})
+        chyba("${cil} is a core library and links the window library ${odkaz}")
+      endif()
+    endforeach()
+    if(widgets_${cil})
+      chyba("${cil} is a core library and links QtWidgets")
+    endif()
+  endforeach()
+
+  # Every include of every target follows its links.
+  foreach(cil ${bl_cile})
+    foreach(soubor ${bl_soubory_${cil}})
+      if(NOT EXISTS "${soubor}")
+        continue()
+      endif()
+      get_filename_component(vedle "${soubor}" DIRECTORY)
+      file(STRINGS "${soubor}" radky REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(radek ${radky})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" hlavicka "${radek}")
+        if(EXISTS "${vedle}/${hlavicka}" AND NOT IS_DIRECTORY "${vedle}/${hlavicka}")
+          get_filename_component(cesta "${vedle}/${hlavicka}" ABSOLUTE)
+        elseif(EXISTS "${bl_koren}/${hlavicka}" AND NOT IS_DIRECTORY "${bl_koren}/${hlavicka}")
+          get_filename_component(cesta "${bl_koren}/${hlavicka}" ABSOLUTE)
+        else()
+          continue()
+        endif()
+        file(RELATIVE_PATH jmeno "${bl_koren}" "${soubor}")
+        file(RELATIVE_PATH cil_jmeno "${bl_koren}" "${cesta}")
+        if(cil_jmeno MATCHES "^\\.\\./")
+          continue()
+        endif()
+        get_filename_component(slozka "${cil_jmeno}" DIRECTORY)
+        bl_klic("${slozka}" k)
+        if(NOT DEFINED vlastnik_${k})
+          chyba("${jmeno} includes ${cil_jmeno}, which belongs to no library")
+        elseif(NOT vlastnik_${k} STREQUAL cil AND NOT vlastnik_${k} IN_LIST dosah_${cil})
+          chyba("${jmeno} includes ${cil_jmeno} of ${vlastnik_${k}}, which ${cil} does not link")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
+
+if(chyby)
+  message(FATAL_ERROR "A library reaches outside its links:\n${chyby}")
+endif()
+list(LENGTH bl_cile pocet)
+message(STATUS "KontrolaVrstev: the includes of ${pocet} targets follow their links")

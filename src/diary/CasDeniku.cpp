@@ -17,7 +17,9 @@ constexpr long long JulianskyDenNula = 2415019;
 // hours that no reader takes.
 constexpr double MaxHodin = 999999999;
 
-// The time of day in milliseconds, rounded as the Windows program decodes it.
+// The time of day in milliseconds: the day's fraction rounded to the nearest
+// millisecond, and one that rounds up to a whole day is midnight (the
+// fraction of a diary file's date-time carries no more precision).
 long long MsDne(double x)
 {
     if (!std::isfinite(x))

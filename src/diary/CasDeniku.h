@@ -1,9 +1,9 @@
 #pragma once
 // Dates, times of day and durations of the diary and the service log. A
 // date-time is a double: whole days counted from 30 December 1899, the time
-// of day as the fraction of a day (1.5 hours is 0.0625), as the files of the
-// Windows program hold them. Texts use '.' between the parts of a date and
-// ':' between hours, minutes and seconds, whatever the user's locale.
+// of day as the fraction of a day (1.5 hours is 0.0625), as diary files hold
+// them. Texts use '.' between the parts of a date and ':' between hours,
+// minutes and seconds, whatever the user's locale.
 #include <string>
 #include <string_view>
 

@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "diary/SouboryDeniku.h"
-#include "diary/ZpravyDeniku.h"
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "platform/Cp1250.h"

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "diary/ZpravyDeniku.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/Kodovani.h"
@@ -54,6 +53,6 @@ void PridejHodnotu(std::string& out, std::string_view utf8)
     out.resize(j);
 }
 
-std::string SCestou(const char* zprava, const std::string& cesta) { return NahradText(zprava, "#", cesta); }
+std::string SCestou(const std::string& zprava, const std::string& cesta) { return NahradText(zprava, "#", cesta); }
 
 }  // namespace denik

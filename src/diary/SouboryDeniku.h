@@ -16,6 +16,6 @@ bool ZkopirujSoubor(const std::string& zdroj, const std::string& cil);
 void PridejHodnotu(std::string& out, std::string_view utf8);
 
 // The text with "#" replaced by the path.
-std::string SCestou(const char* zprava, const std::string& cesta);
+std::string SCestou(const std::string& zprava, const std::string& cesta);
 
 }  // namespace denik

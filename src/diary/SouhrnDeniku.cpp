@@ -4,6 +4,7 @@
 
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
+#include "language/TZpravy.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -21,16 +22,18 @@ long long cele(long double x)
     return std::isfinite(c) && std::fabs(c) < 1e15L ? (long long)c : 0;
 }
 
-std::string cast(long long n, const char* jedna, const char* dveAzCtyri, const char* vic)
+// A count with its word: one, two to four, five and more (the table's
+// three forms).
+std::string cast(long long n, const std::string& jedna, const std::string& dveAzCtyri, const std::string& vic)
 {
     if (n == 1)
-        return std::string("1 ") + jedna;
+        return "1 " + jedna;
     return bl::formatInt(n) + " " + (n >= 2 && n <= 4 ? dveAzCtyri : vic);
 }
 
 std::string desetiny(double x) { return bl::formatFloat(denik::ZaokrouhliNaDesetiny(x)); }
 
-std::string prumer(double soucet, double vaha, const char* jednotka)
+std::string prumer(double soucet, double vaha, const std::string& jednotka)
 {
     return (vaha != 0 ? desetiny(soucet / vaha) : std::string("0")) + jednotka;
 }
@@ -39,23 +42,24 @@ std::string prumer(double soucet, double vaha, const char* jednotka)
 
 std::string TextTrvani(double hodin)
 {
+    const auto& z = Zpravy().SouhrnDeniku;
     if (hodin == 0)
-        return "0 minut";
+        return "0 " + z.Minuta5;
     const long double h = hodin;
     const long long dni = cele(h / 24);
     const long long hod = cele(h - dni * 24.0L);
     const long long min = cele(h * 60 - dni * 1440.0L - hod * 60.0L);
     std::string text;
-    const auto pripoj = [&text](long long n, const char* a, const char* b, const char* c) {
+    const auto pripoj = [&text](long long n, const std::string& a, const std::string& b, const std::string& c) {
         if (n == 0)
             return;
         if (!text.empty())
             text += ", ";
         text += cast(n, a, b, c);
     };
-    pripoj(dni, "den", "dny", "dní");
-    pripoj(hod, "hodina", "hodiny", "hodin");
-    pripoj(min, "minuta", "minuty", "minut");
+    pripoj(dni, z.Den1, z.Den2, z.Den5);
+    pripoj(hod, z.Hodina1, z.Hodina2, z.Hodina5);
+    pripoj(min, z.Minuta1, z.Minuta2, z.Minuta5);
     return text;
 }
 
@@ -113,8 +117,8 @@ TSouhrnDeniku SpocitejSouhrn(const TDenik& denik, bool vse, double od, double do
     s.Nastoupano = TextVysky(nahoru);
     s.Sjeto = TextVysky(dolu);
     s.Energie = TextEnergie(energie);
-    s.Kadence = prumer(kadence, minutKadence, " šlápnutí/min");
-    s.Tep = prumer(tep, minutTepu, " tepů/min");
+    s.Kadence = prumer(kadence, minutKadence, " " + Zpravy().SouhrnDeniku.Slapnuti);
+    s.Tep = prumer(tep, minutTepu, " " + Zpravy().SouhrnDeniku.Tepy);
     s.Nizky = TextTrvani(nizky);
     s.Stredni = TextTrvani(stredni);
     s.Vysoky = TextTrvani(vysoky);

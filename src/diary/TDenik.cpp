@@ -9,7 +9,7 @@
 
 #include "diary/CasDeniku.h"
 #include "diary/SouboryDeniku.h"
-#include "diary/ZpravyDeniku.h"
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/Slozky.h"
@@ -187,16 +187,16 @@ TVysledekCteni NactiVylety(const std::string& cesta, std::vector<std::unique_ptr
     if (obsah.missing)
         return TVysledekCteni::Chybi;
     if (!obsah) {
-        bl::showMessage(SCestou(ZpravaChybaCteni, cesta), bl::MessageKind::Error);
+        bl::showMessage(SCestou(Zpravy().Soubory.ChybaCteni, cesta), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     try {
         vylety = CtiVylety(obsah.bytes);
     } catch (const TPoskozenyDenik&) {
-        bl::showMessage(SCestou(ZpravaPoskozenySoubor, cesta), bl::MessageKind::Error);
+        bl::showMessage(SCestou(Zpravy().FDenik.Poskozeny, cesta), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     return TVysledekCteni::Nacteno;

@@ -6,7 +6,6 @@
 
 #include "diary/SouboryDeniku.h"
 #include "diary/TDenik.h"
-#include "diary/ZpravyDeniku.h"
 #include "gps/PrevodStopy.h"
 #include "gps/TGpx.h"
 #include "language/TZpravy.h"
@@ -177,7 +176,7 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
     if (::stat(cesta.c_str(), &st) != 0)
         return TVysledekCteni::Chybi;
     if (!S_ISREG(st.st_mode) || !QFileInfo(QString::fromStdString(cesta)).isReadable()) {
-        bl::showMessage(denik::SCestou(ZpravaChybaCteni, cesta), bl::MessageKind::Error);
+        bl::showMessage(denik::SCestou(Zpravy().Soubory.ChybaCteni, cesta), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     std::vector<std::unique_ptr<TVylet>> nove;
@@ -185,22 +184,22 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
     {
         bl::ZipArchive archiv;
         if (!archiv.open(cesta, bl::ZipArchive::Mode::Read)) {
-            bl::showMessage(denik::SCestou(ZpravaPoskozenySoubor, cesta), bl::MessageKind::Error);
+            bl::showMessage(denik::SCestou(Zpravy().FDenik.Poskozeny, cesta), bl::MessageKind::Error);
             return TVysledekCteni::Chyba;
         }
         if (archiv.contains(NazevDnkVArchivu)) {
             const auto bajty = archiv.read(NazevDnkVArchivu, MaxDnkVArchivu);
             if (!bajty) {
-                bl::showMessage(denik::SCestou(ZpravaPoskozenySoubor, cesta), bl::MessageKind::Error);
+                bl::showMessage(denik::SCestou(Zpravy().FDenik.Poskozeny, cesta), bl::MessageKind::Error);
                 return TVysledekCteni::Chyba;
             }
             try {
                 nove = CtiVylety(*bajty);
             } catch (const TPoskozenyDenik&) {
-                bl::showMessage(denik::SCestou(ZpravaPoskozenySoubor, cesta), bl::MessageKind::Error);
+                bl::showMessage(denik::SCestou(Zpravy().FDenik.Poskozeny, cesta), bl::MessageKind::Error);
                 return TVysledekCteni::Chyba;
             } catch (const std::exception& e) {
-                bl::showMessage(e.what(), bl::MessageKind::Error);
+                bl::showMessage(TextChyby(e), bl::MessageKind::Error);
                 return TVysledekCteni::Chyba;
             }
         }
@@ -326,7 +325,7 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
     {
         bl::ZipArchive archiv;
         if (!archiv.open(pracovniSoubor_, bl::ZipArchive::Mode::Read) || !archiv.extract(vstup, nahled)) {
-            bl::showMessage(denik::SCestou(ZpravaChybaCteni, vstup), bl::MessageKind::Error);
+            bl::showMessage(denik::SCestou(Zpravy().Soubory.ChybaCteni, vstup), bl::MessageKind::Error);
             return {};
         }
     }
@@ -359,7 +358,7 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
     } catch (const std::exception&) {
         trasa.reset();
         oblast.reset();
-        bl::showMessage(denik::SCestou(ZpravaChybaCteni, vstup), bl::MessageKind::Error);
+        bl::showMessage(denik::SCestou(Zpravy().Soubory.ChybaCteni, vstup), bl::MessageKind::Error);
         return {};
     }
     return trasa ? nahled : std::string();

@@ -8,7 +8,7 @@
 
 #include "diary/CasDeniku.h"
 #include "diary/SouboryDeniku.h"
-#include "diary/ZpravyDeniku.h"
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "platform/Files.h"
@@ -123,7 +123,7 @@ TVysledekCteni TServis::Nacti(const std::string& soubor)
     if (obsah.missing)
         return TVysledekCteni::Chybi;
     if (!obsah) {
-        bl::showMessage(denik::SCestou(ZpravaChybaCteni, soubor), bl::MessageKind::Error);
+        bl::showMessage(denik::SCestou(Zpravy().Soubory.ChybaCteni, soubor), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     TCtenarServisu ctenar(*this);
@@ -131,11 +131,11 @@ TVysledekCteni TServis::Nacti(const std::string& soubor)
     try {
         v = kodovani::Dekoduj(obsah.bytes, ctenar, {kodovani::TRamec::Zaznamy});
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     if (v.Nedokonceno != kodovani::TNedokonceno::Ne) {
-        bl::showMessage(denik::SCestou(ZpravaPoskozenySoubor, soubor), bl::MessageKind::Error);
+        bl::showMessage(denik::SCestou(Zpravy().FDenik.Poskozeny, soubor), bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }
     return TVysledekCteni::Nacteno;

@@ -2,6 +2,8 @@
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
+#include "language/TZpravy.h"
+#include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
@@ -18,9 +20,14 @@ std::string PrvniNeprazdny(const std::string& a, const std::string& b, const std
 
 std::string PozdravEmailu(const std::string& jmeno)
 {
-    const std::string odesilatel = jmeno.empty() ? std::string() : ", kterou Vám posílá " + jmeno;
-    return "Dobrý den,\nv příloze tohoto e-mailu najdete trasu vygenerovanou počítačovým programem Bralinovka"
-        + odesilatel + ".\n\nS pozdravem\n  Bralinovka\n  " + std::string(AdresaWebu);
+    const auto& z = Zpravy().Stranky;
+    const std::string odesilatel = jmeno.empty() ? std::string() : NahradText(z.OdesilatelEmailu, "#", jmeno);
+    // The site goes into the last "#" first, so that a "#" of the sender's
+    // name is never taken for it.
+    std::string text = z.PozdravEmailu;
+    if (const size_t i = text.rfind('#'); i != std::string::npos && text.find('#') != i)
+        text.replace(i, 1, AdresaWebu);
+    return NahradText(text, "#", odesilatel);
 }
 
 std::optional<std::string> StrankaProEmail(const std::string& soubor, std::string& chyba)

@@ -3,6 +3,7 @@
 #include "export/ObrazkyTrasy.h"
 #include "export/TextHtml.h"
 #include "export/VzhledStranky.h"
+#include "language/TZpravy.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
 #include "platform/Colors.h"
@@ -120,7 +121,7 @@ std::string NazevPiktogramu(std::string_view seznam, int i)
 std::string PatickaStranky(const std::string& web, bool naStred)
 {
     std::string s = naStred ? "<p align='center'>" : "<p>";
-    s += "<strong>Vygenerováno počítačovým programem " + std::string(NazevProgramu);
+    s += "<strong>" + TextHtml(Zpravy().Stranky.Vygenerovano) + " " + std::string(NazevProgramu);
     // The product's site is a setting; without one the footer names the
     // program alone.
     if (!web.empty())

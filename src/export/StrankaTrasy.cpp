@@ -147,7 +147,7 @@ struct TPsani {
         s.Radek("<body>");
         s.Radek("<div>");
         if (!zadani.ZpetnyOdkaz.empty())
-            s.Radek("<p><a href='" + TextHtml(zadani.ZpetnyOdkaz) + "'>&lt; Zpět</a></p>");
+            s.Radek("<p><a href='" + TextHtml(zadani.ZpetnyOdkaz) + "'>" + TextHtml(Zpravy().Stranky.Zpet) + "</a></p>");
         if (vzhled.NazevTrasy)
             s.Radek("  <h1>" + TextHtml(zadani.Titulek) + "</h1>");
         if (volby.Trasa && p.Oblast && p.Trasa) {
@@ -203,9 +203,11 @@ struct TPsani {
         if (p.Prubeh)
             p.Prubeh->setPosition(0);
         s.Radek(PatickaStranky(n.NaWebu({})));
-        if (rezim != TRezimStranky::Email)
-            s.Radek(zadani.ZpetnyOdkaz.empty() ? "<p><a href='javascript:self.history.back();'>&lt; Zpět</a></p>"
-                                               : "<p><a href='" + TextHtml(zadani.ZpetnyOdkaz) + "'>&lt; Zpět</a></p>");
+        if (rezim != TRezimStranky::Email) {
+            const std::string kam =
+                zadani.ZpetnyOdkaz.empty() ? std::string("javascript:self.history.back();") : TextHtml(zadani.ZpetnyOdkaz);
+            s.Radek("<p><a href='" + kam + "'>" + TextHtml(Zpravy().Stranky.Zpet) + "</a></p>");
+        }
         s.Radek("</div>");
         s.Radek("</body>");
         s.Radek("</html>");

@@ -7,6 +7,7 @@
 #include "export/StrankaTrasy.h"
 #include "export/TextHtml.h"
 #include "export/VzhledStranky.h"
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "platform/Colors.h"
@@ -58,29 +59,30 @@ std::string celeCislo(double v) { return bl::formatRounded(v, 0); }
 std::string udajeVyletu(const TVylet& v)
 {
     std::string s;
-    const auto polozka = [&](const char* popisek, const std::string& hodnota, const char* jednotka) {
-        s += std::string("<strong>") + popisek + ": </strong>" + hodnota + jednotka + "&nbsp; ";
+    const auto& z = Zpravy().Stranky;
+    const auto polozka = [&](const std::string& popisek, const std::string& hodnota, const char* jednotka) {
+        s += "<strong>" + TextHtml(popisek) + ": </strong>" + hodnota + jednotka + "&nbsp; ";
     };
     if (v.Delka > 0)
-        polozka("Délka", celeCislo(v.Delka), "km");
+        polozka(z.Delka, celeCislo(v.Delka), "km");
     if (v.PrumernaRychlost > 0)
-        polozka("AVS", bl::formatRounded(v.PrumernaRychlost, 1), "km/h");
+        polozka(z.Rychlost, bl::formatRounded(v.PrumernaRychlost, 1), "km/h");
     if (v.Cas > 0)
-        polozka("Čas", MinutyNaText(double(bl::roundHalfAway(v.Cas * 24 * 60))), "h");
+        polozka(z.Cas, MinutyNaText(double(bl::roundHalfAway(v.Cas * 24 * 60))), "h");
     if (v.NastVyska > 0)
-        polozka("Nahoru", celeCislo(v.NastVyska), "m");
+        polozka(z.Nahoru, celeCislo(v.NastVyska), "m");
     if (v.SjetaVyska > 0)
-        polozka("Dolů", celeCislo(v.SjetaVyska), "m");
+        polozka(z.Dolu, celeCislo(v.SjetaVyska), "m");
     if (v.Kadence > 0)
-        polozka("Kadence", bl::formatRounded(v.Kadence, 1), "");
+        polozka(z.Kadence, bl::formatRounded(v.Kadence, 1), "");
     if (v.Energie > 0)
-        polozka("Energie", celeCislo(v.Energie), "kJ");
+        polozka(z.Energie, celeCislo(v.Energie), "kJ");
     if (v.PrumTep > 0)
-        polozka("P.tep", bl::formatRounded(v.PrumTep, 1), "");
+        polozka(z.PrumernyTep, bl::formatRounded(v.PrumTep, 1), "");
     if (v.MaxTep > 0)
-        polozka("M.tep", bl::formatRounded(v.MaxTep, 1), "");
+        polozka(z.MaximalniTep, bl::formatRounded(v.MaxTep, 1), "");
     if (!v.Kolo.empty())
-        polozka("Kolo", TextHtml(v.Kolo), "");
+        polozka(z.Kolo, TextHtml(v.Kolo), "");
     return s;
 }
 
@@ -120,16 +122,16 @@ struct TPsaniWebu {
     {
         cisloRoku = r;
         rok = std::make_unique<TStrankaHtml>();
-        const std::string titulek = "Výlety v roce " + std::to_string(r);
+        const std::string titulek = NahradText(Zpravy().Stranky.VyletyVRoce, "#", std::to_string(r));
         ZapisHlavicku(*rok, titulek, vzhled);
         rok->Radek("<body>");
         rok->Radek("<div>");
-        rok->Radek("<p><a href='../" + TextHtml(indexSoubor) + "'>Úvod</a> ");
+        rok->Radek("<p><a href='../" + TextHtml(indexSoubor) + "'>" + TextHtml(Zpravy().Stranky.Uvod) + "</a> ");
         std::string odkazy;
         for (int y : roky)
             odkazy += "<a href='" + std::to_string(y) + ".htm'>" + std::to_string(y) + "</a> ";
         rok->Radek(odkazy + "</p>");
-        rok->Radek("<h1>" + titulek + "</h1>");
+        rok->Radek("<h1>" + TextHtml(titulek) + "</h1>");
         rok->Radek(std::string("<p><table style='border: 0px;") + (vzhled.PevnaSirka ? " width: 100%;" : "") + "'>");
     }
 
@@ -301,7 +303,7 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         return w.vysledek;
 
     TStrankaHtml ix;
-    const std::string nadpis = titulek.empty() ? std::string("Deník výletů") : titulek;
+    const std::string nadpis = titulek.empty() ? Zpravy().Stranky.DenikVyletu : titulek;
     ZapisHlavicku(ix, nadpis, vzhled);
     ix.Radek("<body>");
     ix.Radek("<div>");
@@ -309,16 +311,18 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
     ix.Radek("<p><table>");
     // The header cells in a row of their own, as a table needs them.
     ix.Radek("  <tr>");
-    ix.Radek("  <th>Rok</th>");
-    ix.Radek("  <th>Počet</th>");
+    const auto& z = Zpravy().Stranky;
+    const auto zahlavi = [&ix](const std::string& text) { ix.Radek("  <th>" + TextHtml(text) + "</th>"); };
+    zahlavi(z.Rok);
+    zahlavi(z.Pocet);
     if (volby.RocniVzdalenost)
-        ix.Radek("  <th>Vzdálenost</th>");
+        zahlavi(z.Vzdalenost);
     if (volby.RocniNahoru)
-        ix.Radek("  <th>Nahoru</th>");
+        zahlavi(z.Nahoru);
     if (volby.RocniDolu)
-        ix.Radek("  <th>Dolů</th>");
+        zahlavi(z.Dolu);
     if (volby.RocniCas)
-        ix.Radek("  <th>Čas</th>");
+        zahlavi(z.Cas);
     ix.Radek("  </tr>");
     const std::string vpravo = "    <td style='text-align: right;'>";
     for (int r : w.roky) {

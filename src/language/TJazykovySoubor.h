@@ -1,7 +1,7 @@
 #pragma once
-// A language file: sections of "key=value" lines, as the Windows profile
-// functions read and write them, so that files made by translators for the
-// Windows program open unchanged.
+// A language file: an INI file of "[section]" headers and "key=value"
+// lines, read and written with the rules below, so that the language files
+// translators have made open unchanged.
 //
 // Reading:
 // - Windows-1250, or UTF-16LE when the file begins with its byte-order mark.

@@ -1,5 +1,7 @@
 #include "language/TZpravy.h"
 
+#include "platform/Numbers.h"
+
 #include <array>
 #include <atomic>
 #include <memory>
@@ -50,6 +52,17 @@ std::span<const TZpravy::TKlic> TZpravy::Klice()
 const TZpravy& Zpravy()
 {
     return *tabulky().platna.load(std::memory_order_acquire);
+}
+
+std::string TextChyby(const std::exception& e)
+{
+    if (const auto* c = dynamic_cast<const bl::ConversionError*>(&e)) {
+        std::string text = Zpravy().Soubory.ChybnaHodnota;
+        if (const size_t kde = text.find('#'); kde != std::string::npos)
+            text.replace(kde, 1, c->text());
+        return text;
+    }
+    return Zpravy().Form1.NeocekavanaChyba;
 }
 
 void NastavZpravy(const TZpravy& zpravy)

@@ -12,6 +12,7 @@
 // installs a new table with NastavZpravy; earlier tables are kept, so a
 // reference taken from Zpravy() stays valid (worker threads may hold one),
 // it just does not see a later language.
+#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ struct TZpravy {
 const TZpravy& Zpravy();
 // Makes `zpravy` the texts in force (the language loader, on the UI thread).
 void NastavZpravy(const TZpravy& zpravy);
+
+// What the user is told of an exception that stopped a read: a value that
+// does not convert (bl::ConversionError) is named in the table's text,
+// anything else is the table's unexpected error.
+std::string TextChyby(const std::exception& e);
 
 // Shows that a worker's job failed unexpectedly (bl::Worker's `failed`):
 // the table's text, with the reason when there is one.

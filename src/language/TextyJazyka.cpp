@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 21> Sekce = {
+constexpr std::array<std::string_view, 22> Sekce = {
     "NazevStatistiky",     "NazevTistenehoSloupce", "NazevTypuMista",       "NazevPolohySvu",
     "NazevTypuCesty",      "NazevZnaceniPesi",      "NazevZnaceniCyklo",    "NazevZnaceniLyze",
     "NazevSpecialniCesty", "NazevTypuEntity",       "NazevPlosneEntity",    "NazevLinioveEntity",
     "NazevNarocnostiTrasy", "NazevTypuTrasy",       "NazevPocasi",          "NazevVetru",
     "NazevOddiluHtml",     "NazevMesice",           "NazevGrafuStatistiky", "NazevZapisuPolohy",
-    "NazevTypuProfilu",
+    "NazevTypuProfilu",    "NazevDruhuDat",
 };
 
 // The vocabulary's tables in the file's order, paired with the same tables

@@ -28,7 +28,6 @@
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
-#include "settings/TFNast.h"
 
 namespace {
 

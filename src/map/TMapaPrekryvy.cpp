@@ -15,7 +15,6 @@
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "settings/TFNast.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "model/TextPlatna.h"
 #include "platform/Colors.h"
 #include "regions/TOblast.h"
-#include "settings/TFNast.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "model/Kodovani.h"
 #include "model/RtfNaHtml.h"
+#include "model/TNazvyKonstant.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -148,7 +149,7 @@ void TData::PridejSoubor(TProudMedii& proud, const std::string& cesta, int id)
 {
     const auto obsah = prectiSoubor(cesta);
     if (!obsah)
-        throw ChybaSouboru("Nelze otevřít soubor", cesta);
+        throw ChybaSouboru("cannot read", cesta);
 
     const QFileInfo info(cestaQ(cesta));
     Pozice = proud.Velikost();
@@ -285,23 +286,14 @@ bool TData::UlozDoSouboru(const std::string& cesta, const TProudMedii* proud) co
     if (!bajty)
         return false;
     if (!zapisSoubor(cesta, *bajty))
-        throw ChybaSouboru("Nelze zapsat soubor", cesta);
+        throw ChybaSouboru("cannot write", cesta);
     return true;
 }
 
-std::string TData::NazevDruhu() const
-{
-    switch (Druh) {
-    case druhDat::LetniFotka: return "jpg letní";
-    case druhDat::ProstyText: return "txt";
-    case druhDat::FormatovanyText: return "rtf";
-    case druhDat::ZimniFotka: return "jpg zimní";
-    default: return {};
-    }
-}
+std::string TData::NazevDruhu(const TNazvyKonstant& nazvy) const { return nazvy.DruhDat(Druh - 1); }
 
-std::vector<std::string> TData::SloupceSeznamu() const
+std::vector<std::string> TData::SloupceSeznamu(const TNazvyKonstant& nazvy) const
 {
-    return {NazevSouboru, bl::formatInt(ID), bl::formatInt(Pozice), bl::formatInt(Velikost), NazevDruhu(),
+    return {NazevSouboru, bl::formatInt(ID), bl::formatInt(Pozice), bl::formatInt(Velikost), NazevDruhu(nazvy),
             Poznamka};
 }

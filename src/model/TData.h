@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+struct TNazvyKonstant;
 
 // Kinds of media items (TData::Druh). Anything else read from a file or a
 // record is stored as 0, so no table is ever indexed by a stray value.
@@ -24,7 +25,9 @@ constexpr int FormatovanyText = 3;  // RTF
 constexpr int ZimniFotka = 4;       // JPEG
 }  // namespace druhDat
 
-// A file that cannot be opened, read or written. The message names the file.
+// A file that cannot be opened, read or written. what() names the failure
+// and the file for diagnostics; what the user is told comes from the message
+// table (a read error, or the failed write), with cesta().
 class ChybaSouboru : public std::runtime_error {
 public:
     ChybaSouboru(const std::string& zprava, const std::string& cesta);
@@ -168,12 +171,13 @@ public:
     // written raises ChybaSouboru.
     bool UlozDoSouboru(const std::string& cesta, const TProudMedii* proud) const;
 
-    // 1 "jpg letní", 2 "txt", 3 "rtf", 4 "jpg zimní", otherwise "".
-    std::string NazevDruhu() const;
+    // The vocabulary's name of the kind (1 "jpg letní", 2 "txt", 3 "rtf",
+    // 4 "jpg zimní"), otherwise "".
+    std::string NazevDruhu(const TNazvyKonstant& nazvy) const;
 
     // The texts of the item's row in the media window, in column order
     // ("Nazev souboru", "ID", "Pozice", "Velikost", "Typ", note): the list
     // view puts the first in the caption, the rest in sub-items, and keeps
     // the item as the row's data.
-    std::vector<std::string> SloupceSeznamu() const;
+    std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
 };

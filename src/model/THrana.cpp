@@ -487,7 +487,7 @@ void THrana::NactiZTextu(std::string_view text, const std::function<TUzel*(doubl
     TUzel* konce[2] = {nullptr, nullptr};
     for (int k = 0; k < 2; ++k) {
         if (!maPolohu[k])
-            throw TChybaZaznamu("Záznam cesty je neúplný.");
+            throw TChybaZaznamu("a path record without the positions of its ends");
         const std::string& p = polohy[k];
         const size_t strednik = p.find(';');
         if (strednik == std::string::npos)
@@ -496,7 +496,7 @@ void THrana::NactiZTextu(std::string_view text, const std::function<TUzel*(doubl
         const double y = bl::parseFloat(std::string_view(p).substr(strednik + 1));
         konce[k] = najdi(x, y);
         if (!konce[k])
-            throw TChybaZaznamu("Koncové místo cesty nebylo v mapě nalezeno.");
+            throw TChybaZaznamu("no place of the map at an end of the path record");
     }
 
     // Unlink from the previous ends first, so that reading a record into a

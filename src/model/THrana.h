@@ -35,6 +35,7 @@ inline constexpr int PesiJednosmerka = 12;
 inline constexpr int LyzeTycoveZnaceni = 10;
 
 // A record that cannot be taken over (a path whose end place is not found).
+// Its readers skip such a record; what() is for diagnostics only.
 class TChybaZaznamu : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

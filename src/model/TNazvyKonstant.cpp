@@ -340,6 +340,13 @@ constexpr auto VNazevTypuProfilu = std::to_array<const char*>({
     "Rychlostní",  // 1
 });
 
+constexpr auto VNazevDruhuDat = std::to_array<const char*>({
+    "jpg letní",  // 0: kind 1
+    "txt",  // 1
+    "rtf",  // 2
+    "jpg zimní",  // 3: kind 4
+});
+
 template <size_t N>
 void napln(std::array<std::string, N>& cil, const std::array<const char*, N>& zdroj)
 {
@@ -372,6 +379,7 @@ void proKazdou(Self& s, Fn&& fn)
     fn("NazevGrafuStatistiky", s.NazevGrafuStatistiky);
     fn("NazevZapisuPolohy", s.NazevZapisuPolohy);
     fn("NazevTypuProfilu", s.NazevTypuProfilu);
+    fn("NazevDruhuDat", s.NazevDruhuDat);
 }
 
 }  // namespace
@@ -399,6 +407,7 @@ void TNazvyKonstant::NaplnVychozi()
     napln(NazevGrafuStatistiky, VNazevGrafuStatistiky);
     napln(NazevZapisuPolohy, VNazevZapisuPolohy);
     napln(NazevTypuProfilu, VNazevTypuProfilu);
+    napln(NazevDruhuDat, VNazevDruhuDat);
 }
 
 std::vector<TabulkaNazvu> TNazvyKonstant::Tabulky()

@@ -43,6 +43,8 @@ struct TNazvyKonstant {
     std::array<std::string, 10> NazevGrafuStatistiky;
     std::array<std::string, 3> NazevZapisuPolohy;
     std::array<std::string, 2> NazevTypuProfilu;
+    // The kinds of media items: kind 1 at index 0 up to kind 4 at 3.
+    std::array<std::string, 4> NazevDruhuDat;
 
     // Overwrites every table with the built-in Czech texts.
     void NaplnVychozi();
@@ -82,6 +84,8 @@ struct TNazvyKonstant {
     const std::string& GrafStatistiky(int i) const { return Nazev(NazevGrafuStatistiky, i); }
     const std::string& ZapisPolohy(int i) const { return Nazev(NazevZapisuPolohy, i); }
     const std::string& TypProfilu(int i) const { return Nazev(NazevTypuProfilu, i); }
+    // Index = the media item's kind - 1.
+    const std::string& DruhDat(int i) const { return Nazev(NazevDruhuDat, i); }
 
 private:
     static const std::string& prazdny();

@@ -3,12 +3,23 @@
 // pictures uses them: Windows faces map to their metric-compatible free
 // fonts, and text is placed by the top-left corner of its cell as the
 // Windows canvas places it.
-#include <QFont>
-#include <QString>
 #include <cstdint>
 #include <string>
 
+class QFont;
 class QPainter;
+class QString;
+
+// A font as the settings keep it and the drawing code takes it: face, size
+// in points, colour 0x00BBGGRR. Styl is the drawing code's (bold/italic
+// bits) and is not stored.
+struct TPismo {
+    std::string Nazev = "Calibri";
+    int Velikost = 10;
+    int Barva = 0;
+    int Styl = 0;
+    bool operator==(const TPismo&) const = default;
+};
 
 // Calibri -> Carlito, Arial -> Liberation Sans, Tahoma -> DejaVu Sans; any
 // other face as it is. Sizes are points (held to 1..500).

@@ -56,15 +56,13 @@ TVysledekOtevreni TStat::OtevriTrasu(const std::string& slozka, const std::strin
     trasa.reset();
     // Opened without reading anything: a FIFO or a folder is refused here.
     if (!bl::readFile(QString::fromStdString(soubor), 0)) {
-        bl::showMessage(NahradText("Chyba čtení z disku, soubor # se nepodařilo otevřít.", "#", soubor),
-                        bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().Soubory.ChybaCteni, "#", soubor), bl::MessageKind::Error);
         return TVysledekOtevreni::Chyba;
     }
     const std::string seznam = SeznamOblastiTrasy(soubor);
     std::vector<int> cisla;
     if (!CislaOblasti(seznam, cisla)) {
-        bl::showMessage(NahradText("Soubor # neobsahuje seznam map, ve kterých trasa leží.", "#", soubor),
-                        bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().Oblast.BezSeznamuMap, "#", soubor), bl::MessageKind::Error);
         return TVysledekOtevreni::Chyba;
     }
 

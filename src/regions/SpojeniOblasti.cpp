@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "language/TZpravy.h"
 #include "model/Geometrie.h"
 #include "model/Formaty.h"
 #include "model/TabulkaId.h"
@@ -180,7 +181,7 @@ std::unique_ptr<TOblast> nactiCast(const std::string& slozka, const THlavickaObl
         return o;
     }
     if (nelzeOtevrit(slozka + h.Soubor + ".obl"))
-        bl::showMessage(NahradText("Mapu # se nepodařilo načíst.", "#", h.Soubor), bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().Oblast.MapaNenactena, "#", h.Soubor), bl::MessageKind::Error);
     return nullptr;
 }
 
@@ -490,10 +491,7 @@ TVysledekOtevreni TStat::NactiOblasti(const std::string& slozka, std::unique_ptr
     }
     const std::string jmeno = JmenoSpojeneOblasti(jmena);
     if (!lzeSpojit(casti)) {
-        bl::showMessage(NahradText("Mapy # nelze spojit do jedné mapy: čísla jejich míst, cest, objektů nebo médií "
-                                   "by se překrývala.",
-                                   "#", jmeno),
-                        bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().Oblast.MapyNelzeSpojit, "#", jmeno), bl::MessageKind::Error);
         return TVysledekOtevreni::Chyba;
     }
 

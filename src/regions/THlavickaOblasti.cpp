@@ -1,9 +1,12 @@
 #include "regions/THlavickaOblasti.h"
 
+#include "language/TZpravy.h"
+
 #include <QString>
 #include <algorithm>
 #include <array>
 
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/TNazvyKonstant.h"
@@ -179,7 +182,7 @@ bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::strin
         if (!obsah)
             return false;
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return false;
     }
     PrevezmiPolozky(*nova);
@@ -189,12 +192,13 @@ bool THlavickaOblasti::NactiHlavicku(const std::string& slozka, const std::strin
 
 std::string THlavickaOblasti::NazevStatu() const
 {
-    static const std::array<const char*, 11> staty = {
-        "Česko", "Slovensko", "Itálie", "Slovinsko", "Německo", "Rakousko",
-        "Řecko", "Polsko", "Chorvatsko", "Rumunsko", "Ukrajina"};
+    const auto& z = Zpravy().Staty;
+    const std::array<const std::string*, 11> staty = {&z.Cesko,   &z.Slovensko, &z.Italie,     &z.Slovinsko,
+                                                      &z.Nemecko, &z.Rakousko,  &z.Recko,      &z.Polsko,
+                                                      &z.Chorvatsko, &z.Rumunsko, &z.Ukrajina};
     if (KodStatu < 1 || KodStatu > int(staty.size()))
         return {};
-    return staty[size_t(KodStatu - 1)];
+    return *staty[size_t(KodStatu - 1)];
 }
 
 // --- vector of headers ------------------------------------------------------

@@ -134,7 +134,8 @@ public:
                                                      const TNazvyKonstant& nazvy, bool vse,
                                                      bl::ProgressSink* postup, int rozsah) const;
     // The media items split into photos (summer and winter) and texts.
-    void VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty) const;
+    void VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty,
+                   const TNazvyKonstant& nazvy) const;
 
     // --- saved routes and single-route files (TOblastTrasy.cpp) -----------
     // Writes UlozeneTrasy to "<slozka><Soubor>.trs" through a temporary file

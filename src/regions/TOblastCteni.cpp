@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "model/Formaty.h"
 #include "model/TabulkaId.h"
@@ -164,16 +165,13 @@ bool ctiOblast(const std::string& cesta, std::string_view bajty, const TNastaven
         v = kodovani::Dekoduj(bajty, ctec, m);
         krok.finish();
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return false;
     }
     if (v.Nedokonceno == kodovani::TNedokonceno::Zaznam)
-        bl::showMessage(NahradText("Soubor # končí předčasně: jeho poslední záznam není úplný a nebyl načten.", "#",
-                                   cesta),
-                        bl::MessageKind::Warning);
+        bl::showMessage(NahradText(Zpravy().Oblast.NeuplnyZaznam, "#", cesta), bl::MessageKind::Warning);
     else if (v.Nedokonceno == kodovani::TNedokonceno::Sekce)
-        bl::showMessage(NahradText("Soubor # končí předčasně: jeho poslední oddíl není úplný.", "#", cesta),
-                        bl::MessageKind::Warning);
+        bl::showMessage(NahradText(Zpravy().Oblast.NeuplnyOddil, "#", cesta), bl::MessageKind::Warning);
     return true;
 }
 
@@ -198,7 +196,7 @@ bool bezVyjimek(F&& cteni)
     try {
         return cteni();
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return false;
     }
 }

@@ -160,14 +160,15 @@ std::vector<TRadekSeznamu<THrana>> TOblast::VyhledejHrany(const std::string& tex
     return radky;
 }
 
-void TOblast::VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty) const
+void TOblast::VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty,
+                       const TNazvyKonstant& nazvy) const
 {
     fotky.clear();
     texty.clear();
     for (TData* d : Media.Prvky()) {
         if (d->Druh == druhDat::LetniFotka || d->Druh == druhDat::ZimniFotka)
-            fotky.push_back({-1, d->SloupceSeznamu(), d});
+            fotky.push_back({-1, d->SloupceSeznamu(nazvy), d});
         else if (d->Druh == druhDat::ProstyText || d->Druh == druhDat::FormatovanyText)
-            texty.push_back({-1, d->SloupceSeznamu(), d});
+            texty.push_back({-1, d->SloupceSeznamu(nazvy), d});
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/Kodovani.h"
 #include "platform/Files.h"
@@ -22,9 +23,7 @@ bool TOblast::UlozTrasy(const std::string& slozka, bl::ProgressSink* postup, int
     if (trasyNeprecteny_) {
         // The list started empty because the file could not be read; writing
         // it would replace the routes the file still holds.
-        bl::showMessage(NahradText("Soubor # s uloženými trasami se nepodařilo načíst, a proto jej nelze přepsat.",
-                                   "#", cesta),
-                        bl::MessageKind::Error);
+        bl::showMessage(NahradText(Zpravy().Oblast.TrasyNeprecteny, "#", cesta), bl::MessageKind::Error);
         return false;
     }
     const int pocet = UlozeneTrasy->Pocet();
@@ -80,7 +79,7 @@ std::unique_ptr<TTrasa> TOblast::NactiTrasy(const std::string& soubor, const std
         trasy = NactiZaznamyTras(zdroj, Uzly, Hrany, !ulozene, &krok);
         krok.finish();
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return neprecteno();
     }
 
@@ -124,7 +123,7 @@ bool TOblast::UlozTrasu(const std::string& soubor, const TTrasa& trasa)
     // The reader needs both sections: without a path the file would end its
     // empty path section straight with the route and not read back.
     if (mista.empty() || cesty.empty()) {
-        bl::showMessage("Trasu bez cest nelze uložit do souboru.", bl::MessageKind::Error);
+        bl::showMessage(Zpravy().Oblast.TrasaBezCest, bl::MessageKind::Error);
         return false;
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
@@ -115,7 +116,7 @@ bool TStat::NactiObrys(const std::string& soubor)
         }
     } catch (const std::exception& e) {
         // The points read so far stay; the rest of the file is not used.
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return false;
     }
     // A longitude left without its latitude is dropped: a point at the

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
@@ -46,7 +47,7 @@ void THlavickyTras::NactiZeSouboru(const std::string& soubor)
     try {
         kodovani::Dekoduj(obsah.bytes, ctec, {kodovani::TRamec::Trasy});
     } catch (const std::exception& e) {
-        bl::showMessage(e.what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(e), bl::MessageKind::Error);
         return;
     }
     for (auto& h : ctec.hlavicky)

@@ -63,6 +63,14 @@ double skokNaZacatku(const THrana& hrana, const TUzel* cil, double vyskaMista)
 
 }  // namespace
 
+bool TTrasa::MaCestu() const
+{
+    for (const THrana* h : *Hrany)
+        if (h)
+            return true;
+    return false;
+}
+
 void TTrasa::Vymaz()
 {
     Kompletni = true;

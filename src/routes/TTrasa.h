@@ -35,6 +35,8 @@ public:
     // Null when the route has no places.
     TUzel* PrvniUzel() const;
     TUzel* PosledniUzel() const;
+    // Whether any leg was found (a route of gaps only has no path).
+    bool MaCestu() const;
 
     // Empties the chain and the profile; the header, difficulty and bike type
     // stay, so a re-planned route keeps its identity.

@@ -1,5 +1,6 @@
 #include "routing/Itinerar.h"
 
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
@@ -10,12 +11,17 @@
 
 namespace {
 
-const char* const Nadpisy[sloupecitinerare::Pocet] = {
-    "Název", "Vzdálenost", "Čas", "Výška", "Zeměpisná šířka", "Zeměpisná délka",
-    "Foto", "Text", "Poznámka k místu", "Délka úseku", "Cesta", "Z1",
-    "Z2", "Číslo", "Poznámka k cestě", "Nastoupáno", "Sjeto", "Sklon nahoru",
-    "Sklon dolů", "Nastoupáno celkem", "Sjeto celkem", "Úseky nahoru", "Úseky dolů",
-};
+const std::string& nadpis(int i)
+{
+    const auto& z = Zpravy().Itinerar;
+    const std::string* const nadpisy[sloupecitinerare::Pocet] = {
+        &z.Nazev,       &z.Vzdalenost,  &z.Cas,          &z.Vyska,         &z.Sirka,      &z.Delka,
+        &z.Foto,        &z.Text,        &z.PoznamkaMista, &z.DelkaUseku,   &z.Cesta,      &z.Z1,
+        &z.Z2,          &z.Cislo,       &z.PoznamkaCesty, &z.Nastoupano,   &z.Sjeto,      &z.SklonNahoru,
+        &z.SklonDolu,   &z.NastoupanoCelkem, &z.SjetoCelkem, &z.UsekyNahoru, &z.UsekyDolu,
+    };
+    return *nadpisy[i];
+}
 
 std::string km(double x) { return bl::formatRounded(x, 2) + " km"; }
 std::string m(double x) { return bl::formatRounded(x, 0) + " m"; }
@@ -27,7 +33,7 @@ std::vector<TSloupec> SloupceItinerare(bool sCasem)
     std::vector<TSloupec> s;
     for (int i = 0; i < sloupecitinerare::Pocet; ++i)
         if (sCasem || i != sloupecitinerare::Cas)
-            s.push_back({Nadpisy[i], i});
+            s.push_back({nadpis(i), i});
     return s;
 }
 
@@ -55,11 +61,11 @@ TRadek& PridejRadekItinerare(TTabulka& itinerar, TUzel* misto, const THrana* pre
                              const TNazvyKonstant& nazvy)
 {
     if (!misto) {
-        TRadek& r = itinerar.PridejRadek(ChybaMista, -1, nullptr);
+        TRadek& r = itinerar.PridejRadek(Zpravy().Itinerar.ChybaMista, -1, nullptr);
         for (int i = sloupecitinerare::Vzdalenost; i < sloupecitinerare::PoznamkaMista; ++i)
             if (sCasem || i != sloupecitinerare::Cas)
                 r.Pridej({});
-        r.Pridej(ChybaMista);
+        r.Pridej(Zpravy().Itinerar.ChybaMista);
         return r;
     }
     const std::string popisek =
@@ -83,7 +89,7 @@ void DoplnSloupceCesty(TRadek& r, const THrana* h, bool popsat)
     if (!popsat || !h) {
         for (int i = 0; i < 5; ++i)
             r.Pridej({});
-        r.Pridej(popsat ? ChybaCesty : "");
+        r.Pridej(popsat ? Zpravy().Itinerar.ChybaCesty : std::string());
         return;
     }
     r.Cesta = h;

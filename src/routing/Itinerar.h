@@ -49,8 +49,6 @@ inline constexpr int IkonaTypuCesty = 133;     // + path kind
 inline constexpr int IkonaFoto = 145;
 inline constexpr int IkonaText = 146;
 
-inline constexpr const char* ChybaMista = "#Chyba: místo neexistuje";
-inline constexpr const char* ChybaCesty = "#Chyba: cesta neexistuje";
 
 // The headings; without riding times the "Čas" column is left out.
 std::vector<TSloupec> SloupceItinerare(bool sCasem);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "language/TZpravy.h"
 #include "model/TBody.h"
 #include "model/TUzel.h"
 #include "platform/Progress.h"
@@ -167,7 +168,8 @@ TPrubehJizdy VytvorItinerar(const TTrasa& trasa, TTabulka* itinerar, const TNazv
                     kde = aktMisto;
                 } else if (aktCesta) {
                     // The path's own order, whatever the direction of travel.
-                    text = "v úseku " + nazev(aktCesta->Uzel1) + " -> " + nazev(aktCesta->Uzel2);
+                    text = Zpravy().StatistikaTrasy.VUseku + " " + nazev(aktCesta->Uzel1) + " -> " +
+                           nazev(aktCesta->Uzel2);
                     kde = aktCesta->Uzel1;
                 }
             };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
@@ -34,16 +35,20 @@ std::string delkaKroku(double km) { return bl::formatRounded(km * 1000, 0); }
 
 }  // namespace
 
-std::vector<TSloupec> SloupceStatistiky() { return {{"Název", 0}, {"Hodnota", 1}}; }
+std::vector<TSloupec> SloupceStatistiky()
+{
+    return {{Zpravy().StatistikaTrasy.Nazev, 0}, {Zpravy().StatistikaTrasy.Hodnota, 1}};
+}
 
 void VytvorStatistiku(const TTrasa& trasa, const TPrubehJizdy& j, const TNazvyKonstant& nazvy, bool sCasem,
                       bool sItinerarem, TTabulka& t)
 {
     namespace ik = ikonastatistiky;
+    const auto& texty = Zpravy().StatistikaTrasy;
     t.Vyprazdni();
     t.Sloupce = SloupceStatistiky();
     if (!trasa.Kompletni) {
-        t.PridejRadek(StatistikaNeniMozna, -1);
+        t.PridejRadek(texty.NeniMozna, -1);
         return;
     }
     const double delka = trasa.Delka;
@@ -71,32 +76,31 @@ void VytvorStatistiku(const TTrasa& trasa, const TPrubehJizdy& j, const TNazvyKo
     if (trasa.Profil->Pocet() > 0) {
         const double max = trasa.MaxVyska();
         const double min = trasa.MinVyska();
-        radek(4, ik::Nejvyssi, bl::formatRounded(max, 0) + " m n.m. (\"" + j.TextNejvyssiho + "\")",
-              j.MistoNejvyssiho);
-        radek(5, ik::Nejnizsi, bl::formatRounded(min, 0) + " m n.m. (\"" + j.TextNejnizsiho + "\")",
-              j.MistoNejnizsiho);
+        const auto vyska = [&](double m, const std::string& text) {
+            return NahradText(texty.Vyska, "#", bl::formatRounded(m, 0)) + " (\"" + text + "\")";
+        };
+        radek(4, ik::Nejvyssi, vyska(max, j.TextNejvyssiho), j.MistoNejvyssiho);
+        radek(5, ik::Nejnizsi, vyska(min, j.TextNejnizsiho), j.MistoNejnizsiho);
         radek(6, ik::Prevyseni, bl::formatRounded(max - min, 0) + " m");
     }
 
-    radek(7, ik::Nastoupano,
-          j.Stoupani > 0 ? bl::formatRounded(j.Stoupani, 0) + " m (sklon " + sklon(j.Stoupani, j.KmStoupani) + " %)"
-                         : "0 m");
-    radek(8, ik::Sjeto,
-          j.Klesani > 0 ? bl::formatRounded(j.Klesani, 0) + " m (sklon " + sklon(j.Klesani, j.KmKlesani) + " %)"
-                        : "0 m");
+    const auto metry = [&](double m, double kmSklonu) {
+        return m > 0 ? bl::formatRounded(m, 0) + " m (" + texty.Sklon + " " + sklon(m, kmSklonu) + " %)" : "0 m";
+    };
+    radek(7, ik::Nastoupano, metry(j.Stoupani, j.KmStoupani));
+    radek(8, ik::Sjeto, metry(j.Klesani, j.KmKlesani));
     if (!sItinerarem)
         return;
+    const auto nejvetsi = [&](double procent, double kmKroku, const std::string& text) {
+        return bl::formatRounded(procent, 1) + " % (" + texty.VUseku + " " + delkaKroku(kmKroku) + " m, " + text + ")";
+    };
     if (j.Stoupani > 0)
-        radek(9, ik::SklonNahoru,
-              bl::formatRounded(j.MaxSklonNahoru, 1) + " % (v úseku " + delkaKroku(j.DelkaMaxSklonuNahoru) + " m, " +
-                  j.TextMaxSklonuNahoru + ")",
+        radek(9, ik::SklonNahoru, nejvetsi(j.MaxSklonNahoru, j.DelkaMaxSklonuNahoru, j.TextMaxSklonuNahoru),
               j.MistoMaxSklonuNahoru);
     else
         radek(9, ik::SklonNahoru, "0 %");
     if (j.Klesani > 0)
-        radek(10, ik::SklonDolu,
-              bl::formatRounded(j.MaxSklonDolu, 1) + " % (v úseku " + delkaKroku(j.DelkaMaxSklonuDolu) + " m, " +
-                  j.TextMaxSklonuDolu + ")",
+        radek(10, ik::SklonDolu, nejvetsi(j.MaxSklonDolu, j.DelkaMaxSklonuDolu, j.TextMaxSklonuDolu),
               j.MistoMaxSklonuDolu);
     else
         radek(10, ik::SklonDolu, "0 %");

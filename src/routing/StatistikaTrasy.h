@@ -14,8 +14,6 @@ class TTrasa;
 struct TNazvyKonstant;
 struct TPrubehJizdy;
 
-inline constexpr const char* StatistikaNeniMozna = "Statistiku není možno zobrazit";
-
 // Icons of the statistics image list.
 namespace ikonastatistiky {
 inline constexpr int Delka = 0;  // 1..11: the path kinds
@@ -31,7 +29,7 @@ inline constexpr int SklonDolu = 20;
 inline constexpr int Cas = 21;
 }  // namespace ikonastatistiky
 
-// "Název", "Hodnota".
+// "Název", "Hodnota" (the message table's texts).
 std::vector<TSloupec> SloupceStatistiky();
 
 // Empties the table and writes the rows. `sCasem`: speed parameters were

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/TextPlatna.h"
+
 class TStat;
 struct TNazvyKonstant;
 
@@ -19,16 +21,6 @@ class IniStore;
 
 // Colours are Windows values 0x00BBGGRR (red in the low byte).
 using TBarva = int;
-
-// A font as the settings keep it: face, size in points, colour. Styl is the
-// drawing code's (bold/italic bits) and is not stored.
-struct TPismo {
-    std::string Nazev = "Calibri";
-    int Velikost = 10;
-    TBarva Barva = 0;
-    int Styl = 0;
-    bool operator==(const TPismo&) const = default;
-};
 
 // Parameters of the riding-time model, stored as value x 100.
 struct TParametryRychlosti {

@@ -1,4 +1,4 @@
-// The ".dnk" file: bytes as the Windows program lays them out, reading back,
+// The ".dnk" file: its bytes as diary files lay them out, reading back,
 // damage.
 #include <gtest/gtest.h>
 
@@ -176,7 +176,7 @@ TEST(Dnk, DamageChangesNothing)
     bl::ScopedMessageRecorder zpravy;
     const std::string spatny = JedenVylet + "\x00" "31.2.2020" "\x01"s;
     EXPECT_EQ(otevreny.NactiDnk(soubor("spatny.dnk", spatny)), TVysledekCteni::Chyba);
-    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{"'31.2.2020' is not a valid value"}));
+    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{"'31.2.2020' není platná hodnota."}));
     EXPECT_EQ(otevreny.ObsahDnk(), predtim);
 
     // No file: nothing, and no message; a folder is no file.

@@ -251,7 +251,7 @@ TEST(TFZaznam, ACurrencyAddedStaysAndABadPriceTakesNothingOver)
         prvek<QLineEdit>(d, "ECena")->clear();
         QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"'' is not a valid value"});
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"'' není platná hodnota."});
         // The currency removed again, then Esc.
         prvek<QComboBox>(d, "CMena")->setEditText("eur");
         QTest::mouseClick(prvek<QPushButton>(d, "BOdstranitMenu"), Qt::LeftButton);
@@ -506,7 +506,7 @@ TEST_F(SServisem, AHalfReadLogIsNeverBoundToItsFile)
     ASSERT_EQ(okno.Servis->size(), 1u);
     // The damaged file: its message, and the open log stays with its name.
     okno.OtevritServis(spatny);
-    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"'31.2.2020' is not a valid value"});
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"'31.2.2020' není platná hodnota."});
     EXPECT_EQ(okno.NazevServisu, dobry);
     ASSERT_EQ(okno.Servis->size(), 1u);
     EXPECT_EQ(okno.Servis->front()->Kolo, "Trek");

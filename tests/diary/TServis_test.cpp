@@ -110,7 +110,7 @@ TEST(Servis, DamageIsReportedAndKeepsWhatWasRead)
         bl::ScopedMessageRecorder zpravy;
         TServis s;
         EXPECT_EQ(s.Nacti(soubor("spatne.svs", bajty)), TVysledekCteni::Chyba);
-        EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{"'31.2.2020' is not a valid value"}));
+        EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{"'31.2.2020' není platná hodnota."}));
         EXPECT_EQ(popisy(s), (std::vector<std::string>{"A", "B"}));
     }
 

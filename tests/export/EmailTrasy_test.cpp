@@ -63,6 +63,10 @@ TEST(EmailTrasy, TheGreetingNamesTheSenderOnlyWhenGiven)
     EXPECT_EQ(PozdravEmailu("Jan"),
               "Dobrý den,\nv příloze tohoto e-mailu najdete trasu vygenerovanou počítačovým programem Bralinovka, "
               "kterou Vám posílá Jan.\n\nS pozdravem\n  Bralinovka\n  www.bralinovka.cz");
+    // A "#" of the name stays the name's.
+    EXPECT_EQ(PozdravEmailu("Jan #2"),
+              "Dobrý den,\nv příloze tohoto e-mailu najdete trasu vygenerovanou počítačovým programem Bralinovka, "
+              "kterou Vám posílá Jan #2.\n\nS pozdravem\n  Bralinovka\n  www.bralinovka.cz");
     EXPECT_EQ(PrvniNeprazdny("", "", "Trasa"), "Trasa");
     EXPECT_EQ(PrvniNeprazdny("", "Výlet", "Trasa"), "Výlet");
     EXPECT_EQ(PrvniNeprazdny("Okruh", "Výlet", "Trasa"), "Okruh");

@@ -158,7 +158,7 @@ TEST(TFExportGPX, SpeedFieldAndTakingOver)
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(zpravy.messages().size(), 1u);
         EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
-        EXPECT_EQ(zpravy.texts()[0], "'0' is not a valid value");
+        EXPECT_EQ(zpravy.texts()[0], "'0' není platná hodnota.");
         e->setText("15.5");
         klik(d, "CBBody");
         klik(d, "RBBodyKrizovatky");

@@ -144,6 +144,9 @@ TEST(TFGps, AFileThatCannotBeReadIsReportedAndTheOthersLoad)
         ASSERT_TRUE(od);
         EXPECT_EQ(od->windowTitle(), "Import GPS");
         EXPECT_EQ(od->nameFilters().size(), 4);
+        // Qt splits the patterns in an entry's last parentheses at blanks only.
+        for (const QString& f : od->nameFilters())
+            EXPECT_FALSE(f.mid(f.lastIndexOf('(')).contains(';')) << f.toStdString();
         od->setDirectory(slozka);
         od->findChild<QLineEdit*>("fileNameEdit")->setText("\"rozbity.kmz\" \"stopa.plt\" \"jiny.txt\"");
         QMetaObject::invokeMethod(od, "accept");

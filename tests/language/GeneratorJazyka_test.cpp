@@ -97,7 +97,9 @@ TEST_F(LanguageGenerator, WritesEachInstanceSectionWithTheSameKeys)
     ocekavane.insert(ocekavane.end(), komponenty.begin(), komponenty.end());
     EXPECT_EQ(klice(s["FNast_1"]), ocekavane);
     ocekavane[0] = "FNast";
-    ocekavane.insert(ocekavane.end(), {"UkazkovyText", "Prednastavene"});  // appended to the global's section
+    // appended to the global's section
+    ocekavane.insert(ocekavane.end(),
+                     {"UkazkovyText", "Prednastavene", "TitulekUlozeniMotivu", "TitulekOtevreniMotivu", "FiltrMotivu"});
     EXPECT_EQ(klice(s["FNast"]), ocekavane);
     for (const char* instance : {"FEmail", "FEmail_1", "FEmail_2"}) {
         ASSERT_FALSE(s[instance].empty()) << instance;
@@ -115,7 +117,10 @@ TEST_F(LanguageGenerator, WritesEachInstanceSectionWithTheSameKeys)
                                         "PrepsatOblast", "UlozitOblast", "ChybaTrasy", "ExportTrasyUspesny",
                                         "OblastNenainstalovana", "NacistReport", "Cesta", "DveStejnaMista",
                                         "JinePruchoziMisto", "NepovolenaCesta", "NalezenyAktualizace",
-                                        "SouborNeulozen", "ZadnaMapa", "NeocekavanaChyba"}));
+                                        "SouborNeulozen", "ZadnaMapa", "NeocekavanaChyba", "TitulekUlozeniTrasy",
+                                        "FiltrUlozeniTrasy", "TitulekOtevreniTrasy", "FiltrOtevreniTrasy",
+                                        "TitulekExportuCsv", "FiltrExportuCsv", "TitulekExportuGps", "FiltrExportuGps",
+                                        "FiltrJazyka", "NovyJazyk"}));
     EXPECT_EQ(s["Form1"][4].second, "Otevřít mapu");  // a tool button's hint
     EXPECT_EQ(s["Form1"][12].second, "");
     EXPECT_EQ(s["Form1"][7].second, " Profil ");

@@ -60,6 +60,7 @@
 #include "settings/ui/TFNastTras.h"
 #include "settings/ui/TFNastaveni.h"
 #include "support/FormTest.h"
+#include "support/OriznuteTexty.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
 
@@ -761,6 +762,7 @@ void snimekNastaveni(const QString& jmeno)
             p.drawPixmap(QRect(kde.x() >= 0 ? kde : stred, w->size()), w->grab());
         }
         obraz.save(artefactDir() + "/" + jmeno + "-" + QString::number(screenDpi()) + "dpi.png");
+        EXPECT_EQ(bltest::oriznuteTexty(w), QStringList());
         static_cast<QDialog*>(w)->reject();
     });
     d->MNastaveniClick(1);

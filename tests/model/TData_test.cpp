@@ -1,5 +1,6 @@
 #include "model/Dekoder.h"
 #include "model/TData.h"
+#include "model/TNazvyKonstant.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -99,7 +100,7 @@ TEST(TData, FieldSetterChecksNumbersAndKinds)
     TData z;
     z.NactiZTextu("DATA|1|0|0|9|a.jpg|||");
     EXPECT_EQ(z.Druh, 0);
-    EXPECT_EQ(z.NazevDruhu(), "");
+    EXPECT_EQ(z.NazevDruhu(VychoziNazvyKonstant()), "");
 }
 
 struct PrijemceDat : kodovani::TPrijemcePolozek {
@@ -149,12 +150,13 @@ TEST(TData, CopyLeavesSourcePathEmpty)
 TEST(TData, KindNamesAndListColumns)
 {
     const std::pair<int, const char*> nazvy[] = {{0, ""}, {1, "jpg letní"}, {2, "txt"}, {3, "rtf"}, {4, "jpg zimní"}, {7, ""}};
+    const TNazvyKonstant slovnik = VychoziNazvyKonstant();
     for (const auto& [druh, nazev] : nazvy) {
         TData d;
         d.Druh = druh;
-        EXPECT_EQ(d.NazevDruhu(), nazev) << druh;
+        EXPECT_EQ(d.NazevDruhu(slovnik), nazev) << druh;
     }
-    EXPECT_EQ(polozka(7, 3000000000LL, 42, 4, "z.jpg", "pozn").SloupceSeznamu(),
+    EXPECT_EQ(polozka(7, 3000000000LL, 42, 4, "z.jpg", "pozn").SloupceSeznamu(slovnik),
               (std::vector<std::string>{"z.jpg", "7", "3000000000", "42", "jpg zimní", "pozn"}));
 }
 

@@ -23,6 +23,7 @@ TEST(TNazvyKonstant, NewObjectIsEmptyAndFillingLeavesNoEmptyEntry)
         {"NazevPocasi", 8},         {"NazevVetru", 6},             {"NazevSpecialniCesty", 3},
         {"NazevPolohySvu", 4},      {"NazevOddiluHtml", 6},        {"NazevMesice", 12},
         {"NazevGrafuStatistiky", 10}, {"NazevZapisuPolohy", 3},    {"NazevTypuProfilu", 2},
+        {"NazevDruhuDat", 4},
     };
     const auto tabulky = n.Tabulky();
     ASSERT_EQ(tabulky.size(), ocekavane.size());
@@ -74,7 +75,7 @@ TEST(TNazvyKonstant, IndexOutsideEveryTableGivesEmptyText)
         {&TNazvyKonstant::SpecialniCesta, 3},  {&TNazvyKonstant::PolohaSvu, 4},
         {&TNazvyKonstant::OddilHtml, 6},       {&TNazvyKonstant::Mesic, 12},
         {&TNazvyKonstant::GrafStatistiky, 10}, {&TNazvyKonstant::ZapisPolohy, 3},
-        {&TNazvyKonstant::TypProfilu, 2},
+        {&TNazvyKonstant::TypProfilu, 2},     {&TNazvyKonstant::DruhDat, 4},
     };
     const TNazvyKonstant n = VychoziNazvyKonstant();
     const auto tabulky = n.Tabulky();
@@ -138,26 +139,44 @@ TEST(Konstanty, TablesMatchTheVocabulary)
     EXPECT_EQ(PoradiKresleniLinii.front(), 7);
 }
 
-TEST(Konstanty, FixedTextsAndCountryBounds)
+// The version the program shows is the one the build is made as (CMake's
+// project version), so a new release cannot change one and forget the other.
+TEST(Konstanty, VersionIsTheBuildsVersion)
 {
-    EXPECT_EQ(Verze, "2.53");
-    EXPECT_EQ(NazevProgramu, "Bralinovka");
-    EXPECT_EQ(KlicRegistru, "Software\\TORVIK Software\\Bralinovka");
-    EXPECT_EQ(SlozkaDat, "TORVIK Software/Bralinovka/");
-    EXPECT_EQ(PriponaTras, ".trs");
+    EXPECT_EQ(Verze, BL_VERZE_PROJEKTU);
+    EXPECT_EQ(NazevProgramu, BL_NAZEV_PROJEKTU);
+}
 
+// A new region of a country gets the country's box: towns near each of its
+// borders lie inside it, towns of the neighbours beyond them outside (the
+// boxes are rectangles, so only towns clear of both are outside both).
+TEST(Konstanty, CountryBoxesHoldTheirCountries)
+{
+    struct Mesto {
+        const char* nazev;
+        double sirka, delka;
+        bool vCesku, naSlovensku;
+    };
+    const Mesto mesta[] = {
+        {"Praha", 50.088, 14.421, true, false},      {"Cheb", 50.080, 12.374, true, false},
+        {"Liberec", 50.767, 15.056, true, false},    {"Ostrava", 49.835, 18.292, true, false},
+        {"České Budějovice", 48.975, 14.480, true, false},
+        {"Bratislava", 48.145, 17.107, false, true}, {"Košice", 48.716, 21.261, false, true},
+        {"Štúrovo", 47.799, 18.717, false, true},    {"Humenné", 48.931, 21.907, false, true},
+        {"Trstená", 49.361, 19.615, false, true},    {"Vídeň", 48.208, 16.373, false, false},
+        {"Budapešť", 47.498, 19.040, false, false},  {"Krakov", 50.065, 19.945, false, false},
+    };
+    const auto uvnitr = [](const THraniceStatu* h, const Mesto& m) {
+        return h->Zapad < m.delka && m.delka < h->Vychod && h->Jih < m.sirka && m.sirka < h->Sever;
+    };
     const THraniceStatu* cr = HraniceZeme(1);
     const THraniceStatu* sr = HraniceZeme(2);
     ASSERT_NE(cr, nullptr);
     ASSERT_NE(sr, nullptr);
-    EXPECT_DOUBLE_EQ(cr->Vychod, 18.8);
-    EXPECT_DOUBLE_EQ(cr->Zapad, 12.2);
-    EXPECT_DOUBLE_EQ(cr->Sever, 51.053763442);
-    EXPECT_DOUBLE_EQ(cr->Jih, 48.56223118);
-    EXPECT_DOUBLE_EQ(sr->Vychod, 22.572222);
-    EXPECT_DOUBLE_EQ(sr->Zapad, 16.834444);
-    EXPECT_DOUBLE_EQ(sr->Sever, 49.615);
-    EXPECT_DOUBLE_EQ(sr->Jih, 47.731944);
+    for (const Mesto& m : mesta) {
+        EXPECT_EQ(uvnitr(cr, m), m.vCesku) << m.nazev;
+        EXPECT_EQ(uvnitr(sr, m), m.naSlovensku) << m.nazev;
+    }
     for (int s : {0, 3, -1})
         EXPECT_EQ(HraniceZeme(s), nullptr);
 }

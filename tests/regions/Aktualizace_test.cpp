@@ -33,7 +33,7 @@ void nastavCas(const QString& soubor, const QDateTime& cas)
 
 }  // namespace
 
-TEST(SeznamAktualizaci, ZaznamyOdpovedi)
+TEST(UpdateList, RecordsOfTheReply)
 {
     struct Pripad {
         const char* nazev;
@@ -75,7 +75,7 @@ TEST(SeznamAktualizaci, ZaznamyOdpovedi)
 
 // A map is offered when it is not installed, or when the server's version
 // is dated after the day the local file last changed.
-TEST(SeznamAktualizaci, NabizeneMapy)
+TEST(UpdateList, OfferedMaps)
 {
     const std::string slozka = freshDir("nabidka").toStdString() + "/";
     auto o = malaOblast(101, 1);
@@ -113,7 +113,7 @@ TEST(SeznamAktualizaci, NabizeneMapy)
 // One map downloaded from a local server and installed: only its own
 // files, all of them or none, the user's saved routes kept, and the user's
 // journal replayed onto it with the places' photos still linked.
-class InstalaceMapy : public ::testing::Test {
+class MapInstall : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -149,7 +149,7 @@ protected:
     std::unique_ptr<TOblast> nova_;
 };
 
-TEST_F(InstalaceMapy, JenVlastniSouboryMapy)
+TEST_F(MapInstall, OnlyTheMapsOwnFiles)
 {
     const std::string archiv = archivZip({{"901.obl", novaObl_},
                                     {"901.dat", novaDat_},
@@ -171,7 +171,7 @@ TEST_F(InstalaceMapy, JenVlastniSouboryMapy)
 }
 
 // Whatever fails, the old map stays as it was.
-TEST_F(InstalaceMapy, ChybnyArchivNicNezmeni)
+TEST_F(MapInstall, ABadArchiveChangesNothing)
 {
     auto jina = malaOblast(905, 3);
     struct Pripad {
@@ -202,7 +202,7 @@ TEST_F(InstalaceMapy, ChybnyArchivNicNezmeni)
 
 // The user renamed a place of the old version: the new version gets the
 // name, and its places keep their photos through the save that follows.
-TEST_F(InstalaceMapy, UpravyUzivateleSePrehraji)
+TEST_F(MapInstall, TheUsersEditsAreReplayed)
 {
     TUzel* misto = nullptr;
     for (TUzel* u : nova_->Uzly)

@@ -135,7 +135,7 @@ protected:
 // The list: a newer version of an installed map and a map not installed;
 // the buttons follow the check marks; a column clicked twice sorts
 // descending.
-TEST_F(TFAktualizaceTest, SeznamTlacitkaARazeni)
+TEST_F(TFAktualizaceTest, ListButtonsAndSorting)
 {
     bl::ScopedMessageRecorder zpravy;
     server_.seznam = bl::cp1250::fromUtf8("901=Vzorová oblast;1.5.2030;2097152|902=Druhá oblast;2.6.2029;1572864|"
@@ -179,7 +179,7 @@ TEST_F(TFAktualizaceTest, SeznamTlacitkaARazeni)
 
 // Nothing new: the list says so when asked from the dialog, not at
 // start-up; an unreachable server is reported in both.
-TEST_F(TFAktualizaceTest, AktualniMapyANedostupnyServer)
+TEST_F(TFAktualizaceTest, CurrentMapsAndAnUnreachableServer)
 {
     bl::ScopedMessageRecorder zpravy;
     server_.seznam = "901=Vzorová oblast;1.5.2019;10|";
@@ -235,7 +235,7 @@ TEST_F(TFAktualizaceTest, AServerThatNeverSendsItsListHoldsNobody)
 // The whole update: the first download fails and the retry succeeds
 // without a word; the new map is installed, the user's saved routes kept,
 // the user's rename replayed, and the list then has nothing to offer.
-TEST_F(TFAktualizaceTest, AktualizaceSOpakovanymStazenim)
+TEST_F(TFAktualizaceTest, AnUpdateWithARetriedDownload)
 {
     bl::ScopedMessageRecorder zpravy;
     server_.chybPredArchivem = 1;
@@ -271,7 +271,7 @@ TEST_F(TFAktualizaceTest, AktualizaceSOpakovanymStazenim)
 
 // A server that stops sending times out: the run ends with the error after
 // the retry, and the dialog can be closed; closing during a run stops it.
-TEST_F(TFAktualizaceTest, ZaseknutyServerAZavreni)
+TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
 {
     bl::ScopedMessageRecorder zpravy;
     server_.zastaveniMs = 20000;

@@ -156,7 +156,7 @@ TEST_F(HledaniTest, MediaListsSplitPhotosAndTexts)
         o_.Media.Pridej(d);
     }
     std::vector<TRadekSeznamu<TData>> fotky, texty;
-    o_.VypisData(fotky, texty);
+    o_.VypisData(fotky, texty, nazvy_);
     EXPECT_EQ(popisky(fotky), (std::vector<std::string>{"f1", "f4"}));
     EXPECT_EQ(popisky(texty), (std::vector<std::string>{"f2", "f3"}));
 }

@@ -86,7 +86,7 @@ struct NovaVerze {
 // The user's place 40 is taken in the new version by another place: it gets
 // the largest id + 1, and the path made in the same edit links to it by
 // its position; the path's own taken id moves on too.
-TEST(Prehrani, ObsazeneIdDostaneNove)
+TEST(JournalReplay, ATakenIdGetsANewOne)
 {
     const std::string s = slozka("id");
     zapisZurnal(s, {upravy::Vytvoreni(zaznamMista(40, "Nová chata", 15.5, 49.5)),
@@ -111,7 +111,7 @@ TEST(Prehrani, ObsazeneIdDostaneNove)
 
 // A rename from A to B: where the maintainer kept A it becomes B, where the
 // maintainer renamed it to C it stays C; for places and for paths.
-TEST(Prehrani, PrejmenovaniJenKdeZustalPuvodniNazev)
+TEST(JournalReplay, ARenameAppliesOnlyWhereTheOldNameStayed)
 {
     struct Pripad {
         bool cesta;
@@ -136,7 +136,7 @@ TEST(Prehrani, PrejmenovaniJenKdeZustalPuvodniNazev)
 
 // Only fields the user changed are merged: a field equal before and after
 // is never touched, even where the region holds something else.
-TEST(Prehrani, NezmenenePoleSeNeprepise)
+TEST(JournalReplay, AFieldTheUserLeftIsNeverWritten)
 {
     const std::string s = slozka("pole");
     zapisZurnal(s, {upravy::Uprava(zaznamMista(57, "Les", 15.3, 49.3, "stará"),
@@ -151,7 +151,7 @@ TEST(Prehrani, NezmenenePoleSeNeprepise)
 
 // A place is found by its position, and only within 50 m of it: a place
 // 5 km away is not the user's and is not deleted; the line is counted.
-TEST(Prehrani, MistoDalekoOdZaznamuSeNeodstrani)
+TEST(JournalReplay, APlaceFarFromItsRecordIsNotDeleted)
 {
     struct Pripad {
         double posunKm;
@@ -173,7 +173,7 @@ TEST(Prehrani, MistoDalekoOdZaznamuSeNeodstrani)
 
 // A place the user deleted goes with the paths of the new version that
 // still end at it; a place on the shown route stays.
-TEST(Prehrani, OdstraneneMistoSCestami)
+TEST(JournalReplay, ADeletedPlaceTakesItsPathsWithIt)
 {
     const std::string s = slozka("cesty");
     zapisZurnal(s, {upravy::Odstraneni(zaznamMista(57, "Les", 15.3, 49.3))});
@@ -198,7 +198,7 @@ TEST(Prehrani, OdstraneneMistoSCestami)
 
 // Two paths between the same places: the deletion takes the one with the
 // record's id, otherwise the first at the first end place.
-TEST(Prehrani, OdstraneniRovnobezneCesty)
+TEST(JournalReplay, DeletingOneOfTwoParallelPaths)
 {
     for (const int id : {71, 99}) {
         SCOPED_TRACE(id);
@@ -214,7 +214,7 @@ TEST(Prehrani, OdstraneniRovnobezneCesty)
 
 // An object is deleted only when it is the user's: the same kind, subtype
 // and outline under its id.
-TEST(Prehrani, ObjektJenSeShodnymTvarem)
+TEST(JournalReplay, AnObjectIsDeletedOnlyWithTheSameShape)
 {
     struct Pripad {
         int typ, druh;
@@ -242,7 +242,7 @@ TEST(Prehrani, ObjektJenSeShodnymTvarem)
 // A media item the user added comes back under a new id, and the user's
 // later change of it goes to that item, not to the new version's item that
 // has the old id.
-TEST(Prehrani, IdMediiSePrecisluji)
+TEST(JournalReplay, AddedMediaGetNewIds)
 {
     const std::string s = slozka("media");
     writeFileBytes(QString::fromStdString(s + "foto.jpg"), "JPEGDATA");
@@ -276,7 +276,7 @@ TEST(Prehrani, IdMediiSePrecisluji)
 // The replayed lines go into the journal as one undo step, always wrapped
 // (a single line too), after the undone tail was dropped; a save does not
 // write them into the file again.
-TEST(Prehrani, JedenRadekJednimKrokemANeulozi)
+TEST(JournalReplay, OneLineIsOneUndoStepAndIsNotSavedAgain)
 {
     const std::string s = slozka("jeden");
     const std::string radek = upravy::Vytvoreni(zaznamMista(90, "Vyhlídka", 15.6, 49.6));
@@ -298,7 +298,7 @@ TEST(Prehrani, JedenRadekJednimKrokemANeulozi)
 }
 
 // Nothing to apply: no change, the journal stays as it was.
-TEST(Prehrani, NicKPouziti)
+TEST(JournalReplay, NothingToApplyChangesNothing)
 {
     const std::string s = slozka("nic");
     zapisZurnal(s, {upravy::Odstraneni(zaznamMista(3, "Nikde", 17.0, 50.0)), "ZACATEK", "nesmysl"});
@@ -314,7 +314,7 @@ TEST(Prehrani, NicKPouziti)
 
 // A journal file cut anywhere inside its last line replays every complete
 // line and never a part of the torn one.
-TEST(Prehrani, UtrzenyPosledniRadek)
+TEST(JournalReplay, ATornLastLineIsLeftOut)
 {
     const std::string s = slozka("utrzeny");
     zapisZurnal(s, {upravy::Vytvoreni(zaznamMista(100, "Prvni", 15.7, 49.0)),
@@ -337,7 +337,7 @@ TEST(Prehrani, UtrzenyPosledniRadek)
 
 // A note holding the journal's own separators survives undo, redo, a save
 // into the journal file and the replay of that file.
-TEST(Prehrani, PoznamkaSeZnakyZurnalu)
+TEST(JournalReplay, ANoteHoldingTheJournalsSeparators)
 {
     const std::string poznamka = "a@@@b|c;d\r\ne%25";
     const std::string s = slozka("poznamka");
@@ -361,7 +361,7 @@ TEST(Prehrani, PoznamkaSeZnakyZurnalu)
 }
 
 // Undo takes the whole replay back in one step, redo applies it again.
-TEST(Prehrani, VraceniCelehoPrehrani)
+TEST(JournalReplay, UndoTakesTheWholeReplayBack)
 {
     const std::string s = slozka("vraceni");
     zapisZurnal(s, {upravy::Vytvoreni(zaznamMista(40, "Nová chata", 15.5, 49.5)),

@@ -36,7 +36,7 @@ std::vector<std::string> druhyRadku(const TOblast& o)
 // Dissolving the place P between X and Q, for the four ways the two paths
 // can run. A: X-P, 2 km, heights 101 and 102 on the way from X; B: P-Q,
 // 3 km, heights 201 and 202 on the way from P; one shape point each.
-TEST(OdstranUzel, RozpusteniVeCtyrechSmerech)
+TEST(OdstranUzel, DissolvingForTheFourDirections)
 {
     struct Pripad {
         bool aOdX;  // A runs X -> P (else P -> X)
@@ -94,7 +94,7 @@ TEST(OdstranUzel, RozpusteniVeCtyrechSmerech)
 
 // The joined path takes both parts' times in its own direction; a time that
 // one part lacks (0) leaves the whole unknown.
-TEST(OdstranUzel, RozpusteniSectePrimeCasy)
+TEST(OdstranUzel, DissolvingAddsTheTimes)
 {
     TOblast o;
     TUzel* x = misto(o, 1, "X", 15.0, 49.0);
@@ -115,7 +115,7 @@ TEST(OdstranUzel, RozpusteniSectePrimeCasy)
 // Places with other numbers of paths lose them in one group; two paths to
 // one place, or a loop, are deleted rather than joined into a path whose
 // two ends are one place.
-TEST(OdstranUzel, MistoSCestamiJednouSkupinou)
+TEST(OdstranUzel, APlaceAndItsPathsGoInOneGroup)
 {
     struct Pripad {
         const char* nazev;
@@ -155,7 +155,7 @@ TEST(OdstranUzel, MistoSCestamiJednouSkupinou)
     }
 }
 
-TEST(OdstranUzel, MistoVTraseSeNeodstrani)
+TEST(OdstranUzel, APlaceOnTheRouteIsNotRemoved)
 {
     bl::ScopedMessageRecorder zpravy;
     TOblast o;
@@ -178,7 +178,7 @@ TEST(OdstranUzel, MistoVTraseSeNeodstrani)
 // A place on two saved routes: the warning names both, each on its own line
 // after a bullet; No keeps everything, Yes deletes the place and drops the
 // routes from memory (they are read again from the file when needed).
-TEST(OdstranUzel, VarovaniSNazvyUlozenychTras)
+TEST(OdstranUzel, TheWarningNamesTheSavedRoutes)
 {
     for (const int odpoved : {bl::AnswerNo, bl::AnswerYes}) {
         SCOPED_TRACE(odpoved);
@@ -221,7 +221,7 @@ TEST(OdstranUzel, VarovaniSNazvyUlozenychTras)
 // A 5 km path with 25 min there and 30 back split at 2 km after 10 and 12
 // minutes; times to the split point beyond the whole path's never give the
 // other part a negative time.
-TEST(RozdelHranu, DelkyCasyProfilATvar)
+TEST(RozdelHranu, LengthsTimesProfileAndShape)
 {
     struct Pripad {
         int t1, t2;
@@ -262,7 +262,7 @@ TEST(RozdelHranu, DelkyCasyProfilATvar)
     }
 }
 
-TEST(RozdelHranu, BezTvaruZustaneBezTvaru)
+TEST(RozdelHranu, WithoutAShapeStaysWithoutOne)
 {
     TOblast o;
     TUzel* a = misto(o, 1, "A", 15.0, 49.0);
@@ -275,7 +275,7 @@ TEST(RozdelHranu, BezTvaruZustaneBezTvaru)
     EXPECT_EQ(h->BodyTvaru->Pocet() + nova->BodyTvaru->Pocet(), 0);
 }
 
-TEST(Media, PosunyAOdebraniZMist)
+TEST(Media, ShiftsAndRemovalFromPlaces)
 {
     TOblast o;
     o.ProudMedii = std::make_unique<TProudMedii>("aaabbbbcc");
@@ -311,7 +311,7 @@ TEST(Media, PosunyAOdebraniZMist)
 
 // Every edit moves the region's revision on, so the route cache and the
 // main window's "save enabled" see it.
-TEST(Upravy, KazdaUpravaMeniRevizi)
+TEST(Edits, EveryEditMovesTheRevisionOn)
 {
     TOblast o;
     TUzel* a = misto(o, 1, "A", 15.0, 49.0);

@@ -38,7 +38,7 @@ std::string slozka(const QString& nazev) { return freshDir(nazev).toStdString() 
 
 // Record A, B, C, undo twice, record D: the journal is A, D and nothing can
 // be redone; a cancelled editor's "ZACATEK" is taken back exactly.
-TEST(Zurnal, ZaznamPoVraceniZahodiVracene)
+TEST(Journal, RecordingAfterUndoDropsTheUndoneLines)
 {
     TOblast o;
     novyMisto(o, 1, "A");
@@ -74,7 +74,7 @@ TEST(Zurnal, ZaznamPoVraceniZahodiVracene)
 
 // A group of four lines undoes in one step, last line first, and redoes in
 // the recorded order.
-TEST(Zurnal, SkupinaJednimKrokem)
+TEST(Journal, AGroupIsOneStep)
 {
     TOblast o;
     TUzel* a = misto(o, 1, "A", 15.0, 49.0);
@@ -99,7 +99,7 @@ TEST(Zurnal, SkupinaJednimKrokem)
 
 // Undo and redo stop at the journal's ends, also where a group's other
 // word is missing.
-TEST(Zurnal, NikdyZaKonceZurnalu)
+TEST(Journal, NeverPastEitherEnd)
 {
     struct Pripad {
         const char* nazev;
@@ -140,7 +140,7 @@ TEST(Zurnal, NikdyZaKonceZurnalu)
     }
 }
 
-TEST(Zurnal, OdebraniMistaOdebereJehoCesty)
+TEST(Journal, RemovingAPlaceRemovesItsPaths)
 {
     TOblast o;
     TUzel* q = misto(o, 1, "Q", 15.01, 49.0);
@@ -152,7 +152,7 @@ TEST(Zurnal, OdebraniMistaOdebereJehoCesty)
     EXPECT_TRUE(propojena(o));
 }
 
-TEST(Zurnal, VracenaMistaSeRadiPodleNazvu)
+TEST(Journal, APlaceBroughtBackIsSortedByName)
 {
     TOblast o;
     misto(o, 1, "Adam", 15.0, 49.0);
@@ -163,7 +163,7 @@ TEST(Zurnal, VracenaMistaSeRadiPodleNazvu)
     EXPECT_EQ(nazvy(o), (std::vector<std::string>{"Adam", "Bořek", "Cyril"}));
 }
 
-TEST(Zurnal, UpravaSousedu)
+TEST(Journal, ChangedNeighbourLinks)
 {
     TOblast o;
     o.ZapisUpravu("UPRAVA SPOJ|@@@105J1;");
@@ -180,7 +180,7 @@ TEST(Zurnal, UpravaSousedu)
 // Saving appends the lines in force, without group words or replayed
 // blocks and without the undone tail, as Windows-1250 lines ended by CR LF;
 // the journal is then empty.
-TEST(Zurnal, UlozeniPripojiPlatneRadky)
+TEST(Journal, SavingAppendsTheLinesInForce)
 {
     const std::string s = slozka("ulozeni");
     writeFileBytes(QString::fromStdString(s + "7.txt"), "VYTVORENI ENTITA|1|staré|\r\n");
@@ -201,7 +201,7 @@ TEST(Zurnal, UlozeniPripojiPlatneRadky)
 
 // The journal leaves memory only once its file was written: a failed save
 // keeps it (and the old files), the next save writes it once.
-TEST(Zurnal, NeulozenyZurnalZustava)
+TEST(Journal, AnUnsavedJournalStays)
 {
     const std::string s = slozka("selhani");
     const QString txt = QString::fromStdString(s + "8.txt");
@@ -225,7 +225,7 @@ TEST(Zurnal, NeulozenyZurnalZustava)
 }
 
 // Places on the shown route are never removed by undo or redo.
-TEST(Zurnal, MistoVTraseZustava)
+TEST(Journal, APlaceOnTheRouteStays)
 {
     TOblast o;
     TUzel* a = misto(o, 1, "A", 15.0, 49.0);
@@ -241,7 +241,7 @@ TEST(Zurnal, MistoVTraseZustava)
 
 // A media item's creation undone cuts its bytes out of the stream and moves
 // the later items; redone, the item comes again from its source file.
-TEST(Zurnal, VraceniVytvoreniMedia)
+TEST(Journal, UndoingAnAddedMediaItem)
 {
     const std::string s = slozka("media");
     writeFileBytes(QString::fromStdString(s + "b.jpg"), "BBBB");

@@ -135,6 +135,20 @@ TEST_F(Trasa, GapKeepsTheDistanceAndMakesTheRouteIncomplete)
     EXPECT_EQ(profil(bezStartu), (Body{{0, 0, 1}}));
 }
 
+// Route files need a path: both save commands ask this before they write.
+TEST_F(Trasa, OnlyAFoundLegCountsAsAPath)
+{
+    TTrasa t;
+    EXPECT_FALSE(t.MaCestu());
+    t.Zacni(g.a);
+    t.PridejUsek(nullptr, g.b);
+    t.PridejUsek(nullptr, g.d);
+    EXPECT_FALSE(t.MaCestu()) << "gaps only";
+    t.PridejUsek(g.cd, g.c);
+    EXPECT_TRUE(t.MaCestu()) << "the last leg";
+    EXPECT_TRUE(abc()->MaCestu());
+}
+
 TEST_F(Trasa, RemovingTheLastLegRestoresTheRoute)
 {
     auto t = abc();

@@ -208,6 +208,8 @@ TEST(Itinerar, MissingPlaceAndMissingPath)
     t.PridejUsek(g.cd, g.d);
     const TTabulka it = itinerar(t, true, true);
     ASSERT_EQ(it.PocetRadku(), 3);
+    const std::string ChybaMista = "#Chyba: místo neexistuje";
+    const std::string ChybaCesty = "#Chyba: cesta neexistuje";
     const Bunky prvni = {ChybaMista, "", "", "", "", "", "", "", ChybaMista,
                          "", "", "", "", "", ChybaCesty,
                          "", "", "", "", "480 m", "0 m", "0 km", "0 km"};

@@ -31,6 +31,7 @@
 #include "settings/ui/TFNastTras.h"
 #include "support/Formulare.h"
 #include "support/MaleGrafy.h"
+#include "support/OriznuteTexty.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
 
@@ -514,16 +515,19 @@ TEST_F(TrasyOblasti, NaObrazovceScreenshots)
         d->resize(d->size() * bltest::dpiObrazovky(d) / 96);
         prvek<QTreeWidget>(d, "LVTrasy")->setCurrentItem(radek(d, "Oblouk"));
         bltest::snimek(d, "TFTrasa");
+        EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "BStorno")->click();
     });
     TTrasa nova;
     naDialogu([&](QWidget* d) {
         bltest::snimek(d, "TFTrasa-ulozit");
+        EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "BStorno")->click();
     });
     dialog.UlozJako("Nová trasa", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy);
     naDialogu([&](QWidget* d) {
         bltest::snimek(d, "TFDetailTrasy");
+        EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "BStorno")->click();
     });
     detail.Zobraz(*oblast.UlozeneTrasy->Najdi(3), TFDetailTrasy::Uprava, nazvy);

@@ -12,6 +12,7 @@
 #include "settings/ui/TFNastDeniku.h"
 #include "settings/ui/TFNastTras.h"
 #include "support/Formulare.h"
+#include "support/OriznuteTexty.h"
 #include "support/TestSupport.h"
 
 using bltest::naDialogu;
@@ -105,6 +106,7 @@ TEST(SloupceNaObrazovce, Screenshots)
     TFNastTras tras;
     naDialogu([](QWidget* d) {
         bltest::snimek(d, "TFNastTras");
+        EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "Button1")->click();
     });
     tras.Zobraz();
@@ -114,6 +116,7 @@ TEST(SloupceNaObrazovce, Screenshots)
     TFNastDeniku deniku;
     naDialogu([](QWidget* d) {
         bltest::snimek(d, "TFNastDeniku");
+        EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "BStorno")->click();
     });
     deniku.UpravSloupce(seznam);

@@ -92,6 +92,13 @@ struct MalyGraf {
         t->PridejUsek(bc, c);
         return t;
     }
+    // The route A -7-> B -9-> C -5-> D: 4.5 km, 90 m up, 60 m down.
+    std::unique_ptr<TTrasa> TrasaAbcd() const
+    {
+        auto t = TrasaAbc();
+        t->PridejUsek(cd, d);
+        return t;
+    }
 
     MalyGraf(const MalyGraf&) = delete;
     MalyGraf& operator=(const MalyGraf&) = delete;

@@ -42,10 +42,6 @@ namespace {
 
 constexpr std::string_view Sekce = "FServis";
 constexpr int SloupecVzdalenosti = 5;
-constexpr const char* FiltrServisu = "Servisní záznamy (*.svs)|*.svs";
-constexpr const char* FiltrDeniku = "Deník Bralinovka (*.dnk; *.dnz)|*.dnk;*.dnz";
-constexpr const char* FiltrTabulky = "CSV soubor (*.csv)|*.csv";
-constexpr const char* FiltrStranky = "Webová stránka (*.html, *.htm)|*.html; *.htm";
 // The diary read for km keeps its archive apart from the diary window's.
 constexpr const char* ArchivKm = "servis_km.dnz";
 constexpr uint32_t BarvaIkon = 0x6B4F2B;
@@ -59,16 +55,16 @@ double den(const QDate& d) { return denik::DenData({d.day(), d.month(), d.year()
 
 // `pripona`: the extension a name of none of the filter's patterns gets,
 // else the filter's first.
-QString soubor(QWidget* rodic, bool ulozit, const QString& titulek, const char* filtr, const QString& slozka,
+QString soubor(QWidget* rodic, bool ulozit, const QString& titulek, const std::string& filtr, const QString& slozka,
                const QString& nabidnuty, const QString& pripona = {})
 {
     if (!ulozit) {
         QString kde = slozka;
-        return VyberSouboryKOtevreni(rodic, titulek, QString::fromUtf8(filtr), kde, false).value(0);
+        return VyberSouboryKOtevreni(rodic, titulek, QString::fromStdString(filtr), kde, false).value(0);
     }
     TDialogUlozeni d;
     d.Titulek = titulek;
-    d.Filtr = QString::fromUtf8(filtr);
+    d.Filtr = QString::fromStdString(filtr);
     d.Slozka = slozka;
     d.Nabidnuty = nabidnuty;
     d.Pripona = pripona;
@@ -477,7 +473,7 @@ void TFServis::BOtevritClick()
 {
     if (!ZkontrolujUlozeni())
         return;
-    const QString zvoleny = soubor(this, false, QStringLiteral("Otevřít servis"), FiltrServisu,
+    const QString zvoleny = soubor(this, false, q(Zpravy().FServis.TitulekOtevreni), Zpravy().FServis.FiltrServisu,
                                    SlozkaDialogu(AdresarOtevreni), {});
     if (zvoleny.isEmpty())
         return;
@@ -504,7 +500,7 @@ void TFServis::Ulozit()
 
 void TFServis::BUlozitJakoClick()
 {
-    const QString zvoleny = soubor(this, true, QString(), FiltrServisu, SlozkaDialogu(AdresarUlozeni),
+    const QString zvoleny = soubor(this, true, QString(), Zpravy().FServis.FiltrServisu, SlozkaDialogu(AdresarUlozeni),
                                    q(NabidnutyNazev()));
     if (zvoleny.isEmpty())
         return;
@@ -611,7 +607,7 @@ void TFServis::OdstranZaznam()
 
 void TFServis::MNacistKmClick()
 {
-    const QString zvoleny = soubor(this, false, QStringLiteral("Otevřít deník"), FiltrDeniku, AdresarOtevreni, {});
+    const QString zvoleny = soubor(this, false, q(Zpravy().FServis.TitulekDeniku), Zpravy().FServis.FiltrDeniku, AdresarOtevreni, {});
     if (zvoleny.isEmpty())
         return;
     AdresarOtevreni = QFileInfo(zvoleny).absolutePath();
@@ -665,7 +661,7 @@ TTabulka TFServis::TabulkaSeznamu(bool velkaPismena) const
 
 void TFServis::Exportdotabulky1Click()
 {
-    const QString zvoleny = soubor(this, true, QStringLiteral("Export servisu do tabulky"), FiltrTabulky,
+    const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekTabulky), Zpravy().FServis.FiltrTabulky,
                                    SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()));
     if (zvoleny.isEmpty())
         return;
@@ -701,7 +697,7 @@ void TFServis::Webovstrnka1Click()
     TVzhledStranky vzhled;
     if (!VzhledStranky(vzhled))
         return;
-    const QString zvoleny = soubor(this, true, QStringLiteral("Export servisu do webové stránky"), FiltrStranky,
+    const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekStranky), Zpravy().FServis.FiltrStranky,
                                    SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()),
                                    QStringLiteral(".htm"));  // what the page writer adds
     if (zvoleny.isEmpty())

@@ -29,7 +29,6 @@ constexpr std::string_view Sekce = "FStatistika";
 // The picture export keeps its folder in a section of its own, one letter
 // shorter, as it always has.
 constexpr std::string_view SekceExportu = "FStatisika";
-constexpr const char* FiltrObrazku = "Obrázek JPEG (*.jpg)|*.jpg|Obrázek BMP (*.bmp)|*.bmp";
 
 void barvaPanelu(QWidget* w, uint32_t barva)
 {
@@ -234,7 +233,7 @@ void TFStatistika::BExportDoObrazkuClick()
     bl::IniStore& ini = bl::settingsStore();
     TDialogUlozeni d;
     d.Jmeno = QStringLiteral("SPD");
-    d.Filtr = QString::fromUtf8(FiltrObrazku);
+    d.Filtr = QString::fromStdString(Zpravy().FStatistika.FiltrObrazku);
     d.Slozka = QString::fromStdString(ini.readString(SekceExportu, "AdresarUlozeni"));
     const QString soubor = VyberSouborKUlozeni(this, d);
     if (soubor.isEmpty())

@@ -9,6 +9,7 @@
 #include "diary/TServis.h"
 #include "diary/ui/OvladaceDeniku.h"
 #include "diary/ui/VyberovySeznam.h"
+#include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -93,7 +94,7 @@ void TFZaznam::BOKClick()
     const std::string cena = ui_->ECena->text().toStdString();
     double c = 0;
     if (!bl::tryParseFloat(cena, c) || !std::isfinite(c)) {
-        bl::showMessage(bl::ConversionError(cena).what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(bl::ConversionError(cena)), bl::MessageKind::Error);
         ui_->ECena->setFocus();
         ui_->ECena->selectAll();
         return;

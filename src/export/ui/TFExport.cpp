@@ -197,7 +197,7 @@ void TFExport::BExportClick()
     TDialogUlozeni d;
     d.Jmeno = QStringLiteral("SDXml");
     d.Titulek = windowTitle();
-    d.Filtr = QStringLiteral("Dokument XML (*.xml)|*.xml");
+    d.Filtr = QString::fromStdString(Zpravy().FExport.FiltrXml);
     d.Slozka = AdresarUlozeni;
     const QString soubor = VyberSouborKUlozeni(this, d);
     if (soubor.isEmpty())

@@ -331,8 +331,8 @@ void TFExportHtml::BGpxClick()
 bool TFExportHtml::zeptejSeNaSoubor(std::string& soubor)
 {
     TDialogUlozeni d;
-    d.Titulek = QStringLiteral("Uložit webovou stránku");
-    d.Filtr = QStringLiteral("Webová stránka (*.html, *.htm)|*.html; *.htm");
+    d.Titulek = q(Zpravy().FExportHtml.TitulekUlozeni);
+    d.Filtr = q(Zpravy().FExportHtml.FiltrUlozeni);
     d.Pripona = QStringLiteral(".htm");  // what the page writer adds
     d.Nabidnuty = q(UpravNazevSouboru(ui_->ETitulek->text().toStdString()));
     d.Slozka = q(adresarUlozeni_);

@@ -297,7 +297,7 @@ void TFExportObr::exportuj()
         return;
     TDialogUlozeni d;
     d.Jmeno = QStringLiteral("SPD");
-    d.Filtr = QStringLiteral("Obrázek JPEG (*.jpg)|*.jpg|Obrázek BMP (*.bmp)|*.bmp");
+    d.Filtr = q(Zpravy().FExportObr.FiltrObrazku);
     d.Slozka = q(volby_.AdresarUlozeni);
     d.IndexFiltru = volby_.FormatIndex == 2 ? 2 : 1;
     d.Nabidnuty = q(titulek_);

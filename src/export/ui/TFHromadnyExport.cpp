@@ -83,8 +83,8 @@ void TFHromadnyExport::PridejSoubory(const QStringList& soubory)
 
 void TFHromadnyExport::prochazet()
 {
-    const QStringList s = seznamygps::VyberSoubory(this, "Otevřít trasu ze souboru",
-                                                   "Samostatné trasy (*.t???;*.t)|*.t???;*.t", adresarOtevreni_, true);
+    const QStringList s = seznamygps::VyberSoubory(this, Zpravy().Form1.TitulekOtevreniTrasy.c_str(),
+                                                   Zpravy().Form1.FiltrOtevreniTrasy.c_str(), adresarOtevreni_, true);
     PridejSoubory(s);
 }
 

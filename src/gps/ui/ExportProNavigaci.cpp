@@ -5,6 +5,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
+#include "platform/FileFilter.h"
 #include "model/TNazvyKonstant.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/TCekaniNaPraci.h"

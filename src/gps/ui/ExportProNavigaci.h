@@ -11,6 +11,8 @@
 // ExportTrasyUspesny, SouborNeulozen).
 #include <QString>
 
+#include "language/TZpravy.h"
+
 #include <functional>
 #include <string>
 
@@ -20,11 +22,11 @@ class TTrasa;
 struct TNazvyKonstant;
 struct TVyskovaSluzba;
 
-// The save dialog's title and filter (in the form "Text (*.x)|*.x|...").
+// The save dialog's title and filter (in the form "Text (*.x)|*.x|..."),
+// by default the main window's texts of the message table.
 struct TTextyExportuTrasy {
-    std::string Titulek = "Export trasy do GPS";
-    std::string Filtr = "GPS eXchange (*.gpx)|*.gpx|GoogleEarth (*.kml)|*.kml|GoogleEarth komprimovaný (*.kmz)|*.kmz|"
-                        "Trasa OziExploreru (*.plt)|*.plt|Body OziExploreru (*.wpt)|*.wpt";
+    std::string Titulek = Zpravy().Form1.TitulekExportuGps;
+    std::string Filtr = Zpravy().Form1.FiltrExportuGps;
 };
 
 // What the save dialog keeps between two runs.

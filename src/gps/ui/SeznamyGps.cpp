@@ -18,6 +18,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/DateTime.h"
+#include "platform/FileFilter.h"
 #include "platform/Numbers.h"
 
 namespace seznamygps {

@@ -11,24 +11,12 @@
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
-namespace {
-
-bool maCestu(const TTrasa& t)
-{
-    for (const THrana* h : *t.Hrany)
-        if (h)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 bool ZapisTrasuDoSouboru(TOblast& oblast, const TTrasa& trasa, const std::string& soubor)
 {
     if (oblast.UlozTrasu(soubor, trasa))
         return true;
     // A route without a path is refused with the region's own message.
-    if (maCestu(trasa))
+    if (trasa.MaCestu())
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
     return false;
 }
@@ -39,7 +27,8 @@ TVysledekUlozeni UlozTrasuDoSouboru(QWidget* rodic, TOblast& oblast, const TTras
     if (!souborTrasy.empty() && QFileInfo(QString::fromStdString(souborTrasy)).absoluteDir().exists())
         slozka = QFileInfo(QString::fromStdString(souborTrasy)).absolutePath();
     const QString zvoleny =
-        seznamygps::VyberSouborKUlozeni(rodic, "Uložit trasu do souboru", "Samostatné trasy (*.t)|*.t",
+        seznamygps::VyberSouborKUlozeni(rodic, Zpravy().Form1.TitulekUlozeniTrasy.c_str(),
+                                        Zpravy().Form1.FiltrUlozeniTrasy.c_str(),
                                         QString::fromStdString(UpravNazevSouboru(NazevTrasy(trasa, souborTrasy))),
                                         slozka);
     if (zvoleny.isEmpty())
@@ -53,8 +42,8 @@ TVysledekUlozeni UlozTrasuDoSouboru(QWidget* rodic, TOblast& oblast, const TTras
 
 std::string VyberSouborTrasy(QWidget* rodic, QString& slozka)
 {
-    const QStringList zvoleny = seznamygps::VyberSoubory(rodic, "Otevřít trasu ze souboru",
-                                                         "Samostatné trasy (*.t???;*.t)|*.t???;*.t", slozka, false);
+    const QStringList zvoleny = seznamygps::VyberSoubory(rodic, Zpravy().Form1.TitulekOtevreniTrasy.c_str(),
+                                                         Zpravy().Form1.FiltrOtevreniTrasy.c_str(), slozka, false);
     return zvoleny.isEmpty() ? std::string() : zvoleny.first().toStdString();
 }
 
@@ -62,7 +51,8 @@ TVysledekUlozeni ExportujItinerarDoCsv(QWidget* rodic, const TTabulka& itinerar,
                                        const std::vector<TSloupecCsv>& sloupce, const TNazvyKonstant& nazvy,
                                        const std::string& nazevTrasy, QString& slozka)
 {
-    const QString zvoleny = seznamygps::VyberSouborKUlozeni(rodic, "Export trasy do CSV", "CSV soubor (*.csv)|*.csv",
+    const QString zvoleny = seznamygps::VyberSouborKUlozeni(rodic, Zpravy().Form1.TitulekExportuCsv.c_str(),
+                                                            Zpravy().Form1.FiltrExportuCsv.c_str(),
                                                             QString::fromStdString(UpravNazevSouboru(nazevTrasy)),
                                                             slozka);
     if (zvoleny.isEmpty())

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "platform/DateTime.h"
 #include "platform/IniStore.h"
@@ -128,7 +129,7 @@ void TFExportGPX::BOKClick()
     double rychlost = 0;
     const bool platna = RychlostZTextu(text, rychlost) && rychlost > 0;
     if (ui_->CBStopa->isChecked() && !platna) {
-        bl::showMessage(bl::ConversionError(text.toStdString()).what(), bl::MessageKind::Error);
+        bl::showMessage(TextChyby(bl::ConversionError(text.toStdString())), bl::MessageKind::Error);
         ui_->ERychlost->setFocus();
         ui_->ERychlost->selectAll();
         return;

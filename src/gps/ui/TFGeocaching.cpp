@@ -97,7 +97,8 @@ bool TFGeocaching::NactiSoubor(const std::string& soubor)
         return NactiSoubory({QString::fromStdString(soubor)});
     }
     QString slozka = AdresarOtevreni;
-    const QStringList zvolene = VyberSoubory(this, TitulekOtevreni, FiltrOtevreni, slozka, true);
+    const QStringList zvolene = VyberSoubory(this, Zpravy().FGeocaching.TitulekOtevreni.c_str(),
+                                                 Zpravy().FGeocaching.FiltrOtevreni.c_str(), slozka, true);
     return !zvolene.isEmpty() && NactiSoubory(zvolene);
 }
 
@@ -142,7 +143,7 @@ bool TFGeocaching::NactiSoubory(const QStringList& soubory)
         nejakyNacten = nejakyNacten || bool(kese.Vysledek);
         // One bad number costs its cache, not the rest of the files.
         if (!kese.ChybnaCisla.empty()) {
-            pridejHlaseni(bl::ConversionError(kese.ChybnaCisla.front()).what());
+            pridejHlaseni(TextChyby(bl::ConversionError(kese.ChybnaCisla.front())));
             chyba = true;
         }
         if (const std::string zprava = ZpravaCteni(soubor.toStdString(), kese.Vysledek, true); !zprava.empty()) {
@@ -169,7 +170,8 @@ bool TFGeocaching::NactiSoubory(const QStringList& soubory)
 bool TFGeocaching::UlozSoubor()
 {
     int filtr = 1;
-    const QString zvoleny = VyberSouborKUlozeni(this, TitulekUlozeni, FiltrUlozeni, {}, AdresarUlozeni, &filtr);
+    const QString zvoleny = VyberSouborKUlozeni(this, Zpravy().FGeocaching.TitulekUlozeni.c_str(),
+                                                 Zpravy().FGeocaching.FiltrUlozeni.c_str(), {}, AdresarUlozeni, &filtr);
     if (zvoleny.isEmpty())
         return false;
     const bool loc = filtr != 2;

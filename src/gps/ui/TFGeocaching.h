@@ -78,12 +78,6 @@ public:
     QString AdresarOtevreni;
     QString AdresarUlozeni;
 
-    static constexpr const char* TitulekOtevreni = "Otevřít cache";
-    static constexpr const char* FiltrOtevreni =
-        "Soubory geocachingu (*.loc;*.gpx)|*.loc;*.gpx|Geocaching (*.loc)|*.loc|GPS eXchange (*.gpx)|*.gpx";
-    static constexpr const char* TitulekUlozeni = "Uložit cache";
-    static constexpr const char* FiltrUlozeni = "Geocaching (*.loc)|*.loc|GPS eXchange (*.gpx)|*.gpx";
-
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void hideEvent(QHideEvent* udalost) override;

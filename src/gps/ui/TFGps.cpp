@@ -104,7 +104,8 @@ bool TFGps::OtevriSoubory(const std::string& soubor)
         return true;
     std::vector<std::string> soubory;
     if (soubor.empty()) {
-        const QStringList zvolene = VyberSoubory(this, TitulekOtevreni, FiltrOtevreni, AdresarOtevreni, true);
+        const QStringList zvolene = VyberSoubory(this, Zpravy().FGps.TitulekOtevreni.c_str(),
+                                                   Zpravy().FGps.FiltrOtevreni.c_str(), AdresarOtevreni, true);
         if (zvolene.isEmpty())
             return false;
         for (const QString& s : zvolene)

@@ -85,12 +85,6 @@ public:
     bool TracksRaditVzestupne = true, RoutesRaditVzestupne = true, WptsRaditVzestupne = true;
     QString AdresarOtevreni;
 
-    // The texts of the open dialog.
-    static constexpr const char* TitulekOtevreni = "Import GPS";
-    static constexpr const char* FiltrOtevreni =
-        "Vše podporované (*.gpx;*.kml;*.kmz;*.plt)|*.gpx;*.kml;*.kmz;*.plt|GPS eXchange (*.gpx)|*.gpx|"
-        "GoogleEarth (*.kml;*,kmz)|*.kml;*.kmz|OziExplorer (*.plt)|*.plt";
-
 signals:
     // A load has been listed (or dropped because the window was closed).
     void NacteniSkonceno();

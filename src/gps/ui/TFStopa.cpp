@@ -434,7 +434,8 @@ void TFStopa::MOdstranitBodClick()
 void TFStopa::MUlozitJakoClick()
 {
     int format = 1;
-    const QString soubor = VyberSouborKUlozeni(this, TitulekUlozeni, FiltrUlozeni,
+    const QString soubor = VyberSouborKUlozeni(this, Zpravy().FStopa.TitulekUlozeni.c_str(),
+                                               Zpravy().FStopa.FiltrUlozeni.c_str(),
                                                QString::fromStdString(stopa_->Soubor), AdresarUlozeni, &format);
     if (soubor.isEmpty())
         return;

@@ -95,11 +95,6 @@ public:
     // The name of the track for titles: its own, else its file's name.
     std::string NazevStopy() const;
 
-    static constexpr const char* TitulekUlozeni = "Uložení stopy nebo trasy";
-    static constexpr const char* FiltrUlozeni =
-        "GPS eXchange (*.gpx)|*.gpx|GoogleEarth (*.kml)|*.kml|GoogleEarth komprimovaný (*.kmz)|*.kmz|"
-        "Trasa OziExploreru (*.plt)|*.plt|Body OziExploreru (*.wpt)|*.wpt";
-
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void wheelEvent(QWheelEvent* udalost) override;

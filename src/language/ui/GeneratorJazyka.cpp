@@ -52,7 +52,8 @@ void GenerujTexty(TJazykovySoubor& soubor, const TNazvyKonstant& nazvy)
     const auto& registr = TRegistrFormularu::Registr();
     const auto& formulare = registr.Formulare();
 
-    // The earlier instances first, as the Windows program created them.
+    // Instance by instance, the order language files list them in: every
+    // form's "<global>" section, then the "<global>_1" ones, and so on.
     std::set<std::string> tituly;
     int nejvyssi = 0;
     for (const auto& f : formulare)
@@ -100,9 +101,9 @@ bool VygenerujJazykovySouborSDialogem(QWidget* okno, const TNazvyKonstant& nazvy
 {
     TDialogUlozeni d;
     d.Jmeno = QStringLiteral("SDJazyk");
-    d.Filtr = QStringLiteral("Jazykové soubory (*.ini)|*.ini");
+    d.Filtr = QString::fromStdString(Zpravy().Form1.FiltrJazyka);
     d.Slozka = QString::fromStdString(SlozkaJazyku());
-    d.Nabidnuty = d.Slozka + QStringLiteral("(Nový).ini");
+    d.Nabidnuty = d.Slozka + QString::fromStdString(Zpravy().Form1.NovyJazyk);
     const QString soubor = VyberSouborKUlozeni(okno, d);
     return !soubor.isEmpty() && VygenerujJazykovySoubor(soubor, nazvy);
 }

@@ -21,9 +21,10 @@
 // "FBublinaUzlu_2", "FEmail_2", and "<global>_1" for every other form
 // ("FNast_1", "FMisto_1"). The global name is the instance name less its
 // "_<n>" suffix; message keys live in the global's section ([FNast]).
-// The Windows program also created the earlier instances "<global>" and
-// "<global>_1" that it never showed; the generator writes their sections
-// too (same keys), so that files stay interchangeable.
+// Language files also hold sections for a form's earlier instance names
+// ("<global>" before "<global>_1", both before "<global>_2"); the generator
+// writes them too (same keys), so that its files match the ones translators
+// have.
 //
 // Forms whose lists are made of translated texts (the settings dialog's path
 // kinds and markings, the itinerary column lists) connect to JazykNacten and

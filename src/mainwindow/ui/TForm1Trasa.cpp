@@ -46,14 +46,6 @@ constexpr const char* PrikazyTrasy[] = {"MOtocitTrasu",       "BOtocitTrasu",   
                                         "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
                                         "BOddalitProfil"};
 
-bool maCestu(const TTrasa& t)
-{
-    for (const THrana* h : *t.Hrany)
-        if (h)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void TForm1::PovolPrikazyTrasy(bool povolit)
@@ -94,7 +86,7 @@ bool TForm1::ulozTrasuDoSouboru(const std::string& soubor)
     if (!Oblast() || !Trasa())
         return false;
     // A route without a path is refused with the region's own message.
-    const bool sCestou = maCestu(*Trasa());
+    const bool sCestou = Trasa()->MaCestu();
     if (Oblast()->UlozTrasu(soubor, *Trasa()))
         return true;
     if (sCestou)

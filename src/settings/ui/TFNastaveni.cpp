@@ -139,7 +139,7 @@ TFNastaveni::TFNastaveni(TFNast& nast, bl::IniStore& soubor, QWidget* rodic)
     OD = new QFileDialog(this);
     OD->setAcceptMode(QFileDialog::AcceptOpen);
     OD->setFileMode(QFileDialog::ExistingFile);
-    OD->setNameFilter(bl::qtFileFilter(FiltrMotivu));
+    OD->setNameFilter(bl::qtFileFilter(q(Zpravy().FNast.FiltrMotivu)));
 
     pripojUdalosti();
     nastavUkazku(ui.EPUkazkovyText, pismoProfilu_);
@@ -754,8 +754,8 @@ QString slozkaMotivu()
 void TFNastaveni::ulozMotiv()
 {
     TDialogUlozeni d;
-    d.Titulek = QStringLiteral("Uložit motiv");
-    d.Filtr = FiltrMotivu;
+    d.Titulek = q(Zpravy().FNast.TitulekUlozeniMotivu);
+    d.Filtr = q(Zpravy().FNast.FiltrMotivu);
     d.Slozka = slozkaMotivu();
     const QString zvoleny = VyberSouborKUlozeni(this, d);
     if (!zvoleny.isEmpty() && !UlozMotiv(SouborMotivu(zvoleny.toStdString()), MotivOvladacu()))
@@ -764,7 +764,8 @@ void TFNastaveni::ulozMotiv()
 
 void TFNastaveni::otevriMotiv()
 {
-    OD->setWindowTitle(QStringLiteral("Otevřít motiv"));
+    OD->setWindowTitle(q(Zpravy().FNast.TitulekOtevreniMotivu));
+    OD->setNameFilter(bl::qtFileFilter(q(Zpravy().FNast.FiltrMotivu)));
     OD->setDirectory(slozkaMotivu());
     OD->selectFile({});
     if (OD->exec() == QDialog::Accepted && !OD->selectedFiles().isEmpty())
