@@ -34,7 +34,6 @@ TFNastaveni* FNastaveni = nullptr;
 
 namespace {
 
-const QString FiltrMotivu = QStringLiteral("Motivy (*.ini)|*.ini");
 
 // Cycle markings offered, in list order: 8 (the cycling ban) and 11 (the
 // cycle one-way rule) are rules of a path, not markings to ride along.
