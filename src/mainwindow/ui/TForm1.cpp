@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include "editor/TNastrojeMapy.h"
+#include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
 #include "language/Jazyky.h"
 #include "language/UlozenyStav.h"
@@ -210,9 +211,17 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPlanovani();
     propojDialogy();
     // The ruler works on the map view and the route of the state.
-    connect(&stav_, &TStavProgramu::UvolneniMapy, this, [] {
+    connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
         if (FPravitko)
             FPravitko->UvolniMapu();
+        // A record waiting for its heights points into the region going away.
+        if (cekaniNaVysky_) {
+            cekaniNaVysky_->disconnect(this);
+            delete cekaniNaVysky_.data();
+        }
+        nastroje_->ZrusCestu();
+        nastroje_->ZrusObjekt();
+        nastroje_->NastavDelenouCestu(nullptr);
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)

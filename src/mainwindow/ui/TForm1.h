@@ -60,6 +60,9 @@ class TFBublinaHrany;
 class TFBublinaEntity;
 class TFBublinaOblasti;
 class TNastrojeMapy;
+class TCekaniNaPraci;
+struct TBod;
+struct TVyskyBodu;
 class TPlanTrasy;
 struct TTabulka;
 namespace bl {
@@ -343,6 +346,8 @@ private:
     int PanelPodMysi = 0;
     // The map tools of the edit mode and the records they are making.
     std::unique_ptr<TNastrojeMapy> nastroje_;
+    // The wait for the heights of a tool's record (null: none).
+    QPointer<TCekaniNaPraci> cekaniNaVysky_;
 
     bool PrvniZobrazeni = true;  // until the end of the first show
     QString parametr_;
@@ -412,6 +417,15 @@ private:
     void informaceOObjektu(TEntita* objekt);
     void kliknutiNastroje(int x, int y);
     void ukonciNastroj();
+    // The heights of `body` from the elevation service, on a worker behind a
+    // wait over the window (the window keeps answering; Storno ends the
+    // wait). `hotovo` gets them (0 where none came), or null when no service
+    // is set up or the user cancelled; a failed look-up is told to the user
+    // and the old heights stay. A released map ends the wait with nothing.
+    void zjistiVysky(std::vector<TBod> body, std::function<void(const TVyskyBodu* vysky)> hotovo);
+    // A new place of the map tools at the point, its height looked up, then
+    // finished by mode 1 (a new place) or 4 (a split).
+    void noveMistoNastroje(int rezim, double delka, double sirka);
     void zacniObdelnik();
     void otevriOblastZMenu(int cislo);
     void zrusRozdeleni();
