@@ -29,6 +29,11 @@ bool jeUtf8(std::string_view s)
 
 }  // namespace
 
+std::string TextSouboru(std::string_view bajty)
+{
+    return jeUtf8(bajty) ? std::string(bajty) : bl::cp1250::toUtf8(bajty);
+}
+
 void Text(std::string_view surovy, std::string& text)
 {
     DekodujText(surovy, text);
