@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "editor/ui/TFMisto.h"
+#include "editor/ui/TFProfilTvar.h"
+#include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TFSev.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -94,6 +98,11 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
+        FMisto = new TFMisto(hlavni.get());
+        FProfilTvar = new TFProfilTvar(hlavni.get());
+        FRozdeleni = new TFRozdeleni(hlavni.get());
+        FSev = new TFSev(hlavni.get());
+        FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
         hlavni->PripojDialogy();
         PripojOknaGps(*hlavni);
         if (poVytvoreni)
