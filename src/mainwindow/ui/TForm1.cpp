@@ -104,7 +104,7 @@ constexpr TIkona Ikony[] = {
 // Menu items whose windows come with later parts of the program: they exist
 // with their names and captions and stay disabled.
 constexpr const char* BezOkna[] = {
-    "MRezimUprav", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
+    "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
     "MFotogalerie", "MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MExportXml",
 };
@@ -210,6 +210,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPrikazy();
     propojPlanovani();
     propojDialogy();
+    propojRezimUprav();
     // The ruler works on the map view and the route of the state.
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
         if (FPravitko)
@@ -606,7 +607,7 @@ void TForm1::NactiNastaveni()
     if (stav.Logika(s, "Maximalizovano", false))
         setWindowState(windowState() | Qt::WindowMaximized);
     Polozka("MRezimUprav")->setChecked(stav.Logika(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked()));
-    zmenaRezimuUprav();
+    povolUpravy();
     QAction* oznaceni = Polozka("MZobrazovatOznaceni");
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
     stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");

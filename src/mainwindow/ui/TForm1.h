@@ -288,6 +288,15 @@ public:
     void MNacistUpravyClick();
     void MZpetClick();
     void MVpredClick();
+    // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
+    void MRezimUpravClick();
+    void MVytvoritMistoClick();
+    void MVytvoritCestuClick();
+    void MVytvoritObjektClick();
+    // "Odstranit" of the places list: the selected place with its paths.
+    void MOdstranitClick();
+    // "Vložit ze schránky": a copied place, path or object as a new one.
+    void MVlozitClick();
     // The printer of the print commands; what its dialog chose lasts for the
     // run.
     QPrinter& Tiskarna();
@@ -398,6 +407,13 @@ private:
     void otevritWeb(const std::string& adresa, const char* klic);
     void posunNaMistoRadku(TUzel* misto);
     void zmenaRezimuUprav();
+    // Edit mode: the menu "Úpravy" enabled while "Režim úprav" is checked
+    // and one map (not a joined one) is open; its commands by their windows.
+    bool jeMapaKUpravam() const;
+    void povolUpravy();
+    void propojRezimUprav();
+    // Starts the map tool of the mode (1 place, 2 path, 3 object).
+    void zacniNastroj(int rezim);
     // Route planning helpers (TForm1Pruchozi.cpp, TForm1Vstup.cpp).
     void propojPlanovani();
     void propojSeznamy();
@@ -447,6 +463,10 @@ private:
     void povolPrikazyTrasyDialogu(bool povolit);
     void nactiStavDialogu(bl::IniStore& stav);
     void ulozStavDialogu(bl::IniStore& stav);
+    // The map editor's dialogs: their entries and saved state.
+    void pripojEditory();
+    void nactiStavEditoru(const bl::IniStore& stav);
+    void ulozStavEditoru(bl::IniStore& stav);
     bool vyberTiskarnu();
     void krokUprav(bool zpet);
     void poKrokuUprav(int kod, TUzel* misto);

@@ -159,6 +159,7 @@ void TForm1::PripojDialogy()
         };
     }
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+    pripojEditory();
 }
 
 void TForm1::nabidniAktualizace()
@@ -215,6 +216,7 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FAktualizace->NactiStav(stav);
     if (FExportGPX)
         FExportGPX->NactiStav(stav);
+    nactiStavEditoru(stav);
     dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
 
@@ -228,6 +230,7 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FAktualizace->UlozStav(stav);
     if (FExportGPX)
         FExportGPX->UlozStav(stav);
+    ulozStavEditoru(stav);
 }
 
 // --- settings ---------------------------------------------------------------------
