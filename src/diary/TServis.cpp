@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "diary/CasDeniku.h"
 #include "diary/SouboryDeniku.h"
@@ -188,4 +189,49 @@ std::string TServis::SoucetCen(double od, double do_, std::string_view kolo, std
         text += bl::formatRounded(c.Soucet, 2) + " " + c.Mena;
     }
     return text.empty() ? "0" : text;
+}
+
+bool NactiKmZDeniku(TServis& servis, const TDenik& denik)
+{
+    // Per bike, the trips' days in order with the distance up to each.
+    std::map<std::string, std::vector<std::pair<long long, double>>> kola;
+    for (int i = 0; i < denik.PocetVyletu(); ++i) {
+        const TVylet& v = *denik.DejVylet(i);
+        kola[v.Kolo].emplace_back(denik::Den(v.Datum), v.Delka);
+    }
+    for (auto& [kolo, dny] : kola) {
+        std::stable_sort(dny.begin(), dny.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        double soucet = 0;
+        for (auto& d : dny)
+            d.second = soucet += d.second;
+    }
+    bool prirazeno = false;
+    for (const auto& z : servis) {
+        z->NajetoKm = 0;
+        const auto k = kola.find(z->Kolo);
+        if (k == kola.end())
+            continue;
+        const long long den = denik::Den(z->Datum);
+        const auto& dny = k->second;
+        const auto za = std::upper_bound(dny.begin(), dny.end(), den,
+                                         [](long long d, const auto& p) { return d < p.first; });
+        if (za == dny.begin())
+            continue;
+        z->NajetoKm = std::prev(za)->second;
+        prirazeno = true;
+    }
+    return prirazeno;
+}
+
+double KmVObdobi(const TDenik& denik, double od, double do_, const std::string* kolo)
+{
+    const long long denOd = denik::Den(od), denDo = denik::Den(do_);
+    double km = 0;
+    for (int i = 0; i < denik.PocetVyletu(); ++i) {
+        const TVylet& v = *denik.DejVylet(i);
+        const long long den = denik::Den(v.Datum);
+        if (den >= denOd && den <= denDo && (!kolo || v.Kolo == *kolo))
+            km += v.Delka;
+    }
+    return km;
 }

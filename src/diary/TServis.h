@@ -75,3 +75,12 @@ public:
     // order they first occur, at most nine; "0" for nothing).
     std::string SoucetCen(double od, double do_, std::string_view kolo, std::string_view komponenta) const;
 };
+
+// Sets every record's NajetoKm from the diary: the distance of the trips on
+// the record's bike (the same text, case counting) up to and including the
+// record's day. True when a trip counted into a record.
+bool NactiKmZDeniku(TServis& servis, const TDenik& denik);
+// The distance of the diary's trips whose day lies from the day of `od` to
+// the day of `do_`, on the bike of that exact text, or on any bike when
+// `kolo` is null.
+double KmVObdobi(const TDenik& denik, double od, double do_, const std::string* kolo);

@@ -1,13 +1,16 @@
 #include "gps/StopaDoMapy.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "gps/PrevodStopy.h"
 #include "gpsdata/TTrack.h"
 #include "model/Geometrie.h"
+#include "model/TabulkaId.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
 #include "platform/DateTime.h"
@@ -16,6 +19,31 @@
 #include "regions/Upravy.h"
 
 namespace {
+
+// Ids of the new records: counting on from the largest id, and once that
+// passes the largest int, the smallest id from 1 that no record has.
+class TDalsiId {
+public:
+    explicit TDalsiId(int nejvetsi) : dalsi_(std::int64_t(std::max(nejvetsi, 0)) + 1) {}
+    template <class KazdeId>
+    int Dej(KazdeId&& kazdeId)
+    {
+        zPocitadla_ = dalsi_ <= INT_MAX;
+        if (zPocitadla_)
+            return int(dalsi_++);
+        return NoveId(INT_MAX, 1, kazdeId);
+    }
+    // The last id given was not used after all.
+    void Vrat()
+    {
+        if (zPocitadla_)
+            --dalsi_;
+    }
+
+private:
+    std::int64_t dalsi_;
+    bool zPocitadla_ = true;
+};
 
 }  // namespace
 
@@ -73,8 +101,16 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
                                      TOblast& oblast)
 {
     TVysledekPrevodu v;
-    int dalsiMisto = std::max(oblast.Uzly.MaxId(), 0) + 1;
-    int dalsiCesta = std::max(oblast.Hrany.MaxId(), 0) + 1;
+    TDalsiId dalsiMisto(oblast.Uzly.MaxId());
+    TDalsiId dalsiCesta(oblast.Hrany.MaxId());
+    const auto kazdeMisto = [&oblast](auto&& id) {
+        for (TUzel* u = oblast.Uzly.Prvni(); u; u = oblast.Uzly.Dalsi())
+            id(u->ID);
+    };
+    const auto kazdaCesta = [&oblast](auto&& id) {
+        for (const THrana* h : oblast.Hrany)
+            id(h->ID);
+    };
     THrana* otevrena = nullptr;
     double delka = 0;
     for (size_t i = 0; i < body.size(); ++i) {
@@ -97,7 +133,7 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
             misto->Y = p.Y;
             misto->Vyska = p.Vyska;
             misto->Nazev = p.Nazev;
-            misto->ID = dalsiMisto++;
+            misto->ID = dalsiMisto.Dej(kazdeMisto);
             oblast.Uzly.VlozPodleNazvu(misto);
             oblast.ZapisUpravu(upravy::Vytvoreni(misto->UlozDoTextu()));
             ++v.Mist;
@@ -109,7 +145,7 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
                 misto->OdeberHranu(otevrena);
                 oblast.Hrany.Odeber(otevrena);
                 delete otevrena;
-                --dalsiCesta;
+                dalsiCesta.Vrat();
             } else {
                 otevrena->Delka = double(bl::roundHalfAway(delka * 1000)) / 1000;
                 otevrena->IdUzlu2 = misto->ID;
@@ -122,7 +158,7 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
         }
         if (i + 1 < body.size()) {
             otevrena = new THrana;
-            otevrena->ID = dalsiCesta++;
+            otevrena->ID = dalsiCesta.Dej(kazdaCesta);
             otevrena->IdUzlu1 = misto->ID;
             otevrena->NastavUzel(1, misto);
             misto->PridejHranu(otevrena);

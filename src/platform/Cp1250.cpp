@@ -154,12 +154,17 @@ std::string fromUtf8(std::string_view utf8)
     return out;
 }
 
+// Counts characters as left() and the decoder step them, so an ill-formed
+// byte counts as one character everywhere.
 size_t length(std::string_view utf8)
 {
     size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++n;
+    for (size_t pos = 0; pos < utf8.size(); ++n) {
+        if ((unsigned char)utf8[pos] < 0x80)
+            ++pos;
+        else
+            nextCodePoint(utf8, pos);
+    }
     return n;
 }
 

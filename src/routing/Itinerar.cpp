@@ -31,6 +31,13 @@ std::vector<TSloupec> SloupceItinerare(bool sCasem)
     return s;
 }
 
+int SirkaSloupceItinerare(int cislo)
+{
+    static constexpr int Sirky[sloupecitinerare::Pocet] = {170, 75, 50, 80, 100, 100, 40, 40, 150, 80, 150, 40,
+                                                           40,  60, 150, 80, 60, 85, 80, 110, 85, 90, 80};
+    return cislo >= 0 && cislo < sloupecitinerare::Pocet ? Sirky[cislo] : 0;
+}
+
 bool MaRadekItinerare(const TUzel* misto, int poradi, int pocetMist, bool vsechnaMista)
 {
     return (misto && !misto->Nazev.empty()) || poradi == 1 || poradi == pocetMist || vsechnaMista;

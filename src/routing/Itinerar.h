@@ -54,6 +54,9 @@ inline constexpr const char* ChybaCesty = "#Chyba: cesta neexistuje";
 
 // The headings; without riding times the "Čas" column is left out.
 std::vector<TSloupec> SloupceItinerare(bool sCasem);
+// The designed width of column `cislo` of the full layout at 96 pixels per
+// inch, for a list whose settings hold no width of their own.
+int SirkaSloupceItinerare(int cislo);
 
 // Whether the place point with place counter `poradi` (1-based) of a route
 // of `pocetMist` places gets a row.

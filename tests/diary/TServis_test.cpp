@@ -232,3 +232,44 @@ TEST(Servis, RowsAndPriceTotals)
     zaznam(m, 0, "", "", 2.125);
     EXPECT_EQ(m.SoucetCen(Vzdy, Nikdy, "", ""), "2.13  + 1 M1 + 2 M2 + 3 M3 + 4 M4 + 5 M5 + 6 M6 + 7 M7 + 8 M8");
 }
+
+TEST(Servis, KilometresFromADiary)
+{
+    TDenik d("servis-km.dnz");
+    const auto vylet = [&d](double datum, const std::string& kolo, double km) {
+        auto v = std::make_unique<TVylet>(datum);
+        v->Kolo = kolo;
+        v->Delka = km;
+        d.PridejVylet(std::move(v));
+    };
+    vylet(den(10, 4, 2021) + 0.75, "Trek", 40);  // the service's day, in the evening
+    vylet(den(11, 4, 2021), "Trek", 25);         // the next day
+    vylet(den(1, 4, 2021), "trek", 100);         // another bike by its letters
+    vylet(den(2, 4, 2021), "", 7);
+    vylet(den(5, 3, 2021), "Trek", 10);
+
+    TServis s;
+    TZaznam* servis = zaznam(s, den(10, 4, 2021), "Trek", "Řetěz", 300);
+    TZaznam* pozdeji = zaznam(s, den(30, 4, 2021), "Trek", "Brzdy", 0);
+    TZaznam* bezKola = zaznam(s, den(30, 4, 2021), "", "Zvonek", 0);
+    TZaznam* jine = zaznam(s, den(30, 4, 2021), "Author", "", 0);
+    jine->NajetoKm = 99;
+    EXPECT_TRUE(NactiKmZDeniku(s, d));
+    EXPECT_EQ(servis->NajetoKm, 50);
+    EXPECT_EQ(pozdeji->NajetoKm, 75);
+    EXPECT_EQ(bezKola->NajetoKm, 7);
+    EXPECT_EQ(jine->NajetoKm, 0);
+    EXPECT_EQ(servis->SloupceSeznamu().back(), "50 km");
+
+    // A diary of other bikes: nothing received, every distance 0.
+    TServis jinaKola;
+    zaznam(jinaKola, den(30, 4, 2021), "Kellys", "", 0)->NajetoKm = 5;
+    EXPECT_FALSE(NactiKmZDeniku(jinaKola, d));
+    EXPECT_EQ(jinaKola.front()->NajetoKm, 0);
+
+    // The km of a filter: whole days, the bike's exact text or every bike.
+    const std::string trek = "Trek";
+    EXPECT_EQ(KmVObdobi(d, den(10, 4, 2021) + 0.9, den(11, 4, 2021), &trek), 65);
+    EXPECT_EQ(KmVObdobi(d, den(1, 4, 2021), den(30, 4, 2021), nullptr), 172);
+    EXPECT_EQ(KmVObdobi(d, den(1, 4, 2021), den(9, 4, 2021), &trek), 0);
+}

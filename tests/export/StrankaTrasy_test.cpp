@@ -233,8 +233,7 @@ TEST(StrankaTrasy, FilesThatCannotBeWrittenAreReportedAndNotLinked)
 // The page as a rider's browser shows it, for a person to look at.
 TEST(StrankaTrasy, ThePageInABrowser)
 {
-    const QString chromium = QStandardPaths::findExecutable("chromium");
-    if (chromium.isEmpty())
+    if (bltest::chromium().isEmpty())
         GTEST_SKIP() << "chromium is not installed";
     bltest::PodkladyTrasy p;
     TPodkladyStranky podklady = p.podklady();
@@ -242,14 +241,5 @@ TEST(StrankaTrasy, ThePageInABrowser)
     TVolbyStranky v;  // the first start's choices
     const QString slozka = bltest::freshDir("stranka-prohlizec");
     ASSERT_TRUE(zapis(podklady, v, slozka + "/okruh").Uspech());
-    const QString snimek = bltest::artefactDir() + "/StrankaTrasy-chromium.png";
-    QFile::remove(snimek);
-    QStringList argumenty = {"--headless", "--disable-gpu", "--hide-scrollbars", "--window-size=1280,2400",
-                             "--screenshot=" + snimek, QUrl::fromLocalFile(slozka + "/okruh.htm").toString()};
-    if (geteuid() == 0)
-        argumenty.prepend("--no-sandbox");
-    QProcess c;
-    c.start(chromium, argumenty);
-    ASSERT_TRUE(c.waitForFinished(120000));
-    EXPECT_TRUE(QFileInfo(snimek).size() > 0) << c.readAllStandardError().toStdString();
+    EXPECT_EQ(bltest::screenshotInBrowser(slozka + "/okruh.htm", "StrankaTrasy-chromium", "1280,2400"), "");
 }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QDirIterator>
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -226,6 +228,37 @@ TEST(TFExport, UploadShowsTheReplyAndAFailureKeepsTheDialogOpen)
         EXPECT_EQ(zpravy.texts()[0].substr(0, c.zprava.size()), c.zprava);
         EXPECT_EQ(server.requestCount() - predtim, c.prijato ? 1 : 0);
     }
+}
+
+// A service that takes the package and never answers: the upload runs on
+// the dialog's worker, the bar shows the wait, and Storno closes the dialog
+// at once with nothing of the upload arriving afterwards.
+TEST(TFExport, StornoEndsAnUploadThatGetsNoAnswer)
+{
+    Podklad p;
+    TestServer server([](const TestRequest&) { return TestResponse::never(); }, TestServer::Tls::Matching);
+    ASSERT_TRUE(server.ok()) << server.error();
+    p.nastaveni.AdresaDeniku = server.baseUrl();
+    TFExport f;
+    bl::ScopedMessageRecorder zpravy;
+    bool cekal = false;
+    const bool prijato = spust(f, p, 1, nullptr, [&](QWidget* d) {
+        child<QLineEdit>(d, "EUsername")->setText("jan");
+        child<QLineEdit>(d, "EPassword")->setText("heslo");
+        child<QPushButton>(d, "BExport")->click();
+        ASSERT_TRUE(bltest::waitFor([&] { return server.requestCount() == 1; }));
+        auto* bar = child<QProgressBar>(d, "Progress");
+        cekal = f.Odesila() && bar->maximum() == 0 && !child<QPushButton>(d, "BExport")->isEnabled();
+        EXPECT_NE(f.findChild<QObject*>("WOdeslani"), nullptr);
+        child<QPushButton>(d, "BStorno")->click();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_FALSE(f.Odesila());
+        EXPECT_EQ(bar->maximum(), 100);
+    });
+    EXPECT_TRUE(cekal);
+    EXPECT_FALSE(prijato);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(zpravy.texts().empty()) << zpravy.texts()[0];
 }
 
 namespace {

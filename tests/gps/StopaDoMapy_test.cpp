@@ -2,6 +2,9 @@
 // paths of a region.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <set>
+
 #include "gps/StopaDoMapy.h"
 #include "gpsdata/TTrack.h"
 #include "platform/DateTime.h"
@@ -114,6 +117,20 @@ TEST(StopaDoMapy, BreakPointsBecomePlacesAndTheRestShapesThePaths)
     EXPECT_EQ(o.Upravy[2].rfind("VYTVORENI HRANA|", 0), 0u);
     EXPECT_EQ(o.Upravy[3].rfind("VYTVORENI HRANA|", 0), 0u);
     EXPECT_EQ(o.PoziceUprav, 3);
+}
+
+TEST(StopaDoMapy, IdsPastTheLargestIntAreTheSmallestFreeOnes)
+{
+    TOblast o;
+    bltest::pridejMisto(o.Uzly, INT_MAX, "Konec", 390, 15, 80);
+    bltest::pridejMisto(o.Uzly, 1, "Prvni", 390, 16, 81);
+    const Stopa s(3);
+    const TVysledekPrevodu v = PrevedNaMistaACesty(s.body, {}, o);
+    ASSERT_EQ(v.Mist, 2);
+    std::set<int> id;
+    for (TUzel* u = o.Uzly.Prvni(); u; u = o.Uzly.Dalsi())
+        id.insert(u->ID);
+    EXPECT_EQ(id, (std::set<int>{1, 2, 3, INT_MAX}));
 }
 
 TEST(StopaDoMapy, TwoBreakPointsOnOnePlaceMakeNoPath)

@@ -25,6 +25,7 @@
 #include "gps/ui/TFStopa.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/MessageService.h"
+#include "settings/ui/TFNastaveni.h"
 #include "support/TestSupport.h"
 
 using namespace gpstest;
@@ -225,12 +226,17 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
     const QString pdf = slozka + "/mapa.pdf";
     QString cil = pdf;
     std::string titulek;
-    f.DialogTisku = [&](QPrinter& p, std::string& nadpis) {
+    // The page of the settings each print offers: the map's, the profile's, none.
+    std::vector<std::optional<TZalozkaNastaveni>> stranky;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    f.DialogTisku = [&](std::string& nadpis, std::optional<TZalozkaNastaveni> stranka, bool& zmeneno) {
         titulek = nadpis;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(cil);
-        p.setResolution(150);
-        return true;
+        stranky.push_back(stranka);
+        zmeneno = stranky.size() == 2;
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(cil);
+        tiskarna.setResolution(150);
+        return &tiskarna;
     };
     naDialogu([&](QWidget* d) {
         akce(d, "MTiskMapy")->trigger();
@@ -240,8 +246,10 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
         akce(d, "MTiskStatistiky")->trigger();
         QMetaObject::invokeMethod(d, "reject");
     });
-    spust(f, t, v.stav, false);
+    EXPECT_TRUE(spust(f, t, v.stav, false).zmeneno) << "the profile's print changed the settings";
     EXPECT_EQ(titulek, "Pět");
+    EXPECT_EQ(stranky, (std::vector<std::optional<TZalozkaNastaveni>>{TZalozkaNastaveni::Mapa,
+                                                                       TZalozkaNastaveni::Profil, std::nullopt}));
     int kod = 0;
     const std::string info = gpstest::spust("pdfinfo '" + pdf.toStdString() + "'", kod);
     ASSERT_EQ(kod, 0) << info;

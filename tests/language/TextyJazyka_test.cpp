@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 184u);
+    EXPECT_EQ(klice.size(), 203u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -34,7 +34,7 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
     }
     const std::vector<std::string> ocekavane = {
         "Form1",      "FMisto",      "FAdmin",     "FCesta",  "FObjekt",      "FTrasa",          "FMedia",
-        "FDenik",     "FServis",     "FVylet",     "FExportObr", "FHromadnyExport", "FExportHtml", "FExport",        "FNast",
+        "FDenik",     "FServis",     "FVylet",     "FImportVyletu", "FExportObr", "FHromadnyExport", "FExportHtml", "FExport",        "FNast",
         "FOblast",    "FProfilTvar", "FZprava",    "FBublinaOblasti", "FBublinaHrany", "FBublinaUzlu",
         "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "CteniGps",
         "FStopa",

@@ -25,9 +25,17 @@
 #include <QListWidget>
 #include <QCheckBox>
 
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFExportObr.h"
+#include "export/ui/TFHromadnyExport.h"
+#include "export/ui/TFHtml.h"
+#include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -72,6 +80,7 @@ struct OknoSDialogy {
         FExportGPX = new TFExportGPX(o);
         FVysvetlivky = new TFVysvetlivky(o);
         FAktualizace = new TFAktualizace(o);
+        VytvorOknaExportu(*o, nullptr);
         o->PripojDialogy();
     }
     // Map 901 with its first saved route, opened from a ".t" file.
@@ -133,14 +142,6 @@ int pixeluBarvy(const QImage& obraz, QRgb barva)
     return n;
 }
 
-QString spustProgram(const QString& program, const QStringList& argumenty)
-{
-    QProcess p;
-    p.start(program, argumenty);
-    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 }  // namespace
 
 // Every command whose dialog exists is enabled and opens that dialog, the
@@ -166,10 +167,16 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
         {"BOtevritReg", "FTrasa", {}},
         {"MUlozitReg", "FTrasa", {}},
         {"MVlastnostiTrasy", "FDetailTrasy_1", {}},
-        {"MTiskProfilu", "QPrintDialog", {}},
-        {"MTiskItinerare", "QPrintDialog", {}},
-        {"MTiskMapy", "QPrintDialog", {}},
-        {"MTiskStatistiky", "QPrintDialog", {}},
+        {"MTiskProfilu", "FTisk_1", {}},
+        {"MTiskItinerare", "FTiskItinerare_1", {}},
+        {"MTiskMapy", "FTisk_1", {}},
+        {"MTiskStatistiky", "FTisk_1", {}},
+        {"MExportObrazku", "FExportObr_1", "TSProfil"},
+        {"MExportHtml", "FExportHtml_1", {}},
+        {"MExportXml", "FExport_1", {}},
+        {"MUlozitOnLine", "FExport_1", {}},
+        {"MOdeslatTrasu", "FEmail_2", "TSOdeslani"},
+        {"MHromadnyExport", "FHromadnyExport_1", {}},
         {"MExportOzi", "SD", {}},
         {"MJazyk", "SDJazyk", {}},
         {"MAktualizace", "FAktualizace_1", {}},
@@ -192,7 +199,8 @@ TEST(DialogyHlavnihoOkna, EachCommandOpensItsDialog)
     }
     for (QMenu* m : {prvek<QMenu>(*d, "MTisk"), prvek<QMenu>(*d, "MUlozitTrasuJako"), prvek<QMenu>(*d, "MOtevritTrasu")})
         EXPECT_TRUE(m->menuAction()->isEnabled()) << m->objectName().toStdString();
-    for (const char* j : {"MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MOtevritSoub"})
+    // The route files' commands come with the GPS windows, which are not here.
+    for (const char* j : {"MUlozitSoub", "MExportCSV", "MOtevritSoub"})
         EXPECT_FALSE(d->Polozka(j)->isEnabled()) << j;
     // The map server is not set: the update dialog says so, and nothing else
     // spoke.
@@ -334,8 +342,9 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
     EXPECT_FALSE(d->Polozka("MUlozitTrasu")->isEnabled());
 }
 
-// The print commands print on the printer the print dialog kept: to a PDF
-// file here, whose pages pdftotext reads back with the route's title.
+// The print commands print on the program's printer after their print
+// dialog's "Tisk": to a PDF file here, whose pages pdftotext reads back with
+// the route's title.
 TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
@@ -347,7 +356,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setOutputFileName(pdf);
         t.setPageOrientation(QPageLayout::Landscape);
-        whenModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });
+        whenModal([](QWidget* w) { child<QPushButton>(w, "BOK")->click(); });
         d->Polozka(prikaz)->trigger();
         ASSERT_TRUE(QFile::exists(pdf)) << prikaz;
         const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
@@ -417,9 +426,13 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
     int uvolneni = 0;
     QObject::connect(&d->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
     whenModal([&](QWidget* w) {
-        ASSERT_TRUE(radek(w, "LVOblasti", "Vzorová oblast"));
-        child<QPushButton>(w, "BOK")->click();
-        EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        // The dialog asks for its list in the background.
+        const bool nabidnuta = waitFor([&] { return radek(w, "LVOblasti", "Vzorová oblast") != nullptr; });
+        EXPECT_TRUE(nabidnuta);
+        if (nabidnuta) {
+            child<QPushButton>(w, "BOK")->click();
+            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+        }
         static_cast<QDialog*>(w)->reject();
     });
     d->MAktualizaceClick();
@@ -615,6 +628,67 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     EXPECT_EQ(s.readInt("FNastTras", "LehkaVzdalenost", 0), 60);
     EXPECT_FALSE(s.readBool("FAktualizace", "NacistUpravy", true));
     EXPECT_EQ(s.readInt("FExportGPX", "CoExportovat1", 1), 0);
+}
+
+// The export dialogs' sections go the same way: each key is read into its
+// dialog at start and what the dialog holds at close is written.
+TEST(DialogyHlavnihoOkna, ExportDialogStateIsRestoredAndWritten)
+{
+    struct Sekce {
+        const char* sekce;
+        const char* klic;
+        std::string ulozeno;                 // in the file at start
+        std::function<std::string()> cteni;  // what the dialog shows of it
+        std::string nacteno;
+        std::function<void()> zmena;
+        std::string zapsano;  // in the file after the close
+    };
+    const auto pole = [](QWidget* dialog, const char* jmeno) { return child<QLineEdit>(dialog, jmeno); };
+    const Sekce sekce[] = {
+        {"FHtml", "SirkaPlochy", "900", [] { return std::to_string(FHtml->Vzhled().SirkaPlochy); }, "900",
+         [] {
+             TVzhledStranky v = FHtml->Vzhled();
+             v.SirkaPlochy = 1000;
+             FHtml->NastavVzhled(v);
+         },
+         "1000"},
+        {"FExportHtml", "PoradiOddilu", "543210", [] { return FExportHtml->Volby().PoradiOddilu; }, "543210",
+         [] {
+             TVolbyStranky v = FExportHtml->Volby();
+             v.PoradiOddilu = "012345";
+             FExportHtml->NastavVolby(v);
+         },
+         "012345"},
+        {"FExportObr", "KompreseJpg", "55", [] { return std::to_string(FExportObr->Volby().Kvalita); }, "55",
+         [] {
+             TVolbyObrazku v = FExportObr->Volby();
+             v.Kvalita = 66;
+             FExportObr->NastavVolby(v);
+         },
+         "66"},
+        {"FHromadnyExport", "Vystup", "/obrazky/",
+         [&] { return pole(FHromadnyExport, "EVystup")->text().toStdString(); }, "/obrazky/",
+         [&] { pole(FHromadnyExport, "EVystup")->setText("/jinam/"); }, "/jinam/"},
+        {"FTiskItinerare", "Sloupce", "1100000000",
+         [] { return std::string(FTiskItinerare->Sloupce[1] ? "1" : "0") + (FTiskItinerare->Sloupce[2] ? "1" : "0"); },
+         "10", [] { FTiskItinerare->Sloupce[2] = true; }, "1110000000"},
+        {"FExport", "AdresarUlozeni", "/xml/", [] { return FExport->AdresarUlozeni.toStdString(); }, "/xml/",
+         [] { FExport->AdresarUlozeni = "/jine-xml/"; }, "/jine-xml/"},
+        {"FEmail", "Server", "smtp.example.org", [&] { return pole(FEmail, "EServer")->text().toStdString(); },
+         "smtp.example.org", [&] { pole(FEmail, "EServer")->setText("posta.example.org"); }, "posta.example.org"},
+    };
+    OknoSDialogy d({"901"}, [&](bl::IniStore& s) {
+        for (const Sekce& k : sekce)
+            s.writeString(k.sekce, k.klic, k.ulozeno);
+    });
+    d.h.Zobraz();
+    for (const Sekce& k : sekce) {
+        EXPECT_EQ(k.cteni(), k.nacteno) << k.sekce;
+        k.zmena();
+    }
+    EXPECT_TRUE(d->close());
+    for (const Sekce& k : sekce)
+        EXPECT_EQ(bl::settingsStore().readString(k.sekce, k.klic, ""), k.zapsano) << k.sekce;
 }
 
 // Pictures: the main window with the settings dialog open over it.

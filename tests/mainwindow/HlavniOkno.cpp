@@ -7,6 +7,9 @@
 #include <QTreeWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
 
 #include "platform/IniStore.h"
 #include "regions/ui/TFOblast.h"
@@ -23,6 +26,14 @@ QTimer* casovac(TForm1& okno, const char* jmeno)
     auto* t = okno.findChild<QTimer*>(QString::fromLatin1(jmeno));
     EXPECT_TRUE(t) << jmeno;
     return t;
+}
+
+QString spustProgram(const QString& program, const QStringList& argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 std::string SlozkaSMapami(const QString& jmeno, const QStringList& mapy)

@@ -15,6 +15,7 @@
 
 #include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "support/Formulare.h"
 #include "mainwindow/ui/TForm1.h"
 #include "settings/TFNast.h"
 #include "support/Formulare.h"
@@ -45,6 +46,9 @@ T* prvek(TForm1& okno, const char* jmeno)
 
 // A timer of the main window by its object name ("TMapaClick").
 QTimer* casovac(TForm1& okno, const char* jmeno);
+
+// Runs a program (pdftotext, pdftoppm) to its end; its standard output.
+QString spustProgram(const QString& program, const QStringList& argumenty);
 
 struct HlavniOkno {
     std::string slozka;

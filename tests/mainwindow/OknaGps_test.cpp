@@ -31,19 +31,6 @@
 
 namespace {
 
-// Answers the next file dialog of that object name with a typed name.
-void odpovez(const char* jmeno, const QString& soubor)
-{
-    bltest::naDialogu([jmeno, soubor](QWidget* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        ASSERT_TRUE(fd);
-        EXPECT_EQ(fd->objectName(), jmeno);
-        fd->setOption(QFileDialog::DontConfirmOverwrite);
-        fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
-        QMetaObject::invokeMethod(fd, "accept");
-    });
-}
-
 struct SOkny : ::testing::Test {
     bltest::HlavniOkno h;
     void SetUp() override
@@ -84,7 +71,7 @@ TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
                                    "<trkpt lat=\"49.53\" lon=\"16.56\"/><trkpt lat=\"49.535\" lon=\"16.58\"/>"
                                    "</trkseg></trk></gpx>");
     QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
-    odpovez("OD", soubor);
+    bltest::odpovezSouborem("OD", soubor);
     gps->trigger();
     ASSERT_TRUE(konec.wait(10000));
     EXPECT_TRUE(FGps->isVisible());
@@ -121,7 +108,7 @@ TEST_F(SOkny, AWaypointOrTrackClickedOnTheMapIsSelectedInTheGpsWindow)
                                    "<trk><name>Ranní</name><trkseg><trkpt lat=\"49.52\" lon=\"16.55\"/>"
                                    "<trkpt lat=\"49.535\" lon=\"16.58\"/></trkseg></trk></gpx>");
     QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
-    odpovez("OD", soubor);
+    bltest::odpovezSouborem("OD", soubor);
     h->Polozka("MGps")->trigger();
     ASSERT_TRUE(konec.wait(10000));
     ASSERT_EQ(h->Stav().Stat().Waypointy.Pocet(), 2);
@@ -164,7 +151,7 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     bl::ScopedMessageRecorder zpravy;
     const std::string obe = trasaNaMapach(h.slozka, {901, 902}, "obe.t");
     // A file of 901 and 902 while 901 is open: both are opened, joined.
-    odpovez("OD", QString::fromStdString(obe));
+    bltest::odpovezSouborem("OD", QString::fromStdString(obe));
     h->Polozka("MOtevritSoub")->trigger();
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
@@ -172,7 +159,7 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
 
     // Saving as "okruh" writes okruh.t and names it in the caption.
     const QString slozka = bltest::freshDir("okno_trasy");
-    odpovez("SD", slozka + "/okruh");
+    bltest::odpovezSouborem("SD", slozka + "/okruh");
     h->Stav().TrasaZmenena = true;
     EXPECT_TRUE(UlozitTrasuDoSouboru(*h));
     EXPECT_TRUE(QFileInfo::exists(slozka + "/okruh.t"));
@@ -184,7 +171,7 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     h->Stav().TrasaZmenena = true;
     {
         const bltest::ScopedRenameFailure selhani("okruh.t");
-        odpovez("SD", slozka + "/okruh.t");
+        bltest::odpovezSouborem("SD", slozka + "/okruh.t");
         h->Polozka("MUlozitSoub")->trigger();
     }
     EXPECT_TRUE(h->Stav().TrasaZmenena);
@@ -193,7 +180,7 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
 
     // The itinerary as CSV: the success message and a header of captions.
     zpravy.clear();
-    odpovez("SD", slozka + "/itinerar");
+    bltest::odpovezSouborem("SD", slozka + "/itinerar");
     h->Polozka("MExportCSV")->trigger();
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_EQ(zpravy.texts()[0], "Export trasy proběhl úspěšně.");

@@ -63,6 +63,10 @@ TEST(Cp1250, StrictUtf8Decoding)
         for (size_t pos = 0; pos < s.size();)
             got += cp1250::nextCodePoint(s, pos);
         EXPECT_EQ(got, c.codePoints);
+        // The length counts what the decoder steps, so a cut by length ends
+        // where the decoder would.
+        EXPECT_EQ(cp1250::length(s), c.codePoints.size());
+        EXPECT_EQ(cp1250::left(s, cp1250::length(s)), s);
     }
     // An overlong "<" is no "<" in the code page either.
     EXPECT_EQ(cp1250::fromUtf8("a\xC0\xBC" "b"), "a??b");

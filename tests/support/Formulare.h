@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,23 @@ inline QString souborSnimku(const QWidget* w, const QString& jmeno)
 {
     const int dpi = dpiObrazovky(w);
     return artefactDir() + "/" + jmeno + (dpi == 96 ? QString() : QStringLiteral("-%1dpi").arg(dpi)) + ".png";
+}
+
+// Answers the next modal file dialog (other than `krome`, the dialog that
+// opens it), of that object name, with the file name as typed (an existing
+// file is replaced without a question).
+inline void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* krome = nullptr)
+{
+    naDialogu(
+        [jmeno, soubor](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            ASSERT_TRUE(fd);
+            EXPECT_EQ(fd->objectName(), jmeno);
+            fd->setOption(QFileDialog::DontConfirmOverwrite);
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
+            QMetaObject::invokeMethod(fd, "accept");
+        },
+        krome);
 }
 
 inline void snimek(QWidget* w, const QString& jmeno)

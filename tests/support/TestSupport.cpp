@@ -6,6 +6,10 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,6 +19,8 @@
 
 #include <clocale>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace bltest {
 
@@ -155,6 +161,28 @@ bool decimalCommaLocale()
 {
     const lconv* lc = std::localeconv();
     return lc && lc->decimal_point && std::strcmp(lc->decimal_point, ",") == 0;
+}
+
+QString chromium() { return QStandardPaths::findExecutable("chromium"); }
+
+std::string screenshotInBrowser(const QString& page, const QString& name, const QString& windowSize)
+{
+    const QString program = chromium();
+    if (program.isEmpty())
+        return "chromium is not installed";
+    const QString picture = artefactDir() + "/" + name + ".png";
+    QFile::remove(picture);
+    QStringList arguments = {"--headless", "--disable-gpu", "--hide-scrollbars", "--window-size=" + windowSize,
+                             "--screenshot=" + picture, QUrl::fromLocalFile(page).toString()};
+    if (geteuid() == 0)
+        arguments.prepend("--no-sandbox");
+    QProcess c;
+    c.start(program, arguments);
+    if (!c.waitForFinished(120000))
+        return "chromium did not finish";
+    if (QFileInfo(picture).size() <= 0)
+        return "no picture: " + c.readAllStandardError().toStdString();
+    return {};
 }
 
 }  // namespace bltest

@@ -30,6 +30,12 @@ int screenDpi();
 // returns the file's path.
 QString saveScreenshot(QWidget* widget, const QString& name);
 
+// Headless Chromium, when it is installed ("" otherwise), and its picture of
+// a page we wrote, saved as "<artefactDir>/<name>.png" at the window size
+// "1280,2400": "" when the picture was taken, else what went wrong.
+QString chromium();
+std::string screenshotInBrowser(const QString& page, const QString& name, const QString& windowSize);
+
 // Processes events until `condition` holds; false when `ms` passed first.
 bool waitFor(const std::function<bool()>& condition, int ms = 15000);
 

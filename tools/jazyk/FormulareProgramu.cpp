@@ -6,6 +6,13 @@
 #include "editor/ui/TFSev.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -54,9 +61,12 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFPravitko>());
     formulare.push_back(std::make_unique<TFExportGPX>());
     formulare.push_back(std::make_unique<TFZprava>());
+    formulare.push_back(std::make_unique<TFViceCest>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
-    formulare.push_back(std::make_unique<TFViceCest>());
+    formulare.push_back(std::make_unique<TFVylet>());
+    formulare.push_back(std::make_unique<TFImportVyletu>());
+    formulare.push_back(std::make_unique<TFDenik>());
     formulare.push_back(std::make_unique<TFMisto>());
     formulare.push_back(std::make_unique<TFProfilTvar>());
     formulare.push_back(std::make_unique<TFRozdeleni>());
@@ -74,5 +84,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFExport>());
     formulare.push_back(std::make_unique<TFEmail>());
     formulare.push_back(std::make_unique<TFLogin>());
+    formulare.push_back(std::make_unique<TFStatistika>());
+    formulare.push_back(std::make_unique<TFSouhrnDeniku>());
+    formulare.push_back(std::make_unique<TFZaznam>());
+    formulare.push_back(std::make_unique<TFServis>());
     return formulare;
 }

@@ -65,8 +65,12 @@ void NaplnPolozku(QTreeWidgetItem& polozka, TZaznam* zaznam)
 {
     Vymaz(polozka);
     polozka.setData(0, RoleZaznamuDeniku, QVariant::fromValue(static_cast<void*>(zaznam)));
-    if (zaznam)
-        Texty(polozka, zaznam->SloupceSeznamu());
+    if (!zaznam)
+        return;
+    Texty(polozka, zaznam->SloupceSeznamu());
+    // The price and the distance read as numbers.
+    for (int i : {3, 5})
+        polozka.setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void NaplnSeznam(QTreeWidget& seznam, const TServis& servis, double od, double do_, std::string_view kolo,

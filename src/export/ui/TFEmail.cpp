@@ -2,7 +2,6 @@
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
-#include "export/ui/PraceNaPozadi.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFHtml.h"
 #include "gps/ui/TFExportGPX.h"
@@ -13,6 +12,7 @@
 #include "platform/Folders.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "ui_TFEmail.h"
 
 TFEmail* FEmail = nullptr;
@@ -29,9 +29,10 @@ std::string text(const QString& s)
 }  // namespace
 
 TFEmail::TFEmail(QWidget* rodic)
-    : QDialog(rodic), ui_(std::make_unique<Ui::TFEmail>()), prace_(std::make_unique<TPraceNaPozadi>())
+    : QDialog(rodic), ui_(std::make_unique<Ui::TFEmail>()), prace_(new bl::Worker(this))
 {
     ui_->setupUi(this);
+    prace_->setObjectName(QStringLiteral("WOdeslani"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui_->BOdeslat, &QPushButton::clicked, this, &TFEmail::BOdeslatClick);
     connect(ui_->BStorno, &QPushButton::clicked, this, &TFEmail::reject);
@@ -98,7 +99,7 @@ void TFEmail::Zobraz(const std::string& titulek, TStrankaEmailu stranka)
 
 void TFEmail::MKomuHromChange()
 {
-    ui_->BOdeslat->setEnabled(!ui_->MKomuHrom->toPlainText().isEmpty() && !prace_->Bezi());
+    ui_->BOdeslat->setEnabled(!ui_->MKomuHrom->toPlainText().isEmpty() && !prace_->isRunning());
 }
 
 void TFEmail::Nastaveni(QWidget* pole)
@@ -109,12 +110,13 @@ void TFEmail::Nastaveni(QWidget* pole)
 
 bool TFEmail::Odesila() const
 {
-    return prace_->Bezi();
+    return prace_->isRunning();
 }
 
 void TFEmail::reject()
 {
-    prace_->Zastav();
+    // The sending stops at its next look at the flag; nothing of it arrives.
+    prace_->abandon();
     MKomuHromChange();
     QDialog::reject();
 }
@@ -180,11 +182,11 @@ void TFEmail::BOdeslatClick()
 
     ui_->BOdeslat->setEnabled(false);
     const std::string prijemci = text(ui_->MKomuHrom->toPlainText());
-    prace_->Spust<std::vector<TChybaOdeslani>>(
-        [server, zprava = std::move(*zprava), prijemci](const std::atomic<bool>& zruseno) {
+    prace_->start(
+        [server, zprava = std::move(*zprava), prijemci](bl::WorkerContext& c) {
             bl::SmtpClient klient;
             klient.setServer(server);
-            return OdesliEmaily(klient, zprava, prijemci, &zruseno);
+            return OdesliEmaily(klient, zprava, prijemci, c.cancelFlag());
         },
         [this](std::vector<TChybaOdeslani> chyby) {
             MKomuHromChange();
@@ -194,6 +196,10 @@ void TFEmail::BOdeslatClick()
                                 bl::MessageKind::Error);
             if (chyby.empty())
                 accept();
+        },
+        [this](const std::string& chyba) {
+            MKomuHromChange();
+            OhlasChybuPrace(chyba);
         });
 }
 

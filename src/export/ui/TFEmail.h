@@ -17,10 +17,10 @@ class TFEmail;
 }
 namespace bl {
 class IniStore;
-}
+class Worker;
+}  // namespace bl
 class TFLogin;
 class TOblast;
-class TPraceNaPozadi;
 class TStat;
 class TTrasa;
 struct TNazvyKonstant;
@@ -75,7 +75,7 @@ private:
     void Nastaveni(QWidget* pole);
 
     std::unique_ptr<Ui::TFEmail> ui_;
-    std::unique_ptr<TPraceNaPozadi> prace_;
+    bl::Worker* prace_;  // the sending, a named child
     TStrankaEmailu stranka_;
 };
 

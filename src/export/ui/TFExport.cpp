@@ -14,7 +14,6 @@
 #include "export/ObrazkyTrasy.h"
 #include "export/OnLineDenik.h"
 #include "export/ui/Klicenka.h"
-#include "export/ui/PraceNaPozadi.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -27,6 +26,7 @@
 #include "platform/Folders.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "settings/Adresy.h"
@@ -89,9 +89,10 @@ std::string ObrazekTrasy(const TFExport& d, bool mapa, int sirka, int vyska, int
 }  // namespace
 
 TFExport::TFExport(QWidget* rodic)
-    : QDialog(rodic), ui_(std::make_unique<Ui::TFExport>()), prace_(std::make_unique<TPraceNaPozadi>())
+    : QDialog(rodic), ui_(std::make_unique<Ui::TFExport>()), prace_(new bl::Worker(this))
 {
     ui_->setupUi(this);
+    prace_->setObjectName(QStringLiteral("WOdeslani"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     KresliObrazek = ObrazekTrasy;
@@ -174,12 +175,18 @@ void TFExport::UpravVelikost()
                                                                  : sizeHint().height());
 }
 
-void TFExport::reject()
+void TFExport::konecOdesilani()
 {
-    prace_->Zastav();
     ui_->Progress->setRange(0, 100);
     ui_->Progress->setValue(0);
     ui_->BExport->setEnabled(true);
+}
+
+void TFExport::reject()
+{
+    // The upload stops at its next look at the flag; nothing of it arrives.
+    prace_->abandon();
+    konecOdesilani();
     QDialog::reject();
 }
 
@@ -232,7 +239,7 @@ bool TFExport::ZapisXml(const std::string& soubor)
 
 bool TFExport::Odesila() const
 {
-    return prace_->Bezi();
+    return prace_->isRunning();
 }
 
 bool TFExport::OdesliDoDeniku()
@@ -292,14 +299,12 @@ bool TFExport::OdesliDoDeniku()
     ui_->BExport->setEnabled(false);
     ui_->Progress->setRange(0, 0);
     const std::string ca = FNast->CASoubor;
-    prace_->Spust<TOdpovedDeniku>(
-        [adresa, ca, balicek = std::move(*balicek)](const std::atomic<bool>& zruseno) {
-            return OdesliBalicek(adresa, balicek, ca, &zruseno);
+    prace_->start(
+        [adresa, ca, balicek = std::move(*balicek)](bl::WorkerContext& c) {
+            return OdesliBalicek(adresa, balicek, ca, c.cancelFlag());
         },
         [this](TOdpovedDeniku o) {
-            ui_->Progress->setRange(0, 100);
-            ui_->Progress->setValue(0);
-            ui_->BExport->setEnabled(true);
+            konecOdesilani();
             if (!o.Ok) {
                 bl::showMessage(Zpravy().FExport.ChybaSpojeni + o.Chyba, bl::MessageKind::Error);
                 return;
@@ -307,6 +312,10 @@ bool TFExport::OdesliDoDeniku()
             informuj(o.Text);
             Prijato = true;
             accept();
+        },
+        [this](const std::string& chyba) {
+            konecOdesilani();
+            OhlasChybuPrace(chyba);
         });
     return true;
 }

@@ -16,9 +16,9 @@ class TFExport;
 namespace bl {
 class CredentialStore;
 class IniStore;
-}
+class Worker;
+}  // namespace bl
 class TOblast;
-class TPraceNaPozadi;
 class TStat;
 class TTrasa;
 class TVylet;
@@ -76,10 +76,12 @@ private:
     void BExportClick();
     void LAdresaWebuClick();
     void UpravVelikost();
+    // The bar and the button as they are while nothing is sent.
+    void konecOdesilani();
     std::string Obrazek(bool mapa, int sirka, int vyska, int kvalita) const;
 
     std::unique_ptr<Ui::TFExport> ui_;
-    std::unique_ptr<TPraceNaPozadi> prace_;
+    bl::Worker* prace_;  // the upload, a named child
     bl::CredentialStore* klicenka_ = nullptr;
 };
 

@@ -39,6 +39,7 @@
 #include "routing/Tabulka.h"
 #include "routing/ui/TiskTrasy.h"
 #include "settings/TFNast.h"
+#include "settings/ui/TFNastaveni.h"
 #include "ui_TFStopa.h"
 
 TFStopa* FStopa = nullptr;
@@ -102,9 +103,6 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     ui_->LVTrack->viewport()->setMouseTracking(true);
     prubeh_ = std::make_unique<TPrubehLiskou>(ui_->Progress);
     ikonyStatistiky_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Statistika);
-    // The web page and picture exports come with the export dialogs.
-    ui_->MExportHtml->setEnabled(false);
-    ui_->MExportObr->setEnabled(false);
 
     TPuntik.setInterval(300);
     connect(&TPuntik, &QTimer::timeout, this, &TFStopa::TPuntikTimer);
@@ -119,6 +117,14 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     });
     connect(ui_->TSTrasa, &QTabBar::currentChanged, ui_->PStred, &QStackedWidget::setCurrentIndex);
     connect(ui_->MUlozitJako, &QAction::triggered, this, &TFStopa::MUlozitJakoClick);
+    connect(ui_->MExportHtml, &QAction::triggered, this, [this] {
+        if (ExportHtml && stopa_)
+            ExportHtml(KExportu());
+    });
+    connect(ui_->MExportObr, &QAction::triggered, this, [this] {
+        if (ExportObr && stopa_ && ExportObr(KExportu()))
+            zmenenoNastaveni_ = true;
+    });
     connect(ui_->MTiskMapy, &QAction::triggered, this, &TFStopa::MTiskMapyClick);
     connect(ui_->MTiskVyskovehoProfilu, &QAction::triggered, this, [this] { MTiskProfiluClick(false); });
     connect(ui_->MTiskRychlostnihoProfilu, &QAction::triggered, this, [this] { MTiskProfiluClick(true); });
@@ -155,6 +161,8 @@ bool TFStopa::Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikon
     nazvy_ = &stav.Nazvy;
     ui_->MAdministrace->menuAction()->setVisible(administrace && oblast_);
     ui_->MTiskMapy->setEnabled(oblast_ != nullptr);
+    ui_->MExportHtml->setEnabled(bool(ExportHtml));
+    ui_->MExportObr->setEnabled(bool(ExportObr));
     {
         const QSignalBlocker ticho(ui_->CTypProfilu);
         ui_->CTypProfilu->clear();
@@ -438,30 +446,46 @@ void TFStopa::MUlozitJakoClick()
     ExportujTrasuDoSouboru(*vyskova_, soubor.toStdString(), format, *moznosti, *nazvy_);
 }
 
-bool TFStopa::SpustDialogTisku(QPrinter& tiskarna, std::string& titulek)
+TStopaKExportu TFStopa::KExportu() const
 {
-    if (DialogTisku)
-        return DialogTisku(tiskarna, titulek);
-    QPrintDialog d(&tiskarna, this);
-    return d.exec() == QDialog::Accepted;
+    TStopaKExportu e;
+    e.Titulek = NazevStopy();
+    e.Stopa = stopa_;
+    e.Trasa = vyskova_.get();
+    e.RychlostniTrasa = rychlostni_.get();
+    e.Statistika = &statistika_;
+    return e;
+}
+
+QPrinter* TFStopa::SpustDialogTisku(std::string& titulek, std::optional<TZalozkaNastaveni> stranka)
+{
+    if (DialogTisku) {
+        bool zmeneno = false;
+        QPrinter* tiskarna = DialogTisku(titulek, stranka, zmeneno);
+        // Whether or not the printout goes ahead.
+        zmenenoNastaveni_ = zmenenoNastaveni_ || zmeneno;
+        return tiskarna;
+    }
+    if (!tiskarna_)
+        tiskarna_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog d(tiskarna_.get(), this);
+    return d.exec() == QDialog::Accepted ? tiskarna_.get() : nullptr;
 }
 
 void TFStopa::MTiskMapyClick()
 {
     if (!oblast_)
         return;
-    QPrinter tiskarna(QPrinter::HighResolution);
     std::string titulek = NazevStopy();
-    if (SpustDialogTisku(tiskarna, titulek))
-        TiskniMapu(tiskarna, titulek);
+    if (QPrinter* tiskarna = SpustDialogTisku(titulek, TZalozkaNastaveni::Mapa))
+        TiskniMapu(*tiskarna, titulek);
 }
 
 void TFStopa::MTiskProfiluClick(bool rychlostni)
 {
-    QPrinter tiskarna(QPrinter::HighResolution);
     std::string titulek = NazevStopy();
-    if (SpustDialogTisku(tiskarna, titulek))
-        TiskniProfil(tiskarna, titulek, rychlostni);
+    if (QPrinter* tiskarna = SpustDialogTisku(titulek, TZalozkaNastaveni::Profil))
+        TiskniProfil(*tiskarna, titulek, rychlostni);
 }
 
 void TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
@@ -510,10 +534,9 @@ void TFStopa::TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool 
 
 void TFStopa::MTiskStatistikyClick()
 {
-    QPrinter tiskarna(QPrinter::HighResolution);
     std::string titulek = NazevStopy();
-    if (SpustDialogTisku(tiskarna, titulek))
-        TiskniStatistiku(tiskarna, titulek, statistika_);
+    if (QPrinter* tiskarna = SpustDialogTisku(titulek, std::nullopt))
+        TiskniStatistiku(*tiskarna, titulek, statistika_);
 }
 
 void TFStopa::PrevedNaMistaACestyClick()

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gps/PrevodStopy.h"
@@ -33,6 +34,18 @@ class TStavProgramu;
 class TTrack;
 class TPiktogramy;
 struct TNazvyKonstant;
+enum class TZalozkaNastaveni;
+
+// What the track window hands to the web page and picture exports of its
+// track, for the run of the export; the region, catalogue and vocabulary
+// are the program's state.
+struct TStopaKExportu {
+    std::string Titulek;  // the window's name for the track
+    const TTrack* Stopa = nullptr;
+    const TTrasa* Trasa = nullptr;            // the height route
+    const TTrasa* RychlostniTrasa = nullptr;  // the speed route
+    const TTabulka* Statistika = nullptr;     // as LVStatistika shows it
+};
 
 class TFStopa : public QDialog {
     Q_OBJECT
@@ -45,8 +58,9 @@ public:
     // waypoints and the vocabulary. Afterwards `smazanBod` tells that
     // points were deleted from the track, `vytvorenaMista` that places and
     // paths were added to the region (journalled), `zmenenoNastaveni` that
-    // settings were changed through a print dialog; the last is returned as
-    // well. The window keeps no reference to the track afterwards.
+    // settings were changed through a print or picture dialog; the last is
+    // returned as well. The window keeps no reference to the track
+    // afterwards.
     bool Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikony, bool administrace, bool& smazanBod,
                 bool& vytvorenaMista, bool& zmenenoNastaveni);
 
@@ -55,10 +69,19 @@ public:
     std::function<TZobrazeniMapy()> ZobrazeniMapy;
     // The GPX options dialog of the program; null: one of the window's own.
     TFExportGPX* MoznostiGpx = nullptr;
-    // The print dialog before each printout: chooses the printer and the
-    // title (preset to the track's name); false cancels. Empty: the
-    // system's print dialog.
-    std::function<bool(QPrinter& tiskarna, std::string& titulek)> DialogTisku;
+    // The print dialog before each printout: the title (preset to the
+    // track's name) and the settings page its page-look button opens (the
+    // map's for the map, the profile's for the profiles, none for the
+    // statistics). It returns the printer to print on, null when cancelled,
+    // and sets `zmenenoNastaveni` when settings were changed through it.
+    // Empty: the system's print dialog on a printer of the window's own.
+    std::function<QPrinter*(std::string& titulek, std::optional<TZalozkaNastaveni> stranka, bool& zmenenoNastaveni)>
+        DialogTisku;
+    // The web page and picture exports of the track; the picture export
+    // returns whether settings were changed through it. Empty: the command
+    // is disabled.
+    std::function<void(const TStopaKExportu& stopa)> ExportHtml;
+    std::function<bool(const TStopaKExportu& stopa)> ExportObr;
 
     // The printouts, onto a printer already chosen.
     void TiskniMapu(QPrinter& tiskarna, const std::string& titulek);
@@ -100,7 +123,8 @@ private:
     void PriblizProfil();
     void OddalProfil();
     void VyberRadky(const std::vector<int>& radky);
-    bool SpustDialogTisku(QPrinter& tiskarna, std::string& titulek);
+    QPrinter* SpustDialogTisku(std::string& titulek, std::optional<TZalozkaNastaveni> stranka);
+    TStopaKExportu KExportu() const;
     const TTrasa* ZobrazenaTrasa() const;
 
     std::unique_ptr<Ui::TFStopa> ui_;
@@ -121,6 +145,7 @@ private:
     bool zmenenoNastaveni_ = false;
     bool vykreslitPriZobrazeni_ = false;
     QTimer TPuntik;
+    std::unique_ptr<QPrinter> tiskarna_;  // without DialogTisku
 };
 
 extern TFStopa* FStopa;

@@ -286,10 +286,6 @@ void PripojOknaGps(TForm1& f)
     for (const char* j : {"MOtevritSoub", "BOtevritSoub"})
         na(j, [&f] { OtevritSouborTrasy(f); })->setEnabled(true);
     na("MUlozitSoub", [&f] { UlozitTrasuDoSouboru(f); })->setEnabled(true);
-    // Saving to the on-line diary and the XML export come with the export
-    // dialogs.
-    for (const char* j : {"MUlozitOnLine", "MExportXml"})
-        f.Polozka(j)->setEnabled(false);
     na("MExportCSV", [&f] { ExportovatItinerarDoCsv(f); })->setEnabled(true);
     for (const char* j : OnLine)
         na(j, [&f] { OtevritOnLineTrasu(f); });

@@ -6,6 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "diary/ui/TFServis.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "diary/ui/TFZaznam.h"
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
@@ -13,13 +20,16 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
+#include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
 #include "mainwindow/ui/TForm1.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Konstanty.h"
+#include "platform/CredentialStore.h"
 #include "platform/MessageService.h"
 #include "regions/ui/TFAktualizace.h"
 #include "regions/ui/TFOblast.h"
@@ -71,6 +81,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     QApplication::setApplicationDisplayName(QApplication::applicationName());
     QApplication::setDesktopFileName(QStringLiteral("bralinovka"));
     std::unique_ptr<TFNast> nastaveni;
+    // The accounts of the e-mail and the on-line diary; outlives the dialogs
+    // that use it.
+    std::unique_ptr<bl::CredentialStore> klicenka;
     std::unique_ptr<TStavProgramu> stav;
     std::unique_ptr<TForm1> hlavni;
     try {
@@ -78,6 +91,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         nastaveni->Nacti();
         FNast = nastaveni.get();
         PripojTFZpravu();
+        klicenka = std::make_unique<bl::CredentialStore>();
         // The open state lives below every window and outlives them.
         stav = std::make_unique<TStavProgramu>(*nastaveni);
         // The forms in the program's creation order; the main window owns
@@ -98,17 +112,31 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
+        FVylet = new TFVylet(hlavni.get());
+        FImportVyletu = new TFImportVyletu(hlavni.get());
+        FDenik = new TFDenik(hlavni.get());
         FMisto = new TFMisto(hlavni.get());
         FProfilTvar = new TFProfilTvar(hlavni.get());
         FRozdeleni = new TFRozdeleni(hlavni.get());
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
-        hlavni->PripojDialogy();
+        // The GPS windows, then the export windows, whose dialogs the track
+        // window and the diary use too.
         PripojOknaGps(*hlavni);
+        VytvorOknaExportu(*hlavni, klicenka.get());
+        FStatistika = new TFStatistika(hlavni.get());
+        FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
+        FZaznam = new TFZaznam(hlavni.get());
+        FServis = new TFServis(hlavni.get());
+        hlavni->PripojDialogy();
+        PripojOknaExportu(*hlavni);
+        PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
         aplikace.exec();
+        // An account typed just before the end still reaches the keyring.
+        klicenka->waitUntilIdle(5000);
     } catch (const std::exception& e) {
         zobrazChybu(e.what());
     } catch (...) {
@@ -117,6 +145,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
     // Every form clears its own global as it goes.
     hlavni.reset();
     stav.reset();
+    klicenka.reset();
     FNast = nullptr;
     return 0;
 }

@@ -30,7 +30,7 @@
 #include "language/ui/StavFormularu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "gps/ui/TFGeocaching.h"
-#include "mainwindow/ui/IkonyNastroju.h"
+#include "model/ui/IkonyNastroju.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"

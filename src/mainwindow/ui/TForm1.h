@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct TBod;
 struct TVyskyBodu;
 class TPlanTrasy;
 struct TTabulka;
+enum class TZalozkaNastaveni;
 namespace bl {
 class IniStore;
 }  // namespace bl
@@ -283,6 +285,14 @@ public:
     void TiskniProfil(const std::string& nadpis);
     void TiskniMapu(const std::string& nadpis);
     void MExportOziClick();
+    // The exports of the current route and the batch conversion
+    // (TForm1Export.cpp).
+    void MExportObrazkuClick();
+    void MExportHtmlClick();
+    void MExportXmlClick();
+    void MUlozitOnLineClick();
+    void MOdeslatTrasuClick();
+    void MHromadnyExportClick();
     void MVysvtlivkyClick();
     void MJazykClick();
     void MNacistUpravyClick();
@@ -297,8 +307,8 @@ public:
     void MOdstranitClick();
     // "Vložit ze schránky": a copied place, path or object as a new one.
     void MVlozitClick();
-    // The printer of the print commands; what its dialog chose lasts for the
-    // run.
+    // The program's printer, which every print command prints on; what its
+    // dialog chose lasts for the run.
     QPrinter& Tiskarna();
 
     // The progress bar as the long operations see it.
@@ -467,7 +477,14 @@ private:
     void pripojEditory();
     void nactiStavEditoru(const bl::IniStore& stav);
     void ulozStavEditoru(bl::IniStore& stav);
-    bool vyberTiskarnu();
+    // The print dialog for the current route, with the settings page its
+    // page-look button opens; on "Tisk" `tisk` prints with the title typed.
+    // Settings changed through the dialog are applied whatever the answer.
+    void tiskSDialogem(std::optional<TZalozkaNastaveni> stranka, const std::function<void(const std::string&)>& tisk);
+    // The itinerary and statistics of the current route as the lists show them.
+    void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika) const;
+    // The export dialog for the current route: 0 XML, 1 the on-line diary.
+    void exportDialogu(int rezim);
     void krokUprav(bool zpet);
     void poKrokuUprav(int kod, TUzel* misto);
     void obnovPoUpravach();

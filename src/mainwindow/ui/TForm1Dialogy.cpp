@@ -1,13 +1,13 @@
 // The main window: the commands that run the dialogs of other parts of the
 // program (settings, colour themes, the route list and route properties,
 // printing, the navigation-file export, the legend, the map update, the
-// language file), their saved state, and undo, redo and replay of map edits.
+// language file; the route's exports are in TForm1Export.cpp), their saved
+// state, and undo, redo and replay of map edits.
 #include "mainwindow/ui/TForm1.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +16,18 @@
 
 #include <unordered_set>
 
+#include "diary/ui/TFDenik.h"
+#include "diary/ui/TFImportVyletu.h"
+#include "diary/ui/TFVylet.h"
+#include "export/ui/TFEmail.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "export/ui/TFExportObr.h"
+#include "export/ui/TFHromadnyExport.h"
+#include "export/ui/TFHtml.h"
+#include "export/ui/TFTisk.h"
+#include "export/ui/TFTiskItinerare.h"
+#include "export/ui/Tiskarna.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TFAbout.h"
@@ -48,7 +60,6 @@
 
 // What the dialogs' commands keep for the run.
 struct TStavDialogu {
-    std::unique_ptr<QPrinter> Tiskarna;
     TStavUlozeni Export;
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.
@@ -63,6 +74,8 @@ namespace {
 
 // Commands of the settings dialog, each with the tab its Tag chooses.
 constexpr const char* PrikazyNastaveni[] = {"MNastaveni", "MLocalNastaveni", "MNastaveniItinerare"};
+// The print commands of the print dialog; the itinerary has its own.
+constexpr const char* PrikazyTisku[] = {"MTiskProfilu", "MTiskMapy", "MTiskStatistiky"};
 
 // A submenu and the item that opens it, which other code switches too.
 void povolMenu(QMenu* menu, bool povolit)
@@ -93,6 +106,12 @@ void TForm1::propojDialogy()
     na("MTiskMapy", [this] { MTiskMapyClick(); });
     na("MTiskStatistiky", [this] { MTiskStatistikyClick(); });
     na("MExportOzi", [this] { MExportOziClick(); });
+    na("MExportObrazku", [this] { MExportObrazkuClick(); });
+    na("MExportHtml", [this] { MExportHtmlClick(); });
+    na("MExportXml", [this] { MExportXmlClick(); });
+    na("MUlozitOnLine", [this] { MUlozitOnLineClick(); });
+    na("MOdeslatTrasu", [this] { MOdeslatTrasuClick(); });
+    na("MHromadnyExport", [this] { MHromadnyExportClick(); });
     na("MVysvtlivky", [this] { MVysvtlivkyClick(); });
     na("MJazyk", [this] { MJazykClick(); });
     na("MNacistUpravy", [this] { MNacistUpravyClick(); });
@@ -106,6 +125,9 @@ void TForm1::propojDialogy()
     ui.BNastaveni2->setEnabled(false);
     Polozka("MVysvtlivky")->setEnabled(false);
     Polozka("MExportOzi")->setEnabled(false);
+    for (const char* jmeno : PrikazyTisku)
+        Polozka(jmeno)->setEnabled(false);
+    Polozka("MTiskItinerare")->setEnabled(false);
 }
 
 void TForm1::PripojDialogy()
@@ -116,6 +138,17 @@ void TForm1::PripojDialogy()
     ui.BNastaveni2->setEnabled(nastaveni);
     Polozka("MVysvtlivky")->setEnabled(FVysvetlivky != nullptr);
     Polozka("MExportOzi")->setEnabled(FExportGPX != nullptr);
+    for (const char* jmeno : PrikazyTisku)
+        Polozka(jmeno)->setEnabled(FTisk != nullptr);
+    Polozka("MTiskItinerare")->setEnabled(FTiskItinerare != nullptr);
+    // Items of "Uložit jako", which a shown route enables.
+    Polozka("MExportObrazku")->setEnabled(FExportObr != nullptr);
+    Polozka("MExportHtml")->setEnabled(FExportHtml != nullptr);
+    Polozka("MExportXml")->setEnabled(FExport != nullptr);
+    Polozka("MUlozitOnLine")->setEnabled(FExport != nullptr);
+    // Route files, no route needed.
+    Polozka("MHromadnyExport")->setEnabled(FHromadnyExport != nullptr);
+    povolPrikazyTrasyDialogu(Trasa() != nullptr);
     if (FAktualizace) {
         dialogy_->OdlozenaNabidka = new QTimer(this);
         dialogy_->OdlozenaNabidka->setObjectName(QStringLiteral("TNabidkaAktualizaci"));
@@ -199,7 +232,8 @@ void TForm1::povolPrikazyMapyDialogu()
 void TForm1::povolPrikazyTrasyDialogu(bool povolit)
 {
     povolMenu(ui.MUlozitTrasuJako, povolit && (FTrasa || FExportGPX));
-    povolMenu(ui.MTisk, povolit);
+    povolMenu(ui.MTisk, povolit && (FTisk || FTiskItinerare));
+    Polozka("MOdeslatTrasu")->setEnabled(povolit && FEmail);
     if (povolit)
         Polozka("MVlastnostiTrasy")->setEnabled(FDetailTrasy != nullptr);
 }
@@ -216,6 +250,26 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FAktualizace->NactiStav(stav);
     if (FExportGPX)
         FExportGPX->NactiStav(stav);
+    if (FVylet)
+        FVylet->NactiStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->NactiStav(stav);
+    if (FDenik)
+        FDenik->NactiStav(stav);
+    if (FHtml)
+        FHtml->NactiStav(stav);
+    if (FExportHtml)
+        FExportHtml->NactiStav(stav);
+    if (FExportObr)
+        FExportObr->NactiStav(stav);
+    if (FHromadnyExport)
+        FHromadnyExport->NactiStav(stav);
+    if (FTiskItinerare)
+        FTiskItinerare->NactiStav(stav);
+    if (FExport)
+        FExport->NactiStav(stav);
+    if (FEmail)
+        FEmail->NactiStav(stav);
     nactiStavEditoru(stav);
     dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
@@ -230,6 +284,26 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FAktualizace->UlozStav(stav);
     if (FExportGPX)
         FExportGPX->UlozStav(stav);
+    if (FVylet)
+        FVylet->UlozStav(stav);
+    if (FImportVyletu)
+        FImportVyletu->UlozStav(stav);
+    if (FDenik)
+        FDenik->UlozStav(stav);
+    if (FHtml)
+        FHtml->UlozStav(stav);
+    if (FExportHtml)
+        FExportHtml->UlozStav(stav);
+    if (FExportObr)
+        FExportObr->UlozStav(stav);
+    if (FHromadnyExport)
+        FHromadnyExport->UlozStav(stav);
+    if (FTiskItinerare)
+        FTiskItinerare->UlozStav(stav);
+    if (FExport)
+        FExport->UlozStav(stav);
+    if (FEmail)
+        FEmail->UlozStav(stav);
     ulozStavEditoru(stav);
 }
 
@@ -365,17 +439,17 @@ void TForm1::MVlastnostiTrasyClick()
 
 // --- printing -----------------------------------------------------------------------
 
-QPrinter& TForm1::Tiskarna()
-{
-    if (!dialogy_->Tiskarna)
-        dialogy_->Tiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *dialogy_->Tiskarna;
-}
+QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
 
-bool TForm1::vyberTiskarnu()
+void TForm1::tiskSDialogem(std::optional<TZalozkaNastaveni> stranka, const std::function<void(const std::string&)>& tisk)
 {
-    QPrintDialog dialog(&Tiskarna(), this);
-    return dialog.exec() == QDialog::Accepted;
+    if (!FTisk || !Trasa())
+        return;
+    // The catalogue serves the settings page only.
+    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1)
+        tisk(FTisk->Nadpis());
+    if (FTisk->NastaveniZmenena)
+        PouzijNastaveni();
 }
 
 void TForm1::TiskniProfil(const std::string& nadpis)
@@ -396,44 +470,42 @@ void TForm1::TiskniMapu(const std::string& nadpis)
 
 void TForm1::MTiskProfiluClick()
 {
-    if (Trasa() && vyberTiskarnu())
-        TiskniProfil(NazevTrasy(*Trasa(), stav_.SouborTrasy));
+    tiskSDialogem(TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { TiskniProfil(nadpis); });
 }
 
 void TForm1::MTiskMapyClick()
 {
-    if (Trasa() && Oblast() && vyberTiskarnu())
-        TiskniMapu(NazevTrasy(*Trasa(), stav_.SouborTrasy));
+    if (Oblast())
+        tiskSDialogem(TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { TiskniMapu(nadpis); });
 }
 
 void TForm1::MTiskItinerareClick()
 {
-    if (!Trasa() || !vyberTiskarnu())
+    if (!Trasa() || !FTiskItinerare || FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1)
         return;
-    // Every column the page has room for, unnamed crossings with their
-    // names after the change of path.
-    TVolbySloupcu sloupce;
-    sloupce.fill(true);
-    TiskniItinerar(Tiskarna(), *Trasa(), NazevTrasy(*Trasa(), stav_.SouborTrasy), stav_.Nazvy, true, true, FNast->ZapisPolohy,
-                   sloupce);
+    // The dialog's columns: a portrait page switches the note columns off
+    // there too.
+    TFTiskItinerare& d = *FTiskItinerare;
+    TiskniItinerar(Tiskarna(), *Trasa(), d.Nadpis(), stav_.Nazvy, d.Nepojmenovane, d.AutoNazev, FNast->ZapisPolohy,
+                   d.Sloupce);
 }
 
 void TForm1::MTiskStatistikyClick()
 {
-    if (!Trasa() || !vyberTiskarnu())
-        return;
-    // The statistics as the list shows them.
-    TTabulka statistika;
-    QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
-    for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
-        statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
-    for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
-        TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
-        for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
-            radek.Pridej(r->text(s).toStdString());
-    }
-    TiskniStatistiku(Tiskarna(), NazevTrasy(*Trasa(), stav_.SouborTrasy), statistika);
+    tiskSDialogem(std::nullopt, [this](const std::string& nadpis) {
+        // The statistics as the list shows them.
+        TTabulka statistika;
+        QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
+        for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
+            statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
+        for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
+            TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
+            for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
+                radek.Pridej(r->text(s).toStdString());
+        }
+        TiskniStatistiku(Tiskarna(), nadpis, statistika);
+    });
 }
 
 void TForm1::MExportOziClick()

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/IkonyNastroju.h"
+#include "model/ui/IkonyNastroju.h"
 
 #include <QFontDatabase>
 #include <QIconEngine>

@@ -1,0 +1,61 @@
+#pragma once
+// "Přidání výletů": the route and GPS files to be made into trips at once,
+// with the description, weather, wind and bike they share. The diary
+// window makes the trips (diary/PridaniVyletu.h). One instance for the run
+// (FImportVyletu, "FImportVyletu_1"); section "FImportVyletu" of the saved
+// window state.
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "diary/PridaniVyletu.h"
+
+namespace Ui {
+class TFImportVyletu;
+}
+namespace bl {
+class IniStore;
+}  // namespace bl
+class TVyberovySeznam;
+struct TNazvyKonstant;
+
+class TFImportVyletu : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFImportVyletu(QWidget* rodic = nullptr);
+    ~TFImportVyletu() override;
+
+    // Empties the list and the description and runs the dialog; true after
+    // "Start".
+    bool Zobraz(const TNazvyKonstant* nazvy);
+
+    // What the user chose: the files in list order and what the trips share.
+    std::vector<std::string> Soubory() const;
+    TSpolecneUdaje Udaje() const;
+
+    // Appends files to the list (what "Procházet..." does with its choice).
+    void PridejSoubory(const QStringList& soubory);
+
+    // The open dialog's folder (section "FImportVyletu").
+    QString AdresarOtevreni;
+    void NactiStav(const bl::IniStore& ini);
+    void UlozStav(bl::IniStore& ini) const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void BProchazetClick();
+    void BOdstranitClick();
+    void BOdstranitVseClick();
+    void povolTlacitka();
+
+    std::unique_ptr<Ui::TFImportVyletu> ui_;
+    TVyberovySeznam* kola_ = nullptr;
+    bool prijato_ = false;
+};
+
+extern TFImportVyletu* FImportVyletu;

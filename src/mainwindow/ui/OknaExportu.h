@@ -1,0 +1,39 @@
+#pragma once
+// The export windows beyond the main window's own commands: the track
+// window's web page, picture and print commands go through the program's
+// dialogs (the print dialog on the program's one printer), and the diary
+// window's commands have their entry here.
+#include <QImage>
+
+#include <functional>
+#include <string>
+
+class TDenik;
+class TForm1;
+namespace bl {
+class CredentialStore;
+}
+class TOblast;
+class TStavProgramu;
+class TTrasa;
+class TVylet;
+
+// Creates the export, picture, print, XML, e-mail and login dialogs as the
+// main window's children, in the program's order; the upload and the login
+// keep their accounts in `klicenka` (null: for the run only).
+void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka);
+
+// Gives the track window the program's export and print dialogs that
+// exist; once, by the program entry after every form exists. Settings
+// changed through them are applied in the main window at once.
+void PripojOknaExportu(TForm1& f);
+
+// The diary window's "Deníku do webové stránky...": the web export dialog
+// for the whole diary; `ikona` gives the trip list's weather and wind
+// pictures. True when the site was written (and told).
+bool ExportovatDenikDoWebu(TStavProgramu& stav, TDenik& denik, const std::string& titulek,
+                           std::function<QImage(int)> ikona = {});
+// The diary window's "Výletu do on-line deníku...": the export dialog in
+// its on-line diary mode for the trip with its route over its region. True
+// when the trip was uploaded.
+bool ExportovatVyletOnLine(TStavProgramu& stav, const TVylet& vylet, TTrasa* trasa, TOblast* oblast);
