@@ -15,6 +15,12 @@
 
 namespace ctenibodu {
 
+// The line (from 1) of a byte of the file.
+int RadekBajtu(std::string_view obsah, size_t bajt);
+// The reading ended at a number it could not read at that byte; what came
+// before stays (`nacteno`).
+TVysledekNacteni Zastaveno(std::string_view obsah, size_t bajt, bool nacteno);
+
 // Runs a reader (returning its TVysledekNacteni) so that nothing escapes it:
 // running out of memory on a huge file stops the reading, which then fails
 // as a whole; any other exception becomes its reason.

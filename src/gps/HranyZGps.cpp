@@ -24,23 +24,6 @@ namespace {
 double na3(double v) { return double(bl::roundHalfAway(v * 1000)) / 1000; }
 double naMetry(double v) { return double(bl::roundHalfAway(v)); }
 
-// The line (from 1) of a byte of the file.
-int radekBajtu(std::string_view obsah, size_t bajt)
-{
-    bajt = std::min(bajt, obsah.size());
-    return int(std::count(obsah.begin(), obsah.begin() + std::ptrdiff_t(bajt), '\n')) + 1;
-}
-
-// The reading ended at a number it could not read; what came before stays.
-TVysledekNacteni zastaveno(std::string_view obsah, size_t bajt, bool nacteno)
-{
-    TVysledekNacteni v;
-    v.Nacteno = nacteno;
-    v.Duvod = TDuvodCteni::Useknuty;
-    v.Radek = radekBajtu(obsah, bajt);
-    return v;
-}
-
 // One profile point as read: a height that is still to be looked up is
 // marked, so that it can leave the profile when none comes.
 struct TBodProfilu {
@@ -232,7 +215,7 @@ TVysledekNacteni CtiHranyZPlt(TUkazateleNaHrany& cil, std::string_view obsah, do
     });
     s.dokonci(nullptr);
     if (chyba)
-        return zastaveno(obsah, *chyba, s.cest() > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, s.cest() > 0);
     return TVysledekNacteni::Konec(obsah, s.cest() > 0, false);
 }
 
@@ -341,7 +324,7 @@ TVysledekNacteni CtiHranyZTxt(TUkazateleNaHrany& cil, std::string_view obsah, do
     });
     uzavri();
     if (chyba)
-        return zastaveno(obsah, *chyba, cest > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, cest > 0);
     return TVysledekNacteni::Konec(obsah, cest > 0, false);
 }
 
@@ -396,7 +379,7 @@ TVysledekNacteni CtiHranyZKml(TUkazateleNaHrany& cil, std::string_view obsah, do
     useknuto = vSouradnicich;
     s.dokonci(nullptr);
     if (chyba)
-        return zastaveno(obsah, *chyba, s.cest() > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, s.cest() > 0);
     return TVysledekNacteni::Konec(obsah, s.cest() > 0, useknuto);
 }
 
@@ -486,7 +469,7 @@ TVysledekNacteni CtiHranyZGpx(TUkazateleNaHrany& cil, std::string_view obsah, do
     const bool useknuto = vCeste && !chyba;
     s.dokonci(vysky);
     if (chyba)
-        return zastaveno(obsah, *chyba, s.cest() > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, s.cest() > 0);
     return TVysledekNacteni::Konec(obsah, s.cest() > 0, useknuto);
 }
 

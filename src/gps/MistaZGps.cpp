@@ -18,21 +18,6 @@ namespace {
 
 double naMetry(double v) { return double(bl::roundHalfAway(v)); }
 
-int radekBajtu(std::string_view obsah, size_t bajt)
-{
-    bajt = std::min(bajt, obsah.size());
-    return int(std::count(obsah.begin(), obsah.begin() + std::ptrdiff_t(bajt), '\n')) + 1;
-}
-
-TVysledekNacteni zastaveno(std::string_view obsah, size_t bajt, bool nacteno)
-{
-    TVysledekNacteni v;
-    v.Nacteno = nacteno;
-    v.Duvod = TDuvodCteni::Useknuty;
-    v.Radek = radekBajtu(obsah, bajt);
-    return v;
-}
-
 // Appends the new places to the list, with their journal lines.
 class TNovaMista {
 public:
@@ -107,7 +92,7 @@ TVysledekNacteni CtiMistaZWpt(TUkazateleNaUzly& mista, std::string_view obsah, c
     TNovaMista nova(mista, vychozi, zurnal);
     std::optional<double> vychoziVyska;
     if (!nova.vychoziVyska(vychoziVyska))
-        return zastaveno(obsah, 0, false);
+        return ctenibodu::Zastaveno(obsah, 0, false);
 
     // What one line gives.
     struct TRadek {
@@ -244,7 +229,7 @@ TVysledekNacteni CtiMistaZWpt(TUkazateleNaUzly& mista, std::string_view obsah, c
         }
     }
     if (chyba)
-        return zastaveno(obsah, *chyba, nova.pocet() > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, nova.pocet() > 0);
     return TVysledekNacteni::Konec(obsah, nova.pocet() > 0, false);
 }
 
@@ -262,7 +247,7 @@ TVysledekNacteni CtiMistaZKml(TUkazateleNaUzly& mista, std::string_view obsah, c
     TNovaMista nova(mista, vychozi, zurnal);
     std::optional<double> vychoziVyska;
     if (!nova.vychoziVyska(vychoziVyska))
-        return zastaveno(obsah, 0, false);
+        return ctenibodu::Zastaveno(obsah, 0, false);
     TSkenerZnacek z(obsah);
     bool vDokumentu = false, vPlacemarku = false, vBode = false;
     std::optional<std::string> nazev, popis;
@@ -338,7 +323,7 @@ TVysledekNacteni CtiMistaZKml(TUkazateleNaUzly& mista, std::string_view obsah, c
         }
     }
     if (chyba)
-        return zastaveno(obsah, *chyba, nova.pocet() > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, nova.pocet() > 0);
     return TVysledekNacteni::Konec(obsah, nova.pocet() > 0, vSouradnicich);
 }
 
@@ -363,7 +348,7 @@ TVysledekNacteni CtiMistaZGpx(TUkazateleNaUzly& mista, std::string_view obsah, c
     TNovaMista nova(mista, vychozi, zurnal);
     std::optional<double> vychoziVyska;
     if (!nova.vychoziVyska(vychoziVyska))
-        return zastaveno(obsah, 0, false);
+        return ctenibodu::Zastaveno(obsah, 0, false);
     TSkenerZnacek z(obsah);
     bool vBode = false;
     size_t zacatekBodu = 0, zacatekPrvku = 0;
@@ -434,7 +419,7 @@ TVysledekNacteni CtiMistaZGpx(TUkazateleNaUzly& mista, std::string_view obsah, c
         }
     }
     if (chyba)
-        return zastaveno(obsah, *chyba, nova.pocet() > 0);
+        return ctenibodu::Zastaveno(obsah, *chyba, nova.pocet() > 0);
     return TVysledekNacteni::Konec(obsah, nova.pocet() > 0, vBode);
 }
 

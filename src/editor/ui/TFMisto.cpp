@@ -11,6 +11,7 @@
 #include "editor/PravidlaMista.h"
 #include "editor/ui/FiltrKlaves.h"
 #include "editor/ui/HledaniVSeznamu.h"
+#include "editor/ui/PolePolohy.h"
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFSev.h"
 #include "gps/HranyZGps.h"
@@ -528,33 +529,14 @@ void TFMisto::zapisPoloha(bool sirka)
 
 void TFMisto::vyplnMinuty()
 {
-    const auto napln = [](const QLineEdit* zdroj, QLineEdit* d, QLineEdit* m, QComboBox* c) {
-        const std::optional<double> v = zdroj->text().isEmpty() ? 0.0 : pm::CisloPole(s(zdroj->text()));
-        if (!v)
-            return;
-        const pm::TMinuty t = pm::NaMinuty(*v);
-        d->setText(q(t.Stupne));
-        m->setText(q(t.Minuty));
-        c->setCurrentIndex(t.Zaporne ? 1 : 0);
-    };
-    napln(ui.ESirka, ui.ESirka5, ui.ESirka6, ui.CSirka7);
-    napln(ui.EDelka, ui.EDelka5, ui.EDelka6, ui.CDelka7);
+    UkazMinuty(ui.ESirka, ui.ESirka5, ui.ESirka6, ui.CSirka7);
+    UkazMinuty(ui.EDelka, ui.EDelka5, ui.EDelka6, ui.CDelka7);
 }
 
 void TFMisto::vyplnVteriny()
 {
-    const auto napln = [](const QLineEdit* zdroj, QLineEdit* d, QLineEdit* m, QLineEdit* sek, QComboBox* c) {
-        const std::optional<double> v = zdroj->text().isEmpty() ? 0.0 : pm::CisloPole(s(zdroj->text()));
-        if (!v)
-            return;
-        const pm::TVteriny t = pm::NaVteriny(*v);
-        d->setText(q(t.Stupne));
-        m->setText(q(t.Minuty));
-        sek->setText(q(t.Vteriny));
-        c->setCurrentIndex(t.Zaporne ? 1 : 0);
-    };
-    napln(ui.ESirka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
-    napln(ui.EDelka, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
+    UkazVteriny(ui.ESirka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
+    UkazVteriny(ui.EDelka, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
 }
 
 void TFMisto::vyplnVse()

@@ -4,6 +4,7 @@
 
 #include "editor/PravidlaMista.h"
 #include "editor/ui/FiltrKlaves.h"
+#include "editor/ui/PolePolohy.h"
 #include "editor/ui/SirkaPoli.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr std::string_view Sekce = "FProfilTvar";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The decimal box's number, 0 when empty; nothing when it holds no number.
-std::optional<double> hodnota(const QLineEdit* pole)
-{
-    if (pole->text().trimmed().isEmpty())
-        return 0.0;
-    return pm::CisloPole(pole->text().toStdString());
-}
 
 }  // namespace
 
@@ -136,35 +129,16 @@ void TFProfilTvar::e1Zmena(QLineEdit* pole)
 void TFProfilTvar::naplnVteriny()
 {
     plneni_ = true;
-    const auto napln = [](const QLineEdit* zdroj, QLineEdit* d, QLineEdit* m, QLineEdit* s, QComboBox* c) {
-        const std::optional<double> v = hodnota(zdroj);
-        if (!v)
-            return;
-        const pm::TVteriny t = pm::NaVteriny(*v);
-        d->setText(q(t.Stupne));
-        m->setText(q(t.Minuty));
-        s->setText(q(t.Vteriny));
-        c->setCurrentIndex(t.Zaporne ? 1 : 0);
-    };
-    napln(ui.E1, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
-    napln(ui.E2, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
+    UkazVteriny(ui.E1, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
+    UkazVteriny(ui.E2, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
     plneni_ = false;
 }
 
 void TFProfilTvar::naplnMinuty()
 {
     plneni_ = true;
-    const auto napln = [](const QLineEdit* zdroj, QLineEdit* d, QLineEdit* m, QComboBox* c) {
-        const std::optional<double> v = hodnota(zdroj);
-        if (!v)
-            return;
-        const pm::TMinuty t = pm::NaMinuty(*v);
-        d->setText(q(t.Stupne));
-        m->setText(q(t.Minuty));
-        c->setCurrentIndex(t.Zaporne ? 1 : 0);
-    };
-    napln(ui.E1, ui.ESirka5, ui.ESirka6, ui.CSirka7);
-    napln(ui.E2, ui.EDelka5, ui.EDelka6, ui.CDelka7);
+    UkazMinuty(ui.E1, ui.ESirka5, ui.ESirka6, ui.CSirka7);
+    UkazMinuty(ui.E2, ui.EDelka5, ui.EDelka6, ui.CDelka7);
     plneni_ = false;
 }
 
