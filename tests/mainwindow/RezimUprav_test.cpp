@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFMisto.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/MessageService.h"
@@ -126,4 +129,52 @@ TEST(RezimUprav, APastedPlaceIsANewPlaceOfTheMap)
     }
     ASSERT_EQ(zpravy.texts().size(), 1u) << "only the malformed record is reported";
     EXPECT_EQ(zpravy.texts()[0].rfind(Zpravy().Schranka.ChybnyZaznam.substr(0, 20), 0), 0u) << zpravy.texts()[0];
+}
+
+// A split is one group of the journal: one undo takes all of it back (the
+// position before the journal's start), one redo makes it again.
+TEST(RezimUprav, AGroupIsUndoneAndRedoneAsOneStep)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    h->Polozka("MRezimUprav")->trigger();
+    TOblast& o = *h->Stav().Oblast();
+    THrana* cesta = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
+            cesta = e;
+            break;
+        }
+    ASSERT_TRUE(cesta);
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
+            misto = u;
+            break;
+        }
+    ASSERT_TRUE(misto);
+    const int cest = o.Hrany.Pocet();
+    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
+        km = e->Delka / 2;
+        tam = e->CasTam / 2;
+        zpet = e->CasZpet / 2;
+        return true;
+    };
+    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
+    h->PoUpraveHrany();
+    ASSERT_EQ(o.Hrany.Pocet(), cest + 1);
+    ASSERT_EQ(o.Upravy.size(), 4u);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+
+    h->MZpetClick();
+    EXPECT_EQ(o.PoziceUprav, -1);
+    EXPECT_EQ(o.Hrany.Pocet(), cest);
+    EXPECT_FALSE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MVpred")->isEnabled());
+    h->MVpredClick();
+    EXPECT_EQ(o.PoziceUprav, 3);
+    EXPECT_EQ(o.Hrany.Pocet(), cest + 1);
+    EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
 }
