@@ -27,6 +27,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
@@ -373,6 +374,38 @@ TEST(TFSev, NaObrazovceABoxThatIsNoNumberChangesNothing)
     EXPECT_FALSE(s.Zobraz(spoj, nullptr, VychoziNazvyKonstant()));
     EXPECT_EQ(spoj.CisloOblasti, 12);
     EXPECT_EQ(spoj.Strana, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The notations chosen and the import folder last from run to run; an index
+// outside the list counts as missing.
+TEST(OknaEditoru, TheNotationsAndTheImportFolderAreKept)
+{
+    bl::IniStore ini(freshDir("stav-editoru") + "/a.ini");
+    ini.writeInt("FMisto", "Zapis", 2);
+    ini.writeString("FMisto", "AdresarOtevreni", "/data/gps");
+    ini.writeInt("FProfilTvar", "Zapis", 7);
+    TFMisto m;
+    TFProfilTvar p;
+    m.NactiStav(ini);
+    p.NactiStav(ini);
+    EXPECT_EQ(m.ui.CZapis->currentIndex(), 2);
+    EXPECT_TRUE(m.ui.PVteriny->isVisibleTo(&m));
+    EXPECT_FALSE(m.ui.PDesetiny->isVisibleTo(&m));
+    EXPECT_EQ(m.AdresarOtevreni, "/data/gps");
+    EXPECT_EQ(p.ui.CZapis->currentIndex(), 0);
+
+    m.ui.CZapis->setCurrentIndex(3);
+    p.ui.CZapis->setCurrentIndex(1);
+    bl::IniStore zapsane(ini.path() + "x");
+    m.UlozStav(zapsane);
+    p.UlozStav(zapsane);
+    EXPECT_EQ(zapsane.readInt("FMisto", "Zapis", -1), 3);
+    EXPECT_EQ(zapsane.readString("FMisto", "AdresarOtevreni", ""), "/data/gps");
+    EXPECT_EQ(zapsane.readInt("FProfilTvar", "Zapis", -1), 1);
 }
 
 }  // namespace
