@@ -31,20 +31,6 @@
 
 namespace bltest {
 
-// Runs `akce` on the modal window of that object name once it is shown.
-inline void naOkne(const QString& jmeno, std::function<void(QWidget*)> akce)
-{
-    QTimer::singleShot(0, [jmeno, akce]() {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || d->objectName() != jmeno || !d->isVisible()) {
-            naOkne(jmeno, akce);
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        akce(d);
-    });
-}
-
 // Answers the next file dialog ("OD" or "SD") with the file, or cancels it
 // with an empty name; `nabidnuty` receives the name it offered.
 // With `prepsat` a file there is replaced without the dialog's question.

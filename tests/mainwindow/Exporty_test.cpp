@@ -197,8 +197,9 @@ TEST_F(SExporty, ThePictureThePageAndTheXmlOfTheRouteAreWritten)
         });
         h->Polozka(p.prikaz)->trigger();
         EXPECT_EQ(dialog, p.dialog) << p.prikaz;
-        if (std::string_view(p.prikaz) == "MExportHtml")
+        if (std::string_view(p.prikaz) == "MExportHtml") {
             EXPECT_EQ(titulek, q(nazev));
+        }
         ASSERT_TRUE(QFile::exists(p.soubor)) << p.prikaz;
         p.obsah(readFileBytes(p.soubor));
         EXPECT_EQ(zpravy.texts(), std::vector<std::string>{p.uspech}) << p.prikaz;

@@ -7,8 +7,6 @@
 #include <QTreeWidget>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QProcess>
 
 #include "platform/IniStore.h"

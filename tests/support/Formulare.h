@@ -46,6 +46,20 @@ inline void naDialogu(std::function<void(QWidget*)> akce, QWidget* krome = nullp
     });
 }
 
+// Runs `akce` on the modal window of that object name once it is shown.
+inline void naOkne(const QString& jmeno, std::function<void(QWidget*)> akce)
+{
+    QTimer::singleShot(0, [jmeno, akce]() {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != jmeno || !d->isVisible()) {
+            naOkne(jmeno, akce);
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        akce(d);
+    });
+}
+
 template <class T>
 T* prvek(const QWidget* d, const char* jmeno)
 {

@@ -350,6 +350,7 @@ bool TFDenik::VlozTrasu(TOblast& oblast, const TTrasa& trasa, TStat* stat, const
 void TFDenik::showEvent(QShowEvent* udalost)
 {
     QDialog::showEvent(udalost);
+    zobrazeno_ = true;
     QTreeWidget* s = ui_->LVVylety;
     if (s->topLevelItemCount() > 0 && s->selectedItems().isEmpty()) {
         s->setCurrentItem(s->topLevelItem(0));
@@ -746,8 +747,10 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     nastavTitulek();
     RaditSloupec = std::clamp(ini.readInt(Sekce, "VyletyRaditSloupec", RaditSloupec), 0, PocetSloupcuDeniku - 1);
     RaditVzestupne = ini.readBool(Sekce, "VyletyRaditVzestupne", RaditVzestupne);
-    const int vyska = ini.readInt(Sekce, "VyskaProfilu", ui_->PDolni->height() > 1 ? ui_->PDolni->height() : 180);
+    // Without a stored height the lower part keeps its designed share.
+    const int vyska = ini.readInt(Sekce, "VyskaProfilu", 0);
     if (vyska > 0) {
+        vyskaProfilu_ = vyska;
         const int celkem = std::max(ui_->SOddelovac->height(), vyska + 100);
         ui_->SOddelovac->setSizes({celkem - vyska, vyska});
     }
@@ -766,7 +769,10 @@ void TFDenik::UlozStav(bl::IniStore& ini) const
     ini.writeString(Sekce, "NazevDeniku", NazevDeniku);
     ini.writeInt(Sekce, "VyletyRaditSloupec", RaditSloupec);
     ini.writeBool(Sekce, "VyletyRaditVzestupne", RaditVzestupne);
-    ini.writeInt(Sekce, "VyskaProfilu", ui_->PDolni->height());
+    // A window never shown has no laid-out height: the one read is kept.
+    const int vyska = zobrazeno_ ? ui_->PDolni->height() : vyskaProfilu_;
+    if (vyska > 0)
+        ini.writeInt(Sekce, "VyskaProfilu", vyska);
     ini.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString());
     ini.writeString(Sekce, "AdresarUlozeni", AdresarUlozeni.toStdString());
     for (int i = 0; i < PocetSloupcuDeniku; ++i)

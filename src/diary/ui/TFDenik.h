@@ -98,7 +98,7 @@ public:
     std::function<void(TDenik& denik)> ZobrazSouhrn;
     // The on-line diary export of the selected trip: its route over its
     // joined regions.
-    std::function<void(const TVylet& vylet, const TTrasa& trasa, TOblast* oblast)> ExportujOnLine;
+    std::function<void(const TVylet& vylet, TTrasa& trasa, TOblast* oblast)> ExportujOnLine;
 
     // --- the list's order and the saved state ------------------------------------
     int RaditSloupec = 0;
@@ -156,6 +156,9 @@ private:
     std::string souborVyletu_;
     bool nadProfilem_ = false;
     bool vykreslitPriZobrazeni_ = false;
+    // The lower part's height as read, until the window is first shown.
+    int vyskaProfilu_ = 0;
+    bool zobrazeno_ = false;
 };
 
 extern TFDenik* FDenik;

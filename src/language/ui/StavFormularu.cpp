@@ -46,8 +46,9 @@ int PixeluNaPalec(const QWidget* okno)
 void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi)
 {
     const std::string s = sekce(okno);
-    const int sirka = stav.Velikost(s, "Sirka", okno->width(), ppi);
-    const int vyska = stav.Velikost(s, "Vyska", okno->height(), ppi);
+    // Without a stored value the form keeps the size it has on this monitor.
+    const int sirka = stav.MaHodnotu(s, "Sirka") ? stav.Velikost(s, "Sirka", 0, ppi) : okno->width();
+    const int vyska = stav.MaHodnotu(s, "Vyska") ? stav.Velikost(s, "Vyska", 0, ppi) : okno->height();
     okno->resize(std::max(sirka, 1), std::max(vyska, 1));
     if (stav.Logika(s, "Maximalizovano", false))
         okno->setWindowState(okno->windowState() | Qt::WindowMaximized);
@@ -55,7 +56,7 @@ void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi)
         okno->setWindowState(okno->windowState() & ~Qt::WindowMaximized);
     for (QTreeWidget* t : seznamy(okno))
         for (int i = 0; i < t->columnCount(); ++i) {
-            const int v = stav.Cislo(s, klicSloupce(t, i), t->columnWidth(i));
+            const int v = stav.Cislo(s, klicSloupce(t, i), 0);
             if (v > 0)
                 t->setColumnWidth(i, TUlozenyStav::ZUlozene(v, ppi));
         }

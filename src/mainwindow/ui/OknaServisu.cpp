@@ -34,6 +34,7 @@ void PripojOknaServisu(TForm1& f)
             FServis->NazevServisu = soubor;
             FServis->Zobraz();
         };
+        f.Stav().Vstupy.NabidniUlozeniServisu = [] { return !FServis || FServis->ZkontrolujUlozeni(); };
     }
     // The windows' own keys of the saved window state.
     QObject::connect(&f.Stav(), &TStavProgramu::NacteniStavuOken, &f, [](const bl::IniStore& stav) {

@@ -20,6 +20,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
+#include "mainwindow/ui/OknaDeniku.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/OknaServisu.h"
@@ -130,6 +131,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
         PripojOknaExportu(*hlavni);
+        PripojOknaDeniku(*hlavni);
         PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);

@@ -105,7 +105,7 @@ constexpr TIkona Ikony[] = {
 // with their names and captions and stay disabled.
 constexpr const char* BezOkna[] = {
     "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
-    "GPSsouboru1", "Geocache1", "MHromadnyExport", "MDenik", "BDenik", "MOnLineDenik", "MServis", "BServis",
+    "GPSsouboru1", "Geocache1", "MHromadnyExport", "MOnLineDenik", "MServis", "BServis",
     "MFotogalerie", "MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MExportXml",
 };
 
@@ -700,6 +700,11 @@ bool TForm1::FormCloseQuery()
         return false;
     // The geocache window asks about its unsaved list.
     if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
+        return false;
+    const TVstupyOken& v = stav_.Vstupy;
+    if (v.NabidniUlozeniServisu && !v.NabidniUlozeniServisu())
+        return false;
+    if (v.NabidniUlozeniDeniku && !v.NabidniUlozeniDeniku())
         return false;
     return true;
 }

@@ -16,9 +16,6 @@
 
 #include <unordered_set>
 
-#include "diary/ui/TFDenik.h"
-#include "diary/ui/TFImportVyletu.h"
-#include "diary/ui/TFVylet.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
@@ -250,12 +247,6 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FAktualizace->NactiStav(stav);
     if (FExportGPX)
         FExportGPX->NactiStav(stav);
-    if (FVylet)
-        FVylet->NactiStav(stav);
-    if (FImportVyletu)
-        FImportVyletu->NactiStav(stav);
-    if (FDenik)
-        FDenik->NactiStav(stav);
     if (FHtml)
         FHtml->NactiStav(stav);
     if (FExportHtml)
@@ -284,12 +275,6 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FAktualizace->UlozStav(stav);
     if (FExportGPX)
         FExportGPX->UlozStav(stav);
-    if (FVylet)
-        FVylet->UlozStav(stav);
-    if (FImportVyletu)
-        FImportVyletu->UlozStav(stav);
-    if (FDenik)
-        FDenik->UlozStav(stav);
     if (FHtml)
         FHtml->UlozStav(stav);
     if (FExportHtml)
