@@ -10,6 +10,7 @@
 #include "map/TMapa.h"
 #include "map/ui/PosuvnikMapyQt.h"
 #include "model/Piktogramy.h"
+#include "model/TBody.h"
 #include "model/TPlatno.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
@@ -144,8 +145,18 @@ QPoint TNahledMapy::naObraz(const QPointF& bod) const
 
 void TNahledMapy::resizeEvent(QResizeEvent*)
 {
-    if (mapa_)
-        Vykresli(zvyraznene_);
+    if (!mapa_)
+        return;
+    // The point in the middle stays there (the first layout of the host
+    // would otherwise push a centred place off the picture).
+    double x = 0, y = 0;
+    const bool stred = !obraz_.isNull();
+    if (stred)
+        mapa_->BodNaSouradnice(obraz_.width() / 2, obraz_.height() / 2, x, y);
+    navaz();
+    if (stred)
+        mapa_->VycentrujNaBod(TBod{x, y, 0});
+    Vykresli(zvyraznene_);
 }
 
 void TNahledMapy::paintEvent(QPaintEvent*)
