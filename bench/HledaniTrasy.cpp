@@ -4,15 +4,19 @@
 // The next place is chosen by the heap over the region's compact copy of
 // the graph and, for comparison, by the linear scan over all places that the
 // heap replaces; both must return the same route. The scan runs first; the
-// heap's run reports how many times faster it is ("zrychleni").
+// heap's run reports how many times faster it is ("zrychleni"). The last
+// cases measure the first search after one edit of the region.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,7 @@ struct TUloha {
     std::array<bool, PocetTypuCesty> typy;
     std::array<bool, MaxZnaceniCyklo + 1> znaceni;
     TUkazateleNaUzly zakazana;
+    QTemporaryDir slozka;  // the region's folder for its edit operations
 
     TUloha()
     {
@@ -138,6 +143,66 @@ void BM_HledaniPoZmeneGrafu(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HledaniPoZmeneGrafu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first search after one edit as the map editing makes it: 0 a place
+// moved by about 100 m (with the height of its new position), 1 a path
+// added between a place and a neighbour of its neighbour, 2 a path deleted
+// (the region's own operation). The route's ends are left alone.
+void BM_HledaniPoUprave(benchmark::State& state)
+{
+    TUloha& u = uloha();
+    std::mt19937 nahoda(11);
+    std::vector<TUzel*> mista;
+    for (TUzel* m : u.oblast->Uzly)
+        if (m != u.start && m != u.cil && m->PocetHran() > 0)
+            mista.push_back(m);
+    const auto nahodne = [&] { return mista[nahoda() % mista.size()]; };
+    int id = u.oblast->Hrany.MaxId() + 1;
+    u.hledej(TVyberUzlu::Halda);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == 0) {
+            TUzel* m = nahodne();
+            const double d = (nahoda() % 2 ? 1 : -1) * 0.001;
+            m->X += d;
+            m->Y -= d;
+            m->Vyska += d * 10000;
+            u.oblast->ZmenaGrafu();
+        } else if (state.range(0) == 1) {
+            TUzel *a = nullptr, *b = nullptr;
+            const THrana *e = nullptr, *f = nullptr;
+            while (a == b) {
+                a = nahodne();
+                e = a->Hrana(1);
+                TUzel* s = e->Uzel1 == a ? e->Uzel2 : e->Uzel1;
+                f = s->Hrana(1 + int(nahoda() % unsigned(s->PocetHran())));
+                b = f->Uzel1 == s ? f->Uzel2 : f->Uzel1;
+            }
+            auto* h = new THrana;
+            h->ID = id++;
+            h->Delka = e->Delka + f->Delka;
+            h->TypCesty = e->TypCesty;
+            h->NastavUzel(1, a);
+            h->NastavUzel(2, b);
+            h->IdUzlu1 = a->ID;
+            h->IdUzlu2 = b->ID;
+            a->PridejHranu(h);
+            b->PridejHranu(h);
+            u.oblast->Hrany.Pridej(h);
+            u.oblast->ZmenaGrafu();
+        } else {
+            TUzel* a = nahodne();
+            THrana* h = a->Hrana(1 + int(nahoda() % unsigned(a->PocetHran())));
+            if (h->Uzel1 != u.start && h->Uzel1 != u.cil && h->Uzel2 != u.start && h->Uzel2 != u.cil)
+                u.oblast->OdstranHranu(h, nullptr, u.slozka.path().toStdString() + "/", nullptr, {}, {});
+            mista.erase(std::remove_if(mista.begin(), mista.end(), [](TUzel* m) { return m->PocetHran() == 0; }),
+                        mista.end());
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(u.hledej(TVyberUzlu::Halda));
+    }
+}
+BENCHMARK(BM_HledaniPoUprave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -133,15 +133,18 @@ static void BM_Velka25000(benchmark::State& state)
 }
 BENCHMARK(BM_Velka25000)->Unit(benchmark::kMillisecond);
 
-// The first draw of a new view: its pictures of texts and pictograms and
-// its path grid are made on the way.
-static void BM_Velka25000Poprve(benchmark::State& state)
+// The first draw of a new view: its layout and its pictures of texts and
+// pictograms are made on the way, over the region's grid. `poUprave`: just
+// after an edit of the region, when the grid is made again too.
+static void PrvniObraz(benchmark::State& state, bool poUprave)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto k = std::make_unique<TKresba>(Velka().oblast.get(), nullptr);
         k->mapa.ZobrazCelouOblast();
         k->mapa.NastavMeritko(25000);
+        if (poUprave)
+            Velka().oblast->ZmenaGrafu();
         state.ResumeTiming();
         k->mapa.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
         benchmark::DoNotOptimize(k->obrazek.constBits());
@@ -150,7 +153,10 @@ static void BM_Velka25000Poprve(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+static void BM_Velka25000Poprve(benchmark::State& state) { PrvniObraz(state, false); }
 BENCHMARK(BM_Velka25000Poprve)->Unit(benchmark::kMillisecond);
+static void BM_Velka25000PoUprave(benchmark::State& state) { PrvniObraz(state, true); }
+BENCHMARK(BM_Velka25000PoUprave)->Unit(benchmark::kMillisecond);
 
 // The view at 1:25 000, moved by 100 px back and forth.
 static void BM_Posun100(benchmark::State& state)

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -17,13 +19,6 @@
 #include "platform/Colors.h"
 
 namespace {
-
-constexpr double Pi = 3.141592653589793;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 }  // namespace
 
@@ -105,12 +100,17 @@ const TPrekryvLinie* PrekryvLinie(int druh)
 }
 
 void VykresliPrekryvLinie(TPlatno& platno, const TPrekryvLinie& prekryv, const QPointF* body, int n, int sirka,
-                          int perioda, bool vyhlazene)
+                          int perioda, bool vyhlazene, const std::function<bool(const QPointF&, const QPointF&)>& kreslit)
 {
     int faze = 0;
-    for (int i = 1; i < n; ++i)
-        VykresliUsecku(platno, body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), prekryv.Styl, sirka,
-                       perioda, faze, prekryv.Barva, vyhlazene);
+    for (int i = 1; i < n; ++i) {
+        const QPointF a = body[i - 1], b = body[i];
+        if (!kreslit || kreslit(a, b))
+            VykresliUsecku(platno, a.x(), a.y(), b.x(), b.y(), prekryv.Styl, sirka, perioda, faze, prekryv.Barva,
+                           vyhlazene);
+        else
+            faze = FazePoUsecce(a.x(), a.y(), b.x(), b.y(), prekryv.Styl, sirka, perioda, faze, vyhlazene);
+    }
 }
 
 void BodyPri96Dpi(QFont& pismo, const QPaintDevice* zarizeni)
@@ -127,15 +127,34 @@ void VykresliText(QPainter& p, double x, double y, double uhel, const QString& t
         return;
     // Turned the way a Windows font turns: by whole tenths of a degree.
     const double stupne = std::trunc(uhel * 1800 / Pi) / 10;
+    // Shaped once for the halo's four copies and the text itself: the glyphs
+    // drawn from one layout are the pixels drawing the text gives, as many
+    // times faster as it is drawn.
+    QTextLayout rozvrzeni(text, p.font(), p.device());
+    rozvrzeni.beginLayout();
+    QTextLine radek = rozvrzeni.createLine();
+    radek.setLineWidth(1e9);
+    rozvrzeni.endLayout();
+    const QList<QGlyphRun> glyfy = rozvrzeni.glyphRuns();
+    // The text's top-left corner at (x, y), its baseline the font's ascent
+    // below it.
+    const double posun = p.fontMetrics().ascent() - radek.ascent();
+    const auto nakresli = [&](int px, int py, uint32_t b) {
+        const QPen predchozi = p.pen();
+        p.setPen(bl::toQColor(b));
+        for (const QGlyphRun& g : glyfy)
+            p.drawGlyphRun(QPointF(px, py + posun), g);
+        p.setPen(predchozi);
+    };
     const auto jednou = [&](double px, double py, uint32_t b) {
         if (stupne == 0) {
-            VykresliTextVlevoNahore(p, Trunc(px), Trunc(py), text, b);
+            nakresli(Trunc(px), Trunc(py), b);
             return;
         }
         p.save();
         p.translate(Trunc(px), Trunc(py));
         p.rotate(stupne);
-        VykresliTextVlevoNahore(p, 0, 0, text, b);
+        nakresli(0, 0, b);
         p.restore();
     };
     // The halo: right, left, down and up by one pixel.

@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,9 +56,12 @@ struct TPrekryvLinie {
     uint32_t Barva;  // 0x00BBGGRR
 };
 const TPrekryvLinie* PrekryvLinie(int druh);
-// The overlay over a polyline of n points, its dash phase starting at 0.
+// The overlay over a polyline of n points, its dash phase starting at 0;
+// with `kreslit`, only the segments it accepts are drawn, the pattern
+// running on over the others.
 void VykresliPrekryvLinie(TPlatno& platno, const TPrekryvLinie& prekryv, const QPointF* body, int n, int sirka,
-                          int perioda, bool vyhlazene);
+                          int perioda, bool vyhlazene,
+                          const std::function<bool(const QPointF&, const QPointF&)>& kreslit = {});
 
 // --- text ------------------------------------------------------------------------
 

@@ -7,7 +7,8 @@
 
 #include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
-#include "map/TIndexHran.h"
+#include "map/RozvrhMapy.h"
+#include "regions/MrizkaOblasti.h"
 #include "model/Geometrie.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaUzly.h"
@@ -21,11 +22,6 @@ constexpr double MaxBoduNaStupen = 200000;
 constexpr double PomerOs = 1.5;
 // Pixels per centimetre at 96 pixels per inch.
 constexpr double BoduNaCm = 37.79527559055118;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 // A bounding box that grows from nothing.
 struct TObdelnik {
@@ -152,8 +148,36 @@ bool TMapa::JeTiskarna() const
 
 void TMapa::SouradniceNaBod(double delka, double sirka, int& x, int& y) const
 {
-    x = Trunc(VystupLevy + (delka - LevaDelka) * BoduNaStupenX);
-    y = Trunc(VystupHorni + (HorniSirka - sirka) * BoduNaStupenY);
+    x = Trunc(ObrazX(delka));
+    y = Trunc(ObrazY(sirka));
+}
+
+void TMapa::Ukotvi() const
+{
+    TUkotveni& u = ukotveni_;
+    u.levo = LevaDelka;
+    u.nahore = HorniSirka;
+    u.px = BoduNaStupenX;
+    u.py = BoduNaStupenY;
+    u.l = VystupLevy;
+    u.t = VystupHorni;
+    u.platne = true;
+    const double a = LevaDelka * BoduNaStupenX - VystupLevy;
+    const double b = HorniSirka * BoduNaStupenY + VystupHorni;
+    u.celaX = std::isfinite(a) ? std::floor(a) : 0;
+    u.celaY = std::isfinite(b) ? std::floor(b) : 0;
+    u.zlomekX = a - u.celaX;
+    u.zlomekY = b - u.celaY;
+}
+
+void TMapa::PosunUkotveni(int dx, int dy)
+{
+    TUkotveni& u = ukotveni_;
+    Ukotveni();
+    u.celaX -= dx;
+    u.celaY += dy;
+    LevaDelka = u.levo = (u.celaX + u.zlomekX + VystupLevy) / BoduNaStupenX;
+    HorniSirka = u.nahore = (u.celaY + u.zlomekY - VystupHorni) / BoduNaStupenY;
 }
 
 void TMapa::BodNaSouradnice(int x, int y, double& delka, double& sirka) const

@@ -15,12 +15,15 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "model/TBody.h"
+#include "model/TPlatno.h"
 
 class TOblast;
+class TMrizkaOblasti;
 class TStat;
 class TUzel;
 class THrana;
@@ -60,10 +63,12 @@ struct TWptMapy {
     int x = 0;
     TWpt* Wpt = nullptr;
 };
-// One straight piece of a path in unrounded screen coordinates.
+// One straight piece of a path in unrounded screen coordinates: piece Usek
+// (from 0) of its shape.
 struct THranaMapy {
     double y1 = 0, y2 = 0, x1 = 0, x2 = 0;
     THrana* Hrana = nullptr;
+    int Usek = 0;
 };
 struct TObrysEntityMapy {
     int y1 = 0, y2 = 0, x1 = 0, x2 = 0;
@@ -250,6 +255,25 @@ public:
     // --- transforms -----------------------------------------------------------
     void SouradniceNaBod(double delka, double sirka, int& x, int& y) const;
     void BodNaSouradnice(int x, int y, double& delka, double& sirka) const;
+    // The pixel the layers draw a point at (PixelKresby): as SouradniceNaBod
+    // inside the picture, rounded down outside it.
+    void BodKresby(double delka, double sirka, int& x, int& y) const
+    {
+        x = PixelKresby(ObrazX(delka));
+        y = PixelKresby(ObrazY(sirka));
+    }
+    // The unrounded screen position of a longitude and of a latitude, as
+    // every layer draws them.
+    double ObrazX(double delka) const
+    {
+        const TUkotveni& u = Ukotveni();
+        return (delka * u.px - u.zlomekX) - u.celaX;
+    }
+    double ObrazY(double sirka) const
+    {
+        const TUkotveni& u = Ukotveni();
+        return (u.zlomekY - sirka * u.py) + u.celaY;
+    }
 
     // --- fits, zoom, scrolling -----------------------------------------------
     void PrizpusobVyrez(double vychod, double sever, double zapad, double jih, bool sOkrajem);
@@ -348,7 +372,30 @@ public:
     std::string TextMeritka() const;
 
 private:
-    struct TIndexHran;
+    // The view in the form the transforms use: x = (longitude * px - zlomekX)
+    // - celaX and y = (zlomekY - latitude * py) + celaY, celaX and celaY
+    // whole numbers. A move by whole pixels changes only them, so a position
+    // after it is the position before it plus the move to the last bit, and
+    // a moved picture matches a picture drawn anew. Made again whenever a
+    // host changed the view fields it was made from.
+    struct TUkotveni {
+        double levo = 0, nahore = 0, px = 0, py = 0;
+        int l = 0, t = 0;
+        bool platne = false;
+        double zlomekX = 0, zlomekY = 0, celaX = 0, celaY = 0;
+    };
+    const TUkotveni& Ukotveni() const
+    {
+        const TUkotveni& u = ukotveni_;
+        if (!u.platne || u.levo != LevaDelka || u.nahore != HorniSirka || u.px != BoduNaStupenX ||
+            u.py != BoduNaStupenY || u.l != VystupLevy || u.t != VystupHorni)
+            Ukotvi();
+        return ukotveni_;
+    }
+    void Ukotvi() const;
+    // Moves the view by whole pixels, keeping its anchor.
+    void PosunUkotveni(int dx, int dy);
+    mutable TUkotveni ukotveni_;
     struct TKlicPohledu {
         double px = 0, py = 0, levo = 0, nahore = 0;
         int l = 0, t = 0, r = 0, b = 0, uroven = -1;
@@ -360,10 +407,33 @@ private:
     };
 
     TKlicPohledu KlicPohledu(const TTrasa* trasa) const;
-    void VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezimPrekryvu);
+    // A draw in two steps: the caches and the layout of the labels for the
+    // view (`nove`: what came into view by a move, null for a draw of the
+    // view), then the layers painted where okno_ says.
+    void PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezimPrekryvu, const std::vector<QRect>* nove);
+    void KresliVrstvy(const TTrasa* trasa, int rezimPrekryvu);
     bool JeTiskarna() const;
     // Pixel rectangles being drawn; empty: the whole output.
     bool VOkne(double x1, double y1, double x2, double y2, double okraj) const;
+
+    // The object cache with the unrounded outlines its layers draw.
+    void SestavEntityMapy();
+    void SestavWptsMapy();
+    QRect ObdelnikWaypointu(int x, int y) const;
+    // The layout of the label layers (RozvrhMapy.h), each before the next
+    // as they are painted.
+    struct TRozvrh;
+    void RozmistiPiktogramy(int mez);
+    void RozmistiCislaTras(int velikost);
+    void RozmistiNazvyEntit(int velikost);
+    void RozmistiNapisy();
+    void RozmistiNazvyCest(int velikost);
+    void RozmistiNazvyMist(const TZakladniInfo* zvyraznene, const std::array<int, 6>& radek, const TTrasa* trasa);
+    // Whether what lies in the rectangle, or along the segment, is to be
+    // laid out: everything in a new layout, only what came into view in a
+    // moved one.
+    bool JeNove(const QRect& r) const;
+    bool JeNove(double x1, double y1, double x2, double y2) const;
 
     // Layers.
     void VykresliPrehledOblasti();
@@ -381,21 +451,29 @@ private:
     void VykresliWaypointy();
     void VykresliPravitko();
     QRect VykresliAdresuWebu(bool kreslit = true);
-    void VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze);
+    // `kreslit` false: the phase moves on, nothing is drawn.
+    void VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze, bool kreslit = true);
+    // Piece k of the path's shape (from its first end) on the screen.
+    void UsekNaObrazovce(const THrana& h, int k, double& x1, double& y1, double& x2, double& y2) const;
+    // f(piece, in view) for the pieces of the record's path from `dalsi` up to
+    // the record's piece (those out of view built from the shape), then for
+    // the record itself; `dalsi` becomes the piece after it.
+    void ProUsekyCesty(const THranaMapy& u, int& dalsi,
+                       const std::function<void(const THranaMapy&, bool)>& f) const;
     void VykresliPlochy();
     void VykresliLinie();
     void OznacBodyObrysu();
     const QBrush* Vzor(int druh);
     void VykresliStoupani();
-    void VykresliPiktogramy(int mez);
-    void VykresliCislaTras(int velikost);
-    void VykresliNazvyEntit(int velikost);
+    void VykresliPiktogramy();
+    void VykresliCislaTras();
+    void VykresliNazvyEntit();
     void VykresliNapisy();
-    void VykresliNazvyCest(int velikost);
+    void VykresliNazvyCest();
     void VykresliStartStop(int rezim);
     void VykresliStartTrasy(const TTrasa* trasa);
     void VykresliSipku(double x, double y, double uhel, int g, uint32_t barva);
-    void VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<int, 6>& radek, const TTrasa* trasa);
+    void VykresliNazvyMist();
 
     // The label font (or Calibri 10) at a size in points; on a picture or
     // the screen the size is taken at 96 pixels per inch, the display
@@ -420,7 +498,7 @@ private:
     // the pictograms, scale bar and credit line claimed so far.
     bool MaMistoNazev(const QPolygonF& obrys) const;
 
-    std::unique_ptr<TIndexHran> index_;
+    std::shared_ptr<const TMrizkaOblasti> index_;  // the region's
     TKlicPohledu klicHran_;
     TKlicPohledu klicUzlu_;
     const TZakladniInfo* zvyraznene_ = nullptr;
@@ -429,8 +507,21 @@ private:
     // shifted picture must draw again.
     std::vector<QRect> pevneZnacky_;
     std::vector<TPolozkaKresby> polozky_;
-    // The piece of each path that carries its route numbers in this draw.
-    std::vector<std::pair<const THrana*, const THranaMapy*>> usekyCisel_;
+    std::unique_ptr<TRozvrh> rozvrh_;
+    // What came into view by the move being drawn; null: a new layout lays
+    // out everything.
+    const std::vector<QRect>* nove_ = nullptr;
+    // What the layers of paths, areas and lines draw: what reaches the
+    // picture or lies within OkrajKresby pixels of it (a wide line, a
+    // marking slot or a pen reaches in from there), in the caches' order.
+    static constexpr int OkrajKresby = 128;
+    THranyMapy hranyKresby_;
+    struct TEntitaKresby {
+        TEntita* Entita;
+        QRect Obalka;
+        QPolygonF Body;  // unrounded
+    };
+    std::vector<TEntitaKresby> entityKresby_;
     // The screen points of the object PridejEntituMapy took last, as the
     // cache records them and unrounded for drawing (so that a moved view
     // draws the same pixels), and the box of all of them.

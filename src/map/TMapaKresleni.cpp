@@ -8,13 +8,15 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <tuple>
 
 #include <QRegion>
 
 #include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
-#include "map/TIndexHran.h"
+#include "map/RozvrhMapy.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/Konstanty.h"
@@ -29,11 +31,6 @@
 #include "settings/TFNast.h"
 
 namespace {
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 constexpr std::array<int, 12> PoradiTypu = {0, 1, 2, 11, 3, 4, 5, 6, 7, 8, 9, 10};
 constexpr int TunelSpecialni = 2;
@@ -92,9 +89,11 @@ bool TMapa::VOkne(double x1, double y1, double x2, double y2, double okraj) cons
 {
     if (okno_.empty())
         return true;
+    // UsekZasahujeDoOkna for each rectangle: the segment's box meets it.
+    const double levo = std::min(x1, x2) - okraj, pravo = std::max(x1, x2) + okraj;
+    const double nahore = std::min(y1, y2) - okraj, dole = std::max(y1, y2) + okraj;
     for (const QRect& r : okno_)
-        if (UsekZasahujeDoOkna(x1, y1, x2, y2, r.left() - okraj, r.top() - okraj, r.right() + 1 + okraj,
-                               r.bottom() + 1 + okraj))
+        if (pravo >= r.left() && levo <= r.right() + 1 && dole >= r.top() && nahore <= r.bottom() + 1)
             return true;
     return false;
 }
@@ -160,17 +159,16 @@ void TMapa::Vykresli(const TTrasa* trasa, const TZakladniInfo* zvyraznene, bool 
         return;
     zvyraznene_ = zvyraznene;
     okno_.clear();
+    PripravVrstvy(trasa, prestavet, rezimPrekryvu, nullptr);
     pevneZnacky_.clear();
-    VykresliVrstvy(trasa, prestavet, rezimPrekryvu);
+    KresliVrstvy(trasa, rezimPrekryvu);
 }
-
 
 void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyraznene, int rezimPrekryvu)
 {
     if (!Platno || !MaPlochu())
         return;
-    LevaDelka -= dx / BoduNaStupenX;
-    HorniSirka += dy / BoduNaStupenY;
+    PosunUkotveni(dx, dy);
     NastavPosuvniky();
 
     QImage* obraz = Obrazek(Platno);
@@ -201,56 +199,53 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     else
         for (int y = prvni; y <= posledni; ++y)
             radek(y);
+    // The standing labels moved with the pixels.
+    if (rozvrh_)
+        rozvrh_->Posun(dx, dy);
 
-    // What came into view, and the fixed marks: where they were carried to
-    // and where they stand.
-    std::vector<QRect> okno;
+    // What came into view.
+    std::vector<QRect> nove;
     if (dx > 0)
-        okno.emplace_back(vystup.left(), vystup.top(), dx, vystup.height());
+        nove.emplace_back(vystup.left(), vystup.top(), dx, vystup.height());
     else if (dx < 0)
-        okno.emplace_back(vystup.right() + 1 + dx, vystup.top(), -dx, vystup.height());
+        nove.emplace_back(vystup.right() + 1 + dx, vystup.top(), -dx, vystup.height());
     if (dy > 0)
-        okno.emplace_back(vystup.left(), vystup.top(), vystup.width(), dy);
+        nove.emplace_back(vystup.left(), vystup.top(), vystup.width(), dy);
     else if (dy < 0)
-        okno.emplace_back(vystup.left(), vystup.bottom() + 1 + dy, vystup.width(), -dy);
+        nove.emplace_back(vystup.left(), vystup.bottom() + 1 + dy, vystup.width(), -dy);
+
+    zvyraznene_ = zvyraznene;
+    std::vector<TPolozkaKresby> predtim = std::move(polozky_);
+    for (TPolozkaKresby& z : predtim)
+        z.Obdelnik.translate(dx, dy);
+    PripravVrstvy(trasa, false, rezimPrekryvu, &nove);
+
+    // Drawn again: what came into view; the fixed marks where they were
+    // carried to and where they stand; and the labels, names and symbols
+    // that differ from the moved ones of the last draw (one that went out of
+    // view, one that came in, one laid out just now), where either stands,
+    // so that the picture equals a draw of the view.
+    std::vector<QRect> okno = nove;
     for (const QRect& r : pevneZnacky_) {
         okno.push_back(r);
         okno.push_back(r.translated(dx, dy) & vystup);
     }
-    QRegion oblast;
-    for (const QRect& r : okno)
-        oblast += r;
-
-    zvyraznene_ = zvyraznene;
-    const std::vector<TPolozkaKresby> predtim = std::move(polozky_);
-    // `kde` clips; `okno` (covering it) tells the layers what to skip.
-    const auto kresli = [&](const QRegion& kde, const std::vector<QRect>& okno) {
-        okno_ = okno;
-        pevneZnacky_.clear();
-        QPainter& p = Platno->Painter();
-        p.save();
-        p.setClipRegion(kde, Qt::IntersectClip);
-        VykresliVrstvy(trasa, false, rezimPrekryvu);
-        p.restore();
-    };
-    kresli(oblast, okno);
-
-    // Labels, names and symbols that differ from the shifted ones of the
-    // last draw (a label pushed inside at an edge, one that a new label
-    // displaced, a symbol that just came in or went out): where either
-    // stands is drawn again, so the picture equals a full draw.
+    for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),
+                           AdresaWebu ? VykresliAdresuWebu(false) : QRect()})
+        if (!r.isNull())
+            okno.push_back(r);
     const auto klic = [](const QRect& r, size_t k) {
         return std::tuple(r.left(), r.top(), r.width(), r.height(), k);
     };
-    std::vector<std::tuple<int, int, int, int, size_t>> stare, nove;
+    std::vector<std::tuple<int, int, int, int, size_t>> stare, nyni;
     for (const TPolozkaKresby& z : predtim)
-        stare.push_back(klic(z.Obdelnik.translated(dx, dy), z.Klic));
+        stare.push_back(klic(z.Obdelnik, z.Klic));
     for (const TPolozkaKresby& z : polozky_)
-        nove.push_back(klic(z.Obdelnik, z.Klic));
+        nyni.push_back(klic(z.Obdelnik, z.Klic));
     std::sort(stare.begin(), stare.end());
-    std::sort(nove.begin(), nove.end());
+    std::sort(nyni.begin(), nyni.end());
     std::vector<std::tuple<int, int, int, int, size_t>> jine;
-    std::set_symmetric_difference(stare.begin(), stare.end(), nove.begin(), nove.end(), std::back_inserter(jine));
+    std::set_symmetric_difference(stare.begin(), stare.end(), nyni.begin(), nyni.end(), std::back_inserter(jine));
     // The changed rectangles, those that touch merged, so that the layers
     // test few of them.
     std::vector<QRect> zmeny;
@@ -268,21 +263,156 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
                     break;
                 }
     }
-    QRegion znovu;
-    for (const QRect& r : zmeny)
-        znovu += r;
-    znovu -= oblast;
-    if (!znovu.isEmpty())
-        kresli(znovu, zmeny);
+    okno.insert(okno.end(), zmeny.begin(), zmeny.end());
+    QRegion oblast;
+    for (const QRect& r : okno)
+        oblast += r;
+
+    okno_ = std::move(okno);
+    pevneZnacky_.clear();
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setClipRegion(oblast, Qt::IntersectClip);
+    KresliVrstvy(trasa, rezimPrekryvu);
+    p.restore();
     okno_.clear();
 }
 
-void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
+bool TMapa::JeNove(const QRect& r) const
+{
+    return !nove_ || std::any_of(nove_->begin(), nove_->end(), [&](const QRect& n) { return n.intersects(r); });
+}
+
+bool TMapa::JeNove(double x1, double y1, double x2, double y2) const
+{
+    if (!nove_)
+        return true;
+    for (const QRect& r : *nove_)
+        if (UsekZasahujeDoOkna(x1, y1, x2, y2, r.left(), r.top(), r.right() + 1, r.bottom() + 1))
+            return true;
+    return false;
+}
+
+void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const std::vector<QRect>* nove)
+{
+    SpoctiUrovenDetailu();
+    const int L = UrovenDetailu;
+    const TKlicPohledu klic = KlicPohledu(trasa);
+    if (HranyMapy.empty() || prestavet || !(klic == klicHran_)) {
+        SestavHranyMapy(L, trasa);
+        klicHran_ = klic;
+    }
+    index_ = Oblast ? Oblast->Mrizka() : nullptr;
+    MezPiktogramu = std::max(0, 6 - L);
+    SestavEntityMapy();
+    if (prestavet || !(klic == klicUzlu_)) {
+        SestavUzlyMapy();
+        klicUzlu_ = klic;
+    }
+
+    // The layout is kept when nothing it depends on changed: the view moved
+    // by whole pixels, if at all.
+    if (!rozvrh_)
+        rozvrh_ = std::make_unique<TRozvrh>();
+    TRozvrh::TKlic k;
+    {
+        const TUkotveni& u = Ukotveni();
+        k.px = u.px;
+        k.py = u.py;
+        k.zlomekX = u.zlomekX;
+        k.zlomekY = u.zlomekY;
+        k.celaX = u.celaX;
+        k.celaY = u.celaY;
+    }
+    k.l = VystupLevy;
+    k.t = VystupHorni;
+    k.r = VystupPravy;
+    k.b = VystupDolni;
+    k.uroven = L;
+    k.oblast = Oblast;
+    k.revize = Oblast ? Oblast->Revize() : 0;
+    k.trasa = trasa;
+    k.useku = trasa ? trasa->Hrany->Pocet() : 0;
+    k.zvyraznene = zvyraznene_;
+    k.faktor = FaktorZobrazeni;
+    k.piktogram = VelikostPiktogramu();
+    k.rezimPopisu = RezimPopisu;
+    k.dpi = Platno->Painter().device() ? Platno->Painter().device()->logicalDpiY() : 0;
+    k.tisk = JeTiskarna();
+    if (Pismo) {
+        k.pismo = Pismo->Nazev;
+        k.velikostPisma = Pismo->Velikost;
+        k.stylPisma = Pismo->Styl;
+        k.barvaPisma = uint32_t(Pismo->Barva);
+    }
+    k.podklad = BarvaPodkladuNazvu;
+    k.mista = BarvaMista;
+    k.pozadi = BarvaPozadi;
+    k.podkladNazvu = PodkladNazvu;
+    k.rezimUprav = RezimUprav;
+    k.cyklisteVitani = CyklisteVitani;
+    k.media = Media;
+    k.cislaTras = CislaTras;
+    k.cyklo = CykloZnaceni;
+    k.pesi = PesiZnaceni;
+    k.meritko = ZobrazitMeritko;
+    k.adresa = AdresaWebu;
+    k.piktogramy = Piktogramy;
+    static const std::vector<QRect> nic;
+    if (!(k == rozvrh_->Klic)) {
+        TRozvrh& r = *rozvrh_;
+        r.Klic = k;
+        r.Mista.clear();
+        r.Cisla.clear();
+        r.NazvyEntit.clear();
+        r.NazvyCest.clear();
+        // No place counts as decided in the new layout.
+        r.Epocha += 2;
+        nove = nullptr;
+    } else if (!nove) {
+        // The same view drawn again: nothing came into it.
+        nove = &nic;
+    }
+    nove_ = nove;
+
+    // Scale measures: s at display factor 1, s' as the printer counts it.
+    const double s = BoduNaStupenX / FaktorZobrazeni;
+    const double s2 = JeTiskarna() ? 1.3 * s : s;
+    polozky_.clear();
+    PopiskyMist.clear();
+    // Labels keep off the scale bar and the credit line drawn over them.
+    for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),
+                           AdresaWebu ? VykresliAdresuWebu(false) : QRect()})
+        if (!r.isNull())
+            ZaregistrujObdelnikPopisku(PopiskyMist, r.left(), r.top(), r.right(), r.bottom());
+
+    WptsMapy.clear();
+    if (rezim == rezimprekryvu::Body || rezim == rezimprekryvu::Vse || rezim == rezimprekryvu::VybranaABody)
+        SestavWptsMapy();
+    rozvrh_->Symboly.clear();
+    // Pictograms at every display factor, sized by the device's resolution.
+    if (MezPiktogramu > 0 && index_)
+        RozmistiPiktogramy(MezPiktogramu);
+    const int cisla = CykloZnaceni && CislaTras && L <= 1
+                          ? s2 > 20000 ? 12 : s2 > 15000 ? 10 : s2 > 10000 ? 9 : s2 > 7000 ? 8 : s2 > 4000 ? 7 : 0
+                          : 0;
+    RozmistiCislaTras(cisla);
+    RozmistiNazvyEntit(s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
+    RozmistiNapisy();
+    RozmistiNazvyCest(s > 100000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
+    if (index_)
+        RozmistiNazvyMist(zvyraznene_, RadekPopisu(RezimPopisu, s2), trasa);
+    else
+        rozvrh_->Mista.clear();
+    nove_ = nullptr;
+}
+
+void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
 {
     QPainter& p = Platno->Painter();
     p.save();
+    Platno->NastavOkna(okno_);
     VyplnPozadi();
-    SpoctiUrovenDetailu();
     const int L = UrovenDetailu;
 
     if (PrehledOblasti) {
@@ -290,27 +420,10 @@ void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
         VykresliPrehledOblasti();
     }
 
-    const TKlicPohledu klic = KlicPohledu(trasa);
-    if (HranyMapy.empty() || prestavet || !(klic == klicHran_)) {
-        SestavHranyMapy(L, trasa);
-        klicHran_ = klic;
-    }
-
     // Scale measures: s at display factor 1, s' as the printer counts it.
     const double s = BoduNaStupenX / FaktorZobrazeni;
     const double s2 = JeTiskarna() ? 1.3 * s : s;
-    polozky_.clear();
-    usekyCisel_.clear();
-    PopiskyMist.clear();
-    // Labels keep off the scale bar and the credit line drawn over them.
-    for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),
-                           AdresaWebu ? VykresliAdresuWebu(false) : QRect()})
-        if (!r.isNull())
-            ZaregistrujObdelnikPopisku(PopiskyMist, r.left(), r.top(), r.right(), r.bottom());
-    if (!index_ || !index_->Plati(Oblast))
-        index_ = Oblast ? std::make_unique<TIndexHran>(*Oblast) : nullptr;
 
-    EntityMapy.clear();
     VykresliPlochy();
     if (s > 800)
         VykresliLinie();
@@ -335,39 +448,20 @@ void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
     VykresliTunely();
     VykresliCesty();
     VykresliMosty();
-
-    WptsMapy.clear();
-    if (rezim == rezimprekryvu::Body || rezim == rezimprekryvu::Vse || rezim == rezimprekryvu::VybranaABody)
-        VykresliWaypointy();
-
-    MezPiktogramu = std::max(0, 6 - L);
+    VykresliWaypointy();
 
     if (StoupaniCest > 0 && s2 > 4000)
         VykresliStoupani();
-    // Pictograms at every display factor, sized by the device's resolution.
-    if (MezPiktogramu > 0 && index_)
-        VykresliPiktogramy(MezPiktogramu);
-    if (CykloZnaceni && CislaTras && L <= 1) {
-        const int a = s2 > 20000 ? 12 : s2 > 15000 ? 10 : s2 > 10000 ? 9 : s2 > 7000 ? 8 : s2 > 4000 ? 7 : 0;
-        if (a)
-            VykresliCislaTras(a);
-    }
-    if (const int a = s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0)
-        VykresliNazvyEntit(a);
+    VykresliPiktogramy();
+    VykresliCislaTras();
+    VykresliNazvyEntit();
     VykresliNapisy();
-    if (const int a = s > 100000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0)
-        VykresliNazvyCest(a);
+    VykresliNazvyCest();
     if (StartStopy)
         VykresliStartStop(rezim);
     if (StartTrasy)
         VykresliStartTrasy(trasa);
-    if (index_)
-        VykresliNazvyMist(zvyraznene_, RadekPopisu(RezimPopisu, s2), trasa);
-
-    if (prestavet || !(klic == klicUzlu_)) {
-        SestavUzlyMapy();
-        klicUzlu_ = klic;
-    }
+    VykresliNazvyMist();
 
     if (ZobrazitMeritko)
         VykresliMeritko();
@@ -382,19 +476,51 @@ void TMapa::VykresliVrstvy(const TTrasa* trasa, bool prestavet, int rezim)
         UmistiPuntik();
     if (Prubeh)
         Prubeh->setPosition(0);
+    Platno->NastavOkna({});
     p.restore();
 }
 
 // --- paths ----------------------------------------------------------------------
 
-void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze)
+void TMapa::UsekNaObrazovce(const THrana& h, int k, double& x1, double& y1, double& x2, double& y2) const
+{
+    const int n = h.BodyTvaru ? h.BodyTvaru->Pocet() : 0;
+    const auto bod = [&](int i, double& x, double& y) {
+        const TBod* b = i == 0 || i > n ? nullptr : h.BodyTvaru->Bod(i - 1);
+        const TUzel* u = i == 0 ? h.Uzel1 : h.Uzel2;
+        x = ObrazX(b ? b->X : u->X);
+        y = ObrazY(b ? b->Y : u->Y);
+    };
+    bod(k, x1, y1);
+    bod(k + 1, x2, y2);
+}
+
+void TMapa::ProUsekyCesty(const THranaMapy& u, int& dalsi, const std::function<void(const THranaMapy&, bool)>& f) const
+{
+    // Dash patterns and marking slots run on along the whole path from its
+    // first end, so pieces out of view count too: the pattern stays with
+    // the map whichever pieces a view holds.
+    if (u.Hrana->Uzel1 && u.Hrana->Uzel2)
+        for (; dalsi < u.Usek; ++dalsi) {
+            THranaMapy v{0, 0, 0, 0, u.Hrana, dalsi};
+            UsekNaObrazovce(*u.Hrana, dalsi, v.x1, v.y1, v.x2, v.y2);
+            f(v, false);
+        }
+    f(u, true);
+    dalsi = u.Usek + 1;
+}
+
+void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze, bool kreslit)
 {
     int sirka = 0, carkovani = 0;
     uint32_t barva = 0;
     if (!u.Hrana->StylCary(pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, sirka, carkovani, barva))
         return;
-    if (!VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2))
+    if (!kreslit || !VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2)) {
+        faze = FazePoUsecce(u.x1, u.y1, u.x2, u.y2, carkovani != 0 ? StylCarkovana : StylPlna, sirka,
+                            Trunc(carkovani * 1.5), faze, Antialiasing);
         return;
+    }
     ::VykresliUsekCesty(*Platno, *u.Hrana, pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, u.x1, u.y1, u.x2, u.y2,
                         faze, Antialiasing);
 }
@@ -402,30 +528,38 @@ void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze)
 void TMapa::VykresliTunely()
 {
     const THrana* minula = nullptr;
-    int faze1 = 0, faze2 = 0;
+    int faze1 = 0, faze2 = 0, dalsi = 0;
     const int sirka = Trunc(FaktorZobrazeni);
     const int carka = Trunc(BoduNaStupenX / 5000 * FaktorZobrazeni + 5);
-    for (const THranaMapy& u : HranyMapy) {
-        const THrana* h = u.Hrana;
-        if (h->SpecialniCesta != TunelSpecialni)
-            continue;
+    const auto usek = [&](const THranaMapy& u, bool kreslit) {
         int w = 0, c = 0;
         uint32_t b = 0;
-        if (!h->StylCary(1, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, b))
-            continue;
-        if (h != minula) {
-            faze1 = faze2 = 0;
-            minula = h;
-        }
+        if (!u.Hrana->StylCary(1, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, b))
+            return;
         const int d = w / 2 + 1;
-        if (!VOkne(u.x1, u.y1, u.x2, u.y2, d + 2))
-            continue;
         const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
         const double ox = -std::sin(a) * d, oy = std::cos(a) * d;
+        if (!kreslit || !VOkne(u.x1, u.y1, u.x2, u.y2, d + 2)) {
+            faze1 = FazePoUsecce(u.x1 + ox, u.y1 + oy, u.x2 + ox, u.y2 + oy, StylCarkovana, sirka, carka, faze1,
+                                 Antialiasing);
+            faze2 = FazePoUsecce(u.x1 - ox, u.y1 - oy, u.x2 - ox, u.y2 - oy, StylCarkovana, sirka, carka, faze2,
+                                 Antialiasing);
+            return;
+        }
         VykresliUsecku(*Platno, u.x1 + ox, u.y1 + oy, u.x2 + ox, u.y2 + oy, StylCarkovana, sirka, carka, faze1, 0,
                        Antialiasing);
         VykresliUsecku(*Platno, u.x1 - ox, u.y1 - oy, u.x2 - ox, u.y2 - oy, StylCarkovana, sirka, carka, faze2, 0,
                        Antialiasing);
+    };
+    for (const THranaMapy& u : hranyKresby_) {
+        const THrana* h = u.Hrana;
+        if (h->SpecialniCesta != TunelSpecialni)
+            continue;
+        if (h != minula) {
+            faze1 = faze2 = dalsi = 0;
+            minula = h;
+        }
+        ProUsekyCesty(u, dalsi, usek);
     }
 }
 
@@ -433,7 +567,7 @@ void TMapa::VykresliCesty()
 {
     // The cache's records of each kind, in cache order.
     std::array<std::vector<const THranaMapy*>, 12> podleTypu;
-    for (const THranaMapy& u : HranyMapy) {
+    for (const THranaMapy& u : hranyKresby_) {
         const int typ = u.Hrana->TypCesty;
         if (typ < 0 || typ >= 12 || u.Hrana->SpecialniCesta == TunelSpecialni || (typ == 0 && !RezimUprav))
             continue;
@@ -445,13 +579,14 @@ void TMapa::VykresliCesty()
     for (int pruchod = 1; pruchod <= 3; ++pruchod)
         for (size_t k = 0; k < PoradiTypu.size(); ++k) {
             const THrana* minula = nullptr;
-            int faze = 0;
+            int faze = 0, dalsi = 0;
             for (const THranaMapy* u : podleTypu[size_t(PoradiTypu[k])]) {
                 if (u->Hrana != minula) {
-                    faze = 0;
+                    faze = dalsi = 0;
                     minula = u->Hrana;
                 }
-                VykresliUsekCesty(*u, pruchod, faze);
+                ProUsekyCesty(*u, dalsi,
+                              [&](const THranaMapy& v, bool kreslit) { VykresliUsekCesty(v, pruchod, faze, kreslit); });
             }
             if (sPrubehem)
                 Prubeh->setPosition(
@@ -467,7 +602,7 @@ void TMapa::VykresliCesty()
         for (int i = 0; i < UpravovanaHrana->BodyTvaru->Pocet(); ++i) {
             const TBod* b = UpravovanaHrana->BodyTvaru->Bod(i);
             int x, y;
-            SouradniceNaBod(b->X, b->Y, x, y);
+            BodKresby(b->X, b->Y, x, y);
             p.drawEllipse(ObdelnikWin(x - 3, y - 3, x + 3, y + 3));
         }
         p.restore();
@@ -478,23 +613,20 @@ void TMapa::VykresliMosty()
 {
     const THrana* minula = nullptr;
     std::array<int, 4> faze{};
-    for (const THranaMapy& u : HranyMapy) {
+    int dalsi = 0;
+    const auto usek = [&](const THranaMapy& u, bool kreslit) {
         const THrana* h = u.Hrana;
-        if (h->SpecialniCesta != MostSpecialni)
-            continue;
-        if (h != minula) {
-            faze = {};
-            minula = h;
-        }
         for (int pr = 1; pr <= 3; ++pr) {
             int w = 0, c = 0;
             uint32_t b = 0;
             if (!h->StylCary(pr, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, b))
                 continue;
             if (pr >= 2) {
-                VykresliUsekCesty(u, pr, faze[size_t(pr)]);
+                VykresliUsekCesty(u, pr, faze[size_t(pr)], kreslit);
                 continue;
             }
+            if (!kreslit)
+                continue;
             const double t = std::min(BoduNaStupenX / 5000, 7.0) + 3;
             const double delka = std::hypot(u.x2 - u.x1, u.y2 - u.y1);
             if (!(3 * t * FaktorZobrazeni < Trunc(delka) && UrovenDetailu <= 1 && BoduNaStupenX > 2000))
@@ -520,6 +652,17 @@ void TMapa::VykresliMosty()
             cara(x2 - o - uu, y2 + v - p, x2 - o - p, y2 + v + uu);
             cara(x2 + o - uu, y2 - v - p, x2 + o + p, y2 - v - uu);
         }
+    };
+    for (const THranaMapy& u : hranyKresby_) {
+        const THrana* h = u.Hrana;
+        if (h->SpecialniCesta != MostSpecialni)
+            continue;
+        if (h != minula) {
+            faze = {};
+            dalsi = 0;
+            minula = h;
+        }
+        ProUsekyCesty(u, dalsi, usek);
     }
 }
 
@@ -533,14 +676,9 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
     };
     std::array<TSlot, MaxSlotuZnaceni> sloty{};
     THrana* minula = nullptr;
-    for (const THranaMapy& u : HranyMapy) {
+    int dalsi = 0;
+    const auto usek = [&](const THranaMapy& u, bool kreslit) {
         THrana* h = u.Hrana;
-        if (!((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
-            continue;
-        if (h != minula) {
-            sloty = {};
-            minula = h;
-        }
         int w = 0, c = 0;
         uint32_t barva = 0;
         h->StylCary(1, FaktorZobrazeni, BoduNaStupenX / 10000, w, c, barva);
@@ -553,17 +691,22 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
                 return;
             const int d = ((n - 1) / 2) * (b - 1) + (w + b + 1) / 2;
             const double ox = (n % 2 ? -sa : sa) * d, oy = (n % 2 ? ca : -ca) * d;
-            const int x1 = Trunc(u.x1 + ox), y1 = Trunc(u.y1 + oy);
-            const int x2 = Trunc(u.x2 + ox), y2 = Trunc(u.y2 + oy);
+            const int x1 = PixelKresby(u.x1 + ox), y1 = PixelKresby(u.y1 + oy);
+            const int x2 = PixelKresby(u.x2 + ox), y2 = PixelKresby(u.y2 + oy);
             TSlot& slot = sloty[size_t(n - 1)];
             ++n;
-            const bool vidim = VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
+            const bool vidim = kreslit && VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
             const int puvodni = h->Znaceni(druh);
             h->NastavZnaceni(druh, kod);
+            const bool spojka = slot.konec && (slot.x != x1 || slot.y != y1);
             if (vidim) {
-                if (slot.konec && (slot.x != x1 || slot.y != y1))
+                if (spojka)
                     h->VykresliZnaceni(*Platno, druh, slot.x, slot.y, x1, y1, b, slot.faze, true, Antialiasing);
                 h->VykresliZnaceni(*Platno, druh, x1, y1, x2, y2, b, slot.faze, true, Antialiasing);
+            } else {
+                if (spojka)
+                    slot.faze = h->FazeZnaceni(druh, slot.x, slot.y, x1, y1, b, slot.faze, Antialiasing);
+                slot.faze = h->FazeZnaceni(druh, x1, y1, x2, y2, b, slot.faze, Antialiasing);
             }
             h->NastavZnaceni(druh, puvodni);
             slot.konec = true;
@@ -576,6 +719,17 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
         if (cyklo && h->SeznamCyklo)
             for (int kod : h->SeznamCyklo->Kody())
                 cara(1, kod);
+    };
+    for (const THranaMapy& u : hranyKresby_) {
+        THrana* h = u.Hrana;
+        if (!((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
+            continue;
+        if (h != minula) {
+            sloty = {};
+            dalsi = 0;
+            minula = h;
+        }
+        ProUsekyCesty(u, dalsi, usek);
     }
 }
 
@@ -588,8 +742,8 @@ void TMapa::VykresliPodkladTrasy(const TTrasa* trasa)
     const int e = Trunc(tisk ? BoduNaStupenX / 18000 : BoduNaStupenX / 9000);
     const int sirka = Trunc(z * SirkaTrasy + 2 * e);
     const auto bod = [&](double d, double s, double& x, double& y) {
-        x = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
-        y = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
+        x = ObrazX(d);
+        y = ObrazY(s);
     };
     for (const THrana* h : *trasa->Hrany) {
         if (!h || !h->Uzel1 || !h->Uzel2)
@@ -632,11 +786,11 @@ void TMapa::VykresliStopu(const TTrack& stopa, int sirka, uint32_t barva)
     };
     TBod a = stopa.BodStopy(0);
     int x1 = 0, y1 = 0;
-    SouradniceNaBod(a.X, a.Y, x1, y1);
+    BodKresby(a.X, a.Y, x1, y1);
     for (int i = 1; i < n; ++i) {
         const TBod b = stopa.BodStopy(i);
         int x2, y2;
-        SouradniceNaBod(b.X, b.Y, x2, y2);
+        BodKresby(b.X, b.Y, x2, y2);
         if (UsekZasahujeDoOkna(a.X, a.Y, b.X, b.Y, zapad, jih, vychod, sever)) {
             if (beh.empty() || std::abs(beh.back().x() - x2) >= krok || std::abs(beh.back().y() - y2) >= krok
                 || i + 1 == n) {
@@ -644,7 +798,7 @@ void TMapa::VykresliStopu(const TTrack& stopa, int sirka, uint32_t barva)
                 if (VOkne(x1, y1, x2, y2, sirka)
                     && OrizniUsecku(cx1, cy1, cx2, cy2, -okraj, -okraj, Platno->Sirka() + okraj,
                                     Platno->Vyska() + okraj)) {
-                    const QPoint od(Trunc(cx1), Trunc(cy1)), k(Trunc(cx2), Trunc(cy2));
+                    const QPoint od(PixelKresby(cx1), PixelKresby(cy1)), k(PixelKresby(cx2), PixelKresby(cy2));
                     if (beh.empty() || (beh.back() != od && (cx1 != x1 || cy1 != y1))) {
                         vykresli();
                         beh.push_back(od);
@@ -688,9 +842,33 @@ void TMapa::VykresliStopy(int rezim)
     }
 }
 
-void TMapa::VykresliWaypointy()
+// The square around a waypoint that its disc and pictogram stay inside.
+QRect TMapa::ObdelnikWaypointu(int x, int y) const
+{
+    const int e = Trunc(JeTiskarna() ? BoduNaStupenX / 18000 : BoduNaStupenX / 9000);
+    const int r = Trunc(SirkaBodu * FaktorZobrazeni + e);
+    const int v = std::max(r / 2 + 1, Piktogramy ? std::max(Piktogramy->Sirka(), Piktogramy->Vyska()) / 2 + 1 : 0);
+    return QRect(x - v, y - v, 2 * v + 1, 2 * v + 1);
+}
+
+void TMapa::SestavWptsMapy()
 {
     if (!Stat)
+        return;
+    for (int i = 0; i < Stat->Waypointy.Pocet(); ++i) {
+        TWpt* w = Stat->Waypointy.Prvek(i);
+        int x, y;
+        SouradniceNaBod(w->DelkaBodu(), w->SirkaBodu(), x, y);
+        if (!(0 < x && x < VystupPravy && 0 < y && y < VystupDolni))
+            continue;
+        WptsMapy.push_back({y, x, w});
+        ZaznamenejPolozku(ObdelnikWaypointu(x, y), size_t(w->DruhBodu()) * 2 + (w == VybranyWaypoint));
+    }
+}
+
+void TMapa::VykresliWaypointy()
+{
+    if (WptsMapy.empty())
         return;
     QPainter& p = Platno->Painter();
     p.save();
@@ -698,11 +876,10 @@ void TMapa::VykresliWaypointy()
     const int e = Trunc(JeTiskarna() ? BoduNaStupenX / 18000 : BoduNaStupenX / 9000);
     const int r = Trunc(SirkaBodu * FaktorZobrazeni + e);
     const QColor bodu = bl::toQColor(BarvaBodu);
-    for (int i = 0; i < Stat->Waypointy.Pocet(); ++i) {
-        TWpt* w = Stat->Waypointy.Prvek(i);
-        int x, y;
-        SouradniceNaBod(w->DelkaBodu(), w->SirkaBodu(), x, y);
-        if (!(0 < x && x < VystupPravy && 0 < y && y < VystupDolni))
+    for (const TWptMapy& z : WptsMapy) {
+        const TWpt* w = z.Wpt;
+        const int x = z.x, y = z.y;
+        if (!VOkne(ObdelnikWaypointu(x, y)))
             continue;
         const bool vybrany = w == VybranyWaypoint;
         const int druh = w->DruhBodu();
@@ -722,7 +899,6 @@ void TMapa::VykresliWaypointy()
             p.setBrush(bodu);
             p.drawEllipse(kruh);
         }
-        WptsMapy.push_back({y, x, w});
     }
     p.restore();
 }
@@ -747,7 +923,7 @@ void TMapa::VykresliPravitko()
     QPolygon cara;
     for (int i = 0; i < Pravitko->Pocet(); ++i) {
         int x, y;
-        SouradniceNaBod(Pravitko->Bod(i)->X, Pravitko->Bod(i)->Y, x, y);
+        BodKresby(Pravitko->Bod(i)->X, Pravitko->Bod(i)->Y, x, y);
         cara << QPoint(std::clamp(x, -100000, 100000), std::clamp(y, -100000, 100000));
     }
     p.drawPolyline(cara);
@@ -757,25 +933,20 @@ void TMapa::VykresliPravitko()
 QRect TMapa::VykresliAdresuWebu(bool kreslit)
 {
     QPainter& p = Platno->Painter();
-    p.save();
-    {
-        // The credit line has a face of its own, whatever the label font.
-        QFont f = PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni));
-        if (!JeTiskarna())
-            BodyPri96Dpi(f, p.device());
-        p.setFont(f);
-    }
+    // The credit line has a face of its own, whatever the label font.
+    QFont f = PismoPodleNazvu("Calibri", JeTiskarna() ? 10 : Trunc(10 * FaktorZobrazeni));
+    if (!JeTiskarna())
+        BodyPri96Dpi(f, p.device());
+    const int pismo = texty_->Pismo(f, p.device());
     const QString text = QString::fromUtf8(::AdresaWebu.data(), qsizetype(::AdresaWebu.size()));
-    const int x = VystupPravy - p.fontMetrics().horizontalAdvance(text) - 5;
+    const int sirka = texty_->Sirka(pismo, text);
+    const int x = VystupPravy - sirka - 5;
     const int y = VystupHorni;
-    const QRect r(x - 1, y - 1, p.fontMetrics().horizontalAdvance(text) + 3, p.fontMetrics().height() + 2);
+    const QRect r(x - 1, y - 1, sirka + 3, texty_->Metriky(pismo).height() + 2);
     if (kreslit) {
-        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-            VykresliTextVlevoNahore(p, x + dx, y + dy, text, BarvaPodkladuNazvu);
-        VykresliTextVlevoNahore(p, x, y, text, Pismo ? uint32_t(Pismo->Barva) : 0);
+        texty_->Vykresli(p, pismo, x, y, 0, text, Pismo ? uint32_t(Pismo->Barva) : 0, &BarvaPodkladuNazvu);
         pevneZnacky_.push_back(r);
     }
-    p.restore();
     return r;
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <ranges>
 
-#include "map/TIndexHran.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"
 #include "model/TPlatno.h"
@@ -15,11 +16,6 @@
 #include "routes/TTrasa.h"
 
 namespace {
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 bool VeCtverci(double px, double py, int x, int y, int r)
 {
@@ -57,22 +53,51 @@ bool BlizkoCtverce(const Usek& u, int x, int y, int r)
            std::max(u.y1, u.y2) > y - r;
 }
 
-// Nearest sample of the segments to (x, y) within the square of r.
+// The hit tests' distances are kept as floats and compared with the
+// doubles they are measured in; the first of equal distances wins.
+bool Blize(double d, float& nejlepsi)
+{
+    if (!(d < nejlepsi))
+        return false;
+    nejlepsi = float(d);
+    return true;
+}
+
+// Whether the point, when inside the square of r around (x, y), is nearer
+// than the best so far (which it then becomes).
+bool BodBlize(double px, double py, int x, int y, int r, float& nejlepsi)
+{
+    return VeCtverci(px, py, x, y, r) && Blize(Vzdal(px, py, x, y), nejlepsi);
+}
+
+// Whether a sample of the segment within the square of r is nearer than the
+// best so far (the nearest of them becomes the best).
 template <class Usek>
-void Nejblizsi(const Usek& u, int x, int y, int r, float& nejlepsi, bool& nalezeno)
+bool UsekBlize(const Usek& u, int x, int y, int r, float& nejlepsi)
 {
     if (!BlizkoCtverce(u, x, y, r))
-        return;
+        return false;
+    bool blize = false;
     Vzorkuj(u.x1, u.y1, u.x2, u.y2, 5, [&](double sx, double sy) {
-        if (VeCtverci(sx, sy, x, y, r)) {
-            const double d = Vzdal(sx, sy, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
-                nalezeno = true;
-            }
-        }
+        if (BodBlize(sx, sy, x, y, r, nejlepsi))
+            blize = true;
         return false;
     });
+    return blize;
+}
+
+// The object of the record that `blize` finds nearest: blize(record, best)
+// tells whether the record beats the best distance so far and lowers it.
+template <class Zaznamy, class Blize, class Objekt>
+auto NejblizsiZaznam(const Zaznamy& zaznamy, Blize&& blize, Objekt&& objekt)
+    -> decltype(objekt(*std::begin(zaznamy)))
+{
+    decltype(objekt(*std::begin(zaznamy))) vysledek = nullptr;
+    float nejlepsi = FLT_MAX;
+    for (const auto& z : zaznamy)
+        if (blize(z, nejlepsi))
+            vysledek = objekt(z);
+    return vysledek;
 }
 
 template <class Usek>
@@ -97,192 +122,22 @@ bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin,
     return (kod(x1, y1) & kod(x2, y2)) == 0;
 }
 
-// --- the path index -----------------------------------------------------------
-
-TMapa::TIndexHran::TIndexHran(const TOblast& oblast)
-    : Oblast(&oblast), Revize(oblast.Revize())
-{
-    Hrany.reserve(size_t(oblast.Hrany.Pocet()));
-    Boxy.reserve(size_t(oblast.Hrany.Pocet()));
-    double zapad = DBL_MAX, jih = DBL_MAX, vychod = -DBL_MAX, sever = -DBL_MAX;
-    for (THrana* h : oblast.Hrany) {
-        TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-        const auto pridej = [&](double x, double y) {
-            b.zapad = std::min(b.zapad, x);
-            b.vychod = std::max(b.vychod, x);
-            b.jih = std::min(b.jih, y);
-            b.sever = std::max(b.sever, y);
-        };
-        if (h && h->Uzel1 && h->Uzel2) {
-            pridej(h->Uzel1->X, h->Uzel1->Y);
-            pridej(h->Uzel2->X, h->Uzel2->Y);
-            if (h->BodyTvaru)
-                for (int i = 0; i < h->BodyTvaru->Pocet(); ++i)
-                    pridej(h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
-            zapad = std::min(zapad, b.zapad);
-            vychod = std::max(vychod, b.vychod);
-            jih = std::min(jih, b.jih);
-            sever = std::max(sever, b.sever);
-        }
-        Hrany.push_back(h);
-        Boxy.push_back(b);
-    }
-    for (TUzel* u : oblast.Uzly) {
-        Uzly.push_back(u);
-        zapad = std::min(zapad, u->X);
-        vychod = std::max(vychod, u->X);
-        jih = std::min(jih, u->Y);
-        sever = std::max(sever, u->Y);
-    }
-    Znacky.assign(Hrany.size(), 0);
-    if (zapad > vychod)
-        return;
-    // About four paths per cell.
-    const int strana = std::clamp(int(std::sqrt(Hrany.size() / 4.0)), 1, 512);
-    Sloupcu = Radku = strana;
-    Zapad = zapad;
-    Jih = jih;
-    SirkaBunky = std::max((vychod - zapad) / strana, 1e-9);
-    VyskaBunky = std::max((sever - jih) / strana, 1e-9);
-    const auto bunky = [&](const TBox& b, int& c0, int& c1, int& r0, int& r1) {
-        c0 = std::clamp(int((b.zapad - Zapad) / SirkaBunky), 0, Sloupcu - 1);
-        c1 = std::clamp(int((b.vychod - Zapad) / SirkaBunky), 0, Sloupcu - 1);
-        r0 = std::clamp(int((b.jih - Jih) / VyskaBunky), 0, Radku - 1);
-        r1 = std::clamp(int((b.sever - Jih) / VyskaBunky), 0, Radku - 1);
-    };
-    std::vector<int> pocty(size_t(Sloupcu * Radku) + 1, 0);
-    for (size_t i = 0; i < Boxy.size(); ++i) {
-        if (Boxy[i].zapad > Boxy[i].vychod)
-            continue;
-        int c0, c1, r0, r1;
-        bunky(Boxy[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                ++pocty[size_t(r * Sloupcu + c + 1)];
-    }
-    for (size_t i = 1; i < pocty.size(); ++i)
-        pocty[i] += pocty[i - 1];
-    Zacatky = pocty;
-    Cesty.resize(size_t(pocty.back()));
-    for (size_t i = 0; i < Boxy.size(); ++i) {
-        if (Boxy[i].zapad > Boxy[i].vychod)
-            continue;
-        int c0, c1, r0, r1;
-        bunky(Boxy[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                Cesty[size_t(pocty[size_t(r * Sloupcu + c)]++)] = int(i);
-    }
-
-    const auto bunka = [&](const TUzel* u) {
-        const int c = std::clamp(int((u->X - Zapad) / SirkaBunky), 0, Sloupcu - 1);
-        const int r = std::clamp(int((u->Y - Jih) / VyskaBunky), 0, Radku - 1);
-        return size_t(r * Sloupcu + c);
-    };
-    std::vector<int> mist(size_t(Sloupcu * Radku) + 1, 0);
-    for (const TUzel* u : Uzly)
-        ++mist[bunka(u) + 1];
-    for (size_t i = 1; i < mist.size(); ++i)
-        mist[i] += mist[i - 1];
-    ZacatkyUzlu = mist;
-    IndexyUzlu.resize(Uzly.size());
-    for (size_t i = 0; i < Uzly.size(); ++i)
-        IndexyUzlu[size_t(mist[bunka(Uzly[i])]++)] = int(i);
-}
-
-void TMapa::TIndexHran::NajdiUzly(double zapad, double jih, double vychod, double sever,
-                                  std::vector<int>& vysledek) const
-{
-    vysledek.clear();
-    if (Sloupcu == 0 || !(zapad <= vychod) || !(jih <= sever))
-        return;
-    const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, -1.0, double(Sloupcu))); };
-    const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
-    const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
-    const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
-    // Every cell: every place, already in list order.
-    if (c0 == 0 && r0 == 0 && c1 == Sloupcu - 1 && r1 == Radku - 1) {
-        vysledek.resize(Uzly.size());
-        for (size_t i = 0; i < vysledek.size(); ++i)
-            vysledek[i] = int(i);
-        return;
-    }
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            const size_t b = size_t(r * Sloupcu + c);
-            for (int k = ZacatkyUzlu[b]; k < ZacatkyUzlu[b + 1]; ++k)
-                vysledek.push_back(IndexyUzlu[size_t(k)]);
-        }
-    Serad(vysledek, Uzly.size());
-}
-
-void TMapa::TIndexHran::Serad(std::vector<int>& indexy, size_t pocet) const
-{
-    // A view over much of the region holds most indices: marking them and
-    // reading the marks in order beats sorting.
-    if (indexy.size() * 16 < pocet) {
-        std::sort(indexy.begin(), indexy.end());
-        return;
-    }
-    Vybrane.assign(pocet, 0);
-    for (int i : indexy)
-        Vybrane[size_t(i)] = 1;
-    indexy.clear();
-    for (size_t i = 0; i < pocet; ++i)
-        if (Vybrane[i])
-            indexy.push_back(int(i));
-}
-
-bool TMapa::TIndexHran::Plati(const TOblast* oblast) const
-{
-    return oblast == Oblast && oblast && oblast->Revize() == Revize;
-}
-
-void TMapa::TIndexHran::Najdi(double zapad, double jih, double vychod, double sever,
-                              std::vector<int>& vysledek) const
-{
-    vysledek.clear();
-    if (Sloupcu == 0 || !(zapad <= vychod) || !(jih <= sever))
-        return;
-    const auto sloupec = [&](double x) { return int(std::clamp((x - Zapad) / SirkaBunky, -1.0, double(Sloupcu))); };
-    const auto radek = [&](double y) { return int(std::clamp((y - Jih) / VyskaBunky, -1.0, double(Radku))); };
-    const int c0 = std::max(sloupec(zapad), 0), c1 = std::min(sloupec(vychod), Sloupcu - 1);
-    const int r0 = std::max(radek(jih), 0), r1 = std::min(radek(sever), Radku - 1);
-    if (c0 > c1 || r0 > r1)
-        return;
-    if (++Znacka == 0) {
-        std::fill(Znacky.begin(), Znacky.end(), 0);
-        Znacka = 1;
-    }
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            const int b = r * Sloupcu + c;
-            for (int k = Zacatky[size_t(b)]; k < Zacatky[size_t(b) + 1]; ++k) {
-                const int i = Cesty[size_t(k)];
-                if (Znacky[size_t(i)] == Znacka)
-                    continue;
-                Znacky[size_t(i)] = Znacka;
-                const TBox& bx = Boxy[size_t(i)];
-                if (bx.vychod >= zapad && bx.zapad <= vychod && bx.sever >= jih && bx.jih <= sever)
-                    vysledek.push_back(i);
-            }
-        }
-    Serad(vysledek, Hrany.size());
-}
-
 // --- cache maintenance --------------------------------------------------------
 
 void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
 {
     HranyMapy.clear();
+    hranyKresby_.clear();
     if (!Oblast)
         return;
-    if (!index_ || !index_->Plati(Oblast))
-        index_ = std::make_unique<TIndexHran>(*Oblast);
+    index_ = Oblast->Mrizka();
 
     const double px = BoduNaStupenX, py = BoduNaStupenY;
     const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / px;
     const double sever = HorniSirka, jih = HorniSirka - VystupDolni / py;
+    // The path layers draw also what lies just beyond the picture: a wide
+    // path or its marking slots reach into it from there.
+    const double mx = OkrajKresby / px, my = OkrajKresby / py;
 
     std::vector<int> idTrasy;
     if (trasa)
@@ -292,7 +147,7 @@ void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
     std::sort(idTrasy.begin(), idTrasy.end());
 
     static thread_local std::vector<int> kandidati;
-    index_->Najdi(zapad, jih, vychod, sever, kandidati);
+    index_->Najdi(zapad - mx, jih - my, vychod + mx, sever + my, kandidati);
     for (int i : kandidati) {
         THrana* h = index_->Hrany[size_t(i)];
         const int typ = h->TypCesty;
@@ -305,9 +160,12 @@ void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
         for (int k = 0; k <= n; ++k) {
             const TBod* b = k < n ? tvar->Bod(k) : nullptr;
             const double x1 = b ? b->X : h->Uzel2->X, y1 = b ? b->Y : h->Uzel2->Y;
-            if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad, jih, vychod, sever))
-                HranyMapy.push_back({VystupHorni + (HorniSirka - y0) * py, VystupHorni + (HorniSirka - y1) * py,
-                                     VystupLevy + (x0 - LevaDelka) * px, VystupLevy + (x1 - LevaDelka) * px, h});
+            if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad - mx, jih - my, vychod + mx, sever + my)) {
+                const THranaMapy u{ObrazY(y0), ObrazY(y1), ObrazX(x0), ObrazX(x1), h, k};
+                hranyKresby_.push_back(u);
+                if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad, jih, vychod, sever))
+                    HranyMapy.push_back(u);
+            }
             x0 = x1;
             y0 = y1;
         }
@@ -319,8 +177,7 @@ void TMapa::SestavUzlyMapy()
     UzlyMapy.clear();
     if (!Oblast)
         return;
-    if (!index_ || !index_->Plati(Oblast))
-        index_ = std::make_unique<TIndexHran>(*Oblast);
+    index_ = Oblast->Mrizka();
     // Only places of the cells the view meets can lie inside it; the pixel
     // test below decides.
     const double okraj = 2;
@@ -332,8 +189,8 @@ void TMapa::SestavUzlyMapy()
         TUzel* u = index_->Uzly[size_t(i)];
         if (u->PocetHran() == 0 && u->JeZvlastniDruh())
             continue;
-        const int x = Trunc((u->X - LevaDelka) * BoduNaStupenX);
-        const int y = Trunc((HorniSirka - u->Y) * BoduNaStupenY);
+        const int x = Trunc(ObrazX(u->X) - VystupLevy);
+        const int y = Trunc(ObrazY(u->Y) - VystupHorni);
         if (0 < x && x < VystupPravy && 0 < y && y < VystupDolni)
             UzlyMapy.push_back({y, x, u});
     }
@@ -366,101 +223,68 @@ void TMapa::SestavSvy()
 TUzel* TMapa::NajdiUzel(int x, int y, int r, bool sNepojmenovanymi, bool sMistyBezCest,
                         bool vsechnyDulezitosti) const
 {
-    TUzel* nalezeny = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TUzelMapy& z : UzlyMapy) {
-        if (!VeCtverci(z.x, z.y, x, y, r))
-            continue;
-        const TUzel* u = z.Uzel;
-        if ((u->Nazev.empty() && !sNepojmenovanymi) || (u->Dulezitost > MezPiktogramu && !vsechnyDulezitosti) ||
-            (u->PocetHran() == 0 && !sMistyBezCest))
-            continue;
-        const double d = Vzdal(z.x, z.y, x, y);
-        if (d < nejlepsi) {
-            nejlepsi = float(d);
-            nalezeny = z.Uzel;
-        }
-    }
-    return nalezeny;
+    return NejblizsiZaznam(
+        UzlyMapy,
+        [&](const TUzelMapy& z, float& nejlepsi) {
+            if (!VeCtverci(z.x, z.y, x, y, r))
+                return false;
+            const TUzel* u = z.Uzel;
+            if ((u->Nazev.empty() && !sNepojmenovanymi) ||
+                (u->Dulezitost > MezPiktogramu && !vsechnyDulezitosti) || (u->PocetHran() == 0 && !sMistyBezCest))
+                return false;
+            return Blize(Vzdal(z.x, z.y, x, y), nejlepsi);
+        },
+        [](const TUzelMapy& z) { return z.Uzel; });
 }
 
 THrana* TMapa::NajdiHranu(int x, int y, int r) const
 {
-    THrana* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const THranaMapy& z : HranyMapy) {
-        bool lepsi = false;
-        Nejblizsi(z, x, y, r, nejlepsi, lepsi);
-        if (lepsi)
-            nalezena = z.Hrana;
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        HranyMapy, [&](const THranaMapy& z, float& nejlepsi) { return UsekBlize(z, x, y, r, nejlepsi); },
+        [](const THranaMapy& z) { return z.Hrana; });
 }
 
 TEntita* TMapa::NajdiEntitu(int x, int y, int r) const
 {
-    TEntita* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TEntitaMapy& z : EntityMapy) {
-        if (!z.Entita || z.Entita->TypObjektu != typentity::Linie)
-            continue;
-        for (const TObrysEntityMapy& o : z.Obrys) {
-            bool lepsi = false;
-            Nejblizsi(o, x, y, r, nejlepsi, lepsi);
-            if (lepsi)
-                nalezena = z.Entita;
-        }
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        EntityMapy,
+        [&](const TEntitaMapy& z, float& nejlepsi) {
+            if (!z.Entita || z.Entita->TypObjektu != typentity::Linie)
+                return false;
+            bool blize = false;
+            for (const TObrysEntityMapy& o : z.Obrys)
+                blize = UsekBlize(o, x, y, r, nejlepsi) || blize;
+            return blize;
+        },
+        [](const TEntitaMapy& z) { return z.Entita; });
 }
 
 TTrack* TMapa::NajdiStopu(int x, int y, int r) const
 {
-    TTrack* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TTrackMapy& z : TracksMapy) {
-        bool lepsi = false;
-        Nejblizsi(z, x, y, r, nejlepsi, lepsi);
-        if (lepsi)
-            nalezena = z.Track;
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        TracksMapy, [&](const TTrackMapy& z, float& nejlepsi) { return UsekBlize(z, x, y, r, nejlepsi); },
+        [](const TTrackMapy& z) { return z.Track; });
 }
 
 TWpt* TMapa::NajdiWaypoint(int x, int y, int r) const
 {
-    TWpt* nalezeny = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TWptMapy& z : WptsMapy)
-        if (VeCtverci(z.x, z.y, x, y, r)) {
-            const double d = Vzdal(z.x, z.y, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
-                nalezeny = z.Wpt;
-            }
-        }
-    return nalezeny;
+    return NejblizsiZaznam(
+        WptsMapy, [&](const TWptMapy& z, float& nejlepsi) { return BodBlize(z.x, z.y, x, y, r, nejlepsi); },
+        [](const TWptMapy& z) { return z.Wpt; });
 }
 
 TBod* TMapa::NajdiBodTvaru(int x, int y, TBody* body, int r) const
 {
     if (!body)
         return nullptr;
-    TBod* nalezeny = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (int i = 0; i < body->Pocet(); ++i) {
-        TBod* b = body->Bod(i);
-        int bx, by;
-        SouradniceNaBod(b->X, b->Y, bx, by);
-        if (VeCtverci(bx, by, x, y, r)) {
-            const double d = Vzdal(bx, by, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
-                nalezeny = b;
-            }
-        }
-    }
-    return nalezeny;
+    return NejblizsiZaznam(
+        std::views::iota(0, body->Pocet()),
+        [&](int i, float& nejlepsi) {
+            int bx, by;
+            SouradniceNaBod(body->Bod(i)->X, body->Bod(i)->Y, bx, by);
+            return BodBlize(bx, by, x, y, r, nejlepsi);
+        },
+        [&](int i) { return body->Bod(i); });
 }
 
 std::unique_ptr<TVektorUzlu> TMapa::UzlyVObdelniku(int x, int y, int r, int maximum, bool vsechnyDulezitosti) const
@@ -518,18 +342,13 @@ std::vector<THlavickaOblasti*> TMapa::OblastiVObdelniku(int x, int y) const
 
 THlavickaOblasti* TMapa::NajdiOblast(int x, int y) const
 {
-    THlavickaOblasti* nalezena = nullptr;
-    float nejlepsi = FLT_MAX;
-    for (const TOblastMapy& z : OblastiMapy) {
-        if (!(z.Levy < x && x < z.Pravy && z.Horni < y && y < z.Dolni))
-            continue;
-        const double d = Vzdal(z.Levy + (z.Pravy - z.Levy) / 2, z.Horni + (z.Dolni - z.Horni) / 2, x, y);
-        if (d < nejlepsi) {
-            nejlepsi = float(d);
-            nalezena = z.Hlavicka;
-        }
-    }
-    return nalezena;
+    return NejblizsiZaznam(
+        OblastiMapy,
+        [&](const TOblastMapy& z, float& nejlepsi) {
+            return z.Levy < x && x < z.Pravy && z.Horni < y && y < z.Dolni &&
+                   Blize(Vzdal(z.Levy + (z.Pravy - z.Levy) / 2, z.Horni + (z.Dolni - z.Horni) / 2, x, y), nejlepsi);
+        },
+        [](const TOblastMapy& z) { return z.Hlavicka; });
 }
 
 int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
@@ -537,8 +356,8 @@ int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
     if (!hrana || !hrana->Uzel1 || !hrana->Uzel2)
         return 0;
     const auto bod = [&](double d, double s, double& bx, double& by) {
-        bx = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
-        by = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
+        bx = ObrazX(d);
+        by = ObrazY(s);
     };
     const int n = hrana->BodyTvaru ? hrana->BodyTvaru->Pocet() : 0;
     int vysledek = 0;
@@ -550,11 +369,8 @@ int TMapa::NajdiUsekHrany(int x, int y, const THrana* hrana) const
         double x1, y1;
         bod(b ? b->X : hrana->Uzel2->X, b ? b->Y : hrana->Uzel2->Y, x1, y1);
         Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
-            const double d = Vzdal(sx, sy, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
+            if (Blize(Vzdal(sx, sy, x, y), nejlepsi))
                 vysledek = i;
-            }
             return false;
         });
         x0 = x1;
@@ -575,16 +391,11 @@ int TMapa::NajdiUsekObrysu(int x, int y, const TEntita* entita) const
     for (int i = 1; i <= k; ++i) {
         const TBod* a = body.Bod(i - 1);
         const TBod* b = body.Bod(i % pocet);
-        const double x0 = VystupLevy + (a->X - LevaDelka) * BoduNaStupenX;
-        const double y0 = VystupHorni + (HorniSirka - a->Y) * BoduNaStupenY;
-        const double x1 = VystupLevy + (b->X - LevaDelka) * BoduNaStupenX;
-        const double y1 = VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY;
+        const double x0 = ObrazX(a->X), y0 = ObrazY(a->Y);
+        const double x1 = ObrazX(b->X), y1 = ObrazY(b->Y);
         Vzorkuj(x0, y0, x1, y1, 1, [&](double sx, double sy) {
-            const double d = Vzdal(sx, sy, x, y);
-            if (d < nejlepsi) {
-                nejlepsi = float(d);
+            if (Blize(Vzdal(sx, sy, x, y), nejlepsi))
                 vysledek = i;
-            }
             return false;
         });
     }

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "map/KresbaMapy.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
+#include "model/Geometrie.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
 #include "model/TEntita.h"
@@ -72,18 +74,6 @@ bool RozmeryPrekryvu(int druh, double w, double z, double boduNaStupen, int& sir
     }
 }
 
-// The region's objects of one kind with at least `bodu` outline points, by
-// subtype, each subtype in list order: gathered in one walk.
-std::vector<std::vector<TEntita*>> PodleDruhu(const TOblast& oblast, int typ, int druhu, int bodu)
-{
-    std::vector<std::vector<TEntita*>> v(static_cast<size_t>(druhu));
-    for (TEntita* e : oblast.Entity)
-        if (e && e->TypObjektu == typ && e->Druh >= 0 && e->Druh < druhu && e->BodyTvaru &&
-            e->BodyTvaru->Pocet() >= bodu)
-            v[size_t(e->Druh)].push_back(e);
-    return v;
-}
-
 }  // namespace
 
 TEntitaMapy* TMapa::PridejEntituMapy(TEntita* entita)
@@ -102,8 +92,7 @@ TEntitaMapy* TMapa::PridejEntituMapy(TEntita* entita)
     bool uvnitr = false;
     for (int i = 0; i < n; ++i) {
         const TBod* b = obrys.Bod(i);
-        const QPointF f(Drz(VystupLevy + (b->X - LevaDelka) * BoduNaStupenX),
-                        Drz(VystupHorni + (HorniSirka - b->Y) * BoduNaStupenY));
+        const QPointF f(Drz(ObrazX(b->X)), Drz(ObrazY(b->Y)));
         const QPoint q(Bod(f.x()), Bod(f.y()));
         body_.push_back(q);
         bodyF_.push_back(f);
@@ -159,7 +148,7 @@ void TMapa::OznacBodyObrysu()
     const TBody& body = *UpravovanaEntita->BodyTvaru;
     for (int i = 0; i < body.Pocet(); ++i) {
         int x, y;
-        SouradniceNaBod(body.Bod(i)->X, body.Bod(i)->Y, x, y);
+        BodKresby(body.Bod(i)->X, body.Bod(i)->Y, x, y);
         p.drawEllipse(QRect(x - 3, y - 3, 5, 5));
     }
     p.restore();
@@ -183,21 +172,44 @@ const QBrush* TMapa::Vzor(int druh)
     return &b;
 }
 
-void TMapa::VykresliPlochy()
+void TMapa::SestavEntityMapy()
 {
-    if (!Oblast)
+    EntityMapy.clear();
+    entityKresby_.clear();
+    if (!Oblast || !index_)
         return;
-    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Plocha, typentity::PocetPloch, 3);
-
-    const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
-    const double z = FaktorZobrazeni;
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // Hatches and pattern tiles stay with the map when the view moves.
-    int x0, y0;
-    SouradniceNaBod(Oblast->Zapad, Oblast->Sever, x0, y0);
-    p.setBrushOrigin(PocatekVzoru(QPoint(x0, y0), VelikostPiktogramu()));
+    const int m = OkrajKresby;
+    // The objects whose box meets the view or its margin, in list order,
+    // each kind apart: areas of at least three points, lines of two.
+    std::array<std::vector<TEntita*>, typentity::PocetPloch> plochy;
+    std::array<std::vector<TEntita*>, typentity::PocetLinii> linie;
+    std::vector<TEntita*> napisy;
+    {
+        static thread_local std::vector<int> kandidati;
+        const double mx = m / BoduNaStupenX, my = m / BoduNaStupenY;
+        index_->NajdiEntity(LevaDelka - mx, HorniSirka - VystupDolni / BoduNaStupenY - my,
+                            LevaDelka + VystupPravy / BoduNaStupenX + mx, HorniSirka + my, kandidati);
+        for (int i : kandidati) {
+            TEntita* e = index_->Entity[size_t(i)];
+            const int body = e && e->BodyTvaru ? e->BodyTvaru->Pocet() : 0;
+            if (!e || e->Druh < 0)
+                continue;
+            if (e->TypObjektu == typentity::Plocha && e->Druh < typentity::PocetPloch && body >= 3)
+                plochy[size_t(e->Druh)].push_back(e);
+            else if (e->TypObjektu == typentity::Linie && e->Druh < typentity::PocetLinii && body >= 2)
+                linie[size_t(e->Druh)].push_back(e);
+        }
+        for (int i : kandidati)
+            if (TEntita* e = index_->Entity[size_t(i)]; e && e->TypObjektu == typentity::Napis)
+                napisy.push_back(e);
+    }
+    const auto pridej = [&](TEntita* e) {
+        PridejEntituMapy(e);
+        if (!obalka_.isNull() && UsekZasahujeDoOkna(obalka_.left(), obalka_.top(), obalka_.right(),
+                                                    obalka_.bottom(), -m, -m, VystupPravy + m, VystupDolni + m))
+            entityKresby_.push_back({e, obalka_, bodyF_});
+    };
+    // Areas and lines in the order their layers draw them.
     for (int druh : PoradiKresleniPloch) {
         // Avalanche slopes and ski slopes are not drawn; marked areas only
         // while editing with the markings shown.
@@ -205,13 +217,39 @@ void TMapa::VykresliPlochy()
             continue;
         if (druh == 19 && !(RezimUprav && ZobrazovatOznaceni))
             continue;
-        for (TEntita* e : podleDruhu[size_t(druh)]) {
-            const TEntitaMapy* zaznam = PridejEntituMapy(e);
-            if (!zaznam || !VOkne(obalka_.adjusted(-2, -2, 2, 2)))
-                continue;
-            // The whole outline, however many points it has.
-            VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(druh), bodyF_);
-        }
+        for (TEntita* e : plochy[size_t(druh)])
+            pridej(e);
+    }
+    if (BoduNaStupenX / FaktorZobrazeni > 800) {
+        for (int druh : PoradiKresleniLinii)
+            if (druh != 8)  // ski lifts are left to the legend
+                for (TEntita* e : linie[size_t(druh)])
+                    pridej(e);
+    }
+    // Map texts are recorded only when they lie wholly inside the output.
+    for (TEntita* e : napisy)
+        PridejEntituMapy(e);
+}
+
+void TMapa::VykresliPlochy()
+{
+    if (!Oblast)
+        return;
+    const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
+    const double z = FaktorZobrazeni;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Hatches and pattern tiles stay with the map when the view moves.
+    int x0, y0;
+    BodKresby(Oblast->Zapad, Oblast->Sever, x0, y0);
+    p.setBrushOrigin(PocatekVzoru(QPoint(x0, y0), VelikostPiktogramu()));
+    for (const TEntitaKresby& k : entityKresby_) {
+        const TEntita* e = k.Entita;
+        if (e->TypObjektu != typentity::Plocha || !VOkne(k.Obalka.adjusted(-2, -2, 2, 2)))
+            continue;
+        // The whole outline, however many points it has.
+        VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(e->Druh), k.Body);
     }
     p.restore();
     OznacBodyObrysu();
@@ -221,34 +259,53 @@ void TMapa::VykresliLinie()
 {
     if (!Oblast)
         return;
-    const auto podleDruhu = PodleDruhu(*Oblast, typentity::Linie, typentity::PocetLinii, 2);
-
     const double w = std::min(JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000, 15.0);
     const double z = FaktorZobrazeni;
     QPainter& p = Platno->Painter();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (int druh : PoradiKresleniLinii) {
-        if (druh == 8)  // ski lifts are left to the legend
+    for (const TEntitaKresby& k : entityKresby_) {
+        TEntita* e = k.Entita;
+        if (e->TypObjektu != typentity::Linie)
             continue;
-        const TPrekryvLinie* prekryv = PrekryvLinie(druh);
+        const TPrekryvLinie* prekryv = PrekryvLinie(e->Druh);
         int sirka = 0, perioda = 0;
-        if (prekryv && !RozmeryPrekryvu(druh, w, z, BoduNaStupenX, sirka, perioda))
+        if (prekryv && !RozmeryPrekryvu(e->Druh, w, z, BoduNaStupenX, sirka, perioda))
             prekryv = nullptr;
-        for (TEntita* e : podleDruhu[size_t(druh)]) {
-            const TEntitaMapy* zaznam = PridejEntituMapy(e);
-            if (!zaznam)
-                continue;
-            e->NastavStyl(*Platno, BarvaPozadi, w, z);
-            const int okraj = p.pen().width() + sirka + 2;
-            if (!VOkne(obalka_.adjusted(-okraj, -okraj, okraj, okraj)))
-                continue;
-            if (p.pen().style() != Qt::NoPen)
-                p.drawPolyline(bodyF_.data(), int(bodyF_.size()));
-            if (prekryv)
-                VykresliPrekryvLinie(*Platno, *prekryv, bodyF_.data(), int(bodyF_.size()), sirka, perioda,
-                                     Antialiasing);
+        e->NastavStyl(*Platno, BarvaPozadi, w, z);
+        const int okraj = p.pen().width() + sirka + 2;
+        if (!VOkne(k.Obalka.adjusted(-okraj, -okraj, okraj, okraj)))
+            continue;
+        const QPolygonF& body = k.Body;
+        const int n = int(body.size());
+        // Where only part of the picture is drawn, a solid line is drawn in
+        // the runs of its segments that reach that part (a segment's joins
+        // lie within twice its pen of it); a dashed pen needs the line from
+        // its start.
+        const int dosah = 2 * std::max(p.pen().width(), 1) + 4;
+        const auto blizko = [&](int i) {
+            return VOkne(body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), dosah);
+        };
+        if (p.pen().style() == Qt::SolidLine && !okno_.empty()) {
+            for (int i = 1; i < n;) {
+                if (!blizko(i)) {
+                    ++i;
+                    continue;
+                }
+                int konec = i + 1;
+                while (konec < n && blizko(konec))
+                    ++konec;
+                p.drawPolyline(body.data() + i - 1, konec - i + 1);
+                i = konec;
+            }
+        } else if (p.pen().style() != Qt::NoPen) {
+            p.drawPolyline(body.data(), n);
         }
+        if (prekryv)
+            VykresliPrekryvLinie(*Platno, *prekryv, body.data(), n, sirka, perioda, Antialiasing,
+                                 [&](const QPointF& a, const QPointF& b) {
+                                     return VOkne(a.x(), a.y(), b.x(), b.y(), sirka + 4);
+                                 });
     }
     p.restore();
     OznacBodyObrysu();

@@ -7,7 +7,8 @@
 #include <unordered_map>
 
 #include "map/KresbaMapy.h"
-#include "map/TIndexHran.h"
+#include "map/RozvrhMapy.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaData.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr int TypVrchol = 39;
 constexpr uint32_t Zelena = 48128;     // certified place
 constexpr uint32_t Zluta = 4259839;    // place with media
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 struct TRadek {
     double nad;
@@ -80,11 +76,18 @@ std::array<int, 6> TMapa::RadekPopisu(int rezimPopisu, double s)
     return Vyber(Rezim0, s);
 }
 
-void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<int, 6>& r, const TTrasa* trasa)
+void TMapa::RozmistiNazvyMist(const TZakladniInfo* zvyraznene, const std::array<int, 6>& r, const TTrasa* trasa)
 {
-    if (!Oblast)
+    TRozvrh& rozvrh = *rozvrh_;
+    std::vector<TRozvrh::TPopisekMista>& stojici = rozvrh.Mista;
+    if (!Oblast) {
+        stojici.clear();
         return;
+    }
     const bool tisk = JeTiskarna();
+    rozvrh.Rozhodnuto.resize(index_->Uzly.size(), 0);
+    const std::uint32_t drive = rozvrh.Epocha, ted = rozvrh.Epocha + 1;
+    rozvrh.Epocha = ted;
 
     // Highlighted: a place, or both end places of a path.
     std::vector<const TUzel*> zvyraznena;
@@ -107,10 +110,11 @@ void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
 
     // The places strictly inside the view that can get a label, in list
     // order: pass 0 takes the highlighted ones, pass i those of importance i
-    // (when its size is not 0, or they lie on the route).
+    // (when its size is not 0, or they lie on the route). Those decided in
+    // the view before stay as they were decided.
     const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / BoduNaStupenX;
     const double sever = HorniSirka, jih = HorniSirka - VystupDolni / BoduNaStupenY;
-    std::array<std::vector<TUzel*>, 6> pruchody;
+    std::array<std::vector<std::pair<size_t, TUzel*>>, 6> pruchody;
     {
         static thread_local std::vector<int> kandidati;
         index_->NajdiUzly(zapad, jih, vychod, sever, kandidati);
@@ -122,27 +126,49 @@ void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
                 continue;
             if (!(zapad < u->X && u->X < vychod && jih < u->Y && u->Y < sever) || (!RezimUprav && u->JeZvlastniDruh()))
                 continue;
-            pruchody[zvyr ? 0 : size_t(d)].push_back(u);
+            std::uint32_t& stav = rozvrh.Rozhodnuto[size_t(i)];
+            const bool rozhodnute = stav == drive;
+            stav = ted;
+            if (!rozhodnute)
+                pruchody[zvyr ? 0 : size_t(d)].emplace_back(size_t(i), u);
         }
     }
+    // The labels of places that left the view go; the others claim their
+    // rectangles again, whatever came into view under them since.
+    {
+        size_t k = 0;
+        for (size_t i = 0; i < stojici.size(); ++i)
+            if (rozvrh.Rozhodnuto[stojici[i].Misto] == ted)
+                stojici[k++] = std::move(stojici[i]);
+        stojici.resize(k);
+    }
+    const auto zabrat = [&](int levy, int horni, int pravy, int dolni) {
+        TEntitaMapy z;
+        z.Levy = levy;
+        z.Horni = horni;
+        z.Pravy = pravy;
+        z.Dolni = dolni;
+        PopiskyMist.push_back(std::move(z));
+    };
+    for (const TRozvrh::TPopisekMista& m : stojici) {
+        zabrat(m.X, m.Y, m.X + m.Text.Sirka, m.Y + m.Text.Vyska);
+        if (m.Vyska)
+            zabrat(m.X2, m.Y2, m.X2 + m.W2, m.Y2 + m.H2);
+    }
 
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    const uint32_t barva = BarvaPisma();
     // One font per size.
     std::unordered_map<int, int> pisma;
     const auto pismo = [&](int velikost) {
         auto it = pisma.find(velikost);
         if (it == pisma.end())
-            it = pisma.emplace(velikost, texty_->Pismo(PismoMapy(velikost), p.device())).first;
+            it = pisma.emplace(velikost, texty_->Pismo(PismoMapy(velikost), Platno->Painter().device())).first;
         return it->second;
     };
     const auto velikostPisma = [&](int velikost) { return tisk ? Trunc(velikost * 0.5 + 1) : Trunc(velikost * FaktorZobrazeni); };
     const int vyskaSymbolu = VelikostPiktogramu();
 
     for (int i = 0; i <= 5; ++i)
-        for (TUzel* u : pruchody[size_t(i)]) {
+        for (const auto& [index, u] : pruchody[size_t(i)]) {
             const bool zvyr = i == 0;
             const int d = u->Dulezitost;
             if (zvyr && r[0] < 1)
@@ -168,10 +194,10 @@ void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
                 continue;
 
             const int f = pismo(velikostPisma(velikost));
-            const TRozdelenyText t = texty_->Rozdel(f, text);
+            const TRozdelenyText& t = texty_->Rozdel(f, text);
             const int W = t.Sirka, H = t.Vyska;
-            const int x0 = Trunc(VystupLevy + (u->X - LevaDelka) * BoduNaStupenX);
-            const int y0 = Trunc(VystupHorni + (HorniSirka - u->Y) * BoduNaStupenY);
+            const int x0 = Trunc(ObrazX(u->X));
+            const int y0 = Trunc(ObrazY(u->Y));
             const int v = u->TypMista == TypVrchol ? vyskaSymbolu / 4 : vyskaSymbolu / 2;
 
             int X = x0 - W / 2;
@@ -224,32 +250,64 @@ void TMapa::VykresliNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
             else if (oznacene)
                 barvaHala = Zluta;
 
-            const QRect obdelnik(X - 3, Y, W + 6, H);
-            ZaznamenejPolozku(obdelnik.adjusted(-1, -1, 1, 1),
-                              Klic(text, int(velikost), int(barvaHala) * 2 + halo, int(box ? *box : 1u)));
-            if (VOkne(obdelnik.adjusted(-1, -1, 1, 1))) {
-                if (box)
-                    p.fillRect(QRect(X - 3, Y, W + 6, H), bl::toQColor(*box));
-                texty_->Vykresli(p, f, X + t.Odsazeni1, Y, 0, t.Radek1, barva, halo ? &barvaHala : nullptr);
-                if (t.DvaRadky)
-                    texty_->Vykresli(p, f, X + t.Odsazeni2, Y + t.Posun2, 0, t.Radek2, barva,
-                                     halo ? &barvaHala : nullptr);
-            }
-
+            TRozvrh::TPopisekMista m{};
+            m.Misto = index;
+            m.Pismo = f;
+            m.Text = t;
+            m.X = X;
+            m.Y = Y;
+            m.MaBox = box != nullptr;
+            m.Box = box ? *box : 0;
+            m.Halo = halo;
+            m.BarvaHala = barvaHala;
+            m.Klic = Klic(text, int(velikost), int(barvaHala) * 2 + halo, int(box ? *box : 1u));
             if (vyska) {
                 const int fv = pismo(velikostPisma(r[5]));
                 const QString cislo = QString::fromStdString(bl::formatFloat(u->Vyska));
                 const int W2 = texty_->Sirka(fv, cislo), H2 = texty_->Metriky(fv).height();
                 const int X2 = x0 - W2 / 2, Y2 = y0 + v;
-                if (!ZaregistrujObdelnikPopisku(PopiskyMist, X2, Y2, X2 + W2, Y2 + H2))
-                    continue;
-                const bool haloVysky = zvyr || PodkladNazvu;
-                const uint32_t barvaVysky = zvyr && !(RezimUprav && sevy) ? BarvaMista : BarvaPodkladuNazvu;
-                const QRect rv(X2 - 1, Y2 - 1, W2 + 2, H2 + 2);
-                ZaznamenejPolozku(rv, Klic(cislo, r[5], int(barvaVysky) * 2 + haloVysky, 2));
-                if (VOkne(rv))
-                    texty_->Vykresli(p, fv, X2, Y2, 0, cislo, barva, haloVysky ? &barvaVysky : nullptr);
+                if (ZaregistrujObdelnikPopisku(PopiskyMist, X2, Y2, X2 + W2, Y2 + H2)) {
+                    m.Vyska = true;
+                    m.PismoVysky = fv;
+                    m.Cislo = cislo;
+                    m.X2 = X2;
+                    m.Y2 = Y2;
+                    m.W2 = W2;
+                    m.H2 = H2;
+                    m.HaloVysky = zvyr || PodkladNazvu;
+                    m.BarvaVysky = zvyr && !(RezimUprav && sevy) ? BarvaMista : BarvaPodkladuNazvu;
+                    m.KlicVysky = Klic(cislo, r[5], int(m.BarvaVysky) * 2 + m.HaloVysky, 2);
+                }
             }
+            stojici.push_back(std::move(m));
         }
+    for (const TRozvrh::TPopisekMista& m : stojici) {
+        ZaznamenejPolozku(m.Obdelnik(), m.Klic);
+        if (m.Vyska)
+            ZaznamenejPolozku(m.ObdelnikVysky(), m.KlicVysky);
+    }
+}
+
+void TMapa::VykresliNazvyMist()
+{
+    if (!rozvrh_ || rozvrh_->Mista.empty())
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    const uint32_t barva = BarvaPisma();
+    for (const TRozvrh::TPopisekMista& m : rozvrh_->Mista) {
+        if (VOkne(m.Obdelnik())) {
+            const TRozdelenyText& t = m.Text;
+            if (m.MaBox)
+                p.fillRect(QRect(m.X - 3, m.Y, t.Sirka + 6, t.Vyska), bl::toQColor(m.Box));
+            const uint32_t* halo = m.Halo ? &m.BarvaHala : nullptr;
+            texty_->Vykresli(p, m.Pismo, m.X + t.Odsazeni1, m.Y, 0, t.Radek1, barva, halo);
+            if (t.DvaRadky)
+                texty_->Vykresli(p, m.Pismo, m.X + t.Odsazeni2, m.Y + t.Posun2, 0, t.Radek2, barva, halo);
+        }
+        if (m.Vyska && VOkne(m.ObdelnikVysky()))
+            texty_->Vykresli(p, m.PismoVysky, m.X2, m.Y2, 0, m.Cislo, barva, m.HaloVysky ? &m.BarvaVysky : nullptr);
+    }
     p.restore();
 }

@@ -19,14 +19,8 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr uint32_t BarvaOblasti = 32896;
 constexpr uint32_t BarvaObrysu = 8421504;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 // Far-off corners are held near the picture, so the painter never meets
 // coordinates at the ends of the int range; what is visible stays the same.
@@ -67,8 +61,8 @@ void TMapa::VykresliPrehledOblasti()
         if (h->ID == 0)
             continue;
         int x1, y1, x2, y2;
-        SouradniceNaBod(h->Zapad, h->Sever, x1, y1);
-        SouradniceNaBod(h->Vychod, h->Jih, x2, y2);
+        BodKresby(h->Zapad, h->Sever, x1, y1);
+        BodKresby(h->Vychod, h->Jih, x2, y2);
         if (!UsekZasahujeDoOkna(x1, y1, x2, y2, 0, 0, VystupPravy, VystupDolni))
             continue;
         OblastiMapy.push_back({y1, y2, x1, x2, h});
@@ -83,8 +77,8 @@ void TMapa::VykresliPrehledOblasti()
     p.setPen(QPen(bl::toQColor(BarvaOblasti), 1));
     p.setBrush(bl::toQColor(BarvaPozadi));
     int x1, y1, x2, y2;
-    SouradniceNaBod(Oblast->Zapad, Oblast->Sever, x1, y1);
-    SouradniceNaBod(Oblast->Vychod, Oblast->Jih, x2, y2);
+    BodKresby(Oblast->Zapad, Oblast->Sever, x1, y1);
+    BodKresby(Oblast->Vychod, Oblast->Jih, x2, y2);
     p.drawRect(ObdelnikVOkne(x1, y1, x2, y2, VystupPravy, VystupDolni));
     p.restore();
 }
@@ -103,10 +97,10 @@ void TMapa::VykresliObrysSveta()
     int faze = 0;
     const TBody& obrys = Stat->Obrys;
     int xa, ya;
-    SouradniceNaBod(obrys.Bod(0)->X, obrys.Bod(0)->Y, xa, ya);
+    BodKresby(obrys.Bod(0)->X, obrys.Bod(0)->Y, xa, ya);
     for (int i = 1; i < obrys.Pocet(); ++i) {
         int xb, yb;
-        SouradniceNaBod(obrys.Bod(i)->X, obrys.Bod(i)->Y, xb, yb);
+        BodKresby(obrys.Bod(i)->X, obrys.Bod(i)->Y, xb, yb);
         if (UsekZasahujeDoOkna(xa, ya, xb, yb, 0, 0, VystupPravy, VystupDolni) && VOkne(xa, ya, xb, yb, 40)) {
             hranice.NastavStyl(*Platno, BarvaPozadi, w, z);
             Platno->PresunNa(xa, ya);
@@ -166,7 +160,7 @@ void TMapa::VykresliSvy()
         int xa = 0, ya = 0;
         for (const TUzel* u : *retez) {
             int xb, yb;
-            SouradniceNaBod(u->X, u->Y, xb, yb);
+            BodKresby(u->X, u->Y, xb, yb);
             if (!prvni && UsekZasahujeDoOkna(xa, ya, xb, yb, 0, 0, VystupPravy, VystupDolni)) {
                 Platno->PresunNa(xa, ya);
                 Platno->CaraNa(xb, yb);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "map/KresbaMapy.h"
-#include "map/TIndexHran.h"
+#include "map/RozvrhMapy.h"
+#include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/Piktogramy.h"
@@ -25,11 +27,6 @@ constexpr int TypKrizovatka = 21;
 constexpr int TypVrchol = 39;
 constexpr uint32_t ZelenaCertifikace = 48128;
 constexpr uint32_t BarvaStoupani = 4473924;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 // The route-number box of a path with one cycle marking.
 uint32_t BarvaCislaTrasy(const THrana& h)
@@ -67,7 +64,7 @@ int TMapa::VelikostPiktogramu() const
 
 // --- pictograms -------------------------------------------------------------------
 
-void TMapa::VykresliPiktogramy(int mez)
+void TMapa::RozmistiPiktogramy(int mez)
 {
     if (!Oblast || !Piktogramy)
         return;
@@ -77,6 +74,31 @@ void TMapa::VykresliPiktogramy(int mez)
     const double sever = HorniSirka, jih = HorniSirka - VystupDolni / BoduNaStupenY;
     static thread_local std::vector<int> kandidati;
     index_->NajdiUzly(zapad, jih, vychod, sever, kandidati);
+    for (int i : kandidati) {
+        const TUzel* u = index_->Uzly[size_t(i)];
+        if (u->Dulezitost > mez || (u->TypMista == TypKrizovatka && !RezimUprav) || u->JeZvlastniDruh())
+            continue;
+        if (!(zapad < u->X && u->X < vychod && jih < u->Y && u->Y < sever))
+            continue;
+        int x, y;
+        SouradniceNaBod(u->X, u->Y, x, y);
+        const bool kotouc = !u->IdCertifikace.empty() && CyklisteVitani;
+        const int rx = kotouc ? 3 * w2 / 2 : w2, ry = kotouc ? 3 * h2 / 2 : h2;
+        rozvrh_->Symboly.push_back({x, y, rx, ry, u->TypMista, kotouc});
+        ZaznamenejPolozku(QRect(x - rx, y - ry, 2 * rx, 2 * ry), size_t(u->TypMista) * 2 + kotouc);
+        // Labels keep off the pictograms: the symbol claims its square,
+        // a summit's mark the half height its own label leaves it.
+        const int v = u->TypMista == TypVrchol ? s / 4 : h2;
+        ZaregistrujObdelnikPopisku(PopiskyMist, x - w2 + 1, y - v + 1, x + w2 - 2, y + v - 2);
+    }
+}
+
+void TMapa::VykresliPiktogramy()
+{
+    if (!rozvrh_ || rozvrh_->Symboly.empty() || !Piktogramy)
+        return;
+    const int s = VelikostPiktogramu();
+    const int w2 = s / 2, h2 = s / 2;
     QPainter& p = Platno->Painter();
     p.save();
     // On pictures each pictogram is drawn once and then copied.
@@ -99,48 +121,53 @@ void TMapa::VykresliPiktogramy(int mez)
         obrazkyPiktogramu_.emplace_back(klic, std::move(o));
         return obrazkyPiktogramu_.back().second;
     };
-    for (int i : kandidati) {
-        const TUzel* u = index_->Uzly[size_t(i)];
-        if (u->Dulezitost > mez || (u->TypMista == TypKrizovatka && !RezimUprav) || u->JeZvlastniDruh())
+    for (const TRozvrh::TSymbol& z : rozvrh_->Symboly) {
+        const int x = z.X, y = z.Y, rx = z.Rx, ry = z.Ry;
+        if (!VOkne(QRect(x - rx, y - ry, 2 * rx, 2 * ry)))
             continue;
-        if (!(zapad < u->X && u->X < vychod && jih < u->Y && u->Y < sever))
-            continue;
-        int x, y;
-        SouradniceNaBod(u->X, u->Y, x, y);
-        const bool kotouc = !u->IdCertifikace.empty() && CyklisteVitani;
-        const int rx = kotouc ? 3 * w2 / 2 : w2, ry = kotouc ? 3 * h2 / 2 : h2;
-        const QRect r(x - rx, y - ry, 2 * rx, 2 * ry);
-        ZaznamenejPolozku(r, size_t(u->TypMista) * 2 + kotouc);
-        // Labels keep off the pictograms: the symbol claims its square,
-        // a summit's mark the half height its own label leaves it.
-        const int v = u->TypMista == TypVrchol ? s / 4 : h2;
-        ZaregistrujObdelnikPopisku(PopiskyMist, x - w2 + 1, y - v + 1, x + w2 - 2, y + v - 2);
-        if (!VOkne(r))
-            continue;
-        if (kotouc) {
+        if (z.Kotouc) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(QPen(bl::toQColor(ZelenaCertifikace), 1));
             p.setBrush(bl::toQColor(ZelenaCertifikace));
             p.drawEllipse(QRect(x - rx, y - ry, 2 * rx - 1, 2 * ry - 1));
         }
         if (obrazky)
-            p.drawImage(x - w2, y - h2, Obrazek(u->TypMista));
+            p.drawImage(x - w2, y - h2, Obrazek(z.Typ));
         else
-            Piktogramy->Vykresli(p, QRectF(x - w2, y - h2, s, s), u->TypMista);
+            Piktogramy->Vykresli(p, QRectF(x - w2, y - h2, s, s), z.Typ);
     }
     p.restore();
 }
 
 // --- route numbers -----------------------------------------------------------------
 
-void TMapa::VykresliCislaTras(int a)
+void TMapa::RozmistiCislaTras(int a)
 {
-    QPainter& p = Platno->Painter();
-    p.save();
+    std::vector<TRozvrh::TCislaTrasy>& stojici = rozvrh_->Cisla;
+    if (a == 0) {
+        stojici.clear();
+        return;
+    }
     const int f = PismoVrstvy(a);
     const int vyska = texty_->Metriky(f).height();
     const double z = FaktorZobrazeni;
+    const QRect vystup(0, 0, VystupPravy, VystupDolni);
+    std::unordered_map<const THrana*, size_t> podleCesty;
+    for (size_t i = 0; i < stojici.size(); ++i)
+        podleCesty.emplace(stojici[i].Hrana, i);
+    std::vector<char> zustava(stojici.size(), 0);
+    std::vector<TRozvrh::TCislaTrasy> nove;
     ProBehyCest(HranyMapy, [&](const THrana* h, size_t zacatek, size_t konec) {
+        // Numbers that stand stay while their box is in view.
+        if (const auto it = podleCesty.find(h); it != podleCesty.end()) {
+            zustava[it->second] = stojici[it->second].Obdelnik.intersects(vystup);
+            return;
+        }
+        bool nova = false;
+        for (size_t k = zacatek; k < konec && !nova; ++k)
+            nova = JeNove(HranyMapy[k].x1, HranyMapy[k].y1, HranyMapy[k].x2, HranyMapy[k].y2);
+        if (!nova)
+            return;
         if (h->NazvyZnaceni().empty() || h->Delka < 10000 / BoduNaStupenX)
             return;
         if (!RezimUprav && h->TypCesty == 0 && !MaZnaceni(*h))
@@ -177,20 +204,34 @@ void TMapa::VykresliCislaTras(int a)
         const int X = Trunc(mx - W / 2), Y = Trunc(my - H / 2);
         const QRect box(QPoint(Trunc(X - z), Y), QPoint(Trunc(X + W + z) - 1, Y + H - 1));
         // Numbers that the edge would cut are left out.
-        if (!QRect(0, 0, VystupPravy, VystupDolni).contains(box))
+        if (!vystup.contains(box))
             return;
-        usekyCisel_.emplace_back(h, usek);
         const uint32_t barva = BarvaCislaTrasy(*h);
-        ZaznamenejPolozku(box, qHash(slova.join(QLatin1Char(' '))) ^ barva);
-        if (!VOkne(box))
-            return;
-        p.fillRect(box, bl::toQColor(barva));
-        int y = Y;
-        for (const QString& s : slova) {
-            texty_->Vykresli(p, f, X + (W - texty_->Sirka(f, s)) / 2, y, 0, s, 0, nullptr);
+        nove.push_back({h, usek->Usek, slova, f, X, Y, W, box, barva, qHash(slova.join(QLatin1Char(' '))) ^ barva});
+    });
+    TRozvrh::Prevezmi(stojici, zustava, nove);
+    for (const TRozvrh::TCislaTrasy& c : stojici)
+        ZaznamenejPolozku(c.Obdelnik, c.Klic);
+}
+
+void TMapa::VykresliCislaTras()
+{
+    if (!rozvrh_ || rozvrh_->Cisla.empty())
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    for (const TRozvrh::TCislaTrasy& c : rozvrh_->Cisla) {
+        if (!VOkne(c.Obdelnik))
+            continue;
+        const int f = c.Pismo;
+        const int vyska = texty_->Metriky(f).height();
+        p.fillRect(c.Obdelnik, bl::toQColor(c.Barva));
+        int y = c.Y;
+        for (const QString& s : c.Slova) {
+            texty_->Vykresli(p, f, c.X + (c.W - texty_->Sirka(f, s)) / 2, y, 0, s, 0, nullptr);
             y += vyska;
         }
-    });
+    }
     p.restore();
 }
 
@@ -203,8 +244,8 @@ void TMapa::VykresliStoupani()
     const int a = Trunc(5 * z + g);
     const std::array<std::pair<double, double>, 3> sipka = {{{-(a / 2), a}, {a / 2, 0}, {-(a / 2), -a}}};
     const auto bod = [&](double d, double s, double& x, double& y) {
-        x = VystupLevy + (d - LevaDelka) * BoduNaStupenX;
-        y = VystupHorni + (HorniSirka - s) * BoduNaStupenY;
+        x = ObrazX(d);
+        y = ObrazY(s);
     };
     ProBehyCest(HranyMapy, [&](const THrana* h, size_t, size_t) {
         if (h->TypCesty < 3 || h->TypCesty > 8 || !h->Uzel1 || !h->Uzel2)
@@ -275,7 +316,7 @@ void TMapa::VykresliSipku(double x, double y, double uhel, int g, uint32_t barva
     const double c = std::cos(uhel), s = std::sin(uhel);
     QPolygon mnohouhelnik;
     for (const auto& [px, py] : tvar)
-        mnohouhelnik << QPoint(Trunc(Trunc(c * px - s * py) + x), Trunc(Trunc(s * px + c * py) + y));
+        mnohouhelnik << QPoint(PixelKresby(Trunc(c * px - s * py) + x), PixelKresby(Trunc(s * px + c * py) + y));
     const QRect r = mnohouhelnik.boundingRect().adjusted(-2, -2, 2, 2);
     if (!VOkne(r))
         return;
@@ -315,10 +356,8 @@ void TMapa::VykresliStartTrasy(const TTrasa* trasa)
             dx = nt ? e->BodyTvaru->Bod(nt - 1)->X : e->Uzel1->X;
             dy = nt ? e->BodyTvaru->Bod(nt - 1)->Y : e->Uzel1->Y;
         }
-        const double x = VystupLevy + (u->X - LevaDelka) * BoduNaStupenX;
-        const double y = VystupHorni + (HorniSirka - u->Y) * BoduNaStupenY;
-        const double x2 = VystupLevy + (dx - LevaDelka) * BoduNaStupenX;
-        const double y2 = VystupHorni + (HorniSirka - dy) * BoduNaStupenY;
+        const double x = ObrazX(u->X), y = ObrazY(u->Y);
+        const double x2 = ObrazX(dx), y2 = ObrazY(dy);
         VykresliSipku(x, y, UhelVektoru(x2 - x, y2 - y), g, BarvaTrasy);
     };
     if (!cesty.empty())
@@ -355,10 +394,8 @@ void TMapa::VykresliStartStop(int rezim)
         if (!t || t->PocetBodu() < 2)
             return;
         const TBod a = t->BodStopy(0), b = t->BodStopy(1);
-        const double x = VystupLevy + (a.X - LevaDelka) * BoduNaStupenX;
-        const double y = VystupHorni + (HorniSirka - a.Y) * BoduNaStupenY;
-        const double x2 = VystupLevy + (b.X - LevaDelka) * BoduNaStupenX;
-        const double y2 = VystupHorni + (HorniSirka - b.Y) * BoduNaStupenY;
+        const double x = ObrazX(a.X), y = ObrazY(a.Y);
+        const double x2 = ObrazX(b.X), y2 = ObrazY(b.Y);
         VykresliSipku(x, y, UhelVektoru(x2 - x, y2 - y), g, BarvaStopy);
     };
     if (rezim == rezimprekryvu::VybranaStopa || rezim == rezimprekryvu::VybranaABody) {

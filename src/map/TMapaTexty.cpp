@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "map/KresbaMapy.h"
+#include "map/RozvrhMapy.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
 #include "model/TEntita.h"
@@ -18,13 +20,6 @@
 #include "settings/TFNast.h"
 
 namespace {
-
-constexpr double Pi = 3.141592653589793;
-
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
 
 size_t Klic(const QString& text, int a, double uhel)
 {
@@ -80,14 +75,21 @@ int TMapa::PismoVrstvy(int a)
     return texty_->Pismo(PismoMapy(VelikostTextu(a)), Platno->Painter().device());
 }
 
-void TMapa::VykresliNazvyEntit(int a)
+void TMapa::RozmistiNazvyEntit(int a)
 {
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setBrush(Qt::NoBrush);
+    std::vector<TRozvrh::TNazev>& stojici = rozvrh_->NazvyEntit;
+    if (a == 0) {
+        stojici.clear();
+        return;
+    }
     const int f = PismoVrstvy(a);
     const int vyska = texty_->Metriky(f).height();
-    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
+    const QRect vystup(0, 0, VystupPravy, VystupDolni);
+    std::unordered_map<const void*, size_t> podleVlastnika;
+    for (size_t i = 0; i < stojici.size(); ++i)
+        podleVlastnika.emplace(stojici[i].Vlastnik, i);
+    std::vector<char> zustava(stojici.size(), 0);
+    std::vector<TRozvrh::TNazev> nove;
     for (const TEntitaMapy& z : EntityMapy) {
         const TEntita* e = z.Entita;
         if (!e || e->TypObjektu == typentity::Napis || (e->TypObjektu == typentity::Linie && z.Obrys.empty()))
@@ -95,12 +97,19 @@ void TMapa::VykresliNazvyEntit(int a)
         if (e->ZobrazeniNazvu != zobrazeninazvu::VodorovneDoprostred &&
             e->ZobrazeniNazvu != zobrazeninazvu::RotovanyPodel)
             continue;
+        // A name that stands stays while it is in view.
+        if (const auto it = podleVlastnika.find(e); it != podleVlastnika.end()) {
+            zustava[it->second] = stojici[it->second].Obdelnik.intersects(vystup);
+            continue;
+        }
         const QString nazev = QString::fromStdString(e->Nazev);
         if (nazev.isEmpty())
             continue;
         const uint32_t barva = Ztmavena(e->Styl(BarvaPozadi, 1, 0).BarvaPera);
 
         if (e->ZobrazeniNazvu == zobrazeninazvu::VodorovneDoprostred) {
+            if (!JeNove(z.Obalka))
+                continue;
             // The middle of the part of the object's box in view: the box of
             // its points in view alone would put the name of an area with long
             // sides beyond the edge at that edge.
@@ -111,12 +120,7 @@ void TMapa::VykresliNazvyEntit(int a)
             const int X = levy + (pravy - levy) / 2 - t.Sirka / 2;
             const int Y = horni + (dolni - horni) / 2 - vyska / 2;
             const QRect r(X - 2, Y - 2, t.Sirka + 4, t.Vyska + 4);
-            ZaznamenejPolozku(r, Klic(nazev, int(barva), 0));
-            if (!VOkne(r))
-                continue;
-            texty_->Vykresli(p, f, X + t.Odsazeni1, Y, 0, t.Radek1, barva, halo);
-            if (t.DvaRadky)
-                texty_->Vykresli(p, f, X + t.Odsazeni2, Y + t.Posun2, 0, t.Radek2, barva, halo);
+            nove.push_back({e, f, nazev, true, t, X, Y, 0, barva, r, Klic(nazev, int(barva), 0)});
             continue;
         }
 
@@ -124,9 +128,14 @@ void TMapa::VykresliNazvyEntit(int a)
         // first): the name goes on the longest where it fits wholly in the
         // picture and off the pictograms, so it is never cut at an edge.
         std::vector<const TObrysEntityMapy*> useky;
+        bool nova = false;
         for (const TObrysEntityMapy& o : z.Obrys)
-            if (o.Viditelny)
+            if (o.Viditelny) {
                 useky.push_back(&o);
+                nova = nova || JeNove(o.x1, o.y1, o.x2, o.y2);
+            }
+        if (!nova)
+            continue;
         const auto delka = [](const TObrysEntityMapy* o) { return std::hypot(o->x2 - o->x1, o->y2 - o->y1); };
         std::stable_sort(useky.begin(), useky.end(),
                          [&](const TObrysEntityMapy* a, const TObrysEntityMapy* b) { return delka(a) > delka(b); });
@@ -140,32 +149,48 @@ void TMapa::VykresliNazvyEntit(int a)
             const int X = Trunc(mx - hw * std::cos(uhel)), Y = Trunc(my - hw * std::sin(uhel));
             if (!MaMistoNazev(texty_->Obrys(f, X, Y, uhel, nazev)))
                 continue;
-            const QRect r = texty_->Obdelnik(f, X, Y, uhel, nazev);
-            ZaznamenejPolozku(r, Klic(nazev, int(barva), uhel));
-            if (VOkne(r))
-                texty_->Vykresli(p, f, X, Y, uhel, nazev, barva, halo);
+            nove.push_back({e, f, nazev, false, {}, X, Y, uhel, barva, texty_->Obdelnik(f, X, Y, uhel, nazev),
+                            Klic(nazev, int(barva), uhel)});
             break;
         }
     }
-    p.restore();
+    TRozvrh::Prevezmi(stojici, zustava, nove);
+    for (const TRozvrh::TNazev& n : stojici)
+        ZaznamenejPolozku(n.Obdelnik, n.Klic);
 }
 
-void TMapa::VykresliNapisy()
+void TMapa::VykresliNazvyEntit()
 {
-    if (!Oblast)
+    if (!rozvrh_ || rozvrh_->NazvyEntit.empty())
         return;
-    // Labels are recorded only when they lie wholly inside the output.
-    const size_t prvni = EntityMapy.size();
-    for (TEntita* e : Oblast->Entity)
-        if (e && e->TypObjektu == typentity::Napis)
-            PridejEntituMapy(e);
-
     QPainter& p = Platno->Painter();
     p.save();
     p.setBrush(Qt::NoBrush);
     const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
-    for (size_t k = prvni; k < EntityMapy.size(); ++k) {
-        const TEntitaMapy& z = EntityMapy[k];
+    for (const TRozvrh::TNazev& n : rozvrh_->NazvyEntit) {
+        if (!VOkne(n.Obdelnik))
+            continue;
+        if (!n.Vodorovny) {
+            texty_->Vykresli(p, n.Pismo, n.X, n.Y, n.Uhel, n.Text, n.Barva, halo);
+            continue;
+        }
+        const TRozdelenyText& t = n.Radky;
+        texty_->Vykresli(p, n.Pismo, n.X + t.Odsazeni1, n.Y, 0, t.Radek1, n.Barva, halo);
+        if (t.DvaRadky)
+            texty_->Vykresli(p, n.Pismo, n.X + t.Odsazeni2, n.Y + t.Posun2, 0, t.Radek2, n.Barva, halo);
+    }
+    p.restore();
+}
+
+void TMapa::RozmistiNapisy()
+{
+    std::vector<TRozvrh::TPismeno>& pismena = rozvrh_->Pismena;
+    pismena.clear();
+    if (!Oblast)
+        return;
+    for (const TEntitaMapy& z : EntityMapy) {
+        if (!z.Entita || z.Entita->TypObjektu != typentity::Napis)
+            continue;
         const QString text = QString::fromStdString(z.Entita->Nazev);
         const int n = int(text.size());
         std::vector<QLineF> useky;
@@ -180,34 +205,65 @@ void TMapa::VykresliNapisy()
         if (velikost < 8)
             continue;
         const int velikostPisma = std::min(VelikostTextu(velikost), 24);
-        const int f = texty_->Pismo(PismoMapy(velikostPisma), p.device());
+        const int f = texty_->Pismo(PismoMapy(velikostPisma), Platno->Painter().device());
         const double d = (L - texty_->Sirka(f, text.back())) / (n - 1);
         const int hh = texty_->Metriky(f).height() / 2;
-        const std::vector<TPismenoNapisu> pismena = RozmistiPismena(useky, n, d);
-        for (size_t i = 0; i < pismena.size(); ++i) {
+        const std::vector<TPismenoNapisu> mista = RozmistiPismena(useky, n, d);
+        for (size_t i = 0; i < mista.size(); ++i) {
             // Each letter's corner moved by half its height across the
             // outline, so that the letters sit centred on it.
-            const TPismenoNapisu& b = pismena[i];
+            const TPismenoNapisu& b = mista[i];
             const QString c = text.mid(qsizetype(i), 1);
             const int X = Trunc(hh * std::sin(b.Uhel) + b.X), Y = Trunc(b.Y - hh * std::cos(b.Uhel));
             const QRect r = texty_->Obdelnik(f, X, Y, b.Uhel, c);
+            pismena.push_back({f, c, X, Y, b.Uhel, r});
             ZaznamenejPolozku(r, Klic(c, velikostPisma, b.Uhel));
-            if (VOkne(r))
-                texty_->Vykresli(p, f, X, Y, b.Uhel, c, 0, halo);
         }
     }
-    p.restore();
 }
 
-void TMapa::VykresliNazvyCest(int a)
+void TMapa::VykresliNapisy()
 {
+    if (!rozvrh_ || rozvrh_->Pismena.empty())
+        return;
     QPainter& p = Platno->Painter();
     p.save();
     p.setBrush(Qt::NoBrush);
+    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
+    for (const TRozvrh::TPismeno& b : rozvrh_->Pismena)
+        if (VOkne(b.Obdelnik))
+            texty_->Vykresli(p, b.Pismo, b.X, b.Y, b.Uhel, b.Znak, 0, halo);
+    p.restore();
+}
+
+void TMapa::RozmistiNazvyCest(int a)
+{
+    std::vector<TRozvrh::TNazev>& stojici = rozvrh_->NazvyCest;
+    if (a == 0) {
+        stojici.clear();
+        return;
+    }
     const int f = PismoVrstvy(a);
     const int vyska = texty_->Metriky(f).height();
-    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
+    const QRect vystup(0, 0, VystupPravy, VystupDolni);
+    std::unordered_map<const void*, size_t> podleVlastnika;
+    for (size_t i = 0; i < stojici.size(); ++i)
+        podleVlastnika.emplace(stojici[i].Vlastnik, i);
+    std::unordered_map<const THrana*, int> usekyCisel;
+    for (const TRozvrh::TCislaTrasy& c : rozvrh_->Cisla)
+        usekyCisel.emplace(c.Hrana, c.Usek);
+    std::vector<char> zustava(stojici.size(), 0);
+    std::vector<TRozvrh::TNazev> nove;
     ProBehyCest(HranyMapy, [&](const THrana* h, size_t zacatek, size_t konec) {
+        if (const auto it = podleVlastnika.find(h); it != podleVlastnika.end()) {
+            zustava[it->second] = stojici[it->second].Obdelnik.intersects(vystup);
+            return;
+        }
+        bool nova = false;
+        for (size_t k = zacatek; k < konec && !nova; ++k)
+            nova = JeNove(HranyMapy[k].x1, HranyMapy[k].y1, HranyMapy[k].x2, HranyMapy[k].y2);
+        if (!nova)
+            return;
         const QString text = QString::fromStdString(h->Popisek(false, RezimUprav));
         if (text.isEmpty() || h->Delka < 5000 / BoduNaStupenX)
             return;
@@ -217,17 +273,14 @@ void TMapa::VykresliNazvyCest(int a)
         // without the one that carries the path's route numbers: the name goes
         // on the longest where it fits wholly in the picture and off the
         // pictograms.
+        const auto cisla = usekyCisel.find(h);
         int T = 0;
         std::vector<std::pair<int, const THranaMapy*>> useky;
-        const THranaMapy* cisla = nullptr;
-        for (const auto& [hrana, usek] : usekyCisel_)
-            if (hrana == h)
-                cisla = usek;
         for (size_t k = zacatek; k < konec; ++k) {
             const THranaMapy& u = HranyMapy[k];
             const int l = Trunc(std::sqrt((u.x2 - u.x1) * (u.x2 - u.x1) + (u.y2 - u.y1) * (u.y2 - u.y1)));
             T += l;
-            if (&u != cisla)
+            if (cisla == usekyCisel.end() || u.Usek != cisla->second)
                 useky.emplace_back(l, &u);
         }
         if (useky.empty() || !(0.8 * T > texty_->Sirka(f, text)))
@@ -247,12 +300,26 @@ void TMapa::VykresliNazvyCest(int a)
             const int X = Trunc(x0 - hw * std::cos(uhel)), Y = Trunc(y0 - hw * std::sin(uhel));
             if (!MaMistoNazev(texty_->Obrys(f, X, Y, uhel, popis)))
                 continue;
-            const QRect r = texty_->Obdelnik(f, X, Y, uhel, popis);
-            ZaznamenejPolozku(r, Klic(popis, 0, uhel));
-            if (VOkne(r))
-                texty_->Vykresli(p, f, X, Y, uhel, popis, 0, halo);
+            nove.push_back({h, f, popis, false, {}, X, Y, uhel, 0, texty_->Obdelnik(f, X, Y, uhel, popis),
+                            Klic(popis, 0, uhel)});
             break;
         }
     });
+    TRozvrh::Prevezmi(stojici, zustava, nove);
+    for (const TRozvrh::TNazev& n : stojici)
+        ZaznamenejPolozku(n.Obdelnik, n.Klic);
+}
+
+void TMapa::VykresliNazvyCest()
+{
+    if (!rozvrh_ || rozvrh_->NazvyCest.empty())
+        return;
+    QPainter& p = Platno->Painter();
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
+    for (const TRozvrh::TNazev& n : rozvrh_->NazvyCest)
+        if (VOkne(n.Obdelnik))
+            texty_->Vykresli(p, n.Pismo, n.X, n.Y, n.Uhel, n.Text, 0, halo);
     p.restore();
 }

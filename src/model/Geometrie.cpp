@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr double DvePi = 6.283185307179586;
 
 bool konecna(double a, double b, double c, double d)
@@ -226,7 +225,7 @@ void caraPerem(TPlatno& platno, double x1, double y1, double x2, double y2, uint
                int sirka)
 {
     platno.NastavPero(TStylPera::Plna, barva, sirka);
-    const double okraj = std::max(sirka, 1) + 2;
+    const double okraj = std::max(sirka, 1) + 2 + TPlatno::OkrajOrezu;
     if (!OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, platno.Sirka() + okraj,
                       platno.Vyska() + okraj))
         return;
@@ -259,6 +258,49 @@ void VykresliCaru(TPlatno& platno, double x1, double y1, double x2, double y2, u
     VykresliCaruWu(platno, x1 + ox, y1 - oy, x2 + ox, y2 - oy, barva);
 }
 
+namespace {
+
+// The dash of a style's period; whether the style draws the segment solid
+// (a pattern that cannot advance or has no dash).
+int carkaUsecky(int styl, int w, int perioda, bool vyhlazene, bool& plna)
+{
+    const int pulW = w / 2;
+    int carka = 0;
+    if (styl == StylCarkovana)
+        carka = vyhlazene ? int(perioda / 1.1 - (w < 5 ? pulW : w - 1))
+                          : int(perioda / 1.2 - (w < 5 ? pulW : w));
+    else if (styl == StylTeckovana && vyhlazene)
+        carka = w < 5 ? w - 2 : pulW;  // may be <= 0: then each mark is a dot
+    else if (styl == StylCarkaTecka && perioda >= 2)
+        carka = perioda / 3 - pulW + (vyhlazene ? pulW : 0);
+    plna = styl == StylPlna || perioda < 1 || (styl == StylCarkaTecka && perioda < 2) ||
+           ((styl == StylCarkovana || styl == StylCarkaTecka) && carka <= 0);
+    return carka;
+}
+
+double delkaUsecky(double x1, double y1, double x2, double y2)
+{
+    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    return L == 0 ? 1 : L;
+}
+
+}  // namespace
+
+int FazePoUsecce(double x1, double y1, double x2, double y2, int styl, int sirka, int perioda, int faze,
+                 bool vyhlazene)
+{
+    if (!konecna(x1, y1, x2, y2) || styl == StylKrizky)
+        return faze;
+    if (styl < StylPlna || styl > StylKrizky)
+        return 0;
+    bool plna = false;
+    carkaUsecky(styl, sirka, perioda, vyhlazene, plna);
+    if (plna)
+        return 0;
+    const int p = int(((faze % (long long)perioda) + perioda) % perioda);
+    return int(std::fmod(std::trunc(delkaUsecky(x1, y1, x2, y2)) + p, double(perioda)));
+}
+
 void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2, int styl,
                     int sirka, int perioda, int& faze, uint32_t barva, bool vyhlazene)
 {
@@ -271,17 +313,8 @@ void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2,
     const int w = sirka;
     const int pulW = w / 2;
 
-    // Dash lengths; a pattern that cannot advance or has no dash is drawn solid.
-    int carka = 0;
-    if (styl == StylCarkovana)
-        carka = vyhlazene ? int(perioda / 1.1 - (w < 5 ? pulW : w - 1))
-                          : int(perioda / 1.2 - (w < 5 ? pulW : w));
-    else if (styl == StylTeckovana && vyhlazene)
-        carka = w < 5 ? w - 2 : pulW;  // may be <= 0: then each mark is a dot
-    else if (styl == StylCarkaTecka && perioda >= 2)
-        carka = perioda / 3 - pulW + (vyhlazene ? pulW : 0);
-    const bool plna = styl == StylPlna || perioda < 1 || (styl == StylCarkaTecka && perioda < 2) ||
-                      ((styl == StylCarkovana || styl == StylCarkaTecka) && carka <= 0);
+    bool plna = false;
+    const int carka = carkaUsecky(styl, w, perioda, vyhlazene, plna);
     if (plna) {
         VykresliCaru(platno, x1, y1, x2, y2, barva, w, vyhlazene);
         faze = 0;
@@ -289,24 +322,49 @@ void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2,
     }
 
     const int p = int(((faze % (long long)perioda) + perioda) % perioda);
-    double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    if (L == 0)
-        L = 1;
+    const double L = delkaUsecky(x1, y1, x2, y2);
     const double a = std::asin(std::clamp((y2 - y1) / L, -1.0, 1.0));
     const double ux = (x2 < x1 ? -1 : 1) * std::cos(a);
     const double uy = std::sin(a);
     auto bodX = [&](double s) { return x1 + s * ux; };
     auto bodY = [&](double s) { return y1 + s * uy; };
+    // Without smoothing the marks go to whole pixels, reached from the
+    // segment's start split into its whole pixel and the rest: a segment
+    // moved by whole pixels then gives its marks moved by as many, where
+    // adding the start's full value first would round some the other way.
+    const double celeX = std::floor(x1), celeY = std::floor(y1);
+    const double zbytekX = x1 - celeX, zbytekY = y1 - celeY;
+    auto pixelX = [&](double s) { return celeX + ZaokrouhliOdNuly(zbytekX + s * ux); };
+    auto pixelY = [&](double s) { return celeY + ZaokrouhliOdNuly(zbytekY + s * uy); };
     auto kus = [&](double s1, double s2) {
-        VykresliCaru(platno, bodX(s1), bodY(s1), bodX(s2), bodY(s2), barva, w, vyhlazene);
+        if (vyhlazene)
+            VykresliCaru(platno, bodX(s1), bodY(s1), bodX(s2), bodY(s2), barva, w, vyhlazene);
+        else
+            VykresliCaru(platno, pixelX(s1), pixelY(s1), pixelX(s2), pixelY(s2), barva, w, vyhlazene);
     };
 
     // The stretch [t0, t1] of the segment near the canvas; marks wholly
     // outside it are skipped by arithmetic, so the pattern keeps its place.
     const double okraj = std::max(w, 1) + 2;
     double t0 = 0, t1 = -1;
-    const bool viditelna = rozsahUvnitr(x1, y1, ux, uy, L, -okraj, -okraj,
-                                        platno.Sirka() + okraj, platno.Vyska() + okraj, t0, t1);
+    bool viditelna = rozsahUvnitr(x1, y1, ux, uy, L, -okraj, -okraj, platno.Sirka() + okraj,
+                                  platno.Vyska() + okraj, t0, t1);
+    // Where only parts of the device are drawn, the marks that reach none
+    // of them are skipped too.
+    if (viditelna && !platno.Okna().empty()) {
+        double a = L, b = 0;
+        for (const QRect& r : platno.Okna()) {
+            double s0, s1;
+            if (rozsahUvnitr(x1, y1, ux, uy, L, r.left() - okraj, r.top() - okraj, r.right() + 1 + okraj,
+                             r.bottom() + 1 + okraj, s0, s1)) {
+                a = std::min(a, s0);
+                b = std::max(b, s1);
+            }
+        }
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        viditelna = t0 <= t1;
+    }
     const double f = perioda;
     // Past 2^52 pixels positions along the segment are no longer whole
     // numbers; the pattern cannot be placed, the visible part is drawn solid.
@@ -361,8 +419,8 @@ void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2,
             platno.NastavPero(TStylPera::Plna, barva, 1);
             const int g = int(std::ceil(w / 2.0));
             for (double s = prvni(start, 0); s < L && s <= t1; s += f) {
-                const int cx = TPlatno::NaPixel(bodX(s));
-                const int cy = TPlatno::NaPixel(bodY(s));
+                const int cx = PixelKresby(celeX + std::floor(zbytekX + s * ux));
+                const int cy = PixelKresby(celeY + std::floor(zbytekY + s * uy));
                 platno.PresunNa(cx - g, cy - g);
                 platno.CaraNa(cx + g + 1, cy + g + 1);
                 platno.PresunNa(cx - g, cy + g);

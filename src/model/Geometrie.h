@@ -8,6 +8,8 @@
 
 #include "model/TPlatno.h"
 
+inline constexpr double Pi = 3.141592653589793;
+
 // Flat distance in km between two positions (longitude, latitude in degrees),
 // taken on a flat map at their middle latitude.
 double Vzdalenost(double x1, double y1, double x2, double y2);
@@ -52,6 +54,10 @@ enum : int {
 // pattern runs on across the segments. Any style outside 1..5 draws nothing.
 void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2, int styl,
                     int sirka, int perioda, int& faze, uint32_t barva, bool vyhlazene);
+// The phase VykresliUsecku leaves after the segment, without drawing it: a
+// polyline whose segments are drawn only in part keeps its pattern.
+int FazePoUsecce(double x1, double y1, double x2, double y2, int styl, int sirka, int perioda, int faze,
+                 bool vyhlazene);
 
 // The colours of a gradient, first to last.
 using TBarvyLinGrad = std::vector<uint32_t>;

@@ -230,6 +230,21 @@ const TBod* THrana::BodVeSmeru(int i, const TBody& body, const TUzel* cil) const
     return cil == Uzel2 ? body.Bod(i - 1) : body.Bod(body.Pocet() - i);
 }
 
+namespace {
+
+// One step of a walk along a profile: a rise adds to the climb, a fall to
+// the descent. Without branches, which a walk over every path of a region
+// would mispredict at every other step.
+void krokProfilu(double h, double& predchozi, THrana::TPrevyseni& p)
+{
+    const double d = h - predchozi;
+    p.Stoupani += d > 0 ? d : 0.0;
+    p.Klesani += d < 0 ? -d : 0.0;
+    predchozi = h;
+}
+
+}  // namespace
+
 THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
 {
     TPrevyseni p;
@@ -237,17 +252,21 @@ THrana::TPrevyseni THrana::Prevyseni(const TUzel* cil) const
     if (!cil || !start)
         return p;
     double predchozi = start->Vyska;
-    const auto krok = [&](double h) {
-        if (h > predchozi)
-            p.Stoupani += h - predchozi;
-        else if (h < predchozi)
-            p.Klesani += predchozi - h;
-        predchozi = h;
-    };
-    for (int i = 1; i <= BodyProfilu->Pocet(); ++i)
-        krok(BodVeSmeru(i, *BodyProfilu, cil)->Y);
-    krok(cil->Vyska);
+    const int n = BodyProfilu->Pocet();
+    if (cil == Uzel2)
+        for (int i = 0; i < n; ++i)
+            krokProfilu(BodyProfilu->Bod(i)->Y, predchozi, p);
+    else
+        for (int i = n - 1; i >= 0; --i)
+            krokProfilu(BodyProfilu->Bod(i)->Y, predchozi, p);
+    krokProfilu(cil->Vyska, predchozi, p);
     return p;
+}
+
+void THrana::StoupaniKKoncum(double& kUzlu1, double& kUzlu2) const
+{
+    kUzlu2 = Prevyseni(Uzel2).Stoupani;
+    kUzlu1 = Uzel1 == Uzel2 ? kUzlu2 : Prevyseni(Uzel1).Stoupani;
 }
 
 int THrana::NejblizsiUsek(double x, double y) const

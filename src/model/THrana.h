@@ -133,6 +133,9 @@ public:
     };
     TPrevyseni Prevyseni(const TUzel* cil) const;
     double Stoupani(const TUzel* cil) const { return Prevyseni(cil).Stoupani; }
+    // Stoupani towards end 1 and towards end 2, as the route search reads
+    // them for every path.
+    void StoupaniKKoncum(double& kUzlu1, double& kUzlu2) const;
     double Klesani(const TUzel* cil) const { return Prevyseni(cil).Klesani; }
     // 1-based segment of the polyline nearest to (x, y).
     int NejblizsiUsek(double x, double y) const;
@@ -166,6 +169,8 @@ public:
     bool StylCary(int pruchod, double w, double z, int& sirka, int& carkovani, uint32_t& barva) const;
     void VykresliZnaceni(TPlatno& platno, int druh, int x1, int y1, int x2, int y2, int sirka, int& faze,
                          bool barvyMapy, bool vyhlazovani) const;
+    // The phase VykresliZnaceni leaves after the segment, without drawing it.
+    int FazeZnaceni(int druh, int x1, int y1, int x2, int y2, int sirka, int faze, bool vyhlazovani) const;
     std::string Popisek(bool obracene) const;
     // With `sCasy` the riding times of both directions stand beside it
     // ("<0:25 Name 0:40>"), each pointing the way it is ridden as read.

@@ -136,21 +136,43 @@ bool THrana::StylCary(int pruchod, double w, double z, int& sirka, int& carkovan
     }
 }
 
+namespace {
+
+bool StylZnaceniDruhu(const THrana& h, int druh, StylZnaceni& s)
+{
+    switch (druh) {
+    case 1: s = Najdi(TabulkaCyklo, h.Znaceni(1)); return true;
+    case 2: s = Najdi(TabulkaPesi, h.Znaceni(2)); return true;
+    case 3: s = Najdi(TabulkaLyze, h.Znaceni(3)); return true;
+    default: return false;
+    }
+}
+
+// A period below 1 would leave the dash pattern without a step.
+int PeriodaZnaceni(const StylZnaceni& s, int sirka)
+{
+    return std::max(1, int(sirka * FaktorCarkovani(s.styl)));
+}
+
+}  // namespace
+
 void THrana::VykresliZnaceni(TPlatno& platno, int druh, int x1, int y1, int x2, int y2, int sirka, int& faze,
                              bool barvyMapy, bool vyhlazovani) const
 {
     StylZnaceni s;
-    switch (druh) {
-    case 1: s = Najdi(TabulkaCyklo, Znaceni(1)); break;
-    case 2: s = Najdi(TabulkaPesi, Znaceni(2)); break;
-    case 3: s = Najdi(TabulkaLyze, Znaceni(3)); break;
-    default: return;
-    }
-    // A period below 1 would leave the dash pattern without a step.
-    const int perioda = std::max(1, int(sirka * FaktorCarkovani(s.styl)));
+    if (!StylZnaceniDruhu(*this, druh, s))
+        return;
     // Style 0 draws nothing; the segment call still resets the phase.
-    VykresliUsecku(platno, x1, y1, x2, y2, s.styl, sirka, perioda, faze, BarvaZnaceni(s.barva, barvyMapy),
-                   vyhlazovani);
+    VykresliUsecku(platno, x1, y1, x2, y2, s.styl, sirka, PeriodaZnaceni(s, sirka), faze,
+                   BarvaZnaceni(s.barva, barvyMapy), vyhlazovani);
+}
+
+int THrana::FazeZnaceni(int druh, int x1, int y1, int x2, int y2, int sirka, int faze, bool vyhlazovani) const
+{
+    StylZnaceni s;
+    if (!StylZnaceniDruhu(*this, druh, s))
+        return faze;
+    return FazePoUsecce(x1, y1, x2, y2, s.styl, sirka, PeriodaZnaceni(s, sirka), faze, vyhlazovani);
 }
 
 std::string THrana::Popisek(bool obracene) const

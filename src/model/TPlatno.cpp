@@ -119,10 +119,9 @@ void TPlatno::CaraNa(int x, int y)
     if (od == pozice_) {
         painter_.drawPoint(QPointF(x + posun, y + posun));
     } else {
-        // Cut to the device first: far-off ends (deep zoom) must not reach
-        // the rasteriser.
+        // Far-off ends (deep zoom) must not reach the rasteriser.
         double x1 = od.x(), y1 = od.y(), x2 = x, y2 = y;
-        const double okraj = w + 2;
+        const double okraj = w + 2 + OkrajOrezu;
         if (OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
             painter_.drawLine(QPointF(x1 + posun, y1 + posun), QPointF(x2 + posun, y2 + posun));
     }

@@ -3,8 +3,11 @@
 // widget, a QImage or a QPrinter, used the way the Windows canvas is used by
 // the drawing code (single pixels, a pen, move-to and line-to).
 #include <QPen>
+#include <cmath>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 class QImage;
@@ -51,15 +54,27 @@ public:
     void Lomena(const QPoint* body, int pocet);
     QPoint Pozice() const { return pozice_; }
 
+    // The parts of the device a drawing is limited to (none: all of it):
+    // helpers that draw many marks skip those that reach none of them.
+    void NastavOkna(std::vector<QRect> okna) { okna_ = std::move(okna); }
+    const std::vector<QRect>& Okna() const { return okna_; }
+
     // A pixel position as the Windows canvas takes it: cut toward zero,
     // saturated to the int range; NaN gives 0.
     static int NaPixel(double v);
+    // How far beyond the device lines reach the painter uncut: a line whose
+    // ends lie within it is drawn from its own ends, so its pixels do not
+    // depend on where the device's edge would cut it (a map moved by whole
+    // pixels shows the same line a new draw shows). Only far-off ends are
+    // cut, which the rasteriser must never meet.
+    static constexpr int OkrajOrezu = 1 << 14;
 
 private:
     // The pen of CaraNa and Lomena and the half-pixel offset of wide pens.
     QPen QtPero(double& posun) const;
 
     QPainter& painter_;
+    std::vector<QRect> okna_;
     TDruhPlatna druh_;
     const QImage* obrazek_ = nullptr;
     int sirka_ = 0;
@@ -69,3 +84,18 @@ private:
     int sirkaPera_ = 1;
     QPoint pozice_;
 };
+
+// A drawing coordinate's pixel (TPlatno::NaPixel): every drawing file
+// positions by truncation, never by rounding.
+inline int Trunc(double v)
+{
+    return TPlatno::NaPixel(v);
+}
+
+// The pixel that holds a drawing coordinate, rounded down: a picture moved
+// by whole pixels moves it by as many, where cutting toward zero would not
+// for coordinates left of or above the picture.
+inline int PixelKresby(double v)
+{
+    return v >= 0 ? TPlatno::NaPixel(v) : TPlatno::NaPixel(std::floor(v));
+}

@@ -1,6 +1,7 @@
 #include "regions/HledaniTrasy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -119,53 +120,95 @@ double CenaPresCestu(double cenaCile, const THrana& e, const TUzel* cil, int pre
 
 namespace {
 
-// Position of each place in the region's order, looked up by address: an
-// open-addressing table.
-class TPoradiMist {
+// A number for each of a set of addresses: an open-addressing table with
+// linear probing, which grows to stay at most half full.
+class TIndexUkazatelu {
 public:
-    void Sestav(const std::vector<TUzel*>& mista)
+    // Empties the table, with room for `pocet` addresses.
+    void Vyprazdni(size_t pocet)
     {
         size_t velikost = 16;
-        while (velikost < mista.size() * 2)
+        while (velikost < pocet * 2)
             velikost *= 2;
         bity_ = 0;
         while ((size_t(1) << bity_) < velikost)
             ++bity_;
         sloty_.assign(velikost, Slot{});
-        for (size_t i = 0; i < mista.size(); ++i) {
-            size_t j = hash(mista[i]);
-            while (sloty_[j].uzel && sloty_[j].uzel != mista[i])
-                j = (j + 1) & (velikost - 1);
-            // A place listed twice keeps its first position.
-            if (!sloty_[j].uzel)
-                sloty_[j] = {mista[i], int(i)};
-        }
+        pocet_ = 0;
     }
-    // -1: not a place of the region.
-    int Najdi(const TUzel* uzel) const
+    // False, with nothing changed, when the address is there already.
+    bool Vloz(const void* klic, int hodnota)
+    {
+        if (sloty_.empty() || (pocet_ + 1) * 2 > sloty_.size())
+            zvetsi();
+        size_t j = hash(klic);
+        while (sloty_[j].klic) {
+            if (sloty_[j].klic == klic)
+                return false;
+            j = (j + 1) & (sloty_.size() - 1);
+        }
+        sloty_[j] = {klic, hodnota};
+        ++pocet_;
+        return true;
+    }
+    // -1: not there.
+    int Najdi(const void* klic) const
     {
         if (sloty_.empty())
             return -1;
-        size_t j = hash(uzel);
-        while (sloty_[j].uzel) {
-            if (sloty_[j].uzel == uzel)
-                return sloty_[j].poradi;
+        size_t j = hash(klic);
+        while (sloty_[j].klic) {
+            if (sloty_[j].klic == klic)
+                return sloty_[j].hodnota;
             j = (j + 1) & (sloty_.size() - 1);
         }
         return -1;
     }
+    void Odeber(const void* klic)
+    {
+        if (sloty_.empty())
+            return;
+        const size_t maska = sloty_.size() - 1;
+        size_t i = hash(klic);
+        while (sloty_[i].klic != klic) {
+            if (!sloty_[i].klic)
+                return;
+            i = (i + 1) & maska;
+        }
+        --pocet_;
+        // The entries after the hole that their probe would no longer reach
+        // move back into it.
+        for (size_t k = (i + 1) & maska; sloty_[k].klic; k = (k + 1) & maska) {
+            const size_t h = hash(sloty_[k].klic);
+            const bool zustava = i < k ? i < h && h <= k : i < h || h <= k;
+            if (!zustava) {
+                sloty_[i] = sloty_[k];
+                i = k;
+            }
+        }
+        sloty_[i] = Slot{};
+    }
 
 private:
     struct Slot {
-        const TUzel* uzel = nullptr;
-        int poradi = -1;
+        const void* klic = nullptr;
+        int hodnota = -1;
     };
-    size_t hash(const TUzel* uzel) const
+    size_t hash(const void* klic) const
     {
-        const auto a = std::uint64_t(reinterpret_cast<std::uintptr_t>(uzel));
+        const auto a = std::uint64_t(reinterpret_cast<std::uintptr_t>(klic));
         return size_t((a * 0x9E3779B97F4A7C15ull) >> (64 - bity_));
     }
+    void zvetsi()
+    {
+        std::vector<Slot> stare = std::move(sloty_);
+        Vyprazdni(std::max<size_t>(pocet_ * 2, 8));
+        for (const Slot& s : stare)
+            if (s.klic)
+                Vloz(s.klic, s.hodnota);
+    }
     std::vector<Slot> sloty_;
+    size_t pocet_ = 0;
     int bity_ = 4;
 };
 
@@ -175,17 +218,45 @@ private:
 // paths in the place's order and what the costs and passability need of each
 // path. Places are stored in an order that keeps neighbours close in memory
 // (a Z-order of their coordinates); the heap still breaks ties by the
-// region's order. The copy lives with the region until ZmenaGrafu drops it,
-// so a search reads only these arrays and writes the places' scratch fields
-// once, at its end.
+// region's order. The copy lives with the region and follows its edits
+// (Aktualizuj), so a search reads only these arrays and writes the places'
+// scratch fields once, at its end.
 class TGrafHledani : public THledac {
 public:
     explicit TGrafHledani(TOblast& oblast) { sestav(oblast); }
     TGrafHledani(const TGrafHledani&) = delete;
     TGrafHledani& operator=(const TGrafHledani&) = delete;
 
-    // The copy holds for the region's revision it was made from.
-    bool Plati(const TOblast& oblast) const { return revize_ == oblast.Revize(); }
+    // Brings the copy up to the region's revision. Every place is checked
+    // for its position and its list of paths, every path of the region's
+    // list for what its entries hold (ends, length, climbs, kind, markings),
+    // in one walk over each list; the places whose entries differ get them
+    // again. False when the copy cannot follow: the list of places itself
+    // changed (a place added, removed or moved in the order), or the graph is
+    // not one a path list describes (a path linked to a place but not in the
+    // list, a loop); the caller makes a new copy then.
+    bool Aktualizuj(TOblast& oblast)
+    {
+        if (revize_ == oblast.Revize())
+            return true;
+        if (!sledovatelna_ || oblast.Uzly.Zmeny() != zmenyUzlu_ || size_t(oblast.Uzly.Pocet()) != vnitrni_.size())
+            return false;
+        size_t p = 0;
+        for (TUzel* u : oblast.Uzly)
+            if (uzly_[size_t(vnitrni_[p++])] != u)
+                return false;
+        std::vector<int> zmenena;
+        zkontrolujMista(zmenena);
+        zkontrolujCesty(oblast, zmenena);
+        if (!zmenena.empty()) {
+            std::sort(zmenena.begin(), zmenena.end());
+            zmenena.erase(std::unique(zmenena.begin(), zmenena.end()), zmenena.end());
+            if (!obnovCesty(zmenena))
+                return false;
+        }
+        revize_ = oblast.Revize();
+        return true;
+    }
 
     bool Zacni(const TZadaniHledani& z) override
     {
@@ -259,6 +330,16 @@ public:
 
 private:
     enum : std::uint8_t { Zakaz8 = 1, Jednosmerka11 = 2, Jednosmerka12 = 4, OdKonce = 8 };
+    // A path of the region's list with its ends (index here, -1 outside the
+    // region) and its entries at them (-1: none).
+    struct TCesta {
+        THrana* hrana;  // null: gone from the list
+        TUzel* u1;
+        TUzel* u2;
+        int v1, v2;
+        int k1, k2;
+        std::uint32_t videno;  // the walk of zkontrolujCesty that met it last
+    };
     // One path of a place, towards the place from its neighbour.
     struct TSoused {
         double delka;
@@ -365,7 +446,10 @@ private:
         for (TUzel* u : oblast.Uzly)
             mista.push_back(u);
         const size_t n = mista.size();
-        poradiMist_.Sestav(mista);
+        // A place listed twice keeps its first position.
+        poradiMist_.Vyprazdni(n);
+        for (size_t i = 0; i < n; ++i)
+            poradiMist_.Vloz(mista[i], int(i));
 
         // The Z-order of the places' coordinates over their bounding box.
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -406,31 +490,69 @@ private:
             duplikat_[v] = poradiMist_.Najdi(uzly_[v]) != p;
         }
 
-        zacatky_.resize(n + 1);
+        zacatky_.resize(n);
+        konce_.resize(n);
+        mez_.resize(n);
         for (size_t v = 0; v < n; ++v) {
             zacatky_[v] = int(sousede_.size());
-            TUzel* u = uzly_[v];
-            for (THrana* e : u->HranyUzlu) {
-                if (!e)
-                    continue;
-                TUzel* s = e->Uzel1 == u ? e->Uzel2 : e->Uzel1;
-                const int j = vnitrni(s);
-                if (j < 0)
-                    continue;  // never expanded, so never on a route
-                sousede_.push_back(popis(*e, u, s, j));
-                hranySousedu_.push_back(e);
-            }
+            popisCesty(v, sousede_, hranySousedu_);
+            konce_[v] = mez_[v] = int(sousede_.size());
         }
-        zacatky_[n] = int(sousede_.size());
         sousedUzel_.resize(sousede_.size());
         for (size_t k = 0; k < sousede_.size(); ++k)
             sousedUzel_[k] = sousede_[k].uzel;
         revize_ = oblast.Revize();
+        zmenyUzlu_ = oblast.Uzly.Zmeny();
+        zapisCesty(oblast);
+        podleAdresy_.resize(n);
+        for (size_t v = 0; v < n; ++v)
+            podleAdresy_[v] = int(v);
+        std::sort(podleAdresy_.begin(), podleAdresy_.end(), [&](int a, int b) {
+            return std::less<const TUzel*>()(uzly_[size_t(a)], uzly_[size_t(b)]);
+        });
 
         navstiveny_.resize(n);
         cena_.resize(n);
         predchozi_.resize(n);
         predchoziHrana_.resize(n);
+        pripravHaldu();
+    }
+
+    // The records of the region's paths, and whether every entry has its
+    // path's record (one entry at each end, the ends distinct): only then
+    // does a walk over the path list see every path the entries hold.
+    void zapisCesty(TOblast& oblast)
+    {
+        cesty_.clear();
+        indexCest_.Vyprazdni(size_t(oblast.Hrany.Pocet()));
+        for (THrana* e : oblast.Hrany)
+            if (e && indexCest_.Vloz(e, int(cesty_.size())))
+                cesty_.push_back({e, e->Uzel1, e->Uzel2, vnitrni(e->Uzel1), vnitrni(e->Uzel2), -1, -1, epocha_});
+        sledovatelna_ = true;
+        for (size_t v = 0; v < zacatky_.size() && sledovatelna_; ++v)
+            for (int k = zacatky_[v]; k < konce_[v]; ++k) {
+                const int i = indexCest_.Najdi(hranySousedu_[size_t(k)]);
+                if (i < 0 || !priradZaznam(cesty_[size_t(i)], uzly_[v], k)) {
+                    sledovatelna_ = false;
+                    break;
+                }
+            }
+    }
+
+    // Entry k at place u becomes the record's entry at that end (at a loop's
+    // place the first free one); false when the record has no free entry
+    // there: a path linked twice to one end, or to a place it does not end at.
+    static bool priradZaznam(TCesta& c, const TUzel* u, int k)
+    {
+        int* konec = u == c.u1 && c.k1 < 0 ? &c.k1 : u == c.u2 && c.k2 < 0 ? &c.k2 : nullptr;
+        if (!konec)
+            return false;
+        *konec = k;
+        return true;
+    }
+
+    void pripravHaldu()
+    {
         // Every entry of sousede_ pushes at most once a pass (its place is
         // settled once), so the heap never holds more.
         const size_t mist = sousede_.size() + 1;
@@ -439,9 +561,248 @@ private:
         halda_ = reinterpret_cast<TPolozkaHaldy*>((zacatek + 63) & ~std::uintptr_t(63)) - 1;
     }
 
-    static TSoused popis(THrana& e, const TUzel* u, const TUzel* s, int j)
+    // The entries of place v as a new copy makes them, appended.
+    void popisCesty(size_t v, std::vector<TSoused>& sousede, std::vector<THrana*>& hrany) const
     {
-        TSoused c{e.Delka, e.Stoupani(u), j, e.TypCesty, 0, 0,
+        TUzel* u = uzly_[v];
+        for (THrana* e : u->HranyUzlu) {
+            if (!e)
+                continue;
+            TUzel* s = e->Uzel1 == u ? e->Uzel2 : e->Uzel1;
+            const int j = vnitrni(s);
+            if (j < 0)
+                continue;  // never expanded, so never on a route
+            sousede.push_back(popis(*e, u, s, j));
+            hrany.push_back(e);
+        }
+    }
+
+    static bool stejne(const TSoused& a, const TSoused& b)
+    {
+        return std::bit_cast<std::uint64_t>(a.delka) == std::bit_cast<std::uint64_t>(b.delka) &&
+               std::bit_cast<std::uint64_t>(a.stoupani) == std::bit_cast<std::uint64_t>(b.stoupani) &&
+               a.uzel == b.uzel && a.typ == b.typ && a.cyklo == b.cyklo && a.pravidla == b.pravidla &&
+               a.tridy == b.tridy;
+    }
+
+    // The checks walk memory, not arithmetic: what they read lies in objects
+    // spread over the heap, each found through the one before. They ask for
+    // the objects some steps ahead, in stages (an object, then what it points
+    // at), so that many are on their way at once.
+    static constexpr size_t Napred = 8;
+
+    // Positions into x_ and y_; a place whose list of paths is not the one
+    // its entries were made from is added to `zmenena`. The places are taken
+    // in the order of their addresses, which is mostly the order they were
+    // made in.
+    void zkontrolujMista(std::vector<int>& zmenena)
+    {
+        const size_t n = podleAdresy_.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + Napred < n) {
+                const size_t w = size_t(podleAdresy_[i + Napred]);
+                __builtin_prefetch(&hranySousedu_[size_t(zacatky_[w])]);
+                if (const TUzel* u = uzly_[w]; u->HranyUzlu.Pocet() > 0)
+                    __builtin_prefetch(&*u->HranyUzlu.begin());
+            }
+            const size_t v = size_t(podleAdresy_[i]);
+            const TUzel* u = uzly_[v];
+            x_[v] = u->X;
+            y_[v] = u->Y;
+            int k = zacatky_[v];
+            const int konec = konce_[v];
+            bool stejny = true;
+            for (const THrana* e : u->HranyUzlu)
+                if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
+                    stejny = false;
+                    break;
+                }
+            if (!stejny || k != konec)
+                zmenena.push_back(int(v));
+        }
+    }
+
+    // The region's paths against their records: a path whose entries would
+    // now differ, a path new to the list or gone from it adds the places of
+    // its ends to `zmenena`.
+    void zkontrolujCesty(TOblast& oblast, std::vector<int>& zmenena)
+    {
+        if (++epocha_ == 0) {
+            for (TCesta& c : cesty_)
+                c.videno = 0;
+            epocha_ = 1;
+        }
+        const auto konce = [&](const TCesta& c) {
+            for (int v : {c.v1, c.v2})
+                if (v >= 0)
+                    zmenena.push_back(v);
+        };
+        const auto zacni = [&](size_t krok) {
+            auto it = oblast.Hrany.begin();
+            for (size_t i = 0; i < krok && it != oblast.Hrany.end(); ++i)
+                ++it;
+            return it;
+        };
+        auto napred = zacni(Napred), napred2 = zacni(Napred / 2), napred3 = zacni(Napred / 4);
+        size_t r = 0;
+        for (THrana* e : oblast.Hrany) {
+            if (r + Napred < cesty_.size())
+                for (int k : {cesty_[r + Napred].k1, cesty_[r + Napred].k2})
+                    if (k >= 0)
+                        __builtin_prefetch(&sousede_[size_t(k)]);
+            if (napred != oblast.Hrany.end()) {
+                __builtin_prefetch(*napred);
+                __builtin_prefetch(reinterpret_cast<const char*>(*napred) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(*napred) + 128);
+                ++napred;
+            }
+            if (napred2 != oblast.Hrany.end()) {
+                if (const THrana* f = *napred2) {
+                    __builtin_prefetch(f->BodyProfilu.get());
+                    __builtin_prefetch(f->SeznamCyklo.get());
+                    __builtin_prefetch(f->SeznamPesi.get());
+                    if (f->Uzel1 && f->Uzel2) {
+                        __builtin_prefetch(&f->Uzel1->Vyska);
+                        __builtin_prefetch(&f->Uzel2->Vyska);
+                    }
+                }
+                ++napred2;
+            }
+            if (napred3 != oblast.Hrany.end()) {
+                if (const THrana* f = *napred3) {
+                    if (f->BodyProfilu->Pocet() > 0)
+                        __builtin_prefetch(f->BodyProfilu->Bod(0));
+                    __builtin_prefetch(f->SeznamCyklo->Kody().data());
+                    __builtin_prefetch(f->SeznamPesi->Kody().data());
+                }
+                ++napred3;
+            }
+            if (!e)
+                continue;
+            while (r < cesty_.size() && !cesty_[r].hrana)
+                ++r;
+            int i;
+            if (r < cesty_.size() && cesty_[r].hrana == e) {
+                i = int(r++);
+            } else if (i = indexCest_.Najdi(e); i < 0) {
+                // New in the list: its ends have new paths.
+                TCesta c{e, e->Uzel1, e->Uzel2, vnitrni(e->Uzel1), vnitrni(e->Uzel2), -1, -1, epocha_};
+                indexCest_.Vloz(e, int(cesty_.size()));
+                cesty_.push_back(c);
+                konce(c);
+                continue;
+            } else if (size_t(i) >= r) {
+                // The records skipped are of paths gone or moved: the walk
+                // goes on in step after this one.
+                r = size_t(i) + 1;
+            }
+            TCesta& c = cesty_[size_t(i)];
+            if (c.videno == epocha_)
+                continue;  // listed twice
+            c.videno = epocha_;
+            if (stejnaCesta(c))
+                continue;
+            konce(c);
+            c.u1 = e->Uzel1;
+            c.u2 = e->Uzel2;
+            c.v1 = vnitrni(c.u1);
+            c.v2 = vnitrni(c.u2);
+            konce(c);
+        }
+        // Paths gone from the list; their memory may be gone too, so only
+        // their records are read.
+        for (TCesta& c : cesty_)
+            if (c.hrana && c.videno != epocha_) {
+                konce(c);
+                indexCest_.Odeber(c.hrana);
+                c.hrana = nullptr;
+                ++smazanychCest_;
+            }
+    }
+
+    // Whether the path's entries are what it gives now.
+    bool stejnaCesta(const TCesta& c) const
+    {
+        const THrana& e = *c.hrana;
+        if (e.Uzel1 != c.u1 || e.Uzel2 != c.u2)
+            return false;
+        if (c.k1 < 0 && c.k2 < 0)
+            return true;
+        // As popis(e, u, s, j) gives them: at end 1 the neighbour is end 2;
+        // at end 2 it is end 1, but for a loop, where both are end 2.
+        double kUzlu1, kUzlu2;
+        e.StoupaniKKoncum(kUzlu1, kUzlu2);
+        TSoused d1 = popis(e, kUzlu1, c.v2, true);
+        TSoused d2 = d1;
+        if (c.u1 != c.u2) {
+            d2.stoupani = kUzlu2;
+            d2.uzel = c.v1;
+            d2.pravidla &= std::uint8_t(~OdKonce);
+        }
+        return (c.k1 < 0 || stejne(d1, sousede_[size_t(c.k1)])) && (c.k2 < 0 || stejne(d2, sousede_[size_t(c.k2)]));
+    }
+
+    // New entries for the places `zmenena` (ascending, distinct), each in its
+    // own slot or, when they no longer fit it, in a new slot after all
+    // others. False when the entries cannot be followed (see Aktualizuj) or
+    // the slots left behind have grown to half of the entries.
+    bool obnovCesty(const std::vector<int>& zmenena)
+    {
+        // The entries that go: their paths' records forget them.
+        for (int v : zmenena)
+            for (int k = zacatky_[size_t(v)]; k < konce_[size_t(v)]; ++k)
+                if (const int i = indexCest_.Najdi(hranySousedu_[size_t(k)]); i >= 0) {
+                    TCesta& c = cesty_[size_t(i)];
+                    c.k1 = c.k1 == k ? -1 : c.k1;
+                    c.k2 = c.k2 == k ? -1 : c.k2;
+                }
+        std::vector<TSoused> sousede;
+        std::vector<THrana*> hrany;
+        for (int v : zmenena) {
+            sousede.clear();
+            hrany.clear();
+            popisCesty(size_t(v), sousede, hrany);
+            const size_t vs = size_t(v);
+            int k = zacatky_[vs];
+            if (int(sousede.size()) > mez_[vs] - k) {
+                volnych_ += size_t(mez_[vs] - k);
+                k = int(sousede_.size());
+                zacatky_[vs] = k;
+                mez_[vs] = k + int(sousede.size()) + 2;
+                const size_t novaVelikost = size_t(mez_[vs]);
+                sousede_.resize(novaVelikost, TSoused{});
+                hranySousedu_.resize(novaVelikost, nullptr);
+                sousedUzel_.resize(novaVelikost, 0);
+                prirustek_.resize(novaVelikost, std::numeric_limits<double>::infinity());
+            }
+            konce_[vs] = k + int(sousede.size());
+            for (size_t m = 0; m < sousede.size(); ++m, ++k) {
+                const int i = indexCest_.Najdi(hrany[m]);
+                if (i < 0 || !priradZaznam(cesty_[size_t(i)], uzly_[vs], k))
+                    return false;
+                sousede_[size_t(k)] = sousede[m];
+                hranySousedu_[size_t(k)] = hrany[m];
+                sousedUzel_[size_t(k)] = sousede[m].uzel;
+                if (prirustkyPlati_)
+                    prirustek_[size_t(k)] = prirustek(sousede[m]);
+            }
+        }
+        if (volnych_ * 2 > sousede_.size() || smazanychCest_ * 2 > cesty_.size())
+            return false;
+        pripravHaldu();
+        return true;
+    }
+
+    // The entry of path e at place u, reached from its neighbour s (index j).
+    static TSoused popis(const THrana& e, const TUzel* u, const TUzel* s, int j)
+    {
+        return popis(e, e.Stoupani(u), j, s == e.Uzel2);
+    }
+    // The same from the climb towards the place; `odKonce`: the neighbour is
+    // the path's end 2.
+    static TSoused popis(const THrana& e, double stoupani, int j, bool odKonce)
+    {
+        TSoused c{e.Delka, stoupani, j, e.TypCesty, 0, 0,
                   std::uint8_t(tridaCyklo(*e.SeznamCyklo) | tridaPesi(*e.SeznamPesi) << 4)};
         for (int kod : e.SeznamCyklo->Kody())
             if (kod >= 0 && kod <= 13 && kod != CykloJednosmerka)
@@ -453,30 +814,41 @@ private:
         if (e.SeznamPesi->Obsahuje(PesiJednosmerka))
             c.pravidla |= Jednosmerka12;
         // The route leaves the neighbour: its end 2 makes one-way paths count.
-        if (s == e.Uzel2)
+        if (odKonce)
             c.pravidla |= OdKonce;
         return c;
     }
 
-    // THrana::JePruchozi from the neighbour, over the copy.
+    // THrana::JePruchozi from the neighbour under the settings of klic_.
     bool pruchozi(const TSoused& c) const
     {
         const bool odKonce = c.pravidla & OdKonce;
-        if (z_->zakaz && (c.pravidla & Zakaz8))
+        if (klic_.zakaz && (c.pravidla & Zakaz8))
             return false;
         if (odKonce && (c.pravidla & Jednosmerka12))
             return false;
-        if (z_->zakaz && odKonce && (c.pravidla & Jednosmerka11))
+        if (klic_.zakaz && odKonce && (c.pravidla & Jednosmerka11))
             return false;
-        return (c.typ >= 0 && size_t(c.typ) < z_->typy.size() && z_->typy[size_t(c.typ)]) ||
-               (c.cyklo & maskaZnaceni_);
+        return (c.typ >= 0 && size_t(c.typ) < klic_.typy.size() && klic_.typy[size_t(c.typ)]) ||
+               (c.cyklo & klic_.maska);
+    }
+
+    // What the entry adds to the cost under the settings of klic_: the
+    // weighted length exactly as pripoctiCenu adds it (w * delka or
+    // delka / w), infinity where the path is not passable, which no label
+    // ever exceeds.
+    double prirustek(const TSoused& s) const
+    {
+        if (!pruchozi(s))
+            return std::numeric_limits<double>::infinity();
+        const TVlastnostiVahy v{s.typ, s.stoupani, std::uint8_t(s.tridy & 0xF), std::uint8_t(s.tridy >> 4)};
+        const double w = vaha(v, klic_.preference, klic_.sila);
+        return klic_.preference == 2 ? s.delka / w : w * s.delka;
     }
 
     // What each entry of sousede_ adds to the cost under this search's
-    // settings: the weighted length exactly as pripoctiCenu adds it (w * delka
-    // or delka / w), infinity where the path is not passable, which no label
-    // ever exceeds. Kept while the settings stay the same: the legs of one
-    // route usually share them.
+    // settings, kept while the settings stay the same: the legs of one route
+    // usually share them.
     void pripravPrirustky()
     {
         const auto stejne = [](const std::vector<bool>& a, std::span<const bool> b) {
@@ -490,26 +862,17 @@ private:
         klic_.sila = z_->sila;
         klic_.typy.assign(z_->typy.begin(), z_->typy.end());
         klic_.znaceni.assign(z_->znaceni.begin(), z_->znaceni.end());
-        const int preference = z_->preference;
-        const int sila = z_->sila;
+        klic_.maska = maskaZnaceni_;
         prirustek_.resize(sousede_.size());
-        for (size_t k = 0; k < sousede_.size(); ++k) {
-            const TSoused& s = sousede_[k];
-            if (!pruchozi(s)) {
-                prirustek_[k] = std::numeric_limits<double>::infinity();
-                continue;
-            }
-            const TVlastnostiVahy v{s.typ, s.stoupani, std::uint8_t(s.tridy & 0xF), std::uint8_t(s.tridy >> 4)};
-            const double w = vaha(v, preference, sila);
-            prirustek_[k] = preference == 2 ? s.delka / w : w * s.delka;
-        }
+        for (size_t k = 0; k < sousede_.size(); ++k)
+            prirustek_[k] = prirustek(sousede_[k]);
         prirustkyPlati_ = true;
     }
 
     void rozsir(int u)
     {
         const double du = cena_[size_t(u)];
-        const int konec = zacatky_[size_t(u) + 1];
+        const int konec = konce_[size_t(u)];
         for (int k = zacatky_[size_t(u)]; k < konec; ++k) {
             // The sum pripoctiCenu makes; an impassable path gives infinity
             // (or NaN), never below a label.
@@ -553,17 +916,31 @@ private:
         return p == iCil_;
     }
 
-    TPoradiMist poradiMist_;        // place -> position in the region's order
+    TIndexUkazatelu poradiMist_;    // place -> position in the region's order
     std::vector<int> vnitrni_;      // position in the region's order -> index here
     std::vector<TUzel*> uzly_;      // by index here
     std::vector<int> poradi_;       // index here -> position in the region's order
     std::vector<double> x_, y_;
     std::vector<std::uint8_t> duplikat_;  // a later entry of a place listed twice
-    std::uint64_t revize_ = 0;  // of the region when the copy was made
+    std::uint64_t revize_ = 0;     // of the region when the copy was made or last followed
+    std::uint64_t zmenyUzlu_ = 0;  // the place list's changes when the copy was made
+    // The entries of place v are [zacatky_[v], konce_[v]) in a slot that
+    // ends at mez_[v]; slots of places that outgrew theirs are moved behind
+    // all others, leaving `volnych_` entries unused.
     std::vector<int> zacatky_;
+    std::vector<int> konce_;
+    std::vector<int> mez_;
+    size_t volnych_ = 0;
     std::vector<TSoused> sousede_;
     std::vector<THrana*> hranySousedu_;  // the path of each entry of sousede_
     std::vector<int> sousedUzel_;        // sousede_[k].uzel, read alone by the search
+    std::vector<int> podleAdresy_;       // indices here in the order of the places' addresses
+
+    std::vector<TCesta> cesty_;      // in the order of the list when met first
+    TIndexUkazatelu indexCest_;     // path -> its record
+    size_t smazanychCest_ = 0;
+    std::uint32_t epocha_ = 0;
+    bool sledovatelna_ = false;
 
     // The settings prirustek_ was made for.
     struct TKlic {
@@ -571,6 +948,7 @@ private:
         bool zakaz = false;
         int preference = -1;
         int sila = 0;
+        std::uint16_t maska = 0;  // the allowed cycle codes as TSoused::cyklo holds them
     };
     TKlic klic_;
     bool prirustkyPlati_ = false;
@@ -695,9 +1073,10 @@ TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkaz
                                            const TPodminkyHledani& podminky, TUkazateleNaHrany& primeCesty,
                                            bl::ProgressSink* postup, int podil)
 {
-    // The compact copy of the graph holds for the revision it was made at.
+    // The compact copy of the graph follows the region's edits; one it
+    // cannot follow is made anew.
     const auto graf = [this]() -> THledac& {
-        if (!GrafHledani || !GrafHledani->Plati(*this))
+        if (!GrafHledani || !GrafHledani->Aktualizuj(*this))
             GrafHledani = std::make_shared<TGrafHledani>(*this);
         return *GrafHledani;
     };
@@ -709,7 +1088,6 @@ void TOblast::ZmenaGrafu()
     ++revize_;
     if (NalezeneTrasy)
         NalezeneTrasy->SmazVse();
-    GrafHledani.reset();
     revizeNalezenych_ = Revize();
 }
 

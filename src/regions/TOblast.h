@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ class TTrasa;
 struct TNalezenaTrasa;
 struct TPodminkyHledani;
 class TGrafHledani;
+class TMrizkaOblasti;
 struct TNazvyKonstant;
 namespace bl {
 class ProgressSink;
@@ -174,10 +176,10 @@ public:
     TNalezenaTrasa NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkazateleNaUzly& zakazana,
                                       const TPodminkyHledani& podminky, TUkazateleNaHrany& primeCesty,
                                       bl::ProgressSink* postup = nullptr, int podil = 0);
-    // Empties the route cache and drops the search's copy of the graph, both
-    // of which point at places and paths, and moves the revision on: every
-    // operation that adds, removes, relinks or edits places, paths, objects
-    // or media calls it.
+    // Empties the route cache, which points at places and paths, and moves
+    // the revision on, by which the search's copy of the graph follows the
+    // edit: every operation that adds, removes, relinks or edits places,
+    // paths, objects or media calls it.
     void ZmenaGrafu();
     std::shared_ptr<TGrafHledani> GrafHledani;  // built by the first search
     // The route cache, emptied first when the region changed since it was
@@ -263,6 +265,12 @@ public:
                                     bl::ProgressSink* postup = nullptr, int rozsah = 0);
     static constexpr double MaxPosunMista = 0.05;  // km
 
+    // --- the grid of the map's views (regions/MrizkaOblasti.cpp) ---------------
+    // The grid over the region's paths, places and objects for its present
+    // revision, made when first asked after a change and shared by every
+    // view of the region.
+    std::shared_ptr<const TMrizkaOblasti> Mrizka() const;
+
     // --- revision ------------------------------------------------------------
     // Grows with every change of the region's places, paths, objects or
     // media: each ZmenaGrafu and each entry added to or removed from their
@@ -289,6 +297,8 @@ private:
         std::vector<std::pair<const THrana*, std::string>> cesty;  // paths with a name
     };
     mutable TNazvyHledani nazvyHledani_;
+    mutable std::shared_ptr<const TMrizkaOblasti> mrizka_;
+    mutable std::mutex mrizkaZamek_;
     const TNazvyHledani& nazvyHledani() const;
     // Links the given paths and places; places and items are looked up in
     // the whole region.

@@ -25,11 +25,6 @@ constexpr uint32_t Cervena = 0x0000FF;
 // Broken scales must not turn a label loop into an endless one.
 constexpr int MaxPopisku = 100000;
 
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 // A Windows ellipse: the pen inside the box, right and bottom edge excluded.
 void Elipsa(TPlatno& platno, int x1, int y1, int x2, int y2, uint32_t pero, uint32_t vypln)
 {

@@ -18,11 +18,6 @@ constexpr uint32_t Zelena = 0x00BC00;
 constexpr uint32_t Zluta = 0x40FFFF;
 constexpr int Krizovatka = 21;
 
-int Trunc(double v)
-{
-    return TPlatno::NaPixel(v);
-}
-
 // One drawn name: columns up to its limit, rows from sy - delka to sy.
 struct Popisek {
     int mez = -999;

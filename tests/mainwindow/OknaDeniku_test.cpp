@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -196,6 +197,39 @@ TEST_F(SDenikem, ADiaryGivenToTheProgramOpensInTheDiaryWindowAndItsNameIsKept)
     ini.writeString("FDenik", "AdresarOtevreni", "/tmp");
     h->Stav().NactiStavOken(ini);
     EXPECT_EQ(FDenik->AdresarOtevreni, "/tmp");
+}
+
+TEST_F(SDenikem, ADamagedDiaryGivenToTheProgramIsToldAndNotBoundToTheWindow)
+{
+    const QString soubor = freshDir("denik-poskozeny") + "/zima.dnz";
+    writeFileBytes(soubor, "PK\x03\x04 no archive");
+    QString titulek;
+    naOkne("FDenik_1", [&](QWidget* d) {
+        titulek = d->windowTitle();
+        QMetaObject::invokeMethod(d, "reject");
+    });
+    h.Zobraz(soubor);
+    h.DokonciUvod();
+    EXPECT_EQ(titulek, "Deník");
+    EXPECT_NE(FDenik->NazevDeniku, soubor.toStdString());
+    EXPECT_EQ(zpravy.texts().size(), 1u);
+}
+
+TEST_F(SDenikem, TheServiceLogsWebPageTakesItsLookFromThePageStyleDialog)
+{
+    const QString slozka = freshDir("servis-web");
+    naOkne("FServis_1", [&](QWidget* s) {
+        QAction* web = prvek<QAction>(s, "Webovstrnka1");
+        ASSERT_TRUE(web->isEnabled());
+        naOkne("FHtml_1", [&](QWidget* v) {
+            odpovezSouborem("SD", slozka + "/kola.htm", v);
+            prvek<QPushButton>(v, "BOK")->click();
+        });
+        web->trigger();
+        QMetaObject::invokeMethod(s, "reject");
+    });
+    h->Polozka("MServis")->trigger();
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{"kola.htm"});
 }
 
 TEST_F(SDenikem, ClosingWithAnUnsavedServiceLogOrDiaryAsksAndCancelKeepsTheProgram)

@@ -142,10 +142,10 @@ TEST_F(Cesta, MarkingsTakeSlotsOnAlternatingSides)
     // Width class 3, pass-1 width 5: slots 1 and 2 at 4 px below and above,
     // slot 3 at 6 px below; each line 3 px wide.
     constexpr uint32_t Cervena = 0x2128EC, Modra = 0xFF5D59, Zelena = 0x40A21C;
-    // The path lies on row 149 (positions are cut toward zero).
+    // The path lies on the middle row.
     int x, y;
     mapa.SouradniceNaBod(16.1, 50.0, x, y);
-    ASSERT_EQ(y, 149);
+    ASSERT_EQ(y, 150);
     const auto radek = [&](int r, uint32_t barva) { return Pocet(obraz, barva, QRect(100, r, 200, 1)); };
     EXPECT_GT(radek(y + 4, Cervena), 150);
     EXPECT_GT(radek(y - 4, Modra), 150);
@@ -257,40 +257,103 @@ TEST_F(Cesta, ScaleTextAndCreditLine)
     EXPECT_LT(Pocet(obraz, Pozadi, roh), bezAdresy - 100);
 }
 
-// Moving the picture gives the pixels of drawing the moved view anew, but
-// for single pixels where a line end rounds the other way (the moved view's
-// positions differ from the old ones plus the shift in the last bits). A
-// strip or a fixed mark left undrawn would differ in thousands.
+// Moving the picture gives what the same view draws anew, after one move and
+// after many, each way along both axes and aslant: what came into view, the
+// fixed marks and every label, name and symbol that went out of view or was
+// laid out since are drawn again. Nothing differs but single pixels along
+// lines: Qt's rasteriser rounds a wide line or its round end a little
+// differently at another position or where the edge of the picture cuts it,
+// which a missed strip, label or symbol (a solid patch of pixels) or a
+// pattern out of step (hundreds of them) would not pass for.
 TEST(Kresleni, MovingThePictureDrawsWhatAFullDrawDraws)
 {
     VzorovaMapa& v = Vzorova();
     ASSERT_TRUE(v.oblast);
-    Obraz posunuty(800, 600), novy(800, 600);
-    TMapa a, b;
-    Priprav(a, v.oblast.get(), &v.stat, posunuty);
-    Priprav(b, v.oblast.get(), &v.stat, novy);
-    for (TMapa* m : {&a, &b}) {
-        m->ZobrazitMeritko = true;
-        m->PrehledOblasti = true;
-        m->ZobrazCelouOblast();
-        m->NastavMeritko(25000);
-    }
-    a.Vykresli(nullptr, nullptr, true, 0);
-    for (auto [dx, dy] : {std::pair{100, 0}, {-37, 23}, {0, -120}}) {
-        a.Posun(dx, dy, nullptr, nullptr, 0);
-        b.LevaDelka = a.LevaDelka;
-        b.HorniSirka = a.HorniSirka;
-        b.Vykresli(nullptr, nullptr, true, 0);
+    TPiktogramy piktogramy;
+    Obraz posunuty(800, 600), znovu(800, 600);
+    TMapa a;
+    Priprav(a, v.oblast.get(), &v.stat, posunuty, &piktogramy);
+    a.ZobrazitMeritko = true;
+    a.PrehledOblasti = true;
+    a.AdresaWebu = true;
+    a.Media = true;
+    a.ZobrazCelouOblast();
+    a.NastavMeritko(25000);
+    a.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
+    const auto porovnej = [&](const std::string& kde) {
+        a.Platno = &znovu.platno;
+        a.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
+        a.Platno = &posunuty.platno;
+        QImage rozdil(800, 600, QImage::Format_RGB32);
+        rozdil.fill(Qt::white);
         int rozdilu = 0;
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x)
-                rozdilu += posunuty.Pixel(x, y) != novy.Pixel(x, y);
-        EXPECT_LT(rozdilu, 800) << dx << "," << dy;
-        if (rozdilu) {
+                if (posunuty.Pixel(x, y) != znovu.Pixel(x, y)) {
+                    ++rozdilu;
+                    rozdil.setPixel(x, y, qRgb(255, 0, 0));
+                }
+        int plosek = 0;
+        for (int y = 1; y + 1 < 600; ++y)
+            for (int x = 1; x + 1 < 800; ++x) {
+                bool cela = true;
+                for (int dy = -1; dy <= 1 && cela; ++dy)
+                    for (int dx = -1; dx <= 1 && cela; ++dx)
+                        cela = rozdil.pixel(x + dx, y + dy) != qRgb(255, 255, 255);
+                plosek += cela;
+            }
+        EXPECT_LT(rozdilu, 800 * 600 / 1000) << kde;
+        EXPECT_EQ(plosek, 0) << kde;
+        if (rozdilu >= 800 * 600 / 1000 || plosek) {
             posunuty.Uloz("posun_a.png");
-            novy.Uloz("posun_b.png");
+            znovu.Uloz("posun_b.png");
+            rozdil.save(artefactDir() + "/posun_rozdil.png");
         }
-        EXPECT_EQ(a.HranyMapy.size(), b.HranyMapy.size());
-        EXPECT_EQ(a.UzlyMapy.size(), b.UzlyMapy.size());
+    };
+    for (auto [dx, dy] : {std::pair{23, 0}, {0, 17}, {-13, 11}}) {
+        for (const int smer : {1, -1}) {
+            int posunu = 0;
+            for (const int az : {1, 10, 50}) {
+                for (; posunu < az; ++posunu)
+                    a.Posun(smer * dx, smer * dy, nullptr, nullptr, rezimprekryvu::Vse);
+                porovnej(std::to_string(az) + " moves by " + std::to_string(smer * dx) + "," +
+                         std::to_string(smer * dy));
+                if (HasFailure())
+                    return;
+            }
+        }
     }
+    posunuty.Uloz("posun.png");
+}
+
+// Another scale lays the labels out anew: after moves and a zoom the picture
+// is, to the pixel, the picture a new view draws at the same place.
+TEST(Kresleni, AnotherScaleLaysTheViewOutAnew)
+{
+    VzorovaMapa& v = Vzorova();
+    ASSERT_TRUE(v.oblast);
+    TPiktogramy piktogramy;
+    Obraz posunuty(600, 400), novy(600, 400);
+    TMapa a, b;
+    Priprav(a, v.oblast.get(), &v.stat, posunuty, &piktogramy);
+    Priprav(b, v.oblast.get(), &v.stat, novy, &piktogramy);
+    a.ZobrazCelouOblast();
+    a.NastavMeritko(25000);
+    a.Vykresli(nullptr, nullptr, true, 0);
+    for (int i = 0; i < 12; ++i)
+        a.Posun(31, -19, nullptr, nullptr, 0);
+    a.NastavMeritko(20000);
+    a.Vykresli(nullptr, nullptr, true, 0);
+    b.BoduNaStupenX = a.BoduNaStupenX;
+    b.BoduNaStupenY = a.BoduNaStupenY;
+    b.LevaDelka = a.LevaDelka;
+    b.HorniSirka = a.HorniSirka;
+    b.Vykresli(nullptr, nullptr, true, 0);
+    EXPECT_TRUE(posunuty.obrazek == novy.obrazek);
+    ASSERT_EQ(a.PopiskyMist.size(), b.PopiskyMist.size());
+    for (size_t i = 0; i < a.PopiskyMist.size(); ++i)
+        EXPECT_EQ(QRect(QPoint(a.PopiskyMist[i].Levy, a.PopiskyMist[i].Horni),
+                        QPoint(a.PopiskyMist[i].Pravy, a.PopiskyMist[i].Dolni)),
+                  QRect(QPoint(b.PopiskyMist[i].Levy, b.PopiskyMist[i].Horni),
+                        QPoint(b.PopiskyMist[i].Pravy, b.PopiskyMist[i].Dolni)));
 }

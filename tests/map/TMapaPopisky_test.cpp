@@ -242,3 +242,79 @@ TEST(Vzorova, NoTwoLabelsOverlapAtAnyScale)
             }
     }
 }
+
+// While the view moves the labels keep their places on the map: a label held
+// inside at the edge stays where it was held, and a place that comes into
+// view gets its label against the labels already standing. The same view
+// laid out anew puts both otherwise.
+TEST_F(Popisky, LabelsKeepTheirPlacesWhileTheViewMoves)
+{
+    constexpr double Px = 7000;
+    {
+        // Places at given pixels of the first view.
+        TMapa pohled;
+        Obraz pomocny(400, 300);
+        Priprav(pohled, m.oblast.get(), nullptr, pomocny);
+        Vycentruj(pohled, 16.1, 50.0, Px);
+        const auto misto = [&](int id, const std::string& nazev, int x, int y, int dulezitost) {
+            double lon, lat;
+            pohled.BodNaSouradnice(x, y, lon, lat);
+            m.Misto(id, nazev, lon, lat, dulezitost);
+        };
+        // At the left edge, its label held at x = 0.
+        misto(1, "Horní Lhota", 6, 100, 2);
+        // Standing at the right; a more important place beyond the edge,
+        // whose label would lie where this one's lies.
+        misto(2, "Brod", 390, 150, 3);
+        misto(3, "Kamenice", 405, 140, 1);
+    }
+    const auto nove = [&](const TMapa& mapa) {
+        Obraz o(400, 300);
+        TMapa anew;
+        Priprav(anew, m.oblast.get(), nullptr, o);
+        anew.Pismo = &pismo;
+        anew.BoduNaStupenX = mapa.BoduNaStupenX;
+        anew.BoduNaStupenY = mapa.BoduNaStupenY;
+        anew.LevaDelka = mapa.LevaDelka;
+        anew.HorniSirka = mapa.HorniSirka;
+        anew.Vykresli(nullptr, nullptr, true, 0);
+        std::vector<QRect> v;
+        for (const TEntitaMapy& z : anew.PopiskyMist)
+            v.push_back(Obdelnik(z));
+        return v;
+    };
+    const auto ma = [](const std::vector<QRect>& v, const QRect& r) {
+        return std::find(v.begin(), v.end(), r) != v.end();
+    };
+    Kresli(Px);
+    std::vector<QRect> r = Rect();
+    ASSERT_EQ(r.size(), 2u);  // the place beyond the edge has none
+    const QRect lhota = r[0].left() == 0 ? r[0] : r[1];
+    ASSERT_EQ(lhota.left(), 0);
+
+    // 20 px to the right: Horní Lhota's label moved with the map, though a
+    // new layout holds it at the edge again.
+    mapa.Posun(20, 0, nullptr, nullptr, 0);
+    EXPECT_TRUE(ma(Rect(), lhota.translated(20, 0)));
+    EXPECT_FALSE(ma(nove(mapa), lhota.translated(20, 0)));
+    EXPECT_TRUE(ma(nove(mapa), lhota));
+
+    // Back, and 30 px further to the left: Kamenice comes into view beside
+    // Brod's standing label and goes above its place instead of below.
+    mapa.Posun(-20, 0, nullptr, nullptr, 0);
+    r = Rect();
+    const QRect brod = r[0] == lhota ? r[1] : r[0];
+    mapa.Posun(-30, 0, nullptr, nullptr, 0);
+    r = Rect();
+    ASSERT_EQ(r.size(), 2u);  // Horní Lhota left the view
+    EXPECT_TRUE(ma(r, brod.translated(-30, 0)));
+    const QRect kamenice = r[0] == brod.translated(-30, 0) ? r[1] : r[0];
+    EXPECT_LT(kamenice.bottom(), 140);
+    obraz.Uloz("popisky_posun.png");
+    // Laid out anew, Kamenice comes first and takes its side below; Brod
+    // gives way.
+    const std::vector<QRect> znovu = nove(mapa);
+    ASSERT_EQ(znovu.size(), 2u);
+    EXPECT_FALSE(ma(znovu, brod.translated(-30, 0)));
+    EXPECT_TRUE(std::any_of(znovu.begin(), znovu.end(), [](const QRect& q) { return q.top() > 140; }));
+}

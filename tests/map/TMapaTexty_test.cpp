@@ -6,13 +6,13 @@
 
 #include "map/KresbaMapy.h"
 #include "map/MapaTest.h"
+#include "model/Geometrie.h"
 
 using namespace bltest;
 
 namespace {
 
 constexpr uint32_t Pozadi = 14348271;
-constexpr double Pi = 3.141592653589793;
 
 int Rozdilu(const Obraz& a, const Obraz& b)
 {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr uint32_t Cerna = 0x000000;
 constexpr uint32_t Bila = 0xFFFFFF;
-constexpr double Pi = 3.141592653589793;
 
 // A white picture with a painter and a canvas on it.
 struct Obraz {

@@ -495,6 +495,14 @@ struct Stav {
 Stav hledejStav(NahodnyGraf& g, TUzel* s, TUzel* e, const Volby& v)
 {
     g.oblast.NalezeneTrasy->SmazVse();
+    // A search answered by a direct path leaves the places' scratch fields
+    // as an earlier search left them, pointing perhaps at a path deleted
+    // since: both searches start from the same blank ones.
+    for (TUzel* u : g.mista) {
+        u->Cena = -1;
+        u->PredchoziUzel = nullptr;
+        u->PredchoziHrana = nullptr;
+    }
     Stav st;
     st.trasa = popis(g.hledej(s, e, v).Trasa);
     st.prime = idCest(g.prime);
@@ -610,12 +618,140 @@ TEST(HledaniTrasy, ZmenaGrafuRenewsTheGraphCopy)
     g.cesta(12, s, b, 2.0);
     g.cesta(13, b, e, 2.0);
     EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [10] 2 [11] 4");
-    EXPECT_TRUE(g.oblast.GrafHledani);
+    const TGrafHledani* kopie = g.oblast.GrafHledani.get();
+    ASSERT_TRUE(kopie);
     sa->Delka = 5.0;
     g.oblast.ZmenaGrafu();
-    EXPECT_FALSE(g.oblast.GrafHledani);
     EXPECT_EQ(g.vCache(), 0);
     EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [12] 3 [13] 4");
+    // The copy followed the edit; it was not made again.
+    EXPECT_EQ(g.oblast.GrafHledani.get(), kopie);
+}
+
+// Random edits of every kind the map editing makes, each followed by a
+// search over the copy that followed them all and by the same search over a
+// new copy: route, costs and predecessors must agree. Edits of the place
+// list are followed by a new copy; all others by the old one.
+TEST(HledaniTrasy, TheGraphCopyFollowsEditsAsANewCopySearches)
+{
+    const std::string slozka = bltest::freshDir("hledani_upravy").toStdString() + "/";
+    std::mt19937 rng(2024);
+    NahodnyGraf g;
+    nahodny(g, 120, 260, rng);
+    g.zamichej(rng);
+    g.oblast.NastavSoubor("upravy");
+    for (size_t i = 0; i < g.podminky.Typy.size(); ++i)
+        g.podminky.Typy[i] = i % 5 != 4;
+    g.podminky.Znaceni.fill(false);
+    for (int kod : {5, 7, 8, 11})
+        g.podminky.Znaceni[size_t(kod)] = true;
+    int idCesty = 1000, idMista = 1000;
+    const auto nahodneMisto = [&] { return g.mista[rng() % g.mista.size()]; };
+    const auto nahodnaCesta = [&]() -> THrana* {
+        std::vector<THrana*> cesty(g.oblast.Hrany.begin(), g.oblast.Hrany.end());
+        return cesty.empty() ? nullptr : cesty[rng() % cesty.size()];
+    };
+    const char* const nazvy[] = {"move a place",      "change a height", "add a path",
+                                 "delete a path",     "edit a path",     "turn a path round",
+                                 "add a place",       "add a loop",      "move a path's end"};
+    int sledovano = 0;
+    bool noveMisto = false;  // since the last search
+    for (int krok = 0; krok < 300; ++krok) {
+        const int uprava = int(rng() % 9);
+        SCOPED_TRACE(testing::Message() << "step " << krok << ": " << nazvy[uprava]);
+        switch (uprava) {
+        case 0: {
+            TUzel* m = nahodneMisto();
+            m->X += (int(rng() % 5) - 2) * 0.004;
+            m->Y += (int(rng() % 5) - 2) * 0.004;
+            m->Vyska = double(rng() % 60);
+            break;
+        }
+        case 1:
+            nahodneMisto()->Vyska = double(rng() % 60);
+            break;
+        case 2: {
+            TUzel* a = nahodneMisto();
+            TUzel* b = nahodneMisto();
+            if (a == b)
+                break;
+            THrana* h = g.cesta(idCesty++, a, b, 0.5 + (rng() % 4) * 0.5);
+            g.oznac(h, rng);
+            if (rng() % 2)
+                h->BodyProfilu->Pridej(h->Delka / 2, double(rng() % 80));
+            break;
+        }
+        case 3:
+            if (THrana* h = nahodnaCesta()) {
+                ASSERT_TRUE(g.oblast.OdstranHranu(h, nullptr, slozka, nullptr, {}, {}));
+            }
+            break;
+        case 4:
+            if (THrana* h = nahodnaCesta()) {
+                h->SeznamCyklo->Vyprazdni();
+                h->SeznamPesi->Vyprazdni();
+                g.oznac(h, rng);
+                h->Delka = 0.5 + (rng() % 4) * 0.5;
+                h->BodyProfilu->Pridej(h->Delka / 3, double(rng() % 80));
+            }
+            break;
+        case 5:
+            if (THrana* h = nahodnaCesta()) {
+                TUzel* a = h->Uzel1;
+                h->NastavUzel(1, h->Uzel2);
+                h->NastavUzel(2, a);
+            }
+            break;
+        case 6: {
+            TUzel* m = g.misto(idMista++, 15.0 + (rng() % 40) * 0.005, 49.0 + (rng() % 30) * 0.005);
+            g.mista.push_back(m);
+            g.oznac(g.cesta(idCesty++, m, nahodneMisto(), 1.0), rng);
+            noveMisto = true;
+            break;
+        }
+        case 7: {
+            TUzel* m = nahodneMisto();
+            g.oznac(g.cesta(idCesty++, m, m, 1.0), rng);
+            break;
+        }
+        case 8:
+            if (THrana* h = nahodnaCesta()) {
+                TUzel* m = nahodneMisto();
+                h->Uzel2->OdeberHranu(h);
+                h->NastavUzel(2, m);
+                m->PridejHranu(h);
+            }
+            break;
+        }
+        g.oblast.ZmenaGrafu();
+        TUzel* s = nahodneMisto();
+        TUzel* e = nahodneMisto();
+        if (s == e)
+            continue;
+        Volby v;
+        v.preference = int(rng() % 7);
+        v.sila = 1 + int(rng() % 9);
+        v.zakaz = rng() % 2;
+        const auto predtim = g.oblast.GrafHledani;
+        const Stav sledovana = hledejStav(g, s, e, v);
+        // A search answered by a direct path does not ask for the copy, which
+        // then follows at a later search.
+        if (predtim && g.oblast.GrafHledani == predtim) {
+            ++sledovano;
+        } else if (predtim) {
+            EXPECT_TRUE(noveMisto) << "a new copy for an edit the copy follows";
+            noveMisto = false;
+        }
+        const auto kopie = g.oblast.GrafHledani;
+        g.oblast.GrafHledani.reset();
+        const Stav nova = hledejStav(g, s, e, v);
+        g.oblast.GrafHledani = kopie;
+        ASSERT_EQ(sledovana.trasa, nova.trasa);
+        ASSERT_EQ(sledovana.prime, nova.prime);
+        ASSERT_EQ(sledovana.ceny, nova.ceny);
+        ASSERT_EQ(sledovana.predchozi, nova.predchozi);
+    }
+    EXPECT_GT(sledovano, 200);
 }
 
 }  // namespace

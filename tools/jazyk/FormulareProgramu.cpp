@@ -61,12 +61,12 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFPravitko>());
     formulare.push_back(std::make_unique<TFExportGPX>());
     formulare.push_back(std::make_unique<TFZprava>());
-    formulare.push_back(std::make_unique<TFViceCest>());
     formulare.push_back(std::make_unique<TFVysvetlivky>());
     formulare.push_back(std::make_unique<TFAktualizace>());
     formulare.push_back(std::make_unique<TFVylet>());
     formulare.push_back(std::make_unique<TFImportVyletu>());
     formulare.push_back(std::make_unique<TFDenik>());
+    formulare.push_back(std::make_unique<TFViceCest>());
     formulare.push_back(std::make_unique<TFMisto>());
     formulare.push_back(std::make_unique<TFProfilTvar>());
     formulare.push_back(std::make_unique<TFRozdeleni>());

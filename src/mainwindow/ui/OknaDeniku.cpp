@@ -53,7 +53,14 @@ void OtevriDenik(TForm1& f, const std::string& soubor)
     const std::string pripona = PriponaMalymi(soubor);
     bool otevrit = false;
     if (pripona == ".dnz" || pripona == ".dnk") {
+        if (!FDenik->NabidniUlozeniDeniku())
+            return;
+        // A file that cannot be read leaves the window bound to no file of
+        // it, so nothing is ever saved over it.
+        const std::string predtim = FDenik->NazevDeniku;
         FDenik->NazevDeniku = soubor;
+        if (!FDenik->NactiDenik())
+            FDenik->NazevDeniku = predtim;
         otevrit = FDenik->Zobraz(&s.Stat(), {}, &s.Nazvy);
     } else {
         otevrit = FDenik->Zobraz(&s.Stat(), soubor, &s.Nazvy);

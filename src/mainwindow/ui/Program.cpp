@@ -110,12 +110,12 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         new TFPravitko(hlavni.get());
         FExportGPX = new TFExportGPX(hlavni.get());
         FZprava = new TFZprava(hlavni.get());
-        FViceCest = new TFViceCest(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
         FVylet = new TFVylet(hlavni.get());
         FImportVyletu = new TFImportVyletu(hlavni.get());
         FDenik = new TFDenik(hlavni.get());
+        FViceCest = new TFViceCest(hlavni.get());
         FMisto = new TFMisto(hlavni.get());
         FProfilTvar = new TFProfilTvar(hlavni.get());
         FRozdeleni = new TFRozdeleni(hlavni.get());
