@@ -20,15 +20,6 @@ namespace {
 
 double naSestMist(double v) { return double(bl::roundHalfAway(v * 1e6)) / 1e6; }
 
-// --- elevation look-ups of the tools -----------------------------------------------
-// Both ask the elevation service on the calling thread (the UI thread).
-
-double vyskaNovehoMista(double delka, double sirka) { return VyskaOnline(delka, sirka).value_or(0); }
-
-void doplnVyskyNoveCesty(TVyskySrtm& fronta, bl::ProgressSink* postup) { DoplnVyskyOnline(fronta, postup); }
-
-// --- end of the elevation look-ups ------------------------------------------------
-
 }  // namespace
 
 TNastrojeMapy::TNastrojeMapy() = default;
@@ -42,7 +33,6 @@ std::unique_ptr<TUzel> TNastrojeMapy::NoveMisto(double delka, double sirka)
     auto misto = std::make_unique<TUzel>();
     misto->X = naSestMist(delka);
     misto->Y = naSestMist(sirka);
-    misto->Vyska = vyskaNovehoMista(misto->X, misto->Y);
     misto->TypMista = 21;
     return misto;
 }
@@ -85,6 +75,7 @@ void TNastrojeMapy::obnovVysky()
 
 void TNastrojeMapy::ZacniCestu(TUzel* start)
 {
+    ZrusCestu();
     novaCesta_ = std::make_unique<THrana>();
     if (start) {
         novaCesta_->NastavUzel(1, start);
@@ -104,7 +95,7 @@ void TNastrojeMapy::PridejBodCesty(double delka, double sirka, double km)
 
 bool TNastrojeMapy::MuzeKoncitV(const TUzel* cil) const { return !novaCesta_ || cil != novaCesta_->Uzel1; }
 
-void TNastrojeMapy::UkonciCestu(TUzel* cil, double km, bl::ProgressSink* postup)
+void TNastrojeMapy::UkonciCestu(TUzel* cil, double km)
 {
     if (!novaCesta_ || !cil)
         return;
@@ -116,8 +107,27 @@ void TNastrojeMapy::UkonciCestu(TUzel* cil, double km, bl::ProgressSink* postup)
         h.Uzel1->PridejHranu(&h);
     cil->PridejHranu(&h);
     obnovVysky();
-    if (vyskyNoveCesty_ && vyskyNoveCesty_->Pocet() > 0)
-        doplnVyskyNoveCesty(*vyskyNoveCesty_, postup);
+}
+
+std::vector<TBod> TNastrojeMapy::BodyKVyskam() const
+{
+    std::vector<TBod> body;
+    if (vyskyNoveCesty_)
+        for (int i = 0; i < vyskyNoveCesty_->Pocet(); ++i)
+            body.push_back({*(*vyskyNoveCesty_)[i].x, *(*vyskyNoveCesty_)[i].y, 0});
+    return body;
+}
+
+void TNastrojeMapy::PouzijVysky(const std::vector<double>* vysky)
+{
+    if (!novaCesta_)
+        return;
+    THrana& h = *novaCesta_;
+    obnovVysky();
+    if (vysky && vyskyNoveCesty_ && int(vysky->size()) == vyskyNoveCesty_->Pocet())
+        for (int i = 0; i < vyskyNoveCesty_->Pocet(); ++i)
+            if ((*vysky)[size_t(i)] != 0)
+                *(*vyskyNoveCesty_)[i].height = (*vysky)[size_t(i)];
     vyskyNoveCesty_.reset();
     // Heights the service did not give stay out of the profile.
     TBody zbyle;
@@ -143,10 +153,7 @@ bool TNastrojeMapy::DokonciCestu(TOblast& oblast, const TDialogCesty& dialog)
         return true;
     }
     // The dialog takes a cancelled path out of its places' lists itself;
-    // without one nothing else would.
-    for (TUzel* u : {h->Uzel1, h->Uzel2})
-        if (u)
-            u->OdeberHranu(h);
+    // without one ZrusCestu does.
     oblast.Hrany.Odeber(h);
     ZrusCestu();
     return false;
@@ -154,6 +161,11 @@ bool TNastrojeMapy::DokonciCestu(TOblast& oblast, const TDialogCesty& dialog)
 
 void TNastrojeMapy::ZrusCestu()
 {
+    // A finished path is already in its places' lists.
+    if (novaCesta_)
+        for (TUzel* u : {novaCesta_->Uzel1, novaCesta_->Uzel2})
+            if (u)
+                u->OdeberHranu(novaCesta_.get());
     novaCesta_.reset();
     obnovVysky();
 }

@@ -7,6 +7,9 @@
 // dialogs are given to each finishing step.
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "model/TBody.h"
 
 class TEntita;
 class THrana;
@@ -14,9 +17,6 @@ class TOblast;
 class TTrasa;
 class TUzel;
 class TVyskySrtm;
-namespace bl {
-class ProgressSink;
-}
 
 // A record dialog of map editing for a new record (mode 0): true when the
 // user accepted it.
@@ -35,8 +35,8 @@ public:
     ~TNastrojeMapy();
 
     // --- a new place ---------------------------------------------------------------
-    // A place of kind 21 at the point (held to six decimals), its height
-    // looked up.
+    // A place of kind 21 at the point (held to six decimals). Its height is
+    // not known yet: the caller looks it up off the UI thread.
     static std::unique_ptr<TUzel> NoveMisto(double delka, double sirka);
     // The region takes the place when the dialog accepts it (in name order,
     // the graph changed); the place, or null when it was cancelled or there
@@ -45,16 +45,23 @@ public:
 
     // --- a new path -----------------------------------------------------------------
     // A path from the place (null: none, the dialog gets an empty path); a
-    // path begun before is dropped.
+    // path begun before is dropped (its places forget it).
     void ZacniCestu(TUzel* start);
     // A shape point clicked `km` (the running length) from the start.
     void PridejBodCesty(double delka, double sirka, double km);
     // The path may end at the place: not at its own start.
     bool MuzeKoncitV(const TUzel* cil) const;
     // The path reaches `cil` after `km`: its length (to the metre), its
-    // second end, both places know it, and its points' heights are looked
-    // up; points the service gave no height leave the profile.
-    void UkonciCestu(TUzel* cil, double km, bl::ProgressSink* postup);
+    // second end, and both places know it. Its points' heights are still to
+    // come: BodyKVyskam, then PouzijVysky.
+    void UkonciCestu(TUzel* cil, double km);
+    // The shape points whose heights the finished path's profile waits for,
+    // copied for a worker (the queue's order).
+    std::vector<TBod> BodyKVyskam() const;
+    // The heights found, one per point of BodyKVyskam (0: none came), or
+    // null when none were looked up; points without a height leave the
+    // profile, since 0 there would read as sea level.
+    void PouzijVysky(const std::vector<double>* vysky);
     // The region takes the path when the dialog accepts it; false when it
     // was cancelled or there is no dialog (its places forget it and it is
     // dropped), or there is no path.

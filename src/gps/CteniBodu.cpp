@@ -1,5 +1,6 @@
 #include "gps/CteniBodu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gps/SkenerZnacek.h"
@@ -7,6 +8,21 @@
 #include "platform/Numbers.h"
 
 namespace ctenibodu {
+
+int RadekBajtu(std::string_view obsah, size_t bajt)
+{
+    bajt = std::min(bajt, obsah.size());
+    return int(std::count(obsah.begin(), obsah.begin() + std::ptrdiff_t(bajt), '\n')) + 1;
+}
+
+TVysledekNacteni Zastaveno(std::string_view obsah, size_t bajt, bool nacteno)
+{
+    TVysledekNacteni v;
+    v.Nacteno = nacteno;
+    v.Duvod = TDuvodCteni::Useknuty;
+    v.Radek = RadekBajtu(obsah, bajt);
+    return v;
+}
 
 namespace {
 
@@ -28,6 +44,11 @@ bool jeUtf8(std::string_view s)
 }
 
 }  // namespace
+
+std::string TextSouboru(std::string_view bajty)
+{
+    return jeUtf8(bajty) ? std::string(bajty) : bl::cp1250::toUtf8(bajty);
+}
 
 void Text(std::string_view surovy, std::string& text)
 {

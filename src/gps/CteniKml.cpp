@@ -11,65 +11,6 @@
 
 namespace {
 
-struct TNtice {
-    double x = 0, y = 0, vyska = 0;
-};
-
-// Calls `bod` for every tuple "lon,lat[,height]" of a coordinates text. The
-// tuples are separated by blanks; a blank right after a comma is passed over
-// (some writers put one there). A tuple that is not two or three numbers of
-// a valid position is skipped.
-template <class F>
-void projdiNtice(std::string_view t, F&& bod)
-{
-    double casti[3] = {0, 0, 0};
-    int cast = 0;
-    bool chyba = false;
-    size_t od = std::string_view::npos;  // start of the number being read
-    bool poCarce = false;
-    const auto cislo = [&](size_t po) {
-        if (od == std::string_view::npos) {
-            chyba = true;  // an empty part
-        } else if (cast >= 3) {
-            chyba = true;
-        } else if (!ctenibodu::Cislo(t.substr(od, po - od), casti[cast])) {
-            chyba = true;
-        }
-        ++cast;
-        od = std::string_view::npos;
-    };
-    const auto konecNtice = [&]() {
-        if ((cast == 2 || cast == 3) && !chyba && ctenibodu::PlatnaPoloha(casti[0], casti[1]))
-            bod(TNtice{casti[0], casti[1], cast == 3 ? casti[2] : 0});
-        cast = 0;
-        chyba = false;
-        poCarce = false;
-        casti[2] = 0;
-    };
-    for (size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c == ',') {
-            cislo(i);
-            poCarce = true;
-        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (od != std::string_view::npos) {
-                cislo(i);
-                konecNtice();
-            } else if (!poCarce && cast > 0) {
-                konecNtice();
-            }
-        } else {
-            if (od == std::string_view::npos)
-                od = i;
-            poCarce = false;
-        }
-    }
-    if (od != std::string_view::npos)
-        cislo(t.size());
-    if (cast > 0)
-        konecNtice();
-}
-
 class TCtenar {
 public:
     TCtenar(TGpx& gpx, std::string_view obsah, const TVyskovaSluzba* vysky)
@@ -154,14 +95,14 @@ private:
         if (!vGeometrii())
             return;
         if (vLinii_ && trasa_) {
-            projdiNtice(text, [this](const TNtice& n) {
+            ctenibodu::ProjdiNtice(text, [this](const ctenibodu::TNtice& n) {
                 auto b = std::make_unique<TPlt>();
                 b->X = ctenibodu::Na6(n.x);
                 b->Y = ctenibodu::Na6(n.y);
                 vyska(*trasa_->Body.Pridej(std::move(b)), n.vyska);
             });
         } else if (vBode_ && !vLinii_) {
-            projdiNtice(text, [this](const TNtice& n) {
+            ctenibodu::ProjdiNtice(text, [this](const ctenibodu::TNtice& n) {
                 auto w = std::make_unique<TWpt>();
                 w->X = ctenibodu::Na6(n.x);
                 w->Y = ctenibodu::Na6(n.y);

@@ -14,7 +14,8 @@ constexpr std::uint64_t NejvetsiDokument = 512ull * 1024 * 1024;
 
 }  // namespace
 
-TVysledekNacteni TGpx::NactiKmz(const std::string& soubor, const TVyskovaSluzba* vysky)
+TVysledekNacteni ctenibodu::CtiKmz(const std::string& soubor,
+                                   const std::function<TVysledekNacteni(std::string_view)>& cti)
 {
     // What is not a regular file gets the file layer's reason.
     if (const bl::FileContent f = bl::readFile(QString::fromStdString(soubor), 0); !f)
@@ -34,5 +35,10 @@ TVysledekNacteni TGpx::NactiKmz(const std::string& soubor, const TVyskovaSluzba*
         dokument.error = zip.errorText();
     }
     zip.discard();
-    return ctenibodu::CtiObsah(dokument, [&](std::string_view obsah) { return CtiKml(obsah, vysky); });
+    return CtiObsah(dokument, cti);
+}
+
+TVysledekNacteni TGpx::NactiKmz(const std::string& soubor, const TVyskovaSluzba* vysky)
+{
+    return ctenibodu::CtiKmz(soubor, [&](std::string_view obsah) { return CtiKml(obsah, vysky); });
 }

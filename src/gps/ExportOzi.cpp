@@ -67,7 +67,11 @@ std::string TextWpt(const TUkazateleNaUzly& mista)
             continue;
         ++cislo;
         const std::string popis = u->Nazev.empty() ? "ID" + std::to_string(u->ID) : u->Nazev;
-        std::string r = TextProOzi(std::to_string(cislo), 4, true);
+        // Right-aligned in 4 characters; from 10000 on the number is longer,
+        // never cut (a cut one would repeat: 1000 and 10000 both "1000").
+        std::string r = std::to_string(cislo);
+        if (r.size() < 4)
+            r.insert(0, 4 - r.size(), ' ');
         r += ',';
         r += TextProOzi(u->NazevNeboId(), 14, false);
         r += ',';

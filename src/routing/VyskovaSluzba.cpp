@@ -177,8 +177,14 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh)
     return DoplnVyskyOnline(fronta, prubeh, TVyskovaSluzba::ZNastaveni(*FNast));
 }
 
-bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba)
+bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba,
+                      std::string* chyba)
 {
+    const auto duvod = [chyba](const std::string& text) {
+        if (chyba && chyba->empty())
+            *chyba = text;
+        return false;
+    };
     try {
         const int n = fronta.Pocet();
         if (n == 0)
@@ -209,7 +215,7 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
             klient.setTotalTimeoutMs(std::min(sluzba.CelkemMs, zbyva));
             bl::HttpResult r = klient.get(adresa);
             if (!r.ok)
-                return false;
+                return duvod(r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error);
             odpovedi.push_back(std::move(r.body));
             if (prubeh)
                 prubeh->setPosition(static_cast<int>(static_cast<long long>(po) * 100 / n));
@@ -223,7 +229,7 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
             const int pocet = std::min(VyskyNaDotaz, n - od);
             const TOdpovedVyskoveSluzby o = ProjdiOdpovedVyskoveSluzby(odpovedi[b]);
             if (!StavVPoradku(o)) {
-                vse = false;
+                vse = duvod(bezOkraju(*o.Stav));
                 continue;
             }
             // Convert the whole batch first: one bad number keeps all of it.
@@ -260,7 +266,7 @@ TVyskyBodu VyskyBodu(const std::vector<TBod>& body, const TVyskovaSluzba& sluzba
         TVyskySrtm fronta;
         for (size_t i = 0; i < body.size(); ++i)
             fronta.Pridej(&x[i], &y[i], &v.Vysky[i]);
-        v.Vse = DoplnVyskyOnline(fronta, prubeh, sluzba);
+        v.Vse = DoplnVyskyOnline(fronta, prubeh, sluzba, &v.Chyba);
     } catch (...) {
         v.Vse = false;
     }

@@ -75,7 +75,10 @@ std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluz
 // height that is not a number keeps its points' heights, the other batches are
 // written. True only when every point got its height. Never throws.
 bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh);
-bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba);
+// `chyba`, when given, receives why the look-up failed (the request's
+// failure or the service's status).
+bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba,
+                      std::string* chyba = nullptr);
 
 // The heights of copied points, for a worker: one per point in whole
 // metres, 0 where the service gave none; `Vse` only when every point got
@@ -83,6 +86,7 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
 struct TVyskyBodu {
     std::vector<double> Vysky;
     bool Vse = false;
+    std::string Chyba;  // why not every height came; may be empty
 };
 TVyskyBodu VyskyBodu(const std::vector<TBod>& body, const TVyskovaSluzba& sluzba, bl::ProgressSink* prubeh);
 

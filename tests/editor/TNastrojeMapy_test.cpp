@@ -50,7 +50,7 @@ TEST_F(MalaOblast, ANewPlaceIsTheRegionsOnlyWhenItsDialogAcceptsIt)
     std::unique_ptr<TUzel> nove = TNastrojeMapy::NoveMisto(16.5123456789, 49.41);
     EXPECT_DOUBLE_EQ(nove->X, 16.512346) << "held to six decimals";
     EXPECT_EQ(nove->TypMista, 21);
-    EXPECT_EQ(nove->Vyska, 0) << "no elevation service: unknown";
+    EXPECT_EQ(nove->Vyska, 0) << "unknown until the caller's look-up";
 
     int dotazu = 0;
     const auto revize = o.Revize();
@@ -79,13 +79,29 @@ TEST_F(MalaOblast, ANewPathLinksItsEndsAndACancelledOneLeavesNoTrace)
         ASSERT_TRUE(n.VyskyNoveCesty());
         ASSERT_EQ(n.VyskyNoveCesty()->Pocet(), 2);
         EXPECT_EQ((*n.VyskyNoveCesty())[1].x, &n.NovaCesta()->BodyTvaru->Bod(1)->X);
-        n.UkonciCestu(c, 1.23456, nullptr);
+        n.UkonciCestu(c, 1.23456);
         const THrana* h = n.NovaCesta();
         ASSERT_TRUE(h);
         EXPECT_DOUBLE_EQ(h->Delka, 1.235);
         EXPECT_EQ(h->Uzel2, c);
         EXPECT_EQ(c->PocetHran(), 1);
-        EXPECT_EQ(h->BodyProfilu->Pocet(), 0) << "no height came: the profile keeps none of its zeros";
+        // The points go to a worker as copies, in the queue's order.
+        const std::vector<TBod> body = n.BodyKVyskam();
+        ASSERT_EQ(body.size(), 2u);
+        EXPECT_DOUBLE_EQ(body[1].X, 16.507);
+        EXPECT_DOUBLE_EQ(body[1].Y, 49.415);
+        if (prijmout) {
+            // One height came, one did not: the profile keeps the real one only.
+            const std::vector<double> vysky = {0, 412};
+            n.PouzijVysky(&vysky);
+            ASSERT_EQ(h->BodyProfilu->Pocet(), 1);
+            EXPECT_DOUBLE_EQ(h->BodyProfilu->Bod(0)->X, 1.1);
+            EXPECT_DOUBLE_EQ(h->BodyProfilu->Bod(0)->Y, 412);
+        } else {
+            n.PouzijVysky(nullptr);
+            EXPECT_EQ(h->BodyProfilu->Pocet(), 0) << "no height came: the profile keeps none of its zeros";
+        }
+        EXPECT_FALSE(n.VyskyNoveCesty());
 
         int dotazu = 0;
         EXPECT_EQ(n.DokonciCestu(o, dialog<THrana>(prijmout, dotazu)), prijmout);
@@ -96,6 +112,22 @@ TEST_F(MalaOblast, ANewPathLinksItsEndsAndACancelledOneLeavesNoTrace)
         EXPECT_EQ(c->PocetHran(), prijmout ? 1 : 0);
         EXPECT_EQ(a->PocetHran(), prijmout ? 2 : 1);
     }
+}
+
+// A finished path that is dropped (a new one begun, the map released) takes
+// itself out of its places' lists.
+TEST_F(MalaOblast, ADroppedFinishedPathLeavesNoTraceInItsPlaces)
+{
+    n.ZacniCestu(a);
+    n.UkonciCestu(c, 1.0);
+    ASSERT_EQ(c->PocetHran(), 1);
+    n.ZacniCestu(b);
+    EXPECT_EQ(c->PocetHran(), 0);
+    EXPECT_EQ(a->PocetHran(), 1);
+    n.UkonciCestu(c, 1.0);
+    n.ZrusCestu();
+    EXPECT_EQ(c->PocetHran(), 0);
+    EXPECT_EQ(b->PocetHran(), 1);
 }
 
 TEST_F(MalaOblast, ANewObjectIsTakenOrDroppedByItsDialog)

@@ -41,7 +41,8 @@ bool naListe(const QAction* a)
 // "<form>/<object>: <text>" for every text a user can see in the form that
 // is not a text of the language file "X<key>". One-character texts are
 // written to no file, labels and buttons with Tag -1 get their texts at run
-// time, and the main window's caption is the program's.
+// time, pick lists with Tag -1 hold fixed texts (hemispheres, notations), and
+// the main window's caption is the program's.
 void ciziTexty(const TRegistrFormularu::TFormular& f, QStringList& nalezene)
 {
     const auto zkontroluj = [&](const QObject* o, QString text) {
@@ -64,7 +65,8 @@ void ciziTexty(const TRegistrFormularu::TFormular& f, QStringList& nalezene)
     for (QObject* o : f.Formular->findChildren<QObject*>()) {
         if (!patriFormulari(o))
             continue;
-        if (o->property("Tag").toInt() == -1 && (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o)))
+        if (o->property("Tag").toInt() == -1 &&
+            (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)))
             continue;
         if (auto* l = qobject_cast<QLabel*>(o))
             zkontroluj(o, l->text());

@@ -566,9 +566,10 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
 {
     OknoSDialogy d;
     d.SeTrasou();
-    // Shown as in the edit mode: a hidden action reads as disabled.
-    for (const char* j : {"MZpet", "BZpet", "MVpred", "BVpred", "MUlozitOblast"})
-        d->Polozka(j)->setVisible(true);
+    // In edit mode: its items shown (a hidden action reads as disabled), and
+    // so they stay when the map is opened again.
+    d->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(d->Polozka("MZpet")->isVisible());
     // A named place off every route, shown in the places list, deleted with
     // its paths.
     d->Stav().Oblast()->NactiTrasy({}, nullptr, d.h.slozka);
@@ -619,6 +620,7 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     EXPECT_TRUE(d->Polozka("MUlozitOblast")->isEnabled());
 
     // Saved, the map file put back: the replay deletes the place again.
+    zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
     ASSERT_TRUE(d->UlozOtevrenouOblast());
     const QString mapy = QStringLiteral(BL_SOURCE_DIR "/data/Mapy/");
     for (const char* s : {"901.obl", "901.dat"}) {

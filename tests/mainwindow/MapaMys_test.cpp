@@ -1,17 +1,22 @@
 // The mouse and the keyboard on the main window's map: single and double
 // clicks that add to the route, the zoom rectangle, the wheel, the keys,
 // and the path tool of the edit mode.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "mainwindow/Planovani.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "editor/TNastrojeMapy.h"
+#include "language/TZpravy.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/THrana.h"
@@ -20,7 +25,9 @@
 #include "routes/TTrasa.h"
 #include "routing/PodminkyHledani.h"
 #include "routing/VyskovaSluzba.h"
+#include "platform/MessageService.h"
 #include "settings/TFNast.h"
+#include "support/TestServers.h"
 
 using namespace bltest;
 
@@ -338,4 +345,119 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
     EXPECT_EQ(dana->BodyTvaru->Pocet(), 1);
     EXPECT_EQ(h->Stav().Oblast()->Hrany.Pocet(), cest + 1);
     EXPECT_FALSE(h->NastrojeMapy().NovaCesta());
+}
+
+// The heights of a new place and of a new path's points come from the
+// elevation service on a worker behind a wait: the window keeps answering,
+// Storno goes on without them, a failed look-up says so and leaves the
+// heights unknown, and closing the program ends a look-up that never does.
+TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
+{
+    enum class Sluzba { Vysky, Chyba, Mlci };
+    std::atomic<Sluzba> rezim{Sluzba::Vysky};
+    TestServer server(
+        [&](const TestRequest& r) {
+            if (rezim == Sluzba::Mlci)
+                return TestResponse::never();
+            if (rezim == Sluzba::Chyba)
+                return TestResponse(500, "chyba");
+            // One height per point asked ("lat,lon|lat,lon").
+            const std::string mista = r.query.substr(r.query.find("locations=") + 10);
+            std::string xml = "<ElevationResponse><status>OK</status>";
+            for (size_t i = 0, n = std::count(mista.begin(), mista.begin() + mista.find('&'), '|') + 1; i < n; ++i)
+                xml += "<result><elevation>" + std::to_string(411 + i) + ".6</elevation></result>";
+            return TestResponse(200, xml + "</ElevationResponse>");
+        },
+        TestServer::Tls::Matching);
+    ASSERT_TRUE(server.ok()) << server.error();
+    h.nastaveni->AdresaVyskoveSluzby = server.baseUrl();
+    h.nastaveni->KlicVyskoveSluzby = "klic";
+    h.nastaveni->CASoubor = TestCertificates::get().caFile.toStdString();
+
+    std::vector<double> vysky;  // of the places the editor was given
+    h->Stav().Vstupy.ZobrazMisto = [&](TUzel* m, int) {
+        vysky.push_back(m->Vyska);
+        return false;
+    };
+    const QPoint prazdne = prazdneMisto(10);
+    const auto noveMisto = [&] {
+        h->MPravitkoClick();
+        h.pravitko->Rezim = 1;
+        QTest::mouseClick(panel(), Qt::LeftButton, {}, prazdne);
+    };
+    const auto cekani = [] {
+        QWidget* w = QApplication::activeModalWidget();
+        return w && w->objectName() == "FCekani" ? w : nullptr;
+    };
+    bl::ScopedMessageRecorder zpravy;
+
+    noveMisto();
+    ASSERT_TRUE(waitFor([&] { return vysky.size() == 1; }));
+    EXPECT_EQ(vysky.back(), 412) << "rounded to whole metres";
+    EXPECT_TRUE(zpravy.texts().empty());
+
+    rezim = Sluzba::Chyba;
+    noveMisto();
+    ASSERT_TRUE(waitFor([&] { return vysky.size() == 2; }));
+    EXPECT_EQ(vysky.back(), 0) << "unknown, not a height of 0 m";
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0].rfind(Zpravy().VyskovaSluzba.VyskyNezjisteny, 0), 0u) << zpravy.texts()[0];
+    EXPECT_NE(zpravy.texts()[0].find("500"), std::string::npos) << "with the reason";
+    zpravy.clear();
+
+    // A service that never answers: the wait shows while the window goes on
+    // taking events, and Storno goes on at once without the height.
+    rezim = Sluzba::Mlci;
+    int dotazu = server.requestCount();
+    noveMisto();
+    ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
+    EXPECT_TRUE(vysky.size() == 2);
+    saveScreenshot(cekani(), "FCekani_VyskyMista");
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(prvek<QPushButton>(cekani(), "BStorno"), Qt::LeftButton);
+    ASSERT_EQ(vysky.size(), 3u);
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(vysky.back(), 0);
+    EXPECT_TRUE(zpravy.texts().empty());
+
+    // A new path: its points' heights in one request, those that came kept.
+    TUzel* start = samotneMisto(8);
+    ASSERT_TRUE(start);
+    TUzel* cil = samotneMisto(8, {start});
+    ASSERT_TRUE(cil);
+    std::vector<std::vector<double>> profily;
+    h->Stav().Vstupy.ZobrazCestu = [&](THrana* c, int) {
+        std::vector<double> p;
+        for (int i = 0; i < c->BodyProfilu->Pocet(); ++i)
+            p.push_back(c->BodyProfilu->Bod(i)->Y);
+        profily.push_back(p);
+        return false;
+    };
+    const auto novaCesta = [&] {
+        h->MPravitkoClick();
+        h.pravitko->Rezim = 2;
+        for (const QPoint& p : {bod(start), prazdne, prazdne + QPoint(4, 0), bod(cil)}) {
+            QTest::mouseClick(panel(), Qt::LeftButton, {}, p);
+            QTest::qWait(1);
+        }
+    };
+    rezim = Sluzba::Vysky;
+    dotazu = server.requestCount();
+    const int cestStartu = start->PocetHran();
+    novaCesta();
+    ASSERT_TRUE(waitFor([&] { return profily.size() == 1; }));
+    EXPECT_EQ(profily.back(), (std::vector<double>{412, 413}));
+    EXPECT_EQ(server.requestCount(), dotazu + 1);
+    EXPECT_EQ(start->PocetHran(), cestStartu) << "the cancelled path left its places";
+
+    // Closing the program during a look-up that never ends takes no time.
+    rezim = Sluzba::Mlci;
+    dotazu = server.requestCount();
+    noveMisto();
+    ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
+    t.restart();
+    h.okno.reset();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_EQ(vysky.size(), 3u);
 }

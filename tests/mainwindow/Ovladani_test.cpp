@@ -177,11 +177,16 @@ TEST(PrikazyTrasy, SavingChecksTheWriteAndKeepsTheRouteChangedOnFailure)
     EXPECT_FALSE(h->Stav().TrasaZmenena);
     EXPECT_FALSE(h->Polozka("MUlozitTrasu")->isEnabled());
 
-    // The map's own save too.
+    // The map's own save too: asked first, "no" writes nothing.
     h.nastaveni->SlozkaMap = testRoot().toStdString() + "/soubor/";
     zpravy.clear();
+    zpravy.queueAnswer(bl::AnswerNo);
     EXPECT_FALSE(h->UlozOtevrenouOblast());
-    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.SouborNeulozen});
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.PrepsatOblast});
+    zpravy.clear();
+    zpravy.queueAnswer(bl::AnswerYes);
+    EXPECT_FALSE(h->UlozOtevrenouOblast());
+    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().Form1.PrepsatOblast, Zpravy().Form1.SouborNeulozen}));
 }
 
 TEST(Vyjimky, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/HlavniOkno.h"
+#include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
@@ -37,7 +38,11 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     ASSERT_EQ(prvek<QTreeWidget>(*h, "LVMista")->topLevelItemCount(), 1);
     EXPECT_EQ(MistoRadku(prvek<QTreeWidget>(*h, "LVMista")->topLevelItem(0)), misto);
 
-    ASSERT_TRUE(h->UlozOtevrenouOblast());
+    {
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
+        ASSERT_TRUE(h->UlozOtevrenouOblast());
+    }
     EXPECT_FALSE(ulozit->isEnabled());
     h->PoUpraveHrany();
     EXPECT_FALSE(ulozit->isEnabled()) << "nothing changed since the save";

@@ -1,5 +1,9 @@
 #include "FormulareProgramu.h"
 
+#include "editor/ui/TFMisto.h"
+#include "editor/ui/TFProfilTvar.h"
+#include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TFSev.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "diary/ui/TFServis.h"
@@ -63,6 +67,11 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFImportVyletu>());
     formulare.push_back(std::make_unique<TFDenik>());
     formulare.push_back(std::make_unique<TFViceCest>());
+    formulare.push_back(std::make_unique<TFMisto>());
+    formulare.push_back(std::make_unique<TFProfilTvar>());
+    formulare.push_back(std::make_unique<TFRozdeleni>());
+    formulare.push_back(std::make_unique<TFSev>());
+    formulare.push_back(std::make_unique<TFSpojenaOblast>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

@@ -3,6 +3,7 @@
 // them: scroll bars, the scale box, the via-points, the position dot and
 // the progress bar.
 #include "map/OvladaceMapy.h"
+#include "map/ui/PosuvnikMapyQt.h"
 #include "model/ui/PrubehListy.h"
 
 #include <QtGlobal>
@@ -15,22 +16,6 @@ class QTreeWidgetItem;
 class TKolecko;
 class TPlanTrasy;
 class TUzel;
-
-class TPosuvnikQt : public TPosuvnikMapy {
-public:
-    explicit TPosuvnikQt(QScrollBar* lista) : lista_(lista) {}
-    int Min() const override;
-    int Max() const override;
-    int Pozice() const override;
-    bool Povoleny() const override;
-    // Set by the map view: no change handler runs for them.
-    void NastavRozsah(int min, int max) override;
-    void NastavPozici(int pozice) override;
-    void Povol(bool povolit) override;
-
-private:
-    QScrollBar* lista_;
-};
 
 class TVolbaMeritkaQt : public TVolbaMeritka {
 public:

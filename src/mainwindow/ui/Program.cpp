@@ -13,6 +13,10 @@
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "editor/ui/TFMisto.h"
+#include "editor/ui/TFProfilTvar.h"
+#include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TFSev.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -111,6 +115,11 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FImportVyletu = new TFImportVyletu(hlavni.get());
         FDenik = new TFDenik(hlavni.get());
         FViceCest = new TFViceCest(hlavni.get());
+        FMisto = new TFMisto(hlavni.get());
+        FProfilTvar = new TFProfilTvar(hlavni.get());
+        FRozdeleni = new TFRozdeleni(hlavni.get());
+        FSev = new TFSev(hlavni.get());
+        FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

@@ -23,6 +23,7 @@
 
 #include "editor/TNastrojeMapy.h"
 #include "language/TJazykovySoubor.h"
+#include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
 #include "language/Jazyky.h"
 #include "language/UlozenyStav.h"
@@ -104,7 +105,7 @@ constexpr TIkona Ikony[] = {
 // Menu items whose windows come with later parts of the program: they exist
 // with their names and captions and stay disabled.
 constexpr const char* BezOkna[] = {
-    "MRezimUprav", "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
+    "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MOnLineDenik", "MServis", "BServis",
     "MFotogalerie", "MUlozitSoub", "MUlozitOnLine", "MExportObrazku", "MExportHtml", "MExportCSV", "MExportXml",
 };
@@ -210,10 +211,19 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPrikazy();
     propojPlanovani();
     propojDialogy();
+    propojRezimUprav();
     // The ruler works on the map view and the route of the state.
-    connect(&stav_, &TStavProgramu::UvolneniMapy, this, [] {
+    connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
         if (FPravitko)
             FPravitko->UvolniMapu();
+        // A record waiting for its heights points into the region going away.
+        if (cekaniNaVysky_) {
+            cekaniNaVysky_->disconnect(this);
+            delete cekaniNaVysky_.data();
+        }
+        nastroje_->ZrusCestu();
+        nastroje_->ZrusObjekt();
+        nastroje_->NastavDelenouCestu(nullptr);
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)
@@ -605,7 +615,7 @@ void TForm1::NactiNastaveni()
     if (stav.Logika(s, "Maximalizovano", false))
         setWindowState(windowState() | Qt::WindowMaximized);
     Polozka("MRezimUprav")->setChecked(stav.Logika(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked()));
-    zmenaRezimuUprav();
+    povolUpravy();
     QAction* oznaceni = Polozka("MZobrazovatOznaceni");
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
     stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");

@@ -61,6 +61,9 @@ class TFBublinaHrany;
 class TFBublinaEntity;
 class TFBublinaOblasti;
 class TNastrojeMapy;
+class TCekaniNaPraci;
+struct TBod;
+struct TVyskyBodu;
 class TPlanTrasy;
 struct TTabulka;
 enum class TZalozkaNastaveni;
@@ -295,6 +298,15 @@ public:
     void MNacistUpravyClick();
     void MZpetClick();
     void MVpredClick();
+    // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
+    void MRezimUpravClick();
+    void MVytvoritMistoClick();
+    void MVytvoritCestuClick();
+    void MVytvoritObjektClick();
+    // "Odstranit" of the places list: the selected place with its paths.
+    void MOdstranitClick();
+    // "Vložit ze schránky": a copied place, path or object as a new one.
+    void MVlozitClick();
     // The program's printer, which every print command prints on; what its
     // dialog chose lasts for the run.
     QPrinter& Tiskarna();
@@ -353,6 +365,8 @@ private:
     int PanelPodMysi = 0;
     // The map tools of the edit mode and the records they are making.
     std::unique_ptr<TNastrojeMapy> nastroje_;
+    // The wait for the heights of a tool's record (null: none).
+    QPointer<TCekaniNaPraci> cekaniNaVysky_;
 
     bool PrvniZobrazeni = true;  // until the end of the first show
     QString parametr_;
@@ -403,6 +417,13 @@ private:
     void otevritWeb(const std::string& adresa, const char* klic);
     void posunNaMistoRadku(TUzel* misto);
     void zmenaRezimuUprav();
+    // Edit mode: the menu "Úpravy" enabled while "Režim úprav" is checked
+    // and one map (not a joined one) is open; its commands by their windows.
+    bool jeMapaKUpravam() const;
+    void povolUpravy();
+    void propojRezimUprav();
+    // Starts the map tool of the mode (1 place, 2 path, 3 object).
+    void zacniNastroj(int rezim);
     // Route planning helpers (TForm1Pruchozi.cpp, TForm1Vstup.cpp).
     void propojPlanovani();
     void propojSeznamy();
@@ -422,6 +443,15 @@ private:
     void informaceOObjektu(TEntita* objekt);
     void kliknutiNastroje(int x, int y);
     void ukonciNastroj();
+    // The heights of `body` from the elevation service, on a worker behind a
+    // wait over the window (the window keeps answering; Storno ends the
+    // wait). `hotovo` gets them (0 where none came), or null when no service
+    // is set up or the user cancelled; a failed look-up is told to the user
+    // and the old heights stay. A released map ends the wait with nothing.
+    void zjistiVysky(std::vector<TBod> body, std::function<void(const TVyskyBodu* vysky)> hotovo);
+    // A new place of the map tools at the point, its height looked up, then
+    // finished by mode 1 (a new place) or 4 (a split).
+    void noveMistoNastroje(int rezim, double delka, double sirka);
     void zacniObdelnik();
     void otevriOblastZMenu(int cislo);
     void zrusRozdeleni();
@@ -443,6 +473,10 @@ private:
     void povolPrikazyTrasyDialogu(bool povolit);
     void nactiStavDialogu(bl::IniStore& stav);
     void ulozStavDialogu(bl::IniStore& stav);
+    // The map editor's dialogs: their entries and saved state.
+    void pripojEditory();
+    void nactiStavEditoru(const bl::IniStore& stav);
+    void ulozStavEditoru(bl::IniStore& stav);
     // The print dialog for the current route, with the settings page its
     // page-look button opens; on "Tisk" `tisk` prints with the title typed.
     // Settings changed through the dialog are applied whatever the answer.

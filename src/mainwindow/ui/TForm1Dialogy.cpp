@@ -190,6 +190,7 @@ void TForm1::PripojDialogy()
         };
     }
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+    pripojEditory();
 }
 
 void TForm1::nabidniAktualizace()
@@ -261,6 +262,7 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
         FExport->NactiStav(stav);
     if (FEmail)
         FEmail->NactiStav(stav);
+    nactiStavEditoru(stav);
     dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
 
@@ -288,6 +290,7 @@ void TForm1::ulozStavDialogu(bl::IniStore& stav)
         FExport->UlozStav(stav);
     if (FEmail)
         FEmail->UlozStav(stav);
+    ulozStavEditoru(stav);
 }
 
 // --- settings ---------------------------------------------------------------------

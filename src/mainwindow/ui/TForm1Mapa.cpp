@@ -41,8 +41,7 @@ void TForm1::nastavVyskuGBTrasa(int vyska)
 
 void TForm1::zmenaRezimuUprav()
 {
-    // Items of the edit mode follow its check; the editors come later, so
-    // they show but stay disabled.
+    // Items of the edit mode are shown exactly while it is checked.
     const bool upravy = Polozka("MRezimUprav")->isChecked();
     for (const char* j : {"MUlozitOblast", "BUlozitOblast", "MUpravy", "MUlozitReg", "BAdministrace", "MZpet", "BZpet",
                           "MVpred", "BVpred", "MOdstranit"})

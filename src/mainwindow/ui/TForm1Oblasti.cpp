@@ -61,11 +61,16 @@ bool TForm1::UlozOtevrenouOblast()
 {
     if (!Oblast())
         return false;
+    if (bl::showMessage(Zpravy().Form1.PrepsatOblast, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
+        return false;
     if (!Oblast()->UlozOblast(SlozkaMap())) {
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return false;
     }
     oznacUlozenouMapu();
+    // Saving empties the journal: nothing is left to undo or redo.
+    for (const char* j : {"MZpet", "BZpet", "MVpred", "BVpred"})
+        Polozka(j)->setEnabled(false);
     return true;
 }
 
@@ -129,10 +134,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
 
     const int pocet = Stat().VybraneOblasti.Pocet();
     stav_.SpojeneMapy = pocet > 1;
-    // The edit menu follows the edit mode once the editors exist; until
-    // then it stays disabled on every map.
-    ui.MUpravy->setEnabled(false);
-    Polozka("BAdministrace")->setEnabled(false);
+    povolUpravy();
     if (!stav_.SpojeneMapy) {
         nastavTitulek(Oblast()->Nazev);
     } else {

@@ -19,6 +19,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "model/ui/TCekaniNaPraci.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
@@ -26,6 +27,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
+#include "platform/Worker.h"
 #include "regions/HledaniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
@@ -264,8 +266,11 @@ void TForm1::kliknutiNastroje(int x, int y)
         Mapa()->Pravitko->Pridej(delka, sirka);
         if (rezim == 2 && n.NovaCesta()) {
             if (cil) {
-                n.UkonciCestu(cil, p.Celkem, Prubeh());
-                DokonciNovouHranu();
+                n.UkonciCestu(cil, p.Celkem);
+                zjistiVysky(n.BodyKVyskam(), [this](const TVyskyBodu* v) {
+                    nastroje_->PouzijVysky(v ? &v->Vysky : nullptr);
+                    DokonciNovouHranu();
+                });
                 return;
             }
             n.PridejBodCesty(delka, sirka, p.Celkem);
@@ -284,14 +289,9 @@ void TForm1::kliknutiNastroje(int x, int y)
         Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     case 1:
-    case 4: {
-        std::unique_ptr<TUzel> misto = TNastrojeMapy::NoveMisto(delka, sirka);
-        if (rezim == 1)
-            DokonciNoveMisto(std::move(misto));
-        else
-            RozdelHranuMistem(std::move(misto));
+    case 4:
+        noveMistoNastroje(rezim, delka, sirka);
         return;
-    }
     case 2: {
         TUzel* start = Mapa()->NajdiUzel(x, y, 8, true, true, true);
         if (!start)
@@ -320,6 +320,55 @@ void TForm1::kliknutiNastroje(int x, int y)
     }
     ui.PBMapa->NastavGumu({});
     Prekresli(nullptr, false);
+}
+
+void TForm1::zjistiVysky(std::vector<TBod> body, std::function<void(const TVyskyBodu*)> hotovo)
+{
+    TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
+    if (body.empty() || sluzba.Adresa.empty()) {
+        hotovo(nullptr);
+        return;
+    }
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
+    cekaniNaVysky_ = cekani;
+    // Storno: the record goes on without the heights.
+    connect(cekani, &TCekaniNaPraci::Zruseno, this, [hotovo] { hotovo(nullptr); });
+    cekani->Prace().start(
+        [body = std::move(body), sluzba](bl::WorkerContext& c) mutable {
+            sluzba.Zruseno = c.cancelFlag();
+            bl::WorkerProgress prubeh(c);
+            return VyskyBodu(body, sluzba, &prubeh);
+        },
+        [this, cekani, hotovo](TVyskyBodu v) {
+            cekani->Skonci();
+            if (!v.Vse)
+                bl::showMessage(Zpravy().VyskovaSluzba.VyskyNezjisteny + (v.Chyba.empty() ? "" : "\n" + v.Chyba),
+                                bl::MessageKind::Warning);
+            hotovo(&v);
+        },
+        [cekani, hotovo](const std::string& chyba) {
+            cekani->Skonci();
+            OhlasChybuPrace(chyba);
+            hotovo(nullptr);
+        });
+    cekani->open();
+}
+
+void TForm1::noveMistoNastroje(int rezim, double delka, double sirka)
+{
+    // Held by the look-up's callback until the heights come (or never do,
+    // when the map goes meanwhile).
+    auto misto = std::shared_ptr<std::unique_ptr<TUzel>>(
+        new std::unique_ptr<TUzel>(TNastrojeMapy::NoveMisto(delka, sirka)));
+    const TUzel& m = **misto;
+    zjistiVysky({TBod{m.X, m.Y, 0}}, [this, rezim, misto](const TVyskyBodu* v) {
+        if (v && !v->Vysky.empty() && v->Vysky.front() != 0)
+            (*misto)->Vyska = v->Vysky.front();
+        if (rezim == 1)
+            DokonciNoveMisto(std::move(*misto));
+        else
+            RozdelHranuMistem(std::move(*misto));
+    });
 }
 
 void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel> misto)

@@ -1,0 +1,758 @@
+#include "editor/ui/TFMisto.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+#include "editor/PravidlaMista.h"
+#include "editor/ui/FiltrKlaves.h"
+#include "editor/ui/HledaniVSeznamu.h"
+#include "editor/ui/PolePolohy.h"
+#include "editor/ui/SirkaPoli.h"
+#include "editor/ui/TFSev.h"
+#include "gps/HranyZGps.h"
+#include "gps/MistaZGps.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "map/TMapa.h"
+#include "model/Piktogramy.h"
+#include "model/TBody.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaData.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "model/ui/FiltrSouboru.h"
+#include "model/ui/PrubehListy.h"
+#include "model/ui/TCekaniNaPraci.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "platform/Worker.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "regions/Upravy.h"
+#include "routing/VyskovaSluzba.h"
+#include "settings/TFNast.h"
+
+TFMisto* FMisto = nullptr;
+
+namespace pm = pravidlamista;
+
+namespace {
+
+constexpr std::string_view Sekce = "FMisto";
+constexpr const char* FiltrImportu =
+    "OziExplorer (*.plt; *.wpt; *.txt)|*.plt;*.wpt;*.txt|GPS eXchange (*.gpx)|*.gpx|Gps utility (*.gps)|*.gps|"
+    "GoogleEarth (*.kml;*.kmz)|*.kml;*.kmz|Všechny soubory (*.*)|*.*";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+// Paths read for an import, deleted with the list.
+struct TDocasneHrany {
+    TUkazateleNaHrany h;
+    ~TDocasneHrany() { h.SmazVse(); }
+};
+struct TDocasnaMista {
+    TUkazateleNaUzly m;
+    ~TDocasnaMista() { m.SmazVse(); }
+};
+
+// What the first or last point of a file gives.
+struct TBodImportu {
+    bool Nalezen = false;
+    double X = 0, Y = 0;
+    bool MaVysku = false;
+    double Vyska = 0;
+    TVysledekNacteni Vysledek;
+};
+
+// The first path's first or last point: the position from its shape, the
+// height from its profile when it has one.
+TBodImportu zHran(TUkazateleNaHrany& hrany, const TVysledekNacteni& v, bool posledni)
+{
+    TBodImportu b;
+    b.Vysledek = v;
+    THrana* h = hrany.Prvni();
+    if (!h || h->BodyTvaru->Pocet() == 0)
+        return b;
+    const TBod* bod = h->BodyTvaru->Bod(posledni ? h->BodyTvaru->Pocet() - 1 : 0);
+    b.Nalezen = true;
+    b.X = bod->X;
+    b.Y = bod->Y;
+    if (const int n = h->BodyProfilu->Pocet(); n > 0) {
+        b.MaVysku = true;
+        b.Vyska = h->BodyProfilu->Bod(posledni ? n - 1 : 0)->Y;
+    }
+    return b;
+}
+
+// Reads the file's first or last point; GPX points without height are
+// asked of `sluzba` (so this blocks: a worker runs it then).
+TBodImportu ctiBod(const std::string& soubor, const std::string& pripona, bool posledni,
+                   const TVyskovaSluzba* sluzba, const TNazvyKonstant& nazvy)
+{
+    TDocasneHrany hrany;
+    if (pripona == "gpx")
+        return zHran(hrany.h, NactiHranyZGpx(hrany.h, soubor, 0, 0, false, sluzba), posledni);
+    if (pripona == "kml")
+        return zHran(hrany.h, NactiHranyZKml(hrany.h, soubor, 0, 0, false), posledni);
+    if (pripona == "kmz")
+        return zHran(hrany.h, NactiHranyZKmz(hrany.h, soubor, 0, 0, false), posledni);
+    if (pripona == "plt")
+        return zHran(hrany.h, NactiHranyZPlt(hrany.h, soubor, 0, 0, false), posledni);
+    if (pripona == "txt")
+        return zHran(hrany.h, NactiHranyZTxt(hrany.h, soubor, 0, 0, false), posledni);
+    TBodImportu b;
+    if (pripona == "wpt") {
+        TDocasnaMista mista;
+        b.Vysledek = NactiMistaZWpt(mista.m, soubor, {}, nullptr, nazvy);
+        if (TUzel* u = posledni ? mista.m.Posledni() : mista.m.Prvni()) {
+            b.Nalezen = true;
+            b.X = u->X;
+            b.Y = u->Y;
+            b.MaVysku = true;
+            b.Vyska = u->Vyska;
+        }
+    } else if (pripona == "gps") {
+        TBody body;
+        if (!body.NactiZeSouboru(soubor)) {
+            b.Vysledek = TVysledekNacteni::ChybaSouboru({});
+        } else if (body.Pocet() == 0) {
+            b.Vysledek.Duvod = TDuvodCteni::BezZaznamu;
+        } else {
+            const TBod* p = body.Bod(posledni ? body.Pocet() - 1 : 0);
+            b.Nalezen = true;
+            b.X = p->X;
+            b.Y = p->Y;
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
+{
+    ui.setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setMinimumSize(QSize(587, 490) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+
+    CiselnyFiltr(ui.EID);
+    for (QLineEdit* e : {ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka3, ui.EDelka3, ui.ESirka6, ui.EDelka6})
+        DesetinnyFiltr(e);
+    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.EDelka1, ui.EDelka2, ui.ESirka5, ui.EDelka5})
+        CiselnyFiltr(e);
+    SirkaZnaku({ui.ESirka1, ui.ESirka2, ui.EDelka1, ui.EDelka2, ui.ESirka5, ui.EDelka5}, 3);
+    SirkaZnaku({ui.ESirka3, ui.EDelka3}, 6);
+    SirkaZnaku({ui.ESirka6, ui.EDelka6}, 8);
+    SirkaZnaku({ui.ESirka, ui.EDelka, ui.EVyska}, 11);
+    SirkaZnaku({ui.EID}, 8);
+    ui.MPoznamka->installEventFilter(this);
+    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
+    ui.LVSvy->hideColumn(0);
+    ui.LCyklisteVitani->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+
+    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
+    nahled_ = new QTimer(this);
+    nahled_->setObjectName(QStringLiteral("TPreview"));
+    nahled_->setSingleShot(true);
+    nahled_->setInterval(1000);
+    connect(nahled_, &QTimer::timeout, this, &TFMisto::vykresliNahled);
+
+    const auto zmena = [this] {
+        if (!plneni_)
+            nahled_->start();
+    };
+    connect(ui.ENazev, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
+        if (plneni_ || !misto_)
+            return;
+        misto_->Nazev = s(t);
+        zmena();
+    });
+    connect(ui.CTyp, qOverload<int>(&QComboBox::activated), this, [this] { zmenaDruhu(true); });
+    connect(hledani_, &THledaniVSeznamu::Vybrano, this, [this] { zmenaDruhu(false); });
+    connect(ui.SEDulezitost, qOverload<int>(&QSpinBox::valueChanged), this, [this, zmena](int v) {
+        if (plneni_ || !misto_)
+            return;
+        misto_->Dulezitost = v;
+        zmena();
+    });
+    connect(ui.EVyska, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
+        if (plneni_ || !misto_)
+            return;
+        if (const std::optional<double> v = pm::CisloPole(s(t)))
+            misto_->Vyska = *v;
+        zmena();
+    });
+    connect(ui.ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
+    connect(ui.EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
+    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6})
+        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(true); });
+    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6})
+        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(false); });
+    for (QComboBox* c : {ui.CSirka4, ui.CSirka7})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(true); });
+    for (QComboBox* c : {ui.CDelka4, ui.CDelka7})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(false); });
+    connect(ui.EVse, &QLineEdit::textChanged, this, &TFMisto::zVse);
+    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        vyplnPanel();
+        zobrazPanel();
+    });
+    connect(ui.CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool ano) {
+        if (plneni_ || !misto_)
+            return;
+        misto_->ZobrazovatVysku = ano;
+        vykresliNahled();
+    });
+    connect(ui.ECyklisteVitani, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (plneni_ || !misto_)
+            return;
+        const bool predtim = !misto_->IdCertifikace.empty();
+        misto_->IdCertifikace = s(t);
+        // Certified places have a mark of their own on the map.
+        if (predtim != !t.isEmpty())
+            vykresliNahled();
+    });
+    connect(ui.BMinID, &QPushButton::clicked, this, [this] { ui.EID->setText(QString::number(NejmensiVolneId())); });
+    connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
+        if (oblast_)
+            ui.EID->setText(QString::number(pm::NoveId(oblast_->Uzly)));
+    });
+    connect(ui.BOK, &QPushButton::clicked, this, &TFMisto::BOKClick);
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui.BImportSRTM, &QPushButton::clicked, this, &TFMisto::BImportSRTMClick);
+    connect(ui.BImportujPrvni, &QPushButton::clicked, this, [this] { importujZeSouboru(false); });
+    connect(ui.BImportujPosledni, &QPushButton::clicked, this, [this] { importujZeSouboru(true); });
+    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFMisto::vykresliNahled);
+    connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
+        if (!misto_)
+            return;
+        plneni_ = true;
+        ui.ESirka->setText(q(pm::TextDesetin(y)));
+        ui.EDelka->setText(q(pm::TextDesetin(x)));
+        plneni_ = false;
+        misto_->X = x;
+        misto_->Y = y;
+        vykresliNahled();
+        vyplnPanel();
+    });
+    connect(ui.IMapa, &TNahledMapy::Kliknuti, this, [this] { ui.BOK->setFocus(); });
+
+    // Seams: a working copy, taken over only when the run is accepted.
+    connect(ui.LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool vybran = !ui.LVSvy->selectedItems().isEmpty() && rezim_ != 2;
+        ui.BUpravSev->setEnabled(vybran);
+        ui.BOdstranSev->setEnabled(vybran);
+    });
+    connect(ui.BPridejSev, &QPushButton::clicked, this, [this] {
+        if (!FSev || !svy_)
+            return;
+        auto sev = std::make_unique<TSev>();
+        if (FSev->Zobraz(*sev, stat_)) {
+            svy_->Pridej(std::move(sev));
+            naplnSvy();
+        }
+    });
+    const auto uprav = [this] {
+        QTreeWidgetItem* r = ui.LVSvy->currentItem();
+        if (!FSev || !svy_ || !r || rezim_ == 2)
+            return;
+        const int i = ui.LVSvy->indexOfTopLevelItem(r);
+        if (i >= 0 && i < svy_->Pocet() && FSev->Zobraz(*svy_->Sev(i), stat_))
+            naplnSvy();
+    };
+    connect(ui.BUpravSev, &QPushButton::clicked, this, uprav);
+    connect(ui.LVSvy, &QTreeWidget::itemDoubleClicked, this, uprav);
+    connect(ui.BOdstranSev, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* r = ui.LVSvy->currentItem();
+        if (!svy_ || !r)
+            return;
+        const int i = ui.LVSvy->indexOfTopLevelItem(r);
+        if (i >= 0 && i < svy_->Pocet()) {
+            svy_->Smaz(i);
+            naplnSvy();
+        }
+    });
+    // Photos and texts are added through the media manager.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.BPridejFotku, ui.BPridejText, ui.BSmazFotku, ui.BSmazText,
+                                                      ui.BFotkaPred, ui.BFotkaZa, ui.BTextPred, ui.BTextZa})
+        w->setEnabled(false);
+    RegistrujFormular(this, QStringLiteral("FMisto_1"));
+}
+
+TFMisto::~TFMisto()
+{
+    if (FMisto == this)
+        FMisto = nullptr;
+}
+
+int TFMisto::NejmensiVolneId() const { return oblast_ ? pm::NejmensiVolneId(oblast_->Uzly) : 0; }
+
+// --- a run ------------------------------------------------------------------------
+
+bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant& nazvy)
+{
+    if (!oblast || !misto)
+        return false;
+    plneni_ = true;
+    prijato_ = false;
+    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    oblast_ = oblast;
+    misto_ = misto;
+    stat_ = stat;
+    nazvy_ = nazvy;
+    svy_ = misto->Svy->Kopiruj(oblast->ID);
+    nastavRezim();
+    naplnDruhy();
+    if (rezim_ == 1)
+        kopie_ = misto->VytvorKopii(oblast->ID);
+    else if (rezim_ == 0)
+        misto->ID = pm::NoveId(oblast->Uzly);
+    zobrazHodnoty();
+    const TUkazateleNaData& media = *misto->SeznamDat;
+    const int fotek = media.PocetFotek(), textu = media.PocetTextu();
+    if (rezim_ == 2) {
+        ui.PCData->setTabVisible(0, fotek > 0);
+        ui.PCData->setTabVisible(1, textu > 0);
+    } else {
+        ui.PCData->setTabVisible(0, true);
+        ui.PCData->setTabVisible(1, true);
+    }
+    {
+        const QSignalBlocker b(ui.PCData);
+        ui.PCData->setCurrentIndex(fotek > 0 ? 0 : textu > 0 ? 1 : 2);
+    }
+    pripravNahled();
+    exec();
+    ukonci();
+
+    if (!prijato_ && rezim_ == 1 && kopie_)
+        TUzel::Kopiruj(misto_, kopie_.get(), true, oblast_->ID);
+    if (prijato_ && rezim_ != 2) {
+        if (const std::optional<int> id = pm::CeleCisloPole(s(ui.EID->text())))
+            misto_->ID = *id;
+        misto_->Poznamka = s(ui.MPoznamka->toPlainText());
+        misto_->Svy = svy_->Kopiruj(oblast_->ID);
+        misto_->IdDat.clear();
+        for (int i = 0; i < misto_->SeznamDat->Pocet(); ++i)
+            misto_->IdDat.push_back(misto_->SeznamDat->Prvek(i)->ID);
+        oblast_->ZapisUpravu(rezim_ == 0 ? upravy::Vytvoreni(misto_->UlozDoTextu())
+                                         : upravy::Uprava(kopie_->UlozDoTextu(), misto_->UlozDoTextu()));
+    }
+    const bool vysledek = prijato_;
+    kopie_.reset();
+    svy_.reset();
+    ui.IMapa->Uvolni();
+    oblast_ = nullptr;
+    misto_ = nullptr;
+    stat_ = nullptr;
+    return vysledek;
+}
+
+void TFMisto::ukonci()
+{
+    nahled_->stop();
+    hledani_->Casovac().stop();
+}
+
+void TFMisto::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // From now on the boxes write into the place.
+    plneni_ = false;
+}
+
+void TFMisto::keyPressEvent(QKeyEvent* e)
+{
+    // In view mode Esc is the OK button.
+    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
+        ui.BOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TFMisto::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // A one-line note of at most 256 characters.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            return true;
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
+            !ui.MPoznamka->textCursor().hasSelection())
+            return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFMisto::nastavRezim()
+{
+    const bool uprava = rezim_ != 2;
+    ui.EID->setReadOnly(rezim_ != 0);
+    ui.BMinID->setVisible(rezim_ == 0);
+    ui.BMaxID->setVisible(rezim_ == 0);
+    for (QLineEdit* e : {ui.ENazev, ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5,
+                         ui.ESirka6, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6, ui.EVse})
+        e->setReadOnly(!uprava);
+    ui.MPoznamka->setReadOnly(!uprava);
+    ui.SEDulezitost->setReadOnly(!uprava);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.CTyp, ui.CSirka4, ui.CSirka7, ui.CDelka4, ui.CDelka7,
+                                                      ui.CBZobrazovatVysku, ui.ECyklisteVitani, ui.LVSvy,
+                                                      ui.BPridejSev})
+        w->setEnabled(uprava);
+    ui.BUpravSev->setEnabled(false);
+    ui.BOdstranSev->setEnabled(false);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui.BImportujPrvni, ui.BImportujPosledni, ui.BImportSRTM, ui.BStorno})
+        w->setVisible(uprava);
+    ui.BImportSRTM->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
+    ui.IMapa->PovolPresun(uprava);
+    ui.BOK->setDefault(true);
+    if (uprava)
+        ui.ENazev->setFocus();
+    else
+        ui.BOK->setFocus();
+}
+
+void TFMisto::naplnDruhy()
+{
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ikona = 16 * ppi / 96;
+    if (!piktogramy_ || piktogramy_->Sirka() != ikona)
+        piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
+    const QSignalBlocker b(ui.CTyp);
+    ui.CTyp->clear();
+    ui.CTyp->setIconSize(QSize(ikona, ikona));
+    for (int i = 0; i < PocetTypuMista; ++i) {
+        QIcon ik;
+        if (piktogramy_->MaObrazek(i))
+            ik = QIcon(QPixmap::fromImage(piktogramy_->Obrazek(i)));
+        ui.CTyp->addItem(ik, q(nazvy_.TypMista(i)));
+    }
+}
+
+void TFMisto::zobrazHodnoty()
+{
+    const TUzel& m = *misto_;
+    ui.EID->setText(QString::number(m.ID));
+    ui.ENazev->setText(q(m.Nazev));
+    ui.CTyp->setCurrentIndex(m.TypMista >= 0 && m.TypMista < ui.CTyp->count() ? m.TypMista : 0);
+    const bool znamka = m.TypMista == TypTuristickaZnamka;
+    ui.LVyska->setVisible(!znamka);
+    ui.LCislo->setVisible(znamka);
+    ui.SEDulezitost->setMaximum(pm::NejvyssiDulezitost(m.TypMista));
+    ui.SEDulezitost->setValue(m.Dulezitost);
+    ui.EVyska->setText(q(bl::formatFloat(m.Vyska)));
+    ui.ESirka->setText(q(bl::formatFloat(m.Y)));
+    ui.EDelka->setText(q(bl::formatFloat(m.X)));
+    ui.CBZobrazovatVysku->setChecked(m.ZobrazovatVysku);
+    ui.ECyklisteVitani->setText(q(m.IdCertifikace));
+    naplnSvy();
+    vyplnPanel();
+    zobrazPanel();
+    ui.MPoznamka->setPlainText(q(m.PoznamkaSVelkymPismenem()));
+    const TUkazateleNaData& media = *m.SeznamDat;
+    ui.PFotka->setVisible(media.PocetFotek() > 0);
+    ui.PText->setVisible(media.PocetTextu() > 0);
+    ui.ENazevFotky->clear();
+    ui.ENazevTextu->clear();
+}
+
+void TFMisto::naplnSvy()
+{
+    ui.LVSvy->clear();
+    if (!svy_)
+        return;
+    for (int i = 0; i < svy_->Pocet(); ++i) {
+        const TSev& sev = *svy_->Sev(i);
+        auto* r = new QTreeWidgetItem(ui.LVSvy);
+        const THlavickaOblasti* h = stat_ ? stat_->VsechnyOblasti.NajdiOblast(sev.CisloOblasti) : nullptr;
+        r->setText(1, h ? q(h->Nazev) : QString::number(sev.CisloOblasti));
+        r->setText(2, QString::number(sev.IdMista));
+    }
+}
+
+// --- the kind ------------------------------------------------------------------------
+
+void TFMisto::zmenaDruhu(bool zVyberu)
+{
+    if (plneni_ || !misto_)
+        return;
+    const int druh = ui.CTyp->currentIndex();
+    ui.CBZobrazovatVysku->setChecked(pm::ZobrazujeVysku(druh));
+    if (zVyberu) {
+        // The label and the importance's range follow a choice from the list.
+        const bool znamka = druh == TypTuristickaZnamka;
+        ui.LVyska->setVisible(!znamka);
+        ui.LCislo->setVisible(znamka);
+        if (ui.SEDulezitost->value() == 6 || znamka) {
+            ui.SEDulezitost->setMaximum(pm::NejvyssiDulezitost(druh));
+            ui.SEDulezitost->setValue(pm::NejvyssiDulezitost(druh));
+        } else {
+            ui.SEDulezitost->setMaximum(5);
+        }
+    }
+    misto_->TypMista = druh;
+    vykresliNahled();
+}
+
+// --- the position ----------------------------------------------------------------------
+
+void TFMisto::zapisPoloha(bool sirka)
+{
+    if (plneni_ || !misto_)
+        return;
+    const QString t = (sirka ? ui.ESirka : ui.EDelka)->text();
+    if (t.isEmpty())
+        return;
+    // What is no number (pasted text) leaves the place as it was.
+    const std::optional<double> v = pm::CisloPole(s(t));
+    if (!v)
+        return;
+    (sirka ? misto_->Y : misto_->X) = *v;
+    if (TMapa* m = ui.IMapa->Mapa()) {
+        m->ZobrazUzel(misto_);
+        m->NastavPosuvniky();
+    }
+    nahled_->start();
+}
+
+void TFMisto::vyplnMinuty()
+{
+    UkazMinuty(ui.ESirka, ui.ESirka5, ui.ESirka6, ui.CSirka7);
+    UkazMinuty(ui.EDelka, ui.EDelka5, ui.EDelka6, ui.CDelka7);
+}
+
+void TFMisto::vyplnVteriny()
+{
+    UkazVteriny(ui.ESirka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
+    UkazVteriny(ui.EDelka, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
+}
+
+void TFMisto::vyplnVse()
+{
+    const std::optional<double> y = pm::CisloPole(s(ui.ESirka->text())), x = pm::CisloPole(s(ui.EDelka->text()));
+    if (x && y)
+        ui.EVse->setText(q(pm::NaVse(*y, *x)));
+}
+
+void TFMisto::vyplnPanel()
+{
+    const bool plneni = plneni_;
+    plneni_ = true;
+    switch (ui.CZapis->currentIndex()) {
+    case 1: vyplnMinuty(); break;
+    case 2: vyplnVteriny(); break;
+    case 3: vyplnVse(); break;
+    default: break;
+    }
+    plneni_ = plneni;
+}
+
+void TFMisto::zobrazPanel()
+{
+    const int i = ui.CZapis->currentIndex();
+    ui.PDesetiny->setVisible(i <= 0);
+    ui.PMinuty->setVisible(i == 1);
+    ui.PVteriny->setVisible(i == 2);
+    ui.PVse->setVisible(i == 3);
+    ui.LSirka->setVisible(i != 3);
+    ui.LDelka->setVisible(i != 3);
+}
+
+void TFMisto::zPanelu(bool sirka)
+{
+    if (plneni_)
+        return;
+    std::optional<double> v;
+    if (ui.CZapis->currentIndex() == 1)
+        v = sirka ? pm::ZMinut(s(ui.ESirka5->text()), s(ui.ESirka6->text()), ui.CSirka7->currentIndex() == 1)
+                  : pm::ZMinut(s(ui.EDelka5->text()), s(ui.EDelka6->text()), ui.CDelka7->currentIndex() == 1);
+    else if (ui.CZapis->currentIndex() == 2)
+        v = sirka ? pm::ZVterin(s(ui.ESirka1->text()), s(ui.ESirka2->text()), s(ui.ESirka3->text()),
+                                ui.CSirka4->currentIndex() == 1)
+                  : pm::ZVterin(s(ui.EDelka1->text()), s(ui.EDelka2->text()), s(ui.EDelka3->text()),
+                                ui.CDelka4->currentIndex() == 1);
+    if (v)
+        (sirka ? ui.ESirka : ui.EDelka)->setText(q(pm::TextDesetin(*v)));
+}
+
+void TFMisto::zVse()
+{
+    if (plneni_)
+        return;
+    const pm::TVse v = pm::ZVse(s(ui.EVse->text()));
+    if (v.Sirka)
+        ui.ESirka->setText(q(bl::formatFloat(*v.Sirka)));
+    if (v.Delka)
+        ui.EDelka->setText(q(bl::formatFloat(*v.Delka)));
+}
+
+// --- the preview ----------------------------------------------------------------------
+
+void TFMisto::pripravNahled()
+{
+    ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
+    if (TMapa* m = ui.IMapa->Mapa()) {
+        if (misto_->X > 0 && misto_->Y > 0)
+            m->ZobrazUzel(misto_);
+        else
+            m->ZobrazCelouOblast();
+        m->NastavPosuvniky();
+    }
+    vykresliNahled();
+}
+
+void TFMisto::vykresliNahled()
+{
+    nahled_->stop();
+    if (!misto_ || ui.PCData->currentWidget() != ui.TSMapa)
+        return;
+    const bool znacka = misto_->TypMista == 0 || misto_->TypMista == 21 || misto_->JeZvlastniDruh();
+    ui.IMapa->NastavZnacku(misto_->X, misto_->Y, znacka);
+    ui.IMapa->Vykresli(misto_);
+    ui.Progress->setValue(0);
+}
+
+// --- OK --------------------------------------------------------------------------------
+
+void TFMisto::BOKClick()
+{
+    if (rezim_ == 2) {
+        prijato_ = true;
+        accept();
+        return;
+    }
+    const pm::TPole pole{s(ui.EID->text()), s(ui.ENazev->text()), s(ui.EVyska->text()), s(ui.ESirka->text()),
+                         s(ui.EDelka->text()), ui.CTyp->currentIndex()};
+    const pm::TChyba chyba = pm::Zkontroluj(pole, oblast_->Uzly, misto_);
+    if (chyba != pm::TChyba::Zadna) {
+        bl::showMessage(pm::Zprava(chyba), bl::MessageKind::Error);
+        return;
+    }
+    prijato_ = true;
+    accept();
+}
+
+// --- heights and imports ------------------------------------------------------------------
+
+void TFMisto::BImportSRTMClick()
+{
+    if (!misto_ || !FNast)
+        return;
+    TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
+    if (sluzba.Adresa.empty())
+        return;
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
+    cekani->Prace().start(
+        [sluzba, bod = TBod{misto_->X, misto_->Y, 0}](bl::WorkerContext& c) mutable {
+            sluzba.Zruseno = c.cancelFlag();
+            return VyskyBodu({bod}, sluzba, nullptr);
+        },
+        [this, cekani](TVyskyBodu v) {
+            cekani->Skonci();
+            // A failed look-up keeps the height the place has.
+            if (!v.Vse || v.Vysky.empty()) {
+                bl::showMessage(Zpravy().VyskovaSluzba.ChybaSpojeni + (v.Chyba.empty() ? "?" : v.Chyba),
+                                bl::MessageKind::Error);
+                return;
+            }
+            ui.EVyska->setText(q(bl::formatFloat(v.Vysky.front())));
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            OhlasChybuPrace(chyba);
+        });
+    cekani->open();
+}
+
+void TFMisto::importujZeSouboru(bool posledni)
+{
+    QFileDialog od(this, QString(), q(AdresarOtevreni));
+    od.setObjectName(QStringLiteral("OD"));
+    od.setAcceptMode(QFileDialog::AcceptOpen);
+    od.setFileMode(QFileDialog::ExistingFile);
+    od.setNameFilters(FiltrySouboru(FiltrImportu));
+    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+        return;
+    const QString soubor = od.selectedFiles().first();
+    AdresarOtevreni = s(QFileInfo(soubor).absolutePath());
+    Importuj(s(soubor), posledni);
+}
+
+void TFMisto::Importuj(const std::string& soubor, bool posledni)
+{
+    if (!misto_)
+        return;
+    const std::string pripona = s(QFileInfo(q(soubor)).suffix().toLower());
+    const auto hotovo = [this, soubor](const TBodImportu& b) {
+        if (const std::string zprava = ZpravaCteni(soubor, b.Vysledek); !zprava.empty())
+            bl::showMessage(zprava, b.Nalezen ? bl::MessageKind::Warning : bl::MessageKind::Error);
+        if (b.Nalezen)
+            pouzijImport(b.X, b.Y, b.MaVysku ? &b.Vyska : nullptr);
+    };
+    // Heights a GPX file lacks come from the elevation service, on a worker.
+    TVyskovaSluzba sluzba = FNast ? TVyskovaSluzba::ZNastaveni(*FNast) : TVyskovaSluzba{};
+    if (pripona == "gpx" && !sluzba.Adresa.empty()) {
+        auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
+        cekani->Prace().start(
+            [soubor, posledni, sluzba, nazvy = nazvy_](bl::WorkerContext& c) mutable {
+                sluzba.Zruseno = c.cancelFlag();
+                return ctiBod(soubor, "gpx", posledni, &sluzba, nazvy);
+            },
+            [cekani, hotovo](TBodImportu b) {
+                cekani->Skonci();
+                hotovo(b);
+            },
+            [cekani](const std::string& chyba) {
+                cekani->Skonci();
+                OhlasChybuPrace(chyba);
+            });
+        cekani->open();
+        return;
+    }
+    if (pripona != "gpx" && pripona != "kml" && pripona != "kmz" && pripona != "plt" && pripona != "txt" &&
+        pripona != "wpt" && pripona != "gps")
+        return;
+    hotovo(ctiBod(soubor, pripona, posledni, nullptr, nazvy_));
+}
+
+void TFMisto::pouzijImport(double delka, double sirka, const double* vyska)
+{
+    if (!misto_)
+        return;
+    if (vyska)
+        ui.EVyska->setText(q(bl::formatFloat(*vyska)));
+    ui.EDelka->setText(q(bl::formatFloat(delka)));
+    ui.ESirka->setText(q(bl::formatFloat(sirka)));
+    vyplnPanel();
+}
+
+// --- saved state ---------------------------------------------------------------------------
+
+void TFMisto::NactiStav(const bl::IniStore& stav)
+{
+    const int zapis = stav.readInt(Sekce, "Zapis", ui.CZapis->currentIndex());
+    if (zapis >= 0 && zapis < ui.CZapis->count()) {
+        const QSignalBlocker b(ui.CZapis);
+        ui.CZapis->setCurrentIndex(zapis);
+    }
+    zobrazPanel();
+    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}
+
+void TFMisto::UlozStav(bl::IniStore& stav) const
+{
+    stav.writeInt(Sekce, "Zapis", ui.CZapis->currentIndex());
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}

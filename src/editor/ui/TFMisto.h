@@ -1,0 +1,102 @@
+#pragma once
+// "Informace o místě": one place of the open region, shown for viewing
+// (mode 2) or edited (mode 1), or a new place (mode 0) that the caller has
+// made and appended to the region's places. The boxes write into the place
+// at once; a run of mode 1 that is not accepted gives the place its former
+// values back, and a caller of mode 0 deletes its place then. An accepted
+// run of modes 0 and 1 appends one journal line: "VYTVORENI <record>" or
+// "UPRAVA <before>@@@<after>" (also when nothing changed).
+//
+// Its tab "Mapa" previews the place on the map, where it can be dragged;
+// the position is typed in one of four notations; the position and height
+// can come from the first or last point of a GPS file and the height from
+// the elevation service (on a worker, behind a wait with Storno).
+// One instance for the run (FMisto, registered as "FMisto_1").
+#include <QDialog>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "model/TNazvyKonstant.h"
+#include "ui_TFMisto.h"
+
+class TOblast;
+class TPiktogramy;
+class TPrubehListy;
+class TStat;
+class TSvy;
+class TUzel;
+class THledaniVSeznamu;
+namespace bl {
+class IniStore;
+}
+
+class TFMisto : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFMisto(QWidget* rodic = nullptr);
+    ~TFMisto() override;
+
+    Ui::TFMisto ui;
+
+    // Modes: 0 new, 1 edit, 2 view. True when accepted (in view mode: when
+    // closed with OK).
+    bool Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant& nazvy);
+
+    // "Min": the smallest id no place of the region has.
+    int NejmensiVolneId() const;
+
+    // The folder of the import dialog; the notation chosen (FMisto/Zapis).
+    std::string AdresarOtevreni;
+    void NactiStav(const bl::IniStore& stav);
+    void UlozStav(bl::IniStore& stav) const;
+
+    // The import of the first or last point of a GPS file (as its buttons do
+    // after the file dialog).
+    void Importuj(const std::string& soubor, bool posledni);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void nastavRezim();
+    void naplnDruhy();
+    void zobrazHodnoty();
+    void zmenaDruhu(bool zVyberu);
+    void zapisPoloha(bool sirka);
+    void vyplnPanel();
+    void vyplnMinuty();
+    void vyplnVteriny();
+    void vyplnVse();
+    void zobrazPanel();
+    void zPanelu(bool sirka);
+    void zVse();
+    void pripravNahled();
+    void vykresliNahled();
+    void naplnSvy();
+    void BOKClick();
+    void BImportSRTMClick();
+    void importujZeSouboru(bool posledni);
+    void pouzijImport(double delka, double sirka, const double* vyska);
+    void ukonci();
+
+    int rezim_ = 2;
+    TOblast* oblast_ = nullptr;
+    TUzel* misto_ = nullptr;
+    TStat* stat_ = nullptr;
+    TNazvyKonstant nazvy_;
+    bool prijato_ = false;
+    bool plneni_ = false;
+    std::unique_ptr<TUzel> kopie_;
+    std::unique_ptr<TSvy> svy_;
+    std::unique_ptr<TPiktogramy> piktogramy_;
+    std::unique_ptr<TPrubehListy> prubeh_;
+    THledaniVSeznamu* hledani_ = nullptr;
+    QTimer* nahled_ = nullptr;  // TPreview: one redraw a second after the last change
+};
+
+// The place editor of the run; null until the program entry creates it.
+extern TFMisto* FMisto;

@@ -1,0 +1,47 @@
+#pragma once
+// "Nový bod tvaru cesty" and its kin: one point asked for as two numbers, a
+// point of the map (mode 1: latitude and longitude in decimal degrees,
+// degrees and minutes, or degrees, minutes and seconds, as the notation box
+// chooses) or a point of a height profile (mode 0: km and m). The decimal
+// boxes E1 and E2 are the result: the caller fills them before an edit and
+// reads them after OK; the other notations are views of them. The notation
+// chosen stays for the run and is kept with the window state.
+// One instance for the run (FProfilTvar, registered as "FProfilTvar_1").
+#include <QDialog>
+
+#include "ui_TFProfilTvar.h"
+
+namespace bl {
+class IniStore;
+}
+
+class TFProfilTvar : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFProfilTvar(QWidget* rodic = nullptr);
+    ~TFProfilTvar() override;
+
+    Ui::TFProfilTvar ui;
+
+    // `rezim` 1 a map point, any other a profile point; `uprava` 1: E1 and
+    // E2 hold the point to edit, anything else: a new point ("0.0").
+    bool Zobraz(int rezim, int uprava);
+
+    void NactiStav(const bl::IniStore& stav);
+    void UlozStav(bl::IniStore& stav) const;
+
+private:
+    void naplnVteriny();
+    void naplnMinuty();
+    void zobrazPanel();
+    void zVterin(bool sirka);
+    void zMinut(bool sirka);
+    void e1Zmena(QLineEdit* pole);
+
+    int rezim_ = 0;
+    bool vysledek_ = false;
+    bool plneni_ = false;  // the dialog rewrites the minute and second boxes
+};
+
+// The point dialog of the run; null until the program entry creates it.
+extern TFProfilTvar* FProfilTvar;

@@ -1,0 +1,40 @@
+#pragma once
+// "Rozdělení cesty místem": where along a path its splitting place lies.
+// The dialog proposes the distance from the path's first end (the place
+// projected onto the path's polyline, or the middle when there is no place
+// yet), lets the user correct it and say from which end it counts, and
+// hands the caller the length and the times of the part from the first end.
+// The times stay the proportional ones of the proposal, in whole minutes.
+// One instance for the run (FRozdeleni, registered as "FRozdeleni_1").
+#include <QDialog>
+
+#include "ui_TFRozdeleni.h"
+
+class THrana;
+class TUzel;
+
+class TFRozdeleni : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFRozdeleni(QWidget* rodic = nullptr);
+    ~TFRozdeleni() override;
+
+    Ui::TFRozdeleni ui;
+
+    // True when confirmed; the results below then hold the part from the
+    // path's first end to the place. `misto` may be null (not made yet).
+    bool Zobraz(THrana* cesta, const TUzel* misto);
+
+    double Vzdalenost = 0;  // km
+    int CasTam = 0;         // minutes
+    int CasZpet = 0;
+
+private:
+    void BOKClick();
+
+    THrana* cesta_ = nullptr;
+    int casTam_ = 0, casZpet_ = 0;  // the proposal's
+    bool vysledek_ = false;
+};
+
+extern TFRozdeleni* FRozdeleni;

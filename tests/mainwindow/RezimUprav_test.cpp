@@ -1,0 +1,180 @@
+// The main window in edit mode: the menu "Úpravy" by the maps open, and
+// pasting a copied place through the place editor.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFMisto.h"
+#include "language/TZpravy.h"
+#include "mainwindow/HlavniOkno.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+QAction* menuUpravy(TForm1& h) { return prvek<QMenu>(h, "MUpravy")->menuAction(); }
+
+}  // namespace
+
+// Two joined maps show the menu but never edit; one map does, and joining
+// is not offered meanwhile.
+TEST(RezimUprav, NaObrazovceTheMenuIsEnabledForOneMapOnly)
+{
+    HlavniOkno h;
+    h.Zobraz();
+    h.Otevri({901, 902});
+    ASSERT_TRUE(h->Stav().Oblast());
+    h->Polozka("MRezimUprav")->trigger();
+    EXPECT_TRUE(h->Polozka("MRezimUprav")->isChecked());
+    EXPECT_TRUE(menuUpravy(*h)->isVisible());
+    EXPECT_FALSE(menuUpravy(*h)->isEnabled());
+    EXPECT_FALSE(h->Polozka("BAdministrace")->isEnabled());
+
+    h.Otevri({901});
+    EXPECT_TRUE(menuUpravy(*h)->isEnabled());
+    EXPECT_TRUE(h->Polozka("MUlozitOblast")->isVisible());
+    EXPECT_FALSE(h->Polozka("MPripojitOblast")->isEnabled());
+    // The windows of later editors are not reachable yet.
+    for (const char* j : {"BAdministrace", "MPanelUprav", "MMedia", "MVlastnostiCest", "MVytvoritCestu",
+                          "MVytvoritObjekt"})
+        EXPECT_FALSE(h->Polozka(j)->isEnabled()) << j;
+    saveScreenshot(&*h, "TForm1_RezimUprav");
+
+    h->Polozka("MRezimUprav")->trigger();
+    EXPECT_FALSE(menuUpravy(*h)->isVisible());
+    EXPECT_TRUE(h->Polozka("MPripojitOblast")->isEnabled());
+}
+
+// "Vložit ze schránky": a copied place goes through the place editor as a
+// new one (the largest id + 1, in name order, journalled); Storno and a
+// malformed record leave map and journal as they were; a text that is no
+// record is ignored.
+TEST(RezimUprav, APastedPlaceIsANewPlaceOfTheMap)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    TFMisto editor;
+    h->Stav().Vstupy.ZobrazMisto = [&](TUzel* m, int rezim) {
+        return editor.Zobraz(rezim, &o, m, &h->Stav().Stat(), h->Stav().Nazvy);
+    };
+    h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(menuUpravy(*h)->isEnabled());
+    ASSERT_TRUE(h->Polozka("MVytvoritMisto")->isEnabled());
+
+    const int mist = o.Uzly.Pocet();
+    const int maxId = o.Uzly.MaxId();
+    const size_t uprav = o.Upravy.size();
+    TUzel vzor;
+    vzor.Nazev = "Bbb vložené";
+    vzor.X = 16.5;
+    vzor.Y = 49.4;
+    vzor.ID = 7;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor.UlozDoTextu()));
+
+    naDialogu([](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton); });
+    h->Polozka("MVlozit")->trigger();
+    EXPECT_EQ(o.Uzly.Pocet(), mist);
+    EXPECT_EQ(o.Upravy.size(), uprav);
+
+    naDialogu([](QWidget* d) {
+        EXPECT_EQ(prvek<QLineEdit>(d, "ENazev")->text(), "Bbb vložené");
+        QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
+    });
+    h->Polozka("MVlozit")->trigger();
+    ASSERT_EQ(o.Uzly.Pocet(), mist + 1);
+    TUzel* novy = nullptr;
+    int index = -1;
+    const std::vector<TUzel*> mista(o.Uzly.begin(), o.Uzly.end());
+    for (int i = 0; i < int(mista.size()); ++i)
+        if (mista[size_t(i)]->Nazev == "Bbb vložené") {
+            novy = mista[size_t(i)];
+            index = i;
+        }
+    ASSERT_TRUE(novy);
+    EXPECT_EQ(novy->ID, maxId + 1);
+    // Where the name order puts it: after the place before it.
+    ASSERT_GT(index, 0);
+    EXPECT_LE(PorovnejNazvy(mista[size_t(index) - 1]->NazevNeboId(), novy->Nazev), 0);
+    if (index + 1 < o.Uzly.Pocet()) {
+        EXPECT_GE(PorovnejNazvy(mista[size_t(index) + 1]->NazevNeboId(), novy->Nazev), 0);
+    }
+    ASSERT_EQ(o.Upravy.size(), uprav + 1);
+    EXPECT_EQ(o.Upravy.back(), "VYTVORENI " + novy->UlozDoTextu());
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+
+    bl::ScopedMessageRecorder zpravy;
+    for (const char* text : {"UZEL|x|y", "Dobrý den"}) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        h->Polozka("MVlozit")->trigger();
+        EXPECT_EQ(o.Uzly.Pocet(), mist + 1) << text;
+        EXPECT_EQ(o.Upravy.size(), uprav + 1) << text;
+    }
+    ASSERT_EQ(zpravy.texts().size(), 1u) << "only the malformed record is reported";
+    EXPECT_EQ(zpravy.texts()[0].rfind(Zpravy().Schranka.ChybnyZaznam.substr(0, 20), 0), 0u) << zpravy.texts()[0];
+}
+
+// A split is one group of the journal: one undo takes all of it back (the
+// position before the journal's start), one redo makes it again.
+TEST(RezimUprav, AGroupIsUndoneAndRedoneAsOneStep)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    h->Polozka("MRezimUprav")->trigger();
+    TOblast& o = *h->Stav().Oblast();
+    THrana* cesta = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
+            cesta = e;
+            break;
+        }
+    ASSERT_TRUE(cesta);
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
+            misto = u;
+            break;
+        }
+    ASSERT_TRUE(misto);
+    const int cest = o.Hrany.Pocet();
+    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
+        km = e->Delka / 2;
+        tam = e->CasTam / 2;
+        zpet = e->CasZpet / 2;
+        return true;
+    };
+    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
+    h->PoUpraveHrany();
+    ASSERT_EQ(o.Hrany.Pocet(), cest + 1);
+    ASSERT_EQ(o.Upravy.size(), 4u);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+
+    h->MZpetClick();
+    EXPECT_EQ(o.PoziceUprav, -1);
+    EXPECT_EQ(o.Hrany.Pocet(), cest);
+    EXPECT_FALSE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MVpred")->isEnabled());
+    h->MVpredClick();
+    EXPECT_EQ(o.PoziceUprav, 3);
+    EXPECT_EQ(o.Hrany.Pocet(), cest + 1);
+    EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+}
