@@ -331,13 +331,3 @@ void BM_HlavniOknoKontrolaAktualizaci(benchmark::State& state)
 BENCHMARK(BM_HlavniOknoKontrolaAktualizaci)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

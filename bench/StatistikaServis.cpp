@@ -139,13 +139,3 @@ BENCHMARK_CAPTURE(Graf, Rocni, TPohledGrafu::Rocni, grafstatistiky::Nastoupano)-
 BENCHMARK_CAPTURE(Graf, Celkovy, TPohledGrafu::Celkovy, grafstatistiky::Kadence)->Unit(benchmark::kMillisecond);
 BENCHMARK(Souhrn)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiltrServisu)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
