@@ -6,12 +6,16 @@
 #include "language/TJazykovySoubor.h"
 #include <QLabel>
 
+#include <QDir>
 #include <QFile>
 #include <QDialog>
+#include <QProcess>
 #include <QMenu>
 
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "model/Slozky.h"
+#include "platform/Folders.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -64,6 +68,58 @@ TEST(StartProgramu, WithoutTheDownloadDialogSaysWhereMapsBelong)
     h.DokonciUvod();
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_NE(zpravy.texts()[0].find(h.slozka), std::string::npos);
+}
+
+// `cmake --install` into a new prefix, started by a user with a new home: the
+// maps folder does not exist yet. The sample maps of the install are offered;
+// Yes copies them (a file of the user's there stays) and opens the open-map
+// dialog, No leaves the folder and goes on to the download dialog.
+TEST(StartProgramu, InstalledProgramOffersItsSampleMapsToANewHome)
+{
+    const QString prefix = freshDir(QStringLiteral("instalace"));
+    QProcess instalace;
+    instalace.start(QStringLiteral(BL_CMAKE), {"--install", BL_BINARY_DIR, "--prefix", prefix, "--component", "data"});
+    ASSERT_TRUE(instalace.waitForFinished(60000));
+    ASSERT_EQ(instalace.exitCode(), 0) << instalace.readAllStandardError().toStdString();
+    const QString vzorove = bl::Folders::programDataPath(QStringLiteral("Mapy"), prefix + "/bin");
+    ASSERT_EQ(vzorove, prefix + "/share/bralinovka/Mapy");
+    const QStringList instalovane = QDir(vzorove).entryList(QDir::Files, QDir::Name);
+    ASSERT_TRUE(instalovane.contains("901.obl") && instalovane.contains("902.obl")) << instalovane.join(' ').toStdString();
+
+    const QByteArray domov = qgetenv("XDG_DATA_HOME");
+    struct Pripad {
+        int odpoved;
+        std::vector<std::string> vstupy;
+        QStringList soubory;
+    };
+    const Pripad pripady[] = {
+        {bl::AnswerYes, {"mapy"}, instalovane},
+        {bl::AnswerNo, {"aktualizace"}, {"901.trs"}},
+    };
+    for (const Pripad& p : pripady) {
+        qputenv("XDG_DATA_HOME", freshDir(QStringLiteral("novy-domov")).toUtf8());
+        HlavniOkno h(QStringList{});
+        h.slozka = SlozkaMapUzivatele();
+        h.nastaveni->SlozkaMap = h.slozka;
+        h->SlozkaVzorovychMap = vzorove;
+        // Routes the user kept of map 901 before its map file was lost.
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(h.slozka)));
+        writeFileBytes(QString::fromStdString(h.slozka + "901.trs"), "moje trasy");
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(p.odpoved);
+        h.Zobraz();
+        h.DokonciUvod();
+        ASSERT_EQ(zpravy.messages().size(), 1u);
+        EXPECT_EQ(zpravy.messages()[0].buttons, bl::ButtonsYesNo);
+        EXPECT_NE(zpravy.texts()[0].find(h.slozka), std::string::npos);
+        EXPECT_EQ(h.vstupy, p.vstupy);
+        EXPECT_EQ(QDir(QString::fromStdString(h.slozka)).entryList(QDir::Files, QDir::Name), p.soubory);
+        EXPECT_EQ(readFileBytes(QString::fromStdString(h.slozka + "901.trs")), "moje trasy");
+        if (p.odpoved == bl::AnswerYes)
+            EXPECT_EQ(readFileBytes(QString::fromStdString(h.slozka + "902.obl")), readFileBytes(vzorove + "/902.obl"));
+    }
+    qputenv("XDG_DATA_HOME", domov);
+    QDir(prefix).removeRecursively();
 }
 
 TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)

@@ -85,6 +85,13 @@ public:
 
     // --- start-up, shutdown, saved state -------------------------------------
     static bool JsouNainstalovaneMapy(const std::string& slozka);
+    // Copies the files of the folder `zdroj` that `cil` lacks into `cil`
+    // (created when missing); a file already there is never replaced. False
+    // when a file could not be copied.
+    static bool ZkopirujChybejiciSoubory(const QString& zdroj, const QString& cil);
+    // The sample maps that come with the program: "Mapy" beside it or in
+    // share/bralinovka/ of an installed one. Empty: none.
+    QString SlozkaVzorovychMap;
     void FormShow();
     void TUvodTimer();
     void RozesliParametr();
@@ -338,6 +345,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The maps folder holds no map: offers the program's sample maps and
+    // copies them there. True when it holds a map then.
+    bool nabidniVzoroveMapy();
     // The state's objects, as the commands use them.
     TStat& Stat() const { return stav_.Stat(); }
     TOblast* Oblast() const { return stav_.Oblast(); }
