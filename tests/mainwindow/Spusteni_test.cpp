@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QDialog>
 #include <QProcess>
+
+#include <array>
 #include <QMenu>
 
 #include "mainwindow/HlavniOkno.h"
@@ -18,6 +20,7 @@
 #include "platform/Folders.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "map/TMapa.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
@@ -135,6 +138,47 @@ TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)
     EXPECT_EQ(h->Stav().Trasa(), prvni) << "opened a second time";
     EXPECT_TRUE(h.vstupy.empty()) << "a map is open: no open-map dialog";
     EXPECT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), h->Stav().Trasa()->PocetUzlu());
+}
+
+// The window manager maximises the window only after its first show: the
+// map fitted at the start (the maps open last, or the route of the command
+// line) is fitted to the window's real size. Once the start-up is over, a
+// resize keeps the view's centre and scale.
+TEST(StartProgramu, MapIsFittedToTheRealSizeAndAResizeKeepsTheCentre)
+{
+    for (const bool sTrasou : {false, true}) {
+        HlavniOkno h({"901", "902"}, [](bl::IniStore& s) {
+            s.writeString("Form1", "OtevrenaOblast", "901");
+            s.writeBool("Prostredi", "OtevreniOblasti", true);
+        });
+        h.Zobraz(sTrasou ? QString::fromStdString(TrasaVzoroveMapy(h.slozka, "vylet.t")) : QString());
+        ASSERT_TRUE(h->Stav().Mapa());
+        TMapa& m = *h->Stav().Mapa();
+        const auto vyrez = [&] { return std::array<double, 4>{m.LevaDelka, m.HorniSirka, m.BoduNaStupenX, m.BoduNaStupenY}; };
+        const int sirka = m.VystupPravy;
+        h->resize(h->width() + 600, h->height() + 300);
+        QCoreApplication::processEvents();
+        ASSERT_GT(m.VystupPravy, sirka + 500) << sTrasou;
+        const auto poZvetseni = vyrez();
+        if (sTrasou)
+            m.ZobrazTrasu(h->Stav().Trasa());
+        else
+            m.ZobrazCelouOblast();
+        EXPECT_EQ(vyrez(), poZvetseni) << "not fitted to the real size " << sTrasou;
+
+        h.DokonciUvod();
+        const auto stred = [&] {
+            return std::array<double, 2>{m.LevaDelka + m.VystupPravy / 2.0 / m.BoduNaStupenX,
+                                         m.HorniSirka - m.VystupDolni / 2.0 / m.BoduNaStupenY};
+        };
+        const auto predtim = stred();
+        h->resize(h->width() - 400, h->height() - 200);
+        QCoreApplication::processEvents();
+        ASSERT_LT(m.VystupPravy, sirka + 300);
+        EXPECT_NEAR(stred()[0], predtim[0], 1e-9);
+        EXPECT_NEAR(stred()[1], predtim[1], 1e-9);
+        EXPECT_EQ(m.BoduNaStupenX, poZvetseni[2]) << "the scale stays";
+    }
 }
 
 TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)

@@ -579,6 +579,7 @@ void TForm1::TUvodTimer()
         return;
     }
     TUvod.stop();
+    vyrezStartu_ = TVyrezStartu::Zadny;
     if (FAbout) {
         // The About command makes a new window when it is needed.
         FAbout->UkonciUvod();
@@ -676,7 +677,9 @@ void TForm1::NactiNastaveni()
         stav_.Vstupy.NabidkaAktualizaci(Stat());
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
-        OtevriSouborTrasy(u8(parametr_));
+        if (OtevriSouborTrasy(u8(parametr_)))
+            vyrezStartu_ = bl::settingsStore().readBool("", "Administrator", false) ? TVyrezStartu::CelaOblast
+                                                                                   : TVyrezStartu::Trasa;
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
         Stat().VybraneOblasti.Vyprazdni();
@@ -684,7 +687,8 @@ void TForm1::NactiNastaveni()
             if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
                 Stat().VybraneOblasti.Pridej(h);
         if (Stat().VybraneOblasti.Pocet() > 0) {
-            OtevriOblasti(size() == predtim || isMaximized());
+            if (OtevriOblasti(size() == predtim || isMaximized()))
+                vyrezStartu_ = TVyrezStartu::CelaOblast;
             TUvod.setInterval(100);
         }
     }
@@ -798,6 +802,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPoint b = ui.PBMapa->NaObraz(m->position());
+            vyrezStartu_ = TVyrezStartu::Zadny;
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }

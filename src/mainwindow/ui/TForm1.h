@@ -519,6 +519,12 @@ private:
     std::map<int, QIcon> ikony_[2];
     bool zavreno_ = false;
     bool rozeslano_ = false;
+    // What the start-up fitted the map to, fitted again on every resize of
+    // the map until the start-up ends or the user moves the view: the
+    // window manager gives the window its real size (a maximised one) only
+    // after the first show.
+    enum class TVyrezStartu { Zadny, CelaOblast, Trasa };
+    TVyrezStartu vyrezStartu_ = TVyrezStartu::Zadny;
     bool vyberOblastiBezi_ = false;
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
