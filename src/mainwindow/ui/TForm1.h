@@ -348,6 +348,9 @@ private:
     // The maps folder holds no map: offers the program's sample maps and
     // copies them there. True when it holds a map then.
     bool nabidniVzoroveMapy();
+    // Rows of the place search with one name get where each place is in
+    // brackets; the search box completes the plain name.
+    void rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const;
     // The state's objects, as the commands use them.
     TStat& Stat() const { return stav_.Stat(); }
     TOblast* Oblast() const { return stav_.Oblast(); }
