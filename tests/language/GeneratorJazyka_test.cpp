@@ -120,7 +120,7 @@ TEST_F(LanguageGenerator, WritesEachInstanceSectionWithTheSameKeys)
                                         "SouborNeulozen", "ZadnaMapa", "NeocekavanaChyba", "TitulekUlozeniTrasy",
                                         "FiltrUlozeniTrasy", "TitulekOtevreniTrasy", "FiltrOtevreniTrasy",
                                         "TitulekExportuCsv", "FiltrExportuCsv", "TitulekExportuGps", "FiltrExportuGps",
-                                        "FiltrJazyka", "NovyJazyk"}));
+                                        "FiltrJazyka", "NovyJazyk", "NabidkaVzorovychMap"}));
     EXPECT_EQ(s["Form1"][4].second, "Otevřít mapu");  // a tool button's hint
     EXPECT_EQ(s["Form1"][12].second, "");
     EXPECT_EQ(s["Form1"][7].second, " Profil ");

@@ -3,7 +3,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTreeWidget>
+#include <map>
+#include <set>
 
 #include <unordered_map>
 
@@ -80,6 +84,40 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
     h.Otevri({901, 902});
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_EQ(h.dotazuNaMapy, 2);
+}
+
+// Places of one name in the place search of joined maps: each row says
+// which map it lies in, and the search box still completes the plain name.
+TEST(OtevreniOblasti, EqualPlaceNamesInTheSearchSayWhichMap)
+{
+    HlavniOkno h;
+    h.Zobraz();
+    h.DokonciUvod();
+    h.Otevri({901, 902});
+    ASSERT_TRUE(h->Stav().SpojeneMapy);
+    std::map<std::string, std::multiset<int>> mapyNazvu;
+    for (const TUzel* u : h->Stav().Oblast()->Uzly)
+        if (!u->Nazev.empty())
+            mapyNazvu[u->Nazev].insert(u->ID / 100000);
+    std::string nazev;
+    for (const auto& [n, mapy] : mapyNazvu)
+        if (mapy.count(901) == 1 && mapy.count(902) == 1 && mapy.size() == 2)
+            nazev = n;
+    ASSERT_FALSE(nazev.empty()) << "the sample maps share a place name";
+
+    QLineEdit* e = prvek<QLineEdit>(*h, "EMisto");
+    const QTreeWidget* l = prvek<QTreeWidget>(*h, "LVMista");
+    e->setText(QString::fromStdString(nazev));
+    std::set<std::string> radky;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(0).startsWith(QString::fromStdString(nazev + " (")))
+            radky.insert(l->topLevelItem(i)->text(0).toStdString());
+    const auto vMape = [&](int cislo) {
+        return nazev + " (" + h->Stav().Stat().VsechnyOblasti.NajdiOblast(cislo)->Nazev + ")";
+    };
+    EXPECT_EQ(radky, (std::set<std::string>{vMape(901), vMape(902)}));
+    EXPECT_EQ(e->text().toStdString(), nazev) << "the completion is the name";
+    saveScreenshot(h.okno.get(), QStringLiteral("Form1-stejna-jmena"));
 }
 
 TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)

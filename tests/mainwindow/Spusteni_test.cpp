@@ -6,14 +6,21 @@
 #include "language/TJazykovySoubor.h"
 #include <QLabel>
 
+#include <QDir>
 #include <QFile>
 #include <QDialog>
+#include <QProcess>
+
+#include <array>
 #include <QMenu>
 
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "model/Slozky.h"
+#include "platform/Folders.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "map/TMapa.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
@@ -66,6 +73,58 @@ TEST(StartProgramu, WithoutTheDownloadDialogSaysWhereMapsBelong)
     EXPECT_NE(zpravy.texts()[0].find(h.slozka), std::string::npos);
 }
 
+// `cmake --install` into a new prefix, started by a user with a new home: the
+// maps folder does not exist yet. The sample maps of the install are offered;
+// Yes copies them (a file of the user's there stays) and opens the open-map
+// dialog, No leaves the folder and goes on to the download dialog.
+TEST(StartProgramu, InstalledProgramOffersItsSampleMapsToANewHome)
+{
+    const QString prefix = freshDir(QStringLiteral("instalace"));
+    QProcess instalace;
+    instalace.start(QStringLiteral(BL_CMAKE), {"--install", BL_BINARY_DIR, "--prefix", prefix, "--component", "data"});
+    ASSERT_TRUE(instalace.waitForFinished(60000));
+    ASSERT_EQ(instalace.exitCode(), 0) << instalace.readAllStandardError().toStdString();
+    const QString vzorove = bl::Folders::programDataPath(QStringLiteral("Mapy"), prefix + "/bin");
+    ASSERT_EQ(vzorove, prefix + "/share/bralinovka/Mapy");
+    const QStringList instalovane = QDir(vzorove).entryList(QDir::Files, QDir::Name);
+    ASSERT_TRUE(instalovane.contains("901.obl") && instalovane.contains("902.obl")) << instalovane.join(' ').toStdString();
+
+    const QByteArray domov = qgetenv("XDG_DATA_HOME");
+    struct Pripad {
+        int odpoved;
+        std::vector<std::string> vstupy;
+        QStringList soubory;
+    };
+    const Pripad pripady[] = {
+        {bl::AnswerYes, {"mapy"}, instalovane},
+        {bl::AnswerNo, {"aktualizace"}, {"901.trs"}},
+    };
+    for (const Pripad& p : pripady) {
+        qputenv("XDG_DATA_HOME", freshDir(QStringLiteral("novy-domov")).toUtf8());
+        HlavniOkno h(QStringList{});
+        h.slozka = SlozkaMapUzivatele();
+        h.nastaveni->SlozkaMap = h.slozka;
+        h->SlozkaVzorovychMap = vzorove;
+        // Routes the user kept of map 901 before its map file was lost.
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(h.slozka)));
+        writeFileBytes(QString::fromStdString(h.slozka + "901.trs"), "moje trasy");
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(p.odpoved);
+        h.Zobraz();
+        h.DokonciUvod();
+        ASSERT_EQ(zpravy.messages().size(), 1u);
+        EXPECT_EQ(zpravy.messages()[0].buttons, bl::ButtonsYesNo);
+        EXPECT_NE(zpravy.texts()[0].find(h.slozka), std::string::npos);
+        EXPECT_EQ(h.vstupy, p.vstupy);
+        EXPECT_EQ(QDir(QString::fromStdString(h.slozka)).entryList(QDir::Files, QDir::Name), p.soubory);
+        EXPECT_EQ(readFileBytes(QString::fromStdString(h.slozka + "901.trs")), "moje trasy");
+        if (p.odpoved == bl::AnswerYes)
+            EXPECT_EQ(readFileBytes(QString::fromStdString(h.slozka + "902.obl")), readFileBytes(vzorove + "/902.obl"));
+    }
+    qputenv("XDG_DATA_HOME", domov);
+    QDir(prefix).removeRecursively();
+}
+
 TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)
 {
     HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeString("Form1", "OtevrenaOblast", "902"); });
@@ -79,6 +138,47 @@ TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)
     EXPECT_EQ(h->Stav().Trasa(), prvni) << "opened a second time";
     EXPECT_TRUE(h.vstupy.empty()) << "a map is open: no open-map dialog";
     EXPECT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), h->Stav().Trasa()->PocetUzlu());
+}
+
+// The window manager maximises the window only after its first show: the
+// map fitted at the start (the maps open last, or the route of the command
+// line) is fitted to the window's real size. Once the start-up is over, a
+// resize keeps the view's centre and scale.
+TEST(StartProgramu, MapIsFittedToTheRealSizeAndAResizeKeepsTheCentre)
+{
+    for (const bool sTrasou : {false, true}) {
+        HlavniOkno h({"901", "902"}, [](bl::IniStore& s) {
+            s.writeString("Form1", "OtevrenaOblast", "901");
+            s.writeBool("Prostredi", "OtevreniOblasti", true);
+        });
+        h.Zobraz(sTrasou ? QString::fromStdString(TrasaVzoroveMapy(h.slozka, "vylet.t")) : QString());
+        ASSERT_TRUE(h->Stav().Mapa());
+        TMapa& m = *h->Stav().Mapa();
+        const auto vyrez = [&] { return std::array<double, 4>{m.LevaDelka, m.HorniSirka, m.BoduNaStupenX, m.BoduNaStupenY}; };
+        const int sirka = m.VystupPravy;
+        h->resize(h->width() + 600, h->height() + 300);
+        QCoreApplication::processEvents();
+        ASSERT_GT(m.VystupPravy, sirka + 500) << sTrasou;
+        const auto poZvetseni = vyrez();
+        if (sTrasou)
+            m.ZobrazTrasu(h->Stav().Trasa());
+        else
+            m.ZobrazCelouOblast();
+        EXPECT_EQ(vyrez(), poZvetseni) << "not fitted to the real size " << sTrasou;
+
+        h.DokonciUvod();
+        const auto stred = [&] {
+            return std::array<double, 2>{m.LevaDelka + m.VystupPravy / 2.0 / m.BoduNaStupenX,
+                                         m.HorniSirka - m.VystupDolni / 2.0 / m.BoduNaStupenY};
+        };
+        const auto predtim = stred();
+        h->resize(h->width() - 400, h->height() - 200);
+        QCoreApplication::processEvents();
+        ASSERT_LT(m.VystupPravy, sirka + 300);
+        EXPECT_NEAR(stred()[0], predtim[0], 1e-9);
+        EXPECT_NEAR(stred()[1], predtim[1], 1e-9);
+        EXPECT_EQ(m.BoduNaStupenX, poZvetseni[2]) << "the scale stays";
+    }
 }
 
 TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -129,6 +130,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
 {
     ui.setupUi(this);
     Form1 = this;
+    if (const QString vzorove = bl::Folders::programDataPath(QStringLiteral("Mapy")); QFileInfo(vzorove).isDir())
+        SlozkaVzorovychMap = vzorove;
 
     // Controls the .ui file cannot place: the scale boxes inside the tool
     // bar's second row, the route tabs, the dot over the map.
@@ -475,6 +478,41 @@ bool TForm1::JsouNainstalovaneMapy(const std::string& slozka)
     return false;
 }
 
+bool TForm1::ZkopirujChybejiciSoubory(const QString& zdroj, const QString& cil)
+{
+    if (!QDir().mkpath(cil))
+        return false;
+    bool vse = true;
+    const QDir z(zdroj), c(cil);
+    for (const QString& s : z.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString kam = c.filePath(s);
+        // QFile::copy never replaces a file; one that is there stays the user's.
+        if (QFileInfo::exists(kam))
+            continue;
+        if (!QFile::copy(z.filePath(s), kam)) {
+            vse = false;
+            continue;
+        }
+        // An installed file may be read-only: the user's copy is the user's to edit.
+        QFile::setPermissions(kam, QFile::permissions(kam) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return vse;
+}
+
+bool TForm1::nabidniVzoroveMapy()
+{
+    if (SlozkaVzorovychMap.isEmpty() || SlozkaMap().empty() ||
+        !JsouNainstalovaneMapy(u8(SlozkaVzorovychMap) + "/"))
+        return false;
+    if (bl::showMessage(NahradText(Zpravy().Form1.NabidkaVzorovychMap, "#", SlozkaMap()), bl::MessageKind::Question,
+                        bl::ButtonsYesNo) != bl::AnswerYes)
+        return false;
+    if (!ZkopirujChybejiciSoubory(SlozkaVzorovychMap, QString::fromStdString(SlozkaMap())))
+        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+    Stat().NactiHlavicky(SlozkaMap());
+    return JsouNainstalovaneMapy(SlozkaMap());
+}
+
 std::string TForm1::SlozkaMap() const { return FNast ? FNast->SlozkaMap : std::string(); }
 
 void TForm1::showEvent(QShowEvent* e)
@@ -541,6 +579,7 @@ void TForm1::TUvodTimer()
         return;
     }
     TUvod.stop();
+    vyrezStartu_ = TVyrezStartu::Zadny;
     if (FAbout) {
         // The About command makes a new window when it is needed.
         FAbout->UkonciUvod();
@@ -580,7 +619,7 @@ void TForm1::RozesliParametr()
     }
     if (FNast && FNast->OtevreniDeniku && stav_.Vstupy.OtevriDenik && !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
         stav_.Vstupy.OtevriDenik({});
-    } else if (JsouNainstalovaneMapy(SlozkaMap())) {
+    } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
         if (!JeOtevrenaMapa() && !vyberOblastiBezi_)
             VyberAOtevriOblast();
     } else if (stav_.Vstupy.Aktualizace) {
@@ -638,7 +677,9 @@ void TForm1::NactiNastaveni()
         stav_.Vstupy.NabidkaAktualizaci(Stat());
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
-        OtevriSouborTrasy(u8(parametr_));
+        if (OtevriSouborTrasy(u8(parametr_)))
+            vyrezStartu_ = bl::settingsStore().readBool("", "Administrator", false) ? TVyrezStartu::CelaOblast
+                                                                                   : TVyrezStartu::Trasa;
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
         Stat().VybraneOblasti.Vyprazdni();
@@ -646,7 +687,8 @@ void TForm1::NactiNastaveni()
             if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
                 Stat().VybraneOblasti.Pridej(h);
         if (Stat().VybraneOblasti.Pocet() > 0) {
-            OtevriOblasti(size() == predtim || isMaximized());
+            if (OtevriOblasti(size() == predtim || isMaximized()))
+                vyrezStartu_ = TVyrezStartu::CelaOblast;
             TUvod.setInterval(100);
         }
     }
@@ -760,6 +802,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPoint b = ui.PBMapa->NaObraz(m->position());
+            vyrezStartu_ = TVyrezStartu::Zadny;
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }

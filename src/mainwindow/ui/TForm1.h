@@ -85,6 +85,13 @@ public:
 
     // --- start-up, shutdown, saved state -------------------------------------
     static bool JsouNainstalovaneMapy(const std::string& slozka);
+    // Copies the files of the folder `zdroj` that `cil` lacks into `cil`
+    // (created when missing); a file already there is never replaced. False
+    // when a file could not be copied.
+    static bool ZkopirujChybejiciSoubory(const QString& zdroj, const QString& cil);
+    // The sample maps that come with the program: "Mapy" beside it or in
+    // share/bralinovka/ of an installed one. Empty: none.
+    QString SlozkaVzorovychMap;
     void FormShow();
     void TUvodTimer();
     void RozesliParametr();
@@ -338,6 +345,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The maps folder holds no map: offers the program's sample maps and
+    // copies them there. True when it holds a map then.
+    bool nabidniVzoroveMapy();
+    // Rows of the place search with one name get where each place is in
+    // brackets; the search box completes the plain name.
+    void rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const;
     // The state's objects, as the commands use them.
     TStat& Stat() const { return stav_.Stat(); }
     TOblast* Oblast() const { return stav_.Oblast(); }
@@ -509,6 +522,12 @@ private:
     std::map<int, QIcon> ikony_[2];
     bool zavreno_ = false;
     bool rozeslano_ = false;
+    // What the start-up fitted the map to, fitted again on every resize of
+    // the map until the start-up ends or the user moves the view: the
+    // window manager gives the window its real size (a maximised one) only
+    // after the first show.
+    enum class TVyrezStartu { Zadny, CelaOblast, Trasa };
+    TVyrezStartu vyrezStartu_ = TVyrezStartu::Zadny;
     bool vyberOblastiBezi_ = false;
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;

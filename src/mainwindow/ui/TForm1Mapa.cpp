@@ -74,7 +74,21 @@ void TForm1::zmenaVelikostiMapy()
     // again before the next paint.
     if (!Mapa())
         return;
+    TMapa& m = *Mapa();
+    // The view keeps its centre and its scale.
+    const bool stred = m.MaPlochu();
+    const double delka = m.LevaDelka + (m.VystupPravy - m.VystupLevy) / 2.0 / m.BoduNaStupenX;
+    const double sirka = m.HorniSirka - (m.VystupDolni - m.VystupHorni) / 2.0 / m.BoduNaStupenY;
     navazMapu();
+    if (vyrezStartu_ == TVyrezStartu::Trasa && Trasa()) {
+        m.ZobrazTrasu(Trasa());
+    } else if (vyrezStartu_ == TVyrezStartu::CelaOblast) {
+        m.ZobrazCelouOblast();
+    } else if (stred && m.MaPlochu()) {
+        m.LevaDelka = delka - (m.VystupPravy - m.VystupLevy) / 2.0 / m.BoduNaStupenX;
+        m.HorniSirka = sirka + (m.VystupDolni - m.VystupHorni) / 2.0 / m.BoduNaStupenY;
+        m.NastavPosuvniky();
+    }
     ui.PBMapa->PozadujPrekresleni();
 }
 
@@ -106,6 +120,7 @@ void TForm1::krokZoomu(bool priblizit, int x, int y)
         return;
     // The view changes at once; the map is drawn once the steps pause. A
     // bubble would tell of what was under the cursor before.
+    vyrezStartu_ = TVyrezStartu::Zadny;
     TBublina.stop();
     SkryjBubliny();
     TZoomMapa.stop();

@@ -12,13 +12,16 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "platform/MessageService.h"
+#include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
+#include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
@@ -408,6 +411,40 @@ void TForm1::BZobrazInfoClick()
         informaceOMiste(MistoRadku(vybrane.front()));
 }
 
+void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
+{
+    std::map<QString, std::vector<QTreeWidgetItem*>> podleNazvu;
+    for (QTreeWidgetItem* r : radky)
+        podleNazvu[r->text(0)].push_back(r);
+    for (const auto& [nazev, stejne] : podleNazvu) {
+        if (stejne.size() < 2)
+            continue;
+        // The map of each place when they lie in different joined maps,
+        // else the kind of place.
+        std::vector<std::string> mapy, druhy;
+        for (const QTreeWidgetItem* r : stejne) {
+            const TUzel* u = MistoRadku(r);
+            const THlavickaOblasti* h =
+                u && stav_.SpojeneMapy ? Stat().VsechnyOblasti.NajdiOblast(u->ID / spojeni::NasobekId) : nullptr;
+            mapy.push_back(h ? h->Nazev : std::string());
+            druhy.push_back(u ? stav_.Nazvy.TypMista(u->TypMista) : std::string());
+        }
+        const bool ruzneMapy = std::set<std::string>(mapy.begin(), mapy.end()).size() > 1;
+        std::vector<std::string> kde = ruzneMapy ? mapy : druhy;
+        // Two of one map: the kind too.
+        if (ruzneMapy)
+            for (size_t i = 0; i < kde.size(); ++i)
+                if (std::count(mapy.begin(), mapy.end(), mapy[i]) > 1 && !druhy[i].empty())
+                    kde[i] = (mapy[i].empty() ? "" : mapy[i] + ", ") + druhy[i];
+        for (size_t i = 0; i < stejne.size(); ++i)
+            if (!kde[i].empty()) {
+                stejne[i]->setText(0, nazev + QStringLiteral(" (") + QString::fromStdString(kde[i]) + QLatin1Char(')'));
+                // A narrow list cuts the text: the whole of it on hover.
+                stejne[i]->setToolTip(0, stejne[i]->text(0));
+            }
+    }
+}
+
 void TForm1::EMistoChange()
 {
     if (!Oblast() || !Mapa() || ZamekVyberu)
@@ -429,15 +466,19 @@ void TForm1::EMistoChange()
     QList<QTreeWidgetItem*> polozky;
     polozky.reserve(qsizetype(radky.size()));
     QTreeWidgetItem* doplneni = nullptr;
+    QString doplneno;
     for (const auto& r : radky) {
         auto* p = new QTreeWidgetItem;
         p->setText(0, QString::fromStdString(r.Sloupce.empty() ? std::string() : r.Sloupce[0]));
         p->setIcon(0, ikonaSeznamu(r.Ikona));
         NastavMistoRadku(p, r.Data);
-        if (!doplneni && klicHledani(p->text(0)).starts_with(klic))
+        if (!doplneni && klicHledani(p->text(0)).starts_with(klic)) {
             doplneni = p;
+            doplneno = p->text(0);
+        }
         polozky << p;
     }
+    rozlisStejneNazvy(polozky);
     l->addTopLevelItems(polozky);
     QTreeWidgetItem* vybrana = doplneni ? doplneni : l->topLevelItem(0);
     if (vybrana) {
@@ -447,7 +488,7 @@ void TForm1::EMistoChange()
     }
     if (doplneni) {
         // Typing on replaces what was completed.
-        const QString cele = doplneni->text(0);
+        const QString& cele = doplneno;
         const int napsano = int(text.size());
         ui.EMisto->setText(cele);
         ui.EMisto->setSelection(napsano, int(cele.size()) - napsano);
