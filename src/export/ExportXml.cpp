@@ -1,6 +1,7 @@
 #include "export/ExportXml.h"
 
 #include "gps/ZapisXml.h"
+#include "language/TZpravy.h"
 #include "model/THrana.h"
 #include "model/TData.h"
 #include "model/TNazvyKonstant.h"
@@ -185,7 +186,7 @@ std::string DokumentXml(const TVstupXml& v, const std::string& nazevProfilu, con
         const THrana* h = i < hrany.size() ? hrany[i] : nullptr;
         if (u) {
             d.Radek(4, "<misto>");
-            d.Prvek(6, "nazev_mista", Esc(v.AutoNazev ? u->TextKrokuItinerare(predchozi, h, n) : u->NazevNeboId()));
+            d.Prvek(6, "nazev_mista", Esc(v.AutoNazev ? u->TextKrokuItinerare(predchozi, h, n, TextyKrokuItinerare()) : u->NazevNeboId()));
             d.Prvek(6, "typ_mista", Esc(n.TypMista(u->TypMista)));
             if (u->TypMista > 0)
                 d.Prvek(6, "typ_mista_img", "misto" + std::to_string(u->TypMista) + ".gif");

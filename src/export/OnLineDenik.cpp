@@ -2,6 +2,7 @@
 
 #include "diary/TVylet.h"
 #include "gps/ExportTrasy.h"
+#include "language/TZpravy.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
@@ -146,7 +147,7 @@ std::string PhpItinerare(const TTrasa& trasa, int idOblasti, const TNazvyKonstan
         }
         if (poradi > 0)
             prikaz += ", ";
-        const std::string misto = autoNazev ? u->TextKrokuItinerare(predchozi, h, nazvy) : u->NazevNeboId();
+        const std::string misto = autoNazev ? u->TextKrokuItinerare(predchozi, h, nazvy, TextyKrokuItinerare()) : u->NazevNeboId();
         prikaz += "('$id_z_db', last_insert_id(), " + std::to_string(++poradi) + ", " + bl::formatFloat(vzdalenost)
             + ", " + Uvozeny(misto, 50) + ", " + std::to_string(u->TypMista) + ", "
             + bl::formatRounded(u->Vyska, 0) + ", " + bl::formatRounded(u->Y, 6) + ", "

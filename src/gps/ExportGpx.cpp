@@ -7,6 +7,7 @@
 #include "gps/Soubory.h"
 #include "gps/TrasaProExport.h"
 #include "gps/ZapisXml.h"
+#include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
 #include "model/Konstanty.h"
@@ -75,7 +76,7 @@ private:
     std::string textMista(size_t i) const
     {
         const TUzel* u = t_.misto(i);
-        std::string s = m_.AutoNazev ? u->TextKrokuItinerare(t_.cestaDo(i), t_.cestaZ(i), nazvy_)
+        std::string s = m_.AutoNazev ? u->TextKrokuItinerare(t_.cestaDo(i), t_.cestaZ(i), nazvy_, TextyKrokuItinerare())
                                      : u->NazevNeboId();
         return m_.Diakritika ? s : OdstranDiakritiku(s);
     }

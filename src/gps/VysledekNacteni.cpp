@@ -1,26 +1,11 @@
 #include "gps/VysledekNacteni.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "language/TZpravy.h"
+#include "model/Formaty.h"
 
 namespace {
-
-// Each "#" of the text, in order, by the next value; a "#" inside a value
-// is the value's own (a file may be named "trasa #2.gpx").
-std::string doplnHodnoty(std::string_view text, std::initializer_list<std::string_view> hodnoty)
-{
-    std::string out;
-    auto dalsi = hodnoty.begin();
-    for (const char c : text) {
-        if (c == '#' && dalsi != hodnoty.end())
-            out += *dalsi++;
-        else
-            out += c;
-    }
-    return out;
-}
 
 bool jePrazdny(std::string_view obsah)
 {
@@ -74,17 +59,17 @@ std::string ZpravaCteni(const std::string& soubor, const TVysledekNacteni& v, bo
         if (chyba.substr(0, predpona.size()) == predpona)
             chyba.remove_prefix(predpona.size());
         if (chyba.empty())
-            return doplnHodnoty(Zpravy().FGps.SouborNenacten, {soubor});
-        return doplnHodnoty(z.NelzeNacist, {soubor, chyba});
+            return DoplnHodnoty(Zpravy().FGps.SouborNenacten, {soubor});
+        return DoplnHodnoty(z.NelzeNacist, {soubor, chyba});
     }
     case TDuvodCteni::Pamet:
-        return doplnHodnoty(z.MaloPameti, {soubor});
+        return DoplnHodnoty(z.MaloPameti, {soubor});
     case TDuvodCteni::Prazdny:
-        return doplnHodnoty(z.Prazdny, {soubor});
+        return DoplnHodnoty(z.Prazdny, {soubor});
     case TDuvodCteni::BezZaznamu:
-        return doplnHodnoty(kese ? z.BezKesi : z.BezZaznamu, {soubor});
+        return DoplnHodnoty(kese ? z.BezKesi : z.BezZaznamu, {soubor});
     case TDuvodCteni::Useknuty:
-        return doplnHodnoty(v.Nacteno ? z.UseknutyCast : z.Useknuty, {soubor, std::to_string(v.Radek)});
+        return DoplnHodnoty(v.Nacteno ? z.UseknutyCast : z.Useknuty, {soubor, std::to_string(v.Radek)});
     }
     return {};
 }

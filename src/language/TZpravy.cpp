@@ -1,5 +1,6 @@
 #include "language/TZpravy.h"
 
+#include "model/TUzel.h"
 #include "platform/Numbers.h"
 
 #include <array>
@@ -77,4 +78,10 @@ void OhlasChybuPrace(const std::string& duvod)
 {
     const std::string& text = Zpravy().Form1.NeocekavanaChyba;
     bl::showMessage(duvod.empty() ? text : text + " (" + duvod + ")", bl::MessageKind::Error);
+}
+
+TTextyKrokuItinerare TextyKrokuItinerare()
+{
+    const auto& z = Zpravy().Itinerar;
+    return {z.ZmenaTypuCesty, z.ZacatekZnaceni, z.KonecZnaceni};
 }

@@ -46,6 +46,10 @@ const TZpravy& Zpravy();
 // Makes `zpravy` the texts in force (the language loader, on the UI thread).
 void NastavZpravy(const TZpravy& zpravy);
 
+struct TTextyKrokuItinerare;
+// The words of the itinerary's steps in the texts in force.
+TTextyKrokuItinerare TextyKrokuItinerare();
+
 // What the user is told of an exception that stopped a read: a value that
 // does not convert (bl::ConversionError) is named in the table's text,
 // anything else is the table's unexpected error.

@@ -353,3 +353,16 @@ std::string NahradText(std::string_view text, std::string_view co, std::string_v
         out.replace(pos, co.size(), cim);
     return out;
 }
+
+std::string DoplnHodnoty(std::string_view text, std::initializer_list<std::string_view> hodnoty)
+{
+    std::string out;
+    auto dalsi = hodnoty.begin();
+    for (const char c : text) {
+        if (c == '#' && dalsi != hodnoty.end())
+            out += *dalsi++;
+        else
+            out += c;
+    }
+    return out;
+}

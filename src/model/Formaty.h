@@ -2,6 +2,7 @@
 // Texts that the program shows, prints and writes for numbers, coordinates,
 // times and flag arrays, and the way back. Numbers use '.' as the decimal
 // separator whatever the user's locale; texts are UTF-8.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,3 +68,6 @@ void TextNaRadky(std::string_view text, std::vector<std::string>& radky);
 
 // Replaces the first occurrence of `co` by `cim`.
 std::string NahradText(std::string_view text, std::string_view co, std::string_view cim);
+// Each "#" of the text, in order, by the next value; a "#" inside a value
+// is the value's own (a file may be named "trasa #2.gpx").
+std::string DoplnHodnoty(std::string_view text, std::initializer_list<std::string_view> hodnoty);

@@ -113,21 +113,21 @@ std::string TUzel::NazevKrizeni(bool sId) const
     return sId ? vZavorkach(ID) : std::string();
 }
 
-std::string TUzel::TextKrokuItinerare(const THrana* predchozi, const THrana* dalsi,
-                                      const TNazvyKonstant& nazvy) const
+std::string TUzel::TextKrokuItinerare(const THrana* predchozi, const THrana* dalsi, const TNazvyKonstant& nazvy,
+                                      const TTextyKrokuItinerare& texty) const
 {
     if (std::string t = NazevKrizeni(false); !t.empty())
         return t;
     if (!predchozi || !dalsi)
         return vZavorkach(ID);
     if (predchozi->TypCesty != 0 && dalsi->TypCesty != 0 && predchozi->TypCesty != dalsi->TypCesty)
-        return "(z \"" + nazvy.TypCesty(predchozi->TypCesty) + "\" na \"" + nazvy.TypCesty(dalsi->TypCesty) +
-               "\")";
-    const auto zmena = [](const TZnaceni& p, const TZnaceni& d, const auto& nazev) -> std::string {
+        return DoplnHodnoty(texty.ZmenaTypuCesty,
+                            {nazvy.TypCesty(predchozi->TypCesty), nazvy.TypCesty(dalsi->TypCesty)});
+    const auto zmena = [&texty](const TZnaceni& p, const TZnaceni& d, const auto& nazev) -> std::string {
         if (int kod = prvniChybejici(d, p))
-            return "(začátek \"" + nazev(kod) + "\")";
+            return DoplnHodnoty(texty.ZacatekZnaceni, {nazev(kod)});
         if (int kod = prvniChybejici(p, d))
-            return "(konec \"" + nazev(kod) + "\")";
+            return DoplnHodnoty(texty.KonecZnaceni, {nazev(kod)});
         return {};
     };
     if (std::string t = zmena(*predchozi->SeznamPesi, *dalsi->SeznamPesi,

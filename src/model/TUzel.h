@@ -10,6 +10,14 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TZakladniInfo.h"
 
+// The words of an itinerary step named after what changes there; a "#"
+// marks each name (the language's message texts, the caller's choice).
+struct TTextyKrokuItinerare {
+    std::string_view ZmenaTypuCesty;  // from "#" to "#"
+    std::string_view ZacatekZnaceni;
+    std::string_view KonecZnaceni;
+};
+
 class THrana;
 class TUkazateleNaData;
 struct TNazvyKonstant;
@@ -95,8 +103,11 @@ public:
     // The name; a nameless crossing of more than two paths as "A x B"; else
     // "(ID)" with `sId`, an empty text without.
     std::string NazevKrizeni(bool sId) const;
-    std::string TextKrokuItinerare(const THrana* predchozi, const THrana* dalsi,
-                                   const TNazvyKonstant& nazvy) const;
+    // The itinerary's text of this place between two paths: its crossing
+    // name, else the change of path kind or of marking in the words of
+    // `texty`, else "(ID)".
+    std::string TextKrokuItinerare(const THrana* predchozi, const THrana* dalsi, const TNazvyKonstant& nazvy,
+                                   const TTextyKrokuItinerare& texty) const;
     std::string PoznamkaSVelkymPismenem() const;
     // Y (sirka) or X in the coordinate notation 0..2.
     std::string TextSouradnice(bool sirka, int zapis) const;

@@ -69,7 +69,7 @@ TRadek& PridejRadekItinerare(TTabulka& itinerar, TUzel* misto, const THrana* pre
         return r;
     }
     const std::string popisek =
-        textyKroku ? misto->TextKrokuItinerare(predchozi, dalsi, nazvy) : misto->NazevNeboId();
+        textyKroku ? misto->TextKrokuItinerare(predchozi, dalsi, nazvy, TextyKrokuItinerare()) : misto->NazevNeboId();
     TRadek& r = itinerar.PridejRadek(popisek, IkonaMistaItinerare(misto), misto);
     r.Pridej(km(jizda.Vzdalenost));
     if (sCasem)

@@ -1,8 +1,9 @@
 // What code outside the forms shows (the messages of region, route and
-// diary files, the route statistics, the kinds of media items) and the
-// titles and filters of the file dialogs, under a language file whose every
-// value is "X<key>" ("X<index>" in the vocabulary): each shows the file's
-// text, none a text of its own.
+// diary files, the route statistics and itinerary, the kinds of media items,
+// the message box's titles and buttons) and the titles and filters of the
+// file dialogs, under a language file whose every value is "X<key>"
+// ("X<index>" in the vocabulary): each shows the file's text, none a text of
+// its own.
 #include "FormulareProgramu.h"
 #include "Pripravky.h"
 #include "diary/SouhrnDeniku.h"
@@ -19,6 +20,7 @@
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "language/TZpravy.h"
+#include "mainwindow/ui/TFZprava.h"
 #include "language/ui/GeneratorJazyka.h"
 #include "language/ui/NacteniJazyka.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -232,6 +234,69 @@ TEST_F(SJazykemX, RouteStatisticsAndMediaKinds)
     THlavickaOblasti hlavicka;
     hlavicka.KodStatu = 7;
     EXPECT_EQ(hlavicka.NazevStatu(), "XRecko");
+}
+
+// A nameless place of the itinerary is named after what changes there, in
+// the table's words: the kind of path, a marking that begins, one that ends.
+TEST_F(SJazykemX, ItineraryStepsNamedAfterAChange)
+{
+    MalaOblast m;
+    THrana dalsi;
+    m.h->TypCesty = 2;
+    const struct {
+        int typ;
+        int pesiPred, pesiPo;
+        const char* text;
+    } pripady[] = {
+        {3, 0, 0, "XZmenaTypuCesty"},
+        {2, 0, 1, "XZacatekZnaceni"},
+        {2, 2, 0, "XKonecZnaceni"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        dalsi.TypCesty = p.typ;
+        m.h->SeznamPesi->Vyprazdni();
+        dalsi.SeznamPesi->Vyprazdni();
+        if (p.pesiPred)
+            m.h->SeznamPesi->Pridej(p.pesiPred);
+        if (p.pesiPo)
+            dalsi.SeznamPesi->Pridej(p.pesiPo);
+        m.b->Nazev.clear();
+        TTabulka it;
+        PridejRadekItinerare(it, m.b, m.h, &dalsi, TPrubehJizdy{}, false, true, 0, nazvy_);
+        ASSERT_EQ(it.PocetRadku(), 1);
+        EXPECT_EQ(it.Radky[0].Bunka(0), p.text);
+    }
+}
+
+// The message box titles and captions its buttons in the table's words.
+TEST_F(SJazykemX, TheMessageBoxTitlesAndButtons)
+{
+    auto* box = formular<TFZprava>("FZprava_1");
+    ASSERT_TRUE(box);
+    const struct {
+        int sada;
+        bl::MessageKind druh;
+        QString titulek;
+        QStringList popisky;
+    } pripady[] = {
+        {bl::ButtonsOk, bl::MessageKind::Information, "XInfo", {"XOk"}},
+        {bl::ButtonsYesNoCancel, bl::MessageKind::Question, "XDotaz", {"XAno", "XNe", "XStorno"}},
+        {bl::ButtonsYesNo, bl::MessageKind::Warning, "XVarovani", {"XAno", "XNe"}},
+        {bl::ButtonsYesNoAll, bl::MessageKind::Error, "XChyba", {"XAno", "XNe", "XVse"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.titulek.toStdString());
+        box->Nastav("Text", p.druh, p.sada);
+        box->show();
+        EXPECT_EQ(box->windowTitle(), p.titulek);
+        QStringList popisky;
+        for (const char* b : {"B1", "B2", "B3"})
+            if (auto* t = bltest::prvek<QPushButton>(box, b); t->isVisible())
+                popisky << t->text();
+        EXPECT_EQ(popisky, p.popisky);
+        box->hide();
+    }
 }
 
 // The diary summary counts days, hours and minutes in the table's three

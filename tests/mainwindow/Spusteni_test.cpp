@@ -118,8 +118,9 @@ TEST(StartProgramu, InstalledProgramOffersItsSampleMapsToANewHome)
         EXPECT_EQ(h.vstupy, p.vstupy);
         EXPECT_EQ(QDir(QString::fromStdString(h.slozka)).entryList(QDir::Files, QDir::Name), p.soubory);
         EXPECT_EQ(readFileBytes(QString::fromStdString(h.slozka + "901.trs")), "moje trasy");
-        if (p.odpoved == bl::AnswerYes)
+        if (p.odpoved == bl::AnswerYes) {
             EXPECT_EQ(readFileBytes(QString::fromStdString(h.slozka + "902.obl")), readFileBytes(vzorove + "/902.obl"));
+        }
     }
     qputenv("XDG_DATA_HOME", domov);
     QDir(prefix).removeRecursively();

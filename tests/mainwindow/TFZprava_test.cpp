@@ -24,14 +24,11 @@
 namespace {
 
 
-// The language value the box reads at each show; the store is left as found.
-class Jazyk {
+// Puts a message table in force; the built-in one again at the end.
+class Tabulka {
 public:
-    explicit Jazyk(const std::string& jazyk)
-    {
-        bl::settingsStore().writeString("Prostredi", "Jazyk", jazyk);
-    }
-    ~Jazyk() { bl::settingsStore().eraseKey("Prostredi", "Jazyk"); }
+    explicit Tabulka(const TZpravy& z) { NastavZpravy(z); }
+    ~Tabulka() { NastavZpravy(TZpravy{}); }
 };
 
 int s(const QWidget* w, int v)
@@ -84,27 +81,34 @@ TEST(TFZprava, EveryButtonSetAnswersWithItsCode)
     }
 }
 
-TEST(TFZprava, CaptionsFollowTheLanguageValue)
+TEST(TFZprava, CaptionsComeFromTheMessageTable)
 {
+    TZpravy slovensky;
+    slovensky.FZprava.Ano = "&Áno";
+    slovensky.FZprava.Ne = "&Nie";
+    TZpravy prazdne;  // a language file whose captions are empty
+    prazdne.FZprava.Ano = prazdne.FZprava.Vse = prazdne.FZprava.Ok = "";
     struct Pripad {
-        const char* jazyk;
+        const char* nazev;
+        const TZpravy* tabulka;
         int sada;
         const char* b1;
         const char* b2;
         const char* b3;
     };
+    const TZpravy vestavena;
     const Pripad pripady[] = {
-        {"Česky", 3, "&Ano", "&Ne", "&Vše"},
-        {"Slovensky", 3, "&Áno", "&Nie", "&Vše"},
-        {"English", 3, "&Yes", "&No", "&All"},
-        {"Česky", 1, "&Ano", "&Ne", "&Storno"},
-        {"Slovensky", 1, "&Áno", "&Nie", "&Storno"},
-        {"Deutsch", 1, "&Yes", "&No", "&Storno"},
-        {"English", 0, "&OK", nullptr, nullptr},
+        {"built-in", &vestavena, 3, "&Ano", "&Ne", "&Vše"},
+        {"built-in", &vestavena, 1, "&Ano", "&Ne", "&Storno"},
+        {"built-in", &vestavena, 0, "&OK", nullptr, nullptr},
+        {"Slovak", &slovensky, 3, "&Áno", "&Nie", "&Vše"},
+        {"Slovak", &slovensky, 2, "&Áno", "&Nie", nullptr},
+        {"empty", &prazdne, 3, "&Ano", "&Ne", "&Vše"},
+        {"empty", &prazdne, 0, "&OK", nullptr, nullptr},
     };
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(testing::Message() << p.jazyk << " set " << p.sada);
-        const Jazyk jazyk(p.jazyk);
+        SCOPED_TRACE(testing::Message() << p.nazev << " set " << p.sada);
+        const Tabulka tabulka(*p.tabulka);
         TFZprava box;
         box.Nastav(NahradText(Zpravy().FMedia.NahraditMedium, "#", "foto.jpg"), bl::MessageKind::Question, p.sada);
         box.show();
@@ -115,15 +119,10 @@ TEST(TFZprava, CaptionsFollowTheLanguageValue)
         if (p.b3) {
             EXPECT_EQ(bltest::child<QPushButton>(&box, "B3")->text(), QString::fromUtf8(p.b3));
         }
-        if (p.sada == 3 && std::string(p.jazyk) == "Slovensky")
+        if (p.sada == 3 && p.tabulka == &slovensky)
             bltest::saveScreenshot(&box, "TFZprava-slovensky");
         box.hide();
     }
-    // With no value the box is Czech.
-    TFZprava box;
-    box.Nastav("Text", bl::MessageKind::Question, 2);
-    box.show();
-    EXPECT_EQ(bltest::child<QPushButton>(&box, "B1")->text(), "&Ano");
 }
 
 TEST(TFZprava, KindsGiveTitleLetterAndColours)

@@ -271,6 +271,7 @@ TEST(TUzel, DisplayNames)
 TEST(TUzel, ItineraryStepText)
 {
     const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    const TTextyKrokuItinerare texty{"(z \"#\" na \"#\")", "(začátek \"#\")", "(konec \"#\")"};
     TUzel u;
     u.ID = 11;
     THrana a, b;
@@ -302,11 +303,11 @@ TEST(TUzel, ItineraryStepText)
         nastav(*b.SeznamPesi, p.pesiB);
         nastav(*a.SeznamCyklo, p.cykloA);
         nastav(*b.SeznamCyklo, p.cykloB);
-        EXPECT_EQ(u.TextKrokuItinerare(&a, &b, nazvy), p.text) << p.text;
+        EXPECT_EQ(u.TextKrokuItinerare(&a, &b, nazvy, texty), p.text) << p.text;
     }
-    EXPECT_EQ(u.TextKrokuItinerare(nullptr, &b, nazvy), "(11)");
+    EXPECT_EQ(u.TextKrokuItinerare(nullptr, &b, nazvy, texty), "(11)");
     u.Nazev = "Rozcestí";
-    EXPECT_EQ(u.TextKrokuItinerare(&a, &b, nazvy), "Rozcestí");
+    EXPECT_EQ(u.TextKrokuItinerare(&a, &b, nazvy, texty), "Rozcestí");
 }
 
 TEST_F(PlnyUzel, CopiesShareMediaAndPathsButNotSearchStateOrIds)

@@ -5,7 +5,6 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "platform/Colors.h"
-#include "platform/IniStore.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -42,14 +41,16 @@ int indexDruhu(bl::MessageKind druh)
     return i >= 0 && i <= 3 ? i : 3;
 }
 
+// A language file with an empty title or caption must not leave it bare.
+QString vyber(const std::string& text, const std::string& vestaveny)
+{
+    return QString::fromStdString(text.empty() ? vestaveny : text);
+}
+
 QString titulekDruhu(bl::MessageKind druh)
 {
     const TZpravy& z = Zpravy();
     const TZpravy vychozi;
-    // A language file with an empty title must not leave the caption bare.
-    const auto vyber = [](const std::string& text, const std::string& vestaveny) {
-        return QString::fromStdString(text.empty() ? vestaveny : text);
-    };
     switch (druh) {
     case bl::MessageKind::Question: return vyber(z.FZprava.Dotaz, vychozi.FZprava.Dotaz);
     case bl::MessageKind::Warning: return vyber(z.FZprava.Varovani, vychozi.FZprava.Varovani);
@@ -98,16 +99,17 @@ TFZprava::~TFZprava()
         FZprava = nullptr;
 }
 
-QString TFZprava::Popisek(Odpoved odpoved, const std::string& jazyk)
+QString TFZprava::Popisek(Odpoved odpoved)
 {
-    const bool cesky = jazyk == "Česky";
-    const bool slovensky = jazyk == "Slovensky";
+    const auto& z = Zpravy().FZprava;
+    const TZpravy vychozi;
+    const auto& v = vychozi.FZprava;
     switch (odpoved) {
-    case Odpoved::Ok: return QStringLiteral("&OK");
-    case Odpoved::Ano: return cesky ? QStringLiteral("&Ano") : slovensky ? QStringLiteral("&Áno") : QStringLiteral("&Yes");
-    case Odpoved::Ne: return cesky ? QStringLiteral("&Ne") : slovensky ? QStringLiteral("&Nie") : QStringLiteral("&No");
-    case Odpoved::Storno: return QStringLiteral("&Storno");
-    case Odpoved::Vse: return cesky || slovensky ? QStringLiteral("&Vše") : QStringLiteral("&All");
+    case Odpoved::Ok: return vyber(z.Ok, v.Ok);
+    case Odpoved::Ano: return vyber(z.Ano, v.Ano);
+    case Odpoved::Ne: return vyber(z.Ne, v.Ne);
+    case Odpoved::Storno: return vyber(z.Storno, v.Storno);
+    case Odpoved::Vse: return vyber(z.Vse, v.Vse);
     }
     return {};
 }
@@ -179,25 +181,24 @@ void TFZprava::rozvrhni()
     paleta.setColor(QPalette::WindowText, bl::toQColor(vzhled.barvaPisma));
     ui->Panel->setPalette(paleta);
 
-    const std::string jazyk = bl::settingsStore().readString("Prostredi", "Jazyk", "Česky");
     QPushButton* tlacitka[] = {ui->B1, ui->B2, ui->B3};
     int levy = 0;
     switch (tlacitka_) {
     case bl::ButtonsOk:
         levy = (sirkaOkna - w) / 2;
-        ui->B1->setText(Popisek(Odpoved::Ok, jazyk));
+        ui->B1->setText(Popisek(Odpoved::Ok));
         break;
     case bl::ButtonsYesNoCancel:
     case bl::ButtonsYesNoAll:
         levy = (sirkaOkna - 3 * w - 2 * m) / 2;
-        ui->B1->setText(Popisek(Odpoved::Ano, jazyk));
-        ui->B2->setText(Popisek(Odpoved::Ne, jazyk));
-        ui->B3->setText(Popisek(tlacitka_ == bl::ButtonsYesNoAll ? Odpoved::Vse : Odpoved::Storno, jazyk));
+        ui->B1->setText(Popisek(Odpoved::Ano));
+        ui->B2->setText(Popisek(Odpoved::Ne));
+        ui->B3->setText(Popisek(tlacitka_ == bl::ButtonsYesNoAll ? Odpoved::Vse : Odpoved::Storno));
         break;
     case bl::ButtonsYesNo:
         levy = (sirkaOkna - 2 * w - m) / 2;
-        ui->B1->setText(Popisek(Odpoved::Ano, jazyk));
-        ui->B2->setText(Popisek(Odpoved::Ne, jazyk));
+        ui->B1->setText(Popisek(Odpoved::Ano));
+        ui->B2->setText(Popisek(Odpoved::Ne));
         break;
     }
     const int pocet = tlacitka_ == bl::ButtonsOk ? 1 : tlacitka_ == bl::ButtonsYesNo ? 2 : 3;

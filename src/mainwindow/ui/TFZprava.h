@@ -1,7 +1,7 @@
 #pragma once
 // The program's message box: a text beside a one-letter icon in the colours
-// of its kind, a title by kind from the message table (section "FZprava")
-// and one of four button sets captioned in the user-interface language.
+// of its kind, a title by kind and one of four button sets, titles and
+// captions from the message table (section "FZprava").
 //
 //     const int odpoved = TFZprava::Zobraz(text, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
 //
@@ -40,10 +40,10 @@ public:
     // The answer of the last run; before an answer, the preset one of the set.
     int Vysledek() const { return vysledek_; }
 
-    // The answers' captions by the language value of the settings
-    // ("Česky", "Slovensky", any other value English).
+    // The answers' captions in the texts in force; an empty text of the
+    // language file gives the built-in one, so no button is left bare.
     enum class Odpoved { Ok, Ano, Ne, Storno, Vse };
-    static QString Popisek(Odpoved odpoved, const std::string& jazyk);
+    static QString Popisek(Odpoved odpoved);
 
 protected:
     // Esc and the close box reject the box, which leaves the preset answer.

@@ -1,5 +1,6 @@
 #include "routing/ui/TiskTrasy.h"
 
+#include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "map/ZobrazeniZNastaveni.h"
 #include "model/Formaty.h"
@@ -177,7 +178,7 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
                 // wider (portrait pages): the name never runs into it.
                 const double odsazeni = std::max(1.5, (strana + p.fontMetrics().averageCharWidth() / 2.0) * 100 / s.w);
                 const std::string nazev =
-                    pojmenovat ? misto->TextKrokuItinerare(predchozi, aktualni, nazvy) : misto->NazevNeboId();
+                    pojmenovat ? misto->TextKrokuItinerare(predchozi, aktualni, nazvy, TextyKrokuItinerare()) : misto->NazevNeboId();
                 // A long name (an unnamed crossing named after both its
                 // paths) ends before the next printed column instead of
                 // running into it.
