@@ -182,6 +182,35 @@ TEST(StartProgramu, MapIsFittedToTheRealSizeAndAResizeKeepsTheCentre)
     }
 }
 
+// The first start (no saved window) takes three quarters of the screen, and
+// no less than the designed size while the screen has room for it; a saved
+// size stays. Run on the 96 dpi screen (800x800) and on the 144 dpi one
+// (2880x1620, where the designed size is 1188x876).
+TEST(StartProgramu, FirstWindowIsAPartOfTheScreen)
+{
+    for (const bool ulozena : {false, true}) {
+        HlavniOkno h({"901"}, [&](bl::IniStore& s) {
+            if (ulozena) {
+                s.writeInt("Form1", "Sirka", 700);
+                s.writeInt("Form1", "Vyska", 500);
+            }
+        });
+        h.Zobraz();
+        const QRect plocha = h->screen()->availableGeometry();
+        const QSize ocekavana = ulozena                     ? QSize(700, 500) * screenDpi() / 96
+                                : plocha.width() == 800   ? QSize(792, 600)
+                                : plocha.width() == 2880  ? QSize(2160, 1215)
+                                                          : QSize();
+        ASSERT_TRUE(ocekavana.isValid()) << plocha.width();
+        EXPECT_EQ(h->size(), ocekavana) << ulozena;
+        if (!ulozena) {
+            EXPECT_TRUE(plocha.contains(h->geometry())) << "centred on the screen";
+            EXPECT_GE(prvek<QWidget>(*h, "PLevy")->width(), h->width() / 4 - 8) << "the place lists grow with it";
+            saveScreenshot(h.okno.get(), QStringLiteral("Form1-prvni-start"));
+        }
+    }
+}
+
 TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)
 {
     for (const bool autor : {false, true}) {

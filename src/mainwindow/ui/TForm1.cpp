@@ -637,18 +637,28 @@ void TForm1::NactiNastaveni()
     const int p = Ppi();
     const QSize predtim = size();
     const char* s = "Form1";
-    const QRect obrazovka = screen() ? screen()->geometry() : QRect(0, 0, 800, 600);
-    const int x = stav.Cislo(s, "X", (obrazovka.width() - width()) / 2);
-    const int y = stav.Cislo(s, "Y", (obrazovka.height() - height()) / 2);
+    const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
+    // The first start takes three quarters of the screen, and no less than
+    // the designed size (which a small screen may cut).
+    const auto prvni = [&](const char* klic, int navrh, int plocha) {
+        if (!stav.Text(s, klic).empty())
+            return stav.Velikost(s, klic, navrh, p);
+        return std::clamp(plocha * 3 / 4, std::min(TUlozenyStav::ZUlozene(navrh, p), plocha), plocha);
+    };
+    const int sirka = std::max(prvni("Sirka", width(), obrazovka.width()), minimumWidth());
+    const int vyska = std::max(prvni("Vyska", height(), obrazovka.height()), minimumHeight());
+    const int x = stav.Cislo(s, "X", obrazovka.x() + (obrazovka.width() - sirka) / 2);
+    const int y = stav.Cislo(s, "Y", obrazovka.y() + (obrazovka.height() - vyska) / 2);
     if (LzeUmistovatOkna())
         move(x, y);
-    resize(std::max(stav.Velikost(s, "Sirka", width(), p), minimumWidth()),
-           std::max(stav.Velikost(s, "Vyska", height(), p), minimumHeight()));
+    resize(sirka, vyska);
     nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
     ui.LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p));
     ui.LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p));
     vyskaProfilu_ = std::max(1, stav.Velikost(s, "VyskaProfilu", vyskaProfilu_, p));
-    const int panel = stav.Velikost(s, "SirkaPanelu", std::max(ui.PLevy->width(), 200), p);
+    // The place lists grow with a first window larger than designed.
+    const int panel = std::max(stav.Velikost(s, "SirkaPanelu", std::max(ui.PLevy->width(), 200), p),
+                               stav.Text(s, "SirkaPanelu").empty() ? sirka / 4 : 0);
     const int celkem = ui.SPravy->width() > 0 ? ui.SPravy->width() : width();
     ui.SPravy->setSizes({std::max(1, celkem - panel), panel});
     if (stav.Logika(s, "Maximalizovano", false))
