@@ -326,7 +326,8 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
     auto* statistika = formular<TFStatistika>("FStatistika_1");
     auto* hromadny = formular<TFHromadnyExport>("FHromadnyExport_1");
     auto* xml = formular<TFExport>("FExport_1");
-    ASSERT_TRUE(gps && kese && nastaveni && servis && statistika && hromadny && xml);
+    auto* misto = formular<QWidget>("FMisto_1");
+    ASSERT_TRUE(gps && kese && nastaveni && servis && statistika && hromadny && xml && misto);
     servis->NastavVzhledStranky([](TVzhledStranky&) { return true; });
     const auto spust = [servis](const char* akce) {
         QMetaObject::invokeMethod(bltest::prvek<QAction>(servis, akce), "trigger");
@@ -380,6 +381,8 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
         {"routes for the batch export", [&] { bltest::prvek<QPushButton>(hromadny, "BProchazet")->click(); },
          "XTitulekOtevreniTrasy", "XFiltrOtevreniTrasy (*.x)"},
         {"the route to XML", [&] { bltest::prvek<QPushButton>(xml, "BExport")->click(); }, {}, "XFiltrXml (*.x)"},
+        {"a place's position from a GPS file", [&] { bltest::prvek<QPushButton>(misto, "BImportujPrvni")->click(); },
+         {}, "XFiltrImportu (*.x)"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pripad);

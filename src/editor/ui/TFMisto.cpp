@@ -46,9 +46,6 @@ namespace pm = pravidlamista;
 namespace {
 
 constexpr std::string_view Sekce = "FMisto";
-constexpr const char* FiltrImportu =
-    "OziExplorer (*.plt; *.wpt; *.txt)|*.plt;*.wpt;*.txt|GPS eXchange (*.gpx)|*.gpx|Gps utility (*.gps)|*.gps|"
-    "GoogleEarth (*.kml;*.kmz)|*.kml;*.kmz|Všechny soubory (*.*)|*.*";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
@@ -682,7 +679,7 @@ void TFMisto::importujZeSouboru(bool posledni)
     od.setObjectName(QStringLiteral("OD"));
     od.setAcceptMode(QFileDialog::AcceptOpen);
     od.setFileMode(QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru(FiltrImportu));
+    od.setNameFilters(FiltrySouboru(Zpravy().FMisto.FiltrImportu));
     if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
         return;
     const QString soubor = od.selectedFiles().first();
