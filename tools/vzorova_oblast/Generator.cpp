@@ -571,7 +571,8 @@ void TStavitel::nazvyMist()
             m.dulezitost = 4;
         if (m.typ == 81) {
             // The number stands in the height until the stamps move off the
-            // network (znamky), as the draws of the later steps always saw it.
+            // network (znamky), so that the steps between (cable cars,
+            // tunnels, ski trails) draw just as they did before the move.
             m.cisloZnamky = 100 + 7 * ++znamka;
             m.vyska = m.cisloZnamky;
         }
@@ -1284,7 +1285,7 @@ void TStavitel::znamky()
         znamka.nazev = std::move(m_[k].nazev);
         znamka.poznamka = std::move(m_[k].poznamka);
         TMisto& rozcesti = m_[k];
-        if (rozcesti.typ == 81)  // else a ferry landed here since
+        if (rozcesti.typ == 81)  // a ferry landing stays one
             rozcesti.typ = 1;
         rozcesti.nazev.clear();
         rozcesti.poznamka.clear();
