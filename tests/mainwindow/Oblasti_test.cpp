@@ -87,7 +87,8 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
 }
 
 // Places of one name in the place search of joined maps: each row says
-// which map it lies in, and the search box still completes the plain name.
+// which map it lies in, by its number that the panel shows whole, the tool
+// tip by its name, and the search box still completes the plain name.
 TEST(OtevreniOblasti, EqualPlaceNamesInTheSearchSayWhichMap)
 {
     HlavniOkno h;
@@ -108,14 +109,24 @@ TEST(OtevreniOblasti, EqualPlaceNamesInTheSearchSayWhichMap)
     QLineEdit* e = prvek<QLineEdit>(*h, "EMisto");
     const QTreeWidget* l = prvek<QTreeWidget>(*h, "LVMista");
     e->setText(QString::fromStdString(nazev));
-    std::set<std::string> radky;
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-        if (l->topLevelItem(i)->text(0).startsWith(QString::fromStdString(nazev + " (")))
-            radky.insert(l->topLevelItem(i)->text(0).toStdString());
+    std::set<std::string> radky, tipy;
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = l->topLevelItem(i);
+        if (!r->text(0).startsWith(QString::fromStdString(nazev + " (")))
+            continue;
+        radky.insert(r->text(0).toStdString());
+        tipy.insert(r->toolTip(0).toStdString());
+        // The whole text fits beside the icon in the panel's default width.
+        const QRect radek = l->visualItemRect(r);
+        EXPECT_LE(radek.left() + l->iconSize().width() + 12 + l->fontMetrics().horizontalAdvance(r->text(0)),
+                  l->viewport()->width())
+            << r->text(0).toStdString();
+    }
     const auto vMape = [&](int cislo) {
         return nazev + " (" + h->Stav().Stat().VsechnyOblasti.NajdiOblast(cislo)->Nazev + ")";
     };
-    EXPECT_EQ(radky, (std::set<std::string>{vMape(901), vMape(902)}));
+    EXPECT_EQ(radky, (std::set<std::string>{nazev + " (901)", nazev + " (902)"}));
+    EXPECT_EQ(tipy, (std::set<std::string>{vMape(901), vMape(902)}));
     EXPECT_EQ(e->text().toStdString(), nazev) << "the completion is the name";
     saveScreenshot(h.okno.get(), QStringLiteral("Form1-stejna-jmena"));
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLocale>
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <unordered_set>
@@ -14,7 +15,9 @@
 #include "model/Geometrie.h"
 #include "model/RtfNaHtml.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUkazateleNaHrany.h"
 #include "platform/Cp1250.h"
+#include "regions/HledaniTrasy.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -85,14 +88,15 @@ TEST_F(VzorovaOblast, ReadsWithTheExpectedContent)
 {
     auto o = nacti(*slozka_, "901");
     EXPECT_EQ(o->ID, 901);
-    EXPECT_EQ(o->Uzly.Pocet(), 3000);
-    EXPECT_EQ(pocty_.mist, 3000);
+    // 3000 places of the path network and 13 tourist stamps beside it.
+    EXPECT_EQ(o->Uzly.Pocet(), 3013);
+    EXPECT_EQ(pocty_.mist, 3013);
     // Linking drops no path: every end place is there.
     EXPECT_EQ(o->Hrany.Pocet(), pocty_.cest);
     EXPECT_GT(o->Hrany.Pocet(), 4000);
     EXPECT_EQ(o->Entity.Pocet(), pocty_.objektu);
     EXPECT_EQ(o->Media.Pocet(), 5);
-    EXPECT_EQ(o->PocetMist, 3000);
+    EXPECT_EQ(o->PocetMist, 3013);
     EXPECT_EQ(o->PocetFotek, 2);
     EXPECT_EQ(o->PocetZimnichFotek, 1);
     EXPECT_EQ(o->PocetTextu, 2);
@@ -162,9 +166,10 @@ TEST_F(VzorovaOblast, ReadsWithTheExpectedContent)
     EXPECT_EQ(linie.size(), size_t(typentity::PocetLinii));
     EXPECT_GT(napisu, 0);
 
-    // One network: every place is reached from any other.
-    std::unordered_set<const TUzel*> videno{*o->Uzly.begin()};
-    std::deque<const TUzel*> fronta{*o->Uzly.begin()};
+    // One network: every place but the stamps is reached from any other.
+    const TUzel* zacatek = (*o->Hrany.begin())->Uzel1;
+    std::unordered_set<const TUzel*> videno{zacatek};
+    std::deque<const TUzel*> fronta{zacatek};
     while (!fronta.empty()) {
         const TUzel* u = fronta.front();
         fronta.pop_front();
@@ -174,7 +179,7 @@ TEST_F(VzorovaOblast, ReadsWithTheExpectedContent)
                 fronta.push_back(dalsi);
         }
     }
-    EXPECT_EQ(videno.size(), size_t(o->Uzly.Pocet()));
+    EXPECT_EQ(videno.size(), size_t(o->Uzly.Pocet() - 13));
 }
 
 TEST_F(VzorovaOblast, MediaCanBeShown)
@@ -237,6 +242,83 @@ TEST_F(VzorovaOblast, NeighbourSharesTheSeam)
     EXPECT_NEAR(a->Vychod - 0.03, b->Zapad + 0.03, 1e-6);
 }
 
+// A stamp's height field holds its number: a stamp is a place beside the
+// network, never the end of a path, so no route runs over it.
+TEST_F(VzorovaOblast, TouristStampsStandBesideThePathNetwork)
+{
+    for (const std::string jmeno : {"901", "902"}) {
+        SCOPED_TRACE(jmeno);
+        auto o = nacti(*slozka_, jmeno);
+        for (THrana* h : o->Hrany) {
+            EXPECT_NE(h->Uzel1->TypMista, TypTuristickaZnamka) << h->ID;
+            EXPECT_NE(h->Uzel2->TypMista, TypTuristickaZnamka) << h->ID;
+        }
+        int znamek = 0;
+        for (TUzel* u : o->Uzly) {
+            if (u->TypMista != TypTuristickaZnamka)
+                continue;
+            ++znamek;
+            EXPECT_EQ(u->PocetHran(), 0) << u->Nazev;
+            EXPECT_FALSE(u->Nazev.empty());
+            const TUzel* vedle = o->Uzly.NajdiNejblizsi(u->X, u->Y);
+            ASSERT_TRUE(vedle);
+            EXPECT_GT(vedle->PocetHran(), 0);
+            EXPECT_LT(Vzdalenost(u->X, u->Y, vedle->X, vedle->Y), 0.25) << u->Nazev;
+        }
+        EXPECT_GT(znamek, 0);
+    }
+}
+
+// A route from the west edge to the east edge past every stamp keeps its
+// profile within the heights of the map's terrain: no dip to a number.
+TEST_F(VzorovaOblast, ARouteAcrossTheMapPastTheStampsStaysOnTheTerrain)
+{
+    auto o = nacti(*slozka_, "901");
+    double nejnizsi = 1e9, nejvyssi = -1e9;
+    const auto vyska = [&](double v) {
+        nejnizsi = std::min(nejnizsi, v);
+        nejvyssi = std::max(nejvyssi, v);
+    };
+    for (THrana* h : o->Hrany) {
+        for (const TUzel* u : {h->Uzel1, h->Uzel2})
+            vyska(u->Vyska);
+        for (int i = 0; i < h->BodyProfilu->Pocet(); ++i)
+            vyska(h->BodyProfilu->Bod(i)->Y);
+    }
+    ASSERT_GE(nejnizsi, 200);
+    std::vector<TUzel*> pres;
+    for (TUzel* u : o->Uzly)
+        if (u->TypMista == TypTuristickaZnamka)
+            pres.push_back(o->Uzly.NajdiNejblizsi(u->X, u->Y));
+    ASSERT_FALSE(pres.empty());
+    std::sort(pres.begin(), pres.end(), [](const TUzel* a, const TUzel* b) { return a->X < b->X; });
+    const double stred = (o->Jih + o->Sever) / 2;
+    pres.insert(pres.begin(), o->Uzly.NajdiNejblizsi(o->Zapad, stred));
+    pres.push_back(o->Uzly.NajdiNejblizsi(o->Vychod, stred));
+
+    TPodminkyHledani podminky;
+    podminky.Zakaz = false;
+    TUkazateleNaUzly zakazana;
+    TUkazateleNaHrany prime;
+    TTrasa trasa;
+    for (size_t i = 0; i + 1 < pres.size(); ++i) {
+        if (pres[i] == pres[i + 1])
+            continue;
+        const TNalezenaTrasa usek = o->NajdiTrasuMeziUzly(pres[i], pres[i + 1], zakazana, podminky, prime);
+        ASSERT_TRUE(usek) << pres[i]->ID << " " << pres[i + 1]->ID;
+        trasa.PripojTrasu(*usek.Trasa);
+    }
+    EXPECT_GT(trasa.Delka, 40);
+    ASSERT_GT(trasa.Profil->Pocet(), 100);
+    for (int i = 0; i < trasa.Profil->Pocet(); ++i) {
+        const TBod* b = trasa.Profil->Bod(i);
+        EXPECT_GE(b->Y, nejnizsi) << "km " << b->X;
+        EXPECT_LE(b->Y, nejvyssi) << "km " << b->X;
+    }
+    for (const TUzel* u : *trasa.Uzly)
+        EXPECT_NE(u->TypMista, TypTuristickaZnamka) << u->ID;
+}
+
 TEST_F(VzorovaOblast, SavedRoutesRunAlongTheMap)
 {
     auto o = nacti(*slozka_, "901");
@@ -264,7 +346,16 @@ TEST(VzorovaOblastVelka, PlaceCountMatchesTheRequest)
     TParametryGeneratoru p = ParametryVelkeOblasti(800, 5);
     p.Media = false;
     auto o = VygenerujOblast(p);
-    EXPECT_EQ(o->Uzly.Pocet(), 800);
+    // The request counts the places of the path network; the tourist
+    // stamps stand beside it.
+    int sCestou = 0, znamek = 0;
+    for (TUzel* u : o->Uzly) {
+        sCestou += u->PocetHran() > 0;
+        znamek += u->TypMista == TypTuristickaZnamka;
+    }
+    EXPECT_EQ(sCestou, 800);
+    EXPECT_GT(znamek, 0);
+    EXPECT_EQ(o->Uzly.Pocet(), 800 + znamek);
     EXPECT_EQ(o->Media.Pocet(), 0);
     EXPECT_FALSE(o->ProudMedii);
     EXPECT_EQ(o->Spoje->Pocet(), 0);

@@ -107,6 +107,7 @@ struct TMisto {
     bool zobrazVysku = false;
     int id = 0;
     int bunka = -1;  // grid cell, -1 for a place of the shared edge
+    int cisloZnamky = 0;  // a tourist stamp's number, kept in place of the height
     int idSouseda = -1;
     std::vector<int> hrany;
     std::vector<int> media;  // indices into the media items
@@ -209,6 +210,7 @@ private:
     void znaceni();
     void objekty();
     void media();
+    void znamky();
     std::unique_ptr<TOblast> sestav();
     void trasy(TOblast& oblast);
 
@@ -568,9 +570,11 @@ void TStavitel::nazvyMist()
         else if (m.typ == 12 || m.typ == 13 || m.typ == 14 || m.typ == 8 || m.typ == 30)
             m.dulezitost = 4;
         if (m.typ == 81) {
-            // A tourist stamp carries its number in place of the height.
-            m.vyska = 100 + 7 * ++znamka;
-            m.dulezitost = 6;
+            // The number stands in the height until the stamps move off the
+            // network (znamky), so that the steps between (cable cars,
+            // tunnels, ski trails) draw just as they did before the move.
+            m.cisloZnamky = 100 + 7 * ++znamka;
+            m.vyska = m.cisloZnamky;
         }
         if (!m.nazev.empty() && n_.Pravdepodobnost(0.06))
             m.poznamka = nazvy_.PoznamkaMista(m.typ);
@@ -1252,6 +1256,45 @@ void TStavitel::media()
     pridej(hrad, 3, ".rtf", VytvorFormatovanyText(m_[size_t(hrad)].nazev), "Historie a přístup");
 }
 
+void TStavitel::znamky()
+{
+    // A tourist stamp is sold at a hut, a shop or a crossing, but it is a
+    // place of its own beside it, linked by no path: its height field holds
+    // its number, so a path through it would lead a route's profile down to
+    // that number. The network places drawn as stamps stay as nameless
+    // crossings (the draws before this step are the same as ever, so the
+    // rest of the map does not move); the stamps take their names and lie a
+    // little way off, placed by a random sequence of their own.
+    TNahoda n(p_.Semeno ^ 0x81u);
+    int id = std::max(p_.PocetMist, int(m_.size()));
+    const size_t pocet = m_.size();
+    for (size_t k = 0; k < pocet; ++k) {
+        if (m_[k].cisloZnamky == 0)
+            continue;
+        TMisto znamka;
+        const double uhel = n.Realne(0, 2 * Pi), d = n.Realne(0.06, 0.18);
+        const auto b = bod(m_[k].x + d * std::cos(uhel), m_[k].y + d * std::sin(uhel));
+        znamka.lon = b.first;
+        znamka.lat = b.second;
+        znamka.x = xZ(b.first);
+        znamka.y = yZ(b.second);
+        znamka.typ = 81;
+        znamka.vyska = m_[k].cisloZnamky;
+        znamka.dulezitost = 6;
+        znamka.id = ++id;
+        znamka.nazev = std::move(m_[k].nazev);
+        znamka.poznamka = std::move(m_[k].poznamka);
+        TMisto& rozcesti = m_[k];
+        if (rozcesti.typ == 81)  // a ferry landing stays one
+            rozcesti.typ = 1;
+        rozcesti.nazev.clear();
+        rozcesti.poznamka.clear();
+        rozcesti.cisloZnamky = 0;
+        rozcesti.vyska = std::round(teren_.Vyska(rozcesti.lon, rozcesti.lat));
+        m_.push_back(std::move(znamka));
+    }
+}
+
 std::unique_ptr<TOblast> TStavitel::sestav()
 {
     auto oblast = std::make_unique<TOblast>();
@@ -1456,6 +1499,7 @@ std::unique_ptr<TOblast> TStavitel::Postav()
     znaceni();
     objekty();
     media();
+    znamky();
     auto oblast = sestav();
     trasy(*oblast);
     return oblast;

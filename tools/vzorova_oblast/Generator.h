@@ -25,7 +25,7 @@ struct TSpolecneMisto {
 
 struct TParametryGeneratoru {
     std::uint32_t Semeno = 20240521;
-    int PocetMist = 3000;
+    int PocetMist = 3000;  // places of the path network; tourist stamps come on top
     int CisloMapy = 901;
     std::string Nazev = "Vzorová oblast";
     // South-west corner of the region in degrees.

@@ -420,27 +420,34 @@ void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
         if (stejne.size() < 2)
             continue;
         // The map of each place when they lie in different joined maps,
-        // else the kind of place.
-        std::vector<std::string> mapy, druhy;
+        // else the kind of place. The row names the map by its number, which
+        // the narrow panel shows whole; the tool tip names it in full.
+        std::vector<std::string> cisla, mapy, druhy;
         for (const QTreeWidgetItem* r : stejne) {
             const TUzel* u = MistoRadku(r);
             const THlavickaOblasti* h =
                 u && stav_.SpojeneMapy ? Stat().VsechnyOblasti.NajdiOblast(u->ID / spojeni::NasobekId) : nullptr;
+            cisla.push_back(h ? std::to_string(u->ID / spojeni::NasobekId) : std::string());
             mapy.push_back(h ? h->Nazev : std::string());
             druhy.push_back(u ? stav_.Nazvy.TypMista(u->TypMista) : std::string());
         }
-        const bool ruzneMapy = std::set<std::string>(mapy.begin(), mapy.end()).size() > 1;
-        std::vector<std::string> kde = ruzneMapy ? mapy : druhy;
+        const bool ruzneMapy = std::set<std::string>(cisla.begin(), cisla.end()).size() > 1;
+        std::vector<std::string> kde = ruzneMapy ? cisla : druhy, cele = ruzneMapy ? mapy : druhy;
         // Two of one map: the kind too.
         if (ruzneMapy)
             for (size_t i = 0; i < kde.size(); ++i)
-                if (std::count(mapy.begin(), mapy.end(), mapy[i]) > 1 && !druhy[i].empty())
-                    kde[i] = (mapy[i].empty() ? "" : mapy[i] + ", ") + druhy[i];
+                if (std::count(cisla.begin(), cisla.end(), cisla[i]) > 1 && !druhy[i].empty()) {
+                    kde[i] = (cisla[i].empty() ? "" : cisla[i] + ", ") + druhy[i];
+                    cele[i] = (mapy[i].empty() ? "" : mapy[i] + ", ") + druhy[i];
+                }
+        const auto seZavorkou = [&nazev](const std::string& text) {
+            return nazev + QStringLiteral(" (") + QString::fromStdString(text) + QLatin1Char(')');
+        };
         for (size_t i = 0; i < stejne.size(); ++i)
             if (!kde[i].empty()) {
-                stejne[i]->setText(0, nazev + QStringLiteral(" (") + QString::fromStdString(kde[i]) + QLatin1Char(')'));
-                // A narrow list cuts the text: the whole of it on hover.
-                stejne[i]->setToolTip(0, stejne[i]->text(0));
+                stejne[i]->setText(0, seZavorkou(kde[i]));
+                // A narrow list may still cut the text: the whole of it on hover.
+                stejne[i]->setToolTip(0, seZavorkou(cele[i].empty() ? kde[i] : cele[i]));
             }
     }
 }
