@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
@@ -177,4 +178,43 @@ TEST(RezimUprav, AGroupIsUndoneAndRedoneAsOneStep)
     EXPECT_EQ(o.Hrany.Pocet(), cest + 1);
     EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+}
+
+// With the path editor: "Vytvořit cestu" is offered, and a copied path
+// pasted in edit mode goes through the editor as a new path (the largest
+// id + 1, journalled); Storno leaves the map as it was.
+TEST(RezimUprav, APastedPathGoesThroughThePathEditor)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    TFCesta editor;
+    FCesta = &editor;
+    h->PripojDialogy();
+    h->Polozka("MRezimUprav")->trigger();
+    EXPECT_TRUE(h->Polozka("MVytvoritCestu")->isEnabled());
+
+    const THrana* vzor = *o.Hrany.begin();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor->UlozDoTextu()));
+    const int cest = o.Hrany.Pocet();
+    const int maxId = o.Hrany.MaxId();
+    const size_t uprav = o.Upravy.size();
+    naDialogu([](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "FCesta_1");
+        QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    h->Polozka("MVlozit")->trigger();
+    EXPECT_EQ(o.Hrany.Pocet(), cest);
+    EXPECT_EQ(o.Upravy.size(), uprav);
+
+    naDialogu([](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton); });
+    h->Polozka("MVlozit")->trigger();
+    ASSERT_EQ(o.Hrany.Pocet(), cest + 1);
+    const THrana* nova = o.Hrany.Posledni();
+    EXPECT_EQ(nova->ID, maxId + 1);
+    EXPECT_EQ(nova->Uzel1, vzor->Uzel1);
+    ASSERT_EQ(o.Upravy.size(), uprav + 1);
+    EXPECT_EQ(o.Upravy.back(), "VYTVORENI " + nova->UlozDoTextu());
+    FCesta = nullptr;
 }

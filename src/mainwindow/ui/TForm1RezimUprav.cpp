@@ -11,6 +11,7 @@
 
 #include "editor/Schranka.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
@@ -194,6 +195,10 @@ void TForm1::pripojEditory()
         stav_.Vstupy.ZobrazMisto = [this](TUzel* misto, int rezim) {
             return FMisto && Oblast() && FMisto->Zobraz(rezim, Oblast(), misto, &Stat(), stav_.Nazvy);
         };
+    if (FCesta)
+        stav_.Vstupy.ZobrazCestu = [this](THrana* cesta, int rezim) {
+            return FCesta && Oblast() && FCesta->Zobraz(rezim, Oblast(), &Stat(), cesta, stav_.Nazvy);
+        };
     if (FRozdeleni)
         stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
             if (!FRozdeleni || !FRozdeleni->Zobraz(cesta, misto))
@@ -212,6 +217,8 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FMisto->NactiStav(stav);
     if (FProfilTvar)
         FProfilTvar->NactiStav(stav);
+    if (FCesta)
+        FCesta->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -220,4 +227,6 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FMisto->UlozStav(stav);
     if (FProfilTvar)
         FProfilTvar->UlozStav(stav);
+    if (FCesta)
+        FCesta->UlozStav(stav);
 }
