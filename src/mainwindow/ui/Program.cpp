@@ -13,6 +13,7 @@
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
@@ -122,6 +123,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
         FCesta = new TFCesta(hlavni.get());
+        FAdmin = new TFAdmin(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);
