@@ -7,13 +7,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <string>
 #include <vector>
 
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFSev.h"
 #include "editor/ui/TFMisto.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
@@ -217,4 +222,40 @@ TEST(RezimUprav, APastedPathGoesThroughThePathEditor)
     ASSERT_EQ(o.Upravy.size(), uprav + 1);
     EXPECT_EQ(o.Upravy.back(), "VYTVORENI " + nova->UlozDoTextu());
     FCesta = nullptr;
+}
+
+// "Panel úprav mapy..." runs the panel over the open map; what it changed
+// is offered for undo.
+TEST(RezimUprav, ThePanelEditsTheOpenMap)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    TFAdmin panel;
+    TFSpojenaOblast spoj;
+    FAdmin = &panel;
+    FSpojenaOblast = &spoj;
+    h->PripojDialogy();
+    EXPECT_FALSE(h->Polozka("BAdministrace")->isEnabled()) << "not outside edit mode";
+    h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(h->Polozka("MPanelUprav")->isEnabled());
+    ASSERT_TRUE(h->Polozka("BAdministrace")->isEnabled());
+    const size_t uprav = o.Upravy.size();
+    naOkne("FAdmin_1", [](QWidget* d) {
+        EXPECT_GT(prvek<QTreeView>(d, "LVUzly")->model()->rowCount(), 0);
+        naOkne("FSpojenaOblast_1", [d](QWidget* s) {
+            prvek<QLineEdit>(s, "EIDOblasti")->setText("905");
+            QTest::mouseClick(prvek<QPushButton>(s, "BOK"), Qt::LeftButton);
+            QTimer::singleShot(0, [d] { QTest::mouseClick(prvek<QPushButton>(d, "BZavrit"), Qt::LeftButton); });
+        });
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(3);
+        QTest::mouseClick(prvek<QPushButton>(d, "BNovaOblast"), Qt::LeftButton);
+    });
+    h->Polozka("MPanelUprav")->trigger();
+    ASSERT_EQ(o.Upravy.size(), uprav + 1);
+    EXPECT_EQ(o.Upravy.back().rfind("UPRAVA SPOJ|", 0), 0u);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    FAdmin = nullptr;
+    FSpojenaOblast = nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include "editor/Schranka.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
@@ -42,12 +43,12 @@ void TForm1::povolUpravy()
     const bool upravy = Polozka("MRezimUprav")->isChecked() && jeMapaKUpravam();
     ui.MUpravy->setEnabled(upravy);
     ui.MUpravy->menuAction()->setEnabled(upravy);
-    // The map editor panel comes with a later editor.
-    Polozka("BAdministrace")->setEnabled(false);
+    Polozka("BAdministrace")->setEnabled(FAdmin != nullptr && upravy);
+    Polozka("MPanelUprav")->setEnabled(FAdmin != nullptr);
     Polozka("MVytvoritMisto")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
-    for (const char* j : {"MPanelUprav", "MMedia", "MVlastnostiCest"})
+    for (const char* j : {"MMedia", "MVlastnostiCest"})
         Polozka(j)->setEnabled(false);
 }
 
@@ -184,6 +185,18 @@ void TForm1::propojRezimUprav()
     na("MVytvoritObjekt", [this] { MVytvoritObjektClick(); });
     na("MOdstranit", [this] { MOdstranitClick(); });
     na("MVlozit", [this] { MVlozitClick(); });
+    // "Panel úprav mapy...": what the panel changed is in the region and its
+    // journal already; the window follows it.
+    const auto panel = [this] {
+        if (!FAdmin || !Oblast() || !upravy())
+            return;
+        if (FAdmin->Zobraz(Oblast(), &Stat(), Trasa(), stav_.Nazvy)) {
+            prepniTlacitkaUprav();
+            obnovPoUpravach();
+        }
+    };
+    na("MPanelUprav", panel);
+    na("BAdministrace", panel);
     povolUpravy();
 }
 
@@ -219,6 +232,8 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FProfilTvar->NactiStav(stav);
     if (FCesta)
         FCesta->NactiStav(stav);
+    if (FAdmin)
+        FAdmin->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -229,4 +244,6 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FProfilTvar->UlozStav(stav);
     if (FCesta)
         FCesta->UlozStav(stav);
+    if (FAdmin)
+        FAdmin->UlozStav(stav);
 }
