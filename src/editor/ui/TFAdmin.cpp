@@ -239,19 +239,7 @@ bool TFAdmin::Zobraz(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TN
 {
     if (!oblast)
         return false;
-    oblast_ = oblast;
-    stat_ = stat;
-    trasa_ = trasa;
-    nazvy_ = nazvy;
-    zmeneno_ = false;
-    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt}) {
-        const QSignalBlocker b(e);
-        e->clear();
-    }
-    NaplnMista();
-    NaplnCesty();
-    NaplnObjekty();
-    NaplnPripojitelneMapy();
+    Priprav(oblast, stat, trasa, nazvy);
     ui.PC->setCurrentWidget(ui.TSMista);
     ui.EUzel->setFocus();
     const QString titulek = windowTitle();
@@ -265,6 +253,25 @@ bool TFAdmin::Zobraz(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TN
     stat_ = nullptr;
     trasa_ = nullptr;
     return vysledek;
+}
+
+void TFAdmin::Priprav(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TNazvyKonstant& nazvy)
+{
+    oblast_ = oblast;
+    stat_ = stat;
+    trasa_ = trasa;
+    nazvy_ = nazvy;
+    zmeneno_ = false;
+    for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
+        m->ZapomenKlice();
+    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt}) {
+        const QSignalBlocker b(e);
+        e->clear();
+    }
+    NaplnMista();
+    NaplnCesty();
+    NaplnObjekty();
+    NaplnPripojitelneMapy();
 }
 
 void TFAdmin::NaplnMista()
@@ -430,6 +437,7 @@ void TFAdmin::smazUzel()
         return;
     mista_->Odeber(mista_->Radek(m));
     // Its paths went with it, or were joined into one.
+    cesty_->ZapomenKlice();
     NaplnCesty();
     zmeneno_ = true;
 }
@@ -495,6 +503,8 @@ void TFAdmin::rozdel()
     const int mist = oblast_->Uzly.Pocet();
     if (!nastroje.RozdelCestuNovymMistem(*oblast_, std::make_unique<TUzel>(), dialog, dialogMista))
         return;
+    mista_->ZapomenKlice();
+    cesty_->ZapomenKlice();
     NaplnMista();
     NaplnCesty();
     vyber(ui.LVHrany, h);
@@ -636,6 +646,7 @@ void TFAdmin::ImportujSvy(const std::string& soubor)
     }
     const svyoblasti::TVysledekSvu v = svyoblasti::ImportujSvy(*oblast_, soused);
     bl::showMessage(svyoblasti::ZpravaImportuSvu(soubor, oblast_->ID, v.Vytvoreno), bl::MessageKind::Information);
+    mista_->ZapomenKlice();
     NaplnMista();
     ui.Progress->setValue(0);
     zmeneno_ = true;

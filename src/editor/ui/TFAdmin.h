@@ -38,6 +38,9 @@ public:
     // for the run; true when anything changed.
     bool Zobraz(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TNazvyKonstant& nazvy);
 
+    // The objects of a run taken and the four lists filled with empty
+    // filters (Zobraz begins with it).
+    void Priprav(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TNazvyKonstant& nazvy);
     // The lists refilled with their filter boxes' texts.
     void NaplnMista();
     void NaplnCesty();

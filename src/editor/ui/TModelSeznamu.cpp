@@ -35,13 +35,17 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
             return vzestupne ? k[a] < k[b] : k[b] < k[a];
         });
     } else {
-        std::vector<QCollatorSortKey> k;
+        std::vector<const QCollatorSortKey*> k;
         k.reserve(n);
-        for (const TRadek& r : radky_)
-            k.push_back(collator_.sortKey(
-                sloupec < int(r.Sloupce.size()) ? QString::fromStdString(r.Sloupce[size_t(sloupec)]) : QString()));
+        for (const TRadek& r : radky_) {
+            auto [i, novy] = klice_.try_emplace(TKlic{r.Zaznam, sloupec}, collator_.sortKey(QString()));
+            if (novy)
+                i->second = collator_.sortKey(
+                    sloupec < int(r.Sloupce.size()) ? QString::fromStdString(r.Sloupce[size_t(sloupec)]) : QString());
+            k.push_back(&i->second);
+        }
         std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) {
-            return vzestupne ? k[a].compare(k[b]) < 0 : k[b].compare(k[a]) < 0;
+            return vzestupne ? k[a]->compare(*k[b]) < 0 : k[b]->compare(*k[a]) < 0;
         });
     }
     std::vector<TRadek> serazene;
@@ -51,6 +55,14 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
     beginResetModel();
     radky_ = std::move(serazene);
     endResetModel();
+}
+
+void TModelSeznamu::ZapomenKlice() { klice_.clear(); }
+
+void TModelSeznamu::zapomen(const void* zaznam)
+{
+    for (int c = 0; c < columnCount(); ++c)
+        klice_.erase(TKlic{zaznam, c});
 }
 
 const void* TModelSeznamu::Zaznam(int radek) const
@@ -68,6 +80,7 @@ int TModelSeznamu::Radek(const void* zaznam) const
 
 void TModelSeznamu::Pridej(TRadek radek)
 {
+    zapomen(radek.Zaznam);
     beginInsertRows({}, int(radky_.size()), int(radky_.size()));
     radky_.push_back(std::move(radek));
     endInsertRows();
@@ -77,6 +90,7 @@ void TModelSeznamu::Nahrad(int i, TRadek radek)
 {
     if (i < 0 || i >= int(radky_.size()))
         return;
+    zapomen(radek.Zaznam);
     radky_[size_t(i)] = std::move(radek);
     emit dataChanged(index(i, 0), index(i, columnCount() - 1));
 }
@@ -85,6 +99,7 @@ void TModelSeznamu::Odeber(int i)
 {
     if (i < 0 || i >= int(radky_.size()))
         return;
+    zapomen(radky_[size_t(i)].Zaznam);
     beginRemoveRows({}, i, i);
     radky_.erase(radky_.begin() + i);
     endRemoveRows();

@@ -6,8 +6,10 @@
 // value; no second key, equal keys keep their order).
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QCollatorSortKey>
 
 #include <functional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
     TModelSeznamu(const QStringList& hlavicky, TCiselnyKlic klic, QObject* rodic = nullptr);
 
     void Napln(std::vector<TRadek> radky);
+    // Forgets the sort keys of the texts kept from earlier sorts (the
+    // records may be gone).
+    void ZapomenKlice();
     // Sorts by the column; the order stays until the next sort.
     void Serad(int sloupec, bool vzestupne);
     int SloupecRazeni() const { return sloupec_; }
@@ -48,6 +53,18 @@ private:
     TCiselnyKlic klic_;
     std::vector<TRadek> radky_;
     QCollator collator_;
+    // The locale's sort keys of the texts, by record and column: a filter
+    // refills the list with records sorted before.
+    struct TKlic {
+        const void* zaznam;
+        int sloupec;
+        bool operator==(const TKlic&) const = default;
+    };
+    struct THashKlice {
+        size_t operator()(const TKlic& k) const { return std::hash<const void*>()(k.zaznam) ^ size_t(k.sloupec); }
+    };
+    std::unordered_map<TKlic, QCollatorSortKey, THashKlice> klice_;
+    void zapomen(const void* zaznam);
     int sloupec_ = 0;
     bool vzestupne_ = true;
 };
