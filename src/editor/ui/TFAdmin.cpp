@@ -113,7 +113,10 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     setMinimumSize(QSize(652, 260) * ppi / 96);
-    resize(QSize(842, 360) * ppi / 96);
+    // The tabs' bars hold every caption at full length.
+    resize(QSize(1020, 380) * ppi / 96);
+    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
     ui.ESchranka->hide();
 

@@ -137,8 +137,12 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     // The times are kept, never shown.
     for (QWidget* w : std::initializer_list<QWidget*>{ui.ECasTam, ui.ECasZpet, ui.LCasTam, ui.LCasZpet})
         w->hide();
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
-        t->setColumnWidth(0, 20);
+        // Two numbers fit beside the empty first column at any dpi.
+        t->setColumnWidth(0, 20 * ppi / 96);
+        t->setColumnWidth(1, t->fontMetrics().horizontalAdvance(QStringLiteral("-00.0000000")));
+        t->setMaximumWidth(t->columnWidth(0) + 2 * t->fontMetrics().horizontalAdvance(QStringLiteral("-000.0000000")));
         t->viewport()->installEventFilter(this);
         t->installEventFilter(this);
     }
