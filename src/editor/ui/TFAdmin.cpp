@@ -19,6 +19,7 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
+#include "model/Piktogramy.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaData.h"
@@ -128,11 +129,27 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
                                klicCesty, this);
     objekty_ = new TModelSeznamu({"Nazev", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
     oblasti_ = new TModelSeznamu({"Mapa", "Pozice"}, {}, this);
+    piktogramy_ = std::make_unique<TPiktogramy>(16 * ppi / 96, TSeznamPiktogramu::Itinerar);
+    ikony_.resize(piktogram::PocetItinerare);
+    mista_->NastavIkony([this](const void* z, int sloupec) {
+        return sloupec == 0 ? ikona(static_cast<const TUzel*>(z)->TypMista) : nullptr;
+    });
+    cesty_->NastavIkony([this](const void* z, int sloupec) -> const QIcon* {
+        const auto* h = static_cast<const THrana*>(z);
+        switch (sloupec) {
+        case 4: return ikona(piktogram::TypCesty + h->TypCesty);
+        case 5: return h->ZnaceniPesi > 0 ? ikona(piktogram::ZnaceniPesi + h->ZnaceniPesi) : nullptr;
+        case 6: return h->ZnaceniCyklo > 0 ? ikona(piktogram::ZnaceniCyklo + h->ZnaceniCyklo) : nullptr;
+        default: return nullptr;
+        }
+    });
     nastavSeznam(ui.LVUzly, mista_);
     nastavSeznam(ui.LVHrany, cesty_);
     nastavSeznam(ui.LVEntity, objekty_);
     nastavSeznam(ui.LVOblasti, oblasti_);
     ui.LVOblasti->setColumnWidth(0, 220 * ppi / 96);
+    for (int i : {4, 5, 6})
+        ui.LVHrany->setColumnWidth(i, 40 * ppi / 96);
     razeni_[3] = {0, false};
     ui.BCVTZ->setText(QStringLiteral("Import CV"));
 
@@ -191,6 +208,16 @@ TFAdmin::~TFAdmin()
 {
     if (FAdmin == this)
         FAdmin = nullptr;
+}
+
+const QIcon* TFAdmin::ikona(int index)
+{
+    if (index < 0 || index >= int(ikony_.size()) || !piktogramy_->MaObrazek(index))
+        return nullptr;
+    QIcon& ik = ikony_[size_t(index)];
+    if (ik.isNull())
+        ik = QIcon(QPixmap::fromImage(piktogramy_->Obrazek(index)));
+    return &ik;
 }
 
 TModelSeznamu* TFAdmin::Model(QTreeView* seznam) const { return static_cast<TModelSeznamu*>(seznam->model()); }

@@ -12,13 +12,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/TNazvyKonstant.h"
 #include "ui_TFAdmin.h"
 
 class QTreeView;
 class TModelSeznamu;
+class QIcon;
 class TOblast;
+class TPiktogramy;
 class TPrubehListy;
 class TStat;
 class TTrasa;
@@ -96,6 +99,9 @@ private:
     bool zmeneno_ = false;
     TRazeni razeni_[4];
     std::unique_ptr<TPrubehListy> prubeh_;
+    std::unique_ptr<TPiktogramy> piktogramy_;
+    std::vector<QIcon> ikony_;  // the itinerary pictures, made when first shown
+    const QIcon* ikona(int index);
     TModelSeznamu* mista_ = nullptr;
     TModelSeznamu* cesty_ = nullptr;
     TModelSeznamu* objekty_ = nullptr;

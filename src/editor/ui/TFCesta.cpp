@@ -300,6 +300,13 @@ TFCesta::~TFCesta()
         FCesta = nullptr;
 }
 
+QIcon TFCesta::obrazek(int index) const
+{
+    if (!piktogramy_ || !piktogramy_->MaObrazek(index))
+        return {};
+    return QIcon(QPixmap::fromImage(piktogramy_->Obrazek(index)));
+}
+
 bool TFCesta::kresli() const
 {
     return cesta_ && cesta_->Uzel1 && cesta_->Uzel2 && cesta_->IdUzlu1 != -1 && cesta_->IdUzlu2 != -1 &&
@@ -486,8 +493,10 @@ void TFCesta::naplnSeznamy()
     {
         const QSignalBlocker b(ui.CTyp);
         ui.CTyp->clear();
+        ui.CTyp->setIconSize(QSize(ikona, ikona));
+        // Kind 0, unknown, has no picture.
         for (int i = 0; i < PocetTypuCesty; ++i)
-            ui.CTyp->addItem(q(nazvy_.TypCesty(i)));
+            ui.CTyp->addItem(i > 0 ? obrazek(piktogram::TypCesty + i) : QIcon(), q(nazvy_.TypCesty(i)));
     }
     {
         const QSignalBlocker b(ui.CSpecialniCesta);
@@ -505,13 +514,18 @@ void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
     seznam->clear();
     const TZnaceni& z = pesi ? *cesta_->SeznamPesi : *cesta_->SeznamCyklo;
     const auto nazev = [&](int kod) { return q(pesi ? nazvy_.ZnaceniPesi(kod) : nazvy_.ZnaceniCyklo(kod)); };
+    const auto radek = [&](int kod) {
+        auto* r = new QTreeWidgetItem(seznam, QStringList{nazev(kod)});
+        r->setIcon(0, obrazek((pesi ? piktogram::ZnaceniPesi : piktogram::ZnaceniCyklo) + kod));
+        return r;
+    };
     if (rezim_ == 2) {
         for (int kod : z.Kody())
-            new QTreeWidgetItem(seznam, QStringList{nazev(kod)});
+            radek(kod);
         return;
     }
     for (int kod = 1; kod <= 12; ++kod) {
-        auto* r = new QTreeWidgetItem(seznam, QStringList{nazev(kod)});
+        QTreeWidgetItem* r = radek(kod);
         r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
         r->setCheckState(0, z.Obsahuje(kod) ? Qt::Checked : Qt::Unchecked);
     }

@@ -71,6 +71,7 @@ protected:
 
 private:
     bool kresli() const;
+    QIcon obrazek(int index) const;
     void nastavRezim();
     void naplnSeznamy();
     void naplnMista(int n);

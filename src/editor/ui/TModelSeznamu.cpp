@@ -111,9 +111,16 @@ int TModelSeznamu::columnCount(const QModelIndex& rodic) const { return rodic.is
 
 QVariant TModelSeznamu::data(const QModelIndex& i, int role) const
 {
-    if (role != Qt::DisplayRole || !i.isValid() || i.row() >= int(radky_.size()))
+    if (!i.isValid() || i.row() >= int(radky_.size()))
         return {};
     const TRadek& r = radky_[size_t(i.row())];
+    if (role == Qt::DecorationRole && ikona_) {
+        if (const QIcon* ik = ikona_(r.Zaznam, i.column()))
+            return *ik;
+        return {};
+    }
+    if (role != Qt::DisplayRole)
+        return {};
     return i.column() < int(r.Sloupce.size()) ? QString::fromStdString(r.Sloupce[size_t(i.column())]) : QString();
 }
 

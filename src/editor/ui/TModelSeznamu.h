@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QIcon>
 
 #include <functional>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     using TCiselnyKlic = std::function<bool(const void* zaznam, int sloupec, double& klic)>;
 
     TModelSeznamu(const QStringList& hlavicky, TCiselnyKlic klic, QObject* rodic = nullptr);
+    // The picture of a record's column (null: none).
+    using TIkona = std::function<const QIcon*(const void* zaznam, int sloupec)>;
+    void NastavIkony(TIkona ikona) { ikona_ = std::move(ikona); }
 
     void Napln(std::vector<TRadek> radky);
     // Forgets the sort keys of the texts kept from earlier sorts (the
@@ -51,6 +55,7 @@ public:
 private:
     QStringList hlavicky_;
     TCiselnyKlic klic_;
+    TIkona ikona_;
     std::vector<TRadek> radky_;
     QCollator collator_;
     // The locale's sort keys of the texts, by record and column: a filter
