@@ -107,7 +107,8 @@ TEST_F(SPanelem, NaObrazovceListsSortAndTheClipboardKeepsToItsTab)
         f.KlikNaHlavicku(uzly, 1);
         EXPECT_EQ(sloupec(uzly, 1), (std::vector<std::string>{"2", "5", "9"}));
         QTest::mouseClick(uzly->header()->viewport(), Qt::LeftButton, {},
-                          QPoint(uzly->header()->sectionViewportPosition(1) + 5, 5));
+                          QPoint(uzly->header()->sectionViewportPosition(1) + uzly->header()->sectionSize(1) / 2,
+                                 uzly->header()->height() / 2));
         EXPECT_EQ(sloupec(uzly, 1), (std::vector<std::string>{"9", "5", "2"}));
         f.KlikNaHlavicku(uzly, 4);
         EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Ústí", "Lhota", "Bor"}));

@@ -208,7 +208,23 @@ TEST_F(SCestou, NaObrazovceShapeAndProfileEditing)
         QApplication::sendEvent(mapa, &kolo);
         EXPECT_NEAR(pred / mapa->Mapa()->BoduNaStupenX, 1.2 * 1.2, 1e-6);
 
+        // A click on a shape point selects its row; a double click between
+        // points 2 and 3 inserts the third row there.
+        int px = 0, py = 0;
+        mapa->Mapa()->SouradniceNaBod(16.505, 49.405, px, py);
+        QTest::mouseClick(mapa, Qt::LeftButton, {}, QPoint(px, py));
+        ASSERT_EQ(tvar->selectedItems().size(), 1);
+        EXPECT_EQ(tvar->indexOfTopLevelItem(tvar->selectedItems().front()), 0);
+        mapa->Mapa()->SouradniceNaBod(16.5075, 49.4125, px, py);
+        QTest::mouseDClick(mapa, Qt::LeftButton, {}, QPoint(px, py));
+        ASSERT_EQ(tvar->topLevelItemCount(), 4);
+        EXPECT_NEAR(tvar->topLevelItem(2)->text(1).toDouble(), 49.4125, 1e-3);
+        EXPECT_EQ(ab->BodyTvaru->Pocet(), 4);
+        EXPECT_EQ(tvar->indexOfTopLevelItem(tvar->selectedItems().front()), 2);
+        delete tvar->takeTopLevelItem(2);
+
         // A shape row selected shows the marker where it lies.
+        tvar->clearSelection();
         tvar->topLevelItem(1)->setSelected(true);
         EXPECT_TRUE(mapa->Mapa()->ZobrazitZnacku);
         EXPECT_DOUBLE_EQ(mapa->Mapa()->Znacka.X, 16.51);
