@@ -30,6 +30,8 @@
 #include "platform/Numbers.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
 #include "support/Formulare.h"
@@ -375,4 +377,32 @@ TEST_F(SCestou, NaObrazovceHeightsFromTheService)
     EXPECT_TRUE(f.Zobraz(1, &v, &stat, h, nazvy));
     EXPECT_DOUBLE_EQ(h->Delka, 2.449);
     FNast = puvodni;
+}
+
+// Changed end places of a path that saved routes use: the question names
+// both routes; No keeps the dialog open, Yes accepts and lets the saved
+// routes be read again.
+TEST_F(SCestou, ChangedEndsAskAboutSavedRoutes)
+{
+    o.UlozeneTrasy.reset(new TUkazateleNaTrasy);
+    for (const char* nazev : {"Okruh", "Výlet"}) {
+        auto* t = new TTrasa();
+        t->Nazev = nazev;
+        t->Hrany->Pridej(ab);
+        o.UlozeneTrasy->Pridej(t);
+    }
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        vyberMisto(d, "CUzel1", c);
+        zpravy.queueAnswer(bl::AnswerNo);
+        klikni(d, "BOK");
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        EXPECT_NE(zpravy.texts()[0].find("\n \u2022 Okruh\n \u2022 Výlet"), std::string::npos) << zpravy.texts()[0];
+        EXPECT_TRUE(d->isVisible());
+        zpravy.queueAnswer(bl::AnswerYes);
+        klikni(d, "BOK");
+    });
+    EXPECT_TRUE(f.Zobraz(1, &o, &stat, ab, nazvy));
+    EXPECT_FALSE(o.UlozeneTrasy);
+    EXPECT_EQ(ab->Uzel1, c);
 }
