@@ -22,9 +22,12 @@
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
 #include "editor/ui/TModelSeznamu.h"
+#include "language/TZpravy.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
+#include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
@@ -232,4 +235,45 @@ TEST_F(SPanelem, SeamsFromANeighbourRegion)
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Z oblasti 200 zkopírováno do oblasti 100 celkem 2 švů."});
     EXPECT_EQ(a->Svy->UlozDoTextu(), "200-1;200-2;");
     EXPECT_EQ(o.Upravy.size(), 4u);
+}
+
+// Two objects selected: edit and copy are off, Delete deletes both after
+// one question; the sort and the folder are kept with the window state.
+TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
+{
+    for (int id : {1, 2, 3}) {
+        auto* e = new TEntita();
+        e->ID = id;
+        e->Nazev = "Les " + std::to_string(id);
+        o.Entity.Pridej(e);
+    }
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(2);
+        auto* entity = prvek<QTreeView>(d, "LVEntity");
+        vyberRadky(entity, {0, 2});
+        EXPECT_FALSE(prvek<QPushButton>(d, "BKopirujEntitu")->isEnabled());
+        EXPECT_FALSE(prvek<QPushButton>(d, "BUpravEntitu")->isEnabled());
+        entity->setFocus();
+        zpravy.queueAnswer(bl::AnswerYes);
+        QTest::keyClick(entity, Qt::Key_Delete);
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FAdmin.OdstranitObjekt});
+        EXPECT_EQ(sloupec(entity, 0), std::vector<std::string>{"Les 2"});
+        f.KlikNaHlavicku(prvek<QTreeView>(d, "LVHrany"), 3);
+        f.KlikNaHlavicku(prvek<QTreeView>(d, "LVHrany"), 3);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Entity.Pocet(), 1);
+    ASSERT_EQ(o.Upravy.size(), 2u);
+    EXPECT_EQ(o.Upravy[0].rfind("ODSTRANENI ENTITA|", 0), 0u);
+
+    bl::IniStore stav;
+    f.AdresarOtevreni = "/data/";
+    f.UlozStav(stav);
+    EXPECT_EQ(stav.readInt("FAdmin", "CestyRaditSloupec", -1), 3);
+    EXPECT_FALSE(stav.readBool("FAdmin", "CestyRaditVzestupne", true));
+    TFAdmin g;
+    g.NactiStav(stav);
+    EXPECT_EQ(g.AdresarOtevreni, "/data/");
 }
