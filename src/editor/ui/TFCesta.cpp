@@ -996,45 +996,31 @@ void ctiGeometrii(QWidget* okno, const std::string& soubor, bool vse, double koe
 
 }  // namespace
 
-void TFCesta::ImportujTvar(const std::string& soubor)
-{
-    if (!cesta_ || !pc::JeSouborTvaru(s(QFileInfo(q(soubor)).suffix().toLower())))
-        return;
-    ctiGeometrii(this, soubor, false, 0, [this, soubor](pc::TGeometrieZGps g) {
-        if (!cesta_)
-            return;
-        if (const std::string zprava = ZpravaCteni(soubor, g.Vysledek); !zprava.empty())
-            bl::showMessage(zprava, g.Nacteno ? bl::MessageKind::Warning : bl::MessageKind::Error);
-        if (!g.Nacteno)
-            return;
-        pc::PouzijGeometrii(*cesta_, oblast_->Uzly, g, false);
-        plneni_ = true;
-        naplnMista(1);
-        naplnMista(2);
-        naplnTvar();
-        plneni_ = false;
-        obnovNahled();
-    });
-}
+void TFCesta::ImportujTvar(const std::string& soubor) { importujSoubor(soubor, false); }
 
-void TFCesta::ImportujVse(const std::string& soubor)
+void TFCesta::ImportujVse(const std::string& soubor) { importujSoubor(soubor, true); }
+
+void TFCesta::importujSoubor(const std::string& soubor, bool vse)
 {
-    if (!cesta_ || !pc::JeSouborProfilu(s(QFileInfo(q(soubor)).suffix().toLower())))
+    const std::string pripona = s(QFileInfo(q(soubor)).suffix().toLower());
+    if (!cesta_ || !(vse ? pc::JeSouborProfilu(pripona) : pc::JeSouborTvaru(pripona)))
         return;
-    ctiGeometrii(this, soubor, true, koeficient(), [this, soubor](pc::TGeometrieZGps g) {
+    ctiGeometrii(this, soubor, vse, vse ? koeficient() : 0, [this, soubor, vse](pc::TGeometrieZGps g) {
         if (!cesta_)
             return;
         if (const std::string zprava = ZpravaCteni(soubor, g.Vysledek); !zprava.empty())
             bl::showMessage(zprava, g.Nacteno ? bl::MessageKind::Warning : bl::MessageKind::Error);
         if (!g.Nacteno)
             return;
-        pc::PouzijGeometrii(*cesta_, oblast_->Uzly, g, true);
+        pc::PouzijGeometrii(*cesta_, oblast_->Uzly, g, vse);
         plneni_ = true;
         naplnMista(1);
         naplnMista(2);
         naplnTvar();
-        naplnProfil();
-        ui.EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
+        if (vse) {
+            naplnProfil();
+            ui.EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
+        }
         plneni_ = false;
         obnovNahled();
     });

@@ -104,6 +104,7 @@ private:
     void stiskProfilu(QPoint bod);
     void pusteniProfilu(QPoint bod);
     void importuj(bool vse);
+    void importujSoubor(const std::string& soubor, bool vse);
     void BImportSrtmClick();
     void BOKClick();
     void ukonci();
