@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -45,6 +46,15 @@ namespace {
 QLineEdit* pole(QWidget* d, const char* jmeno) { return prvek<QLineEdit>(d, jmeno); }
 void klikni(QWidget* d, const char* tlacitko) { QTest::mouseClick(prvek<QPushButton>(d, tlacitko), Qt::LeftButton); }
 QTreeWidget* seznam(QWidget* d, const char* jmeno) { return prvek<QTreeWidget>(d, jmeno); }
+
+// Typed letters, each as the key's text (QTest types ASCII only).
+void pis(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &k);
+    }
+}
 
 std::vector<std::string> sloupec(QTreeWidget* t, int c)
 {
@@ -135,6 +145,16 @@ TEST_F(SCestou, NaObrazovceAnEditIsJournalledOnceOrGivenBack)
         EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FCesta.IDNevyplneno});
         pole(d, "EID")->setText("10");
         pole(d, "ENazev")->setText("Lesní");
+        // Letters toggle markings: "Modrá pěší" and "Červená pěší" give 1, 2.
+        QTreeWidget* pesi = seznam(d, "LVZnaceniPesi");
+        pesi->setFocus();
+        pis(pesi, QStringLiteral("mč"));
+        EXPECT_EQ(ab->SeznamPesi->Kody(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(ab->ZnaceniPesi, 1);
+        pis(pesi, QStringLiteral("čm"));
+        EXPECT_TRUE(ab->SeznamPesi->Kody().empty());
+        EXPECT_EQ(ab->ZnaceniPesi, 0);
+        pis(pesi, QStringLiteral("n"));
         klikni(d, "BOK");
     });
     ASSERT_TRUE(f.Zobraz(1, &o, &stat, ab, nazvy));

@@ -146,8 +146,10 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
         t->viewport()->installEventFilter(this);
         t->installEventFilter(this);
     }
-    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport})
+    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport}) {
         t->setMaximumHeight(t->fontMetrics().lineSpacing() * 7);
+        t->installEventFilter(this);
+    }
     ui.SEKoeficientDelky->installEventFilter(this);
 
     nahled_ = new QTimer(this);
@@ -160,6 +162,13 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     connect(hledani, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(1, i); });
     auto* hledani2 = new THledaniVSeznamu(ui.CUzel2, 2000, QStringLiteral("THledani2"));
     connect(hledani2, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(2, i); });
+    auto* hledaniSpecialni = new THledaniVSeznamu(ui.CSpecialniCesta, 2000, QStringLiteral("THledani4"));
+    connect(hledaniSpecialni, &THledaniVSeznamu::Vybrano, this, [this](int i) {
+        if (!plneni_ && cesta_) {
+            cesta_->SpecialniCesta = i;
+            prekresli();
+        }
+    });
     auto* hledaniTypu = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani3"));
     connect(hledaniTypu, &THledaniVSeznamu::Vybrano, this, [this](int i) {
         if (!plneni_ && cesta_) {
@@ -407,6 +416,39 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
         if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
             !ui.MPoznamka->textCursor().hasSelection())
             return true;
+    }
+    if ((o == ui.LVZnaceniPesi || o == ui.LVZnaceniSport) && e->type() == QEvent::KeyPress && rezim_ != 2) {
+        // A letter toggles its marking: the colour's initial, and the
+        // kinds of their own.
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const bool pesi = o == ui.LVZnaceniPesi;
+        int kod = 0;
+        if (t.size() == 1) {
+            const char16_t c = t.at(0).unicode();
+            if (c == u'č')
+                kod = 1;
+            else if (c == u'm')
+                kod = 2;
+            else if (c == u'z')
+                kod = 3;
+            else if (pesi && c == u'ž')
+                kod = 4;
+            else if (pesi && c == u'n')
+                kod = 9;
+            else if (!pesi && c == u'b')
+                kod = 4;
+            else if (!pesi && c == u'd')
+                kod = 5;
+            else if (!pesi && c == u't')
+                kod = 6;
+            else if (!pesi && c == u's')
+                kod = 7;
+        }
+        auto* seznam = static_cast<QTreeWidget*>(o);
+        if (QTreeWidgetItem* r = kod > 0 ? seznam->topLevelItem(kod - 1) : nullptr) {
+            r->setCheckState(0, r->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
     }
     if (o == ui.SEKoeficientDelky && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
