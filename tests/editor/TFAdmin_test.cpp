@@ -277,3 +277,35 @@ TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
     g.NactiStav(stav);
     EXPECT_EQ(g.AdresarOtevreni, "/data/");
 }
+
+// The filters list what begins with their texts (paths by both ends, in
+// either order); a copied place is its record on the clipboard; deleting a
+// place between two paths joins them, and the paths list shows it.
+TEST_F(SPanelem, FiltersCopyAndAPlaceDeletedBetweenTwoPaths)
+{
+    naDialogu([&](QWidget* d) {
+        auto* uzly = prvek<QTreeView>(d, "LVUzly");
+        auto* hrany = prvek<QTreeView>(d, "LVHrany");
+        QTest::keyClicks(prvek<QLineEdit>(d, "EUzel"), "l");
+        EXPECT_EQ(sloupec(uzly, 0), std::vector<std::string>{"Lhota"});
+        prvek<QLineEdit>(d, "EUzel")->clear();
+        prvek<QLineEdit>(d, "EUzel1")->setText("lh");
+        prvek<QLineEdit>(d, "EUzel2")->setText("bo");
+        EXPECT_EQ(sloupec(hrany, 0), std::vector<std::string>{"11"});
+        prvek<QLineEdit>(d, "EUzel1")->clear();
+        prvek<QLineEdit>(d, "EUzel2")->clear();
+
+        vyberRadky(uzly, {0});
+        ASSERT_EQ(sloupec(uzly, 0).front(), "Bor");
+        klikni(d, "BKopirujUzel");
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), b->UlozDoTextu());
+        klikni(d, "BSmazUzel");
+        EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Lhota", "Ústí"}));
+        EXPECT_EQ(sloupec(hrany, 0), std::vector<std::string>{"10"}) << "the two paths joined";
+        EXPECT_EQ(sloupec(hrany, 2), std::vector<std::string>{"Lhota"});
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Uzly.Pocet(), 2);
+    EXPECT_EQ(o.Hrany.Pocet(), 1);
+}
