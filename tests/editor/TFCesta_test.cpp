@@ -426,3 +426,35 @@ TEST_F(SCestou, ChangedEndsAskAboutSavedRoutes)
     EXPECT_FALSE(o.UlozeneTrasy);
     EXPECT_EQ(ab->Uzel1, c);
 }
+
+// The profile marker dragged: between its neighbours the row takes the new
+// distance and height; below 0 the row stays.
+TEST_F(SCestou, NaObrazovceTheProfileMarkerIsDragged)
+{
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PCData")->setCurrentIndex(1);
+        QTreeWidget* profil = seznam(d, "LVProfil");
+        auto* obraz = prvek<TObrazProfilu>(d, "IProfil");
+        ASSERT_TRUE(f.Profil());
+        profil->topLevelItem(0)->setSelected(true);
+        ASSERT_TRUE(f.Profil()->ZobrazitZnacku);
+        const QPoint znacka = f.Profil()->BodNaPixel(0.4, 300);
+        const QPoint cil = f.Profil()->BodNaPixel(0.7, 320);
+        QTest::mousePress(obraz, Qt::LeftButton, {}, znacka);
+        QTest::mouseMove(obraz, cil);
+        snimek(d, "TFCesta_ProfilPresun");
+        QTest::mouseRelease(obraz, Qt::LeftButton, {}, cil);
+        EXPECT_NEAR(profil->topLevelItem(0)->text(1).toDouble(), 0.7, 0.02);
+        EXPECT_NEAR(profil->topLevelItem(0)->text(2).toDouble(), 320, 2);
+        EXPECT_NEAR(ab->BodyProfilu->Bod(0)->X, 0.7, 0.02);
+
+        const QString pred = profil->topLevelItem(0)->text(1);
+        const QPoint nyni = f.Profil()->BodNaPixel(profil->topLevelItem(0)->text(1).toDouble(), 320);
+        const QPoint vlevo = f.Profil()->BodNaPixel(0, 320) - QPoint(15, 0);
+        QTest::mousePress(obraz, Qt::LeftButton, {}, nyni);
+        QTest::mouseRelease(obraz, Qt::LeftButton, {}, vlevo);
+        EXPECT_EQ(profil->topLevelItem(0)->text(1), pred);
+        klikni(d, "BStorno");
+    });
+    EXPECT_FALSE(f.Zobraz(1, &o, &stat, ab, nazvy));
+}
