@@ -309,3 +309,39 @@ TEST_F(SPanelem, FiltersCopyAndAPlaceDeletedBetweenTwoPaths)
     EXPECT_EQ(o.Uzly.Pocet(), 2);
     EXPECT_EQ(o.Hrany.Pocet(), 1);
 }
+
+// A place pasted on its tab enters the place editor as a new place (the
+// largest id + 1, whatever its text carried) and gets its row; Insert on
+// the paths list opens the path editor for a new path, Storno drops it.
+TEST_F(SPanelem, APastedPlaceAndANewPathFromTheKeyboard)
+{
+    TUzel vzor;
+    vzor.ID = 2;
+    vzor.Nazev = "Nové";
+    vzor.X = 16.51;
+    vzor.Y = 49.43;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor.UlozDoTextu()));
+    naDialogu([&](QWidget* d) {
+        naOkne("FMisto_1", [](QWidget* m) {
+            EXPECT_EQ(prvek<QLineEdit>(m, "EID")->text(), "10");
+            klikni(m, "BOK");
+        });
+        klikni(d, "BVlozUzel");
+        EXPECT_EQ(sloupec(prvek<QTreeView>(d, "LVUzly"), 0), (std::vector<std::string>{"Bor", "Lhota", "Nové", "Ústí"}));
+
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(1);
+        auto* hrany = prvek<QTreeView>(d, "LVHrany");
+        hrany->setFocus();
+        naOkne("FCesta_1", [](QWidget* c) {
+            EXPECT_EQ(prvek<QLineEdit>(c, "EID")->text(), "12");
+            klikni(c, "BStorno");
+        });
+        QTest::keyClick(hrany, Qt::Key_Insert);
+        EXPECT_EQ(hrany->model()->rowCount(), 2);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Hrany.Pocet(), 2);
+    ASSERT_EQ(o.Upravy.size(), 1u);
+    EXPECT_EQ(o.Upravy[0].rfind("VYTVORENI UZEL|", 0), 0u);
+}
