@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -89,6 +90,10 @@ void ciziTexty(const TRegistrFormularu::TFormular& f, QStringList& nalezene)
         else if (auto* lv = qobject_cast<QTreeWidget*>(o))
             for (int i = 0; i < lv->columnCount(); ++i)
                 zkontroluj(o, lv->headerItem()->text(i));
+        else if (auto* tv = qobject_cast<QTreeView*>(o); tv && tv->model())
+            // A list over a model of its own shows the model's captions.
+            for (int i = 0; i < tv->model()->columnCount(); ++i)
+                zkontroluj(o, tv->model()->headerData(i, Qt::Horizontal).toString());
         else if (auto* cb = qobject_cast<QComboBox*>(o); cb && !cb->isEditable())
             for (int i = 0; i < cb->count(); ++i)
                 zkontroluj(o, cb->itemText(i));

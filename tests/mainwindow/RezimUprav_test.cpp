@@ -7,12 +7,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <string>
 #include <vector>
 
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
+#include "editor/ui/TFSev.h"
 #include "editor/ui/TFMisto.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
@@ -177,4 +183,79 @@ TEST(RezimUprav, AGroupIsUndoneAndRedoneAsOneStep)
     EXPECT_EQ(o.Hrany.Pocet(), cest + 1);
     EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+}
+
+// With the path editor: "Vytvořit cestu" is offered, and a copied path
+// pasted in edit mode goes through the editor as a new path (the largest
+// id + 1, journalled); Storno leaves the map as it was.
+TEST(RezimUprav, APastedPathGoesThroughThePathEditor)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    TFCesta editor;
+    FCesta = &editor;
+    h->PripojDialogy();
+    h->Polozka("MRezimUprav")->trigger();
+    EXPECT_TRUE(h->Polozka("MVytvoritCestu")->isEnabled());
+
+    const THrana* vzor = *o.Hrany.begin();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor->UlozDoTextu()));
+    const int cest = o.Hrany.Pocet();
+    const int maxId = o.Hrany.MaxId();
+    const size_t uprav = o.Upravy.size();
+    naDialogu([](QWidget* d) {
+        EXPECT_EQ(d->objectName(), "FCesta_1");
+        QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    h->Polozka("MVlozit")->trigger();
+    EXPECT_EQ(o.Hrany.Pocet(), cest);
+    EXPECT_EQ(o.Upravy.size(), uprav);
+
+    naDialogu([](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton); });
+    h->Polozka("MVlozit")->trigger();
+    ASSERT_EQ(o.Hrany.Pocet(), cest + 1);
+    const THrana* nova = o.Hrany.Posledni();
+    EXPECT_EQ(nova->ID, maxId + 1);
+    EXPECT_EQ(nova->Uzel1, vzor->Uzel1);
+    ASSERT_EQ(o.Upravy.size(), uprav + 1);
+    EXPECT_EQ(o.Upravy.back(), "VYTVORENI " + nova->UlozDoTextu());
+    FCesta = nullptr;
+}
+
+// "Panel úprav mapy..." runs the panel over the open map; what it changed
+// is offered for undo.
+TEST(RezimUprav, ThePanelEditsTheOpenMap)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    TFAdmin panel;
+    TFSpojenaOblast spoj;
+    FAdmin = &panel;
+    FSpojenaOblast = &spoj;
+    h->PripojDialogy();
+    EXPECT_FALSE(h->Polozka("BAdministrace")->isEnabled()) << "not outside edit mode";
+    h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(h->Polozka("MPanelUprav")->isEnabled());
+    ASSERT_TRUE(h->Polozka("BAdministrace")->isEnabled());
+    const size_t uprav = o.Upravy.size();
+    naOkne("FAdmin_1", [](QWidget* d) {
+        EXPECT_GT(prvek<QTreeView>(d, "LVUzly")->model()->rowCount(), 0);
+        naOkne("FSpojenaOblast_1", [d](QWidget* s) {
+            prvek<QLineEdit>(s, "EIDOblasti")->setText("905");
+            QTest::mouseClick(prvek<QPushButton>(s, "BOK"), Qt::LeftButton);
+            QTimer::singleShot(0, [d] { QTest::mouseClick(prvek<QPushButton>(d, "BZavrit"), Qt::LeftButton); });
+        });
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(3);
+        QTest::mouseClick(prvek<QPushButton>(d, "BNovaOblast"), Qt::LeftButton);
+    });
+    h->Polozka("MPanelUprav")->trigger();
+    ASSERT_EQ(o.Upravy.size(), uprav + 1);
+    EXPECT_EQ(o.Upravy.back().rfind("UPRAVA SPOJ|", 0), 0u);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    FAdmin = nullptr;
+    FSpojenaOblast = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "FormulareProgramu.h"
 
+#include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
@@ -72,6 +74,8 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFRozdeleni>());
     formulare.push_back(std::make_unique<TFSev>());
     formulare.push_back(std::make_unique<TFSpojenaOblast>());
+    formulare.push_back(std::make_unique<TFCesta>());
+    formulare.push_back(std::make_unique<TFAdmin>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

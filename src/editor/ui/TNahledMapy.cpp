@@ -192,6 +192,8 @@ void TNahledMapy::mousePressEvent(QMouseEvent* e)
     if (presunPovolen_ && mapa_->JeNaZnacce(stisk_.x(), stisk_.y())) {
         presun_ = true;
         update();
+    } else if (VyberBodu && VyberBodu(stisk_)) {
+        // The host picked a point there.
     } else if ((listy_[0] && listy_[0]->isEnabled()) || (listy_[1] && listy_[1]->isEnabled())) {
         posouvani_ = true;
     }
@@ -259,4 +261,10 @@ void TNahledMapy::wheelEvent(QWheelEvent* e)
     }
     if (zmena)
         Vykresli(zvyraznene_);
+}
+
+void TNahledMapy::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && mapa_)
+        emit DvojKlik(naObraz(e->position()));
 }

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -56,12 +57,17 @@ public:
     void Vykresli(const TZakladniInfo* zvyraznene);
     // The picture as last drawn.
     const QImage& Obraz() const { return obraz_; }
+    // Asked at a press away from the marker (picture pixels): true when the
+    // host took the press (it picked a point), so the map is not dragged.
+    std::function<bool(QPoint)> VyberBodu;
 
 signals:
     // The marker was dropped at this point (rounded to 6 decimals).
     void ZnackaPresunuta(double delka, double sirka);
     // A left click that did not move.
     void Kliknuti();
+    // A left double click (picture pixels).
+    void DvojKlik(QPoint bod);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -70,6 +76,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void navaz();

@@ -91,7 +91,7 @@ void projdi(QObject* rodic, std::vector<TKomponenta>& komponenty, bool (*preskoc
 bool DruhObjektu(const QObject* o, DruhKomponenty& druh)
 {
     int index = 0;
-    if (qobject_cast<const QTreeWidget*>(o))
+    if (qobject_cast<const QTreeView*>(o))
         druh = DruhKomponenty::ListView;
     else if (qobject_cast<const QTabBar*>(o) && !qobject_cast<const QTabWidget*>(o->parent()))
         druh = DruhKomponenty::TabSet;
@@ -143,6 +143,13 @@ void TKomponenta::NastavTextyPolozek(const std::vector<QString>& texty) const
         }
         if (hlavicka)
             t->setHeaderItem(hlavicka.release());
+        return;
+    }
+    if (auto* v = qobject_cast<QTreeView*>(Objekt.data()); v && v->model()) {
+        // A list over a model of its own: the captions are the model's.
+        for (int i = 0; i < int(texty.size()) && i < v->model()->columnCount(); ++i)
+            if (!texty[size_t(i)].isNull())
+                v->model()->setHeaderData(i, Qt::Horizontal, texty[size_t(i)]);
         return;
     }
     for (int i = 0; i < int(texty.size()); ++i)
@@ -229,6 +236,8 @@ int TKomponenta::PocetPolozek() const
 {
     if (auto* t = qobject_cast<QTreeWidget*>(Objekt.data()))
         return t->columnCount();
+    if (auto* v = qobject_cast<QTreeView*>(Objekt.data()))
+        return v->model() ? v->model()->columnCount() : 0;
     if (auto* t = qobject_cast<QTabBar*>(Objekt.data()))
         return t->count();
     return 0;
@@ -238,6 +247,8 @@ QString TKomponenta::TextPolozky(int i) const
 {
     if (auto* t = qobject_cast<QTreeWidget*>(Objekt.data()))
         return t->headerItem()->text(i);
+    if (auto* v = qobject_cast<QTreeView*>(Objekt.data()))
+        return v->model() ? v->model()->headerData(i, Qt::Horizontal).toString() : QString();
     if (auto* t = qobject_cast<QTabBar*>(Objekt.data()))
         return t->tabText(i);
     return {};
@@ -247,6 +258,8 @@ void TKomponenta::NastavTextPolozky(int i, const QString& text) const
 {
     if (auto* t = qobject_cast<QTreeWidget*>(Objekt.data()))
         t->headerItem()->setText(i, text);
+    else if (auto* v = qobject_cast<QTreeView*>(Objekt.data()); v && v->model())
+        v->model()->setHeaderData(i, Qt::Horizontal, text);
     else if (auto* t = qobject_cast<QTabBar*>(Objekt.data()))
         t->setTabText(i, text);
 }

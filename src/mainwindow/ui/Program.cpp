@@ -13,6 +13,8 @@
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
@@ -120,6 +122,8 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FRozdeleni = new TFRozdeleni(hlavni.get());
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
+        FCesta = new TFCesta(hlavni.get());
+        FAdmin = new TFAdmin(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

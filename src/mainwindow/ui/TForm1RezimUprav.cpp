@@ -11,6 +11,8 @@
 
 #include "editor/Schranka.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
@@ -41,12 +43,12 @@ void TForm1::povolUpravy()
     const bool upravy = Polozka("MRezimUprav")->isChecked() && jeMapaKUpravam();
     ui.MUpravy->setEnabled(upravy);
     ui.MUpravy->menuAction()->setEnabled(upravy);
-    // The map editor panel comes with a later editor.
-    Polozka("BAdministrace")->setEnabled(false);
+    Polozka("BAdministrace")->setEnabled(FAdmin != nullptr && upravy);
+    Polozka("MPanelUprav")->setEnabled(FAdmin != nullptr);
     Polozka("MVytvoritMisto")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
-    for (const char* j : {"MPanelUprav", "MMedia", "MVlastnostiCest"})
+    for (const char* j : {"MMedia", "MVlastnostiCest"})
         Polozka(j)->setEnabled(false);
 }
 
@@ -183,6 +185,18 @@ void TForm1::propojRezimUprav()
     na("MVytvoritObjekt", [this] { MVytvoritObjektClick(); });
     na("MOdstranit", [this] { MOdstranitClick(); });
     na("MVlozit", [this] { MVlozitClick(); });
+    // "Panel úprav mapy...": what the panel changed is in the region and its
+    // journal already; the window follows it.
+    const auto panel = [this] {
+        if (!FAdmin || !Oblast() || !upravy())
+            return;
+        if (FAdmin->Zobraz(Oblast(), &Stat(), Trasa(), stav_.Nazvy)) {
+            prepniTlacitkaUprav();
+            obnovPoUpravach();
+        }
+    };
+    na("MPanelUprav", panel);
+    na("BAdministrace", panel);
     povolUpravy();
 }
 
@@ -193,6 +207,10 @@ void TForm1::pripojEditory()
     if (FMisto)
         stav_.Vstupy.ZobrazMisto = [this](TUzel* misto, int rezim) {
             return FMisto && Oblast() && FMisto->Zobraz(rezim, Oblast(), misto, &Stat(), stav_.Nazvy);
+        };
+    if (FCesta)
+        stav_.Vstupy.ZobrazCestu = [this](THrana* cesta, int rezim) {
+            return FCesta && Oblast() && FCesta->Zobraz(rezim, Oblast(), &Stat(), cesta, stav_.Nazvy);
         };
     if (FRozdeleni)
         stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
@@ -212,6 +230,10 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FMisto->NactiStav(stav);
     if (FProfilTvar)
         FProfilTvar->NactiStav(stav);
+    if (FCesta)
+        FCesta->NactiStav(stav);
+    if (FAdmin)
+        FAdmin->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -220,4 +242,8 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FMisto->UlozStav(stav);
     if (FProfilTvar)
         FProfilTvar->UlozStav(stav);
+    if (FCesta)
+        FCesta->UlozStav(stav);
+    if (FAdmin)
+        FAdmin->UlozStav(stav);
 }

@@ -1,0 +1,71 @@
+// The map editor panel over the region of 50 000 places: its three lists
+// filled (with their first sort), one sort by another column, and the
+// places list filtered at every keystroke of a name. Each is timed on its
+// own; the counters give milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Generator.h"
+#include "editor/ui/TFAdmin.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+
+namespace {
+
+using Hodiny = std::chrono::steady_clock;
+
+template <class F>
+double ms(F&& f)
+{
+    const auto t = Hodiny::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Hodiny::now() - t).count();
+}
+
+void BM_PanelUprav(benchmark::State& state)
+{
+    std::unique_ptr<TOblast> o = VygenerujOblast(ParametryVelkeOblasti(50000));
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFAdmin panel;
+    // A name of the region typed letter by letter.
+    std::string nazev;
+    for (const TUzel* u : o->Uzly)
+        if (u && u->Nazev.size() >= 6) {
+            nazev = u->Nazev.substr(0, 6);
+            break;
+        }
+    double naplneni = 0, razeni = 0, filtr = 0, nejdeleFiltr = 0;
+    int kroku = 0;
+    for (auto _ : state) {
+        naplneni += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
+        razeni += ms([&] { panel.KlikNaHlavicku(panel.ui.LVUzly, 4); });
+        panel.KlikNaHlavicku(panel.ui.LVUzly, 0);
+        QString text;
+        for (char c : nazev) {
+            text += QChar(c);
+            const double t = ms([&] { panel.ui.EUzel->setText(text); });
+            filtr += t;
+            nejdeleFiltr = std::max(nejdeleFiltr, t);
+            ++kroku;
+        }
+        panel.ui.EUzel->clear();
+    }
+    const double n = double(state.iterations());
+    state.counters["plneni_ms"] = naplneni / n;
+    state.counters["razeni_ms"] = razeni / n;
+    state.counters["filtr_ms"] = kroku ? filtr / kroku : 0;
+    state.counters["filtr_nejdele_ms"] = nejdeleFiltr;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PanelUprav)->Unit(benchmark::kMillisecond)->Iterations(3);

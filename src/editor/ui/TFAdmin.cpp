@@ -1,0 +1,711 @@
+#include "editor/ui/TFAdmin.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "editor/Schranka.h"
+#include "editor/SvyOblasti.h"
+#include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFCesta.h"
+#include "editor/ui/TFMisto.h"
+#include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TFSev.h"
+#include "editor/ui/TModelSeznamu.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/Piktogramy.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaData.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "model/ui/PrubehListy.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "regions/THlavickaOblasti.h"
+#include "regions/TStat.h"
+#include "regions/Upravy.h"
+#include "regions/ui/TFOblast.h"
+#include "settings/TFNast.h"
+
+TFAdmin* FAdmin = nullptr;
+
+namespace {
+
+constexpr std::string_view Sekce = "FAdmin";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+// The number keys of the lists' columns; the other columns sort by text.
+bool klicMista(const void* z, int sloupec, double& k)
+{
+    const auto* u = static_cast<const TUzel*>(z);
+    switch (sloupec) {
+    case 1: k = u->ID; return true;
+    case 3: k = u->Dulezitost; return true;
+    case 4: k = u->Vyska; return true;
+    case 5: k = u->Y; return true;
+    case 6: k = u->X; return true;
+    case 8: k = u->SeznamDat->PocetFotek(); return true;
+    case 9: k = u->SeznamDat->PocetTextu(); return true;
+    default: return false;
+    }
+}
+
+bool klicCesty(const void* z, int sloupec, double& k)
+{
+    const auto* h = static_cast<const THrana*>(z);
+    switch (sloupec) {
+    case 0: k = h->ID; return true;
+    case 3: k = h->Delka; return true;
+    case 4: k = h->TypCesty; return true;
+    case 5: k = h->ZnaceniPesi; return true;
+    case 6: k = h->ZnaceniCyklo; return true;
+    case 10: k = h->BodyProfilu->Pocet(); return true;
+    case 11: k = h->BodyTvaru->Pocet(); return true;
+    default: return false;
+    }
+}
+
+bool klicObjektu(const void* z, int sloupec, double& k)
+{
+    const auto* e = static_cast<const TEntita*>(z);
+    switch (sloupec) {
+    case 1: k = e->ID; return true;
+    case 2: k = e->TypObjektu; return true;
+    case 4: k = e->BodyTvaru->Pocet(); return true;
+    default: return false;
+    }
+}
+
+template <class T>
+std::vector<TModelSeznamu::TRadek> radky(std::vector<TRadekSeznamu<T>> r)
+{
+    std::vector<TModelSeznamu::TRadek> v;
+    v.reserve(r.size());
+    for (TRadekSeznamu<T>& x : r)
+        v.push_back({x.Data, std::move(x.Sloupce)});
+    return v;
+}
+
+void nastavSeznam(QTreeView* v, TModelSeznamu* m)
+{
+    v->setModel(m);
+    v->header()->setSectionsClickable(true);
+    v->header()->setSortIndicatorShown(true);
+}
+
+}  // namespace
+
+TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
+{
+    ui.setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    setMinimumSize(QSize(652, 260) * ppi / 96);
+    // The tabs' bars hold every caption at full length.
+    resize(QSize(1020, 380) * ppi / 96);
+    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8);
+    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    ui.ESchranka->hide();
+
+    mista_ = new TModelSeznamu({"Název", "ID", "Druh", "Důležitost", "Výška", "Šířka", "Délka", "Poznámka", "Fotky",
+                                "Texty", "Švy", "CV"},
+                               klicMista, this);
+    cesty_ = new TModelSeznamu({"ID", "Místo A", "Místo B", "Délka", "Typ", "Z1", "Z2", "Označení", "Název",
+                                "Poznámka", "Profil", "Tvar"},
+                               klicCesty, this);
+    objekty_ = new TModelSeznamu({"Nazev", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
+    oblasti_ = new TModelSeznamu({"Mapa", "Pozice"}, {}, this);
+    piktogramy_ = std::make_unique<TPiktogramy>(16 * ppi / 96, TSeznamPiktogramu::Itinerar);
+    ikony_.resize(piktogram::PocetItinerare);
+    mista_->NastavIkony([this](const void* z, int sloupec) {
+        return sloupec == 0 ? ikona(static_cast<const TUzel*>(z)->TypMista) : nullptr;
+    });
+    cesty_->NastavIkony([this](const void* z, int sloupec) -> const QIcon* {
+        const auto* h = static_cast<const THrana*>(z);
+        switch (sloupec) {
+        case 4: return ikona(piktogram::TypCesty + h->TypCesty);
+        case 5: return h->ZnaceniPesi > 0 ? ikona(piktogram::ZnaceniPesi + h->ZnaceniPesi) : nullptr;
+        case 6: return h->ZnaceniCyklo > 0 ? ikona(piktogram::ZnaceniCyklo + h->ZnaceniCyklo) : nullptr;
+        default: return nullptr;
+        }
+    });
+    nastavSeznam(ui.LVUzly, mista_);
+    nastavSeznam(ui.LVHrany, cesty_);
+    nastavSeznam(ui.LVEntity, objekty_);
+    nastavSeznam(ui.LVOblasti, oblasti_);
+    ui.LVOblasti->setColumnWidth(0, 220 * ppi / 96);
+    for (int i : {4, 5, 6})
+        ui.LVHrany->setColumnWidth(i, 40 * ppi / 96);
+    razeni_[3] = {0, false};
+    ui.BCVTZ->setText(QStringLiteral("Import CV"));
+
+    for (QTreeView* v : {ui.LVUzly, ui.LVHrany, ui.LVEntity, ui.LVOblasti}) {
+        connect(v->header(), &QHeaderView::sectionClicked, this, [this, v](int i) { KlikNaHlavicku(v, i); });
+        connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFAdmin::zmenaVyberu);
+        v->installEventFilter(this);
+    }
+    connect(ui.EUzel, &QLineEdit::textChanged, this, [this] { NaplnMista(); });
+    connect(ui.EUzel1, &QLineEdit::textChanged, this, [this] { NaplnCesty(); });
+    connect(ui.EUzel2, &QLineEdit::textChanged, this, [this] { NaplnCesty(); });
+    connect(ui.EObjekt, &QLineEdit::textChanged, this, [this] { NaplnObjekty(); });
+
+    connect(ui.BNovyUzel, &QPushButton::clicked, this, &TFAdmin::novyUzel);
+    connect(ui.BUpravUzel, &QPushButton::clicked, this, &TFAdmin::upravUzel);
+    connect(ui.LVUzly, &QTreeView::doubleClicked, this, &TFAdmin::upravUzel);
+    connect(ui.BSmazUzel, &QPushButton::clicked, this, &TFAdmin::smazUzel);
+    connect(ui.BKopirujUzel, &QPushButton::clicked, this, [this] {
+        if (const auto* u = static_cast<const TUzel*>(vybrany(ui.LVUzly)))
+            kopiruj(u->UlozDoTextu());
+    });
+    connect(ui.BVlozUzel, &QPushButton::clicked, this, [this] { vloz(0); });
+    connect(ui.BImportSvu, &QPushButton::clicked, this, &TFAdmin::importSvu);
+    connect(ui.BNovaHrana, &QPushButton::clicked, this, &TFAdmin::novaHrana);
+    connect(ui.BUpravHranu, &QPushButton::clicked, this, &TFAdmin::upravHranu);
+    connect(ui.LVHrany, &QTreeView::doubleClicked, this, &TFAdmin::upravHranu);
+    connect(ui.BSmazHranu, &QPushButton::clicked, this, &TFAdmin::smazHranu);
+    connect(ui.BKopirujHranu, &QPushButton::clicked, this, [this] {
+        if (const auto* h = static_cast<const THrana*>(vybrany(ui.LVHrany)))
+            kopiruj(h->UlozDoTextu());
+    });
+    connect(ui.BVlozHranu, &QPushButton::clicked, this, [this] { vloz(1); });
+    connect(ui.BRozdelit, &QPushButton::clicked, this, &TFAdmin::rozdel);
+    connect(ui.BSmazEntitu, &QPushButton::clicked, this, &TFAdmin::smazEntity);
+    connect(ui.BKopirujEntitu, &QPushButton::clicked, this, [this] {
+        if (const auto* e = static_cast<const TEntita*>(vybrany(ui.LVEntity)))
+            kopiruj(e->UlozDoTextu());
+    });
+    connect(ui.BNovaOblast, &QPushButton::clicked, this, &TFAdmin::novaOblast);
+    connect(ui.BUpravOblast, &QPushButton::clicked, this, &TFAdmin::upravOblast);
+    connect(ui.LVOblasti, &QTreeView::doubleClicked, this, &TFAdmin::upravOblast);
+    connect(ui.BSmazOblast, &QPushButton::clicked, this, &TFAdmin::smazOblasti);
+    connect(ui.BZavrit, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The object editor, the imports, the media manager, the heights and
+    // the consistency check come with their own windows.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.BImportUzlu, ui.BCVTZ, ui.BAdminMedii, ui.Button11,
+                                                      ui.BImportHran, ui.Button12, ui.BNovaEntita, ui.BUpravEntitu,
+                                                      ui.BVlozEntitu, ui.BImportEntit, ui.BitBtn2})
+        w->setEnabled(false);
+    zmenaVyberu();
+    RegistrujFormular(this, QStringLiteral("FAdmin_1"));
+}
+
+TFAdmin::~TFAdmin()
+{
+    if (FAdmin == this)
+        FAdmin = nullptr;
+}
+
+const QIcon* TFAdmin::ikona(int index)
+{
+    if (index < 0 || index >= int(ikony_.size()) || !piktogramy_->MaObrazek(index))
+        return nullptr;
+    QIcon& ik = ikony_[size_t(index)];
+    if (ik.isNull())
+        ik = QIcon(QPixmap::fromImage(piktogramy_->Obrazek(index)));
+    return &ik;
+}
+
+TModelSeznamu* TFAdmin::Model(QTreeView* seznam) const { return static_cast<TModelSeznamu*>(seznam->model()); }
+
+TFAdmin::TRazeni& TFAdmin::razeni(QTreeView* seznam)
+{
+    if (seznam == ui.LVUzly)
+        return razeni_[0];
+    if (seznam == ui.LVHrany)
+        return razeni_[1];
+    if (seznam == ui.LVEntity)
+        return razeni_[2];
+    return razeni_[3];
+}
+
+bool TFAdmin::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    const auto stisk = [](QPushButton* b) {
+        if (b->isEnabled())
+            b->click();
+        return true;
+    };
+    struct {
+        QObject* seznam;
+        QPushButton *upravit, *vytvorit, *odstranit;
+    } const tlacitka[] = {{ui.LVUzly, ui.BUpravUzel, ui.BNovyUzel, ui.BSmazUzel},
+                          {ui.LVHrany, ui.BUpravHranu, ui.BNovaHrana, ui.BSmazHranu},
+                          {ui.LVEntity, ui.BUpravEntitu, ui.BNovaEntita, ui.BSmazEntitu},
+                          {ui.LVOblasti, ui.BUpravOblast, ui.BNovaOblast, ui.BSmazOblast}};
+    for (const auto& t : tlacitka) {
+        if (o != t.seznam)
+            continue;
+        if (k == Qt::Key_Return || k == Qt::Key_Enter)
+            return stisk(t.upravit);
+        if (k == Qt::Key_Insert)
+            return stisk(t.vytvorit);
+        if (k == Qt::Key_Delete)
+            return stisk(t.odstranit);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// --- a run ------------------------------------------------------------------------------
+
+bool TFAdmin::Zobraz(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TNazvyKonstant& nazvy)
+{
+    if (!oblast)
+        return false;
+    Priprav(oblast, stat, trasa, nazvy);
+    ui.PC->setCurrentWidget(ui.TSMista);
+    ui.EUzel->setFocus();
+    const QString titulek = windowTitle();
+    setWindowTitle(titulek + QStringLiteral(" : ") + q(oblast->Nazev));
+    exec();
+    setWindowTitle(titulek);
+    const bool vysledek = zmeneno_;
+    for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
+        m->Napln({});
+    oblast_ = nullptr;
+    stat_ = nullptr;
+    trasa_ = nullptr;
+    return vysledek;
+}
+
+void TFAdmin::Priprav(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TNazvyKonstant& nazvy)
+{
+    oblast_ = oblast;
+    stat_ = stat;
+    trasa_ = trasa;
+    nazvy_ = nazvy;
+    zmeneno_ = false;
+    for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
+        m->ZapomenKlice();
+    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt}) {
+        const QSignalBlocker b(e);
+        e->clear();
+    }
+    NaplnMista();
+    NaplnCesty();
+    NaplnObjekty();
+    NaplnPripojitelneMapy();
+}
+
+void TFAdmin::NaplnMista()
+{
+    if (!oblast_)
+        return;
+    const bool vse = !FNast || FNast->UplneSeznamy;
+    mista_->Napln(radky(oblast_->VyhledejUzly(s(ui.EUzel->text()), nazvy_, vse, prubeh_.get(), 100)));
+    serad(ui.LVUzly);
+    ui.Progress->setValue(0);
+}
+
+void TFAdmin::NaplnCesty()
+{
+    if (!oblast_)
+        return;
+    const bool vse = !FNast || FNast->UplneSeznamy;
+    cesty_->Napln(radky(
+        oblast_->VyhledejHrany(s(ui.EUzel1->text()), s(ui.EUzel2->text()), nazvy_, vse, prubeh_.get(), 100)));
+    serad(ui.LVHrany);
+    ui.Progress->setValue(0);
+}
+
+void TFAdmin::NaplnObjekty()
+{
+    if (!oblast_)
+        return;
+    const bool vse = !FNast || FNast->UplneSeznamy;
+    objekty_->Napln(radky(oblast_->VyhledejEntity(s(ui.EObjekt->text()), nazvy_, vse, prubeh_.get(), 100)));
+    serad(ui.LVEntity);
+    ui.Progress->setValue(0);
+}
+
+void TFAdmin::NaplnPripojitelneMapy()
+{
+    std::vector<TModelSeznamu::TRadek> r;
+    if (oblast_ && oblast_->Spoje) {
+        THlavicky prazdne;
+        const THlavicky& hlavicky = stat_ ? stat_->VsechnyOblasti : prazdne;
+        for (const auto& spoj : *oblast_->Spoje)
+            r.push_back({spoj.get(), spoj->SloupceSeznamu(nazvy_, hlavicky)});
+    }
+    oblasti_->Napln(std::move(r));
+    serad(ui.LVOblasti);
+}
+
+void TFAdmin::serad(QTreeView* seznam)
+{
+    const TRazeni& r = razeni(seznam);
+    Model(seznam)->Serad(r.Sloupec, r.Vzestupne);
+    seznam->header()->setSortIndicator(r.Sloupec, r.Vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
+    zmenaVyberu();
+}
+
+void TFAdmin::KlikNaHlavicku(QTreeView* seznam, int sloupec)
+{
+    TRazeni& r = razeni(seznam);
+    if (r.Sloupec == sloupec) {
+        r.Vzestupne = !r.Vzestupne;
+    } else {
+        r.Sloupec = sloupec;
+        r.Vzestupne = true;
+    }
+    const void* vybrany = this->vybrany(seznam);
+    serad(seznam);
+    if (vybrany)
+        vyber(seznam, vybrany);
+}
+
+const void* TFAdmin::vybrany(QTreeView* seznam) const
+{
+    const QModelIndexList v = seznam->selectionModel()->selectedRows();
+    return v.size() == 1 ? Model(seznam)->Zaznam(v.front().row()) : nullptr;
+}
+
+void TFAdmin::vyber(QTreeView* seznam, const void* zaznam)
+{
+    const int i = Model(seznam)->Radek(zaznam);
+    if (i < 0)
+        return;
+    const QModelIndex index = Model(seznam)->index(i, 0);
+    seznam->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    seznam->setCurrentIndex(index);
+    seznam->scrollTo(index);
+}
+
+void TFAdmin::zmenaVyberu()
+{
+    const auto pocet = [](QTreeView* v) { return int(v->selectionModel()->selectedRows().size()); };
+    const bool misto = pocet(ui.LVUzly) == 1, cesta = pocet(ui.LVHrany) == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.BUpravUzel, ui.BSmazUzel, ui.BKopirujUzel})
+        w->setEnabled(misto && (w != ui.BUpravUzel || FMisto));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.BUpravHranu, ui.BSmazHranu, ui.BKopirujHranu, ui.BRozdelit})
+        w->setEnabled(cesta && (w != ui.BUpravHranu || FCesta) && (w != ui.BRozdelit || (FRozdeleni && FMisto)));
+    ui.BSmazEntitu->setEnabled(pocet(ui.LVEntity) >= 1);
+    ui.BKopirujEntitu->setEnabled(pocet(ui.LVEntity) == 1);
+    ui.BUpravOblast->setEnabled(pocet(ui.LVOblasti) == 1 && FSpojenaOblast);
+    ui.BSmazOblast->setEnabled(pocet(ui.LVOblasti) >= 1);
+    ui.BNovyUzel->setEnabled(FMisto);
+    ui.BVlozUzel->setEnabled(FMisto);
+    ui.BNovaHrana->setEnabled(FCesta);
+    ui.BVlozHranu->setEnabled(FCesta);
+    ui.BNovaOblast->setEnabled(FSpojenaOblast);
+    ui.BImportSvu->setEnabled(FOblast);
+}
+
+void TFAdmin::obnovRadek(QTreeView* seznam, const void* zaznam)
+{
+    TModelSeznamu* m = Model(seznam);
+    const int i = m->Radek(zaznam);
+    std::vector<std::string> sloupce;
+    if (seznam == ui.LVUzly)
+        sloupce = static_cast<const TUzel*>(zaznam)->SloupceSeznamu(nazvy_);
+    else if (seznam == ui.LVHrany)
+        sloupce = static_cast<const THrana*>(zaznam)->SloupceSeznamu(nazvy_);
+    else
+        sloupce = static_cast<const TEntita*>(zaznam)->SloupceSeznamu(nazvy_);
+    if (i >= 0)
+        m->Nahrad(i, {zaznam, std::move(sloupce)});
+    else
+        m->Pridej({zaznam, std::move(sloupce)});
+    serad(seznam);
+    vyber(seznam, zaznam);
+}
+
+// --- places --------------------------------------------------------------------------------
+
+void TFAdmin::novyUzel()
+{
+    if (!oblast_ || !FMisto)
+        return;
+    auto misto = std::make_unique<TUzel>();
+    const TDialogMista dialog = [this](TUzel* m, int rezim) {
+        return FMisto && FMisto->Zobraz(rezim, oblast_, m, stat_, nazvy_);
+    };
+    if (TUzel* m = TNastrojeMapy::DokonciMisto(*oblast_, std::move(misto), dialog)) {
+        obnovRadek(ui.LVUzly, m);
+        zmeneno_ = true;
+    }
+}
+
+void TFAdmin::upravUzel()
+{
+    auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui.LVUzly)));
+    if (!m || !FMisto || !FMisto->Zobraz(1, oblast_, m, stat_, nazvy_))
+        return;
+    // The name may have changed: the place moves to its place in name order.
+    oblast_->Uzly.Odeber(m);
+    oblast_->Uzly.VlozPodleNazvu(m);
+    oblast_->ZmenaGrafu();
+    obnovRadek(ui.LVUzly, m);
+    zmeneno_ = true;
+}
+
+void TFAdmin::smazUzel()
+{
+    auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui.LVUzly)));
+    if (!m)
+        return;
+    const auto& z = Zpravy().FAdmin;
+    if (!oblast_->OdstranUzel(m, trasa_, FNast ? FNast->SlozkaMap : std::string(), prubeh_.get(),
+                              z.OdstranMistoVNoveTrase, z.OdstranMistoVarovani))
+        return;
+    mista_->Odeber(mista_->Radek(m));
+    // Its paths went with it, or were joined into one.
+    cesty_->ZapomenKlice();
+    NaplnCesty();
+    zmeneno_ = true;
+}
+
+// --- paths -----------------------------------------------------------------------------------
+
+void TFAdmin::novaHrana()
+{
+    if (!oblast_ || !FCesta)
+        return;
+    auto* h = new THrana();
+    oblast_->Hrany.Pridej(h);
+    if (!FCesta->Zobraz(0, oblast_, stat_, h, nazvy_)) {
+        oblast_->Hrany.OdeberPosledni();
+        delete h;
+        return;
+    }
+    obnovRadek(ui.LVHrany, h);
+    zmeneno_ = true;
+}
+
+void TFAdmin::upravHranu()
+{
+    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui.LVHrany)));
+    if (!h || !FCesta || !FCesta->Zobraz(1, oblast_, stat_, h, nazvy_))
+        return;
+    obnovRadek(ui.LVHrany, h);
+    zmeneno_ = true;
+}
+
+void TFAdmin::smazHranu()
+{
+    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui.LVHrany)));
+    if (!h)
+        return;
+    const auto& z = Zpravy().FAdmin;
+    if (!oblast_->OdstranHranu(h, trasa_, FNast ? FNast->SlozkaMap : std::string(), prubeh_.get(),
+                               z.OdstranCestuVNoveTrase, z.OdstranCestuVarovani))
+        return;
+    cesty_->Odeber(cesty_->Radek(h));
+    zmeneno_ = true;
+}
+
+void TFAdmin::rozdel()
+{
+    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui.LVHrany)));
+    if (!h || !FRozdeleni || !FMisto)
+        return;
+    TNastrojeMapy nastroje;
+    nastroje.NastavDelenouCestu(h);
+    // The new place has no position yet: the dialog proposes the middle.
+    const TDialogRozdeleni dialog = [](THrana* cesta, TUzel*, double& km, int& tam, int& zpet) {
+        if (!FRozdeleni || !FRozdeleni->Zobraz(cesta, nullptr))
+            return false;
+        km = FRozdeleni->Vzdalenost;
+        tam = FRozdeleni->CasTam;
+        zpet = FRozdeleni->CasZpet;
+        return true;
+    };
+    const TDialogMista dialogMista = [this](TUzel* m, int rezim) {
+        return FMisto && FMisto->Zobraz(rezim, oblast_, m, stat_, nazvy_);
+    };
+    const int mist = oblast_->Uzly.Pocet();
+    if (!nastroje.RozdelCestuNovymMistem(*oblast_, std::make_unique<TUzel>(), dialog, dialogMista))
+        return;
+    mista_->ZapomenKlice();
+    cesty_->ZapomenKlice();
+    NaplnMista();
+    NaplnCesty();
+    vyber(ui.LVHrany, h);
+    zmeneno_ = zmeneno_ || oblast_->Uzly.Pocet() > mist;
+}
+
+// --- objects ----------------------------------------------------------------------------------
+
+void TFAdmin::smazEntity()
+{
+    const QModelIndexList v = ui.LVEntity->selectionModel()->selectedRows();
+    if (v.isEmpty() ||
+        bl::showMessage(Zpravy().FAdmin.OdstranitObjekt, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
+        return;
+    std::vector<TEntita*> smazat;
+    for (const QModelIndex& i : v)
+        smazat.push_back(const_cast<TEntita*>(static_cast<const TEntita*>(objekty_->Zaznam(i.row()))));
+    for (TEntita* e : smazat) {
+        objekty_->Odeber(objekty_->Radek(e));
+        oblast_->OdstranEntitu(e);
+    }
+    zmeneno_ = true;
+    zmenaVyberu();
+}
+
+// --- the clipboard ------------------------------------------------------------------------------
+
+void TFAdmin::kopiruj(const std::string& zaznam)
+{
+    ui.ESchranka->setText(q(zaznam));
+    ui.ESchranka->selectAll();
+    ui.ESchranka->copy();
+}
+
+void TFAdmin::vloz(int druh)
+{
+    if (!oblast_)
+        return;
+    ui.ESchranka->clear();
+    ui.ESchranka->setText(QGuiApplication::clipboard()->text());
+    const std::string text = s(ui.ESchranka->text());
+    static const char* const znacky[] = {"UZEL|", "HRANA|", "ENTITA|"};
+    // Only the tab's own record.
+    if (text.rfind(znacky[druh], 0) != 0)
+        return;
+    TZaznamSchranky z = CtiZaznamSchranky(text, *oblast_);
+    using TDruh = TZaznamSchranky::TDruh;
+    if (z.Druh == TDruh::Chybny) {
+        bl::showMessage(NahradText(Zpravy().Schranka.ChybnyZaznam, "#", z.Chyba), bl::MessageKind::Error);
+        return;
+    }
+    if (druh == 0 && z.Druh == TDruh::Misto && FMisto) {
+        const TDialogMista dialog = [this](TUzel* m, int rezim) {
+            return FMisto && FMisto->Zobraz(rezim, oblast_, m, stat_, nazvy_);
+        };
+        if (TUzel* m = TNastrojeMapy::DokonciMisto(*oblast_, std::move(z.Misto), dialog)) {
+            obnovRadek(ui.LVUzly, m);
+            zmeneno_ = true;
+        }
+    } else if (druh == 1 && z.Druh == TDruh::Cesta && FCesta) {
+        THrana* h = z.Cesta.get();
+        oblast_->Hrany.Pridej(h);
+        if (FCesta->Zobraz(0, oblast_, stat_, h, nazvy_)) {
+            z.Cesta.release();
+            oblast_->ZmenaGrafu();
+            obnovRadek(ui.LVHrany, h);
+            zmeneno_ = true;
+        } else {
+            oblast_->Hrany.Odeber(h);
+        }
+    }
+}
+
+// --- joinable maps ----------------------------------------------------------------------------------
+
+void TFAdmin::novaOblast()
+{
+    if (!oblast_ || !FSpojenaOblast)
+        return;
+    if (!oblast_->Spoje)
+        oblast_->Spoje = std::make_unique<TSpojOblasti>();
+    auto spoj = std::make_unique<TSpojOblast>();
+    const std::string pred = oblast_->Spoje->NaText();
+    if (!FSpojenaOblast->Zobraz(*spoj, stat_, nazvy_))
+        return;
+    oblast_->Spoje->Pridej(std::move(spoj));
+    oblast_->ZapisUpravu(upravy::UpravaSpoju(pred, oblast_->Spoje->NaText()));
+    NaplnPripojitelneMapy();
+    zmeneno_ = true;
+}
+
+void TFAdmin::upravOblast()
+{
+    auto* spoj = const_cast<TSpojOblast*>(static_cast<const TSpojOblast*>(vybrany(ui.LVOblasti)));
+    if (!spoj || !FSpojenaOblast)
+        return;
+    const std::string pred = oblast_->Spoje->NaText();
+    if (!FSpojenaOblast->Zobraz(*spoj, stat_, nazvy_))
+        return;
+    oblast_->ZapisUpravu(upravy::UpravaSpoju(pred, oblast_->Spoje->NaText()));
+    NaplnPripojitelneMapy();
+    vyber(ui.LVOblasti, spoj);
+    zmeneno_ = true;
+}
+
+void TFAdmin::smazOblasti()
+{
+    const QModelIndexList v = ui.LVOblasti->selectionModel()->selectedRows();
+    if (v.isEmpty() ||
+        bl::showMessage(Zpravy().FAdmin.OdstranitOblast, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
+        return;
+    std::vector<const TSpojOblast*> smazat;
+    for (const QModelIndex& i : v)
+        smazat.push_back(static_cast<const TSpojOblast*>(oblasti_->Zaznam(i.row())));
+    oblasti_->Napln({});
+    svyoblasti::OdstranSpoje(*oblast_, smazat);
+    NaplnPripojitelneMapy();
+    zmeneno_ = true;
+}
+
+// --- seams -------------------------------------------------------------------------------------------
+
+void TFAdmin::importSvu()
+{
+    if (!oblast_ || !FOblast || !stat_ || !FOblast->Vyber(false, stat_->VsechnyOblasti, &stat_->Obrys))
+        return;
+    ImportujSvy(FOblast->VybranySoubor);
+}
+
+void TFAdmin::ImportujSvy(const std::string& soubor)
+{
+    if (!oblast_ || soubor.empty())
+        return;
+    TOblast soused;
+    soused.NastavSoubor(soubor);
+    if (!soused.NactiOblast(FNast ? FNast->SlozkaMap : std::string(), false, true, {}, prubeh_.get(), 70)) {
+        ui.Progress->setValue(0);
+        return;
+    }
+    const svyoblasti::TVysledekSvu v = svyoblasti::ImportujSvy(*oblast_, soused);
+    bl::showMessage(svyoblasti::ZpravaImportuSvu(soubor, oblast_->ID, v.Vytvoreno), bl::MessageKind::Information);
+    mista_->ZapomenKlice();
+    NaplnMista();
+    ui.Progress->setValue(0);
+    zmeneno_ = true;
+}
+
+// --- saved state ------------------------------------------------------------------------------------
+
+void TFAdmin::NactiStav(const bl::IniStore& stav)
+{
+    const char* klice[3][2] = {{"MistaRaditSloupec", "MistaRaditVzestupne"},
+                               {"CestyRaditSloupec", "CestyRaditVzestupne"},
+                               {"ObjektyRaditSloupec", "ObjektyRaditVzestupne"}};
+    TModelSeznamu* modely[3] = {mista_, cesty_, objekty_};
+    for (int i = 0; i < 3; ++i) {
+        const int sloupec = stav.readInt(Sekce, klice[i][0], 0);
+        razeni_[i].Sloupec = sloupec >= 0 && sloupec < modely[i]->columnCount() ? sloupec : 0;
+        razeni_[i].Vzestupne = stav.readBool(Sekce, klice[i][1], true);
+    }
+    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}
+
+void TFAdmin::UlozStav(bl::IniStore& stav) const
+{
+    const char* klice[3][2] = {{"MistaRaditSloupec", "MistaRaditVzestupne"},
+                               {"CestyRaditSloupec", "CestyRaditVzestupne"},
+                               {"ObjektyRaditSloupec", "ObjektyRaditVzestupne"}};
+    for (int i = 0; i < 3; ++i) {
+        stav.writeInt(Sekce, klice[i][0], razeni_[i].Sloupec);
+        stav.writeBool(Sekce, klice[i][1], razeni_[i].Vzestupne);
+    }
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}

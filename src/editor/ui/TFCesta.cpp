@@ -1,0 +1,1174 @@
+#include "editor/ui/TFCesta.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "editor/PravidlaCesty.h"
+#include "editor/ui/FiltrKlaves.h"
+#include "editor/ui/HledaniVSeznamu.h"
+#include "editor/ui/SirkaPoli.h"
+#include "editor/ui/TFProfilTvar.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "model/Piktogramy.h"
+#include "model/TBody.h"
+#include "model/THrana.h"
+#include "model/TPlatno.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "model/ui/FiltrSouboru.h"
+#include "model/ui/PrubehListy.h"
+#include "model/ui/TCekaniNaPraci.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "platform/Worker.h"
+#include "regions/TOblast.h"
+#include "regions/Upravy.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/TProfil.h"
+#include "routing/VyskovaSluzba.h"
+#include "settings/TFNast.h"
+
+TFCesta* FCesta = nullptr;
+
+namespace pc = pravidlacesty;
+
+namespace {
+
+constexpr std::string_view Sekce = "FCesta";
+constexpr int Mez = 5;  // pixels within which a point is picked
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+pc::TRadky radky(const QTreeWidget* seznam)
+{
+    pc::TRadky r;
+    r.reserve(size_t(seznam->topLevelItemCount()));
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* p = seznam->topLevelItem(i);
+        r.push_back({s(p->text(1)), s(p->text(2))});
+    }
+    return r;
+}
+
+QTreeWidgetItem* radek(const pc::TRadek& r)
+{
+    auto* p = new QTreeWidgetItem();
+    p->setText(1, q(r.A));
+    p->setText(2, q(r.B));
+    p->setFlags(p->flags() | Qt::ItemIsDragEnabled);
+    return p;
+}
+
+void napln(QTreeWidget* seznam, const pc::TRadky& r)
+{
+    const QSignalBlocker b(seznam);
+    seznam->clear();
+    QList<QTreeWidgetItem*> polozky;
+    polozky.reserve(qsizetype(r.size()));
+    for (const pc::TRadek& x : r)
+        polozky.push_back(radek(x));
+    seznam->addTopLevelItems(polozky);
+}
+
+void vyberJen(QTreeWidget* seznam, int i)
+{
+    {
+        const QSignalBlocker b(seznam);
+        seznam->clearSelection();
+    }
+    if (QTreeWidgetItem* p = seznam->topLevelItem(i)) {
+        seznam->setCurrentItem(p);
+        p->setSelected(true);
+        seznam->scrollToItem(p);
+        seznam->setFocus();
+    }
+}
+
+int vybranyRadek(const QTreeWidget* seznam)
+{
+    const QList<QTreeWidgetItem*> v = seznam->selectedItems();
+    return v.size() == 1 ? seznam->indexOfTopLevelItem(v.front()) : -1;
+}
+
+std::optional<double> cislo(const QString& t)
+{
+    double v = 0;
+    if (!bl::tryParseFloat(s(t), v))
+        return std::nullopt;
+    return v;
+}
+
+QString na(double x, int desetin) { return q(bl::formatRounded(x, desetin)); }
+
+}  // namespace
+
+TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
+{
+    ui.setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setMinimumSize(QSize(660, 515) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+
+    CiselnyFiltr(ui.EID);
+    DesetinnyFiltr(ui.EDelka);
+    SirkaZnaku({ui.EID}, 8);
+    SirkaZnaku({ui.EDelka}, 10);
+    ui.ECislaTras->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\- ]*")), ui.ECislaTras));
+    ui.MPoznamka->installEventFilter(this);
+    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
+    // The times are kept, never shown.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.ECasTam, ui.ECasZpet, ui.LCasTam, ui.LCasZpet})
+        w->hide();
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
+        // Two numbers fit beside the empty first column at any dpi.
+        t->setColumnWidth(0, 20 * ppi / 96);
+        t->setColumnWidth(1, t->fontMetrics().horizontalAdvance(QStringLiteral("-00.0000000")));
+        t->setMaximumWidth(t->columnWidth(0) + 2 * t->fontMetrics().horizontalAdvance(QStringLiteral("-000.0000000")));
+        t->viewport()->installEventFilter(this);
+        t->installEventFilter(this);
+    }
+    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport}) {
+        t->setMaximumHeight(t->fontMetrics().lineSpacing() * 7);
+        t->installEventFilter(this);
+    }
+    ui.SEKoeficientDelky->installEventFilter(this);
+
+    nahled_ = new QTimer(this);
+    nahled_->setObjectName(QStringLiteral("TPreview"));
+    nahled_->setSingleShot(true);
+    nahled_->setInterval(1000);
+    connect(nahled_, &QTimer::timeout, this, &TFCesta::prekresli);
+    auto* hledani = new THledaniVSeznamu(ui.CUzel1, 2000, QStringLiteral("THledani"));
+    hledani_ = &hledani->Casovac();
+    connect(hledani, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(1, i); });
+    auto* hledani2 = new THledaniVSeznamu(ui.CUzel2, 2000, QStringLiteral("THledani2"));
+    connect(hledani2, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(2, i); });
+    auto* hledaniSpecialni = new THledaniVSeznamu(ui.CSpecialniCesta, 2000, QStringLiteral("THledani4"));
+    connect(hledaniSpecialni, &THledaniVSeznamu::Vybrano, this, [this](int i) {
+        if (!plneni_ && cesta_) {
+            cesta_->SpecialniCesta = i;
+            prekresli();
+        }
+    });
+    auto* hledaniTypu = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani3"));
+    connect(hledaniTypu, &THledaniVSeznamu::Vybrano, this, [this](int i) {
+        if (!plneni_ && cesta_) {
+            cesta_->TypCesty = i;
+            prekresli();
+        }
+    });
+
+    const auto pozdeji = [this] {
+        if (kresli())
+            nahled_->start();
+    };
+    connect(ui.EID, &QLineEdit::textChanged, this, [this](const QString& t) {
+        // A pasted text that is no whole number keeps the old id (OK refuses it).
+        if (!plneni_ && cesta_)
+            if (const std::optional<int> id = pc::IdZTextu(s(t)))
+                cesta_->ID = *id;
+    });
+    connect(ui.EDelka, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t == QStringLiteral(".")) {
+            ui.EDelka->setText(QStringLiteral("0."));
+            return;
+        }
+        if (plneni_ || !cesta_ || t.isEmpty())
+            return;
+        if (const std::optional<double> v = cislo(t)) {
+            cesta_->Delka = *v;
+            prevezmiProfil();
+        }
+    });
+    connect(ui.CUzel1, qOverload<int>(&QComboBox::activated), this, [this](int i) { vyberMista(1, i); });
+    connect(ui.CUzel2, qOverload<int>(&QComboBox::activated), this, [this](int i) { vyberMista(2, i); });
+    connect(ui.CTyp, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (!plneni_ && cesta_) {
+            cesta_->TypCesty = i;
+            prekresli();
+        }
+    });
+    connect(ui.CSpecialniCesta, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (!plneni_ && cesta_) {
+            cesta_->SpecialniCesta = i;
+            prekresli();
+        }
+    });
+    connect(ui.LVZnaceniPesi, &QTreeWidget::itemChanged, this, [this] { zmenaZnaceni(true); });
+    connect(ui.LVZnaceniSport, &QTreeWidget::itemChanged, this, [this] { zmenaZnaceni(false); });
+    connect(ui.ECislaTras, &QLineEdit::textChanged, this, [this, pozdeji](const QString& t) {
+        if (!plneni_ && cesta_) {
+            cesta_->CislaTras = s(t);
+            pozdeji();
+        }
+    });
+    connect(ui.ENazev, &QLineEdit::textChanged, this, [this, pozdeji](const QString& t) {
+        if (!plneni_ && cesta_) {
+            cesta_->Nazev = s(t);
+            pozdeji();
+        }
+    });
+    connect(ui.MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
+        if (!plneni_ && cesta_)
+            cesta_->Poznamka = s(ui.MPoznamka->toPlainText());
+    });
+    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFCesta::prekresli);
+    connect(ui.BMinID, &QPushButton::clicked, this, [this] {
+        if (oblast_)
+            ui.EID->setText(QString::number(pc::NejmensiVolneId(oblast_->Hrany)));
+    });
+    connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
+        if (oblast_)
+            ui.EID->setText(QString::number(pc::NoveId(oblast_->Hrany, cesta_)));
+    });
+    connect(ui.BOK, &QPushButton::clicked, this, &TFCesta::BOKClick);
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The shape and the profile.
+    connect(ui.LVTvar, &QTreeWidget::itemSelectionChanged, this, &TFCesta::zmenaVyberuTvaru);
+    connect(ui.LVProfil, &QTreeWidget::itemSelectionChanged, this, &TFCesta::zmenaVyberuProfilu);
+    connect(ui.BTvarPridej, &QPushButton::clicked, this, &TFCesta::pridejBodTvaru);
+    connect(ui.BTvarUprav, &QPushButton::clicked, this, &TFCesta::upravBodTvaru);
+    connect(ui.LVTvar, &QTreeWidget::itemDoubleClicked, this, &TFCesta::upravBodTvaru);
+    connect(ui.BTvarOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui.LVTvar); });
+    connect(ui.BProfilPridej, &QPushButton::clicked, this, &TFCesta::pridejBodProfilu);
+    connect(ui.BProfilUprav, &QPushButton::clicked, this, &TFCesta::upravBodProfilu);
+    connect(ui.LVProfil, &QTreeWidget::itemDoubleClicked, this, &TFCesta::upravBodProfilu);
+    connect(ui.BProfilOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui.LVProfil); });
+    connect(ui.BTvarPred, &QPushButton::clicked, this, [this] { posun(ui.LVTvar, -1); });
+    connect(ui.BTvarZa, &QPushButton::clicked, this, [this] { posun(ui.LVTvar, 1); });
+    connect(ui.BProfilPred, &QPushButton::clicked, this, [this] { posun(ui.LVProfil, -1); });
+    connect(ui.BProfilZa, &QPushButton::clicked, this, [this] { posun(ui.LVProfil, 1); });
+    connect(ui.BTvarOtoc, &QPushButton::clicked, this, [this] {
+        pc::TRadky r = radky(ui.LVTvar);
+        pc::Otoc(r);
+        napln(ui.LVTvar, r);
+        prevezmiTvar(true);
+    });
+    connect(ui.BOtocVse, &QPushButton::clicked, this, &TFCesta::otocVse);
+    connect(ui.BOtocMista, &QPushButton::clicked, this, &TFCesta::otocMista);
+    connect(ui.BTvarImport, &QPushButton::clicked, this, [this] { importuj(false); });
+    connect(ui.BImportVseho, &QPushButton::clicked, this, [this] { importuj(true); });
+    connect(ui.BImportSrtm, &QPushButton::clicked, this, &TFCesta::BImportSrtmClick);
+
+    // The previews.
+    ui.IMapa->VyberBodu = [this](QPoint b) { return vyberBoduMapy(b); };
+    connect(ui.IMapa, &TNahledMapy::DvojKlik, this, &TFCesta::dvojklikMapy);
+    connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
+        const int i = vybranyRadek(ui.LVTvar);
+        if (i < 0 || rezim_ == 2)
+            return;
+        QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
+        r->setText(1, na(y, 6));
+        r->setText(2, na(x, 6));
+        prevezmiTvar(true);
+    });
+    connect(ui.IProfil, &TObrazProfilu::Stisk, this, &TFCesta::stiskProfilu);
+    connect(ui.IProfil, &TObrazProfilu::Pohyb, this, [this](QPoint b) {
+        if (presunProfilu_)
+            ui.IProfil->NastavCtverec(true, b);
+    });
+    connect(ui.IProfil, &TObrazProfilu::Pusteni, this, &TFCesta::pusteniProfilu);
+    connect(ui.IProfil, &TObrazProfilu::DvojKlik, this, [this](QPoint b) {
+        if (!profil_ || rezim_ == 2 || !cesta_)
+            return;
+        const TBod z = profil_->PixelNaBod(b.x(), b.y());
+        if (z.X > 0 && z.X < cesta_->Delka)
+            vlozRadekProfilu(na(z.X, 3), na(z.Y, 0));
+    });
+    connect(ui.IProfil, &TObrazProfilu::ZmenaVelikosti, this, [this] {
+        if (!plneni_ && profil_)
+            vytvorProfil();
+        vykresliProfil();
+    });
+    RegistrujFormular(this, QStringLiteral("FCesta_1"));
+}
+
+TFCesta::~TFCesta()
+{
+    if (FCesta == this)
+        FCesta = nullptr;
+}
+
+QIcon TFCesta::obrazek(int index) const
+{
+    if (!piktogramy_ || !piktogramy_->MaObrazek(index))
+        return {};
+    return QIcon(QPixmap::fromImage(piktogramy_->Obrazek(index)));
+}
+
+bool TFCesta::kresli() const
+{
+    return cesta_ && cesta_->Uzel1 && cesta_->Uzel2 && cesta_->IdUzlu1 != -1 && cesta_->IdUzlu2 != -1 &&
+           cesta_->IdUzlu1 != cesta_->IdUzlu2 && cesta_->Delka > 0;
+}
+
+double TFCesta::koeficient() const { return 1 + ui.SEKoeficientDelky->value() / 100.0; }
+
+// --- a run -------------------------------------------------------------------------------
+
+bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, const TNazvyKonstant& nazvy)
+{
+    if (!oblast || !cesta)
+        return false;
+    plneni_ = true;
+    prijato_ = false;
+    presunProfilu_ = false;
+    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    oblast_ = oblast;
+    stat_ = stat;
+    cesta_ = cesta;
+    nazvy_ = nazvy;
+    nastavRezim();
+    if (rezim_ == 0)
+        cesta->ID = pc::NoveId(oblast->Hrany, cesta);
+    else if (rezim_ == 1)
+        kopie_ = cesta->VytvorKopii();
+    naplnSeznamy();
+    zobrazHodnoty();
+    ui.IMapa->Uvolni();
+    profil_.reset();
+    ui.IProfil->NastavObraz({});
+    if (kresli()) {
+        obnovNahled();
+    }
+    exec();
+    ukonci();
+    plneni_ = true;
+
+    if (prijato_ && rezim_ == 1)
+        oblast_->ZapisUpravu(upravy::Uprava(kopie_->UlozDoTextu(), cesta_->UlozDoTextu()));
+    else if (prijato_ && rezim_ == 0)
+        oblast_->ZapisUpravu(upravy::Vytvoreni(cesta_->UlozDoTextu()));
+    if (!prijato_ && rezim_ != 2) {
+        for (int n : {1, 2})
+            if (TUzel* u = cesta_->Uzel(n))
+                u->OdeberHranu(cesta_);
+        if (rezim_ == 1 && kopie_) {
+            THrana::Kopiruj(kopie_.get(), cesta_);
+            for (int n : {1, 2})
+                if (TUzel* u = cesta_->Uzel(n))
+                    u->PridejHranu(cesta_);
+        }
+    }
+    if (rezim_ != 2)
+        oblast_->ZmenaGrafu();
+    const bool vysledek = prijato_;
+    kopie_.reset();
+    ui.IMapa->Uvolni();
+    profil_.reset();
+    trasa_.reset();
+    oblast_ = nullptr;
+    stat_ = nullptr;
+    cesta_ = nullptr;
+    return vysledek;
+}
+
+void TFCesta::ukonci()
+{
+    nahled_->stop();
+    hledani_->stop();
+}
+
+void TFCesta::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (cesta_)
+        plneni_ = false;
+}
+
+void TFCesta::keyPressEvent(QKeyEvent* e)
+{
+    // In view mode Esc is the OK button.
+    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
+        ui.BOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TFCesta::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // A one-line note of at most 256 characters.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            return true;
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
+            !ui.MPoznamka->textCursor().hasSelection())
+            return true;
+    }
+    if ((o == ui.LVZnaceniPesi || o == ui.LVZnaceniSport) && e->type() == QEvent::KeyPress && rezim_ != 2) {
+        // A letter toggles its marking: the colour's initial, and the
+        // kinds of their own.
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        const bool pesi = o == ui.LVZnaceniPesi;
+        int kod = 0;
+        if (t.size() == 1) {
+            const char16_t c = t.at(0).unicode();
+            if (c == u'č')
+                kod = 1;
+            else if (c == u'm')
+                kod = 2;
+            else if (c == u'z')
+                kod = 3;
+            else if (pesi && c == u'ž')
+                kod = 4;
+            else if (pesi && c == u'n')
+                kod = 9;
+            else if (!pesi && c == u'b')
+                kod = 4;
+            else if (!pesi && c == u'd')
+                kod = 5;
+            else if (!pesi && c == u't')
+                kod = 6;
+            else if (!pesi && c == u's')
+                kod = 7;
+        }
+        auto* seznam = static_cast<QTreeWidget*>(o);
+        if (QTreeWidgetItem* r = kod > 0 ? seznam->topLevelItem(kod - 1) : nullptr) {
+            r->setCheckState(0, r->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+    }
+    if (o == ui.SEKoeficientDelky && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit())
+            return true;
+    }
+    for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
+        if (o == t && e->type() == QEvent::KeyRelease && rezim_ != 2) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Insert) {
+                t == ui.LVTvar ? pridejBodTvaru() : pridejBodProfilu();
+                return true;
+            }
+            if (k == Qt::Key_Delete) {
+                odstranBody(t);
+                return true;
+            }
+        }
+        if (o == t->viewport() && e->type() == QEvent::Drop) {
+            // One row moves to the row it is dropped on.
+            auto* d = static_cast<QDropEvent*>(e);
+            d->setDropAction(Qt::IgnoreAction);
+            d->accept();
+            if (QTreeWidgetItem* cil = t->itemAt(d->position().toPoint()))
+                PretahniRadek(t == ui.LVProfil, t->indexOfTopLevelItem(cil));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFCesta::PretahniRadek(bool profil, int cil)
+{
+    QTreeWidget* t = profil ? ui.LVProfil : ui.LVTvar;
+    const QList<QTreeWidgetItem*> v = t->selectedItems();
+    if (v.isEmpty() || cil < 0 || cil >= t->topLevelItemCount() || rezim_ == 2)
+        return;
+    pc::TRadky r = radky(t);
+    int prvni = t->topLevelItemCount();
+    for (QTreeWidgetItem* p : v)
+        prvni = std::min(prvni, t->indexOfTopLevelItem(p));
+    const int nove = pc::Presun(r, prvni, cil);
+    napln(t, r);
+    vyberJen(t, nove);
+    profil ? prevezmiProfil() : prevezmiTvar(true);
+}
+
+void TFCesta::nastavRezim()
+{
+    const bool uprava = rezim_ != 2;
+    ui.EID->setReadOnly(rezim_ != 0);
+    ui.BMinID->setVisible(rezim_ == 0);
+    ui.BMaxID->setVisible(rezim_ == 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.CUzel1, ui.CUzel2, ui.CTyp, ui.CSpecialniCesta, ui.LVTvar,
+                                                      ui.LVProfil})
+        w->setEnabled(uprava);
+    for (QLineEdit* e : {ui.EDelka, ui.ECislaTras, ui.ENazev, ui.ECasTam, ui.ECasZpet})
+        e->setReadOnly(!uprava);
+    ui.MPoznamka->setReadOnly(!uprava);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui.BTvarPridej, ui.BTvarUprav, ui.BTvarOdstran, ui.BTvarPred, ui.BTvarZa, ui.BTvarOtoc, ui.BTvarImport,
+             ui.BProfilPridej, ui.BProfilUprav, ui.BProfilOdstran, ui.BProfilPred, ui.BProfilZa, ui.BImportSrtm,
+             ui.PImport, ui.BStorno, ui.BOtocMista})
+        w->setVisible(uprava);
+    ui.BImportSrtm->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
+    ui.IMapa->PovolPresun(false);
+    ui.BOK->setDefault(true);
+    {
+        const QSignalBlocker b(ui.PCData);
+        ui.PCData->setCurrentWidget(ui.TSTvar);
+    }
+    if (uprava)
+        ui.CTyp->setFocus();
+    else
+        ui.BOK->setFocus();
+}
+
+void TFCesta::naplnSeznamy()
+{
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ikona = 16 * ppi / 96;
+    if (!piktogramy_ || piktogramy_->Sirka() != ikona)
+        piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
+    {
+        const QSignalBlocker b(ui.CTyp);
+        ui.CTyp->clear();
+        ui.CTyp->setIconSize(QSize(ikona, ikona));
+        // Kind 0, unknown, has no picture.
+        for (int i = 0; i < PocetTypuCesty; ++i)
+            ui.CTyp->addItem(i > 0 ? obrazek(piktogram::TypCesty + i) : QIcon(), q(nazvy_.TypCesty(i)));
+    }
+    {
+        const QSignalBlocker b(ui.CSpecialniCesta);
+        ui.CSpecialniCesta->clear();
+        for (int i = 0; i < 3; ++i)
+            ui.CSpecialniCesta->addItem(q(nazvy_.SpecialniCesta(i)));
+    }
+    naplnZnaceni(ui.LVZnaceniPesi, true);
+    naplnZnaceni(ui.LVZnaceniSport, false);
+}
+
+void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
+{
+    const QSignalBlocker b(seznam);
+    seznam->clear();
+    const TZnaceni& z = pesi ? *cesta_->SeznamPesi : *cesta_->SeznamCyklo;
+    const auto nazev = [&](int kod) { return q(pesi ? nazvy_.ZnaceniPesi(kod) : nazvy_.ZnaceniCyklo(kod)); };
+    const auto radek = [&](int kod) {
+        auto* r = new QTreeWidgetItem(seznam, QStringList{nazev(kod)});
+        r->setIcon(0, obrazek((pesi ? piktogram::ZnaceniPesi : piktogram::ZnaceniCyklo) + kod));
+        return r;
+    };
+    if (rezim_ == 2) {
+        for (int kod : z.Kody())
+            radek(kod);
+        return;
+    }
+    for (int kod = 1; kod <= 12; ++kod) {
+        QTreeWidgetItem* r = radek(kod);
+        r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
+        r->setCheckState(0, z.Obsahuje(kod) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TFCesta::zmenaZnaceni(bool pesi)
+{
+    if (plneni_ || !cesta_ || rezim_ == 2)
+        return;
+    QTreeWidget* seznam = pesi ? ui.LVZnaceniPesi : ui.LVZnaceniSport;
+    TZnaceni& z = pesi ? *cesta_->SeznamPesi : *cesta_->SeznamCyklo;
+    z.Vyprazdni();
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+        if (seznam->topLevelItem(i)->checkState(0) == Qt::Checked)
+            z.Pridej(i + 1);
+    cesta_->NastavZnaceni(pesi ? 2 : 1, z.PrvniKod());
+    prekresli();
+}
+
+void TFCesta::naplnMista(int n)
+{
+    QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
+    const QSignalBlocker b(box);
+    const TUzel* konec = cesta_->Uzel(n);
+    if (rezim_ == 2) {
+        box->clear();
+        if (konec)
+            box->addItem(q(konec->NazevNeboId()), QVariant::fromValue(quintptr(konec)));
+        box->setCurrentIndex(konec ? 0 : -1);
+        return;
+    }
+    // The entries are reused: only what differs is touched.
+    int k = 0, vybrany = -1;
+    for (const TUzel* u : oblast_->Uzly) {
+        if (!u || u->TypMista == TypTuristickaZnamka || u->TypMista == 83)
+            continue;
+        const QVariant data = QVariant::fromValue(quintptr(u));
+        if (k < box->count()) {
+            if (box->itemData(k) != data) {
+                box->setItemText(k, q(u->NazevNeboId()));
+                box->setItemData(k, data);
+            }
+        } else {
+            box->addItem(q(u->NazevNeboId()), data);
+        }
+        if (u == konec)
+            vybrany = k;
+        ++k;
+    }
+    while (box->count() > k)
+        box->removeItem(box->count() - 1);
+    box->setCurrentIndex(vybrany);
+}
+
+void TFCesta::vyberMista(int n, int index)
+{
+    if (plneni_ || !cesta_ || index < 0)
+        return;
+    QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
+    auto* u = reinterpret_cast<TUzel*>(box->itemData(index).value<quintptr>());
+    if (!u)
+        return;
+    hledani_->stop();
+    pc::Prepoj(*cesta_, n, u);
+    obnovNahled();
+}
+
+void TFCesta::zobrazHodnoty()
+{
+    const THrana& h = *cesta_;
+    ui.EID->setText(QString::number(h.ID));
+    naplnMista(1);
+    naplnMista(2);
+    ui.EDelka->setText(q(bl::formatFloat(h.Delka)));
+    ui.CTyp->setCurrentIndex(h.TypCesty >= 0 && h.TypCesty < ui.CTyp->count() ? h.TypCesty : 0);
+    ui.CSpecialniCesta->setCurrentIndex(h.SpecialniCesta >= 0 && h.SpecialniCesta < 3 ? h.SpecialniCesta : 0);
+    ui.ENazev->setText(q(h.Nazev));
+    ui.MPoznamka->setPlainText(q(h.PoznamkaSVelkymPismenem()));
+    ui.ECislaTras->setText(q(h.NazvyZnaceni()));
+    ui.ECasTam->setText(q(MinutyNaText(h.CasTam)));
+    ui.ECasZpet->setText(q(MinutyNaText(h.CasZpet)));
+    naplnTvar();
+    naplnProfil();
+}
+
+void TFCesta::naplnTvar() { napln(ui.LVTvar, pc::RadkyTvaru(*cesta_->BodyTvaru)); }
+void TFCesta::naplnProfil() { napln(ui.LVProfil, pc::RadkyProfilu(*cesta_->BodyProfilu)); }
+
+// --- applying the lists ----------------------------------------------------------------------
+
+void TFCesta::prevezmiTvar(bool prekreslit)
+{
+    if (plneni_ || !cesta_)
+        return;
+    pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
+    if (prekreslit && kresli())
+        prekresli();
+}
+
+void TFCesta::prevezmiProfil()
+{
+    if (plneni_ || !cesta_)
+        return;
+    pc::ProfilZRadku(radky(ui.LVProfil), *cesta_->BodyProfilu);
+    if (!kresli())
+        return;
+    vytvorTrasu();
+    vytvorProfil();
+    prekresli();
+}
+
+// --- previews -----------------------------------------------------------------------------------
+
+void TFCesta::vytvorTrasu()
+{
+    trasa_ = std::make_unique<TTrasa>();
+    trasa_->Zacni(cesta_->Uzel1);
+    trasa_->PridejUsek(cesta_, cesta_->Uzel2);
+}
+
+void TFCesta::vytvorProfil()
+{
+    if (!trasa_)
+        return;
+    if (!profil_)
+        profil_ = std::make_unique<TProfil>();
+    if (FNast)
+        profil_->NastavZNastaveni(*FNast, false);
+    profil_->NastavVolby(true, true, true, false, true, true, false, false, FNast ? &FNast->FontProfilu : nullptr,
+                         false, false, false, true);
+    profil_->OznacenaHrana = rezim_ != 2 ? cesta_ : nullptr;
+    const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
+    const double f = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    const int w = int(ui.IProfil->width() * dpr), h = int(ui.IProfil->height() * dpr);
+    profil_->NastavPlatno(nullptr, nullptr, true, true, false, false, true, true, nullptr, f, f, nullptr);
+    profil_->Spocitej(trasa_.get(), std::max(w - 40 * f, 1.0), std::max(h - 40 * f, 1.0), 0, 0);
+}
+
+void TFCesta::vykresliProfil()
+{
+    if (!profil_) {
+        ui.IProfil->NastavObraz({});
+        return;
+    }
+    const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
+    const double f = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    QImage obraz(std::max(int(ui.IProfil->width() * dpr), 1), std::max(int(ui.IProfil->height() * dpr), 1),
+                 QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    obraz.setDotsPerMeterX(3780);
+    obraz.setDotsPerMeterY(3780);
+    {
+        QPainter p(&obraz);
+        TPlatno platno(p, TDruhPlatna::Obrazovka);
+        profil_->NastavPlatno(&platno, nullptr, true, true, false, false, true, true, nullptr, f, f, prubeh_.get());
+        profil_->Vykresli(nullptr, obraz.width(), obraz.height(), 0, 100);
+        // The picture outlives this drawing, the canvas does not.
+        profil_->NastavPlatno(nullptr, nullptr, true, true, false, false, true, true, nullptr, f, f, nullptr);
+    }
+    obraz.setDevicePixelRatio(dpr);
+    ui.IProfil->NastavObraz(std::move(obraz));
+    ui.Progress->setValue(0);
+}
+
+void TFCesta::obnovNahled()
+{
+    if (!kresli())
+        return;
+    vytvorTrasu();
+    ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
+    if (TMapa* m = ui.IMapa->Mapa()) {
+        m->UpravovanaHrana = rezim_ != 2 ? cesta_ : nullptr;
+        m->ZobrazHranu(cesta_);
+        m->NastavPosuvniky();
+    }
+    vytvorProfil();
+    prekresli();
+}
+
+void TFCesta::prekresli()
+{
+    nahled_->stop();
+    if (!cesta_)
+        return;
+    if (ui.PCData->currentWidget() == ui.TSProfil) {
+        vykresliProfil();
+    } else if (ui.IMapa->Mapa()) {
+        ui.IMapa->Vykresli(rezim_ == 2 ? cesta_ : nullptr);
+        ui.Progress->setValue(0);
+    }
+}
+
+// --- markers follow the selection -------------------------------------------------------------
+
+void TFCesta::zmenaVyberuTvaru()
+{
+    const int i = vybranyRadek(ui.LVTvar);
+    ui.IMapa->PovolPresun(rezim_ != 2 && i >= 0);
+    if (!ui.IMapa->Mapa() || rezim_ == 2)
+        return;
+    if (i >= 0) {
+        const QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
+        const std::optional<double> y = cislo(r->text(1)), x = cislo(r->text(2));
+        if (x && y) {
+            ui.IMapa->NastavZnacku(*x, *y, true);
+            prekresli();
+            return;
+        }
+    }
+    if (ui.IMapa->Mapa()->ZobrazitZnacku) {
+        ui.IMapa->NastavZnacku(0, 0, false);
+        prekresli();
+    }
+}
+
+void TFCesta::zmenaVyberuProfilu()
+{
+    if (!profil_ || rezim_ == 2)
+        return;
+    const int i = vybranyRadek(ui.LVProfil);
+    if (i >= 0) {
+        const QTreeWidgetItem* r = ui.LVProfil->topLevelItem(i);
+        const std::optional<double> km = cislo(r->text(1)), m = cislo(r->text(2));
+        if (km && m) {
+            profil_->AktualniBod = TBod{*km, *m, 0};
+            profil_->ZobrazitZnacku = true;
+            prekresli();
+            return;
+        }
+    }
+    if (profil_->ZobrazitZnacku) {
+        profil_->ZobrazitZnacku = false;
+        prekresli();
+    }
+}
+
+// --- rows --------------------------------------------------------------------------------------
+
+void TFCesta::pridejBodTvaru()
+{
+    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(1, 0))
+        return;
+    ui.LVTvar->addTopLevelItem(radek({s(FProfilTvar->ui.E1->text()), s(FProfilTvar->ui.E2->text())}));
+    prevezmiTvar(true);
+}
+
+void TFCesta::upravBodTvaru()
+{
+    const int i = vybranyRadek(ui.LVTvar);
+    if (!FProfilTvar || rezim_ == 2 || i < 0)
+        return;
+    QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
+    FProfilTvar->ui.E1->setText(r->text(1));
+    FProfilTvar->ui.E2->setText(r->text(2));
+    if (!FProfilTvar->Zobraz(1, 1))
+        return;
+    r->setText(1, FProfilTvar->ui.E1->text());
+    r->setText(2, FProfilTvar->ui.E2->text());
+    prevezmiTvar(true);
+}
+
+void TFCesta::vlozRadekProfilu(const QString& km, const QString& m)
+{
+    const std::optional<double> d = cislo(km);
+    if (!d)
+        return;
+    const int i = pc::MistoVProfilu(radky(ui.LVProfil), *d);
+    ui.LVProfil->insertTopLevelItem(i, radek({s(km), s(m)}));
+    prevezmiProfil();
+    vyberJen(ui.LVProfil, i);
+}
+
+void TFCesta::pridejBodProfilu()
+{
+    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(0, 0))
+        return;
+    vlozRadekProfilu(FProfilTvar->ui.E1->text(), FProfilTvar->ui.E2->text());
+}
+
+void TFCesta::upravBodProfilu()
+{
+    const int i = vybranyRadek(ui.LVProfil);
+    if (!FProfilTvar || rezim_ == 2 || i < 0)
+        return;
+    QTreeWidgetItem* r = ui.LVProfil->topLevelItem(i);
+    FProfilTvar->ui.E1->setText(r->text(1));
+    FProfilTvar->ui.E2->setText(r->text(2));
+    if (!FProfilTvar->Zobraz(0, 1) || !cislo(FProfilTvar->ui.E1->text()))
+        return;
+    delete ui.LVProfil->takeTopLevelItem(i);
+    vlozRadekProfilu(FProfilTvar->ui.E1->text(), FProfilTvar->ui.E2->text());
+}
+
+void TFCesta::odstranBody(QTreeWidget* seznam)
+{
+    if (rezim_ == 2 || seznam->selectedItems().isEmpty())
+        return;
+    if (bl::showMessage(Zpravy().FCesta.OdstranitBod, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
+        return;
+    qDeleteAll(seznam->selectedItems());
+    seznam == ui.LVTvar ? prevezmiTvar(true) : prevezmiProfil();
+}
+
+void TFCesta::posun(QTreeWidget* seznam, int smer)
+{
+    const QList<QTreeWidgetItem*> v = seznam->selectedItems();
+    if (rezim_ == 2 || v.isEmpty())
+        return;
+    const int i = seznam->indexOfTopLevelItem(v.front());
+    const int j = i + smer;
+    if (j < 0 || j >= seznam->topLevelItemCount())
+        return;
+    pc::TRadky r = radky(seznam);
+    std::swap(r[size_t(i)], r[size_t(j)]);
+    napln(seznam, r);
+    vyberJen(seznam, j);
+    seznam == ui.LVTvar ? prevezmiTvar(true) : prevezmiProfil();
+}
+
+void TFCesta::otocVse()
+{
+    if (!cesta_ || rezim_ == 2)
+        return;
+    pc::TRadky p = radky(ui.LVProfil);
+    pc::OtocProfil(p, cesta_->Delka);
+    napln(ui.LVProfil, p);
+    prevezmiProfil();
+    pc::TRadky t = radky(ui.LVTvar);
+    pc::Otoc(t);
+    napln(ui.LVTvar, t);
+    prevezmiTvar(true);
+}
+
+void TFCesta::otocMista()
+{
+    if (!cesta_ || rezim_ == 2)
+        return;
+    // The lists are the master copies: the path is exchanged, then they
+    // are filled from it.
+    pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
+    pc::ProfilZRadku(radky(ui.LVProfil), *cesta_->BodyProfilu);
+    pc::ProhodKonce(*cesta_);
+    plneni_ = true;
+    naplnMista(1);
+    naplnMista(2);
+    ui.ECasTam->setText(q(MinutyNaText(cesta_->CasTam)));
+    ui.ECasZpet->setText(q(MinutyNaText(cesta_->CasZpet)));
+    naplnTvar();
+    naplnProfil();
+    plneni_ = false;
+    obnovNahled();
+}
+
+// --- the mouse on the previews ---------------------------------------------------------------------
+
+bool TFCesta::vyberBoduMapy(QPoint b)
+{
+    TMapa* m = ui.IMapa->Mapa();
+    if (!m || rezim_ == 2 || !cesta_)
+        return false;
+    const TBody& tvar = *cesta_->BodyTvaru;
+    const TBod* bod = m->NajdiBodTvaru(b.x(), b.y(), cesta_->BodyTvaru.get(), Mez);
+    if (!bod || tvar.Pocet() == 0)
+        return false;
+    vyberJen(ui.LVTvar, int(bod - tvar.Bod(0)));
+    return true;
+}
+
+void TFCesta::dvojklikMapy(QPoint b)
+{
+    TMapa* m = ui.IMapa->Mapa();
+    if (!m || rezim_ == 2 || !cesta_)
+        return;
+    double x = 0, y = 0;
+    m->BodNaSouradnice(b.x(), b.y(), x, y);
+    const int i = std::clamp(m->NajdiUsekHrany(b.x(), b.y(), cesta_), 0, ui.LVTvar->topLevelItemCount());
+    ui.LVTvar->insertTopLevelItem(i, radek({s(na(y, 6)), s(na(x, 6))}));
+    prevezmiTvar(false);
+    vyberJen(ui.LVTvar, i);
+}
+
+void TFCesta::stiskProfilu(QPoint b)
+{
+    if (!profil_ || !cesta_ || rezim_ == 2)
+        return;
+    if (vybranyRadek(ui.LVProfil) >= 0 && profil_->JeNaZnacce(b.x(), b.y())) {
+        presunProfilu_ = true;
+        ui.IProfil->NastavCtverec(true, b);
+        return;
+    }
+    const TBody& body = *cesta_->BodyProfilu;
+    if (const TBod* bod = profil_->NejblizsiBod(b.x(), b.y(), body, Mez); bod && body.Pocet() > 0)
+        vyberJen(ui.LVProfil, int(bod - body.Bod(0)));
+}
+
+void TFCesta::pusteniProfilu(QPoint b)
+{
+    if (!presunProfilu_ || !profil_ || !cesta_)
+        return;
+    presunProfilu_ = false;
+    ui.IProfil->NastavCtverec(false);
+    const int i = vybranyRadek(ui.LVProfil);
+    if (i < 0)
+        return;
+    const TBod z = profil_->UlozBodZPixelu(b.x(), b.y());
+    const pc::TRadky r = radky(ui.LVProfil);
+    const double dolni = i > 0 ? cislo(q(r[size_t(i - 1)].A)).value_or(0) : 0;
+    const double horni = i + 1 < int(r.size()) ? cislo(q(r[size_t(i + 1)].A)).value_or(cesta_->Delka) : cesta_->Delka;
+    if (z.X > dolni && z.X < horni) {
+        QTreeWidgetItem* p = ui.LVProfil->topLevelItem(i);
+        p->setText(1, na(z.X, 3));
+        p->setText(2, na(z.Y, 0));
+        prevezmiProfil();
+        zmenaVyberuProfilu();
+    } else {
+        // Not between its neighbours: the point stays.
+        zmenaVyberuProfilu();
+        prekresli();
+    }
+}
+
+// --- GPS files and heights ---------------------------------------------------------------------------
+
+void TFCesta::importuj(bool vse)
+{
+    if (!cesta_ || rezim_ == 2)
+        return;
+    QFileDialog od(this, QString(), q(AdresarOtevreni));
+    od.setObjectName(QStringLiteral("OD"));
+    od.setAcceptMode(QFileDialog::AcceptOpen);
+    od.setFileMode(QFileDialog::ExistingFile);
+    od.setNameFilters(FiltrySouboru(vse ? Zpravy().FCesta.FiltrImportuVseho : Zpravy().FCesta.FiltrImportuTvaru));
+    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+        return;
+    const QString soubor = od.selectedFiles().first();
+    AdresarOtevreni = s(QFileInfo(soubor).absolutePath());
+    vse ? ImportujVse(s(soubor)) : ImportujTvar(s(soubor));
+}
+
+namespace {
+
+// Reads on a worker behind a wait when GPX heights are to be asked for.
+void ctiGeometrii(QWidget* okno, const std::string& soubor, bool vse, double koeficient,
+                  std::function<void(pc::TGeometrieZGps)> hotovo)
+{
+    const std::string pripona = s(QFileInfo(q(soubor)).suffix().toLower());
+    TVyskovaSluzba sluzba = FNast ? TVyskovaSluzba::ZNastaveni(*FNast) : TVyskovaSluzba{};
+    if (pripona != "gpx" || sluzba.Adresa.empty()) {
+        hotovo(pc::CtiZGps(soubor, vse, koeficient, nullptr));
+        return;
+    }
+    auto* cekani = new TCekaniNaPraci(okno, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
+    cekani->Prace().start(
+        [soubor, vse, koeficient, sluzba](bl::WorkerContext& c) mutable {
+            sluzba.Zruseno = c.cancelFlag();
+            return pc::CtiZGps(soubor, vse, koeficient, &sluzba);
+        },
+        [cekani, hotovo](pc::TGeometrieZGps g) {
+            cekani->Skonci();
+            hotovo(std::move(g));
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            OhlasChybuPrace(chyba);
+        });
+    cekani->open();
+}
+
+}  // namespace
+
+void TFCesta::ImportujTvar(const std::string& soubor) { importujSoubor(soubor, false); }
+
+void TFCesta::ImportujVse(const std::string& soubor) { importujSoubor(soubor, true); }
+
+void TFCesta::importujSoubor(const std::string& soubor, bool vse)
+{
+    const std::string pripona = s(QFileInfo(q(soubor)).suffix().toLower());
+    if (!cesta_ || !(vse ? pc::JeSouborProfilu(pripona) : pc::JeSouborTvaru(pripona)))
+        return;
+    ctiGeometrii(this, soubor, vse, vse ? koeficient() : 0, [this, soubor, vse](pc::TGeometrieZGps g) {
+        if (!cesta_)
+            return;
+        if (const std::string zprava = ZpravaCteni(soubor, g.Vysledek); !zprava.empty())
+            bl::showMessage(zprava, g.Nacteno ? bl::MessageKind::Warning : bl::MessageKind::Error);
+        if (!g.Nacteno)
+            return;
+        pc::PouzijGeometrii(*cesta_, oblast_->Uzly, g, vse);
+        plneni_ = true;
+        naplnMista(1);
+        naplnMista(2);
+        naplnTvar();
+        if (vse) {
+            naplnProfil();
+            ui.EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
+        }
+        plneni_ = false;
+        obnovNahled();
+    });
+}
+
+void TFCesta::BImportSrtmClick()
+{
+    if (!cesta_ || rezim_ == 2 || !FNast)
+        return;
+    pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
+    const std::optional<pc::TProfilZTvaru> p = pc::ProfilZTvaru(*cesta_, koeficient());
+    if (!p)
+        return;
+    const auto pouzij = [this](const pc::TProfilZTvaru& p, const TVyskyBodu& v) {
+        if (!cesta_)
+            return;
+        if (!pc::PouzijVysky(*cesta_, p, v)) {
+            // Nothing came: the profile and the length stay as they were.
+            bl::showMessage(Zpravy().FCesta.VyskyNeprisly + Zpravy().VyskovaSluzba.ChybaSpojeni +
+                                (v.Chyba.empty() ? "?" : v.Chyba),
+                            bl::MessageKind::Error);
+            return;
+        }
+        plneni_ = true;
+        naplnProfil();
+        ui.EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
+        plneni_ = false;
+        obnovNahled();
+    };
+    if (p->Pozice.empty()) {
+        pouzij(*p, TVyskyBodu{});
+        return;
+    }
+    TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
+    if (sluzba.Adresa.empty())
+        return;
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
+    cekani->Prace().start(
+        [sluzba, body = p->Pozice](bl::WorkerContext& c) mutable {
+            sluzba.Zruseno = c.cancelFlag();
+            return VyskyBodu(body, sluzba, nullptr);
+        },
+        [cekani, pouzij, p = *p](TVyskyBodu v) {
+            cekani->Skonci();
+            pouzij(p, v);
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            OhlasChybuPrace(chyba);
+        });
+    cekani->open();
+}
+
+// --- OK ------------------------------------------------------------------------------------------
+
+void TFCesta::BOKClick()
+{
+    hledani_->stop();
+    if (rezim_ == 2) {
+        prijato_ = true;
+        accept();
+        return;
+    }
+    const pc::TChyba chyba = pc::Zkontroluj(s(ui.EID->text()), *cesta_, oblast_->Hrany);
+    if (chyba != pc::TChyba::Zadna) {
+        bl::showMessage(pc::Zprava(chyba), bl::MessageKind::Error);
+        return;
+    }
+    if (rezim_ == 1 && kopie_ && (kopie_->Uzel1 != cesta_->Uzel1 || kopie_->Uzel2 != cesta_->Uzel2)) {
+        // Saved routes over the path lose it when its ends change.
+        const std::string slozka = FNast ? FNast->SlozkaMap : std::string();
+        if (!oblast_->UlozeneTrasy) {
+            oblast_->NactiTrasy({}, nullptr, slozka, prubeh_.get(), 100);
+            ui.Progress->setValue(0);
+        }
+        std::string seznam;
+        if (oblast_->UlozeneTrasy)
+            for (const TTrasa* t : *oblast_->UlozeneTrasy)
+                if (t && t->Hrany)
+                    for (const THrana* h : *t->Hrany)
+                        if (h && h->ID == cesta_->ID) {
+                            seznam += "\n \u2022 " + t->Nazev;
+                            break;
+                        }
+        if (!seznam.empty()) {
+            if (bl::showMessage(NahradText(Zpravy().FCesta.UpravCestuVarovani, "#", seznam), bl::MessageKind::Question,
+                                bl::ButtonsYesNo) != bl::AnswerYes)
+                return;
+            oblast_->UlozeneTrasy.reset();
+        }
+    }
+    prijato_ = true;
+    accept();
+}
+
+// --- saved state ---------------------------------------------------------------------------------
+
+void TFCesta::NactiStav(const bl::IniStore& stav)
+{
+    const int k = stav.readInt(Sekce, "KoeficientDelky", 0);
+    ui.SEKoeficientDelky->setValue(k >= 0 && k <= 10 ? k : 0);
+    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}
+
+void TFCesta::UlozStav(bl::IniStore& stav) const
+{
+    stav.writeInt(Sekce, "KoeficientDelky", ui.SEKoeficientDelky->value());
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}

@@ -1,0 +1,347 @@
+// The map editor panel offscreen: sorting its lists, pasting, splitting a
+// path through the split dialog and the place editor, the joinable maps
+// and the seams taken from a neighbour region.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+#include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
+#include "editor/ui/TFMisto.h"
+#include "editor/ui/TFProfilTvar.h"
+#include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TFSev.h"
+#include "editor/ui/TModelSeznamu.h"
+#include "language/TZpravy.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/THlavickaOblasti.h"
+#include "regions/TStat.h"
+#include "regions/Upravy.h"
+#include "settings/TFNast.h"
+#include "support/Formulare.h"
+#include "support/OblastUprav.h"
+
+using namespace bltest;
+
+namespace {
+
+void klikni(QWidget* d, const char* tlacitko) { QTest::mouseClick(prvek<QPushButton>(d, tlacitko), Qt::LeftButton); }
+
+std::vector<std::string> sloupec(QTreeView* v, int c)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < v->model()->rowCount(); ++i)
+        r.push_back(v->model()->index(i, c).data().toString().toStdString());
+    return r;
+}
+
+void vyberRadky(QTreeView* v, std::initializer_list<int> radky)
+{
+    v->selectionModel()->clearSelection();
+    for (int i : radky)
+        v->selectionModel()->select(v->model()->index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// A region of map 100 with three places and two paths, the editors of the
+// run and the panel.
+struct SPanelem : ::testing::Test {
+    TOblast o;
+    TStat stat;
+    TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TUzel* a = misto(o, 5, "Ústí", 16.50, 49.40, 300);
+    TUzel* b = misto(o, 2, "Bor", 16.50, 49.42, 320);
+    TUzel* c = misto(o, 9, "Lhota", 16.52, 49.41, 310);
+    THrana* ab = cesta(o, 10, a, b, 2.4);
+    THrana* bc = cesta(o, 11, b, c, 1.5);
+    TFMisto fMisto;
+    TFCesta fCesta;
+    TFRozdeleni fRozdeleni;
+    TFSpojenaOblast fSpoj;
+    TFProfilTvar fBod;
+    TFAdmin f;
+
+    SPanelem()
+    {
+        o.ID = 100;
+        o.Nazev = "Testovací";
+        FMisto = &fMisto;
+        FCesta = &fCesta;
+        FRozdeleni = &fRozdeleni;
+        FSpojenaOblast = &fSpoj;
+        FProfilTvar = &fBod;
+    }
+    ~SPanelem() override
+    {
+        FMisto = nullptr;
+        FCesta = nullptr;
+        FRozdeleni = nullptr;
+        FSpojenaOblast = nullptr;
+        FProfilTvar = nullptr;
+    }
+};
+
+}  // namespace
+
+// A header clicked twice sorts ascending, then descending; another column
+// ascending again. A path record pasted on the places tab does nothing.
+// Every tab's screenshot.
+TEST_F(SPanelem, NaObrazovceListsSortAndTheClipboardKeepsToItsTab)
+{
+    o.Spoje = std::make_unique<TSpojOblasti>();
+    o.Spoje->ZTextu("777S0;");
+    naDialogu([&](QWidget* d) {
+        auto* uzly = prvek<QTreeView>(d, "LVUzly");
+        EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Bor", "Lhota", "Ústí"})) << "the name, in the locale's order";
+        f.KlikNaHlavicku(uzly, 1);
+        EXPECT_EQ(sloupec(uzly, 1), (std::vector<std::string>{"2", "5", "9"}));
+        QTest::mouseClick(uzly->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(uzly->header()->sectionViewportPosition(1) + uzly->header()->sectionSize(1) / 2,
+                                 uzly->header()->height() / 2));
+        EXPECT_EQ(sloupec(uzly, 1), (std::vector<std::string>{"9", "5", "2"}));
+        f.KlikNaHlavicku(uzly, 4);
+        EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Ústí", "Lhota", "Bor"}));
+
+        const size_t uprav = o.Upravy.size();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(ab->UlozDoTextu()));
+        klikni(d, "BVlozUzel");
+        EXPECT_EQ(o.Upravy.size(), uprav);
+        EXPECT_EQ(o.Uzly.Pocet(), 3);
+
+        vyberRadky(uzly, {0});
+        EXPECT_TRUE(prvek<QPushButton>(d, "BUpravUzel")->isEnabled());
+        auto* karty = prvek<QTabWidget>(d, "PC");
+        for (int i = 0; i < karty->count(); ++i) {
+            karty->setCurrentIndex(i);
+            snimek(d, "TFAdmin_" + karty->widget(i)->objectName());
+        }
+        EXPECT_EQ(sloupec(prvek<QTreeView>(d, "LVOblasti"), 0), std::vector<std::string>{"777"})
+            << "a map not installed shows its number";
+        klikni(d, "BZavrit");
+    });
+    EXPECT_FALSE(f.Zobraz(&o, &stat, nullptr, nazvy)) << "nothing changed";
+}
+
+// A split: the split dialog (the middle, no place yet), the place editor,
+// one group in the journal; a cancelled place editor leaves no trace.
+TEST_F(SPanelem, NaObrazovceASplitIsOneGroup)
+{
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(1);
+        auto* hrany = prvek<QTreeView>(d, "LVHrany");
+        vyberRadky(hrany, {0});
+        ASSERT_TRUE(prvek<QPushButton>(d, "BRozdelit")->isEnabled());
+
+        const size_t uprav = o.Upravy.size();
+        naDialogu([](QWidget* r) { klikni(r, "BOK"); }, d);
+        naOkne("FMisto_1", [](QWidget* m) { klikni(m, "BStorno"); });
+        klikni(d, "BRozdelit");
+        EXPECT_EQ(o.Upravy.size(), uprav) << "cancelled: no group start left";
+        EXPECT_EQ(o.Uzly.Pocet(), 3);
+
+        naDialogu(
+            [](QWidget* r) {
+                EXPECT_EQ(prvek<QLineEdit>(r, "EDelka")->text(), "1.2") << "the middle";
+                klikni(r, "BOK");
+            },
+            d);
+        naOkne("FMisto_1", [](QWidget* m) {
+            prvek<QLineEdit>(m, "ENazev")->setText("Rozcestí");
+            prvek<QLineEdit>(m, "ESirka")->setText("49.41");
+            prvek<QLineEdit>(m, "EDelka")->setText("16.5");
+            klikni(m, "BOK");
+        });
+        klikni(d, "BRozdelit");
+        ASSERT_EQ(o.Upravy.size(), uprav + 5);
+        const std::vector<std::string> z(o.Upravy.end() - 5, o.Upravy.end());
+        EXPECT_EQ(z[0], upravy::Zacatek);
+        EXPECT_EQ(z[1].rfind("VYTVORENI UZEL|", 0), 0u) << z[1];
+        EXPECT_EQ(z[2].rfind("UPRAVA HRANA|", 0), 0u) << z[2];
+        EXPECT_EQ(z[3].rfind("VYTVORENI HRANA|", 0), 0u) << z[3];
+        EXPECT_EQ(z[4], upravy::Konec);
+        EXPECT_EQ(hrany->model()->rowCount(), 3);
+        EXPECT_EQ(prvek<QTreeView>(d, "LVUzly")->model()->rowCount(), 4);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_DOUBLE_EQ(ab->Delka, 1.2);
+}
+
+// Deleting three selected joinable maps writes one line whose after-part
+// lacks all three; a No deletes nothing.
+TEST_F(SPanelem, ThreeJoinableMapsDeletedInOneLine)
+{
+    o.Spoje = std::make_unique<TSpojOblasti>();
+    o.Spoje->ZTextu("101S0;102J0;103Z0;104V0;");
+    const std::string pred = o.Spoje->NaText();
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(3);
+        auto* oblasti = prvek<QTreeView>(d, "LVOblasti");
+        EXPECT_EQ(sloupec(oblasti, 0), (std::vector<std::string>{"104", "103", "102", "101"}))
+            << "descending at first";
+        vyberRadky(oblasti, {0, 1, 3});
+        zpravy.queueAnswer(bl::AnswerNo);
+        klikni(d, "BSmazOblast");
+        EXPECT_TRUE(o.Upravy.empty());
+        zpravy.queueAnswer(bl::AnswerYes);
+        klikni(d, "BSmazOblast");
+        EXPECT_EQ(sloupec(oblasti, 0), std::vector<std::string>{"102"});
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    ASSERT_EQ(o.Upravy.size(), 1u);
+    EXPECT_EQ(o.Upravy[0], upravy::UpravaSpoju(pred, "102J0;"));
+}
+
+// Seams from a neighbour region read from the maps folder: two of its
+// places pointing at one place give two seams, with the message.
+TEST_F(SPanelem, SeamsFromANeighbourRegion)
+{
+    const QString slozka = freshDir("svy");
+    TOblast r;
+    r.ID = 200;
+    r.Nazev = "Soused";
+    r.NastavSoubor("200");
+    misto(r, 1, "Q1", 16.5, 49.4)->Svy->Pridej(100, 5);
+    misto(r, 2, "Q2", 16.5, 49.4)->Svy->Pridej(100, 5);
+    ASSERT_TRUE(r.UlozOblast(slozka.toStdString() + "/"));
+    a->Svy->Pridej(200, 77);
+    TFNast nast;
+    nast.SlozkaMap = slozka.toStdString() + "/";
+    TFNast* puvodni = FNast;
+    FNast = &nast;
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        f.ImportujSvy("200");
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    FNast = puvodni;
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Z oblasti 200 zkopírováno do oblasti 100 celkem 2 švů."});
+    EXPECT_EQ(a->Svy->UlozDoTextu(), "200-1;200-2;");
+    EXPECT_EQ(o.Upravy.size(), 4u);
+}
+
+// Two objects selected: edit and copy are off, Delete deletes both after
+// one question; the sort and the folder are kept with the window state.
+TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
+{
+    for (int id : {1, 2, 3}) {
+        auto* e = new TEntita();
+        e->ID = id;
+        e->Nazev = "Les " + std::to_string(id);
+        o.Entity.Pridej(e);
+    }
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(2);
+        auto* entity = prvek<QTreeView>(d, "LVEntity");
+        vyberRadky(entity, {0, 2});
+        EXPECT_FALSE(prvek<QPushButton>(d, "BKopirujEntitu")->isEnabled());
+        EXPECT_FALSE(prvek<QPushButton>(d, "BUpravEntitu")->isEnabled());
+        entity->setFocus();
+        zpravy.queueAnswer(bl::AnswerYes);
+        QTest::keyClick(entity, Qt::Key_Delete);
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FAdmin.OdstranitObjekt});
+        EXPECT_EQ(sloupec(entity, 0), std::vector<std::string>{"Les 2"});
+        f.KlikNaHlavicku(prvek<QTreeView>(d, "LVHrany"), 3);
+        f.KlikNaHlavicku(prvek<QTreeView>(d, "LVHrany"), 3);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Entity.Pocet(), 1);
+    ASSERT_EQ(o.Upravy.size(), 2u);
+    EXPECT_EQ(o.Upravy[0].rfind("ODSTRANENI ENTITA|", 0), 0u);
+
+    bl::IniStore stav;
+    f.AdresarOtevreni = "/data/";
+    f.UlozStav(stav);
+    EXPECT_EQ(stav.readInt("FAdmin", "CestyRaditSloupec", -1), 3);
+    EXPECT_FALSE(stav.readBool("FAdmin", "CestyRaditVzestupne", true));
+    TFAdmin g;
+    g.NactiStav(stav);
+    EXPECT_EQ(g.AdresarOtevreni, "/data/");
+}
+
+// The filters list what begins with their texts (paths by both ends, in
+// either order); a copied place is its record on the clipboard; deleting a
+// place between two paths joins them, and the paths list shows it.
+TEST_F(SPanelem, FiltersCopyAndAPlaceDeletedBetweenTwoPaths)
+{
+    naDialogu([&](QWidget* d) {
+        auto* uzly = prvek<QTreeView>(d, "LVUzly");
+        auto* hrany = prvek<QTreeView>(d, "LVHrany");
+        QTest::keyClicks(prvek<QLineEdit>(d, "EUzel"), "l");
+        EXPECT_EQ(sloupec(uzly, 0), std::vector<std::string>{"Lhota"});
+        prvek<QLineEdit>(d, "EUzel")->clear();
+        prvek<QLineEdit>(d, "EUzel1")->setText("lh");
+        prvek<QLineEdit>(d, "EUzel2")->setText("bo");
+        EXPECT_EQ(sloupec(hrany, 0), std::vector<std::string>{"11"});
+        prvek<QLineEdit>(d, "EUzel1")->clear();
+        prvek<QLineEdit>(d, "EUzel2")->clear();
+
+        vyberRadky(uzly, {0});
+        ASSERT_EQ(sloupec(uzly, 0).front(), "Bor");
+        klikni(d, "BKopirujUzel");
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), b->UlozDoTextu());
+        klikni(d, "BSmazUzel");
+        EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Lhota", "Ústí"}));
+        EXPECT_EQ(sloupec(hrany, 0), std::vector<std::string>{"10"}) << "the two paths joined";
+        EXPECT_EQ(sloupec(hrany, 2), std::vector<std::string>{"Lhota"});
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Uzly.Pocet(), 2);
+    EXPECT_EQ(o.Hrany.Pocet(), 1);
+}
+
+// A place pasted on its tab enters the place editor as a new place (the
+// largest id + 1, whatever its text carried) and gets its row; Insert on
+// the paths list opens the path editor for a new path, Storno drops it.
+TEST_F(SPanelem, APastedPlaceAndANewPathFromTheKeyboard)
+{
+    TUzel vzor;
+    vzor.ID = 2;
+    vzor.Nazev = "Nové";
+    vzor.X = 16.51;
+    vzor.Y = 49.43;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor.UlozDoTextu()));
+    naDialogu([&](QWidget* d) {
+        naOkne("FMisto_1", [](QWidget* m) {
+            EXPECT_EQ(prvek<QLineEdit>(m, "EID")->text(), "10");
+            klikni(m, "BOK");
+        });
+        klikni(d, "BVlozUzel");
+        EXPECT_EQ(sloupec(prvek<QTreeView>(d, "LVUzly"), 0), (std::vector<std::string>{"Bor", "Lhota", "Nové", "Ústí"}));
+
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(1);
+        auto* hrany = prvek<QTreeView>(d, "LVHrany");
+        hrany->setFocus();
+        naOkne("FCesta_1", [](QWidget* c) {
+            EXPECT_EQ(prvek<QLineEdit>(c, "EID")->text(), "12");
+            klikni(c, "BStorno");
+        });
+        QTest::keyClick(hrany, Qt::Key_Insert);
+        EXPECT_EQ(hrany->model()->rowCount(), 2);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Hrany.Pocet(), 2);
+    ASSERT_EQ(o.Upravy.size(), 1u);
+    EXPECT_EQ(o.Upravy[0].rfind("VYTVORENI UZEL|", 0), 0u);
+}
