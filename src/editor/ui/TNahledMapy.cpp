@@ -77,7 +77,7 @@ void TNahledMapy::Uvolni()
     oblast_ = nullptr;
     stat_ = nullptr;
     zvyraznene_ = nullptr;
-    posouvani_ = presun_ = false;
+    posouvani_ = presun_ = dvojklik_ = false;
 }
 
 void TNahledMapy::navaz()
@@ -192,6 +192,8 @@ void TNahledMapy::mousePressEvent(QMouseEvent* e)
     if (presunPovolen_ && mapa_->JeNaZnacce(stisk_.x(), stisk_.y())) {
         presun_ = true;
         update();
+    } else if (Stisk && Stisk(stisk_)) {
+        // The host took the press.
     } else if ((listy_[0] && listy_[0]->isEnabled()) || (listy_[1] && listy_[1]->isEnabled())) {
         posouvani_ = true;
     }
@@ -237,8 +239,20 @@ void TNahledMapy::mouseReleaseEvent(QMouseEvent* e)
         Vykresli(zvyraznene_);
     }
     unsetCursor();
+    if (dvojklik_) {
+        dvojklik_ = false;
+        emit DvojKlik(b);
+    }
     if (klik)
         emit Kliknuti();
+}
+
+void TNahledMapy::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click; the release that follows acts.
+    mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && mapa_ && !presun_)
+        dvojklik_ = true;
 }
 
 void TNahledMapy::wheelEvent(QWheelEvent* e)

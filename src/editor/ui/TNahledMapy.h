@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -56,12 +57,17 @@ public:
     void Vykresli(const TZakladniInfo* zvyraznene);
     // The picture as last drawn.
     const QImage& Obraz() const { return obraz_; }
+    // A left press off the marker, in picture pixels: when the host takes
+    // it (a vertex picked) the map does not pan.
+    std::function<bool(QPoint obraz)> Stisk;
 
 signals:
     // The marker was dropped at this point (rounded to 6 decimals).
     void ZnackaPresunuta(double delka, double sirka);
     // A left click that did not move.
     void Kliknuti();
+    // A double click, reported at its release (picture pixels).
+    void DvojKlik(QPoint obraz);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -69,6 +75,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
@@ -93,5 +100,6 @@ private:
     QPoint stisk_, posledni_;
     bool posouvani_ = false;
     bool presun_ = false;
+    bool dvojklik_ = false;
     int kolecko_ = 0;
 };
