@@ -13,7 +13,9 @@
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
@@ -120,6 +122,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FRozdeleni = new TFRozdeleni(hlavni.get());
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
+        FMedia = new TFMedia(hlavni.get());
+        FDetailMedia = new TFDetailMedia(hlavni.get());
+        FObjekt = new TFObjekt(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

@@ -11,7 +11,9 @@
 
 #include "editor/Schranka.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "language/TZpravy.h"
@@ -46,7 +48,8 @@ void TForm1::povolUpravy()
     Polozka("MVytvoritMisto")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
-    for (const char* j : {"MPanelUprav", "MMedia", "MVlastnostiCest"})
+    Polozka("MMedia")->setEnabled(FMedia != nullptr);
+    for (const char* j : {"MPanelUprav", "MVlastnostiCest"})
         Polozka(j)->setEnabled(false);
 }
 
@@ -183,6 +186,16 @@ void TForm1::propojRezimUprav()
     na("MVytvoritObjekt", [this] { MVytvoritObjektClick(); });
     na("MOdstranit", [this] { MOdstranitClick(); });
     na("MVlozit", [this] { MVlozitClick(); });
+    na("MMedia", [this] {
+        if (!FMedia || !Oblast() || !upravy())
+            return;
+        // The manager journals its changes; the map follows when it made any.
+        const size_t radku = Oblast()->Upravy.size();
+        const int pozice = Oblast()->PoziceUprav;
+        FMedia->Zobraz(Oblast(), true, false, stav_.Nazvy);
+        if (Oblast() && (Oblast()->Upravy.size() != radku || Oblast()->PoziceUprav != pozice))
+            Prekresli(nullptr, false);
+    });
     povolUpravy();
 }
 
@@ -193,6 +206,10 @@ void TForm1::pripojEditory()
     if (FMisto)
         stav_.Vstupy.ZobrazMisto = [this](TUzel* misto, int rezim) {
             return FMisto && Oblast() && FMisto->Zobraz(rezim, Oblast(), misto, &Stat(), stav_.Nazvy);
+        };
+    if (FObjekt)
+        stav_.Vstupy.ZobrazObjekt = [this](TEntita* objekt, int rezim) {
+            return FObjekt && Oblast() && FObjekt->Zobraz(rezim, Oblast(), &Stat(), objekt, stav_.Nazvy);
         };
     if (FRozdeleni)
         stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
@@ -212,6 +229,10 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FMisto->NactiStav(stav);
     if (FProfilTvar)
         FProfilTvar->NactiStav(stav);
+    if (FMedia)
+        FMedia->NactiStav(stav);
+    if (FObjekt)
+        FObjekt->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -220,4 +241,8 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FMisto->UlozStav(stav);
     if (FProfilTvar)
         FProfilTvar->UlozStav(stav);
+    if (FMedia)
+        FMedia->UlozStav(stav);
+    if (FObjekt)
+        FObjekt->UlozStav(stav);
 }
