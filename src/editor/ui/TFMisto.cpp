@@ -298,6 +298,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     ui.RtfText->setOpenExternalLinks(false);
     ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
     ui.LCyklisteVitani->installEventFilter(this);
+    ui.IFoto->installEventFilter(this);
     RegistrujFormular(this, QStringLiteral("FMisto_1"));
 }
 
@@ -395,6 +396,9 @@ void TFMisto::keyPressEvent(QKeyEvent* e)
 
 bool TFMisto::eventFilter(QObject* o, QEvent* e)
 {
+    // The photo is drawn for the size its panel has.
+    if (o == ui.IFoto && e->type() == QEvent::Resize && misto_ && oblast_)
+        zobrazFotku();
     if (o == ui.LCyklisteVitani && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         OtevriCertifikaci();

@@ -89,7 +89,7 @@ TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     setMinimumSize(QSize(566, 434) * ppi / 96);
-    resize(QSize(720, 460) * ppi / 96);
+    resize(QSize(900, 540) * ppi / 96);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
     CiselnyFiltr(ui.EID);
     ui.EID->setMaximumWidth(ui.EID->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 10 + 12);
