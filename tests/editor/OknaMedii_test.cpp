@@ -20,6 +20,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -562,4 +565,126 @@ TEST_F(SObjekty, NaObrazovceTheOutlineAndItsPreview)
         klikni(d, "BStorno");
     });
     f.Zobraz(0, &o, &stat, e, nazvy);
+}
+
+// A session on the sample map through the editors: an area of twelve
+// vertices, three files added to the media, two photos and a text put on a
+// place. Undoing everything gives the map it started as, redoing it the
+// edited map, which saved and opened again is the same.
+TEST(KoloMedii, ObjectAndMediaSurviveSaveAndUndoToTheStart)
+{
+    const QString slozkaQ = freshDir(QStringLiteral("kolo_medii"));
+    for (const char* s : {"901.obl", "901.dat"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BL_SOURCE_DIR "/data/Mapy/") + s, slozkaQ + "/" + s));
+    const std::string slozka = slozkaQ.toStdString() + "/";
+    TOblast o;
+    o.NastavSoubor("901");
+    ASSERT_TRUE(o.NactiOblast(slozka, true, true));
+    if (!o.ProudMedii)
+        o.ProudMedii = std::make_unique<TProudMedii>();
+    const std::vector<std::string> puvodni = obsah(o);
+    const int medii = o.Media.Pocet();
+    const std::string proud = o.ProudMedii->Bajty();
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFMedia media;
+    FMedia = &media;
+
+    // The area, as the object tool hands it to the editor.
+    auto* plocha = new TEntita();
+    plocha->ID = -1;
+    plocha->Nazev = "Rybník Kolo";
+    for (int i = 0; i < 12; ++i)
+        plocha->BodyTvaru->Pridej(16.6 + 0.01 * std::cos(i * M_PI / 6), 49.5 + 0.006 * std::sin(i * M_PI / 6));
+    o.Entity.Pridej(plocha);
+    TFObjekt editor;
+    naDialogu([](QWidget* d) {
+        QTest::keyClicks(prvek<QComboBox>(d, "CDruh"), "v");
+        fireTimer(d, "THledani");
+        klikni(d, "BOK");
+    });
+    ASSERT_TRUE(editor.Zobraz(0, &o, &stat, plocha, nazvy));
+    const std::string zaznamPlochy = plocha->UlozDoTextu();
+    const int idPlochy = plocha->ID;  // undo deletes the object, redo makes it anew
+    EXPECT_EQ(plocha->Druh, 3);
+
+    // Three files into the media, two photos and the text onto a place.
+    const std::vector<std::string> soubory = {jpeg(slozkaQ + "/kolo1.jpg", QColor(40, 120, 200)),
+                                              jpeg(slozkaQ + "/kolo2.jpg", QColor(200, 120, 40)),
+                                              text(slozkaQ + "/kolo.txt", "Rybník u cesty.\r\n")};
+    naDialogu([&](QWidget* d) {
+        media.PripojSoubory({QString::fromStdString(soubory[0]), QString::fromStdString(soubory[1]),
+                             QString::fromStdString(soubory[2])});
+        klikni(d, "BStorno");
+    });
+    media.Zobraz(&o, true, false, nazvy);
+    ASSERT_EQ(o.Media.Pocet(), medii + 3);
+    TUzel* m = *o.Uzly.begin();
+    const auto vyberNazvy = [](QWidget* d, const char* seznam, QStringList nazvy) {
+        auto* s = prvek<QTreeWidget>(d, seznam);
+        s->clearSelection();
+        for (int i = 0; i < s->topLevelItemCount(); ++i)
+            if (nazvy.contains(s->topLevelItem(i)->text(0)))
+                s->setCurrentItem(s->topLevelItem(i), 0, QItemSelectionModel::Select);
+        klikni(d, "BOK");
+    };
+    TFMisto misto;
+    naDialogu([&](QWidget* d) {
+        naOkne(QStringLiteral("FMedia_1"), [&](QWidget* v) { vyberNazvy(v, "LVObrazky", {"kolo1.jpg", "kolo2.jpg"}); });
+        klikni(d, "BPridejFotku");
+        naOkne(QStringLiteral("FMedia_1"), [&](QWidget* v) { vyberNazvy(v, "LVTexty", {"kolo.txt"}); });
+        klikni(d, "BPridejText");
+        klikni(d, "BOK");
+    });
+    ASSERT_TRUE(misto.Zobraz(1, &o, m, &stat, nazvy));
+    EXPECT_EQ(m->SeznamDat->PocetFotek(), 2);
+    EXPECT_EQ(m->SeznamDat->PocetTextu(), 1);
+    const std::string zaznamMista = m->UlozDoTextu();
+    const int idMista = m->ID;
+
+    // Undoing everything gives the map it started as; redoing everything the
+    // map as edited (the media come again from their files).
+    const std::vector<std::string> upravene = obsah(o);
+    const std::string upravenyProud = o.ProudMedii->Bajty();
+    const auto rozdil = [](const std::vector<std::string>& a, const std::vector<std::string>& b) {
+        std::vector<std::string> jine;
+        std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(jine));
+        return jine.empty() ? std::string() : std::to_string(jine.size()) + ": " + jine.front();
+    };
+    while (o.LzeVratit())
+        o.Zpet(nullptr);
+    EXPECT_EQ(rozdil(obsah(o), puvodni), "");
+    EXPECT_EQ(o.Media.Pocet(), medii);
+    EXPECT_TRUE(o.ProudMedii->Bajty() == proud);
+    while (o.LzeOpakovat())
+        o.Vpred(nullptr);
+    EXPECT_EQ(rozdil(obsah(o), upravene), "");
+    EXPECT_EQ(o.Media.Pocet(), medii + 3);
+    EXPECT_TRUE(o.ProudMedii->Bajty() == upravenyProud);
+
+    ASSERT_TRUE(o.UlozOblast(slozka));
+    {
+        TOblast znovu;
+        znovu.NastavSoubor("901");
+        ASSERT_TRUE(znovu.NactiOblast(slozka, true, true));
+        const TEntita* e = znovu.Entity.NajdiPodleId(idPlochy);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->UlozDoTextu(), zaznamPlochy);
+        const TUzel* u = nullptr;
+        for (const TUzel* x : znovu.Uzly)
+            if (x->ID == idMista)
+                u = x;
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->UlozDoTextu(), zaznamMista);
+        for (const std::string& s : soubory) {
+            const TData* d = znovu.Media.NajdiPodleNazvu(QFileInfo(QString::fromStdString(s)).fileName().toStdString());
+            ASSERT_TRUE(d) << s;
+            ASSERT_TRUE(znovu.ProudMedii);
+            const auto bajty = znovu.ProudMedii->Usek(d->Pozice, d->Velikost);
+            ASSERT_TRUE(bajty) << s;
+            EXPECT_EQ(std::string(*bajty), readFileBytes(QString::fromStdString(s))) << s;
+        }
+    }
+
+    FMedia = nullptr;
 }

@@ -421,11 +421,6 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void TFObjekt::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-}
-
 // --- the rows -----------------------------------------------------------------------
 
 po::TRadky TFObjekt::radky() const
@@ -553,8 +548,7 @@ void TFObjekt::PresunRadek(int z, int na)
         return;
     naplnRadky(r);
     vyberRadek(nove);
-    if (obnovTvar(false, false, false))
-        obnovTvar(true, true, true);
+    obnovTvar(true, true, true);
 }
 
 void TFObjekt::ProhodSVedlejsim(bool nahoru)
