@@ -542,6 +542,24 @@ TEST_F(SObjekty, NaObrazovceTheOutlineAndItsPreview)
         EXPECT_NEAR(les->BodyTvaru->Bod(4)->Y, 49.42, 0.002);
         snimek(d, "TFObjekt_Tvar");
 
+        // A press on another vertex selects its row; a press on the selected
+        // one drags it: 20 pixels to the right change the longitude only.
+        m->SouradniceNaBod(les->BodyTvaru->Bod(1)->X, les->BodyTvaru->Bod(1)->Y, x, y);
+        const QPoint vrchol(int(x / dpr), int(y / dpr));
+        QTest::mousePress(nahled, Qt::LeftButton, {}, vrchol);
+        QTest::mouseRelease(nahled, Qt::LeftButton, {}, vrchol);
+        EXPECT_EQ(seznam->indexOfTopLevelItem(seznam->currentItem()), 1);
+        EXPECT_EQ(seznam->selectedItems().size(), 1);
+        const double sirka = les->BodyTvaru->Bod(1)->Y, delka = les->BodyTvaru->Bod(1)->X;
+        QTest::mousePress(nahled, Qt::LeftButton, {}, vrchol);
+        QTest::mouseMove(nahled, vrchol + QPoint(10, 0));
+        QTest::mouseMove(nahled, vrchol + QPoint(20, 0));
+        QTest::mouseRelease(nahled, Qt::LeftButton, {}, vrchol + QPoint(20, 0));
+        EXPECT_GT(les->BodyTvaru->Bod(1)->X, delka);
+        EXPECT_NEAR(les->BodyTvaru->Bod(1)->Y, sirka, 1e-5);
+        const QString text = seznam->topLevelItem(1)->text(2);
+        EXPECT_LE(text.size() - text.indexOf('.') - 1, 6) << text.toStdString();
+
         // An import from a file that cannot be read changes nothing.
         const QString rady = radky(seznam, 1);
         f.Importuj((freshDir(QStringLiteral("tvar")) + "/chybi.gpx").toStdString());
