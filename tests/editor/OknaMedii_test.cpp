@@ -42,6 +42,7 @@
 #include "model/TUkazateleNaData.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUzel.h"
+#include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
@@ -705,4 +706,35 @@ TEST(KoloMedii, ObjectAndMediaSurviveSaveAndUndoToTheStart)
     }
 
     FMedia = nullptr;
+}
+
+// The media manager's sort state and both folders last from run to run; a
+// sort column the lists do not have counts as missing.
+TEST(OknaMedii, TheSortStateAndFoldersAreKept)
+{
+    bl::IniStore ini(freshDir("stav-medii") + "/a.ini");
+    ini.writeInt("FMedia", "ObrRaditSloupec", 3);
+    ini.writeBool("FMedia", "ObrRaditVzestupne", false);
+    ini.writeInt("FMedia", "TextyRaditSloupec", 9);
+    ini.writeString("FMedia", "AdresarOtevreni", "/data/fotky/");
+    ini.writeString("FObjekt", "AdresarOtevreni", "/data/gps/");
+    TFMedia m;
+    TFObjekt o;
+    m.NactiStav(ini);
+    o.NactiStav(ini);
+    EXPECT_EQ(m.ObrRaditSloupec, 3);
+    EXPECT_FALSE(m.ObrRaditVzestupne);
+    EXPECT_EQ(m.TextyRaditSloupec, 0);
+    EXPECT_TRUE(m.TextyRaditVzestupne);
+    EXPECT_EQ(m.AdresarOtevreni, "/data/fotky/");
+    EXPECT_EQ(o.AdresarOtevreni, "/data/gps/");
+
+    bl::IniStore zapsane(ini.path() + "x");
+    m.UlozStav(zapsane);
+    o.UlozStav(zapsane);
+    EXPECT_EQ(zapsane.readInt("FMedia", "ObrRaditSloupec", -1), 3);
+    EXPECT_FALSE(zapsane.readBool("FMedia", "ObrRaditVzestupne", true));
+    EXPECT_EQ(zapsane.readInt("FMedia", "TextyRaditSloupec", -1), 0);
+    EXPECT_EQ(zapsane.readString("FMedia", "AdresarOtevreni", ""), "/data/fotky/");
+    EXPECT_EQ(zapsane.readString("FObjekt", "AdresarOtevreni", ""), "/data/gps/");
 }

@@ -363,9 +363,14 @@ bool TFMedia::eventFilter(QObject* o, QEvent* e)
 
 void TFMedia::NactiStav(const bl::IniStore& stav)
 {
-    ObrRaditSloupec = stav.readInt(Sekce, "ObrRaditSloupec", 0);
+    // A column the lists do not have counts as missing.
+    const auto sloupec = [&](const char* klic) {
+        const int v = stav.readInt(Sekce, klic, 0);
+        return v >= 0 && v < 6 ? v : 0;
+    };
+    ObrRaditSloupec = sloupec("ObrRaditSloupec");
     ObrRaditVzestupne = stav.readBool(Sekce, "ObrRaditVzestupne", true);
-    TextyRaditSloupec = stav.readInt(Sekce, "TextyRaditSloupec", 0);
+    TextyRaditSloupec = sloupec("TextyRaditSloupec");
     TextyRaditVzestupne = stav.readBool(Sekce, "TextyRaditVzestupne", true);
     AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", "");
 }
