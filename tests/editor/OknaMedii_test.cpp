@@ -466,6 +466,10 @@ TEST_F(SObjekty, ChecksViewModeAndStorno)
         prvek<QLineEdit>(d, "EID")->clear();
         klikni(d, "BOK");
         EXPECT_EQ(zpravy.texts().back(), Zpravy().FObjekt.IDNevyplneno);
+        prvek<QLineEdit>(d, "EID")->setText("99999999999");
+        klikni(d, "BOK");
+        EXPECT_EQ(zpravy.texts().size(), 3u) << "too large for an id";
+        EXPECT_TRUE(d->isVisible());
         klikni(d, "BStorno");
     });
     EXPECT_FALSE(f.Zobraz(0, &o, &stat, e, nazvy));

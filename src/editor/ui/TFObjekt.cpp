@@ -358,6 +358,13 @@ void TFObjekt::BOKClick()
             bl::showMessage(Zpravy().FObjekt.IDNevyplneno, bl::MessageKind::Error);
             return;
         }
+        // An id too large for a number is refused, not left at the old one.
+        bool cislo = false;
+        ui.EID->text().toInt(&cislo);
+        if (!cislo) {
+            bl::showMessage(TextChyby(bl::ConversionError(s(ui.EID->text()))), bl::MessageKind::Error);
+            return;
+        }
         for (const TEntita* e : oblast_->Entity)
             if (e != objekt_ && e->ID == objekt_->ID) {
                 bl::showMessage(Zpravy().FObjekt.IDExistuje, bl::MessageKind::Error);
