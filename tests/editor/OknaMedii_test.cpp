@@ -330,6 +330,7 @@ TEST_F(SOknaMedii, NaObrazovceThePlaceEditorsPhotosAndTexts)
         snimek(d, "TFMisto_Texty");
         QTextCursor c = rtf->document()->find(QStringLiteral("example.org"));
         ASSERT_FALSE(c.isNull());
+        EXPECT_TRUE(c.charFormat().isAnchor()) << "web addresses show as links";
         const QPoint odkaz = rtf->cursorRect(c).center();
         QTest::mouseClick(rtf->viewport(), Qt::LeftButton, {}, odkaz);
         EXPECT_TRUE(otevrene.urls.isEmpty());

@@ -5,6 +5,10 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextBrowser>
 
 TZobrazeniTextuQt::TZobrazeniTextuQt(QPlainTextEdit* prosty, QTextBrowser* formatovany)
@@ -31,6 +35,17 @@ void TZobrazeniTextuQt::ZobrazProstyText(const std::string& text)
 void TZobrazeniTextuQt::ZobrazFormatovanyText(const std::string& html)
 {
     formatovany_->setHtml(QString::fromStdString(html));
+    // Web addresses show as links; a click on one opens nothing.
+    static const QRegularExpression adresa(QStringLiteral("\\b(?:https?://|www\\.)[^\\s<>\"]+[^\\s<>\".,;:!?)]"));
+    QTextDocument* dokument = formatovany_->document();
+    for (QTextCursor c = dokument->find(adresa); !c.isNull(); c = dokument->find(adresa, c)) {
+        QTextCharFormat odkaz;
+        odkaz.setAnchor(true);
+        odkaz.setAnchorHref(c.selectedText());
+        odkaz.setFontUnderline(true);
+        odkaz.setForeground(formatovany_->palette().link());
+        c.mergeCharFormat(odkaz);
+    }
     formatovany_->show();
 }
 
