@@ -535,7 +535,8 @@ TEST_F(SObjekty, NaObrazovceTheOutlineAndItsPreview)
         m->SouradniceNaBod(16.51, 49.42, x, y);  // the middle of the side from vertex 3 back to 0
         const qreal dpr = nahled->devicePixelRatioF();
         int dvojkliku = 0;
-        QObject::connect(nahled, &TNahledMapy::DvojKlik, [&] { ++dvojkliku; });
+        QObject pocitadlo;  // the connection ends with it
+        QObject::connect(nahled, &TNahledMapy::DvojKlik, &pocitadlo, [&] { ++dvojkliku; });
         // A double click acts at the release that follows it.
         const QPoint bod(int((x + 2) / dpr), int(y / dpr));
         QTest::mouseDClick(nahled, Qt::LeftButton, {}, bod);
