@@ -1,5 +1,10 @@
 #include "editor/PravidlaMista.h"
 
+#include <QString>
+#include <QUrl>
+
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -199,6 +204,26 @@ TVse ZVse(std::string_view text)
     if (carka == std::string_view::npos || carka + 1 >= text.size())
         return {};
     return {souradnice(text.substr(0, carka), 'N', 'S'), souradnice(text.substr(carka + 1), 'E', 'W')};
+}
+
+namespace {
+constexpr std::string_view WebCertifikace = "https://www.cyklistevitani.cz/";
+constexpr std::string_view DetailCertifikace = "cyklistevitani/cykliste-vitani-detail.php3?id=";
+}  // namespace
+
+std::optional<std::string> StrankaCertifikace(std::string_view id)
+{
+    std::string url(WebCertifikace);
+    if (id.empty() || id == "1")
+        return url;
+    url += DetailCertifikace;
+    if (id.size() == 8) {
+        if (!std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        const std::string zpet{id[7], id[6], id[5], id[4]};
+        return url + std::to_string(std::stoi(std::string(id.substr(0, 4))) - std::stoi(zpet));
+    }
+    return url + QUrl::toPercentEncoding(QString::fromStdString(std::string(id))).toStdString();
 }
 
 }  // namespace pravidlamista

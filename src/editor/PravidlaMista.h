@@ -101,4 +101,12 @@ struct TVse {
 };
 TVse ZVse(std::string_view text);
 
+// --- the certification "Cyklisté vítáni" ----------------------------------------
+// The page its link opens for the certification id: the home page for an
+// empty id or "1", else the detail page. An id of 8 characters names the
+// page by its first four digits minus its last four read backwards; any
+// other id is appended as it is, percent-encoded, so no text can change
+// what the address says. Nothing for 8 characters that are not digits.
+std::optional<std::string> StrankaCertifikace(std::string_view id);
+
 }  // namespace pravidlamista

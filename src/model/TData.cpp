@@ -150,10 +150,14 @@ void TData::PridejSoubor(TProudMedii& proud, const std::string& cesta, int id)
     const auto obsah = prectiSoubor(cesta);
     if (!obsah)
         throw ChybaSouboru("cannot read", cesta);
+    PridejBajty(proud, *obsah, cesta, id);
+}
 
+void TData::PridejBajty(TProudMedii& proud, std::string_view bajty, const std::string& cesta, int id)
+{
     const QFileInfo info(cestaQ(cesta));
     Pozice = proud.Velikost();
-    Velikost = std::int64_t(obsah->size());
+    Velikost = std::int64_t(bajty.size());
     if (ZdrojovySoubor.empty())
         ZdrojovySoubor = cesta;
     if (NazevSouboru.empty())
@@ -166,7 +170,7 @@ void TData::PridejSoubor(TProudMedii& proud, const std::string& cesta, int id)
         Druh = druhDat::ProstyText;
     else if (pripona == QLatin1String("rtf"))
         Druh = druhDat::FormatovanyText;
-    proud.Pripoj(*obsah);
+    proud.Pripoj(bajty);
 }
 
 bool TData::VyjmiZProudu(TProudMedii& proud) const { return proud.Vyjmi(Pozice, Velikost); }

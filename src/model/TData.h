@@ -137,6 +137,9 @@ public:
     // that is not a regular file (a folder, a device, a FIFO) or cannot be
     // read raises ChybaSouboru, and then nothing changes.
     void PridejSoubor(TProudMedii& proud, const std::string& cesta, int id);
+    // The same for bytes already read from the file `cesta` (the media
+    // manager reads every file before it changes anything). Never throws.
+    void PridejBajty(TProudMedii& proud, std::string_view bajty, const std::string& cesta, int id);
 
     // Cuts this item's bytes out of the stream. The offsets of other items
     // are not changed here: on true the region moves the later ones down by

@@ -21,8 +21,14 @@ class TProvedeni {
 public:
     TProvedeni(TPracovniOblast& p, const TTrasa* trasa) : p_(p), o_(p.Oblast()), trasa_(trasa) {}
 
+    // A media item added again from its file gets a new id and offset: its
+    // record as it is now, which the line takes over, so that the next step
+    // in the other direction finds the item.
+    std::string NovyZaznam;
+
     TKrokUprav Proved(std::string_view radek, bool vpred)
     {
+        NovyZaznam.clear();
         const upravy::TRadek r = upravy::RozeberRadek(radek);
         try {
             if (r.Cinnost == TCinnost::Uprava)
@@ -73,11 +79,14 @@ private:
             p_.PridejObjekt(std::move(e));
             return {kodzmeny::PridanObjekt};
         }
-        case TZaznam::Data:
-            if (!PridejDataZeSouboru(o_, zaznam))
+        case TZaznam::Data: {
+            const TData* d = PridejDataZeSouboru(o_, zaznam);
+            if (!d)
                 return {};
+            NovyZaznam = d->UlozDoTextu();
             p_.Zmena();
             return {kodzmeny::PridanoMedium};
+        }
         default: return {};
         }
     }
@@ -186,6 +195,18 @@ private:
     const TTrasa* trasa_;
 };
 
+// Runs the line at `i` and rewrites it when a media item came back under
+// another id.
+TKrokUprav proved(std::vector<std::string>& radky, size_t i, TProvedeni& provedeni, bool vpred)
+{
+    const TKrokUprav krok = provedeni.Proved(radky[i], vpred);
+    if (!provedeni.NovyZaznam.empty()) {
+        const bool vytvoreni = upravy::RozeberRadek(radky[i]).Cinnost == TCinnost::Vytvoreni;
+        radky[i] = vytvoreni ? upravy::Vytvoreni(provedeni.NovyZaznam) : upravy::Odstraneni(provedeni.NovyZaznam);
+    }
+    return krok;
+}
+
 }  // namespace
 
 void TOblast::ZapisUpravu(std::string radek)
@@ -212,18 +233,18 @@ TKrokUprav TOblast::Zpet(const TTrasa* trasa)
     TPracovniOblast p(*this);
     TProvedeni provedeni(p, trasa);
     TKrokUprav krok;
-    const std::string& radek = Upravy[size_t(PoziceUprav--)];
-    if (upravy::JeKonec(radek)) {
+    const size_t radek = size_t(PoziceUprav--);
+    if (upravy::JeKonec(Upravy[radek])) {
         // Last line first, back to the group's start or the journal's.
         while (PoziceUprav >= 0) {
-            const std::string& r = Upravy[size_t(PoziceUprav--)];
-            if (upravy::JeZacatek(r))
+            const size_t i = size_t(PoziceUprav--);
+            if (upravy::JeZacatek(Upravy[i]))
                 break;
-            provedeni.Proved(r, false);
+            proved(Upravy, i, provedeni, false);
         }
         krok.Kod = kodzmeny::Skupina;
-    } else if (!upravy::JeZacatek(radek)) {
-        krok = provedeni.Proved(radek, false);
+    } else if (!upravy::JeZacatek(Upravy[radek])) {
+        krok = proved(Upravy, radek, provedeni, false);
     }
     p.Dokonci();
     return krok;
@@ -237,17 +258,17 @@ TKrokUprav TOblast::Vpred(const TTrasa* trasa)
     TProvedeni provedeni(p, trasa);
     TKrokUprav krok;
     PoziceUprav = std::max(PoziceUprav, -1) + 1;
-    const std::string& radek = Upravy[size_t(PoziceUprav)];
-    if (upravy::JeZacatek(radek)) {
+    const size_t radek = size_t(PoziceUprav);
+    if (upravy::JeZacatek(Upravy[radek])) {
         while (PoziceUprav + 1 < int(Upravy.size())) {
-            const std::string& r = Upravy[size_t(++PoziceUprav)];
-            if (upravy::JeKonec(r))
+            const size_t i = size_t(++PoziceUprav);
+            if (upravy::JeKonec(Upravy[i]))
                 break;
-            provedeni.Proved(r, true);
+            proved(Upravy, i, provedeni, true);
         }
         krok.Kod = kodzmeny::Skupina;
-    } else if (!upravy::JeKonec(radek)) {
-        krok = provedeni.Proved(radek, true);
+    } else if (!upravy::JeKonec(Upravy[radek])) {
+        krok = proved(Upravy, radek, provedeni, true);
     }
     p.Dokonci();
     return krok;

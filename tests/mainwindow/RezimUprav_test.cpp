@@ -18,16 +18,20 @@
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
-#include "editor/ui/TFSev.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
+#include "editor/ui/TFSev.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
+#include "support/Formulare.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -258,4 +262,51 @@ TEST(RezimUprav, ThePanelEditsTheOpenMap)
     EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
     FAdmin = nullptr;
     FSpojenaOblast = nullptr;
+}
+
+// With the object editor and the media manager there, their commands are
+// offered in edit mode: a pasted "ENTITA|" record goes through the object
+// editor as a new object, and "Média..." opens the manager on the map.
+TEST(RezimUprav, APastedObjectAndTheMediaCommand)
+{
+    HlavniOkno h({"901"});
+    TFObjekt objekty(&*h);
+    TFMedia media(&*h);
+    FObjekt = &objekty;
+    FMedia = &media;
+    h->PripojDialogy();
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(menuUpravy(*h)->isEnabled());
+    EXPECT_TRUE(h->Polozka("MVytvoritObjekt")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MMedia")->isEnabled());
+
+    TEntita vzor;
+    vzor.ID = 3;
+    vzor.Nazev = "Rybník vložený";
+    vzor.TypObjektu = typentity::Plocha;
+    vzor.Druh = 3;
+    for (auto [x, y] : {std::pair{16.50, 49.40}, {16.51, 49.40}, {16.51, 49.41}})
+        vzor.BodyTvaru->Pridej(x, y);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor.UlozDoTextu()));
+    const int objektu = o.Entity.Pocet();
+    const size_t uprav = o.Upravy.size();
+    naOkne(QStringLiteral("FObjekt_1"), [](QWidget* d) {
+        EXPECT_EQ(prvek<QLineEdit>(d, "ENazev")->text(), "Rybník vložený");
+        QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
+    });
+    h->Polozka("MVlozit")->trigger();
+    ASSERT_EQ(o.Entity.Pocet(), objektu + 1);
+    ASSERT_EQ(o.Upravy.size(), uprav + 1);
+    EXPECT_EQ(o.Upravy.back().rfind("VYTVORENI ENTITA|", 0), 0u);
+
+    naOkne(QStringLiteral("FMedia_1"), [](QWidget* d) {
+        QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    h->Polozka("MMedia")->trigger();
+    EXPECT_EQ(o.Upravy.size(), uprav + 1);
+    FObjekt = nullptr;
+    FMedia = nullptr;
 }

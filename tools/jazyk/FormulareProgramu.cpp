@@ -2,7 +2,9 @@
 
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
@@ -76,6 +78,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFSpojenaOblast>());
     formulare.push_back(std::make_unique<TFCesta>());
     formulare.push_back(std::make_unique<TFAdmin>());
+    formulare.push_back(std::make_unique<TFMedia>());
+    formulare.push_back(std::make_unique<TFDetailMedia>());
+    formulare.push_back(std::make_unique<TFObjekt>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

@@ -1,8 +1,11 @@
 #include "editor/ui/TFMisto.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -13,6 +16,8 @@
 #include "editor/ui/HledaniVSeznamu.h"
 #include "editor/ui/PolePolohy.h"
 #include "editor/ui/SirkaPoli.h"
+#include "editor/ui/TFMedia.h"
+#include "editor/ui/ZobrazeniMedii.h"
 #include "editor/ui/TFSev.h"
 #include "gps/HranyZGps.h"
 #include "gps/MistaZGps.h"
@@ -22,6 +27,7 @@
 #include "model/Piktogramy.h"
 #include "model/TBody.h"
 #include "model/THrana.h"
+#include "model/TData.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
@@ -279,10 +285,20 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
             naplnSvy();
         }
     });
-    // Photos and texts are added through the media manager.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.BPridejFotku, ui.BPridejText, ui.BSmazFotku, ui.BSmazText,
-                                                      ui.BFotkaPred, ui.BFotkaZa, ui.BTextPred, ui.BTextZa})
-        w->setEnabled(false);
+    // Photos and texts are chosen in the media manager.
+    connect(ui.BPridejFotku, &QPushButton::clicked, this, [this] { PridejMedia(true); });
+    connect(ui.BPridejText, &QPushButton::clicked, this, [this] { PridejMedia(false); });
+    connect(ui.BSmazFotku, &QPushButton::clicked, this, [this] { OdeberMedium(true); });
+    connect(ui.BSmazText, &QPushButton::clicked, this, [this] { OdeberMedium(false); });
+    connect(ui.BFotkaPred, &QToolButton::clicked, this, [this] { Listuj(true, false); });
+    connect(ui.BFotkaZa, &QToolButton::clicked, this, [this] { Listuj(true, true); });
+    connect(ui.BTextPred, &QToolButton::clicked, this, [this] { Listuj(false, false); });
+    connect(ui.BTextZa, &QToolButton::clicked, this, [this] { Listuj(false, true); });
+    ui.RtfText->setOpenLinks(false);
+    ui.RtfText->setOpenExternalLinks(false);
+    ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
+    ui.LCyklisteVitani->installEventFilter(this);
+    ui.IFoto->installEventFilter(this);
     RegistrujFormular(this, QStringLiteral("FMisto_1"));
 }
 
@@ -380,6 +396,14 @@ void TFMisto::keyPressEvent(QKeyEvent* e)
 
 bool TFMisto::eventFilter(QObject* o, QEvent* e)
 {
+    // The photo is drawn for the size its panel has.
+    if (o == ui.IFoto && e->type() == QEvent::Resize && misto_ && oblast_)
+        zobrazFotku();
+    if (o == ui.LCyklisteVitani && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        OtevriCertifikaci();
+        return true;
+    }
     if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // A one-line note of at most 256 characters.
@@ -458,11 +482,144 @@ void TFMisto::zobrazHodnoty()
     vyplnPanel();
     zobrazPanel();
     ui.MPoznamka->setPlainText(q(m.PoznamkaSVelkymPismenem()));
-    const TUkazateleNaData& media = *m.SeznamDat;
-    ui.PFotka->setVisible(media.PocetFotek() > 0);
-    ui.PText->setVisible(media.PocetTextu() > 0);
-    ui.ENazevFotky->clear();
-    ui.ENazevTextu->clear();
+    fotka_ = 0;
+    text_ = 0;
+    zobrazFotku();
+    zobrazText();
+    popisyZalozek();
+    povolMedia(true);
+    povolMedia(false);
+}
+
+// --- photos and texts ------------------------------------------------------------------
+
+void TFMisto::zobrazFotku()
+{
+    const TUkazateleNaData& media = *misto_->SeznamDat;
+    const TData* d = media.LetniFotka(fotka_);
+    ui.PFotka->setVisible(d != nullptr);
+    if (!d) {
+        ui.ENazevFotky->clear();
+        ui.LPoznFotky->clear();
+        return;
+    }
+    ui.LFotkaNebudeZobrazena->setVisible(!oblast_->ProudMedii);
+    ZobrazFotku(ui.IFoto, oblast_->ProudMedii ? d : nullptr, oblast_->ProudMedii.get());
+    ui.ENazevFotky->setText(q(d->NazevSouboru));
+    ui.LPoznFotky->setText(q(d->Poznamka));
+}
+
+void TFMisto::zobrazText()
+{
+    const TUkazateleNaData& media = *misto_->SeznamDat;
+    const TData* d = media.Text(text_);
+    ui.PText->setVisible(d != nullptr);
+    TZobrazeniTextuQt cil(ui.MText, ui.RtfText);
+    cil.Skryj();
+    if (!d) {
+        ui.ENazevTextu->clear();
+        ui.LPoznTextu->clear();
+        return;
+    }
+    ui.LTextNebudeZobrazen->setVisible(!oblast_->ProudMedii);
+    d->ZobrazText(cil, oblast_->ProudMedii.get());
+    ui.ENazevTextu->setText(q(d->NazevSouboru));
+    ui.LPoznTextu->setText(q(d->Poznamka));
+}
+
+void TFMisto::popisyZalozek()
+{
+    const TUkazateleNaData& media = *misto_->SeznamDat;
+    for (const auto& [zalozka, pocet] : {std::pair{ui.TSFotka, media.PocetFotek()}, {ui.TSText, media.PocetTextu()}}) {
+        const int i = ui.PCData->indexOf(zalozka);
+        QString popis = ui.PCData->tabText(i);
+        if (const qsizetype z = popis.indexOf(QLatin1Char('(')); z >= 0)
+            popis.truncate(std::max<qsizetype>(z - 1, 0));
+        if (pocet > 0)
+            popis += QStringLiteral(" (%1)").arg(pocet);
+        ui.PCData->setTabText(i, popis);
+    }
+}
+
+void TFMisto::povolMedia(bool fotky)
+{
+    const TUkazateleNaData& media = *misto_->SeznamDat;
+    const int pocet = fotky ? media.PocetFotek() : media.PocetTextu();
+    const int i = fotky ? fotka_ : text_;
+    (fotky ? ui.BFotkaPred : ui.BTextPred)->setEnabled(i > 0);
+    (fotky ? ui.BFotkaZa : ui.BTextZa)->setEnabled(i + 1 < pocet);
+    (fotky ? ui.BSmazFotku : ui.BSmazText)->setEnabled(pocet > 0);
+    const bool zmeny = rezim_ != 2 && oblast_->ProudMedii;
+    (fotky ? ui.BPridejFotku : ui.BPridejText)->setVisible(zmeny);
+    (fotky ? ui.BSmazFotku : ui.BSmazText)->setVisible(zmeny);
+}
+
+void TFMisto::Listuj(bool fotky, bool dalsi)
+{
+    if (!misto_)
+        return;
+    const int pocet = fotky ? misto_->SeznamDat->PocetFotek() : misto_->SeznamDat->PocetTextu();
+    int& i = fotky ? fotka_ : text_;
+    const int novy = i + (dalsi ? 1 : -1);
+    if (novy < 0 || novy >= pocet)
+        return;
+    i = novy;
+    if (fotky)
+        zobrazFotku();
+    else
+        zobrazText();
+    povolMedia(fotky);
+}
+
+void TFMisto::PridejMedia(bool fotky)
+{
+    if (!misto_ || rezim_ == 2 || !oblast_->ProudMedii || !FMedia)
+        return;
+    if (!FMedia->Zobraz(oblast_, fotky, true, nazvy_))
+        return;
+    const TUkazateleNaData& vybrana = FMedia->VybranaMedia();
+    for (int j = 0; j < vybrana.Pocet(); ++j) {
+        TData* d = vybrana.Prvek(j);
+        const bool fotka = d->Druh == druhDat::LetniFotka;
+        const bool text = d->Druh == druhDat::ProstyText || d->Druh == druhDat::FormatovanyText;
+        if (fotky ? !fotka : !text)
+            continue;
+        misto_->SeznamDat->Pridej(d);
+    }
+    // The last one added is shown.
+    if (fotky)
+        fotka_ = std::max(misto_->SeznamDat->PocetFotek() - 1, 0);
+    else
+        text_ = std::max(misto_->SeznamDat->PocetTextu() - 1, 0);
+    fotky ? zobrazFotku() : zobrazText();
+    popisyZalozek();
+    povolMedia(fotky);
+}
+
+void TFMisto::OdeberMedium(bool fotky)
+{
+    if (!misto_ || rezim_ == 2 || !oblast_->ProudMedii)
+        return;
+    int& i = fotky ? fotka_ : text_;
+    if (fotky)
+        misto_->SeznamDat->OdeberLetniFotku(i);
+    else
+        misto_->SeznamDat->OdeberText(i);
+    const int pocet = fotky ? misto_->SeznamDat->PocetFotek() : misto_->SeznamDat->PocetTextu();
+    if (i >= pocet)
+        i = std::max(pocet - 1, 0);
+    fotky ? zobrazFotku() : zobrazText();
+    popisyZalozek();
+    povolMedia(fotky);
+}
+
+void TFMisto::OtevriCertifikaci()
+{
+    const std::string id = s(ui.ECyklisteVitani->text());
+    if (const std::optional<std::string> stranka = pm::StrankaCertifikace(id))
+        QDesktopServices::openUrl(QUrl(q(*stranka), QUrl::StrictMode));
+    else
+        bl::showMessage(TextChyby(bl::ConversionError(id)), bl::MessageKind::Error);
 }
 
 void TFMisto::naplnSvy()

@@ -56,6 +56,16 @@ public:
     // after the file dialog).
     void Importuj(const std::string& soubor, bool posledni);
 
+    // The photos and texts of the place: the one shown, browsing, adding
+    // through the media manager's picker and taking one off the place.
+    int Fotka() const { return fotka_; }
+    int Text() const { return text_; }
+    void PridejMedia(bool fotky);
+    void OdeberMedium(bool fotky);
+    void Listuj(bool fotky, bool dalsi);
+    // The link of the certification id: the certification's page.
+    void OtevriCertifikaci();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -77,6 +87,10 @@ private:
     void pripravNahled();
     void vykresliNahled();
     void naplnSvy();
+    void zobrazFotku();
+    void zobrazText();
+    void popisyZalozek();
+    void povolMedia(bool fotky);
     void BOKClick();
     void BImportSRTMClick();
     void importujZeSouboru(bool posledni);
@@ -90,6 +104,8 @@ private:
     TNazvyKonstant nazvy_;
     bool prijato_ = false;
     bool plneni_ = false;
+    int fotka_ = 0;
+    int text_ = 0;
     std::unique_ptr<TUzel> kopie_;
     std::unique_ptr<TSvy> svy_;
     std::unique_ptr<TPiktogramy> piktogramy_;

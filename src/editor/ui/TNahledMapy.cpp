@@ -243,6 +243,12 @@ void TNahledMapy::mouseReleaseEvent(QMouseEvent* e)
         emit Kliknuti();
 }
 
+void TNahledMapy::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && mapa_ && !presun_)
+        emit DvojKlik(naObraz(e->position()));
+}
+
 void TNahledMapy::wheelEvent(QWheelEvent* e)
 {
     e->accept();
@@ -263,8 +269,3 @@ void TNahledMapy::wheelEvent(QWheelEvent* e)
         Vykresli(zvyraznene_);
 }
 
-void TNahledMapy::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton && mapa_)
-        emit DvojKlik(naObraz(e->position()));
-}

@@ -67,7 +67,7 @@ signals:
     // A left click that did not move.
     void Kliknuti();
     // A left double click (picture pixels).
-    void DvojKlik(QPoint bod);
+    void DvojKlik(QPoint obraz);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -75,8 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void wheelEvent(QWheelEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void navaz();

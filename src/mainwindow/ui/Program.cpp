@@ -15,7 +15,9 @@
 #include "diary/ui/TFVylet.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
@@ -124,6 +126,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
         FCesta = new TFCesta(hlavni.get());
         FAdmin = new TFAdmin(hlavni.get());
+        FMedia = new TFMedia(hlavni.get());
+        FDetailMedia = new TFDetailMedia(hlavni.get());
+        FObjekt = new TFObjekt(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

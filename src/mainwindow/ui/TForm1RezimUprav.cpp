@@ -13,7 +13,9 @@
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "language/TZpravy.h"
@@ -48,7 +50,8 @@ void TForm1::povolUpravy()
     Polozka("MVytvoritMisto")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
-    for (const char* j : {"MMedia", "MVlastnostiCest"})
+    Polozka("MMedia")->setEnabled(FMedia != nullptr);
+    for (const char* j : {"MVlastnostiCest"})
         Polozka(j)->setEnabled(false);
 }
 
@@ -197,6 +200,16 @@ void TForm1::propojRezimUprav()
     };
     na("MPanelUprav", panel);
     na("BAdministrace", panel);
+    na("MMedia", [this] {
+        if (!FMedia || !Oblast() || !upravy())
+            return;
+        // The manager journals its changes; the map follows when it made any.
+        const size_t radku = Oblast()->Upravy.size();
+        const int pozice = Oblast()->PoziceUprav;
+        FMedia->Zobraz(Oblast(), true, false, stav_.Nazvy);
+        if (Oblast() && (Oblast()->Upravy.size() != radku || Oblast()->PoziceUprav != pozice))
+            Prekresli(nullptr, false);
+    });
     povolUpravy();
 }
 
@@ -211,6 +224,10 @@ void TForm1::pripojEditory()
     if (FCesta)
         stav_.Vstupy.ZobrazCestu = [this](THrana* cesta, int rezim) {
             return FCesta && Oblast() && FCesta->Zobraz(rezim, Oblast(), &Stat(), cesta, stav_.Nazvy);
+        };
+    if (FObjekt)
+        stav_.Vstupy.ZobrazObjekt = [this](TEntita* objekt, int rezim) {
+            return FObjekt && Oblast() && FObjekt->Zobraz(rezim, Oblast(), &Stat(), objekt, stav_.Nazvy);
         };
     if (FRozdeleni)
         stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
@@ -234,6 +251,10 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FCesta->NactiStav(stav);
     if (FAdmin)
         FAdmin->NactiStav(stav);
+    if (FMedia)
+        FMedia->NactiStav(stav);
+    if (FObjekt)
+        FObjekt->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -246,4 +267,8 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FCesta->UlozStav(stav);
     if (FAdmin)
         FAdmin->UlozStav(stav);
+    if (FMedia)
+        FMedia->UlozStav(stav);
+    if (FObjekt)
+        FObjekt->UlozStav(stav);
 }

@@ -1,0 +1,385 @@
+#include "editor/ui/TFMedia.h"
+
+#include <QCollator>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+#include <vector>
+
+#include "editor/MediaOblasti.h"
+#include "editor/ui/ZobrazeniMedii.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
+#include "model/TData.h"
+#include "model/TUkazateleNaData.h"
+#include "model/ui/FiltrSouboru.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "regions/Upravy.h"
+
+TFMedia* FMedia = nullptr;
+TFDetailMedia* FDetailMedia = nullptr;
+
+namespace {
+
+constexpr std::string_view Sekce = "FMedia";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A row of either list: its item, compared by the list's sort column.
+class TRadekMedia : public QTreeWidgetItem {
+public:
+    explicit TRadekMedia(TData* d) : data(d) {}
+    TData* data;
+
+    bool operator<(const QTreeWidgetItem& jiny) const override
+    {
+        const TData* a = data;
+        const TData* b = static_cast<const TRadekMedia&>(jiny).data;
+        const int sloupec = treeWidget() ? treeWidget()->sortColumn() : 0;
+        switch (sloupec) {
+        case 1: return a->ID < b->ID;
+        // Offsets and sizes as the 64-bit values they are: a stream above
+        // 4 GB sorts right.
+        case 2: return a->Pozice < b->Pozice;
+        case 3: return a->Velikost < b->Velikost;
+        case 4: return std::to_string(a->Druh) < std::to_string(b->Druh);
+        default: {
+            static const QCollator razeni = [] {
+                QCollator c;
+                c.setCaseSensitivity(Qt::CaseSensitive);
+                return c;
+            }();
+            return razeni.compare(text(sloupec), jiny.text(sloupec)) < 0;
+        }
+        }
+    }
+};
+
+void vyplnRadek(QTreeWidgetItem* r, const std::vector<std::string>& sloupce)
+{
+    for (int i = 0; i < int(sloupce.size()); ++i)
+        r->setText(i, q(sloupce[size_t(i)]));
+}
+
+}  // namespace
+
+// --- "Úprava média" ----------------------------------------------------------------
+
+TFDetailMedia::TFDetailMedia(QWidget* rodic) : QDialog(rodic)
+{
+    ui.setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui.ENazev->setMinimumWidth(ui.ENazev->fontMetrics().averageCharWidth() * 36);
+    connect(ui.BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    RegistrujFormular(this, QStringLiteral("FDetailMedia_1"));
+}
+
+TFDetailMedia::~TFDetailMedia()
+{
+    if (FDetailMedia == this)
+        FDetailMedia = nullptr;
+}
+
+bool TFDetailMedia::Zobraz(TData* data, TOblast* oblast)
+{
+    if (!data || !oblast)
+        return false;
+    ui.EID->setText(QString::number(data->ID));
+    ui.ENazev->setText(q(data->NazevSouboru));
+    ui.EPoznamka->setText(q(data->Poznamka));
+    // The kind of an item is not changed here.
+    ui.LDruh->hide();
+    ui.CDruh->hide();
+    ui.ENazev->setFocus();
+    if (exec() != QDialog::Accepted)
+        return false;
+    const std::string pred = data->UlozDoTextu();
+    data->NazevSouboru = ui.ENazev->text().toStdString();
+    data->Poznamka = ui.EPoznamka->text().toStdString();
+    oblast->ZapisUpravu(upravy::Uprava(pred, data->UlozDoTextu()));
+    oblast->ZmenaGrafu();
+    return true;
+}
+
+// --- "Média" ------------------------------------------------------------------------
+
+TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUkazateleNaData>())
+{
+    ui.setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int sirky[] = {90, 30, 55, 55, 50, 70};
+    for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
+        for (int i = 0; i < 6; ++i)
+            s->setColumnWidth(i, sirky[i] * ppi / 96);
+        s->header()->setSectionsClickable(true);
+        s->header()->setSortIndicatorShown(false);
+        s->installEventFilter(this);
+        connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int sloupec) {
+            int& raditSloupec = s == ui.LVObrazky ? ObrRaditSloupec : TextyRaditSloupec;
+            bool& vzestupne = s == ui.LVObrazky ? ObrRaditVzestupne : TextyRaditVzestupne;
+            if (sloupec == raditSloupec) {
+                vzestupne = !vzestupne;
+            } else {
+                raditSloupec = sloupec;
+                vzestupne = true;
+            }
+            serad(s);
+        });
+        connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { vyberZmenen(s); });
+    }
+    ui.IFoto->setFixedSize(300 * ppi / 96, 300 * ppi / 96);
+    ui.PText->setFixedWidth(300 * ppi / 96);
+    ZobrazFotku(ui.IFoto, nullptr, nullptr);
+    ui.MText->hide();
+    ui.RtfText->hide();
+    ui.LMediaNedostupna->hide();
+    resize(QSize(760, 420) * ppi / 96);
+
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui.BOK, &QPushButton::clicked, this, &TFMedia::VyberMedia);
+    connect(ui.BPripojitSoubor, &QPushButton::clicked, this, &TFMedia::BPripojitSouborClick);
+    connect(ui.BOdstranit, &QPushButton::clicked, this, &TFMedia::OdstranMedia);
+    connect(ui.BUpravit, &QPushButton::clicked, this, &TFMedia::UpravMedium);
+    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFMedia::povolTlacitka);
+    connect(ui.LVObrazky, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (vyber_)
+            VyberMedia();
+        else if (ui.BUpravit->isEnabled())
+            UpravMedium();
+    });
+    connect(ui.LVTexty, &QTreeWidget::itemDoubleClicked, this, &TFMedia::VyberMedia);
+    RegistrujFormular(this, QStringLiteral("FMedia_1"));
+}
+
+TFMedia::~TFMedia()
+{
+    if (FMedia == this)
+        FMedia = nullptr;
+}
+
+bool TFMedia::Zobraz(TOblast* oblast, bool obrazky, bool vyber, const TNazvyKonstant& nazvy)
+{
+    if (!oblast)
+        return false;
+    vysledek_ = false;
+    oblast_ = oblast;
+    nazvy_ = nazvy;
+    vyber_ = vyber;
+    ui.BOK->setVisible(vyber);
+    const bool proud = oblast->ProudMedii != nullptr;
+    ui.BPripojitSoubor->setVisible(proud);
+    ui.BOdstranit->setVisible(proud);
+    ui.LMediaNedostupna->setVisible(!proud);
+    vybrana_ = std::make_unique<TUkazateleNaData>();
+    {
+        const QSignalBlocker b(ui.PCData);
+        ui.PCData->setCurrentIndex(obrazky ? 0 : 1);
+    }
+    naplnSeznamy();
+    aktivni()->setFocus();
+    exec();
+    oblast_ = nullptr;
+    ui.LVObrazky->clear();
+    ui.LVTexty->clear();
+    ZobrazFotku(ui.IFoto, nullptr, nullptr);
+    return vysledek_;
+}
+
+QTreeWidget* TFMedia::aktivni() const { return ui.PCData->currentIndex() == 0 ? ui.LVObrazky : ui.LVTexty; }
+
+TData* TFMedia::dataRadku(const QTreeWidgetItem* r) const
+{
+    return r ? static_cast<const TRadekMedia*>(r)->data : nullptr;
+}
+
+void TFMedia::naplnSeznamy()
+{
+    std::vector<TRadekSeznamu<TData>> fotky, texty;
+    if (oblast_)
+        oblast_->VypisData(fotky, texty, nazvy_);
+    for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
+        const QSignalBlocker b(s);
+        s->clear();
+        for (const auto& r : s == ui.LVObrazky ? fotky : texty) {
+            // Winter photos belong to neither tab.
+            if (r.Data->Druh == druhDat::ZimniFotka)
+                continue;
+            auto* radek = new TRadekMedia(r.Data);
+            vyplnRadek(radek, r.Sloupce);
+            s->addTopLevelItem(radek);
+        }
+        serad(s);
+    }
+    ZobrazFotku(ui.IFoto, nullptr, nullptr);
+    TZobrazeniTextuQt(ui.MText, ui.RtfText).Skryj();
+    povolTlacitka();
+}
+
+void TFMedia::serad(QTreeWidget* s)
+{
+    const bool obrazky = s == ui.LVObrazky;
+    const int sloupec = obrazky ? ObrRaditSloupec : TextyRaditSloupec;
+    const bool vzestupne = obrazky ? ObrRaditVzestupne : TextyRaditVzestupne;
+    s->sortItems(sloupec >= 0 && sloupec < 6 ? sloupec : 0, vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TFMedia::povolTlacitka()
+{
+    const int vybrano = int(aktivni()->selectedItems().size());
+    ui.BOdstranit->setEnabled(vybrano == 1);
+    ui.BUpravit->setEnabled(vybrano == 1);
+    ui.BOK->setEnabled(vybrano > 0);
+}
+
+void TFMedia::vyberZmenen(QTreeWidget* s)
+{
+    povolTlacitka();
+    const QList<QTreeWidgetItem*> vybrane = s->selectedItems();
+    const TData* d = vybrane.size() == 1 ? dataRadku(vybrane.front()) : nullptr;
+    const TProudMedii* proud = oblast_ ? oblast_->ProudMedii.get() : nullptr;
+    if (s == ui.LVObrazky) {
+        ZobrazFotku(ui.IFoto, d, proud);
+    } else {
+        TZobrazeniTextuQt cil(ui.MText, ui.RtfText);
+        if (d)
+            d->ZobrazText(cil, proud);
+        else
+            cil.Skryj();
+    }
+}
+
+void TFMedia::VyberMedia()
+{
+    if (!oblast_)
+        return;
+    vysledek_ = true;
+    QTreeWidget* s = aktivni();
+    for (int i = 0; i < s->topLevelItemCount(); ++i)
+        if (s->topLevelItem(i)->isSelected())
+            vybrana_->Pridej(dataRadku(s->topLevelItem(i)));
+    accept();
+}
+
+void TFMedia::UpravMedium()
+{
+    QTreeWidgetItem* r = aktivni()->currentItem();
+    if (!oblast_ || !FDetailMedia || !r || !r->isSelected())
+        return;
+    TData* d = dataRadku(r);
+    if (FDetailMedia->Zobraz(d, oblast_)) {
+        const std::vector<std::string> sloupce = d->SloupceSeznamu(nazvy_);
+        vyplnRadek(r, sloupce);
+    }
+}
+
+void TFMedia::OdstranMedia()
+{
+    if (!oblast_ || !oblast_->ProudMedii)
+        return;
+    QTreeWidget* s = aktivni();
+    const QList<QTreeWidgetItem*> vybrane = s->selectedItems();
+    if (vybrane.isEmpty())
+        return;
+    if (bl::showMessage(Zpravy().FMedia.OdstranitMedium, bl::MessageKind::Question, bl::ButtonsYesNo) !=
+        bl::AnswerYes)
+        return;
+    QTreeWidgetItem* r = s->currentItem() && s->currentItem()->isSelected() ? s->currentItem() : vybrane.front();
+    TData* d = dataRadku(r);
+    mediaoblasti::OdstranMedium(*oblast_, d);
+    naplnSeznamy();
+}
+
+void TFMedia::BPripojitSouborClick()
+{
+    if (!oblast_ || !oblast_->ProudMedii)
+        return;
+    QFileDialog od(this, q(Zpravy().FMedia.TitulekOtevreni), q(AdresarOtevreni));
+    od.setObjectName(QStringLiteral("OPD"));
+    od.setFileMode(QFileDialog::ExistingFiles);
+    od.setNameFilters(FiltrySouboru(Zpravy().FMedia.FiltrOtevreni));
+    QStringList soubory;
+    if (od.exec() == QDialog::Accepted)
+        soubory = od.selectedFiles();
+    PripojSoubory(soubory);
+}
+
+void TFMedia::PripojSoubory(const QStringList& soubory)
+{
+    if (!oblast_ || !oblast_->ProudMedii)
+        return;
+    if (!soubory.isEmpty()) {
+        AdresarOtevreni = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
+        std::vector<std::string> cesty;
+        for (const QString& s : soubory)
+            cesty.push_back(s.toStdString());
+        const auto v = mediaoblasti::PripojSoubory(*oblast_, cesty, [](const std::string& nazev) {
+            const int odpoved = bl::showMessage(NahradText(Zpravy().FMedia.NahraditMedium, "#", nazev),
+                                                bl::MessageKind::Question, bl::ButtonsYesNoAll);
+            // Esc or the close box is No.
+            return odpoved == bl::AnswerYes   ? mediaoblasti::TOdpoved::Ano
+                   : odpoved == bl::AnswerAll ? mediaoblasti::TOdpoved::Vse
+                                              : mediaoblasti::TOdpoved::Ne;
+        });
+        if (!v.Necitelne.empty()) {
+            std::string zprava = Zpravy().FMedia.Necitelne;
+            for (const auto& [soubor, duvod] : v.Necitelne)
+                zprava += "\n" + soubor + (duvod.empty() ? std::string() : ": " + duvod);
+            bl::showMessage(zprava, bl::MessageKind::Error);
+        }
+    }
+    naplnSeznamy();
+}
+
+bool TFMedia::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == ui.LVObrazky || o == ui.LVTexty) && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        const bool proud = oblast_ && oblast_->ProudMedii;
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ui.BOK->isVisible() && ui.BOK->isEnabled()) {
+            VyberMedia();
+            return true;
+        }
+        if (k == Qt::Key_Insert && proud) {
+            BPripojitSouborClick();
+            return true;
+        }
+        if (k == Qt::Key_Delete && proud && ui.BOdstranit->isEnabled()) {
+            OdstranMedia();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFMedia::NactiStav(const bl::IniStore& stav)
+{
+    // A column the lists do not have counts as missing.
+    const auto sloupec = [&](const char* klic) {
+        const int v = stav.readInt(Sekce, klic, 0);
+        return v >= 0 && v < 6 ? v : 0;
+    };
+    ObrRaditSloupec = sloupec("ObrRaditSloupec");
+    ObrRaditVzestupne = stav.readBool(Sekce, "ObrRaditVzestupne", true);
+    TextyRaditSloupec = sloupec("TextyRaditSloupec");
+    TextyRaditVzestupne = stav.readBool(Sekce, "TextyRaditVzestupne", true);
+    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", "");
+}
+
+void TFMedia::UlozStav(bl::IniStore& stav) const
+{
+    stav.writeInt(Sekce, "ObrRaditSloupec", ObrRaditSloupec);
+    stav.writeBool(Sekce, "ObrRaditVzestupne", ObrRaditVzestupne);
+    stav.writeInt(Sekce, "TextyRaditSloupec", TextyRaditSloupec);
+    stav.writeBool(Sekce, "TextyRaditVzestupne", TextyRaditVzestupne);
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+}

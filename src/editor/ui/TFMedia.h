@@ -1,0 +1,91 @@
+#pragma once
+// "Média": the region's photos and texts, with a preview of the one
+// selected. Files are added to the media stream ("Procházet..."), items
+// removed and renamed; every change goes into the region's journal as one
+// group at once (closing the window undoes nothing). In picker mode
+// "Otevřít" hands the selected items to the place editor.
+// "Úprava média" edits one item's file name and note.
+// One instance of each for the run ("FMedia_1", "FDetailMedia_1").
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+#include "model/TNazvyKonstant.h"
+#include "ui_TFDetailMedia.h"
+#include "ui_TFMedia.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TData;
+class TOblast;
+class TUkazateleNaData;
+namespace bl {
+class IniStore;
+}
+
+class TFDetailMedia : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFDetailMedia(QWidget* rodic = nullptr);
+    ~TFDetailMedia() override;
+
+    Ui::TFDetailMedia ui;
+
+    // True on OK: the item has the typed name and note, and the journal one
+    // "UPRAVA DATA|..." line (also when nothing changed).
+    bool Zobraz(TData* data, TOblast* oblast);
+};
+
+class TFMedia : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFMedia(QWidget* rodic = nullptr);
+    ~TFMedia() override;
+
+    Ui::TFMedia ui;
+
+    // Opens on the pictures tab (`obrazky`) or the texts tab. True when
+    // items were chosen (picker mode); they stay in VybranaMedia until the
+    // next run.
+    bool Zobraz(TOblast* oblast, bool obrazky, bool vyber, const TNazvyKonstant& nazvy);
+    const TUkazateleNaData& VybranaMedia() const { return *vybrana_; }
+
+    // The commands of the buttons and keys.
+    void PripojSoubory(const QStringList& soubory);
+    void OdstranMedia();
+    void UpravMedium();
+    void VyberMedia();
+
+    // Sort column and direction of each list, the open dialog's folder.
+    int ObrRaditSloupec = 0;
+    bool ObrRaditVzestupne = true;
+    int TextyRaditSloupec = 0;
+    bool TextyRaditVzestupne = true;
+    std::string AdresarOtevreni;
+    void NactiStav(const bl::IniStore& stav);
+    void UlozStav(bl::IniStore& stav) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void naplnSeznamy();
+    void serad(QTreeWidget* seznam);
+    void vyberZmenen(QTreeWidget* seznam);
+    void povolTlacitka();
+    void zobrazFotku(const TData* d);
+    QTreeWidget* aktivni() const;
+    TData* dataRadku(const QTreeWidgetItem* r) const;
+    void BPripojitSouborClick();
+
+    TOblast* oblast_ = nullptr;
+    TNazvyKonstant nazvy_;
+    bool vyber_ = false;
+    bool vysledek_ = false;
+    std::unique_ptr<TUkazateleNaData> vybrana_;
+};
+
+// The media windows of the run; null until the program entry creates them.
+extern TFMedia* FMedia;
+extern TFDetailMedia* FDetailMedia;

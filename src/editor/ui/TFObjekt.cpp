@@ -1,0 +1,671 @@
+#include "editor/ui/TFObjekt.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "editor/ui/FiltrKlaves.h"
+#include "editor/ui/HledaniVSeznamu.h"
+#include "editor/ui/TFProfilTvar.h"
+#include "gps/HranyZGps.h"
+#include "language/TZpravy.h"
+#include "language/ui/TRegistrFormularu.h"
+#include "map/TMapa.h"
+#include "model/Formaty.h"
+#include "model/TBody.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/ui/FiltrSouboru.h"
+#include "model/ui/PrubehListy.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "regions/TOblast.h"
+#include "regions/Upravy.h"
+
+TFObjekt* FObjekt = nullptr;
+
+namespace po = pravidlaobjektu;
+
+namespace {
+
+constexpr std::string_view Sekce = "FObjekt";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+double na6(double v) { return double(bl::roundHalfAway(v * 1e6)) / 1e6; }
+
+// Paths read for an import, deleted with the list.
+struct TDocasneHrany {
+    TUkazateleNaHrany h;
+    ~TDocasneHrany() { h.SmazVse(); }
+};
+
+// The outline of a GPS file into `tvar`: a ".gps" point list, or the shape
+// of the first path of the other formats. False when the file gave none.
+bool ctiTvar(const std::string& soubor, TBody& tvar, std::string& zprava)
+{
+    const QString pripona = QFileInfo(q(soubor)).suffix().toLower();
+    if (pripona == QLatin1String("gps")) {
+        if (tvar.NactiZeSouboru(soubor) && tvar.Pocet() > 0)
+            return true;
+        zprava = NahradText(Zpravy().FObjekt.ImportBezTvaru, "#", soubor);
+        return false;
+    }
+    TDocasneHrany hrany;
+    TVysledekNacteni v;
+    if (pripona == QLatin1String("plt"))
+        v = NactiHranyZPlt(hrany.h, soubor, 0, 0, false);
+    else if (pripona == QLatin1String("txt"))
+        v = NactiHranyZTxt(hrany.h, soubor, 0, 0, false);
+    else if (pripona == QLatin1String("gpx"))
+        v = NactiHranyZGpx(hrany.h, soubor, 0, 0, false);
+    else if (pripona == QLatin1String("kml"))
+        v = NactiHranyZKml(hrany.h, soubor, 0, 0, false);
+    else if (pripona == QLatin1String("kmz"))
+        v = NactiHranyZKmz(hrany.h, soubor, 0, 0, false);
+    THrana* prvni = hrany.h.Pocet() > 0 ? hrany.h.Prvni() : nullptr;
+    if (!prvni || !prvni->BodyTvaru || prvni->BodyTvaru->Pocet() == 0) {
+        zprava = v.Duvod != TDuvodCteni::Zadny ? ZpravaCteni(soubor, v)
+                                                : NahradText(Zpravy().FObjekt.ImportBezTvaru, "#", soubor);
+        return false;
+    }
+    for (int i = 0; i < prvni->BodyTvaru->Pocet(); ++i)
+        tvar.Pridej(prvni->BodyTvaru->Bod(i)->X, prvni->BodyTvaru->Bod(i)->Y);
+    return true;
+}
+
+}  // namespace
+
+TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
+{
+    ui.setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    setMinimumSize(QSize(566, 434) * ppi / 96);
+    resize(QSize(900, 540) * ppi / 96);
+    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    CiselnyFiltr(ui.EID);
+    ui.EID->setMaximumWidth(ui.EID->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 10 + 12);
+    ui.MPoznamka->installEventFilter(this);
+    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
+    ui.LVTvar->setColumnWidth(0, 20 * ppi / 96);
+    ui.LVTvar->setColumnWidth(1, 80 * ppi / 96);
+    ui.LVTvar->setColumnWidth(2, 80 * ppi / 96);
+    ui.LVTvar->setMinimumWidth((180 + 24) * ppi / 96);
+    ui.LVTvar->setMaximumWidth((180 + 24) * ppi / 96);
+    ui.LVTvar->installEventFilter(this);
+    ui.LVTvar->viewport()->installEventFilter(this);
+    ui.BTvarOtoc->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui.SBHoriz->setSingleStep(20);
+    ui.SBHoriz->setPageStep(100);
+    ui.SBVert->setSingleStep(10);
+    ui.SBVert->setPageStep(50);
+
+    hledaniTypu_ = new THledaniVSeznamu(ui.CTyp, 1000, QStringLiteral("THledaniTypu"));
+    hledaniDruhu_ = new THledaniVSeznamu(ui.CDruh, 1000, QStringLiteral("THledani"));
+    ui.CDruh->installEventFilter(this);
+    nahled_ = new QTimer(this);
+    nahled_->setObjectName(QStringLiteral("TPreview"));
+    nahled_->setSingleShot(true);
+    nahled_->setInterval(1000);
+    connect(nahled_, &QTimer::timeout, this, &TFObjekt::prekresli);
+
+    connect(ui.ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (inicializace_ || !objekt_)
+            return;
+        objekt_->Nazev = s(t);
+        nahled_->start();
+    });
+    connect(ui.MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
+        if (inicializace_ || !objekt_)
+            return;
+        objekt_->Poznamka = s(ui.MPoznamka->toPlainText());
+    });
+    connect(ui.EID, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (inicializace_ || !objekt_ || t.isEmpty())
+            return;
+        bool ok = false;
+        const int id = t.toInt(&ok);
+        if (ok)
+            objekt_->ID = id;
+    });
+    for (QRadioButton* r : {ui.RBNazevNezobrazovat, ui.RBNazevVodorovne, ui.RBNazevRotovane})
+        connect(r, &QRadioButton::clicked, this, [this] {
+            if (inicializace_ || !objekt_)
+                return;
+            prevezmiZobrazeniNazvu();
+            prekresli();
+        });
+    connect(ui.CTyp, qOverload<int>(&QComboBox::activated), this, &TFObjekt::zmenaTypu);
+    connect(hledaniTypu_, &THledaniVSeznamu::Vybrano, this, &TFObjekt::zmenaTypu);
+    connect(ui.CDruh, qOverload<int>(&QComboBox::activated), this, &TFObjekt::zmenaDruhu);
+    // A subtype typed takes effect when the typing pauses.
+    connect(&hledaniDruhu_->Casovac(), &QTimer::timeout, this, &TFObjekt::zmenaDruhu);
+    connect(ui.BMinID, &QPushButton::clicked, this, [this] {
+        if (oblast_)
+            ui.EID->setText(QString::number(po::NejnizsiVolneId(oblast_->Entity)));
+    });
+    connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
+        if (oblast_)
+            ui.EID->setText(QString::number(po::DalsiVolneId(oblast_->Entity)));
+    });
+    connect(ui.BOK, &QPushButton::clicked, this, &TFObjekt::BOKClick);
+    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    connect(ui.BTvarPridej, &QPushButton::clicked, this, &TFObjekt::PridejBod);
+    connect(ui.BTvarUprav, &QPushButton::clicked, this, &TFObjekt::UpravBod);
+    connect(ui.LVTvar, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (rezim_ != 2)
+            UpravBod();
+    });
+    connect(ui.BTvarOdstran, &QPushButton::clicked, this, &TFObjekt::OdstranBody);
+    connect(ui.BTvarPred, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(true); });
+    connect(ui.BTvarZa, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(false); });
+    connect(ui.BTvarOtoc, &QToolButton::clicked, this, &TFObjekt::OtocTvar);
+    connect(ui.BTvarImport, &QPushButton::clicked, this, [this] {
+        QFileDialog od(this, QString(), q(AdresarOtevreni));
+        od.setObjectName(QStringLiteral("OD"));
+        od.setFileMode(QFileDialog::ExistingFile);
+        od.setNameFilters(FiltrySouboru(Zpravy().FObjekt.FiltrImportu));
+        if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+            return;
+        const QString soubor = od.selectedFiles().front();
+        AdresarOtevreni = s(QFileInfo(soubor).absolutePath()) + "/";
+        Importuj(s(soubor));
+    });
+    connect(ui.LVTvar, &QTreeWidget::itemSelectionChanged, this, &TFObjekt::vyberZmenen);
+
+    ui.IMapa->VyberBodu = [this](QPoint b) { return stiskNaNahledu(b); };
+    connect(ui.IMapa, &TNahledMapy::DvojKlik, this, &TFObjekt::VlozBodNa);
+    connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
+        QTreeWidgetItem* r = ui.LVTvar->currentItem();
+        if (!r || !r->isSelected() || rezim_ == 2)
+            return;
+        r->setText(1, q(bl::formatFloat(na6(y))));
+        r->setText(2, q(bl::formatFloat(na6(x))));
+        obnovTvar(false, false, true);
+    });
+    connect(ui.IMapa, &TNahledMapy::Kliknuti, this, [this] { ui.BOK->setFocus(); });
+    RegistrujFormular(this, QStringLiteral("FObjekt_1"));
+}
+
+TFObjekt::~TFObjekt()
+{
+    if (FObjekt == this)
+        FObjekt = nullptr;
+}
+
+// --- a run ------------------------------------------------------------------------
+
+bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, const TNazvyKonstant& nazvy)
+{
+    if (!oblast || !objekt)
+        return false;
+    inicializace_ = true;
+    prijato_ = false;
+    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    oblast_ = oblast;
+    stat_ = stat;
+    objekt_ = objekt;
+    nazvy_ = nazvy;
+    if (!objekt_->BodyTvaru)
+        objekt_->BodyTvaru = std::make_unique<TBody>();
+    nastavRezim();
+    if (rezim_ == 0)
+        objekt_->ID = po::DalsiVolneId(oblast_->Entity);
+    else if (rezim_ == 1)
+        kopie_.reset(objekt_->VytvorKopii());
+    {
+        const QSignalBlocker b(ui.CTyp);
+        ui.CTyp->clear();
+        for (int i = 0; i < typentity::Pocet; ++i)
+            ui.CTyp->addItem(q(nazvy_.TypEntity(i)));
+    }
+    naplnDruhy();
+    zobrazHodnoty();
+    vytvorNahled();
+    prekresli();
+    inicializace_ = false;
+    exec();
+    nahled_->stop();
+    hledaniTypu_->Casovac().stop();
+    hledaniDruhu_->Casovac().stop();
+
+    if (prijato_ && rezim_ == 1 && kopie_)
+        oblast_->ZapisUpravu(upravy::Uprava(kopie_->UlozDoTextu(), objekt_->UlozDoTextu()));
+    else if (prijato_ && rezim_ == 0)
+        oblast_->ZapisUpravu(upravy::Vytvoreni(objekt_->UlozDoTextu()));
+    else if (!prijato_ && rezim_ == 1 && kopie_)
+        TEntita::Kopiruj(kopie_.get(), objekt_);
+    if (prijato_ && rezim_ != 2)
+        oblast_->ZmenaGrafu();
+    const bool vysledek = prijato_;
+    kopie_.reset();
+    ui.IMapa->Uvolni();
+    ui.LVTvar->clear();
+    oblast_ = nullptr;
+    stat_ = nullptr;
+    objekt_ = nullptr;
+    return vysledek;
+}
+
+void TFObjekt::nastavRezim()
+{
+    const bool uprava = rezim_ != 2;
+    ui.EID->setReadOnly(rezim_ != 0);
+    ui.BMinID->setVisible(rezim_ == 0);
+    ui.BMaxID->setVisible(rezim_ == 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.CTyp, ui.CDruh, ui.RBNazevNezobrazovat, ui.RBNazevVodorovne,
+                                                      ui.RBNazevRotovane, ui.LVTvar})
+        w->setEnabled(uprava);
+    ui.ENazev->setReadOnly(!uprava);
+    ui.MPoznamka->setReadOnly(!uprava);
+    ui.PTvarOvladani->setVisible(uprava);
+    ui.BStorno->setVisible(uprava);
+    ui.IMapa->PovolPresun(false);
+    ui.BOK->setDefault(true);
+    if (uprava)
+        ui.ENazev->setFocus();
+    else
+        ui.BOK->setFocus();
+}
+
+void TFObjekt::naplnDruhy()
+{
+    const QSignalBlocker b(ui.CDruh);
+    ui.CDruh->clear();
+    if (objekt_->TypObjektu == typentity::Plocha)
+        for (int i = 0; i < typentity::PocetPloch; ++i)
+            ui.CDruh->addItem(q(nazvy_.PlosnaEntita(i)));
+    else if (objekt_->TypObjektu == typentity::Linie)
+        for (int i = 0; i < typentity::PocetLinii; ++i)
+            ui.CDruh->addItem(q(nazvy_.LiniovaEntita(i)));
+    ui.CDruh->setCurrentIndex(ui.CDruh->count() > 0 ? 0 : -1);
+}
+
+void TFObjekt::zobrazHodnoty()
+{
+    const TEntita& e = *objekt_;
+    ui.EID->setText(QString::number(e.ID));
+    {
+        const QSignalBlocker b(ui.CTyp);
+        ui.CTyp->setCurrentIndex(e.TypObjektu >= 0 && e.TypObjektu < typentity::Pocet ? e.TypObjektu : 0);
+    }
+    {
+        const QSignalBlocker b(ui.CDruh);
+        ui.CDruh->setCurrentIndex(e.Druh >= 0 && e.Druh < ui.CDruh->count() ? e.Druh : -1);
+    }
+    ui.MPoznamka->setPlainText(q(e.Poznamka));
+    ui.ENazev->setText(q(e.Nazev));
+    nastavZobrazeniNazvu();
+    naplnRadky(po::RadkyTvaru(*e.BodyTvaru));
+    // An object with points shows its name by the buttons (0 becomes 1).
+    if (e.BodyTvaru->Pocet() > 0)
+        prevezmiZobrazeniNazvu();
+}
+
+void TFObjekt::nastavZobrazeniNazvu()
+{
+    const int z = objekt_->ZobrazeniNazvu;
+    const bool predtim = inicializace_;
+    inicializace_ = true;
+    ui.RBNazevVodorovne->setChecked(z == zobrazeninazvu::VodorovneDoprostred);
+    ui.RBNazevRotovane->setChecked(z == zobrazeninazvu::RotovanyPodel);
+    ui.RBNazevNezobrazovat->setChecked(z != zobrazeninazvu::VodorovneDoprostred && z != zobrazeninazvu::RotovanyPodel);
+    inicializace_ = predtim;
+}
+
+void TFObjekt::prevezmiZobrazeniNazvu()
+{
+    objekt_->ZobrazeniNazvu = ui.RBNazevRotovane->isChecked()    ? zobrazeninazvu::RotovanyPodel
+                              : ui.RBNazevVodorovne->isChecked() ? zobrazeninazvu::VodorovneDoprostred
+                                                                 : zobrazeninazvu::Nezobrazovat;
+}
+
+void TFObjekt::zmenaTypu()
+{
+    if (!objekt_ || rezim_ == 2)
+        return;
+    objekt_->TypObjektu = ui.CTyp->currentIndex();
+    naplnDruhy();
+    objekt_->Druh = ui.CDruh->currentIndex();
+    objekt_->ZobrazeniNazvu = po::VychoziZobrazeniNazvu(objekt_->TypObjektu, objekt_->Druh);
+    nastavZobrazeniNazvu();
+    prekresli();
+}
+
+void TFObjekt::zmenaDruhu()
+{
+    if (!objekt_ || rezim_ == 2)
+        return;
+    objekt_->Druh = ui.CDruh->currentIndex();
+    objekt_->ZobrazeniNazvu = po::VychoziZobrazeniNazvu(objekt_->TypObjektu, objekt_->Druh);
+    nastavZobrazeniNazvu();
+    prekresli();
+}
+
+void TFObjekt::BOKClick()
+{
+    if (rezim_ != 2) {
+        if (ui.EID->text().isEmpty()) {
+            bl::showMessage(Zpravy().FObjekt.IDNevyplneno, bl::MessageKind::Error);
+            return;
+        }
+        // An id too large for a number is refused, not left at the old one.
+        bool cislo = false;
+        ui.EID->text().toInt(&cislo);
+        if (!cislo) {
+            bl::showMessage(TextChyby(bl::ConversionError(s(ui.EID->text()))), bl::MessageKind::Error);
+            return;
+        }
+        for (const TEntita* e : oblast_->Entity)
+            if (e != objekt_ && e->ID == objekt_->ID) {
+                bl::showMessage(Zpravy().FObjekt.IDExistuje, bl::MessageKind::Error);
+                return;
+            }
+    }
+    prijato_ = true;
+    accept();
+}
+
+void TFObjekt::keyPressEvent(QKeyEvent* e)
+{
+    // In view mode Esc is the OK button.
+    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
+        ui.BOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TFObjekt::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // A one-line note of at most 256 characters; Enter is OK.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            ui.BOK->click();
+            return true;
+        }
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
+            !ui.MPoznamka->textCursor().hasSelection())
+            return true;
+    }
+    if (o == ui.CDruh && e->type() == QEvent::FocusOut && hledaniDruhu_->Casovac().isActive()) {
+        hledaniDruhu_->Casovac().stop();
+        zmenaDruhu();
+    }
+    if (o == ui.LVTvar && e->type() == QEvent::KeyPress && rezim_ != 2) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Insert) {
+            PridejBod();
+            return true;
+        }
+        if (k == Qt::Key_Delete) {
+            OdstranBody();
+            return true;
+        }
+    }
+    if (o == ui.LVTvar->viewport() && e->type() == QEvent::Drop) {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (d->source() == ui.LVTvar && rezim_ != 2) {
+            QTreeWidgetItem* cil = ui.LVTvar->itemAt(d->position().toPoint());
+            QTreeWidgetItem* z = ui.LVTvar->currentItem();
+            PresunRadek(z ? ui.LVTvar->indexOfTopLevelItem(z) : -1, cil ? ui.LVTvar->indexOfTopLevelItem(cil) : -1);
+        }
+        // The rows are moved here, not by the view.
+        d->setDropAction(Qt::IgnoreAction);
+        d->accept();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// --- the rows -----------------------------------------------------------------------
+
+po::TRadky TFObjekt::radky() const
+{
+    po::TRadky r;
+    for (int i = 0; i < ui.LVTvar->topLevelItemCount(); ++i)
+        r.push_back({s(ui.LVTvar->topLevelItem(i)->text(1)), s(ui.LVTvar->topLevelItem(i)->text(2))});
+    return r;
+}
+
+void TFObjekt::naplnRadky(const po::TRadky& r)
+{
+    const QSignalBlocker b(ui.LVTvar);
+    ui.LVTvar->clear();
+    for (const po::TRadekTvaru& x : r) {
+        auto* radek = new QTreeWidgetItem(ui.LVTvar);
+        radek->setText(1, q(x.Sirka));
+        radek->setText(2, q(x.Delka));
+    }
+}
+
+bool TFObjekt::obnovTvar(bool novyNahled, bool prizpusobit, bool kreslit)
+{
+    if (inicializace_ || !objekt_)
+        return false;
+    if (const std::optional<int> spatny = po::ObnovTvar(radky(), *objekt_->BodyTvaru)) {
+        bl::showMessage(NahradText(Zpravy().FObjekt.ChybnyBod, "#", std::to_string(*spatny + 1)),
+                        bl::MessageKind::Error);
+        naplnRadky(po::RadkyTvaru(*objekt_->BodyTvaru));
+        return false;
+    }
+    if (novyNahled)
+        vytvorNahled();
+    if (prizpusobit && ui.IMapa->Mapa()) {
+        ui.IMapa->Mapa()->ZobrazEntitu(objekt_);
+        ui.IMapa->Mapa()->NastavPosuvniky();
+    }
+    if (kreslit)
+        prekresli();
+    return true;
+}
+
+void TFObjekt::vyberRadek(int i)
+{
+    ui.LVTvar->clearSelection();
+    if (QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i)) {
+        ui.LVTvar->setCurrentItem(r);
+        r->setSelected(true);
+    }
+}
+
+void TFObjekt::vyberZmenen()
+{
+    if (!objekt_)
+        return;
+    const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
+    double x = 0, y = 0;
+    if (vybrane.size() == 1 && bl::tryParseFloat(s(vybrane.front()->text(2)), x) &&
+        bl::tryParseFloat(s(vybrane.front()->text(1)), y)) {
+        // The marker is where a vertex drag can start; it is not drawn.
+        ui.IMapa->NastavZnacku(x, y, false);
+        ui.IMapa->PovolPresun(rezim_ != 2);
+        prekresli();
+    } else {
+        ui.IMapa->PovolPresun(false);
+        if (vybrane.size() > 1)
+            prekresli();
+    }
+}
+
+void TFObjekt::PridejBod()
+{
+    if (!objekt_ || rezim_ == 2 || !FProfilTvar)
+        return;
+    if (!FProfilTvar->Zobraz(1, 0))
+        return;
+    auto* r = new QTreeWidgetItem(ui.LVTvar);
+    r->setText(1, FProfilTvar->ui.E1->text());
+    r->setText(2, FProfilTvar->ui.E2->text());
+    obnovTvar(false, true, true);
+}
+
+void TFObjekt::UpravBod()
+{
+    const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
+    if (!objekt_ || rezim_ == 2 || !FProfilTvar || vybrane.size() != 1)
+        return;
+    QTreeWidgetItem* r = vybrane.front();
+    FProfilTvar->ui.E1->setText(r->text(1));
+    FProfilTvar->ui.E2->setText(r->text(2));
+    if (!FProfilTvar->Zobraz(1, 1))
+        return;
+    r->setText(1, FProfilTvar->ui.E1->text());
+    r->setText(2, FProfilTvar->ui.E2->text());
+    if (obnovTvar(false, true, false)) {
+        const TBod* b = objekt_->BodyTvaru->Bod(ui.LVTvar->indexOfTopLevelItem(r));
+        ui.IMapa->NastavZnacku(b->X, b->Y, false);
+        prekresli();
+    }
+}
+
+void TFObjekt::OdstranBody()
+{
+    const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
+    if (!objekt_ || rezim_ == 2 || vybrane.isEmpty())
+        return;
+    if (bl::showMessage(Zpravy().FObjekt.OdstranitBod, bl::MessageKind::Question, bl::ButtonsYesNo) !=
+        bl::AnswerYes)
+        return;
+    {
+        const QSignalBlocker b(ui.LVTvar);
+        qDeleteAll(vybrane);
+    }
+    ui.IMapa->PovolPresun(false);
+    obnovTvar(false, true, true);
+}
+
+void TFObjekt::PresunRadek(int z, int na)
+{
+    if (!objekt_ || rezim_ == 2)
+        return;
+    po::TRadky r = radky();
+    const int nove = po::PresunRadek(r, z, na);
+    if (nove < 0)
+        return;
+    naplnRadky(r);
+    vyberRadek(nove);
+    obnovTvar(true, true, true);
+}
+
+void TFObjekt::ProhodSVedlejsim(bool nahoru)
+{
+    QTreeWidgetItem* r = ui.LVTvar->currentItem();
+    if (!objekt_ || rezim_ == 2 || !r || !r->isSelected())
+        return;
+    const int i = ui.LVTvar->indexOfTopLevelItem(r);
+    const int j = nahoru ? i - 1 : i + 1;
+    if (j < 0 || j >= ui.LVTvar->topLevelItemCount())
+        return;
+    po::TRadky rr = radky();
+    std::swap(rr[size_t(i)], rr[size_t(j)]);
+    naplnRadky(rr);
+    vyberRadek(j);
+    obnovTvar(false, true, true);
+}
+
+void TFObjekt::OtocTvar()
+{
+    if (!objekt_ || rezim_ == 2)
+        return;
+    po::TRadky r = radky();
+    std::vector<bool> vybrano;
+    for (int i = 0; i < ui.LVTvar->topLevelItemCount(); ++i)
+        vybrano.push_back(ui.LVTvar->topLevelItem(i)->isSelected());
+    po::Otoc(r);
+    naplnRadky(r);
+    // The selection moves with the rows.
+    const QSignalBlocker b(ui.LVTvar);
+    for (int i = 0; i < int(vybrano.size()); ++i)
+        ui.LVTvar->topLevelItem(int(vybrano.size()) - 1 - i)->setSelected(vybrano[size_t(i)]);
+    obnovTvar(false, false, true);
+}
+
+void TFObjekt::Importuj(const std::string& soubor)
+{
+    if (!objekt_ || rezim_ == 2)
+        return;
+    TBody tvar;
+    std::string zprava;
+    if (!ctiTvar(soubor, tvar, zprava)) {
+        bl::showMessage(zprava, bl::MessageKind::Error);
+        return;
+    }
+    *objekt_->BodyTvaru = std::move(tvar);
+    naplnRadky(po::RadkyTvaru(*objekt_->BodyTvaru));
+    vytvorNahled();
+    prekresli();
+}
+
+void TFObjekt::VlozBodNa(QPoint obraz)
+{
+    TMapa* m = ui.IMapa->Mapa();
+    if (!objekt_ || rezim_ == 2 || !m)
+        return;
+    double x = 0, y = 0;
+    m->BodNaSouradnice(obraz.x(), obraz.y(), x, y);
+    const int pocet = ui.LVTvar->topLevelItemCount();
+    const int i = po::IndexVlozeni(m->NajdiUsekObrysu(obraz.x(), obraz.y(), objekt_), pocet);
+    auto* r = new QTreeWidgetItem();
+    r->setText(1, q(bl::formatFloat(na6(y))));
+    r->setText(2, q(bl::formatFloat(na6(x))));
+    {
+        const QSignalBlocker b(ui.LVTvar);
+        ui.LVTvar->insertTopLevelItem(i, r);
+    }
+    if (obnovTvar(false, false, false))
+        vyberRadek(i);
+}
+
+bool TFObjekt::stiskNaNahledu(QPoint obraz)
+{
+    TMapa* m = ui.IMapa->Mapa();
+    if (!objekt_ || !m)
+        return false;
+    const int r = 5 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96;
+    const TBod* b = m->NajdiBodTvaru(obraz.x(), obraz.y(), objekt_->BodyTvaru.get(), r);
+    if (!b)
+        return false;
+    vyberRadek(int(b - objekt_->BodyTvaru->Bod(0)));
+    return true;
+}
+
+// --- the preview ----------------------------------------------------------------------
+
+void TFObjekt::vytvorNahled()
+{
+    ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
+    TMapa* m = ui.IMapa->Mapa();
+    if (!m)
+        return;
+    // The object under edit is marked with its vertices.
+    m->UpravovanaEntita = rezim_ != 2 ? objekt_ : nullptr;
+    if (objekt_->BodyTvaru->Pocet() >= 2)
+        m->ZobrazEntitu(objekt_);
+    else
+        m->ZobrazCelouOblast();
+    m->NastavPosuvniky();
+}
+
+void TFObjekt::prekresli()
+{
+    nahled_->stop();
+    if (!objekt_)
+        return;
+    ui.IMapa->Vykresli(nullptr);
+    ui.Progress->setValue(0);
+}
+
+void TFObjekt::NactiStav(const bl::IniStore& stav) { AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", ""); }
+
+void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni); }
