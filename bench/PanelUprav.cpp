@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -12,6 +13,9 @@
 
 #include "Generator.h"
 #include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
+#include "model/THrana.h"
+#include "model/TUkazateleNaHrany.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -69,3 +73,29 @@ void BM_PanelUprav(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_PanelUprav)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// The path editor opened on a path of the same region and closed at once:
+// the end-place lists of 50 000 places filled (the first time) or reused.
+void BM_EditorCestyOtevreni(benchmark::State& state)
+{
+    std::unique_ptr<TOblast> o = VygenerujOblast(ParametryVelkeOblasti(50000));
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFCesta editor;
+    THrana* h = *o->Hrany.begin();
+    double prvni = 0, dalsi = 0;
+    int n = 0;
+    for (auto _ : state) {
+        QTimer::singleShot(0, &editor, &QDialog::reject);
+        const double t = ms([&] { editor.Zobraz(1, o.get(), &stat, h, nazvy); });
+        (n++ == 0 ? prvni : dalsi) += t;
+    }
+    state.counters["prvni_ms"] = prvni;
+    state.counters["dalsi_ms"] = n > 1 ? dalsi / (n - 1) : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_EditorCestyOtevreni)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -286,9 +286,17 @@ TEST_F(SPanelem, FiltersCopyAndAPlaceDeletedBetweenTwoPaths)
     naDialogu([&](QWidget* d) {
         auto* uzly = prvek<QTreeView>(d, "LVUzly");
         auto* hrany = prvek<QTreeView>(d, "LVHrany");
-        QTest::keyClicks(prvek<QLineEdit>(d, "EUzel"), "l");
+        auto* filtr = prvek<QLineEdit>(d, "EUzel");
+        QTest::keyClicks(filtr, "l");
         EXPECT_EQ(sloupec(uzly, 0), std::vector<std::string>{"Lhota"});
-        prvek<QLineEdit>(d, "EUzel")->clear();
+        QTest::keyClicks(filtr, "x");
+        EXPECT_TRUE(sloupec(uzly, 0).empty());
+        QTest::keyClick(filtr, Qt::Key_Backspace);
+        QTest::keyClick(filtr, Qt::Key_Backspace);
+        EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Bor", "Lhota", "Ústí"})) << "a shorter text lists again";
+        filtr->insert(QStringLiteral("ú"));
+        EXPECT_EQ(sloupec(uzly, 0), std::vector<std::string>{"Ústí"}) << "case ignored";
+        filtr->clear();
         prvek<QLineEdit>(d, "EUzel1")->setText("lh");
         prvek<QLineEdit>(d, "EUzel2")->setText("bo");
         EXPECT_EQ(sloupec(hrany, 0), std::vector<std::string>{"11"});

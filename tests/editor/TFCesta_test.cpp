@@ -229,6 +229,9 @@ TEST_F(SCestou, NaObrazovceShapeAndProfileEditing)
         QWheelEvent kolo(stred, mapa->mapToGlobal(stred), {}, {0, -240}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(mapa, &kolo);
         EXPECT_NEAR(pred / mapa->Mapa()->BoduNaStupenX, 1.2 * 1.2, 1e-6);
+        QWheelEvent malo(stred, mapa->mapToGlobal(stred), {}, {0, -60}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mapa, &malo);
+        EXPECT_NEAR(pred / mapa->Mapa()->BoduNaStupenX, 1.2 * 1.2 * 1.2, 1e-6) << "a part of 120 zooms once";
 
         // A click on a shape point selects its row; a double click between
         // points 2 and 3 inserts the third row there.

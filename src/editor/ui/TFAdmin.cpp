@@ -294,6 +294,7 @@ void TFAdmin::Priprav(TOblast* oblast, TStat* stat, const TTrasa* trasa, const T
     zmeneno_ = false;
     for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
         m->ZapomenKlice();
+    filtrMist_ = filtrObjektu_ = {};
     for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt}) {
         const QSignalBlocker b(e);
         e->clear();
@@ -309,9 +310,25 @@ void TFAdmin::NaplnMista()
     if (!oblast_)
         return;
     const bool vse = !FNast || FNast->UplneSeznamy;
-    mista_->Napln(radky(oblast_->VyhledejUzly(s(ui.EUzel->text()), nazvy_, vse, prubeh_.get(), 100)));
-    serad(ui.LVUzly);
+    const std::string text = MalaPismena(s(ui.EUzel->text()));
+    if (zuzeni(filtrMist_, text, vse)) {
+        mista_->Ponech([&text](const void* z) {
+            return MalaPismena(static_cast<const TUzel*>(z)->NazevNeboId()).starts_with(text);
+        });
+    } else {
+        mista_->Napln(radky(oblast_->VyhledejUzly(text, nazvy_, vse, prubeh_.get(), 100)));
+        serad(ui.LVUzly);
+    }
+    filtrMist_ = {text, oblast_->Revize()};
+    zmenaVyberu();
     ui.Progress->setValue(0);
+}
+
+bool TFAdmin::zuzeni(const TFiltr& minule, const std::string& text, bool vse) const
+{
+    // The rows of the last text hold every row of a longer one, sorted.
+    return minule.Revize == oblast_->Revize() && text.size() > minule.Text.size() && text.starts_with(minule.Text) &&
+           (vse || !minule.Text.empty());
 }
 
 void TFAdmin::NaplnCesty()
@@ -330,8 +347,17 @@ void TFAdmin::NaplnObjekty()
     if (!oblast_)
         return;
     const bool vse = !FNast || FNast->UplneSeznamy;
-    objekty_->Napln(radky(oblast_->VyhledejEntity(s(ui.EObjekt->text()), nazvy_, vse, prubeh_.get(), 100)));
-    serad(ui.LVEntity);
+    const std::string text = MalaPismena(s(ui.EObjekt->text()));
+    if (zuzeni(filtrObjektu_, text, vse)) {
+        objekty_->Ponech([&text](const void* z) {
+            return MalaPismena(static_cast<const TEntita*>(z)->NazevNeboId()).starts_with(text);
+        });
+    } else {
+        objekty_->Napln(radky(oblast_->VyhledejEntity(text, nazvy_, vse, prubeh_.get(), 100)));
+        serad(ui.LVEntity);
+    }
+    filtrObjektu_ = {text, oblast_->Revize()};
+    zmenaVyberu();
     ui.Progress->setValue(0);
 }
 

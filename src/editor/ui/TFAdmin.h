@@ -10,6 +10,7 @@
 // One instance for the run (FAdmin, registered as "FAdmin_1").
 #include <QDialog>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,15 @@ private:
     TModelSeznamu* cesty_ = nullptr;
     TModelSeznamu* objekty_ = nullptr;
     TModelSeznamu* oblasti_ = nullptr;
+    // What the places and objects lists were last filled for: a text
+    // typed on from it only narrows the rows (the same test as the
+    // region's search), while the region stays as it was.
+    struct TFiltr {
+        std::string Text;  // lower case
+        std::uint64_t Revize = UINT64_MAX;
+    };
+    TFiltr filtrMist_, filtrObjektu_;
+    bool zuzeni(const TFiltr& minule, const std::string& text, bool vse) const;
 };
 
 // The map editor panel of the run; null until the program entry creates it.

@@ -57,6 +57,13 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
     endResetModel();
 }
 
+void TModelSeznamu::Ponech(const std::function<bool(const void*)>& ponechat)
+{
+    beginResetModel();
+    std::erase_if(radky_, [&](const TRadek& r) { return !ponechat(r.Zaznam); });
+    endResetModel();
+}
+
 void TModelSeznamu::ZapomenKlice() { klice_.clear(); }
 
 void TModelSeznamu::zapomen(const void* zaznam)

@@ -34,6 +34,8 @@ public:
     // Forgets the sort keys of the texts kept from earlier sorts (the
     // records may be gone).
     void ZapomenKlice();
+    // Keeps the rows whose record passes, in their order.
+    void Ponech(const std::function<bool(const void* zaznam)>& ponechat);
     // Sorts by the column; the order stays until the next sort.
     void Serad(int sloupec, bool vzestupne);
     int SloupecRazeni() const { return sloupec_; }

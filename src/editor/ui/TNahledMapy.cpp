@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "map/TMapa.h"
 #include "map/ui/PosuvnikMapyQt.h"
@@ -255,6 +256,15 @@ void TNahledMapy::wheelEvent(QWheelEvent* e)
     if (!mapa_)
         return;
     const QPoint b = naObraz(e->position());
+    if (KrokZaCast) {
+        const int d = e->angleDelta().y();
+        const int kroku = (std::abs(d) + 119) / 120;
+        for (int i = 0; i < kroku; ++i)
+            d > 0 ? mapa_->Priblizit(b.x(), b.y()) : mapa_->Oddalit(b.x(), b.y());
+        if (kroku > 0)
+            Vykresli(zvyraznene_);
+        return;
+    }
     kolecko_ += e->angleDelta().y();
     bool zmena = false;
     while (kolecko_ >= 120 || kolecko_ <= -120) {

@@ -60,6 +60,9 @@ public:
     // Asked at a press away from the marker (picture pixels): true when the
     // host took the press (it picked a point), so the map is not dragged.
     std::function<bool(QPoint)> VyberBodu;
+    // Whether every wheel event zooms once per 120 of its delta or part of
+    // it (the path editor), instead of collecting the parts to whole steps.
+    bool KrokZaCast = false;
 
 signals:
     // The marker was dropped at this point (rounded to 6 decimals).
