@@ -235,19 +235,29 @@ public:
     // changed (a place added, removed or moved in the order), or the graph is
     // not one a path list describes (a path linked to a place but not in the
     // list, a loop); the caller makes a new copy then.
+    //
+    // When the region's record says what changed since (ZmenyOblasti.h),
+    // only those places and paths are checked, and the places at their ends.
     bool Aktualizuj(TOblast& oblast)
     {
         if (revize_ == oblast.Revize())
             return true;
         if (!sledovatelna_ || oblast.Uzly.Zmeny() != zmenyUzlu_ || size_t(oblast.Uzly.Pocet()) != vnitrni_.size())
             return false;
-        size_t p = 0;
-        for (TUzel* u : oblast.Uzly)
-            if (uzly_[size_t(vnitrni_[p++])] != u)
-                return false;
         std::vector<int> zmenena;
-        zkontrolujMista(zmenena);
-        zkontrolujCesty(oblast, zmenena);
+        if (oblast.ZmenyOd(revize_, zmenyMist_, zmenyCest_, zmenyObjektu_)) {
+            // The list of places is the one the copy was made from (its
+            // changes say so): a place removed or added would change it.
+            if (!zkontrolujZmeny(zmenena))
+                return false;
+        } else {
+            size_t p = 0;
+            for (TUzel* u : oblast.Uzly)
+                if (uzly_[size_t(vnitrni_[p++])] != u)
+                    return false;
+            zkontrolujMista(zmenena);
+            zkontrolujCesty(oblast, zmenena);
+        }
         if (!zmenena.empty()) {
             std::sort(zmenena.begin(), zmenena.end());
             zmenena.erase(std::unique(zmenena.begin(), zmenena.end()), zmenena.end());
@@ -720,6 +730,73 @@ private:
             }
     }
 
+    // The places and paths the region's record names, as the two walks
+    // above would find them; false when a place of the copy is gone.
+    bool zkontrolujZmeny(std::vector<int>& zmenena)
+    {
+        const auto konce = [&](const TCesta& c) {
+            for (int v : {c.v1, c.v2})
+                if (v >= 0)
+                    zmenena.push_back(v);
+        };
+        const auto cesta = [&](const THrana* e, bool odebrana) {
+            THrana* h = const_cast<THrana*>(e);
+            const int i = indexCest_.Najdi(h);
+            if (odebrana) {
+                // Only the record is read: the path may be gone.
+                if (i >= 0) {
+                    TCesta& c = cesty_[size_t(i)];
+                    konce(c);
+                    indexCest_.Odeber(c.hrana);
+                    c.hrana = nullptr;
+                    ++smazanychCest_;
+                }
+                return;
+            }
+            if (i < 0) {
+                TCesta c{h, h->Uzel1, h->Uzel2, vnitrni(h->Uzel1), vnitrni(h->Uzel2), -1, -1, epocha_};
+                indexCest_.Vloz(h, int(cesty_.size()));
+                cesty_.push_back(c);
+                konce(c);
+                return;
+            }
+            TCesta& c = cesty_[size_t(i)];
+            if (stejnaCesta(c))
+                return;
+            konce(c);
+            c.u1 = h->Uzel1;
+            c.u2 = h->Uzel2;
+            c.v1 = vnitrni(c.u1);
+            c.v2 = vnitrni(c.u2);
+            konce(c);
+        };
+        for (const TZmenaZaznamu<THrana>& z : zmenyCest_)
+            cesta(z.Zaznam, z.Odebrano());
+        for (const TZmenaZaznamu<TUzel>& z : zmenyMist_) {
+            const int v = z.Odebrano() ? -1 : vnitrni(z.Zaznam);
+            if (v < 0)
+                return false;
+            const TUzel* u = uzly_[size_t(v)];
+            x_[size_t(v)] = u->X;
+            y_[size_t(v)] = u->Y;
+            // Its height is in the climbs of its paths.
+            for (const THrana* e : u->HranyUzlu)
+                if (e)
+                    cesta(e, false);
+            int k = zacatky_[size_t(v)];
+            const int konec = konce_[size_t(v)];
+            bool stejny = true;
+            for (const THrana* e : u->HranyUzlu)
+                if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
+                    stejny = false;
+                    break;
+                }
+            if (!stejny || k != konec)
+                zmenena.push_back(v);
+        }
+        return true;
+    }
+
     // Whether the path's entries are what it gives now.
     bool stejnaCesta(const TCesta& c) const
     {
@@ -923,6 +1000,9 @@ private:
     std::vector<double> x_, y_;
     std::vector<std::uint8_t> duplikat_;  // a later entry of a place listed twice
     std::uint64_t revize_ = 0;     // of the region when the copy was made or last followed
+    std::vector<TZmenaZaznamu<TUzel>> zmenyMist_;  // the region's record, read into these
+    std::vector<TZmenaZaznamu<THrana>> zmenyCest_;
+    std::vector<TZmenaZaznamu<TEntita>> zmenyObjektu_;
     std::uint64_t zmenyUzlu_ = 0;  // the place list's changes when the copy was made
     // The entries of place v are [zacatky_[v], konce_[v]) in a slot that
     // ends at mez_[v]; slots of places that outgrew theirs are moved behind
@@ -1084,6 +1164,13 @@ TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkaz
 }
 
 void TOblast::ZmenaGrafu()
+{
+    if (zmeny_.hloubka > 0)
+        zmeny_.neznama = true;
+    posunRevizi();
+}
+
+void TOblast::posunRevizi()
 {
     ++revize_;
     if (NalezeneTrasy)
