@@ -22,7 +22,7 @@ double vzdalenost(const TUzel* u, double x, double y)
 
 TIndexMist::TIndexMist(const std::vector<TUzel*>& mista)
 {
-    bunkaMista_.reserve(mista.size());
+    bunkaMista_.Vyprazdni(mista.size());
     if (mista.empty()) {
         bunky_.resize(1);
         return;
@@ -60,21 +60,19 @@ int TIndexMist::bunka(double x, double y) const
 
 void TIndexMist::Pridej(TUzel* misto)
 {
-    const auto [it, novy] = bunkaMista_.emplace(misto, -1);
-    if (!novy)
-        return;
     const int b = bunka(misto->X, misto->Y);
-    it->second = b;
+    if (!bunkaMista_.Vloz(misto, b < 0 ? Mimo : b))
+        return;
     (b < 0 ? mimo_ : bunky_[size_t(b)]).push_back(misto);
 }
 
 void TIndexMist::Odeber(const TUzel* misto)
 {
-    const auto kde = bunkaMista_.find(misto);
-    if (kde == bunkaMista_.end())
+    const int b = bunkaMista_.Najdi(misto);
+    if (b == Zadna)
         return;
-    auto& v = kde->second < 0 ? mimo_ : bunky_[size_t(kde->second)];
-    bunkaMista_.erase(kde);
+    auto& v = b == Mimo ? mimo_ : bunky_[size_t(b)];
+    bunkaMista_.Odeber(misto);
     const auto it = std::find(v.begin(), v.end(), misto);
     if (it != v.end()) {
         *it = v.back();

@@ -11,8 +11,9 @@
 // would: the earlier one wins (the index asks its caller which, so the
 // answer does not depend on the grid's cells nor on the order of edits).
 #include <functional>
-#include <unordered_map>
 #include <vector>
+
+#include "regions/IndexUkazatelu.h"
 
 class TUzel;
 
@@ -27,10 +28,10 @@ public:
     void Pridej(TUzel* misto);
     // Reads only the address: the place may be gone.
     void Odeber(const TUzel* misto);
-    bool Obsahuje(const TUzel* misto) const { return bunkaMista_.count(misto) > 0; }
-    size_t Pocet() const { return bunkaMista_.size(); }
+    bool Obsahuje(const TUzel* misto) const { return bunkaMista_.Najdi(misto) != Zadna; }
+    size_t Pocet() const { return bunkaMista_.Pocet(); }
     // Whether so many places lie outside the grid that a new one is due.
-    bool Prerostly() const { return mimo_.size() > 64 + bunkaMista_.size() / 16; }
+    bool Prerostly() const { return mimo_.size() > 64 + bunkaMista_.Pocet() / 16; }
 
     // The nearest place to (x, y); with `maxKm` >= 0 only one at most that
     // far (the flat distance in km). Null when there is none.
@@ -47,5 +48,7 @@ private:
     int nx_ = 1, ny_ = 1;
     std::vector<std::vector<TUzel*>> bunky_;
     std::vector<TUzel*> mimo_;  // places outside the grid, searched always
-    std::unordered_map<const TUzel*, int> bunkaMista_;  // -1: in mimo_
+    static constexpr int Mimo = -2;  // the cell of a place in mimo_
+    static constexpr int Zadna = -1;
+    TIndexUkazatelu bunkaMista_;
 };
