@@ -522,20 +522,27 @@ private:
                     __builtin_prefetch(&*u->HranyUzlu.begin());
             }
             const size_t v = size_t(podleAdresy_[i]);
-            const TUzel* u = uzly_[v];
-            x_[v] = u->X;
-            y_[v] = u->Y;
-            int k = zacatky_[v];
-            const int konec = konce_[v];
-            bool stejny = true;
-            for (const THrana* e : u->HranyUzlu)
-                if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
-                    stejny = false;
-                    break;
-                }
-            if (!stejny || k != konec)
-                zmenena.push_back(int(v));
+            zkontrolujMisto(v, zmenena);
         }
+    }
+
+    // Its position, and whether its list of paths is the one its entries
+    // were made from (if not, it goes into `zmenena`).
+    void zkontrolujMisto(size_t v, std::vector<int>& zmenena)
+    {
+        const TUzel* u = uzly_[v];
+        x_[v] = u->X;
+        y_[v] = u->Y;
+        int k = zacatky_[v];
+        const int konec = konce_[v];
+        bool stejny = true;
+        for (const THrana* e : u->HranyUzlu)
+            if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
+                stejny = false;
+                break;
+            }
+        if (!stejny || k != konec)
+            zmenena.push_back(int(v));
     }
 
     // The region's paths against their records: a path whose entries would
@@ -616,14 +623,7 @@ private:
             if (c.videno == epocha_)
                 continue;  // listed twice
             c.videno = epocha_;
-            if (stejnaCesta(c))
-                continue;
-            konce(c);
-            c.u1 = e->Uzel1;
-            c.u2 = e->Uzel2;
-            c.v1 = vnitrni(c.u1);
-            c.v2 = vnitrni(c.u2);
-            konce(c);
+            prevezmiKonce(c, zmenena);
         }
         // Paths gone from the list; their memory may be gone too, so only
         // their records are read.
@@ -634,6 +634,25 @@ private:
                 c.hrana = nullptr;
                 ++smazanychCest_;
             }
+    }
+
+    // A path of the list against its record: when its entries would now
+    // differ, the places at its old and its new ends get theirs again.
+    void prevezmiKonce(TCesta& c, std::vector<int>& zmenena)
+    {
+        if (stejnaCesta(c))
+            return;
+        const auto konce = [&] {
+            for (int v : {c.v1, c.v2})
+                if (v >= 0)
+                    zmenena.push_back(v);
+        };
+        konce();
+        c.u1 = c.hrana->Uzel1;
+        c.u2 = c.hrana->Uzel2;
+        c.v1 = vnitrni(c.u1);
+        c.v2 = vnitrni(c.u2);
+        konce();
     }
 
     // The places and paths the region's record names, as the two walks
@@ -666,15 +685,7 @@ private:
                 konce(c);
                 return;
             }
-            TCesta& c = cesty_[size_t(i)];
-            if (stejnaCesta(c))
-                return;
-            konce(c);
-            c.u1 = h->Uzel1;
-            c.u2 = h->Uzel2;
-            c.v1 = vnitrni(c.u1);
-            c.v2 = vnitrni(c.u2);
-            konce(c);
+            prevezmiKonce(cesty_[size_t(i)], zmenena);
         };
         for (const TZmenaZaznamu<THrana>& z : zmenyCest_)
             cesta(z.Zaznam, z.Odebrano());
@@ -682,23 +693,11 @@ private:
             const int v = z.Odebrano() ? -1 : vnitrni(z.Zaznam);
             if (v < 0)
                 return false;
-            const TUzel* u = uzly_[size_t(v)];
-            x_[size_t(v)] = u->X;
-            y_[size_t(v)] = u->Y;
             // Its height is in the climbs of its paths.
-            for (const THrana* e : u->HranyUzlu)
+            for (const THrana* e : uzly_[size_t(v)]->HranyUzlu)
                 if (e)
                     cesta(e, false);
-            int k = zacatky_[size_t(v)];
-            const int konec = konce_[size_t(v)];
-            bool stejny = true;
-            for (const THrana* e : u->HranyUzlu)
-                if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
-                    stejny = false;
-                    break;
-                }
-            if (!stejny || k != konec)
-                zmenena.push_back(v);
+            zkontrolujMisto(size_t(v), zmenena);
         }
         return true;
     }

@@ -41,6 +41,39 @@ void Serad(std::vector<int>& indexy, size_t pocet)
             indexy.push_back(int(i));
 }
 
+// The box of a path's ends and points; empty for a path without both ends.
+TMrizkaOblasti::TBox boxCesty(const THrana* h)
+{
+    TMrizkaOblasti::TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    const auto pridej = [&b](double x, double y) {
+        b.zapad = std::min(b.zapad, x);
+        b.vychod = std::max(b.vychod, x);
+        b.jih = std::min(b.jih, y);
+        b.sever = std::max(b.sever, y);
+    };
+    if (h && h->Uzel1 && h->Uzel2) {
+        pridej(h->Uzel1->X, h->Uzel1->Y);
+        pridej(h->Uzel2->X, h->Uzel2->Y);
+        if (h->BodyTvaru)
+            for (int i = 0; i < h->BodyTvaru->Pocet(); ++i)
+                pridej(h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
+    }
+    return b;
+}
+
+TMrizkaOblasti::TBox boxObjektu(const TEntita* e)
+{
+    TMrizkaOblasti::TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    if (e && e->BodyTvaru)
+        for (int i = 0; i < e->BodyTvaru->Pocet(); ++i) {
+            b.zapad = std::min(b.zapad, e->BodyTvaru->Bod(i)->X);
+            b.vychod = std::max(b.vychod, e->BodyTvaru->Bod(i)->X);
+            b.jih = std::min(b.jih, e->BodyTvaru->Bod(i)->Y);
+            b.sever = std::max(b.sever, e->BodyTvaru->Bod(i)->Y);
+        }
+    return b;
+}
+
 }  // namespace
 
 
@@ -63,15 +96,8 @@ TMrizkaOblasti::TMrizkaOblasti(const TOblast& oblast)
     Hrany.reserve(size_t(oblast.Hrany.Pocet()));
     MrizkaHran.Boxy.reserve(size_t(oblast.Hrany.Pocet()));
     for (THrana* h : oblast.Hrany) {
-        TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-        if (h && h->Uzel1 && h->Uzel2) {
-            pridej(b, h->Uzel1->X, h->Uzel1->Y);
-            pridej(b, h->Uzel2->X, h->Uzel2->Y);
-            if (h->BodyTvaru)
-                for (int i = 0; i < h->BodyTvaru->Pocet(); ++i)
-                    pridej(b, h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
-            pripoj(b);
-        }
+        const TBox b = boxCesty(h);
+        pripoj(b);
         Hrany.push_back(h);
         MrizkaHran.Boxy.push_back(b);
     }
@@ -86,10 +112,7 @@ TMrizkaOblasti::TMrizkaOblasti(const TOblast& oblast)
     Entity.reserve(size_t(oblast.Entity.Pocet()));
     MrizkaEntit.Boxy.reserve(size_t(oblast.Entity.Pocet()));
     for (TEntita* e : oblast.Entity) {
-        TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-        if (e && e->BodyTvaru)
-            for (int i = 0; i < e->BodyTvaru->Pocet(); ++i)
-                pridej(b, e->BodyTvaru->Bod(i)->X, e->BodyTvaru->Bod(i)->Y);
+        const TBox b = boxObjektu(e);
         if (!b.Prazdny()) {
             pridej(objekty, b.zapad, b.jih);
             pridej(objekty, b.vychod, b.sever);
@@ -138,39 +161,6 @@ void TMrizkaOblasti::rozmistiUzly(const std::vector<int>& bunky)
 }
 
 namespace {
-
-// The box of a path's ends and points; empty for a path without both ends.
-TMrizkaOblasti::TBox boxCesty(const THrana* h)
-{
-    TMrizkaOblasti::TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-    const auto pridej = [&b](double x, double y) {
-        b.zapad = std::min(b.zapad, x);
-        b.vychod = std::max(b.vychod, x);
-        b.jih = std::min(b.jih, y);
-        b.sever = std::max(b.sever, y);
-    };
-    if (h && h->Uzel1 && h->Uzel2) {
-        pridej(h->Uzel1->X, h->Uzel1->Y);
-        pridej(h->Uzel2->X, h->Uzel2->Y);
-        if (h->BodyTvaru)
-            for (int i = 0; i < h->BodyTvaru->Pocet(); ++i)
-                pridej(h->BodyTvaru->Bod(i)->X, h->BodyTvaru->Bod(i)->Y);
-    }
-    return b;
-}
-
-TMrizkaOblasti::TBox boxObjektu(const TEntita* e)
-{
-    TMrizkaOblasti::TBox b{DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
-    if (e && e->BodyTvaru)
-        for (int i = 0; i < e->BodyTvaru->Pocet(); ++i) {
-            b.zapad = std::min(b.zapad, e->BodyTvaru->Bod(i)->X);
-            b.vychod = std::max(b.vychod, e->BodyTvaru->Bod(i)->X);
-            b.jih = std::min(b.jih, e->BodyTvaru->Bod(i)->Y);
-            b.sever = std::max(b.sever, e->BodyTvaru->Bod(i)->Y);
-        }
-    return b;
-}
 
 // What changed of one kind: the records removed, and those added or changed.
 template <class T>

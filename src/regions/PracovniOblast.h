@@ -9,6 +9,7 @@
 // during the batch dangles. What the batch changes it tells the region's
 // record of changes, unless it was told only that something changed
 // (Zmena).
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +78,12 @@ public:
     template <class Seznam>
     void Dokonci(Seznam& seznam)
     {
-        if (!odebrane_.empty())
+        // The walk asks for every entry of the list: a few removed records
+        // are compared directly, faster than hashed.
+        if (!smazat_.empty() && smazat_.size() <= 8)
+            seznam.OdeberPokud(
+                [this](const T* p) { return std::find(smazat_.begin(), smazat_.end(), p) != smazat_.end(); });
+        else if (!odebrane_.empty())
             seznam.OdeberPokud([this](const T* p) { return odebrane_.count(p) > 0; });
         for (T* p : smazat_)
             delete p;
