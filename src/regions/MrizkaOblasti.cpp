@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <cmath>
 #include <mutex>
-#include <unordered_set>
 
 #include "model/TEntita.h"
 #include "model/THrana.h"
@@ -163,9 +162,21 @@ void TMrizkaOblasti::rozmistiUzly(const std::vector<int>& bunky)
 namespace {
 
 // What changed of one kind: the records removed, and those added or changed.
+// The merge below asks for every entry of the lists: a few sorted
+// addresses answer that faster than a hash.
 template <class T>
 struct TZmenyDruhu {
-    std::unordered_set<const T*> odebrane, zmenene;
+    struct TMnozina {
+        std::vector<const T*> prvky;  // sorted
+        bool count(const T* p) const { return std::binary_search(prvky.begin(), prvky.end(), p); }
+        void insert(const T* p)
+        {
+            const auto it = std::lower_bound(prvky.begin(), prvky.end(), p);
+            if (it == prvky.end() || *it != p)
+                prvky.insert(it, p);
+        }
+    };
+    TMnozina odebrane, zmenene;
     explicit TZmenyDruhu(const std::vector<TZmenaZaznamu<T>>& zmeny)
     {
         for (const TZmenaZaznamu<T>& z : zmeny)
@@ -304,14 +315,21 @@ void TMrizkaOblasti::Bunky(const TBox& b, int& c0, int& c1, int& r0, int& r1) co
 
 void TMrizkaOblasti::Sestav(TMrizka& m) const
 {
-    std::vector<int> pocty(size_t(Sloupcu * Radku) + 1, 0);
-    for (const TBox& b : m.Boxy) {
-        if (b.Prazdny())
-            continue;
+    // Each box's cells are worked out once for both passes.
+    struct TBunky {
         int c0, c1, r0, r1;
-        Bunky(b, c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
+    };
+    std::vector<TBunky> bunky(m.Boxy.size());
+    std::vector<int> pocty(size_t(Sloupcu * Radku) + 1, 0);
+    for (size_t i = 0; i < m.Boxy.size(); ++i) {
+        TBunky& b = bunky[i];
+        if (m.Boxy[i].Prazdny()) {
+            b = {0, -1, 0, -1};
+            continue;
+        }
+        Bunky(m.Boxy[i], b.c0, b.c1, b.r0, b.r1);
+        for (int r = b.r0; r <= b.r1; ++r)
+            for (int c = b.c0; c <= b.c1; ++c)
                 ++pocty[size_t(r * Sloupcu + c + 1)];
     }
     for (size_t i = 1; i < pocty.size(); ++i)
@@ -319,12 +337,9 @@ void TMrizkaOblasti::Sestav(TMrizka& m) const
     m.Zacatky = pocty;
     m.Prvky.resize(size_t(pocty.back()));
     for (size_t i = 0; i < m.Boxy.size(); ++i) {
-        if (m.Boxy[i].Prazdny())
-            continue;
-        int c0, c1, r0, r1;
-        Bunky(m.Boxy[i], c0, c1, r0, r1);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
+        const TBunky& b = bunky[i];
+        for (int r = b.r0; r <= b.r1; ++r)
+            for (int c = b.c0; c <= b.c1; ++c)
                 m.Prvky[size_t(pocty[size_t(r * Sloupcu + c)]++)] = int(i);
     }
 }
