@@ -147,7 +147,8 @@ BENCHMARK(BM_HledaniPoZmeneGrafu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The first search after one edit as the map editing makes it: 0 a place
 // moved by about 100 m (with the height of its new position), 1 a path
 // added between a place and a neighbour of its neighbour, 2 a path deleted
-// (the region's own operation). The route's ends are left alone.
+// (the region's own operation). Each edit tells the region what it changed,
+// as the editors do. The route's ends are left alone.
 void BM_HledaniPoUprave(benchmark::State& state)
 {
     TUloha& u = uloha();
@@ -164,10 +165,11 @@ void BM_HledaniPoUprave(benchmark::State& state)
         if (state.range(0) == 0) {
             TUzel* m = nahodne();
             const double d = (nahoda() % 2 ? 1 : -1) * 0.001;
+            TZmenaOblasti zmena(*u.oblast);
             m->X += d;
             m->Y -= d;
             m->Vyska += d * 10000;
-            u.oblast->ZmenaGrafu();
+            zmena.Misto(m);
         } else if (state.range(0) == 1) {
             TUzel *a = nullptr, *b = nullptr;
             const THrana *e = nullptr, *f = nullptr;
@@ -178,6 +180,7 @@ void BM_HledaniPoUprave(benchmark::State& state)
                 f = s->Hrana(1 + int(nahoda() % unsigned(s->PocetHran())));
                 b = f->Uzel1 == s ? f->Uzel2 : f->Uzel1;
             }
+            TZmenaOblasti zmena(*u.oblast);
             auto* h = new THrana;
             h->ID = id++;
             h->Delka = e->Delka + f->Delka;
@@ -189,7 +192,7 @@ void BM_HledaniPoUprave(benchmark::State& state)
             a->PridejHranu(h);
             b->PridejHranu(h);
             u.oblast->Hrany.Pridej(h);
-            u.oblast->ZmenaGrafu();
+            zmena.Cesta(h, TDruhZmeny::Pridano);
         } else {
             TUzel* a = nahodne();
             THrana* h = a->Hrana(1 + int(nahoda() % unsigned(a->PocetHran())));

@@ -12,11 +12,14 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "Generator.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "settings/TFNast.h"
@@ -135,16 +138,25 @@ BENCHMARK(BM_Velka25000)->Unit(benchmark::kMillisecond);
 
 // The first draw of a new view: its layout and its pictures of texts and
 // pictograms are made on the way, over the region's grid. `poUprave`: just
-// after an edit of the region, when the grid is made again too.
+// after an edit of the region (a place moved by about 100 m, told to the
+// region as the editors tell it), when the grid follows the edit too.
 static void PrvniObraz(benchmark::State& state, bool poUprave)
 {
+    std::vector<TUzel*> mista(Velka().oblast->Uzly.begin(), Velka().oblast->Uzly.end());
+    std::mt19937 nahoda(5);
     for (auto _ : state) {
         state.PauseTiming();
         auto k = std::make_unique<TKresba>(Velka().oblast.get(), nullptr);
         k->mapa.ZobrazCelouOblast();
         k->mapa.NastavMeritko(25000);
-        if (poUprave)
-            Velka().oblast->ZmenaGrafu();
+        if (poUprave) {
+            TZmenaOblasti zmena(*Velka().oblast);
+            TUzel* u = mista[nahoda() % mista.size()];
+            const double d = (nahoda() % 2 ? 1 : -1) * 0.001;
+            u->X += d;
+            u->Y -= d;
+            zmena.Misto(u);
+        }
         state.ResumeTiming();
         k->mapa.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
         benchmark::DoNotOptimize(k->obrazek.constBits());

@@ -85,10 +85,11 @@ void BM_UpravyEditoru(benchmark::State& state)
                 break;
             case 1:
                 casyUprav.zmer([&] {
+                    TZmenaOblasti zmena(*o);
                     const std::string pred = u->UlozDoTextu();
                     u->Y += 0.0001;
                     o->ZapisUpravu(upravy::Uprava(pred, u->UlozDoTextu()));
-                    o->ZmenaGrafu();
+                    zmena.Misto(u);
                 });
                 break;
             case 2:

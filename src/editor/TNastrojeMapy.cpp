@@ -42,13 +42,14 @@ TUzel* TNastrojeMapy::DokonciMisto(TOblast& oblast, std::unique_ptr<TUzel> misto
     if (!misto)
         return nullptr;
     // The dialog sees the place among the region's.
+    TZmenaOblasti zmena(oblast);
     TUzel* m = misto.get();
     oblast.Uzly.Pridej(m);
     if (dialog && dialog(m, 0)) {
         misto.release();
         oblast.Uzly.Odeber(m);
         oblast.Uzly.VlozPodleNazvu(m);
-        oblast.ZmenaGrafu();
+        zmena.Misto(m, TDruhZmeny::Pridano);
         return m;
     }
     oblast.Uzly.Odeber(m);
@@ -144,12 +145,13 @@ bool TNastrojeMapy::DokonciCestu(TOblast& oblast, const TDialogCesty& dialog)
         ZrusCestu();
         return false;
     }
+    TZmenaOblasti zmena(oblast);
     THrana* h = novaCesta_.get();
     oblast.Hrany.Pridej(h);
     if (dialog && dialog(h, 0)) {
         novaCesta_.release();
         obnovVysky();
-        oblast.ZmenaGrafu();
+        zmena.Cesta(h, TDruhZmeny::Pridano);
         return true;
     }
     // The dialog takes a cancelled path out of its places' lists itself;
@@ -186,11 +188,12 @@ bool TNastrojeMapy::DokonciObjekt(TOblast& oblast, const TDialogObjektu& dialog)
         ZrusObjekt();
         return false;
     }
+    TZmenaOblasti zmena(oblast);
     TEntita* o = novyObjekt_.get();
     oblast.Entity.Pridej(o);
     if (dialog && dialog(o, 0)) {
         novyObjekt_.release();
-        oblast.ZmenaGrafu();
+        zmena.Objekt(o, TDruhZmeny::Pridano);
         return true;
     }
     oblast.Entity.OdeberPosledni();
@@ -213,6 +216,7 @@ bool TNastrojeMapy::RozdelCestuNovymMistem(TOblast& oblast, std::unique_ptr<TUze
     int tam = 0, zpet = 0;
     if (!rozdeleni(cesta, misto.get(), km, tam, zpet))
         return false;
+    TZmenaOblasti zmena(oblast);
     TUzel* m = misto.get();
     oblast.Uzly.Pridej(m);
     oblast.ZapisUpravu(std::string(upravy::Zacatek));
@@ -226,13 +230,13 @@ bool TNastrojeMapy::RozdelCestuNovymMistem(TOblast& oblast, std::unique_ptr<TUze
     misto.release();
     oblast.Uzly.Odeber(m);
     oblast.Uzly.VlozPodleNazvu(m);
+    zmena.Misto(m, TDruhZmeny::Pridano);
     const std::string pred = cesta->UlozDoTextu();
     THrana* nova = oblast.RozdelHranu(cesta, m, km, tam, zpet);
     oblast.ZapisUpravu(upravy::Uprava(pred, cesta->UlozDoTextu()));
     if (nova)
         oblast.ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
     oblast.ZapisUpravu(std::string(upravy::Konec));
-    oblast.ZmenaGrafu();
     return true;
 }
 

@@ -80,7 +80,25 @@ TUzel* TUkazateleNaUzly::Aktualni() const
 void TUkazateleNaUzly::Pridej(TUzel* uzel)
 {
     ++zmeny_;
+    if (!uzly_.empty() && vPoradi_) {
+        // A few places appended for a moment (an editor's dialog shows the
+        // new place among the others) leave the order known; many end it.
+        if (pripojene_.size() < 16) {
+            pripojene_.push_back(uzel);
+        } else {
+            vPoradi_ = false;
+            pripojene_.clear();
+        }
+    }
     uzly_.push_back(uzel);
+    if (pozicePlati_)
+        pozice_.push_back(std::prev(uzly_.end()));
+}
+
+void TUkazateleNaUzly::zapomenPripojene(const TUzel* uzel)
+{
+    if (!pripojene_.empty())
+        pripojene_.erase(std::remove(pripojene_.begin(), pripojene_.end(), uzel), pripojene_.end());
 }
 
 void TUkazateleNaUzly::OdeberPosledni()
@@ -90,21 +108,31 @@ void TUkazateleNaUzly::OdeberPosledni()
         return;
     if (kurzor_ == std::prev(uzly_.end()))
         kurzor_ = uzly_.end();
+    const TUzel* posledni = uzly_.back();
     uzly_.pop_back();
+    if (pozicePlati_)
+        pozice_.pop_back();
+    if (std::find(uzly_.begin(), uzly_.end(), posledni) == uzly_.end())
+        zapomenPripojene(posledni);
 }
 
 void TUkazateleNaUzly::Odeber(const TUzel* uzel)
 {
     ++zmeny_;
+    size_t i = 0;
     for (auto it = uzly_.begin(); it != uzly_.end();) {
         if (*it == uzel) {
             if (it == kurzor_)
                 kurzor_ = uzly_.end();
+            if (pozicePlati_)
+                pozice_.erase(pozice_.begin() + std::ptrdiff_t(i));
             it = uzly_.erase(it);
         } else {
             ++it;
+            ++i;
         }
     }
+    zapomenPripojene(uzel);
 }
 
 void TUkazateleNaUzly::OdeberASmaz(TUzel*& uzel)
@@ -123,13 +151,20 @@ void TUkazateleNaUzly::SmazVse()
         uzly_.pop_back();
     }
     kurzor_ = uzly_.end();
+    vPoradi_ = true;
+    pripojene_.clear();
+    pozice_.clear();
+    pozicePlati_ = false;
 }
 
 std::unique_ptr<TUkazateleNaUzly> TUkazateleNaUzly::Kopiruj()
 {
     auto kopie = std::make_unique<TUkazateleNaUzly>();
     for (kurzor_ = uzly_.begin(); kurzor_ != uzly_.end(); ++kurzor_)
-        kopie->Pridej(*kurzor_);
+        kopie->uzly_.push_back(*kurzor_);
+    ++kopie->zmeny_;
+    kopie->vPoradi_ = vPoradi_;
+    kopie->pripojene_ = pripojene_;
     return kopie;
 }
 
@@ -199,8 +234,15 @@ void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
     if (uzly_.empty()) {
         uzly_.push_back(uzel);
         kurzor_ = uzly_.end();
+        pozicePlati_ = false;
         return;
     }
+    if (jeVPoradi()) {
+        vlozHledanim(uzel);
+        kurzor_ = uzly_.end();
+        return;
+    }
+    pozicePlati_ = false;
     const std::string klic = uzel->NazevNeboId();
     auto it = std::prev(uzly_.end());
     std::string nazev = (*it)->NazevNeboId();
@@ -214,9 +256,42 @@ void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
     kurzor_ = uzly_.end();
 }
 
+void TUkazateleNaUzly::vlozHledanim(TUzel* uzel)
+{
+    if (!pozicePlati_) {
+        pozice_.clear();
+        pozice_.reserve(uzly_.size() + 64);
+        for (auto it = uzly_.begin(); it != uzly_.end(); ++it)
+            pozice_.push_back(it);
+        pozicePlati_ = true;
+    }
+    // In an ordered list the walk from the end stops at the last entry not
+    // greater than the name: before it when it is equal, else after it.
+    const QCollator& c = razeni();
+    const QString klic = QString::fromStdString(uzel->NazevNeboId());
+    const auto porovnej = [&](size_t i) { return c.compare(klic, QString::fromStdString((*pozice_[i])->NazevNeboId())); };
+    size_t od = 0, po = pozice_.size();  // the first greater entry lies in [od, po]
+    while (od < po) {
+        const size_t s = od + (po - od) / 2;
+        if (porovnej(s) < 0)
+            po = s;
+        else
+            od = s + 1;
+    }
+    const size_t kam = od > 0 && porovnej(od - 1) == 0 ? od - 1 : od;
+    const auto it = uzly_.insert(kam < pozice_.size() ? pozice_[kam] : uzly_.end(), uzel);
+    pozice_.insert(pozice_.begin() + std::ptrdiff_t(kam), it);
+}
+
 void TUkazateleNaUzly::VlozVsePodleNazvu(std::vector<TUzel*> nove)
 {
     ++zmeny_;
+    pozicePlati_ = false;
+    if (uzly_.empty()) {
+        // Sorted into an empty list: in order, whatever came before.
+        vPoradi_ = true;
+        pripojene_.clear();
+    }
     // Each name is converted once; a file written by us is already in order,
     // which costs one comparison per place.
     struct Prvek {
@@ -271,6 +346,9 @@ void TUkazateleNaUzly::VlozVsePodleNazvu(std::vector<TUzel*> nove)
 void TUkazateleNaUzly::VlozPodleSouradnice(TUzel* uzel, bool podleSirky)
 {
     ++zmeny_;
+    vPoradi_ = false;
+    pripojene_.clear();
+    pozicePlati_ = false;
     const auto klic = [podleSirky](const TUzel* u) { return podleSirky ? u->Y : u->X; };
     if (uzly_.empty()) {
         uzly_.push_back(uzel);

@@ -56,6 +56,8 @@ public:
     {
         ++zmeny_;
         OdeberZeSeznamu(uzly_, kurzor_, [&vybrat](TUzel* p) { return vybrat(static_cast<const TUzel*>(p)); });
+        pozicePlati_ = false;
+        std::erase_if(pripojene_, [&vybrat](const TUzel* p) { return vybrat(p); });
     }
     // Deletes every place, last first, and empties the list.
     void SmazVse();
@@ -77,7 +79,11 @@ public:
 
     // Insert keeping ascending display-name order (equal names: before the
     // last equal entry reached from the end) / ascending X or Y (equal keys
-    // keep arrival order). The cursor ends off the list.
+    // keep arrival order). The cursor ends off the list. While the list is
+    // in name order (it was filled by the name insertions; entries appended
+    // by Pridej and not taken out again end that) the place is found by a
+    // binary search, which gives the position the walk from the end gives.
+    // Whoever renames a place of the list takes it out and inserts it again.
     void VlozPodleNazvu(TUzel* uzel);
     // Inserts a batch (a region being read) into the name order: one sort of
     // the batch, then one merge. Places whose names are equal keep the order
@@ -95,6 +101,17 @@ private:
     Seznam uzly_{&pamet_};
     Seznam::iterator kurzor_;  // end(): off the list
     std::uint64_t zmeny_ = 0;
+    // Whether the list is in name order, but for the few entries appended
+    // by Pridej since (taken out again, they leave the order whole).
+    bool vPoradi_ = true;
+    std::vector<const TUzel*> pripojene_;
+    // The entries' positions for the binary search: made when first needed
+    // after a change that does not keep them.
+    std::vector<Seznam::iterator> pozice_;
+    bool pozicePlati_ = false;
+    bool jeVPoradi() const { return vPoradi_ && pripojene_.empty(); }
+    void zapomenPripojene(const TUzel* uzel);
+    void vlozHledanim(TUzel* uzel);
 };
 
 // A growable, non-owning array of places.

@@ -15,6 +15,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Progress.h"
+#include "regions/IndexUkazatelu.h"
 #include "regions/TOblast.h"
 #include "routes/TUkazateleNaTrasy.h"
 
@@ -118,101 +119,6 @@ double CenaPresCestu(double cenaCile, const THrana& e, const TUzel* cil, int pre
 
 // --- the search -----------------------------------------------------------------
 
-namespace {
-
-// A number for each of a set of addresses: an open-addressing table with
-// linear probing, which grows to stay at most half full.
-class TIndexUkazatelu {
-public:
-    // Empties the table, with room for `pocet` addresses.
-    void Vyprazdni(size_t pocet)
-    {
-        size_t velikost = 16;
-        while (velikost < pocet * 2)
-            velikost *= 2;
-        bity_ = 0;
-        while ((size_t(1) << bity_) < velikost)
-            ++bity_;
-        sloty_.assign(velikost, Slot{});
-        pocet_ = 0;
-    }
-    // False, with nothing changed, when the address is there already.
-    bool Vloz(const void* klic, int hodnota)
-    {
-        if (sloty_.empty() || (pocet_ + 1) * 2 > sloty_.size())
-            zvetsi();
-        size_t j = hash(klic);
-        while (sloty_[j].klic) {
-            if (sloty_[j].klic == klic)
-                return false;
-            j = (j + 1) & (sloty_.size() - 1);
-        }
-        sloty_[j] = {klic, hodnota};
-        ++pocet_;
-        return true;
-    }
-    // -1: not there.
-    int Najdi(const void* klic) const
-    {
-        if (sloty_.empty())
-            return -1;
-        size_t j = hash(klic);
-        while (sloty_[j].klic) {
-            if (sloty_[j].klic == klic)
-                return sloty_[j].hodnota;
-            j = (j + 1) & (sloty_.size() - 1);
-        }
-        return -1;
-    }
-    void Odeber(const void* klic)
-    {
-        if (sloty_.empty())
-            return;
-        const size_t maska = sloty_.size() - 1;
-        size_t i = hash(klic);
-        while (sloty_[i].klic != klic) {
-            if (!sloty_[i].klic)
-                return;
-            i = (i + 1) & maska;
-        }
-        --pocet_;
-        // The entries after the hole that their probe would no longer reach
-        // move back into it.
-        for (size_t k = (i + 1) & maska; sloty_[k].klic; k = (k + 1) & maska) {
-            const size_t h = hash(sloty_[k].klic);
-            const bool zustava = i < k ? i < h && h <= k : i < h || h <= k;
-            if (!zustava) {
-                sloty_[i] = sloty_[k];
-                i = k;
-            }
-        }
-        sloty_[i] = Slot{};
-    }
-
-private:
-    struct Slot {
-        const void* klic = nullptr;
-        int hodnota = -1;
-    };
-    size_t hash(const void* klic) const
-    {
-        const auto a = std::uint64_t(reinterpret_cast<std::uintptr_t>(klic));
-        return size_t((a * 0x9E3779B97F4A7C15ull) >> (64 - bity_));
-    }
-    void zvetsi()
-    {
-        std::vector<Slot> stare = std::move(sloty_);
-        Vyprazdni(std::max<size_t>(pocet_ * 2, 8));
-        for (const Slot& s : stare)
-            if (s.klic)
-                Vloz(s.klic, s.hodnota);
-    }
-    std::vector<Slot> sloty_;
-    size_t pocet_ = 0;
-    int bity_ = 4;
-};
-
-}  // namespace
 
 // A compact copy of the region's graph for the search: every place with its
 // paths in the place's order and what the costs and passability need of each
@@ -235,19 +141,29 @@ public:
     // changed (a place added, removed or moved in the order), or the graph is
     // not one a path list describes (a path linked to a place but not in the
     // list, a loop); the caller makes a new copy then.
+    //
+    // When the region's record says what changed since (ZmenyOblasti.h),
+    // only those places and paths are checked, and the places at their ends.
     bool Aktualizuj(TOblast& oblast)
     {
         if (revize_ == oblast.Revize())
             return true;
         if (!sledovatelna_ || oblast.Uzly.Zmeny() != zmenyUzlu_ || size_t(oblast.Uzly.Pocet()) != vnitrni_.size())
             return false;
-        size_t p = 0;
-        for (TUzel* u : oblast.Uzly)
-            if (uzly_[size_t(vnitrni_[p++])] != u)
-                return false;
         std::vector<int> zmenena;
-        zkontrolujMista(zmenena);
-        zkontrolujCesty(oblast, zmenena);
+        if (oblast.ZmenyOd(revize_, zmenyMist_, zmenyCest_, zmenyObjektu_)) {
+            // The list of places is the one the copy was made from (its
+            // changes say so): a place removed or added would change it.
+            if (!zkontrolujZmeny(zmenena))
+                return false;
+        } else {
+            size_t p = 0;
+            for (TUzel* u : oblast.Uzly)
+                if (uzly_[size_t(vnitrni_[p++])] != u)
+                    return false;
+            zkontrolujMista(zmenena);
+            zkontrolujCesty(oblast, zmenena);
+        }
         if (!zmenena.empty()) {
             std::sort(zmenena.begin(), zmenena.end());
             zmenena.erase(std::unique(zmenena.begin(), zmenena.end()), zmenena.end());
@@ -606,20 +522,27 @@ private:
                     __builtin_prefetch(&*u->HranyUzlu.begin());
             }
             const size_t v = size_t(podleAdresy_[i]);
-            const TUzel* u = uzly_[v];
-            x_[v] = u->X;
-            y_[v] = u->Y;
-            int k = zacatky_[v];
-            const int konec = konce_[v];
-            bool stejny = true;
-            for (const THrana* e : u->HranyUzlu)
-                if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
-                    stejny = false;
-                    break;
-                }
-            if (!stejny || k != konec)
-                zmenena.push_back(int(v));
+            zkontrolujMisto(v, zmenena);
         }
+    }
+
+    // Its position, and whether its list of paths is the one its entries
+    // were made from (if not, it goes into `zmenena`).
+    void zkontrolujMisto(size_t v, std::vector<int>& zmenena)
+    {
+        const TUzel* u = uzly_[v];
+        x_[v] = u->X;
+        y_[v] = u->Y;
+        int k = zacatky_[v];
+        const int konec = konce_[v];
+        bool stejny = true;
+        for (const THrana* e : u->HranyUzlu)
+            if (e && (k == konec || hranySousedu_[size_t(k++)] != e)) {
+                stejny = false;
+                break;
+            }
+        if (!stejny || k != konec)
+            zmenena.push_back(int(v));
     }
 
     // The region's paths against their records: a path whose entries would
@@ -700,14 +623,7 @@ private:
             if (c.videno == epocha_)
                 continue;  // listed twice
             c.videno = epocha_;
-            if (stejnaCesta(c))
-                continue;
-            konce(c);
-            c.u1 = e->Uzel1;
-            c.u2 = e->Uzel2;
-            c.v1 = vnitrni(c.u1);
-            c.v2 = vnitrni(c.u2);
-            konce(c);
+            prevezmiKonce(c, zmenena);
         }
         // Paths gone from the list; their memory may be gone too, so only
         // their records are read.
@@ -718,6 +634,72 @@ private:
                 c.hrana = nullptr;
                 ++smazanychCest_;
             }
+    }
+
+    // A path of the list against its record: when its entries would now
+    // differ, the places at its old and its new ends get theirs again.
+    void prevezmiKonce(TCesta& c, std::vector<int>& zmenena)
+    {
+        if (stejnaCesta(c))
+            return;
+        const auto konce = [&] {
+            for (int v : {c.v1, c.v2})
+                if (v >= 0)
+                    zmenena.push_back(v);
+        };
+        konce();
+        c.u1 = c.hrana->Uzel1;
+        c.u2 = c.hrana->Uzel2;
+        c.v1 = vnitrni(c.u1);
+        c.v2 = vnitrni(c.u2);
+        konce();
+    }
+
+    // The places and paths the region's record names, as the two walks
+    // above would find them; false when a place of the copy is gone.
+    bool zkontrolujZmeny(std::vector<int>& zmenena)
+    {
+        const auto konce = [&](const TCesta& c) {
+            for (int v : {c.v1, c.v2})
+                if (v >= 0)
+                    zmenena.push_back(v);
+        };
+        const auto cesta = [&](const THrana* e, bool odebrana) {
+            THrana* h = const_cast<THrana*>(e);
+            const int i = indexCest_.Najdi(h);
+            if (odebrana) {
+                // Only the record is read: the path may be gone.
+                if (i >= 0) {
+                    TCesta& c = cesty_[size_t(i)];
+                    konce(c);
+                    indexCest_.Odeber(c.hrana);
+                    c.hrana = nullptr;
+                    ++smazanychCest_;
+                }
+                return;
+            }
+            if (i < 0) {
+                TCesta c{h, h->Uzel1, h->Uzel2, vnitrni(h->Uzel1), vnitrni(h->Uzel2), -1, -1, epocha_};
+                indexCest_.Vloz(h, int(cesty_.size()));
+                cesty_.push_back(c);
+                konce(c);
+                return;
+            }
+            prevezmiKonce(cesty_[size_t(i)], zmenena);
+        };
+        for (const TZmenaZaznamu<THrana>& z : zmenyCest_)
+            cesta(z.Zaznam, z.Odebrano());
+        for (const TZmenaZaznamu<TUzel>& z : zmenyMist_) {
+            const int v = z.Odebrano() ? -1 : vnitrni(z.Zaznam);
+            if (v < 0)
+                return false;
+            // Its height is in the climbs of its paths.
+            for (const THrana* e : uzly_[size_t(v)]->HranyUzlu)
+                if (e)
+                    cesta(e, false);
+            zkontrolujMisto(size_t(v), zmenena);
+        }
+        return true;
     }
 
     // Whether the path's entries are what it gives now.
@@ -923,6 +905,9 @@ private:
     std::vector<double> x_, y_;
     std::vector<std::uint8_t> duplikat_;  // a later entry of a place listed twice
     std::uint64_t revize_ = 0;     // of the region when the copy was made or last followed
+    std::vector<TZmenaZaznamu<TUzel>> zmenyMist_;  // the region's record, read into these
+    std::vector<TZmenaZaznamu<THrana>> zmenyCest_;
+    std::vector<TZmenaZaznamu<TEntita>> zmenyObjektu_;
     std::uint64_t zmenyUzlu_ = 0;  // the place list's changes when the copy was made
     // The entries of place v are [zacatky_[v], konce_[v]) in a slot that
     // ends at mez_[v]; slots of places that outgrew theirs are moved behind
@@ -1084,6 +1069,13 @@ TNalezenaTrasa TOblast::NajdiTrasuMeziUzly(TUzel* start, TUzel* cil, const TUkaz
 }
 
 void TOblast::ZmenaGrafu()
+{
+    if (zmeny_.hloubka > 0)
+        zmeny_.neznama = true;
+    posunRevizi();
+}
+
+void TOblast::posunRevizi()
 {
     ++revize_;
     if (NalezeneTrasy)

@@ -22,6 +22,7 @@ double vzdalenost(const TUzel* u, double x, double y)
 
 TIndexMist::TIndexMist(const std::vector<TUzel*>& mista)
 {
+    bunkaMista_.Vyprazdni(mista.size());
     if (mista.empty()) {
         bunky_.resize(1);
         return;
@@ -60,13 +61,18 @@ int TIndexMist::bunka(double x, double y) const
 void TIndexMist::Pridej(TUzel* misto)
 {
     const int b = bunka(misto->X, misto->Y);
+    if (!bunkaMista_.Vloz(misto, b < 0 ? Mimo : b))
+        return;
     (b < 0 ? mimo_ : bunky_[size_t(b)]).push_back(misto);
 }
 
-void TIndexMist::Odeber(const TUzel* misto, double x, double y)
+void TIndexMist::Odeber(const TUzel* misto)
 {
-    const int b = bunka(x, y);
-    auto& v = b < 0 ? mimo_ : bunky_[size_t(b)];
+    const int b = bunkaMista_.Najdi(misto);
+    if (b == Zadna)
+        return;
+    auto& v = b == Mimo ? mimo_ : bunky_[size_t(b)];
+    bunkaMista_.Odeber(misto);
     const auto it = std::find(v.begin(), v.end(), misto);
     if (it != v.end()) {
         *it = v.back();
@@ -74,17 +80,19 @@ void TIndexMist::Odeber(const TUzel* misto, double x, double y)
     }
 }
 
-TUzel* TIndexMist::Nejblizsi(double x, double y, double maxKm) const
+TUzel* TIndexMist::Nejblizsi(double x, double y, const TPrvni& prvni, double maxKm) const
 {
     double nejlepsi = std::numeric_limits<double>::infinity();
-    TUzel* vysledek = nullptr;
+    std::vector<TUzel*> stejne;  // every place at the best distance so far
     const auto zkus = [&](TUzel* u) {
         if (u->TypMista == TypTuristickaZnamka)
             return;
         const double d = vzdalenost(u, x, y);
         if (d < nejlepsi) {
             nejlepsi = d;
-            vysledek = u;
+            stejne.assign(1, u);
+        } else if (d == nejlepsi) {
+            stejne.push_back(u);
         }
     };
     for (TUzel* u : mimo_)
@@ -108,15 +116,15 @@ TUzel* TIndexMist::Nejblizsi(double x, double y, double maxKm) const
     const long long qx = (long long)std::clamp(fx, -1e9, 1e9);
     const long long qy = (long long)std::clamp(fy, -1e9, 1e9);
     // Rings that miss the grid hold nothing: start at the first one that meets it.
-    const long long prvni = std::max({0LL, qx - (nx_ - 1), -qx, qy - (ny_ - 1), -qy});
-    for (long long r = prvni;; ++r) {
+    const long long prvniKruh = std::max({0LL, qx - (nx_ - 1), -qx, qy - (ny_ - 1), -qy});
+    for (long long r = prvniKruh;; ++r) {
         if (r > 0) {
             const double vlevo = x - (x0_ + double(qx - r + 1) * sirka_);
             const double vpravo = x0_ + double(qx + r) * sirka_ - x;
             const double dole = (y - (y0_ + double(qy - r + 1) * vyska_)) * VahaSirky;
             const double nahore = (y0_ + double(qy + r) * vyska_ - y) * VahaSirky;
             const double okraj = std::min({vlevo, vpravo, dole, nahore});
-            if (okraj >= nejlepsi || okraj > mez)
+            if (okraj > nejlepsi || okraj > mez)
                 break;
             // Every cell of the grid was inside the rings already.
             if (qx - r + 1 <= 0 && qx + r - 1 >= nx_ - 1 && qy - r + 1 <= 0 && qy + r - 1 >= ny_ - 1)
@@ -136,22 +144,21 @@ TUzel* TIndexMist::Nejblizsi(double x, double y, double maxKm) const
             }
         }
     }
+    TUzel* vysledek = stejne.empty() ? nullptr : stejne.size() == 1 ? stejne.front() : prvni(stejne);
     if (vysledek && maxKm >= 0 && Vzdalenost(x, y, vysledek->X, vysledek->Y) > maxKm)
         return nullptr;
     return vysledek;
 }
 
-TUzel* TIndexMist::NaMiste(double x, double y) const
+TUzel* TIndexMist::NaMiste(double x, double y, const TPrvni& prvni) const
 {
     const int b = bunka(x, y);
-    TUzel* znamka = nullptr;
+    std::vector<TUzel*> mista, znamky;
     for (TUzel* u : b < 0 ? mimo_ : bunky_[size_t(b)]) {
         if (u->X != x || u->Y != y)
             continue;
-        if (u->TypMista != TypTuristickaZnamka)
-            return u;
-        if (!znamka)
-            znamka = u;
+        (u->TypMista != TypTuristickaZnamka ? mista : znamky).push_back(u);
     }
-    return znamka;
+    const std::vector<TUzel*>& v = mista.empty() ? znamky : mista;
+    return v.empty() ? nullptr : v.size() == 1 ? v.front() : prvni(v);
 }

@@ -6,6 +6,7 @@
 // would, in the list's order. The region keeps one for its revision
 // (TOblast::Mrizka), shared by every view of it.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TOblast;
@@ -16,6 +17,13 @@ class TEntita;
 class TMrizkaOblasti {
 public:
     explicit TMrizkaOblasti(const TOblast& oblast);
+    // The grid `stara` of the region brought up to its present revision by
+    // what the region's record says changed since (ZmenyOblasti.h): the
+    // boxes of what did not change are kept, the cells laid out again; the
+    // cells stay as they were. Null when the record cannot tell, a changed
+    // place left the cells, or the lists are not the old ones with those
+    // changes; a new grid is made then.
+    static std::shared_ptr<const TMrizkaOblasti> Navaz(const TMrizkaOblasti& stara, const TOblast& oblast);
     TMrizkaOblasti(const TMrizkaOblasti&) = delete;
     TMrizkaOblasti& operator=(const TMrizkaOblasti&) = delete;
 
@@ -58,6 +66,9 @@ public:
     void NajdiUzly(double zapad, double jih, double vychod, double sever, std::vector<int>& vysledek) const;
 
 private:
+    TMrizkaOblasti() = default;
+    void rozmistiUzly(const std::vector<int>& bunky);
+    int bunkaUzlu(const TUzel* u) const;
     void Bunky(const TBox& b, int& c0, int& c1, int& r0, int& r1) const;
     void Sestav(TMrizka& m) const;
     void Najdi(const TMrizka& m, double zapad, double jih, double vychod, double sever,

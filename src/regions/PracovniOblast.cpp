@@ -17,7 +17,10 @@ void odeberZ(std::vector<T*>& v, const T* prvek)
 
 }  // namespace
 
-TPracovniOblast::TPracovniOblast(TOblast& oblast) : oblast_(oblast) {}
+TPracovniOblast::TPracovniOblast(TOblast& oblast)
+    : oblast_(oblast), indexy_(&oblast.indexyUprav()), zmena_(std::in_place, oblast)
+{
+}
 
 TPracovniOblast::~TPracovniOblast() { Dokonci(); }
 
@@ -38,17 +41,32 @@ void TPracovniOblast::kazdyObjekt(F&& f)
         f(e);
 }
 
+TUzel* TPracovniOblast::prvniMisto(const std::vector<TUzel*>& mista)
+{
+    TUzel* prvni = nullptr;
+    kazdeMisto([&](TUzel* u) {
+        if (!prvni && std::find(mista.begin(), mista.end(), u) != mista.end())
+            prvni = u;
+    });
+    return prvni;
+}
+
+THrana* TPracovniOblast::prvniCesta(const std::vector<THrana*>& cesty)
+{
+    for (THrana* h : oblast_.Hrany)
+        if (std::find(cesty.begin(), cesty.end(), h) != cesty.end())
+            return h;
+    return nullptr;
+}
+
 TUzel* TPracovniOblast::Misto(int id)
 {
-    return mista_.Najdi(id, [this](auto&& f) { kazdeMisto(f); });
+    return indexy_->Mista.Najdi(id, [this](const std::vector<TUzel*>& v) { return prvniMisto(v); });
 }
 
 THrana* TPracovniOblast::Cesta(int id)
 {
-    return cesty_.Najdi(id, [this](auto&& f) {
-        for (THrana* h : oblast_.Hrany)
-            f(h);
-    });
+    return indexy_->Cesty.Najdi(id, [this](const std::vector<THrana*>& v) { return prvniCesta(v); });
 }
 
 TEntita* TPracovniOblast::Objekt(int id)
@@ -58,39 +76,33 @@ TEntita* TPracovniOblast::Objekt(int id)
 
 TUzel* TPracovniOblast::NejblizsiMisto(double x, double y, double maxKm)
 {
-    return index().Nejblizsi(x, y, maxKm);
+    return indexy_->Poloha.Nejblizsi(
+        x, y, [this](const std::vector<TUzel*>& v) { return prvniMisto(v); }, maxKm);
 }
 
 TUzel* TPracovniOblast::MistoNaPoloze(double x, double y, double maxKm)
 {
-    TUzel* u = index().NaMiste(x, y);
-    return u ? u : index().Nejblizsi(x, y, maxKm);
-}
-
-TIndexMist& TPracovniOblast::index()
-{
-    if (!index_) {
-        std::vector<TUzel*> mista;
-        mista.reserve(size_t(oblast_.Uzly.Pocet()) + noveMisto_.size());
-        kazdeMisto([&](TUzel* u) {
-            if (u && !mista_.Odebrany(u))
-                mista.push_back(u);
-        });
-        index_ = std::make_unique<TIndexMist>(mista);
-    }
-    return *index_;
+    const auto prvni = [this](const std::vector<TUzel*>& v) { return prvniMisto(v); };
+    TUzel* u = indexy_->Poloha.NaMiste(x, y, prvni);
+    return u ? u : indexy_->Poloha.Nejblizsi(x, y, prvni, maxKm);
 }
 
 int TPracovniOblast::NoveIdMista()
 {
-    return mista_.NoveId([this](auto&& f) { kazdeMisto(f); });
+    return ::NoveId(std::max(indexy_->Mista.MaxId(), maxOdebranychMist_), 0, [this](auto&& id) {
+        kazdeMisto([&id](TUzel* u) {
+            if (u)
+                id(u->ID);
+        });
+    });
 }
 
 int TPracovniOblast::NoveIdCesty()
 {
-    return cesty_.NoveId([this](auto&& f) {
+    return ::NoveId(std::max(indexy_->Cesty.MaxId(), maxOdebranychCest_), 0, [this](auto&& id) {
         for (THrana* h : oblast_.Hrany)
-            f(h);
+            if (h)
+                id(h->ID);
     });
 }
 
@@ -124,19 +136,18 @@ TUzel* TPracovniOblast::PridejMisto(std::unique_ptr<TUzel> misto)
     TUzel* u = misto.release();
     noveMisto_.push_back(u);
     nova_.insert(u);
-    mista_.Pridano(u);
-    if (index_)
-        index_->Pridej(u);
+    indexy_->Mista.Pridej(u);
+    indexy_->Poloha.Pridej(u);
+    zmena_->Misto(u, TDruhZmeny::Pridano);
     zmeneno_ = true;
     return u;
 }
 
-void TPracovniOblast::Presunuto(TUzel* misto, double staraX, double staraY)
+void TPracovniOblast::Presunuto(TUzel* misto, double, double)
 {
-    if (index_) {
-        index_->Odeber(misto, staraX, staraY);
-        index_->Pridej(misto);
-    }
+    indexy_->Poloha.Odeber(misto);
+    indexy_->Poloha.Pridej(misto);
+    zmena_->Misto(misto);
     zmeneno_ = true;
 }
 
@@ -144,6 +155,18 @@ void TPracovniOblast::Prejmenovano(TUzel* misto)
 {
     if (!nova_.count(misto) && prejmenovana_.insert(misto).second)
         noveMisto_.push_back(misto);  // taken out of Uzly and placed again at the end
+    zmena_->Misto(misto);
+    zmeneno_ = true;
+}
+
+void TPracovniOblast::ZmenenoMisto(TUzel* misto)
+{
+    // Its id or kind may have changed.
+    indexy_->Mista.Odeber(misto);
+    indexy_->Mista.Pridej(misto);
+    indexy_->Poloha.Odeber(misto);
+    indexy_->Poloha.Pridej(misto);
+    zmena_->Misto(misto);
     zmeneno_ = true;
 }
 
@@ -154,9 +177,11 @@ void TPracovniOblast::OdeberMisto(TUzel* misto, std::vector<std::string>* zaznam
             zaznamyCest->push_back(h->UlozDoTextu());
         OdeberCestu(h);
     }
-    if (index_)
-        index_->Odeber(misto, misto->X, misto->Y);
+    maxOdebranychMist_ = std::max(maxOdebranychMist_, misto->ID);
+    indexy_->Mista.Odeber(misto);
+    indexy_->Poloha.Odeber(misto);
     mista_.Odebrano(misto);
+    zmena_->Misto(misto, TDruhZmeny::Odebrano);
     // A new place never reached Uzly; a renamed one waits to be placed again.
     if (nova_.erase(misto) || prejmenovana_.erase(misto))
         odeberZ(noveMisto_, misto);
@@ -167,15 +192,27 @@ THrana* TPracovniOblast::PridejCestu(std::unique_ptr<THrana> cesta)
 {
     THrana* h = cesta.release();
     oblast_.Hrany.Pridej(h);
-    cesty_.Pridano(h);
+    indexy_->Cesty.Pridej(h);
+    zmena_->Cesta(h, TDruhZmeny::Pridano);
     zmeneno_ = true;
     return h;
 }
 
 void TPracovniOblast::OdeberCestu(THrana* cesta)
 {
+    maxOdebranychCest_ = std::max(maxOdebranychCest_, cesta->ID);
+    zmena_->Cesta(cesta, TDruhZmeny::Odebrano);
     OdpojCestu(*cesta);
+    indexy_->Cesty.Odeber(cesta);
     cesty_.Odebrano(cesta);
+    zmeneno_ = true;
+}
+
+void TPracovniOblast::ZmenenaCesta(THrana* cesta)
+{
+    indexy_->Cesty.Odeber(cesta);
+    indexy_->Cesty.Pridej(cesta);
+    zmena_->Cesta(cesta);
     zmeneno_ = true;
 }
 
@@ -187,7 +224,7 @@ void TPracovniOblast::VyjmiData(TData* data)
                    u->SeznamDat->Prvky().end())
                 u->SeznamDat->Odeber(data);
     oblast_.VyjmiData(data);
-    zmeneno_ = true;
+    Zmena();
 }
 
 TEntita* TPracovniOblast::PridejObjekt(std::unique_ptr<TEntita> objekt)
@@ -195,6 +232,7 @@ TEntita* TPracovniOblast::PridejObjekt(std::unique_ptr<TEntita> objekt)
     TEntita* e = objekt.release();
     oblast_.Entity.Pridej(e);
     objekty_.Pridano(e);
+    zmena_->Objekt(e, TDruhZmeny::Pridano);
     zmeneno_ = true;
     return e;
 }
@@ -202,6 +240,20 @@ TEntita* TPracovniOblast::PridejObjekt(std::unique_ptr<TEntita> objekt)
 void TPracovniOblast::OdeberObjekt(TEntita* objekt)
 {
     objekty_.Odebrano(objekt);
+    zmena_->Objekt(objekt, TDruhZmeny::Odebrano);
+    zmeneno_ = true;
+}
+
+void TPracovniOblast::ZmenenObjekt(TEntita* objekt)
+{
+    zmena_->Objekt(objekt);
+    zmeneno_ = true;
+}
+
+void TPracovniOblast::Zmena()
+{
+    neznama_ = true;
+    zmena_->Neznama();
     zmeneno_ = true;
 }
 
@@ -226,6 +278,8 @@ void TPracovniOblast::Dokonci()
     noveMisto_.clear();
     cesty_.Dokonci(oblast_.Hrany);
     objekty_.Dokonci(oblast_.Entity);
-    if (zmeneno_)
-        oblast_.ZmenaGrafu();
+    if (!zmeneno_)
+        return;
+    zmena_.reset();
+    oblast_.poUpravach(neznama_);
 }

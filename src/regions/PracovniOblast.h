@@ -1,10 +1,15 @@
 #pragma once
 // A batch of edits on a region: undo or redo of one step, the replay of a
-// journal. Lookups by id and by position go through tables built on first
-// use; removals and the places' name order are settled once, when the batch
-// ends (the lists walk every entry for each of those). Until then removed
-// records are unlinked and out of every lookup, but still alive, so no
-// pointer taken during the batch dangles.
+// journal. Places and paths are looked up by id and by position in the
+// tables the region keeps between batches (IndexyOblasti.h), which the
+// batch moves as it goes; objects in a table built on first use. Removals
+// and the places' name order are settled once, when the batch ends (the
+// lists walk every entry for each of those). Until then removed records are
+// unlinked and out of every lookup, but still alive, so no pointer taken
+// during the batch dangles. What the batch changes it tells the region's
+// record of changes, unless it was told only that something changed
+// (Zmena).
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,34 +18,8 @@
 #include <vector>
 
 #include "model/TabulkaId.h"
-#include "regions/IndexMist.h"
-
-// Records by id: a table built once from a list, with the batch's own
-// additions and removals over it. An id names the first record that has it.
-template <class T>
-class TIdMapa {
-public:
-    explicit TIdMapa(const std::vector<T*>& prvky) : zaklad_(prvky) {}
-    T* Najdi(int id) const
-    {
-        const auto it = zmeny_.find(id);
-        return it != zmeny_.end() ? it->second : zaklad_.Najdi(id);
-    }
-    void Pridej(T* prvek)
-    {
-        if (!Najdi(prvek->ID))
-            zmeny_[prvek->ID] = prvek;
-    }
-    void Odeber(const T* prvek)
-    {
-        if (Najdi(prvek->ID) == prvek)
-            zmeny_[prvek->ID] = nullptr;
-    }
-
-private:
-    TTabulkaId<T> zaklad_;
-    std::unordered_map<int, T*> zmeny_;  // null: removed
-};
+#include "regions/IndexyOblasti.h"
+#include "regions/ZmenyOblasti.h"
 
 // The records of one kind that a batch looks up, adds and removes. `vse`
 // hands every record of the kind in the region to the function it is given.
@@ -99,7 +78,12 @@ public:
     template <class Seznam>
     void Dokonci(Seznam& seznam)
     {
-        if (!odebrane_.empty())
+        // The walk asks for every entry of the list: a few removed records
+        // are compared directly, faster than hashed.
+        if (!smazat_.empty() && smazat_.size() <= 8)
+            seznam.OdeberPokud(
+                [this](const T* p) { return std::find(smazat_.begin(), smazat_.end(), p) != smazat_.end(); });
+        else if (!odebrane_.empty())
             seznam.OdeberPokud([this](const T* p) { return odebrane_.count(p) > 0; });
         for (T* p : smazat_)
             delete p;
@@ -107,7 +91,32 @@ public:
     }
 
 private:
-    std::optional<TIdMapa<T>> id_;
+    // Records by id: a table built once from a list, with the batch's own
+    // additions and removals over it. An id names the first record that has it.
+    class TIdMapa {
+    public:
+        explicit TIdMapa(const std::vector<T*>& prvky) : zaklad_(prvky) {}
+        T* Najdi(int id) const
+        {
+            const auto it = zmeny_.find(id);
+            return it != zmeny_.end() ? it->second : zaklad_.Najdi(id);
+        }
+        void Pridej(T* prvek)
+        {
+            if (!Najdi(prvek->ID))
+                zmeny_[prvek->ID] = prvek;
+        }
+        void Odeber(const T* prvek)
+        {
+            if (Najdi(prvek->ID) == prvek)
+                zmeny_[prvek->ID] = nullptr;
+        }
+
+    private:
+        TTabulkaId<T> zaklad_;
+        std::unordered_map<int, T*> zmeny_;  // null: removed
+    };
+    std::optional<TIdMapa> id_;
     std::optional<int> max_;
     std::unordered_set<const T*> odebrane_;
     std::vector<T*> smazat_;
@@ -151,6 +160,8 @@ public:
     // After a change of the place's position (from the old one) or name.
     void Presunuto(TUzel* misto, double staraX, double staraY);
     void Prejmenovano(TUzel* misto);
+    // After any other change of the place's fields.
+    void ZmenenoMisto(TUzel* misto);
     // Removes the place and, first, the paths still ending at it; their
     // records are appended to `zaznamyCest` when given.
     void OdeberMisto(TUzel* misto, std::vector<std::string>* zaznamyCest = nullptr);
@@ -158,15 +169,21 @@ public:
     // The path is linked to its end places already.
     THrana* PridejCestu(std::unique_ptr<THrana> cesta);
     void OdeberCestu(THrana* cesta);
+    // Before and after a change of the path's fields or ends.
+    void ZmenenaCesta(THrana* cesta);
 
     // TOblast::VyjmiData, which also reaches the places not in Uzly yet.
     void VyjmiData(TData* data);
 
     TEntita* PridejObjekt(std::unique_ptr<TEntita> objekt);
     void OdeberObjekt(TEntita* objekt);
+    // After a change of the object's fields or points.
+    void ZmenenObjekt(TEntita* objekt);
 
-    // Marks a change that no list shows (fields of a record, media, links).
-    void Zmena() { zmeneno_ = true; }
+    // Marks a change that no list shows and that is not said otherwise
+    // (fields of a record, media, links): the region's copies of its
+    // contents are made anew after it.
+    void Zmena();
     bool Zmeneno() const { return zmeneno_; }
 
     // Settles the lists and, when anything changed, calls ZmenaGrafu.
@@ -179,17 +196,26 @@ private:
     void kazdeMisto(F&& f);
     template <class F>
     void kazdyObjekt(F&& f);
-    // The places of the batch, the removed ones left out; built on first use.
-    TIndexMist& index();
+    // Of several places or paths, the first in the batch's order: the
+    // region's list, then the places new in the batch.
+    TUzel* prvniMisto(const std::vector<TUzel*>& mista);
+    THrana* prvniCesta(const std::vector<THrana*>& cesty);
+
 
     TOblast& oblast_;
     bool zmeneno_ = false;
     bool dokonceno_ = false;
+    bool neznama_ = false;
 
+    TIndexyOblasti* indexy_;  // brought up to date before the batch's change opens
+    std::optional<TZmenaOblasti> zmena_;
+    // The largest ids of the records the batch removed: a new id stays
+    // above them, as it would with the records still there.
+    int maxOdebranychMist_ = -1, maxOdebranychCest_ = -1;
+    // Removals only: places and paths are found in indexy_.
     TDruhZaznamu<TUzel> mista_;
     TDruhZaznamu<THrana> cesty_;
     TDruhZaznamu<TEntita> objekty_;
-    std::unique_ptr<TIndexMist> index_;
     std::vector<TUzel*> noveMisto_;  // not in Uzly yet, or renamed: to be placed in the name order
     std::unordered_set<const TUzel*> nova_;
     std::unordered_set<const TUzel*> prejmenovana_;  // in Uzly, to be placed again

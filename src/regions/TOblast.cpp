@@ -1,4 +1,5 @@
 #include "regions/TOblast.h"
+#include "regions/IndexyOblasti.h"
 
 #include <QString>
 
@@ -29,6 +30,7 @@ TOblast::~TOblast()
 
 void TOblast::smazObsah()
 {
+    indexy_.reset();
     Hrany.SmazVse();
     Uzly.SmazVse();
     Entity.SmazVse();

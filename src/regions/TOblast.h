@@ -24,6 +24,7 @@
 #include "model/TUzel.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/Upravy.h"
+#include "regions/ZmenyOblasti.h"
 
 class TUkazateleNaTrasy;
 class TTrasa;
@@ -31,6 +32,7 @@ struct TNalezenaTrasa;
 struct TPodminkyHledani;
 class TGrafHledani;
 class TMrizkaOblasti;
+struct TIndexyOblasti;
 struct TNazvyKonstant;
 namespace bl {
 class ProgressSink;
@@ -272,6 +274,14 @@ public:
     // view of the region.
     std::shared_ptr<const TMrizkaOblasti> Mrizka() const;
 
+    // --- what changed (regions/ZmenyOblasti.h) -------------------------------
+    // The places, paths and objects changed since the revision `revize`,
+    // each once with its last change, in the order they first changed;
+    // false when not every change since was said by a TZmenaOblasti (a
+    // ZmenaGrafu, a list changed by other code, a revision too old).
+    bool ZmenyOd(std::uint64_t revize, std::vector<TZmenaZaznamu<TUzel>>& mista,
+                 std::vector<TZmenaZaznamu<THrana>>& cesty, std::vector<TZmenaZaznamu<TEntita>>& objekty) const;
+
     // --- revision ------------------------------------------------------------
     // Grows with every change of the region's places, paths, objects or
     // media: each ZmenaGrafu and each entry added to or removed from their
@@ -285,6 +295,41 @@ public:
     }
 
 private:
+    friend class TZmenaOblasti;
+    friend class TPracovniOblast;
+    // The lookups of undo, redo and the replay, brought up to the present
+    // revision; and after a batch that moved them itself, their revision
+    // (or, when the batch changed what it did not say, their end).
+    TIndexyOblasti& indexyUprav();
+    // Brings them up when the record of changes can; false otherwise.
+    bool dohonIndexy();
+    // The largest path id (from them when they are at hand).
+    int maxIdCesty();
+    void poUpravach(bool neznama);
+    std::unique_ptr<TIndexyOblasti> indexy_;
+    // The record of the changes said: complete from revision `od` up to
+    // `po`, each entry stamped with the revision its edit ended at.
+    struct TZaznamZmen {
+        template <class T>
+        struct TPolozka {
+            std::uint64_t revize;
+            TZmenaZaznamu<T> zmena;
+        };
+        std::uint64_t od = UINT64_MAX, po = UINT64_MAX;
+        std::vector<TPolozka<TUzel>> mista;
+        std::vector<TPolozka<THrana>> cesty;
+        std::vector<TPolozka<TEntita>> objekty;
+        // The edit being made.
+        int hloubka = 0;
+        std::uint64_t zacatek = 0;
+        bool neznama = false;
+        std::vector<TZmenaZaznamu<TUzel>> noveMista;
+        std::vector<TZmenaZaznamu<THrana>> noveCesty;
+        std::vector<TZmenaZaznamu<TEntita>> noveObjekty;
+    };
+    TZaznamZmen zmeny_;
+    void dokonciZmenu();
+    void posunRevizi();
     void smazObsah();
     // Joins the place's two paths into the first one (OdstranUzel).
     void rozpustUzel(TUzel* misto, THrana* a, THrana* b);

@@ -93,6 +93,7 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
 
     // One group, so that one undo gives back the place with all its paths
     // (or both dissolved paths) and never a path without its end.
+    TZmenaOblasti zmena(*this);
     const int n = uzel->PocetHran();
     ZapomenTrasyPres([uzel](const TUzel* u) { return u == uzel; },
                      [uzel](const THrana* h) { return uzel->HranyUzlu.Obsahuje(h); });
@@ -109,6 +110,7 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     } else {
         while (THrana* h = uzel->Hrana(1)) {
             ZapisUpravu(upravy::Odstraneni(h->UlozDoTextu()));
+            zmena.Cesta(h, TDruhZmeny::Odebrano);
             OdpojCestu(*h);
             Hrany.OdeberASmaz(h);
         }
@@ -116,8 +118,8 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     ZapisUpravu(upravy::Odstraneni(uzel->UlozDoTextu()));
     if (n > 0)
         ZapisUpravu(std::string(upravy::Konec));
+    zmena.Misto(uzel, TDruhZmeny::Odebrano);
     Uzly.OdeberASmaz(uzel);
-    ZmenaGrafu();
     return true;
 }
 
@@ -170,6 +172,9 @@ void TOblast::rozpustUzel(TUzel* p, THrana* a, THrana* b)
     a->Delka = la + lb;
     a->BodyTvaru = std::move(tvar);
     a->BodyProfilu = std::move(profil);
+    TZmenaOblasti zmena(*this);
+    zmena.Cesta(b, TDruhZmeny::Odebrano);
+    zmena.Cesta(a);
     q->OdeberHranu(b);
     q->PridejHranu(a);
     p->OdeberVsechnyHrany();
@@ -185,11 +190,12 @@ bool TOblast::OdstranHranu(THrana* hrana, const TTrasa* trasa, const std::string
         return false;
     ZapomenTrasyPres([](const TUzel*) { return false; }, [hrana](const THrana* h) { return h == hrana; });
     ZapisUpravu(upravy::Odstraneni(hrana->UlozDoTextu()));
+    TZmenaOblasti zmena(*this);
+    zmena.Cesta(hrana, TDruhZmeny::Odebrano);
     OdpojCestu(*hrana);
     Hrany.OdeberASmaz(hrana);
     if (postup)
         postup->setPosition(0);
-    ZmenaGrafu();
     return true;
 }
 
@@ -198,8 +204,9 @@ bool TOblast::OdstranEntitu(TEntita* entita)
     if (!entita)
         return false;
     ZapisUpravu(upravy::Odstraneni(entita->UlozDoTextu()));
+    TZmenaOblasti zmena(*this);
+    zmena.Objekt(entita, TDruhZmeny::Odebrano);
     Entity.OdeberASmaz(entita);
-    ZmenaGrafu();
     return true;
 }
 
@@ -209,7 +216,7 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
         return nullptr;
     const int k = h->NejblizsiUsek(p->X, p->Y);
     auto nova = h->VytvorKopii();
-    nova->ID = NoveId(Hrany.MaxId(), 0, [this](auto&& id) {
+    nova->ID = NoveId(maxIdCesty(), 0, [this](auto&& id) {
         for (const THrana* c : Hrany)
             if (c)
                 id(c->ID);
@@ -227,6 +234,8 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
     h->CasTam = casTam;
     h->CasZpet = casZpet;
 
+    TZmenaOblasti zmena(*this);
+    zmena.Cesta(h);  // the old second end too
     TUzel* q = h->Uzel2;
     nova->Uzel1 = p;
     nova->IdUzlu1 = p->ID;
@@ -264,7 +273,8 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
 
     THrana* vysledek = nova.release();
     Hrany.Pridej(vysledek);
-    ZmenaGrafu();
+    zmena.Cesta(h);
+    zmena.Cesta(vysledek, TDruhZmeny::Pridano);
     return vysledek;
 }
 

@@ -155,15 +155,16 @@ private:
                 p_.Prejmenovano(u);
             if (u->X != x || u->Y != y)
                 p_.Presunuto(u, x, y);
-            p_.Zmena();
+            p_.ZmenenoMisto(u);
             return {kodzmeny::ZmenenoMisto, u, u->ID};
         }
         case TZaznam::Hrana: {
             THrana* h = p_.Cesta(*id);
             if (!h)
                 return {};
+            p_.ZmenenaCesta(h);  // its old ends too
             h->NactiZTextu(zaznam, [this](double x, double y) { return najdi(x, y); });
-            p_.Zmena();
+            p_.ZmenenaCesta(h);
             return {kodzmeny::ZmenenaCesta};
         }
         case TZaznam::Entita: {
@@ -173,7 +174,7 @@ private:
             TEntita novy;
             novy.NactiZTextu(zaznam);
             TEntita::Kopiruj(&novy, e);
-            p_.Zmena();
+            p_.ZmenenObjekt(e);
             return {kodzmeny::ZmenenObjekt};
         }
         case TZaznam::Data: {

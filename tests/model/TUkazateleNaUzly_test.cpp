@@ -229,3 +229,63 @@ TEST_F(Mista, BatchInsertionByNameKeepsTheOrderOfEqualNames)
     EXPECT_EQ(Id(s).back(), 5);
     EXPECT_EQ(s.Aktualni(), nullptr);
 }
+
+// An ordered list finds the place of a new name by a binary search; it must
+// give the position the walk from the end gives (equal names: before the
+// last equal entry), also while places are taken out and appended for a
+// moment, and a list out of order must still get the walk's answer.
+TEST_F(Mista, InsertionByNameFindsThePositionOfTheWalkFromTheEnd)
+{
+    NastavLokaliNazvu(QLocale("cs_CZ"));
+    // The walk over a plain vector of entries.
+    const auto vlozChozi = [](std::vector<TUzel*>& v, TUzel* u) {
+        if (v.empty()) {
+            v.push_back(u);
+            return;
+        }
+        size_t i = v.size() - 1;
+        int s = PorovnejNazvy(u->NazevNeboId(), v[i]->NazevNeboId());
+        while (i > 0 && s < 0)
+            s = PorovnejNazvy(u->NazevNeboId(), v[--i]->NazevNeboId());
+        v.insert(v.begin() + std::ptrdiff_t(s > 0 ? i + 1 : i), u);
+    };
+    const std::array<const char*, 9> jmena{"Lhota", "lhota", "Čáslav", "Cvikov", "Chrudim", "", "Adamov", "Žďár", "Lhota "};
+    std::uint32_t x = 7;
+    const auto nahoda = [&x](std::uint32_t n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    for (const bool mimoPoradi : {false, true}) {
+        TUkazateleNaUzly s;
+        std::vector<TUzel*> vzor;
+        if (mimoPoradi) {
+            // Out of order for good: appended past the few an editor takes back.
+            for (int i = 0; i < 20; ++i) {
+                TUzel* u = Misto(1000 + i, 0, 0, jmena[size_t(nahoda(jmena.size()))]);
+                s.Pridej(u);
+                vzor.push_back(u);
+            }
+        }
+        for (int i = 0; i < 300; ++i) {
+            TUzel* u = Misto(i, 0, 0, jmena[size_t(nahoda(jmena.size()))]);
+            switch (nahoda(4)) {
+            case 0:
+                // An editor's new place: appended while its dialog runs.
+                s.Pridej(u);
+                s.Odeber(u);
+                break;
+            case 1:
+                if (!vzor.empty()) {
+                    TUzel* pryc = vzor[size_t(nahoda(std::uint32_t(vzor.size())))];
+                    s.Odeber(pryc);
+                    vzor.erase(std::find(vzor.begin(), vzor.end(), pryc));
+                }
+                break;
+            default: break;
+            }
+            s.VlozPodleNazvu(u);
+            vlozChozi(vzor, u);
+            ASSERT_EQ(std::vector<TUzel*>(s.begin(), s.end()), vzor) << (mimoPoradi ? "out of order, " : "") << i;
+        }
+    }
+}

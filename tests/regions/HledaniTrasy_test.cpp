@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -658,18 +659,35 @@ TEST(HledaniTrasy, TheGraphCopyFollowsEditsAsANewCopySearches)
     bool noveMisto = false;  // since the last search
     for (int krok = 0; krok < 300; ++krok) {
         const int uprava = int(rng() % 9);
-        SCOPED_TRACE(testing::Message() << "step " << krok << ": " << nazvy[uprava]);
+        // Every other edit says what it changed, as the editors do; the
+        // others only that something did.
+        std::optional<TZmenaOblasti> zmena;
+        if (krok % 2)
+            zmena.emplace(g.oblast);
+        const auto misto = [&](const TUzel* m, TDruhZmeny d = TDruhZmeny::Zmeneno) {
+            if (zmena)
+                zmena->Misto(m, d);
+        };
+        const auto cesta = [&](const THrana* h, TDruhZmeny d = TDruhZmeny::Zmeneno) {
+            if (zmena)
+                zmena->Cesta(h, d);
+        };
+        SCOPED_TRACE(testing::Message() << "step " << krok << ": " << nazvy[uprava] << (zmena ? ", told" : ""));
         switch (uprava) {
         case 0: {
             TUzel* m = nahodneMisto();
             m->X += (int(rng() % 5) - 2) * 0.004;
             m->Y += (int(rng() % 5) - 2) * 0.004;
             m->Vyska = double(rng() % 60);
+            misto(m);
             break;
         }
-        case 1:
-            nahodneMisto()->Vyska = double(rng() % 60);
+        case 1: {
+            TUzel* m = nahodneMisto();
+            m->Vyska = double(rng() % 60);
+            misto(m);
             break;
+        }
         case 2: {
             TUzel* a = nahodneMisto();
             TUzel* b = nahodneMisto();
@@ -679,6 +697,7 @@ TEST(HledaniTrasy, TheGraphCopyFollowsEditsAsANewCopySearches)
             g.oznac(h, rng);
             if (rng() % 2)
                 h->BodyProfilu->Pridej(h->Delka / 2, double(rng() % 80));
+            cesta(h, TDruhZmeny::Pridano);
             break;
         }
         case 3:
@@ -693,6 +712,7 @@ TEST(HledaniTrasy, TheGraphCopyFollowsEditsAsANewCopySearches)
                 g.oznac(h, rng);
                 h->Delka = 0.5 + (rng() % 4) * 0.5;
                 h->BodyProfilu->Pridej(h->Delka / 3, double(rng() % 80));
+                cesta(h);
             }
             break;
         case 5:
@@ -700,30 +720,41 @@ TEST(HledaniTrasy, TheGraphCopyFollowsEditsAsANewCopySearches)
                 TUzel* a = h->Uzel1;
                 h->NastavUzel(1, h->Uzel2);
                 h->NastavUzel(2, a);
+                cesta(h);
             }
             break;
         case 6: {
             TUzel* m = g.misto(idMista++, 15.0 + (rng() % 40) * 0.005, 49.0 + (rng() % 30) * 0.005);
             g.mista.push_back(m);
-            g.oznac(g.cesta(idCesty++, m, nahodneMisto(), 1.0), rng);
+            misto(m, TDruhZmeny::Pridano);
+            THrana* h = g.cesta(idCesty++, m, nahodneMisto(), 1.0);
+            g.oznac(h, rng);
+            cesta(h, TDruhZmeny::Pridano);
             noveMisto = true;
             break;
         }
         case 7: {
             TUzel* m = nahodneMisto();
-            g.oznac(g.cesta(idCesty++, m, m, 1.0), rng);
+            THrana* h = g.cesta(idCesty++, m, m, 1.0);
+            g.oznac(h, rng);
+            cesta(h, TDruhZmeny::Pridano);
             break;
         }
         case 8:
             if (THrana* h = nahodnaCesta()) {
                 TUzel* m = nahodneMisto();
+                cesta(h);  // its old end
                 h->Uzel2->OdeberHranu(h);
                 h->NastavUzel(2, m);
                 m->PridejHranu(h);
+                cesta(h);
             }
             break;
         }
-        g.oblast.ZmenaGrafu();
+        if (zmena)
+            zmena.reset();
+        else
+            g.oblast.ZmenaGrafu();
         TUzel* s = nahodneMisto();
         TUzel* e = nahodneMisto();
         if (s == e)

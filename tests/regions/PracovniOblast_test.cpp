@@ -2,13 +2,17 @@
 // to the rest of the region: the saved routes never point at a deleted place
 // or path.
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "language/TZpravy.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
+#include "model/Geometrie.h"
+#include "regions/PracovniOblast.h"
 #include "regions/TOblast.h"
+#include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/OblastUprav.h"
@@ -149,4 +153,170 @@ TEST(SavedRoutes, DeletionsInABatchDropTheRoutesThatPassThem)
         EXPECT_EQ(f.o.UlozeneTrasy->Najdi(1)->Nazev, "Okruh");
         EXPECT_TRUE(f.trasyVOblasti());
     }
+}
+
+namespace {
+
+// What a batch's lookups must give, by a walk over the region's lists: the
+// first record with the id; the nearest place, the earlier of equally near
+// ones; at a position the first place standing there (a stamp only when
+// nothing else stands there).
+void overVyhledavani(TOblast& o, std::uint32_t& x, int krok)
+{
+    const auto nahoda = [&x](std::uint32_t n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    std::vector<TUzel*> mista(o.Uzly.begin(), o.Uzly.end());
+    int maxMista = -1, maxCesty = -1;
+    for (const TUzel* u : mista)
+        maxMista = std::max(maxMista, u->ID);
+    for (const THrana* h : o.Hrany)
+        maxCesty = std::max(maxCesty, h->ID);
+    const std::uint64_t revize = o.Revize();
+    TPracovniOblast p(o);
+    EXPECT_EQ(p.NoveIdMista(), maxMista + 1) << krok;
+    EXPECT_EQ(p.NoveIdCesty(), maxCesty + 1) << krok;
+    for (int id = -1; id <= maxMista + 1; ++id)
+        ASSERT_EQ(p.Misto(id), o.Uzly.NajdiPodleId(id)) << krok << " place " << id;
+    for (int id = -1; id <= maxCesty + 1; ++id) {
+        THrana* prvni = nullptr;
+        for (THrana* h : o.Hrany)
+            if (h->ID == id) {
+                prvni = h;
+                break;
+            }
+        ASSERT_EQ(p.Cesta(id), prvni) << krok << " path " << id;
+    }
+    for (int i = 0; i < 40 && !mista.empty(); ++i) {
+        // At a place, near one, or anywhere over the region.
+        const TUzel* u = mista[nahoda(std::uint32_t(mista.size()))];
+        double qx = u->X, qy = u->Y;
+        if (i % 3 == 1) {
+            qx += (double(nahoda(200)) - 100) * 1e-5;
+            qy += (double(nahoda(200)) - 100) * 1e-5;
+        } else if (i % 3 == 2) {
+            qx = 15.0 + double(nahoda(1000)) * 1e-4;
+            qy = 49.0 + double(nahoda(1000)) * 1e-4;
+        }
+        TUzel* nejblizsi = o.Uzly.NajdiNejblizsi(qx, qy);
+        ASSERT_EQ(p.NejblizsiMisto(qx, qy), nejblizsi) << krok;
+        TUzel* do50m = nejblizsi && Vzdalenost(qx, qy, nejblizsi->X, nejblizsi->Y) <= 0.05 ? nejblizsi : nullptr;
+        ASSERT_EQ(p.NejblizsiMisto(qx, qy, 0.05), do50m) << krok;
+        TUzel* stoji = nullptr;
+        for (TUzel* m : o.Uzly)
+            if (m->X == qx && m->Y == qy && (!stoji || (stoji->TypMista == TypTuristickaZnamka &&
+                                                         m->TypMista != TypTuristickaZnamka)))
+                stoji = m;
+        ASSERT_EQ(p.MistoNaPoloze(qx, qy, 0.05), stoji ? stoji : do50m) << krok;
+    }
+    p.Dokonci();
+    EXPECT_EQ(o.Revize(), revize) << "looking up changed nothing";
+}
+
+}  // namespace
+
+// Undo, redo and the replay look places and paths up in tables the region
+// keeps from one batch to the next and moves by what each edit changed.
+// After every step of a few hundred random edits (new places, moves,
+// splits, deletions of places and paths, each as the editors make and
+// journal it), undos and redos, the tables must answer as a walk over the
+// whole region does, places standing on one another and equal names
+// included.
+TEST(PracovniOblast, LookupsFollowEditsUndoAndRedoAsAFullWalkWould)
+{
+    TOblast o;
+    o.NastavSoubor("nahodna");
+    const std::string slozka = freshDir("nahodne-upravy").toStdString() + "/";
+    std::uint32_t x = 12345;
+    const auto nahoda = [&x](std::uint32_t n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    // A grid of 12 x 12 places with paths to their east and north
+    // neighbours; some pairs stand on one another, a few are stamps.
+    std::vector<TUzel*> mrizka;
+    int id = 0, idCesty = 0;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c) {
+            TUzel* u = misto(o, id++, "M" + std::to_string((r * 12 + c) % 40), 15.0 + c * 0.01, 49.0 + r * 0.01);
+            if ((r + c) % 7 == 0)
+                misto(o, id++, "Z", u->X, u->Y)->TypMista = (r % 2 ? TypTuristickaZnamka : 21);
+            mrizka.push_back(u);
+        }
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c) {
+            if (c + 1 < 12)
+                cesta(o, idCesty++, mrizka[size_t(r * 12 + c)], mrizka[size_t(r * 12 + c + 1)], 0.7);
+            if (r + 1 < 12)
+                cesta(o, idCesty++, mrizka[size_t(r * 12 + c)], mrizka[size_t((r + 1) * 12 + c)], 1.1);
+        }
+    o.ZmenaGrafu();
+
+    const auto nahodneMisto = [&] {
+        std::vector<TUzel*> v(o.Uzly.begin(), o.Uzly.end());
+        return v[nahoda(std::uint32_t(v.size()))];
+    };
+    const auto noveMisto = [&](double mx, double my) {
+        TZmenaOblasti zmena(o);
+        auto* m = new TUzel;
+        m->ID = o.Uzly.MaxId() + 1;
+        m->X = mx;
+        m->Y = my;
+        m->Nazev = "M" + std::to_string(nahoda(40));
+        o.Uzly.Pridej(m);
+        o.Uzly.Odeber(m);
+        o.Uzly.VlozPodleNazvu(m);
+        o.ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
+        zmena.Misto(m, TDruhZmeny::Pridano);
+        return m;
+    };
+    for (int krok = 0; krok < 300; ++krok) {
+        const std::uint32_t co = nahoda(10);
+        if (co == 0 || o.Uzly.Pocet() < 20) {
+            // A new place, sometimes on another one.
+            const TUzel* u = nahodneMisto();
+            noveMisto(u->X + (nahoda(2) ? 0.0 : 0.003), u->Y);
+        } else if (co == 1) {
+            // Moved by the place editor, sometimes onto another place.
+            TUzel* u = nahodneMisto();
+            const TUzel* cil = nahodneMisto();
+            TZmenaOblasti zmena(o);
+            const std::string pred = u->UlozDoTextu();
+            u->X = nahoda(2) ? cil->X : u->X + 0.002;
+            u->Y = cil->Y;
+            o.ZapisUpravu(upravy::Uprava(pred, u->UlozDoTextu()));
+            zmena.Misto(u);
+        } else if (co == 2) {
+            // A path split by a new place, one group.
+            TUzel* u = nahodneMisto();
+            if (THrana* h = u->Hrana(1); h && h->Uzel1 != h->Uzel2) {
+                o.ZapisUpravu(std::string(upravy::Zacatek));
+                TUzel* m = noveMisto((h->Uzel1->X + h->Uzel2->X) / 2, (h->Uzel1->Y + h->Uzel2->Y) / 2);
+                const std::string pred = h->UlozDoTextu();
+                THrana* nova = o.RozdelHranu(h, m, h->Delka / 2, 0, 0);
+                o.ZapisUpravu(upravy::Uprava(pred, h->UlozDoTextu()));
+                o.ZapisUpravu(upravy::Vytvoreni(nova->UlozDoTextu()));
+                o.ZapisUpravu(std::string(upravy::Konec));
+            }
+        } else if (co == 3) {
+            o.OdstranUzel(nahodneMisto(), nullptr, slozka, nullptr, "x", "y");
+        } else if (co == 4) {
+            if (THrana* h = nahodneMisto()->Hrana(1))
+                o.OdstranHranu(h, nullptr, slozka, nullptr, "x", "y");
+        } else if (co < 8) {
+            o.Zpet(nullptr);
+        } else {
+            o.Vpred(nullptr);
+        }
+        overVyhledavani(o, x, krok);
+        if (HasFatalFailure())
+            return;
+    }
+    // Places stand on one another, so the journal's positions may name
+    // another place than they did: only the links are compared here.
+    while (o.LzeVratit())
+        o.Zpet(nullptr);
+    EXPECT_TRUE(propojena(o));
+    overVyhledavani(o, x, -1);
 }

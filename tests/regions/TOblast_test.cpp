@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "regions/TOblast.h"
+#include "regions/ZaznamyUprav.h"
 #include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
@@ -226,6 +228,85 @@ TEST(TOblast, RevisionMovesWithEveryChange)
     delete h;
     delete d;
     delete e;
+}
+
+// The record of what changed: what edits told it since a revision, each
+// record once with its last change; nothing as soon as one change since was
+// not told (ZmenaGrafu, a list changed by other code); an edit that changed
+// nothing leaves the revision.
+TEST(TOblast, ChangesSinceARevisionAreThoseTheEditsTold)
+{
+    TOblast o;
+    auto* a = new TUzel;
+    auto* b = new TUzel;
+    a->ID = 1;
+    b->ID = 2;
+    o.Uzly.VlozPodleNazvu(a);
+    o.Uzly.VlozPodleNazvu(b);
+    auto* h = new THrana;
+    h->NastavUzel(1, a);
+    h->NastavUzel(2, b);
+    o.ZmenaGrafu();
+    std::vector<TZmenaZaznamu<TUzel>> mista;
+    std::vector<TZmenaZaznamu<THrana>> cesty;
+    std::vector<TZmenaZaznamu<TEntita>> objekty;
+    const std::uint64_t r0 = o.Revize();
+    EXPECT_FALSE(o.ZmenyOd(r0, mista, cesty, objekty)) << "the record starts with a told edit";
+    {
+        TZmenaOblasti zmena(o);
+        EXPECT_EQ(o.Revize(), r0);
+    }
+    EXPECT_EQ(o.Revize(), r0) << "an edit that changed nothing";
+    {
+        TZmenaOblasti zmena(o);
+        o.Hrany.Pridej(h);
+        a->PridejHranu(h);
+        b->PridejHranu(h);
+        zmena.Cesta(h, TDruhZmeny::Pridano);
+    }
+    const std::uint64_t r1 = o.Revize();
+    ASSERT_TRUE(o.ZmenyOd(r0, mista, cesty, objekty));
+    ASSERT_EQ(cesty.size(), 1u);
+    EXPECT_EQ(cesty[0].Zaznam, h);
+    EXPECT_EQ(mista.size(), 2u) << "the ends of a path changed with it";
+    {
+        TZmenaOblasti zmena(o);
+        {
+            TZmenaOblasti vnitrni(o);  // nested: ends with the outer one
+            a->X = 15;
+            vnitrni.Misto(a);
+        }
+        EXPECT_FALSE(o.ZmenyOd(r1, mista, cesty, objekty)) << "not while an edit is made";
+        zmena.Cesta(h, TDruhZmeny::Odebrano);
+        OdpojCestu(*h);
+        o.Hrany.Odeber(h);
+    }
+    ASSERT_TRUE(o.ZmenyOd(r1, mista, cesty, objekty));
+    ASSERT_EQ(cesty.size(), 1u);
+    EXPECT_TRUE(cesty[0].Odebrano());
+    ASSERT_TRUE(o.ZmenyOd(r0, mista, cesty, objekty));
+    ASSERT_EQ(cesty.size(), 1u) << "one entry a record, its last change";
+    EXPECT_TRUE(cesty[0].Odebrano());
+    ASSERT_TRUE(o.ZmenyOd(o.Revize(), mista, cesty, objekty));
+    EXPECT_TRUE(mista.empty() && cesty.empty());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> neznama = {
+        {"ZmenaGrafu", [&] { o.ZmenaGrafu(); }},
+        {"a list changed by other code", [&] { o.Hrany.Pridej(h); }},
+        {"ZmenaGrafu inside a told edit", [&] {
+             TZmenaOblasti zmena(o);
+             zmena.Misto(a);
+             o.ZmenaGrafu();
+         }},
+    };
+    for (const auto& [nazev, zmena] : neznama) {
+        const std::uint64_t predtim = o.Revize();
+        zmena();
+        EXPECT_FALSE(o.ZmenyOd(predtim, mista, cesty, objekty)) << nazev;
+        EXPECT_FALSE(o.ZmenyOd(r0, mista, cesty, objekty)) << nazev;
+    }
+    o.Hrany.Odeber(h);
+    delete h;
 }
 
 TEST(TOblast, Bounds)

@@ -1361,8 +1361,12 @@ std::unique_ptr<TOblast> TStavitel::sestav()
             poradi.push_back({u->NazevNeboId(), u});
         std::sort(poradi.begin(), poradi.end(),
                   [](const auto& a, const auto& b) { return PorovnejNazvy(a.first, b.first) < 0; });
+        std::vector<TUzel*> serazena;
+        serazena.reserve(poradi.size());
         for (auto& [nazev, u] : poradi)
-            o.Uzly.Pridej(u);
+            serazena.push_back(u);
+        // Already in order: one comparison a place, and the list knows it.
+        o.Uzly.VlozVsePodleNazvu(std::move(serazena));
     }
 
     // Paths, linked to their places.

@@ -71,8 +71,12 @@ void TForm1::PoUpraveUzlu(TUzel* misto)
         return;
     ZrusPravitko();
     // Its name may have changed: the region keeps its places in name order.
-    Oblast()->Uzly.Odeber(misto);
-    Oblast()->Uzly.VlozPodleNazvu(misto);
+    {
+        TZmenaOblasti zmena(*Oblast());  // its fields too, so that what follows the region follows this
+        Oblast()->Uzly.Odeber(misto);
+        Oblast()->Uzly.VlozPodleNazvu(misto);
+        zmena.Misto(misto);
+    }
     znovuNavazMapu();
     hledatNeboPrekreslit();
     for (int i = ui.LVMista->topLevelItemCount() - 1; i >= 0; --i)
