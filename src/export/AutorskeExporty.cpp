@@ -21,6 +21,7 @@
 #include "platform/Csv.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "platform/Progress.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 
@@ -388,4 +389,61 @@ std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& 
         }
     }
     return chyby;
+}
+
+// --- runs over every map -----------------------------------------------------------------
+
+std::string SouborOblasti(const THlavickaOblasti& h) { return h.Soubor; }
+
+namespace {
+
+template <class F>
+TBehPresMapy behPresMapy(const std::vector<std::string>& mapy, const std::string& slozkaMap,
+                         const std::atomic<bool>* zrusit, bl::ProgressSink* postup, F&& prace)
+{
+    TBehPresMapy beh;
+    std::string slozka = slozkaMap;
+    if (!slozka.empty() && slozka.back() != '/')
+        slozka += '/';
+    bl::ProgressStep krok(postup, 100, int(mapy.size()));
+    for (const std::string& jmeno : mapy) {
+        if (zrusit && zrusit->load()) {
+            beh.Zruseno = true;
+            break;
+        }
+        TOblast oblast;
+        oblast.NastavSoubor(jmeno);
+        if (!oblast.NactiOblast(slozka, true, true))
+            beh.Nenactene.push_back(jmeno);
+        else
+            for (std::string& n : prace(oblast))
+                beh.Nezapsane.push_back(std::move(n));
+        krok.step();
+    }
+    return beh;
+}
+
+}  // namespace
+
+TBehPresMapy VygenerujMediaMap(const std::vector<std::string>& mapy, const std::string& slozkaMap,
+                               const QString& vystup, const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
+{
+    const QString media = QDir(vystup).filePath(QStringLiteral("Media"));
+    QDir().mkpath(media);
+    std::vector<std::string> radky;
+    TBehPresMapy beh = behPresMapy(mapy, slozkaMap, zrusit, postup,
+                                   [&](const TOblast& o) { return UlozMediaOblasti(o, media, radky); });
+    const QString sql = QDir(media).filePath(QStringLiteral("media.sql"));
+    if (!bl::saveFile(sql, bl::cp1250::fromUtf8(TextMediaSql(radky))))
+        beh.Nezapsane.push_back(sql.toStdString());
+    return beh;
+}
+
+TBehPresMapy VygenerujFotkyMap(const std::vector<std::string>& mapy, const std::string& slozkaMap,
+                               const QString& vystup, const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
+{
+    const QString fotky = QDir(vystup).filePath(QStringLiteral("Fotky"));
+    QDir().mkpath(fotky);
+    return behPresMapy(mapy, slozkaMap, zrusit, postup,
+                       [&](const TOblast& o) { return UlozFotkyOblasti(o, fotky); });
 }

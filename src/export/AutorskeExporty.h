@@ -9,10 +9,14 @@
 // name first (BezpecneJmeno).
 #include <QString>
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace bl {
+class ProgressSink;
+}
 class THlavickaOblasti;
 class TOblast;
 class TProudMedii;
@@ -103,6 +107,45 @@ std::string TextMediaSql(const std::vector<std::string>& radky);
 // "<slozka>/<map number>/<bare name>", ".jpg" appended unless the name ends
 // in it. Returns the names of the files that could not be written.
 std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& slozka);
+
+// The header's base name (a template above needs it without the class).
+std::string SouborOblasti(const THlavickaOblasti& h);
+
+// --- runs over every installed map ------------------------------------------------
+
+// What a run over the maps left undone.
+struct TBehPresMapy {
+    std::vector<std::string> Nezapsane;  // files that could not be written
+    std::vector<std::string> Nenactene;  // regions that could not be read
+    bool Zruseno = false;
+};
+// The regions a run over every map takes: the catalogue's base names from
+// the second on (the first map of the author's folder is not published).
+template <class Hlavicky>
+std::vector<std::string> MapyBehu(const Hlavicky& hlavicky);
+// "Media/" in `vystup`: the media files of each region read in turn from
+// `slozkaMap` and "Media/media.sql" listing them. Checks `zrusit` between
+// regions; the files written until then are listed.
+TBehPresMapy VygenerujMediaMap(const std::vector<std::string>& mapy, const std::string& slozkaMap,
+                               const QString& vystup, const std::atomic<bool>* zrusit = nullptr,
+                               bl::ProgressSink* postup = nullptr);
+// "Fotky/<map number>/" in `vystup` with the photos of each region.
+TBehPresMapy VygenerujFotkyMap(const std::vector<std::string>& mapy, const std::string& slozkaMap,
+                               const QString& vystup, const std::atomic<bool>* zrusit = nullptr,
+                               bl::ProgressSink* postup = nullptr);
+
+template <class Hlavicky>
+std::vector<std::string> MapyBehu(const Hlavicky& hlavicky)
+{
+    std::vector<std::string> v;
+    bool prvni = true;
+    for (const THlavickaOblasti* h : hlavicky) {
+        if (!prvni)
+            v.push_back(SouborOblasti(*h));
+        prvni = false;
+    }
+    return v;
+}
 
 template <class Hlavicky>
 TSeznamyOblasti SeznamyOblasti(const Hlavicky& hlavicky)

@@ -16,6 +16,7 @@
 #include "model/TUkazateleNaData.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
+#include "regions/TStat.h"
 #include "support/FileFailures.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
@@ -369,4 +370,47 @@ TEST(MediaMap, PhotosGoUnderTheMapNumberAndNeverLeaveTheFolder)
     EXPECT_EQ(bltest::readFileBytes(mapa + "/x.jpg"), "J4");
     EXPECT_FALSE(QFileInfo::exists(fotky + "/x.jpg"));
     EXPECT_EQ(QDir(fotky).entryList(QDir::Files).size(), 0);
+}
+
+TEST(MediaMap, TheRunSkipsTheFirstMapAndListsEveryFileWritten)
+{
+    const QString mapy = slozka("behmapy");
+    for (int cislo : {901, 902}) {
+        TParametryGeneratoru p;
+        p.PocetMist = 120;
+        p.CisloMapy = cislo;
+        p.PocetTras = 0;
+        p.VsechnyObjekty = false;
+        ASSERT_TRUE(VygenerujOblast(p)->UlozOblast(mapy.toStdString() + "/"));
+    }
+    TStat stat;
+    stat.NactiHlavicky(mapy.toStdString());
+    const std::vector<std::string> beh = MapyBehu(stat.VsechnyOblasti);
+    ASSERT_EQ(beh, std::vector<std::string>{"902"});
+
+    const QString vystup = slozka("behvystup");
+    std::atomic<bool> zrusit = false;
+    const TBehPresMapy media = VygenerujMediaMap(beh, mapy.toStdString(), vystup, &zrusit);
+    EXPECT_TRUE(media.Nezapsane.empty() && media.Nenactene.empty() && !media.Zruseno);
+    const QStringList soubory = QDir(vystup + "/Media").entryList({"902*"}, QDir::Files);
+    ASSERT_FALSE(soubory.isEmpty());
+    const std::string sql = bltest::readFileBytes(vystup + "/Media/media.sql");
+    size_t radku = 0;
+    for (size_t i = sql.find("\r\n("); i != std::string::npos; i = sql.find("\r\n(", i + 1))
+        ++radku;
+    EXPECT_EQ(radku, size_t(soubory.size()));
+    EXPECT_EQ(sql.rfind("INSERT INTO media (id_mista, soubor, typ, poznamka) VALUES\r\n(902", 0), 0u);
+
+    const TBehPresMapy fotky = VygenerujFotkyMap(beh, mapy.toStdString(), vystup);
+    EXPECT_TRUE(fotky.Nezapsane.empty());
+    EXPECT_FALSE(QDir(vystup + "/Fotky/902").entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(vystup + "/Fotky/901"));
+
+    // One map only, or a run cancelled before it began: no statement.
+    zrusit = true;
+    const TBehPresMapy zrusena = VygenerujMediaMap(beh, mapy.toStdString(), slozka("behzrusen"), &zrusit);
+    EXPECT_TRUE(zrusena.Zruseno);
+    EXPECT_EQ(bltest::readFileBytes(bltest::testRoot() + "/behzrusen/Media/media.sql"), "");
+    EXPECT_TRUE(VygenerujMediaMap({}, mapy.toStdString(), slozka("behjedna")).Nezapsane.empty());
+    EXPECT_EQ(bltest::readFileBytes(bltest::testRoot() + "/behjedna/Media/media.sql"), "");
 }
