@@ -314,6 +314,19 @@ public:
     void MOdstranitClick();
     // "Vložit ze schránky": a copied place, path or object as a new one.
     void MVlozitClick();
+    // --- the map author's commands (TForm1Autor.cpp) ------------------------------
+    void MExportMistDoWPTClick();
+    void MExportCestDoGPXClick();
+    void MExportCestDoPLTClick();
+    // The layer is the clicked item's Tag: 0..14 lines, 15..36 areas, 37 labels.
+    void MExportObjektuDoPLTClick(int vrstva);
+    void VygenerujCSV1Click();
+    void Vygenerujseznammst1Click();
+    void Vygenerujinfoooblastech1Click();
+    void Vygenerujmapy1Click();
+    void Vygenerujcelkovoumapu1Click();
+    void Vygenerujmdiavechmap1Click();
+    void Vygenerujvechnyfotky1Click();
     // The program's printer, which every print command prints on; what its
     // dialog chose lasts for the run.
     QPrinter& Tiskarna();
@@ -404,6 +417,14 @@ private:
     void nastavIkony();
     void propojPrikazy();
     void vyplnExportObjektu();
+    void propojAutora();
+    // The author's output folder, chosen when a generator starts (empty:
+    // cancelled); the folder of the last choice is offered next time.
+    QString slozkaAutora();
+    QString souborAutora(const std::string& titulek, const std::string& filtr);
+    // The media files (or photos) of every map after the first, on a worker.
+    void behPresMapy(bool media);
+    QString slozkaAutora_;
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);

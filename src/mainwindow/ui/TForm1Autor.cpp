@@ -1,0 +1,261 @@
+// The main window: the map author's commands (shown with the setting
+// "Administrator"): the whole-map exports of the edit menu and the
+// generators of files for the download pages in the "Funkce" menu.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QDir>
+#include <QMenu>
+
+#include "export/AutorskeExporty.h"
+#include "export/ObrazkyOblasti.h"
+#include "gps/ExportTrasy.h"
+#include "gps/HranyZGps.h"
+#include "language/TZpravy.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/ui/DialogySouboru.h"
+#include "model/ui/TCekaniNaPraci.h"
+#include "model/ui/VyberSlozku.h"
+#include "platform/Cp1250.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Worker.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+// The generators of the "Funkce" menu that work now; the batch exports of
+// routes, the pictures of route files and the stamp import stay disabled.
+constexpr const char* GeneratoryAutora[] = {"Vygenerujmapy1", "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
+                                            "Vygenerujseznammst1", "VygenerujCSV1", "Vygenerujmdiavechmap1",
+                                            "Vygenerujvechnyfotky1"};
+constexpr const char* GeneratoryBezOkna[] = {"Vygenerujvechnytrasy1", "NatidovechoblastTZ1",
+                                             "Vygenerujmapyaprofily1", "VygenerujvechnaXML1"};
+
+// One message listing what went wrong, nothing when all went well.
+void ohlasSeznam(const std::string& nadpis, const std::vector<std::string>& polozky)
+{
+    if (polozky.empty())
+        return;
+    std::string text = nadpis;
+    for (const std::string& p : polozky)
+        text += "\n" + p;
+    bl::showMessage(text, bl::MessageKind::Error);
+}
+
+bool zapisText(const QString& soubor, const std::string& utf8)
+{
+    std::string chyba;
+    if (bl::saveFile(soubor, bl::cp1250::fromUtf8(utf8), {}, &chyba))
+        return true;
+    ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString() + " (" + chyba + ")"});
+    return false;
+}
+
+}  // namespace
+
+void TForm1::propojAutora()
+{
+    const auto na = [this](const char* jmeno, auto&& f) {
+        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
+    };
+    na("MExportMistDoWPT", [this] { MExportMistDoWPTClick(); });
+    na("MExportCestDoGPX", [this] { MExportCestDoGPXClick(); });
+    na("MExportCestDoPLT", [this] { MExportCestDoPLTClick(); });
+    na("Vygenerujmapy1", [this] { Vygenerujmapy1Click(); });
+    na("Vygenerujinfoooblastech1", [this] { Vygenerujinfoooblastech1Click(); });
+    na("Vygenerujcelkovoumapu1", [this] { Vygenerujcelkovoumapu1Click(); });
+    na("Vygenerujseznammst1", [this] { Vygenerujseznammst1Click(); });
+    na("VygenerujCSV1", [this] { VygenerujCSV1Click(); });
+    na("Vygenerujmdiavechmap1", [this] { Vygenerujmdiavechmap1Click(); });
+    na("Vygenerujvechnyfotky1", [this] { Vygenerujvechnyfotky1Click(); });
+    connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, this,
+            [this](QAction* a) { MExportObjektuDoPLTClick(a->property("Tag").toInt()); });
+
+    // The author reaches the generators through the same setting that
+    // shows the edit menu's exports.
+    const bool autor = bl::settingsStore().readBool("", "Administrator", false);
+    Polozka("MJazyk")->setVisible(autor);
+    for (const char* jmeno : GeneratoryAutora)
+        Polozka(jmeno)->setVisible(autor);
+    for (const char* jmeno : GeneratoryBezOkna) {
+        Polozka(jmeno)->setVisible(autor);
+        Polozka(jmeno)->setEnabled(false);
+    }
+}
+
+QString TForm1::slozkaAutora()
+{
+    const std::string slozka =
+        VyberSlozku(Zpravy().Autor.SlozkaVystupu, PocatecniSlozka(slozkaAutora_).toStdString(), false, this);
+    if (slozka.empty())
+        return {};
+    slozkaAutora_ = QString::fromStdString(slozka);
+    return slozkaAutora_;
+}
+
+QString TForm1::souborAutora(const std::string& titulek, const std::string& filtr)
+{
+    TDialogUlozeni d;
+    d.Titulek = QString::fromStdString(titulek);
+    d.Filtr = QString::fromStdString(filtr);
+    d.Slozka = slozkaAutora_;
+    const QString soubor = VyberSouborKUlozeni(this, d);
+    if (!soubor.isEmpty())
+        slozkaAutora_ = d.Slozka;
+    return soubor;
+}
+
+// --- whole-map exports ------------------------------------------------------------
+
+void TForm1::MExportMistDoWPTClick()
+{
+    if (!Oblast())
+        return;
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuMist, Zpravy().Autor.FiltrWpt);
+    if (!soubor.isEmpty() && !UlozMistaDoWpt(Oblast()->Uzly, soubor.toStdString()))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString()});
+}
+
+void TForm1::MExportCestDoGPXClick()
+{
+    if (!Oblast())
+        return;
+    // The dialog adds ".gpx" unless the name ends in it, before it asks
+    // about replacing the file.
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuCestGpx, Zpravy().Autor.FiltrGpx);
+    if (soubor.isEmpty())
+        return;
+    std::string chyba;
+    if (!UlozCestyDoGpx(Oblast()->Hrany, SouborGpxCest(soubor), &chyba))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {SouborGpxCest(soubor).toStdString() + " (" + chyba + ")"});
+}
+
+void TForm1::MExportCestDoPLTClick()
+{
+    if (!Oblast())
+        return;
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuCestPlt, Zpravy().Autor.FiltrPlt);
+    if (!soubor.isEmpty() && !UlozHranyDoPlt(Oblast()->Hrany, soubor.toStdString()))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString()});
+}
+
+void TForm1::MExportObjektuDoPLTClick(int vrstva)
+{
+    if (!Oblast())
+        return;
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuObjektu, Zpravy().Autor.FiltrPlt);
+    if (!soubor.isEmpty() && !Oblast()->Entity.ExportujVrstvuPlt(soubor.toStdString(), vrstva))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString()});
+}
+
+// --- place and region lists ---------------------------------------------------------
+
+void TForm1::VygenerujCSV1Click()
+{
+    if (!Oblast())
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    std::string chyba;
+    if (!PripojCsvMist(Oblast()->Uzly, slozka, &chyba))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {QDir(slozka).filePath("mista.csv").toStdString() + " (" + chyba + ")"});
+}
+
+void TForm1::Vygenerujseznammst1Click()
+{
+    if (!Oblast())
+        return;
+    const std::string jmeno = SouborSeznamuMist(Oblast()->Soubor);
+    if (jmeno.empty())
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    const TSeznamMistSql s = SeznamMistSql(Oblast()->Uzly, Oblast()->Soubor);
+    if (!s.Vynechane.empty())
+        bl::showMessage(Zpravy().Autor.Apostrof + "\n" + [&s] {
+            std::string t;
+            for (const std::string& n : s.Vynechane)
+                t += (t.empty() ? "" : "\n") + n;
+            return t;
+        }(),
+                        bl::MessageKind::Information);
+    zapisText(QDir(slozka).filePath(QString::fromStdString(jmeno)), s.Text);
+}
+
+void TForm1::Vygenerujinfoooblastech1Click()
+{
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    zapisText(QDir(slozka).filePath(QStringLiteral("data.txt")),
+              TextDatOblasti(SeznamyOblasti(Stat().VsechnyOblasti), QString::fromStdString(SlozkaMap())));
+}
+
+// --- pictures -------------------------------------------------------------------------
+
+void TForm1::Vygenerujmapy1Click()
+{
+    if (!Oblast() || !FNast)
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    const TObrazkyOblasti obrazky = VykresliObrazkyOblasti(Oblast(), &Stat(), *FNast, Ppi() / 96.0, Prubeh());
+    if (Prubeh())
+        Prubeh()->setPosition(0);
+    ohlasSeznam(Zpravy().Autor.Nezapsano, UlozObrazkyOblasti(obrazky, Oblast()->Soubor, slozka));
+}
+
+void TForm1::Vygenerujcelkovoumapu1Click()
+{
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    std::vector<std::string> chyby;
+    for (const auto& [stat, jmeno] : {std::pair{1, "mapacr.bmp"}, std::pair{2, "mapasr.bmp"}}) {
+        const QString soubor = QDir(slozka).filePath(QString::fromLatin1(jmeno));
+        if (!UlozBmp8(PrehledStatu(stat, Stat().VsechnyOblasti, &Stat().Obrys), soubor))
+            chyby.push_back(soubor.toStdString());
+    }
+    ohlasSeznam(Zpravy().Autor.Nezapsano, chyby);
+}
+
+// --- media of every map -----------------------------------------------------------------
+
+void TForm1::behPresMapy(bool media)
+{
+    // The run reads the maps from their files: unsaved edits of the open
+    // one are offered for saving first (a failed save was reported).
+    if (!NabidniUlozeniMapy())
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().Autor.Generovani, Zpravy().Cekani.Storno);
+    cekani->setObjectName(QStringLiteral("CekaniAutora"));
+    cekani->Prace().start(
+        [mapy = MapyBehu(Stat().VsechnyOblasti), slozkaMap = SlozkaMap(), slozka, media](bl::WorkerContext& c) {
+            bl::WorkerProgress prubeh(c);
+            return media ? VygenerujMediaMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh)
+                         : VygenerujFotkyMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh);
+        },
+        [cekani](const TBehPresMapy& beh) {
+            cekani->Skonci();
+            ohlasSeznam(Zpravy().Autor.Nenacteno, beh.Nenactene);
+            ohlasSeznam(Zpravy().Autor.Nezapsano, beh.Nezapsane);
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            bl::showMessage(chyba, bl::MessageKind::Error);
+        });
+    cekani->open();
+}
+
+void TForm1::Vygenerujmdiavechmap1Click() { behPresMapy(true); }
+
+void TForm1::Vygenerujvechnyfotky1Click() { behPresMapy(false); }
