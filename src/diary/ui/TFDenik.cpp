@@ -742,8 +742,8 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     nastavTitulek();
     RaditSloupec = std::clamp(ini.readInt(Sekce, "VyletyRaditSloupec", RaditSloupec), 0, PocetSloupcuDeniku - 1);
     RaditVzestupne = ini.readBool(Sekce, "VyletyRaditVzestupne", RaditVzestupne);
-    // Without a stored height the lower part keeps its designed share.
-    const int vyska = ini.readInt(Sekce, "VyskaProfilu", 0);
+    // Without a stored height the lower part takes its designed height.
+    const int vyska = ini.readInt(Sekce, "VyskaProfilu", vyskaProfilu_);
     if (vyska > 0) {
         vyskaProfilu_ = vyska;
         const int celkem = std::max(ui_->SOddelovac->height(), vyska + 100);
