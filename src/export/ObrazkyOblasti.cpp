@@ -21,6 +21,10 @@
 #include "platform/Colors.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "platform/Progress.h"
+#include "settings/TFNast.h"
 
 namespace {
 
@@ -181,4 +185,51 @@ QImage PrehledStatu(int stat, const THlavicky& hlavicky, const TBody* obrys)
         p.drawText(plocha, Qt::AlignLeft | Qt::AlignTop, text);
     }
     return obrazek;
+}
+
+TBehPresMapy VygenerujObrazkyTras(const QString& slozkaTras, const std::string& slozkaMap, const TFNast& nast,
+                                  const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
+{
+    TFNast n = nast;
+    n.PesiZnaceniProfil = false;
+    n.CykloZnaceniProfil = false;
+    n.PesiZnaceniMapa = false;
+    n.CykloZnaceniMapa = false;
+    n.Meritko = false;
+    TBehPresMapy beh;
+    const QDir slozka(slozkaTras);
+    const QStringList soubory = slozka.entryList({QStringLiteral("*.t")}, QDir::Files | QDir::Hidden, QDir::Name);
+    TStat stat;
+    stat.NactiHlavicky(slozkaMap);
+    std::unique_ptr<TOblast> oblast;
+    bl::ProgressStep krok(postup, 100, int(soubory.size()));
+    for (const QString& soubor : soubory) {
+        if (zrusit && zrusit->load()) {
+            beh.Zruseno = true;
+            break;
+        }
+        krok.step();
+        std::unique_ptr<TTrasa> trasa;
+        const QString cesta = slozka.filePath(soubor);
+        if (stat.OtevriTrasu(slozkaMap, cesta.toStdString(), oblast, trasa, nullptr, true) !=
+                TVysledekOtevreni::Otevreno ||
+            !trasa) {
+            beh.Nenactene.push_back(cesta.toStdString());
+            continue;
+        }
+        const QString zaklad = soubor.chopped(2);
+        TVolbyProfilu profil;
+        profil.Prizpusobit = true;
+        const TObrazekTrasy p = ObrazekProfilu(trasa.get(), n, 1299, 352, profil);
+        const std::string jmenoProfilu = slozka.filePath(zaklad + QStringLiteral(" - profil.jpg")).toStdString();
+        if (!p.Hotovo() || !UlozObrazek(jmenoProfilu, p.Obrazek, true, 100))
+            beh.Nezapsane.push_back(jmenoProfilu);
+        TVolbyMapy mapa;
+        mapa.Okraj = zaklad == QLatin1String("b") ? 200 : 20;
+        const TObrazekTrasy m = ObrazekMapy(oblast.get(), &stat, trasa.get(), n, 1382, 709, mapa);
+        const std::string jmenoMapy = slozka.filePath(zaklad + QStringLiteral(" - mapa.jpg")).toStdString();
+        if (!m.Hotovo() || !UlozObrazek(jmenoMapy, m.Obrazek, true, 100))
+            beh.Nezapsane.push_back(jmenoMapy);
+    }
+    return beh;
 }

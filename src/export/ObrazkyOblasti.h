@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
 #include <string>
 #include <vector>
+
+#include "export/AutorskeExporty.h"
 
 class TFNast;
 class THlavicky;
@@ -48,3 +51,12 @@ std::vector<std::string> UlozObrazkyOblasti(const TObrazkyOblasti& obrazky, cons
 // outline, then a frame of every region of that country and its base name
 // at the frame's top-left corner, in green 3244805 (Windows colour).
 QImage PrehledStatu(int stat, const THlavicky& hlavicky, const TBody* obrys);
+
+// The profile (1299 x 352, fitted to the profile, JPEG 100) and the map
+// (1382 x 709, JPEG 100; a margin of 200 px for the route file "b", else
+// 20 px) of every "*.t" route file of `slozkaTras`, written beside it as
+// "<name> - profil.jpg" and "<name> - mapa.jpg". The marking layers and the
+// scale bar are off for these pictures only: `nast` is copied. Route files
+// that could not be opened are listed in Nenactene.
+TBehPresMapy VygenerujObrazkyTras(const QString& slozkaTras, const std::string& slozkaMap, const TFNast& nast,
+                                  const std::atomic<bool>* zrusit = nullptr, bl::ProgressSink* postup = nullptr);

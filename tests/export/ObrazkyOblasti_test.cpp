@@ -127,3 +127,28 @@ TEST(ObrazkyOblasti, CountryOverviewsFrameTheirRegionsOnPicturesOfTheirOwn)
     sr.save(bltest::artefactDir() + "/PrehledStatu-mapasr.png");
     hlavicky.SmazVse();
 }
+
+TEST(ObrazkyOblasti, EveryRouteFileGetsItsProfileAndMapBesideIt)
+{
+    const QString mapy = bltest::freshDir("obrazkytras-mapy");
+    TOblast& o = bltest::malaOblast();
+    ASSERT_TRUE(o.UlozOblast(mapy.toStdString() + "/"));
+    const QString trasy = bltest::freshDir("obrazkytras");
+    ASSERT_TRUE(o.UlozTrasu((trasy + "/b.t").toStdString(), *o.UlozeneTrasy->Prvni()));
+    ASSERT_TRUE(o.UlozTrasu((trasy + "/výlet.t").toStdString(), *o.UlozeneTrasy->Prvni()));
+    bltest::writeFileBytes(trasy + "/rozbita.t", "neni trasa");
+    TFNast nast;
+    const TBehPresMapy beh = VygenerujObrazkyTras(trasy, mapy.toStdString() + "/", nast);
+    EXPECT_TRUE(beh.Nezapsane.empty());
+    EXPECT_EQ(beh.Nenactene, std::vector<std::string>{(trasy + "/rozbita.t").toStdString()});
+    for (const char* z : {"b", "výlet"}) {
+        const QString zaklad = trasy + "/" + QString::fromUtf8(z);
+        EXPECT_EQ(QImageReader(zaklad + " - mapa.jpg").size(), QSize(1382, 709)) << z;
+        EXPECT_EQ(QImageReader(zaklad + " - profil.jpg").format(), "jpeg") << z;
+    }
+    // The user's settings are as they were.
+    EXPECT_TRUE(nast.PesiZnaceniMapa && nast.CykloZnaceniProfil && nast.Meritko);
+    QImage(trasy + "/b - mapa.jpg").save(bltest::artefactDir() + "/ObrazekTrasy-b-mapa.png");
+    QImage(trasy + "/výlet - mapa.jpg").save(bltest::artefactDir() + "/ObrazekTrasy-vylet-mapa.png");
+    QImage(trasy + "/výlet - profil.jpg").save(bltest::artefactDir() + "/ObrazekTrasy-vylet-profil.png");
+}

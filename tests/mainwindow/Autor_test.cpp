@@ -10,7 +10,15 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include "HlavniOkno.h"
+#include "export/ui/TFExportHtml.h"
+#include "mainwindow/ui/OknaExportu.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -204,4 +212,47 @@ TEST(PrikazyAutora, RunsOverEveryMapOfferToSaveTheOpenOneFirst)
     ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(slozka + "/Fotky/902") && !a.h->findChild<QWidget*>("CekaniAutora"); }));
     EXPECT_FALSE(QFileInfo::exists(slozka + "/Fotky/901"));
     EXPECT_EQ(a.h.stav->Oblast(), &a.oblast()) << "the open map stays open";
+}
+
+TEST(PrikazyAutora, TheRouteFilesOfAFolderGetTheirPictures)
+{
+    Autor a;
+    const QString trasy = freshDir("autortrasy");
+    TrasaVzoroveMapy(a.h.slozka, "autortrasy/okruh.t");
+    odpovezSlozkou(trasy);
+    a.h->Polozka("Vygenerujmapyaprofily1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    EXPECT_EQ(QImageReader(trasy + "/okruh - mapa.jpg").size(), QSize(1382, 709));
+    EXPECT_TRUE(QFileInfo::exists(trasy + "/okruh - profil.jpg"));
+    EXPECT_TRUE(FNast->PesiZnaceniMapa && FNast->Meritko) << "the settings stay the user's";
+}
+
+TEST(PrikazyAutora, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays)
+{
+    Autor a;
+    VytvorOknaExportu(*a.h, nullptr);
+    a.h->PripojDialogy();
+    PripojOknaExportu(*a.h);
+    ASSERT_TRUE(a.h->Polozka("Vygenerujvechnytrasy1")->isEnabled());
+    TTrasa* predtim = a.h.stav->Trasa();
+    a.oblast().NactiTrasy({}, nullptr, a.h.slozka);
+    ASSERT_TRUE(a.oblast().UlozeneTrasy);
+    const int tras = a.oblast().UlozeneTrasy->Pocet();
+    ASSERT_GT(tras, 1);
+    // Each dialog is closed with its Storno; the next route comes anyway.
+    std::vector<std::string> titulky;
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d != FExportHtml)
+            return;
+        titulky.push_back(d->findChild<QLineEdit*>("ETitulek")->text().toStdString());
+        d->findChild<QPushButton*>("BStorno")->click();
+    });
+    hlidac.start(5);
+    a.h->Polozka("Vygenerujvechnytrasy1")->trigger();
+    hlidac.stop();
+    ASSERT_EQ(int(titulky.size()), tras);
+    EXPECT_EQ(titulky[0], NazevTrasy(*a.oblast().UlozeneTrasy->Prvni(), {}));
+    EXPECT_EQ(a.h.stav->Trasa(), predtim);
 }

@@ -327,6 +327,9 @@ public:
     void Vygenerujcelkovoumapu1Click();
     void Vygenerujmdiavechmap1Click();
     void Vygenerujvechnyfotky1Click();
+    void Vygenerujmapyaprofily1Click();
+    // The web-page export dialog once per saved route of the open map.
+    void Vygenerujvechnytrasy1Click();
     // The program's printer, which every print command prints on; what its
     // dialog chose lasts for the run.
     QPrinter& Tiskarna();
@@ -422,9 +425,12 @@ private:
     // cancelled); the folder of the last choice is offered next time.
     QString slozkaAutora();
     QString souborAutora(const std::string& titulek, const std::string& filtr);
-    // The media files (or photos) of every map after the first, on a worker.
-    void behPresMapy(bool media);
+    // The media files or photos of every map after the first, or the
+    // pictures of a folder of route files, on a worker.
+    enum class TBehAutora { Media, Fotky, ObrazkyTras };
+    void behPresMapy(TBehAutora beh);
     QString slozkaAutora_;
+    QString slozkaTras_;
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);
@@ -519,7 +525,8 @@ private:
                        const std::function<void(const std::string&)>& tisk);
     void pojmenujTisk(const std::string& co);
     // The itinerary and statistics of the current route as the lists show them.
-    void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika) const;
+    // Of the current route, or of `trasa`.
+    void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;
     // The export dialog for the current route: 0 XML, 1 the on-line diary.
     void exportDialogu(int rezim);
     void krokUprav(bool zpet);

@@ -8,6 +8,7 @@
 
 #include "export/AutorskeExporty.h"
 #include "export/ObrazkyOblasti.h"
+#include "export/ui/TFExportHtml.h"
 #include "gps/ExportTrasy.h"
 #include "gps/HranyZGps.h"
 #include "language/TZpravy.h"
@@ -22,17 +23,19 @@
 #include "platform/Worker.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/Tabulka.h"
 #include "settings/TFNast.h"
 
 namespace {
 
 // The generators of the "Funkce" menu that work now; the batch exports of
 // routes, the pictures of route files and the stamp import stay disabled.
-constexpr const char* GeneratoryAutora[] = {"Vygenerujmapy1", "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
-                                            "Vygenerujseznammst1", "VygenerujCSV1", "Vygenerujmdiavechmap1",
-                                            "Vygenerujvechnyfotky1"};
-constexpr const char* GeneratoryBezOkna[] = {"Vygenerujvechnytrasy1", "NatidovechoblastTZ1",
-                                             "Vygenerujmapyaprofily1", "VygenerujvechnaXML1"};
+constexpr const char* GeneratoryAutora[] = {"Vygenerujmapy1",        "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
+                                            "Vygenerujseznammst1",   "VygenerujCSV1",            "Vygenerujmdiavechmap1",
+                                            "Vygenerujvechnyfotky1", "Vygenerujmapyaprofily1"};
+constexpr const char* GeneratoryBezOkna[] = {"NatidovechoblastTZ1", "VygenerujvechnaXML1"};
 
 // One message listing what went wrong, nothing when all went well.
 void ohlasSeznam(const std::string& nadpis, const std::vector<std::string>& polozky)
@@ -71,6 +74,8 @@ void TForm1::propojAutora()
     na("VygenerujCSV1", [this] { VygenerujCSV1Click(); });
     na("Vygenerujmdiavechmap1", [this] { Vygenerujmdiavechmap1Click(); });
     na("Vygenerujvechnyfotky1", [this] { Vygenerujvechnyfotky1Click(); });
+    na("Vygenerujmapyaprofily1", [this] { Vygenerujmapyaprofily1Click(); });
+    na("Vygenerujvechnytrasy1", [this] { Vygenerujvechnytrasy1Click(); });
     connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, this,
             [this](QAction* a) { MExportObjektuDoPLTClick(a->property("Tag").toInt()); });
 
@@ -80,6 +85,9 @@ void TForm1::propojAutora()
     Polozka("MJazyk")->setVisible(autor);
     for (const char* jmeno : GeneratoryAutora)
         Polozka(jmeno)->setVisible(autor);
+    // With the web-page export dialog (PripojDialogy).
+    Polozka("Vygenerujvechnytrasy1")->setVisible(autor);
+    Polozka("Vygenerujvechnytrasy1")->setEnabled(false);
     for (const char* jmeno : GeneratoryBezOkna) {
         Polozka(jmeno)->setVisible(autor);
         Polozka(jmeno)->setEnabled(false);
@@ -227,27 +235,39 @@ void TForm1::Vygenerujcelkovoumapu1Click()
 
 // --- media of every map -----------------------------------------------------------------
 
-void TForm1::behPresMapy(bool media)
+void TForm1::behPresMapy(TBehAutora beh)
 {
     // The run reads the maps from their files: unsaved edits of the open
     // one are offered for saving first (a failed save was reported).
     if (!NabidniUlozeniMapy())
         return;
-    const QString slozka = slozkaAutora();
-    if (slozka.isEmpty())
+    QString slozka;
+    if (beh == TBehAutora::ObrazkyTras) {
+        const std::string trasy = VyberSlozku(Zpravy().Autor.SlozkaTras, PocatecniSlozka(slozkaTras_).toStdString(),
+                                              false, this);
+        slozkaTras_ = slozka = QString::fromStdString(trasy);
+    } else {
+        slozka = slozkaAutora();
+    }
+    if (slozka.isEmpty() || !FNast)
         return;
     auto* cekani = new TCekaniNaPraci(this, Zpravy().Autor.Generovani, Zpravy().Cekani.Storno);
     cekani->setObjectName(QStringLiteral("CekaniAutora"));
     cekani->Prace().start(
-        [mapy = MapyBehu(Stat().VsechnyOblasti), slozkaMap = SlozkaMap(), slozka, media](bl::WorkerContext& c) {
+        [mapy = MapyBehu(Stat().VsechnyOblasti), slozkaMap = SlozkaMap(), slozka, beh,
+         nast = *FNast](bl::WorkerContext& c) {
             bl::WorkerProgress prubeh(c);
-            return media ? VygenerujMediaMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh)
-                         : VygenerujFotkyMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh);
+            switch (beh) {
+            case TBehAutora::Media: return VygenerujMediaMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh);
+            case TBehAutora::Fotky: return VygenerujFotkyMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh);
+            case TBehAutora::ObrazkyTras: break;
+            }
+            return VygenerujObrazkyTras(slozka, slozkaMap, nast, c.cancelFlag(), &prubeh);
         },
-        [cekani](const TBehPresMapy& beh) {
+        [cekani](const TBehPresMapy& vysledek) {
             cekani->Skonci();
-            ohlasSeznam(Zpravy().Autor.Nenacteno, beh.Nenactene);
-            ohlasSeznam(Zpravy().Autor.Nezapsano, beh.Nezapsane);
+            ohlasSeznam(Zpravy().Autor.Nenacteno, vysledek.Nenactene);
+            ohlasSeznam(Zpravy().Autor.Nezapsano, vysledek.Nezapsane);
         },
         [cekani](const std::string& chyba) {
             cekani->Skonci();
@@ -256,6 +276,32 @@ void TForm1::behPresMapy(bool media)
     cekani->open();
 }
 
-void TForm1::Vygenerujmdiavechmap1Click() { behPresMapy(true); }
+void TForm1::Vygenerujmdiavechmap1Click() { behPresMapy(TBehAutora::Media); }
 
-void TForm1::Vygenerujvechnyfotky1Click() { behPresMapy(false); }
+void TForm1::Vygenerujvechnyfotky1Click() { behPresMapy(TBehAutora::Fotky); }
+
+void TForm1::Vygenerujmapyaprofily1Click() { behPresMapy(TBehAutora::ObrazkyTras); }
+
+// --- every saved route as a web page ------------------------------------------------
+
+void TForm1::Vygenerujvechnytrasy1Click()
+{
+    if (!Oblast() || !FExportHtml || !FNast)
+        return;
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+        if (Prubeh())
+            Prubeh()->setPosition(0);
+    }
+    if (!Oblast()->UlozeneTrasy)
+        return;
+    // Each route goes to the dialog as it is saved; the current route stays
+    // the user's. Storno of one dialog goes on with the next route.
+    const std::vector<TTrasa*> trasy(Oblast()->UlozeneTrasy->begin(), Oblast()->UlozeneTrasy->end());
+    for (TTrasa* t : trasy) {
+        TTabulka itinerar, statistika;
+        tabulkyTrasy(itinerar, statistika, t);
+        FExportHtml->Zobraz(NazevTrasy(*t, {}), t, nullptr, Oblast(), &Stat(), &itinerar, &statistika, &stav_.Nazvy,
+                            &FNast->Rychlost);
+    }
+}
