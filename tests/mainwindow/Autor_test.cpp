@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "HlavniOkno.h"
+#include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "routes/TTrasa.h"
@@ -255,4 +256,41 @@ TEST(PrikazyAutora, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays
     ASSERT_EQ(int(titulky.size()), tras);
     EXPECT_EQ(titulky[0], NazevTrasy(*a.oblast().UlozeneTrasy->Prvni(), {}));
     EXPECT_EQ(a.h.stav->Trasa(), predtim);
+}
+
+TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
+{
+    Autor a({"901", "902"});
+    VytvorOknaExportu(*a.h, nullptr);
+    a.h->PripojDialogy();
+    PripojOknaExportu(*a.h);
+    ASSERT_TRUE(a.h->Polozka("VygenerujvechnaXML1")->isEnabled());
+    TOblast* otevrena = a.h.stav->Oblast();
+    // What map 902 holds: its complete routes longer than 0.
+    TOblast o902;
+    o902.NastavSoubor("902");
+    ASSERT_TRUE(o902.NactiOblast(a.h.slozka, true, true));
+    o902.NactiTrasy({}, nullptr, a.h.slozka);
+    ASSERT_TRUE(o902.UlozeneTrasy);
+    std::vector<std::string> ocekavane;
+    for (TTrasa* t : *o902.UlozeneTrasy)
+        if (t->Delka > 0 && t->Kompletni)
+            ocekavane.push_back(NazevTrasy(*t, {}));
+    ASSERT_FALSE(ocekavane.empty());
+
+    std::vector<std::string> titulky;
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d != FExport)
+            return;
+        titulky.push_back(d->windowTitle().toStdString());
+        d->findChild<QPushButton*>("BStorno")->click();
+    });
+    hlidac.start(5);
+    a.h->Polozka("VygenerujvechnaXML1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return titulky.size() >= ocekavane.size() && !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    hlidac.stop();
+    EXPECT_EQ(titulky.size(), ocekavane.size());
+    EXPECT_EQ(a.h.stav->Oblast(), otevrena) << "the open map stays open";
 }

@@ -330,6 +330,9 @@ public:
     void Vygenerujmapyaprofily1Click();
     // The web-page export dialog once per saved route of the open map.
     void Vygenerujvechnytrasy1Click();
+    // The XML export dialog once per complete saved route of every map
+    // after the first.
+    void VygenerujvechnaXML1Click();
     // The program's printer, which every print command prints on; what its
     // dialog chose lasts for the run.
     QPrinter& Tiskarna();
@@ -431,6 +434,7 @@ private:
     void behPresMapy(TBehAutora beh);
     QString slozkaAutora_;
     QString slozkaTras_;
+    void xmlMapy(std::vector<std::string> mapy, size_t i);
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);

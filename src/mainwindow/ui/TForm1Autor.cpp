@@ -8,6 +8,7 @@
 
 #include "export/AutorskeExporty.h"
 #include "export/ObrazkyOblasti.h"
+#include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "gps/ExportTrasy.h"
 #include "gps/HranyZGps.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr const char* GeneratoryAutora[] = {"Vygenerujmapy1",        "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
                                             "Vygenerujseznammst1",   "VygenerujCSV1",            "Vygenerujmdiavechmap1",
                                             "Vygenerujvechnyfotky1", "Vygenerujmapyaprofily1"};
-constexpr const char* GeneratoryBezOkna[] = {"NatidovechoblastTZ1", "VygenerujvechnaXML1"};
+constexpr const char* GeneratoryBezOkna[] = {"NatidovechoblastTZ1"};
 
 // One message listing what went wrong, nothing when all went well.
 void ohlasSeznam(const std::string& nadpis, const std::vector<std::string>& polozky)
@@ -76,6 +77,7 @@ void TForm1::propojAutora()
     na("Vygenerujvechnyfotky1", [this] { Vygenerujvechnyfotky1Click(); });
     na("Vygenerujmapyaprofily1", [this] { Vygenerujmapyaprofily1Click(); });
     na("Vygenerujvechnytrasy1", [this] { Vygenerujvechnytrasy1Click(); });
+    na("VygenerujvechnaXML1", [this] { VygenerujvechnaXML1Click(); });
     connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, this,
             [this](QAction* a) { MExportObjektuDoPLTClick(a->property("Tag").toInt()); });
 
@@ -86,8 +88,10 @@ void TForm1::propojAutora()
     for (const char* jmeno : GeneratoryAutora)
         Polozka(jmeno)->setVisible(autor);
     // With the web-page export dialog (PripojDialogy).
-    Polozka("Vygenerujvechnytrasy1")->setVisible(autor);
-    Polozka("Vygenerujvechnytrasy1")->setEnabled(false);
+    for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"}) {
+        Polozka(jmeno)->setVisible(autor);
+        Polozka(jmeno)->setEnabled(false);
+    }
     for (const char* jmeno : GeneratoryBezOkna) {
         Polozka(jmeno)->setVisible(autor);
         Polozka(jmeno)->setEnabled(false);
@@ -304,4 +308,61 @@ void TForm1::Vygenerujvechnytrasy1Click()
         FExportHtml->Zobraz(NazevTrasy(*t, {}), t, nullptr, Oblast(), &Stat(), &itinerar, &statistika, &stav_.Nazvy,
                             &FNast->Rychlost);
     }
+}
+
+// --- the XML of every saved route of every map ---------------------------------------
+
+void TForm1::VygenerujvechnaXML1Click()
+{
+    if (!FExport)
+        return;
+    xmlMapy(MapyBehu(Stat().VsechnyOblasti), 0);
+}
+
+void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i)
+{
+    if (i >= mapy.size() || !FExport)
+        return;
+    // Each map is read with its saved routes on the worker; its routes go
+    // to the XML dialog one by one, then the next map is read. The open map
+    // stays as it is.
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().Autor.Generovani, Zpravy().Cekani.Storno);
+    cekani->setObjectName(QStringLiteral("CekaniAutora"));
+    cekani->Prace().start(
+        [jmeno = mapy[i], slozkaMap = SlozkaMap()](bl::WorkerContext&) {
+            auto oblast = std::make_shared<TOblast>();
+            oblast->NastavSoubor(jmeno);
+            std::string slozka = slozkaMap;
+            if (!slozka.empty() && slozka.back() != '/')
+                slozka += '/';
+            if (!oblast->NactiOblast(slozka, true, true))
+                return std::shared_ptr<TOblast>();
+            oblast->NactiTrasy({}, nullptr, slozka);
+            return oblast;
+        },
+        [this, cekani, mapy, i](std::shared_ptr<TOblast> oblast) {
+            cekani->Skonci();
+            if (!oblast)
+                ohlasSeznam(Zpravy().Autor.Nenacteno, {mapy[i]});
+            else if (oblast->UlozeneTrasy && FExport) {
+                const std::vector<TTrasa*> trasy(oblast->UlozeneTrasy->begin(), oblast->UlozeneTrasy->end());
+                for (TTrasa* t : trasy) {
+                    if (!(t->Delka > 0) || !t->Kompletni)
+                        continue;
+                    TTabulka itinerar, statistika;
+                    tabulkyTrasy(itinerar, statistika, t);
+                    FExport->Zobraz(NazevTrasy(*t, {}), t, oblast.get(), &Stat(), &statistika, stav_.Nazvy, 0,
+                                    nullptr);
+                }
+                // The map read for the run goes now: the dialog keeps nothing of it.
+                FExport->Trasa = nullptr;
+                FExport->Oblast = nullptr;
+            }
+            xmlMapy(mapy, i + 1);
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            bl::showMessage(chyba, bl::MessageKind::Error);
+        });
+    cekani->open();
 }
