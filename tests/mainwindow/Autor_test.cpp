@@ -131,6 +131,11 @@ TEST(PrikazyAutora, WholeMapExportsWriteTheChosenFiles)
 TEST(PrikazyAutora, ListsAndPicturesGoIntoTheChosenFolder)
 {
     Autor a;
+    const QList<QAction*> funkce = a.h->findChild<QMenu*>("MFunkce")->actions();
+    const qsizetype jazyk = funkce.indexOf(a.h->Polozka("MJazyk"));
+    ASSERT_GT(jazyk, 0);
+    EXPECT_TRUE(funkce[jazyk - 1]->isSeparator() && funkce[jazyk - 1]->isVisible());
+    EXPECT_EQ(funkce[jazyk - 1]->objectName(), "N5");
     for (const char* jmeno : {"MJazyk", "Vygenerujmapy1", "VygenerujCSV1", "Vygenerujmdiavechmap1"})
         EXPECT_TRUE(a.h->Polozka(jmeno)->isVisible() && a.h->Polozka(jmeno)->isEnabled()) << jmeno;
     for (const char* jmeno : {"Vygenerujvechnytrasy1", "NatidovechoblastTZ1", "VygenerujvechnaXML1"})
@@ -293,4 +298,23 @@ TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
     hlidac.stop();
     EXPECT_EQ(titulky.size(), ocekavane.size());
     EXPECT_EQ(a.h.stav->Oblast(), otevrena) << "the open map stays open";
+}
+
+TEST(PrikazyAutoraNaObrazovce, TheAuthorItemsOfTheMenus)
+{
+    Autor a;
+    for (const char* jmeno : {"MFunkce", "MUpravy"}) {
+        auto* menu = a.h->findChild<QMenu*>(QString::fromLatin1(jmeno));
+        ASSERT_TRUE(menu);
+        menu->popup(a.h->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+        EXPECT_GT(menu->width(), 0);
+        saveScreenshot(menu, QStringLiteral("Form1-%1-autor").arg(QString::fromLatin1(jmeno)));
+        menu->hide();
+    }
+    QMenu* vrstvy = a.h->Polozka("MExportObjektuDoPLT")->menu();
+    vrstvy->popup(a.h->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+    saveScreenshot(vrstvy, QStringLiteral("Form1-MExportObjektuDoPLT"));
+    vrstvy->hide();
 }

@@ -84,6 +84,11 @@ void TForm1::propojAutora()
     // The author reaches the generators through the same setting that
     // shows the edit menu's exports.
     const bool autor = bl::settingsStore().readBool("", "Administrator", false);
+    // The author's group stands behind its own separator.
+    QAction* n5 = ui.MFunkce->insertSeparator(Polozka("MJazyk"));
+    n5->setObjectName(QStringLiteral("N5"));
+    n5->setProperty("Tag", -1);
+    n5->setVisible(autor);
     Polozka("MJazyk")->setVisible(autor);
     for (const char* jmeno : GeneratoryAutora)
         Polozka(jmeno)->setVisible(autor);
