@@ -85,11 +85,8 @@ std::string TextCestDoGpx(const TUkazateleNaHrany& hrany)
 {
     std::string o;
     o.reserve(size_t(hrany.Pocet()) * 400 + 512);
-    o += "<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
-         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"";
-    PridejTextXml(o, TvurceSouboru());
-    o += "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
-         "http://www.topografix.com/GPX/1/1/gpx.xsd\">";
+    o += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    PridejZnackuGpx(o);
     o += Konec;
     for (const THrana* h : hrany) {
         if (!h || !h->Uzel1 || !h->Uzel2)

@@ -157,7 +157,7 @@ private:
     bool nadProfilem_ = false;
     bool vykreslitPriZobrazeni_ = false;
     // The lower part's height as read, until the window is first shown.
-    int vyskaProfilu_ = 180;  // the designed height of PDolni
+    int vyskaProfilu_ = 0;
     bool zobrazeno_ = false;
 };
 
