@@ -58,6 +58,24 @@ void odpovezSlozkou(const QString& slozka)
     });
 }
 
+// Closes every run of the dialog with its Storno while it lives, noting
+// what `zapis` reads of each run.
+struct StornoDialogu {
+    QTimer hlidac;
+    std::vector<std::string> behy;
+    StornoDialogu(std::function<QWidget*()> dialog, std::function<std::string(QWidget*)> zapis)
+    {
+        QObject::connect(&hlidac, &QTimer::timeout, [this, dialog, zapis] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d != dialog())
+                return;
+            behy.push_back(zapis(d));
+            d->findChild<QPushButton*>("BStorno")->click();
+        });
+        hlidac.start(5);
+    }
+};
+
 size_t pocet(const std::string& text, const std::string& co)
 {
     size_t n = 0;
@@ -246,18 +264,10 @@ TEST(PrikazyAutora, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays
     const int tras = a.oblast().UlozeneTrasy->Pocet();
     ASSERT_GT(tras, 1);
     // Each dialog is closed with its Storno; the next route comes anyway.
-    std::vector<std::string> titulky;
-    QTimer hlidac;
-    QObject::connect(&hlidac, &QTimer::timeout, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || d != FExportHtml)
-            return;
-        titulky.push_back(d->findChild<QLineEdit*>("ETitulek")->text().toStdString());
-        d->findChild<QPushButton*>("BStorno")->click();
-    });
-    hlidac.start(5);
+    StornoDialogu storno([] { return static_cast<QWidget*>(FExportHtml); },
+                         [](QWidget* d) { return d->findChild<QLineEdit*>("ETitulek")->text().toStdString(); });
     a.h->Polozka("Vygenerujvechnytrasy1")->trigger();
-    hlidac.stop();
+    const std::vector<std::string>& titulky = storno.behy;
     ASSERT_EQ(int(titulky.size()), tras);
     EXPECT_EQ(titulky[0], NazevTrasy(*a.oblast().UlozeneTrasy->Prvni(), {}));
     EXPECT_EQ(a.h.stav->Trasa(), predtim);
@@ -283,19 +293,11 @@ TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
             ocekavane.push_back(NazevTrasy(*t, {}));
     ASSERT_FALSE(ocekavane.empty());
 
-    std::vector<std::string> titulky;
-    QTimer hlidac;
-    QObject::connect(&hlidac, &QTimer::timeout, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || d != FExport)
-            return;
-        titulky.push_back(d->windowTitle().toStdString());
-        d->findChild<QPushButton*>("BStorno")->click();
-    });
-    hlidac.start(5);
+    StornoDialogu storno([] { return static_cast<QWidget*>(FExport); },
+                         [](QWidget* d) { return d->windowTitle().toStdString(); });
+    const std::vector<std::string>& titulky = storno.behy;
     a.h->Polozka("VygenerujvechnaXML1")->trigger();
     ASSERT_TRUE(waitFor([&] { return titulky.size() >= ocekavane.size() && !a.h->findChild<QWidget*>("CekaniAutora"); }));
-    hlidac.stop();
     EXPECT_EQ(titulky.size(), ocekavane.size());
     EXPECT_EQ(a.h.stav->Oblast(), otevrena) << "the open map stays open";
 }
