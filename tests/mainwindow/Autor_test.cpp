@@ -305,6 +305,8 @@ TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
 TEST(PrikazyAutoraNaObrazovce, TheAuthorItemsOfTheMenus)
 {
     Autor a;
+    a.h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(a.h->findChild<QMenu*>("MUpravy")->isEnabled());
     for (const char* jmeno : {"MFunkce", "MUpravy"}) {
         auto* menu = a.h->findChild<QMenu*>(QString::fromLatin1(jmeno));
         ASSERT_TRUE(menu);
