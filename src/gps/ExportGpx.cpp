@@ -19,6 +19,15 @@
 
 std::string TvurceSouboru() { return std::string(NazevProgramu) + " " + std::string(AdresaWebu); }
 
+void PridejZnackuGpx(std::string& o)
+{
+    o += "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "creator=\"";
+    PridejTextXml(o, TvurceSouboru());
+    o += "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
+         "http://www.topografix.com/GPX/1/1/gpx.xsd\">";
+}
+
 namespace {
 
 constexpr std::string_view Konec = "\r\n";
@@ -46,11 +55,8 @@ public:
 
     std::string text()
     {
-        o_ += "<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
-              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" creator=\"";
-        PridejTextXml(o_, TvurceSouboru());
-        o_ += "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
-              "http://www.topografix.com/GPX/1/1/gpx.xsd\">";
+        o_ += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+        PridejZnackuGpx(o_);
         o_ += Konec;
         if (m_.Waypointy > 0)
             waypointy();

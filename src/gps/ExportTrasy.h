@@ -17,6 +17,9 @@ class TUkazateleNaUzly;
 
 // "Bralinovka www.bralinovka.cz": the creator of every file we write.
 std::string TvurceSouboru();
+// The start tag of a GPX 1.1 document with its namespaces, creator and
+// schema location.
+void PridejZnackuGpx(std::string& out);
 
 // The sections and texts of a GPX file, as the export dialog edits them.
 // A mode of 0 or below leaves its section out.

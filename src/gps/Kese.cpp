@@ -271,11 +271,7 @@ std::string TextGpxKesi(const std::vector<const TWpt*>& kese)
     std::string o;
     o += "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
     o += Konec;
-    o += "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-         "creator=\"";
-    PridejTextXml(o, TvurceSouboru());
-    o += "\" version=\"1.1\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
-         "http://www.topografix.com/GPX/1/1/gpx.xsd\">";
+    PridejZnackuGpx(o);
     o += Konec;
     o += "<metadata/>";
     o += Konec;

@@ -742,7 +742,10 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     nastavTitulek();
     RaditSloupec = std::clamp(ini.readInt(Sekce, "VyletyRaditSloupec", RaditSloupec), 0, PocetSloupcuDeniku - 1);
     RaditVzestupne = ini.readBool(Sekce, "VyletyRaditVzestupne", RaditVzestupne);
-    // Without a stored height the lower part keeps its designed share.
+    // Without a stored height the lower part keeps its designed share, and
+    // its designed height on this monitor is what a close stores.
+    if (!ini.hasKey(Sekce, "VyskaProfilu"))
+        vyskaProfilu_ = 180 * logicalDpiY() / 96;
     const int vyska = ini.readInt(Sekce, "VyskaProfilu", 0);
     if (vyska > 0) {
         vyskaProfilu_ = vyska;

@@ -247,6 +247,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     for (const char* jmeno :
          {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
         Polozka(jmeno)->setVisible(autor);
+    propojAutora();
     nastavTitulek({});
     ui.EMisto->setFocus();
 
@@ -560,8 +561,6 @@ void TForm1::vyplnExportObjektu()
     const auto pridej = [&](const std::string& text, int tag) {
         QAction* a = menu->addAction(QString::fromStdString(text));
         a->setProperty("Tag", tag);
-        // The export of the map's objects comes with the author tools.
-        a->setEnabled(false);
     };
     int tag = 0;
     for (const std::string& n : stav_.Nazvy.NazevLinioveEntity)

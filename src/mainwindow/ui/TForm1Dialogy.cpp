@@ -143,6 +143,8 @@ void TForm1::PripojDialogy()
     Polozka("MExportObrazku")->setEnabled(FExportObr != nullptr);
     Polozka("MExportHtml")->setEnabled(FExportHtml != nullptr);
     Polozka("MExportXml")->setEnabled(FExport != nullptr);
+    Polozka("Vygenerujvechnytrasy1")->setEnabled(FExportHtml != nullptr);
+    Polozka("VygenerujvechnaXML1")->setEnabled(FExport != nullptr);
     Polozka("MUlozitOnLine")->setEnabled(FExport != nullptr);
     // Route files, no route needed.
     Polozka("MHromadnyExport")->setEnabled(FHromadnyExport != nullptr);

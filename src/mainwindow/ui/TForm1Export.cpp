@@ -19,12 +19,14 @@
 #include "routing/Tabulka.h"
 #include "settings/TFNast.h"
 
-void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika) const
+void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa) const
 {
+    if (!trasa)
+        trasa = Trasa();
     // The tables the lists show, with their places and paths.
     itinerar.Sloupce = SloupceItinerare(true);
     statistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*Trasa(), &itinerar, stav_.Nazvy, &FNast->Rychlost, statistika, FNast->Nepojmenovane,
+    VytvorItinerar(*trasa, &itinerar, stav_.Nazvy, &FNast->Rychlost, statistika, FNast->Nepojmenovane,
                    FNast->AutoNazev && !upravy(), FNast->ZapisPolohy);
 }
 

@@ -50,7 +50,7 @@ constexpr int PocetSloupcu = 6;
 constexpr int SloupecNarocnosti = 3;
 constexpr int SloupecTypu = 4;
 constexpr int SloupecPoznamky = 5;
-constexpr int VychoziTolerance = 1;
+constexpr int VychoziTolerance = 0;
 
 QString q(const std::string& s)
 {

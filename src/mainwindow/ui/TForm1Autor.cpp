@@ -1,0 +1,373 @@
+// The main window: the map author's commands (shown with the setting
+// "Administrator"): the whole-map exports of the edit menu and the
+// generators of files for the download pages in the "Funkce" menu.
+#include "mainwindow/ui/TForm1.h"
+
+#include <QDir>
+#include <QMenu>
+
+#include "export/AutorskeExporty.h"
+#include "export/ObrazkyOblasti.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "gps/ExportTrasy.h"
+#include "gps/HranyZGps.h"
+#include "language/TZpravy.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/ui/DialogySouboru.h"
+#include "model/ui/TCekaniNaPraci.h"
+#include "model/ui/VyberSlozku.h"
+#include "platform/Cp1250.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Worker.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "routing/Tabulka.h"
+#include "settings/TFNast.h"
+
+namespace {
+
+// The generators of the "Funkce" menu that work now; the batch exports of
+// routes, the pictures of route files and the stamp import stay disabled.
+constexpr const char* GeneratoryAutora[] = {"Vygenerujmapy1",        "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
+                                            "Vygenerujseznammst1",   "VygenerujCSV1",            "Vygenerujmdiavechmap1",
+                                            "Vygenerujvechnyfotky1", "Vygenerujmapyaprofily1"};
+constexpr const char* GeneratoryBezOkna[] = {"NatidovechoblastTZ1"};
+
+// One message listing what went wrong, nothing when all went well.
+void ohlasSeznam(const std::string& nadpis, const std::vector<std::string>& polozky)
+{
+    if (polozky.empty())
+        return;
+    std::string text = nadpis;
+    for (const std::string& p : polozky)
+        text += "\n" + p;
+    bl::showMessage(text, bl::MessageKind::Error);
+}
+
+bool zapisText(const QString& soubor, const std::string& utf8)
+{
+    std::string chyba;
+    if (bl::saveFile(soubor, bl::cp1250::fromUtf8(utf8), {}, &chyba))
+        return true;
+    ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString() + " (" + chyba + ")"});
+    return false;
+}
+
+}  // namespace
+
+void TForm1::propojAutora()
+{
+    const auto na = [this](const char* jmeno, auto&& f) {
+        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
+    };
+    na("MExportMistDoWPT", [this] { MExportMistDoWPTClick(); });
+    na("MExportCestDoGPX", [this] { MExportCestDoGPXClick(); });
+    na("MExportCestDoPLT", [this] { MExportCestDoPLTClick(); });
+    na("Vygenerujmapy1", [this] { Vygenerujmapy1Click(); });
+    na("Vygenerujinfoooblastech1", [this] { Vygenerujinfoooblastech1Click(); });
+    na("Vygenerujcelkovoumapu1", [this] { Vygenerujcelkovoumapu1Click(); });
+    na("Vygenerujseznammst1", [this] { Vygenerujseznammst1Click(); });
+    na("VygenerujCSV1", [this] { VygenerujCSV1Click(); });
+    na("Vygenerujmdiavechmap1", [this] { Vygenerujmdiavechmap1Click(); });
+    na("Vygenerujvechnyfotky1", [this] { Vygenerujvechnyfotky1Click(); });
+    na("Vygenerujmapyaprofily1", [this] { Vygenerujmapyaprofily1Click(); });
+    na("Vygenerujvechnytrasy1", [this] { Vygenerujvechnytrasy1Click(); });
+    na("VygenerujvechnaXML1", [this] { VygenerujvechnaXML1Click(); });
+    connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, this,
+            [this](QAction* a) { MExportObjektuDoPLTClick(a->property("Tag").toInt()); });
+
+    // The author reaches the generators through the same setting that
+    // shows the edit menu's exports.
+    const bool autor = bl::settingsStore().readBool("", "Administrator", false);
+    // The author's group stands behind its own separator.
+    QAction* n5 = ui.MFunkce->insertSeparator(Polozka("MJazyk"));
+    n5->setObjectName(QStringLiteral("N5"));
+    n5->setProperty("Tag", -1);
+    n5->setVisible(autor);
+    Polozka("MJazyk")->setVisible(autor);
+    for (const char* jmeno : GeneratoryAutora)
+        Polozka(jmeno)->setVisible(autor);
+    // With the web-page export dialog (PripojDialogy).
+    for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"}) {
+        Polozka(jmeno)->setVisible(autor);
+        Polozka(jmeno)->setEnabled(false);
+    }
+    for (const char* jmeno : GeneratoryBezOkna) {
+        Polozka(jmeno)->setVisible(autor);
+        Polozka(jmeno)->setEnabled(false);
+    }
+}
+
+QString TForm1::slozkaAutora()
+{
+    const std::string slozka =
+        VyberSlozku(Zpravy().Autor.SlozkaVystupu, PocatecniSlozka(slozkaAutora_).toStdString(), false, this);
+    if (slozka.empty())
+        return {};
+    slozkaAutora_ = QString::fromStdString(slozka);
+    return slozkaAutora_;
+}
+
+QString TForm1::souborAutora(const std::string& titulek, const std::string& filtr)
+{
+    TDialogUlozeni d;
+    d.Titulek = QString::fromStdString(titulek);
+    d.Filtr = QString::fromStdString(filtr);
+    d.Slozka = slozkaAutora_;
+    const QString soubor = VyberSouborKUlozeni(this, d);
+    if (!soubor.isEmpty())
+        slozkaAutora_ = d.Slozka;
+    return soubor;
+}
+
+// --- whole-map exports ------------------------------------------------------------
+
+void TForm1::MExportMistDoWPTClick()
+{
+    if (!Oblast())
+        return;
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuMist, Zpravy().Autor.FiltrWpt);
+    if (!soubor.isEmpty() && !UlozMistaDoWpt(Oblast()->Uzly, soubor.toStdString()))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString()});
+}
+
+void TForm1::MExportCestDoGPXClick()
+{
+    if (!Oblast())
+        return;
+    // The dialog adds ".gpx" unless the name ends in it, before it asks
+    // about replacing the file.
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuCestGpx, Zpravy().Autor.FiltrGpx);
+    if (soubor.isEmpty())
+        return;
+    std::string chyba;
+    if (!UlozCestyDoGpx(Oblast()->Hrany, SouborGpxCest(soubor), &chyba))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {SouborGpxCest(soubor).toStdString() + " (" + chyba + ")"});
+}
+
+void TForm1::MExportCestDoPLTClick()
+{
+    if (!Oblast())
+        return;
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuCestPlt, Zpravy().Autor.FiltrPlt);
+    if (!soubor.isEmpty() && !UlozHranyDoPlt(Oblast()->Hrany, soubor.toStdString()))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString()});
+}
+
+void TForm1::MExportObjektuDoPLTClick(int vrstva)
+{
+    if (!Oblast())
+        return;
+    const QString soubor = souborAutora(Zpravy().Autor.TitulekExportuObjektu, Zpravy().Autor.FiltrPlt);
+    if (!soubor.isEmpty() && !Oblast()->Entity.ExportujVrstvuPlt(soubor.toStdString(), vrstva))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {soubor.toStdString()});
+}
+
+// --- place and region lists ---------------------------------------------------------
+
+void TForm1::VygenerujCSV1Click()
+{
+    if (!Oblast())
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    std::string chyba;
+    if (!PripojCsvMist(Oblast()->Uzly, slozka, &chyba))
+        ohlasSeznam(Zpravy().Autor.Nezapsano, {QDir(slozka).filePath("mista.csv").toStdString() + " (" + chyba + ")"});
+}
+
+void TForm1::Vygenerujseznammst1Click()
+{
+    if (!Oblast())
+        return;
+    const std::string jmeno = SouborSeznamuMist(Oblast()->Soubor);
+    if (jmeno.empty())
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    const TSeznamMistSql s = SeznamMistSql(Oblast()->Uzly, Oblast()->Soubor);
+    if (!s.Vynechane.empty())
+        bl::showMessage(Zpravy().Autor.Apostrof + "\n" + [&s] {
+            std::string t;
+            for (const std::string& n : s.Vynechane)
+                t += (t.empty() ? "" : "\n") + n;
+            return t;
+        }(),
+                        bl::MessageKind::Information);
+    zapisText(QDir(slozka).filePath(QString::fromStdString(jmeno)), s.Text);
+}
+
+void TForm1::Vygenerujinfoooblastech1Click()
+{
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    zapisText(QDir(slozka).filePath(QStringLiteral("data.txt")),
+              TextDatOblasti(SeznamyOblasti(Stat().VsechnyOblasti), QString::fromStdString(SlozkaMap())));
+}
+
+// --- pictures -------------------------------------------------------------------------
+
+void TForm1::Vygenerujmapy1Click()
+{
+    if (!Oblast() || !FNast)
+        return;
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    const TObrazkyOblasti obrazky = VykresliObrazkyOblasti(Oblast(), &Stat(), *FNast, Ppi() / 96.0, Prubeh());
+    if (Prubeh())
+        Prubeh()->setPosition(0);
+    ohlasSeznam(Zpravy().Autor.Nezapsano, UlozObrazkyOblasti(obrazky, Oblast()->Soubor, slozka));
+}
+
+void TForm1::Vygenerujcelkovoumapu1Click()
+{
+    const QString slozka = slozkaAutora();
+    if (slozka.isEmpty())
+        return;
+    std::vector<std::string> chyby;
+    for (const auto& [stat, jmeno] : {std::pair{1, "mapacr.bmp"}, std::pair{2, "mapasr.bmp"}}) {
+        const QString soubor = QDir(slozka).filePath(QString::fromLatin1(jmeno));
+        if (!UlozBmp8(PrehledStatu(stat, Stat().VsechnyOblasti, &Stat().Obrys), soubor))
+            chyby.push_back(soubor.toStdString());
+    }
+    ohlasSeznam(Zpravy().Autor.Nezapsano, chyby);
+}
+
+// --- media of every map -----------------------------------------------------------------
+
+void TForm1::behPresMapy(TBehAutora beh)
+{
+    // The run reads the maps from their files: unsaved edits of the open
+    // one are offered for saving first (a failed save was reported).
+    if (!NabidniUlozeniMapy())
+        return;
+    QString slozka;
+    if (beh == TBehAutora::ObrazkyTras) {
+        const std::string trasy = VyberSlozku(Zpravy().Autor.SlozkaTras, PocatecniSlozka(slozkaTras_).toStdString(),
+                                              false, this);
+        slozkaTras_ = slozka = QString::fromStdString(trasy);
+    } else {
+        slozka = slozkaAutora();
+    }
+    if (slozka.isEmpty() || !FNast)
+        return;
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().Autor.Generovani, Zpravy().Cekani.Storno);
+    cekani->setObjectName(QStringLiteral("CekaniAutora"));
+    cekani->Prace().start(
+        [mapy = MapyBehu(Stat().VsechnyOblasti), slozkaMap = SlozkaMap(), slozka, beh,
+         nast = *FNast](bl::WorkerContext& c) {
+            bl::WorkerProgress prubeh(c);
+            switch (beh) {
+            case TBehAutora::Media: return VygenerujMediaMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh);
+            case TBehAutora::Fotky: return VygenerujFotkyMap(mapy, slozkaMap, slozka, c.cancelFlag(), &prubeh);
+            case TBehAutora::ObrazkyTras: break;
+            }
+            return VygenerujObrazkyTras(slozka, slozkaMap, nast, c.cancelFlag(), &prubeh);
+        },
+        [cekani](const TBehPresMapy& vysledek) {
+            cekani->Skonci();
+            ohlasSeznam(Zpravy().Autor.Nenacteno, vysledek.Nenactene);
+            ohlasSeznam(Zpravy().Autor.Nezapsano, vysledek.Nezapsane);
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            bl::showMessage(chyba, bl::MessageKind::Error);
+        });
+    cekani->open();
+}
+
+void TForm1::Vygenerujmdiavechmap1Click() { behPresMapy(TBehAutora::Media); }
+
+void TForm1::Vygenerujvechnyfotky1Click() { behPresMapy(TBehAutora::Fotky); }
+
+void TForm1::Vygenerujmapyaprofily1Click() { behPresMapy(TBehAutora::ObrazkyTras); }
+
+// --- every saved route as a web page ------------------------------------------------
+
+void TForm1::Vygenerujvechnytrasy1Click()
+{
+    if (!Oblast() || !FExportHtml || !FNast)
+        return;
+    if (!Oblast()->UlozeneTrasy) {
+        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+        if (Prubeh())
+            Prubeh()->setPosition(0);
+    }
+    if (!Oblast()->UlozeneTrasy)
+        return;
+    // Each route goes to the dialog as it is saved; the current route stays
+    // the user's. Storno of one dialog goes on with the next route.
+    const std::vector<TTrasa*> trasy(Oblast()->UlozeneTrasy->begin(), Oblast()->UlozeneTrasy->end());
+    for (TTrasa* t : trasy) {
+        TTabulka itinerar, statistika;
+        tabulkyTrasy(itinerar, statistika, t);
+        FExportHtml->Zobraz(NazevTrasy(*t, {}), t, nullptr, Oblast(), &Stat(), &itinerar, &statistika, &stav_.Nazvy,
+                            &FNast->Rychlost);
+    }
+}
+
+// --- the XML of every saved route of every map ---------------------------------------
+
+void TForm1::VygenerujvechnaXML1Click()
+{
+    if (!FExport)
+        return;
+    xmlMapy(MapyBehu(Stat().VsechnyOblasti), 0);
+}
+
+void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i)
+{
+    if (i >= mapy.size() || !FExport)
+        return;
+    // Each map is read with its saved routes on the worker; its routes go
+    // to the XML dialog one by one, then the next map is read. The open map
+    // stays as it is.
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().Autor.Generovani, Zpravy().Cekani.Storno);
+    cekani->setObjectName(QStringLiteral("CekaniAutora"));
+    cekani->Prace().start(
+        [jmeno = mapy[i], slozkaMap = SlozkaMap()](bl::WorkerContext&) {
+            auto oblast = std::make_shared<TOblast>();
+            oblast->NastavSoubor(jmeno);
+            std::string slozka = slozkaMap;
+            if (!slozka.empty() && slozka.back() != '/')
+                slozka += '/';
+            if (!oblast->NactiOblast(slozka, true, true))
+                return std::shared_ptr<TOblast>();
+            oblast->NactiTrasy({}, nullptr, slozka);
+            return oblast;
+        },
+        [this, cekani, mapy, i](std::shared_ptr<TOblast> oblast) {
+            cekani->Skonci();
+            if (!oblast)
+                ohlasSeznam(Zpravy().Autor.Nenacteno, {mapy[i]});
+            else if (oblast->UlozeneTrasy && FExport) {
+                const std::vector<TTrasa*> trasy(oblast->UlozeneTrasy->begin(), oblast->UlozeneTrasy->end());
+                for (TTrasa* t : trasy) {
+                    if (!(t->Delka > 0) || !t->Kompletni)
+                        continue;
+                    TTabulka itinerar, statistika;
+                    tabulkyTrasy(itinerar, statistika, t);
+                    FExport->Zobraz(NazevTrasy(*t, {}), t, oblast.get(), &Stat(), &statistika, stav_.Nazvy, 0,
+                                    nullptr);
+                }
+                // The map read for the run goes now: the dialog keeps nothing of it.
+                FExport->Trasa = nullptr;
+                FExport->Oblast = nullptr;
+            }
+            xmlMapy(mapy, i + 1);
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            bl::showMessage(chyba, bl::MessageKind::Error);
+        });
+    cekani->open();
+}

@@ -1,0 +1,324 @@
+// The map author's commands of the main window: the whole-map exports of
+// the edit menu and the generators of the "Funkce" menu, each writing into
+// the file or folder its dialog chose.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include "HlavniOkno.h"
+#include "export/ui/TFExport.h"
+#include "export/ui/TFExportHtml.h"
+#include "mainwindow/ui/OknaExportu.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "model/TUkazateleNaHrany.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
+#include "platform/Cp1250.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "support/FileFailures.h"
+#include "support/TestSupport.h"
+
+using namespace bltest;
+
+namespace {
+
+struct Autor {
+    HlavniOkno h;
+    explicit Autor(const QStringList& mapy = {"901"})
+        : h(mapy, [](bl::IniStore& s) { s.writeBool("", "Administrator", true); })
+    {
+        h.Zobraz();
+        h.DokonciUvod();
+        h.Otevri({901});
+    }
+    TOblast& oblast() { return *h.stav->Oblast(); }
+};
+
+// Answers the next folder dialog with the folder.
+void odpovezSlozkou(const QString& slozka)
+{
+    naDialogu([slozka](QWidget* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        ASSERT_TRUE(fd);
+        fd->setDirectory(slozka);
+        fd->findChild<QLineEdit*>("fileNameEdit")->setText(slozka);
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+}
+
+// Closes every run of the dialog with its Storno while it lives, noting
+// what `zapis` reads of each run.
+struct StornoDialogu {
+    QTimer hlidac;
+    std::vector<std::string> behy;
+    StornoDialogu(std::function<QWidget*()> dialog, std::function<std::string(QWidget*)> zapis)
+    {
+        QObject::connect(&hlidac, &QTimer::timeout, [this, dialog, zapis] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d != dialog())
+                return;
+            behy.push_back(zapis(d));
+            d->findChild<QPushButton*>("BStorno")->click();
+        });
+        hlidac.start(5);
+    }
+};
+
+size_t pocet(const std::string& text, const std::string& co)
+{
+    size_t n = 0;
+    for (size_t i = text.find(co); i != std::string::npos; i = text.find(co, i + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(PrikazyAutora, WholeMapExportsWriteTheChosenFiles)
+{
+    Autor a;
+    const QString slozka = freshDir("autorexporty");
+    const int cest = a.oblast().Hrany.Pocet();
+
+    // "trasy" becomes "trasy.gpx" before the question about replacing it.
+    writeFileBytes(slozka + "/trasy.gpx", "puvodni");
+    {
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(bl::AnswerYes);
+        odpovezSouborem("SD", slozka + "/trasy");
+        a.h->Polozka("MExportCestDoGPX")->trigger();
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        EXPECT_EQ(zpravy.texts()[0], "Soubor trasy.gpx již existuje. Přejete si jej nahradit?");
+    }
+    const std::string gpx = readFileBytes(slozka + "/trasy.gpx");
+    EXPECT_EQ(gpx.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx ", 0), 0u);
+    EXPECT_EQ(pocet(gpx, "<rte>"), size_t(cest));
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/trasy"));
+
+    odpovezSouborem("SD", slozka + "/a.gpx.gpx");
+    a.h->Polozka("MExportCestDoGPX")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/a.gpx.gpx"));
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/a.gpx.gpx.gpx"));
+
+    odpovezSouborem("SD", slozka + "/mista");
+    a.h->Polozka("MExportMistDoWPT")->trigger();
+    EXPECT_EQ(readFileBytes(slozka + "/mista.wpt").rfind("OziExplorer Waypoint File Version 1.1", 0), 0u);
+
+    odpovezSouborem("SD", slozka + "/cesty");
+    a.h->Polozka("MExportCestDoPLT")->trigger();
+    EXPECT_EQ(readFileBytes(slozka + "/cesty.plt").rfind("OziExplorer Track Point File", 0), 0u);
+
+    const QList<QAction*> vrstvy = a.h->Polozka("MExportObjektuDoPLT")->menu()->actions();
+    ASSERT_EQ(vrstvy.size(), 38);
+    ASSERT_TRUE(vrstvy[37]->isEnabled());
+    odpovezSouborem("SD", slozka + "/popisky");
+    vrstvy[37]->trigger();
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/popisky.plt"));
+
+    // A file that cannot be written is reported, never passed over, and
+    // the old one stays.
+    writeFileBytes(slozka + "/nezapsane.gpx", "puvodni");
+    {
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(bl::AnswerYes);
+        ScopedRenameFailure selhani("/nezapsane.gpx");
+        odpovezSouborem("SD", slozka + "/nezapsane");
+        a.h->Polozka("MExportCestDoGPX")->trigger();
+        ASSERT_EQ(zpravy.texts().size(), 2u);
+        EXPECT_EQ(zpravy.texts()[1].rfind("Tyto soubory se nepodařilo zapsat:\n" + slozka.toStdString() +
+                                              "/nezapsane.gpx",
+                                          0),
+                  0u)
+            << zpravy.texts()[1];
+    }
+    EXPECT_EQ(readFileBytes(slozka + "/nezapsane.gpx"), "puvodni");
+}
+
+TEST(PrikazyAutora, ListsAndPicturesGoIntoTheChosenFolder)
+{
+    Autor a;
+    const QList<QAction*> funkce = a.h->findChild<QMenu*>("MFunkce")->actions();
+    const qsizetype jazyk = funkce.indexOf(a.h->Polozka("MJazyk"));
+    ASSERT_GT(jazyk, 0);
+    EXPECT_TRUE(funkce[jazyk - 1]->isSeparator() && funkce[jazyk - 1]->isVisible());
+    EXPECT_EQ(funkce[jazyk - 1]->objectName(), "N5");
+    for (const char* jmeno : {"MJazyk", "Vygenerujmapy1", "VygenerujCSV1", "Vygenerujmdiavechmap1"})
+        EXPECT_TRUE(a.h->Polozka(jmeno)->isVisible() && a.h->Polozka(jmeno)->isEnabled()) << jmeno;
+    for (const char* jmeno : {"Vygenerujvechnytrasy1", "NatidovechoblastTZ1", "VygenerujvechnaXML1"})
+        EXPECT_FALSE(a.h->Polozka(jmeno)->isEnabled()) << jmeno;
+
+    const QString slozka = freshDir("autorseznamy");
+    int pojmenovanych = 0;
+    for (const TUzel* u : a.oblast().Uzly)
+        pojmenovanych += !u->Nazev.empty();
+    // Twice: every place twice.
+    for (int i = 0; i < 2; ++i) {
+        odpovezSlozkou(slozka);
+        a.h->Polozka("VygenerujCSV1")->trigger();
+    }
+    EXPECT_EQ(pocet(readFileBytes(slozka + "/mista.csv"), "\r\n"), size_t(2 * pojmenovanych));
+
+    // A name with an apostrophe is shown and left out of the statement.
+    TUzel* jmenovany = nullptr;
+    for (TUzel* u : a.oblast().Uzly)
+        if (!u->Nazev.empty())
+            jmenovany = u;
+    ASSERT_TRUE(jmenovany);
+    jmenovany->Nazev = "U Pepy's";
+    {
+        bl::ScopedMessageRecorder zpravy;
+        odpovezSlozkou(slozka);
+        a.h->Polozka("Vygenerujseznammst1")->trigger();
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        EXPECT_EQ(zpravy.texts()[0], "Tato místa mají v názvu apostrof, a proto v seznamu chybí:\nU Pepy's");
+    }
+    const std::string sql = bl::cp1250::toUtf8(readFileBytes(slozka + "/mista901.txt"));
+    EXPECT_EQ(sql.rfind("INSERT INTO mista (nazev, oblast) VALUES\r\n(", 0), 0u);
+    EXPECT_EQ(pocet(sql, ",901)"), size_t(pojmenovanych - 1));
+    EXPECT_EQ(sql.find("Pepy"), std::string::npos);
+
+    odpovezSlozkou(slozka);
+    a.h->Polozka("Vygenerujinfoooblastech1")->trigger();
+    EXPECT_EQ(readFileBytes(slozka + "/data.txt").rfind("$pocet_oblasti = ", 0), 0u);
+
+    odpovezSlozkou(slozka);
+    a.h->Polozka("Vygenerujmapy1")->trigger();
+    EXPECT_EQ(QImageReader(slozka + "/map901.jpg").size(), QSize(630, 630));
+    EXPECT_EQ(QImageReader(slozka + "/obl901.jpg").size().width(), 630);
+
+    odpovezSlozkou(slozka);
+    a.h->Polozka("Vygenerujcelkovoumapu1")->trigger();
+    EXPECT_EQ(QImage(slozka + "/mapacr.bmp").format(), QImage::Format_Indexed8);
+    EXPECT_EQ(QImage(slozka + "/mapasr.bmp").size(), QSize(413, 197));
+}
+
+TEST(PrikazyAutora, RunsOverEveryMapOfferToSaveTheOpenOneFirst)
+{
+    Autor a({"901", "902"});
+    const QString slozka = freshDir("autormedia");
+    // Unsaved edits: Storno of the question leaves everything as it was.
+    a.oblast().Uzly.Prvni()->Nazev += " nové";
+    a.oblast().ZmenaGrafu();
+    {
+        bl::ScopedMessageRecorder zpravy;
+        zpravy.queueAnswer(bl::AnswerCancel);
+        a.h->Polozka("Vygenerujmdiavechmap1")->trigger();
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        EXPECT_EQ(zpravy.texts()[0].rfind("Přejete si uložit mapu", 0), 0u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/Media"));
+
+    // No: the run goes on without saving; every map after the first.
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerNo);
+    odpovezSlozkou(slozka);
+    a.h->Polozka("Vygenerujmdiavechmap1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(slozka + "/Media/media.sql") && !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    // Map 902 has no media: no statement at all.
+    EXPECT_EQ(readFileBytes(slozka + "/Media/media.sql"), "");
+    EXPECT_TRUE(QDir(slozka + "/Media").entryList({"901*"}, QDir::Files).isEmpty());
+
+    zpravy.queueAnswer(bl::AnswerNo);
+    odpovezSlozkou(slozka);
+    a.h->Polozka("Vygenerujvechnyfotky1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(slozka + "/Fotky/902") && !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/Fotky/901"));
+    EXPECT_EQ(a.h.stav->Oblast(), &a.oblast()) << "the open map stays open";
+}
+
+TEST(PrikazyAutora, TheRouteFilesOfAFolderGetTheirPictures)
+{
+    Autor a;
+    const QString trasy = freshDir("autortrasy");
+    TrasaVzoroveMapy(a.h.slozka, "autortrasy/okruh.t");
+    odpovezSlozkou(trasy);
+    a.h->Polozka("Vygenerujmapyaprofily1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    EXPECT_EQ(QImageReader(trasy + "/okruh - mapa.jpg").size(), QSize(1382, 709));
+    EXPECT_TRUE(QFileInfo::exists(trasy + "/okruh - profil.jpg"));
+    EXPECT_TRUE(FNast->PesiZnaceniMapa && FNast->Meritko) << "the settings stay the user's";
+}
+
+TEST(PrikazyAutora, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays)
+{
+    Autor a;
+    VytvorOknaExportu(*a.h, nullptr);
+    a.h->PripojDialogy();
+    PripojOknaExportu(*a.h);
+    ASSERT_TRUE(a.h->Polozka("Vygenerujvechnytrasy1")->isEnabled());
+    TTrasa* predtim = a.h.stav->Trasa();
+    a.oblast().NactiTrasy({}, nullptr, a.h.slozka);
+    ASSERT_TRUE(a.oblast().UlozeneTrasy);
+    const int tras = a.oblast().UlozeneTrasy->Pocet();
+    ASSERT_GT(tras, 1);
+    // Each dialog is closed with its Storno; the next route comes anyway.
+    StornoDialogu storno([] { return static_cast<QWidget*>(FExportHtml); },
+                         [](QWidget* d) { return d->findChild<QLineEdit*>("ETitulek")->text().toStdString(); });
+    a.h->Polozka("Vygenerujvechnytrasy1")->trigger();
+    const std::vector<std::string>& titulky = storno.behy;
+    ASSERT_EQ(int(titulky.size()), tras);
+    EXPECT_EQ(titulky[0], NazevTrasy(*a.oblast().UlozeneTrasy->Prvni(), {}));
+    EXPECT_EQ(a.h.stav->Trasa(), predtim);
+}
+
+TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
+{
+    Autor a({"901", "902"});
+    VytvorOknaExportu(*a.h, nullptr);
+    a.h->PripojDialogy();
+    PripojOknaExportu(*a.h);
+    ASSERT_TRUE(a.h->Polozka("VygenerujvechnaXML1")->isEnabled());
+    TOblast* otevrena = a.h.stav->Oblast();
+    // What map 902 holds: its complete routes longer than 0.
+    TOblast o902;
+    o902.NastavSoubor("902");
+    ASSERT_TRUE(o902.NactiOblast(a.h.slozka, true, true));
+    o902.NactiTrasy({}, nullptr, a.h.slozka);
+    ASSERT_TRUE(o902.UlozeneTrasy);
+    std::vector<std::string> ocekavane;
+    for (TTrasa* t : *o902.UlozeneTrasy)
+        if (t->Delka > 0 && t->Kompletni)
+            ocekavane.push_back(NazevTrasy(*t, {}));
+    ASSERT_FALSE(ocekavane.empty());
+
+    StornoDialogu storno([] { return static_cast<QWidget*>(FExport); },
+                         [](QWidget* d) { return d->windowTitle().toStdString(); });
+    const std::vector<std::string>& titulky = storno.behy;
+    a.h->Polozka("VygenerujvechnaXML1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return titulky.size() >= ocekavane.size() && !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    EXPECT_EQ(titulky.size(), ocekavane.size());
+    EXPECT_EQ(a.h.stav->Oblast(), otevrena) << "the open map stays open";
+}
+
+TEST(PrikazyAutoraNaObrazovce, TheAuthorItemsOfTheMenus)
+{
+    Autor a;
+    a.h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(a.h->findChild<QMenu*>("MUpravy")->isEnabled());
+    for (const char* jmeno : {"MFunkce", "MUpravy"}) {
+        auto* menu = a.h->findChild<QMenu*>(QString::fromLatin1(jmeno));
+        ASSERT_TRUE(menu);
+        menu->popup(a.h->mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::processEvents();
+        EXPECT_GT(menu->width(), 0);
+        saveScreenshot(menu, QStringLiteral("Form1-%1-autor").arg(QString::fromLatin1(jmeno)));
+        menu->hide();
+    }
+    QMenu* vrstvy = a.h->Polozka("MExportObjektuDoPLT")->menu();
+    vrstvy->popup(a.h->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
+    saveScreenshot(vrstvy, QStringLiteral("Form1-MExportObjektuDoPLT"));
+    vrstvy->hide();
+}
