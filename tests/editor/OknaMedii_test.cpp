@@ -222,9 +222,12 @@ TEST_F(SOknaMedii, ColumnsSortAndOffsetsAbove4GBSortRight)
     o.Media.Prvek(0)->Pozice = 5'000'000'000;  // low half 705032704
     o.Media.Prvek(1)->Pozice = 1'000'000'000;
     o.Media.Prvek(4)->Pozice = 3'000'000'000;
+    // A winter photo belongs to neither tab.
+    o.Media.Prvek(3)->Druh = druhDat::ZimniFotka;
     naDialogu([&](QWidget* d) {
         auto* s = prvek<QTreeWidget>(d, "LVObrazky");
         EXPECT_EQ(radky(s), "hrad.jpg;most.jpg;zed.jpg");
+        EXPECT_EQ(radky(prvek<QTreeWidget>(d, "LVTexty")), "popis.txt");
         QTest::mouseClick(s->header()->viewport(), Qt::LeftButton, {},
                           QPoint(s->header()->sectionViewportPosition(2) + 5, s->header()->height() / 2));
         EXPECT_EQ(radky(s), "most.jpg;zed.jpg;hrad.jpg");
@@ -478,6 +481,10 @@ TEST_F(SObjekty, ChecksViewModeAndStorno)
     naDialogu([&](QWidget* d) {
         EXPECT_FALSE(prvek<QPushButton>(d, "BStorno")->isVisible());
         EXPECT_FALSE(prvek<QWidget>(d, "PTvarOvladani")->isVisible());
+        auto* nahled = prvek<TNahledMapy>(d, "IMapa");
+        QTest::mouseDClick(nahled, Qt::LeftButton, {}, nahled->rect().center());
+        QTest::mouseRelease(nahled, Qt::LeftButton, {}, nahled->rect().center());
+        EXPECT_EQ(les->BodyTvaru->Pocet(), 4) << "view mode inserts nothing";
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_TRUE(f.Zobraz(2, &o, &stat, les, nazvy));
