@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/MediaOblasti.h"
@@ -119,8 +120,11 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
     const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const int sirky[] = {90, 30, 55, 55, 50, 70};
     for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
+        // The designed widths, or the caption's where it is wider.
         for (int i = 0; i < 6; ++i)
-            s->setColumnWidth(i, sirky[i] * ppi / 96);
+            s->setColumnWidth(i, std::max(sirky[i] * ppi / 96,
+                                          s->header()->fontMetrics().horizontalAdvance(s->headerItem()->text(i)) +
+                                              12 * ppi / 96));
         s->header()->setSectionsClickable(true);
         s->header()->setSortIndicatorShown(false);
         s->installEventFilter(this);
@@ -218,6 +222,12 @@ void TFMedia::naplnSeznamy()
             vyplnRadek(radek, r.Sloupce);
             s->addTopLevelItem(radek);
         }
+        // The kind's text is short: shown whole.
+        int typ = s->columnWidth(4);
+        for (int i = 0; i < s->topLevelItemCount(); ++i)
+            typ = std::max(typ, s->fontMetrics().horizontalAdvance(s->topLevelItem(i)->text(4)) +
+                                    12 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+        s->setColumnWidth(4, typ);
         serad(s);
     }
     ZobrazFotku(ui.IFoto, nullptr, nullptr);
