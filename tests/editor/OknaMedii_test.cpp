@@ -88,6 +88,15 @@ QString radky(const QTreeWidget* s, int sloupec = 0)
     return t.join(';');
 }
 
+// The first word of each journal line up to its record.
+std::string slova(const std::vector<std::string>& radky)
+{
+    std::string s;
+    for (const std::string& r : radky)
+        s += r.substr(0, r.find('|')) + ";";
+    return s;
+}
+
 void vyber(QTreeWidget* s, std::initializer_list<int> radky)
 {
     s->clearSelection();
@@ -146,7 +155,9 @@ TEST_F(SOknaMedii, NaObrazovceTheManagerAddsShowsAndRemoves)
         EXPECT_FALSE(prvek<QPushButton>(d, "BOK")->isVisible()) << "not a picker";
         odpovezSouborem("OPD", "\"hrad.jpg\" \"most.jpg\" \"popis.txt\" \"dejiny.rtf\"", d);
         klikni(d, "BPripojitSoubor");
-        EXPECT_EQ(o.Media.Pocet(), 4);
+        // The files are read on a worker behind a wait.
+        ASSERT_TRUE(waitFor([&] { return o.Media.Pocet() == 4; }));
+        EXPECT_EQ(slova(o.Upravy), "ZACATEK;VYTVORENI DATA;VYTVORENI DATA;VYTVORENI DATA;VYTVORENI DATA;KONEC;");
         auto* obrazky = prvek<QTreeWidget>(d, "LVObrazky");
         auto* texty = prvek<QTreeWidget>(d, "LVTexty");
         EXPECT_EQ(radky(obrazky), "hrad.jpg;most.jpg");
