@@ -762,3 +762,27 @@ TEST(OknaMedii, TheSortStateAndFoldersAreKept)
     EXPECT_EQ(zapsane.readString("FMedia", "AdresarOtevreni", ""), "/data/fotky/");
     EXPECT_EQ(zapsane.readString("FObjekt", "AdresarOtevreni", ""), "/data/gps/");
 }
+
+// Storno of an edit gives the place its former photos back; the items stay
+// in the region.
+TEST_F(SOknaMedii, StornoGivesThePlaceItsFormerPhotos)
+{
+    pridejVse();
+    a->SeznamDat->Pridej(o.Media.Prvek(0));
+    TFMisto f;
+    const size_t radku = o.Upravy.size();
+    naDialogu([&](QWidget* d) {
+        naOkne(QStringLiteral("FMedia_1"), [&](QWidget* m) {
+            vyber(prvek<QTreeWidget>(m, "LVObrazky"), {1});
+            klikni(m, "BOK");
+        });
+        klikni(d, "BPridejFotku");
+        EXPECT_EQ(a->SeznamDat->PocetFotek(), 2);
+        klikni(d, "BStorno");
+    });
+    EXPECT_FALSE(f.Zobraz(1, &o, a, &stat, nazvy));
+    ASSERT_EQ(a->SeznamDat->Pocet(), 1);
+    EXPECT_EQ(a->SeznamDat->Prvek(0), o.Media.Prvek(0));
+    EXPECT_EQ(o.Media.Pocet(), 4);
+    EXPECT_EQ(o.Upravy.size(), radku);
+}
