@@ -31,42 +31,56 @@ void vyjmiBajty(TOblast& oblast, const TData& data)
 
 }  // namespace
 
+TPrecteneSoubory PrectiSoubory(const std::vector<std::string>& soubory, const std::atomic<bool>* zruseno,
+                               const std::function<void(int)>& postup)
+{
+    TPrecteneSoubory v;
+    for (size_t i = 0; i < soubory.size(); ++i) {
+        if (zruseno && *zruseno)
+            break;
+        const std::string& cesta = soubory[i];
+        const QString c = QString::fromStdString(cesta);
+        bl::FileContent obsah = bl::readFile(c);
+        if (!obsah)
+            v.Necitelne.emplace_back(cesta, obsah.error);
+        else
+            v.Soubory.push_back({cesta, QFileInfo(c).fileName().toStdString(), std::move(obsah.bytes)});
+        if (postup)
+            postup(int((i + 1) * 100 / soubory.size()));
+    }
+    return v;
+}
+
 TVysledekPripojeni PripojSoubory(TOblast& oblast, const std::vector<std::string>& soubory,
                                  const std::function<TOdpoved(const std::string& nazev)>& nahradit)
 {
-    TVysledekPripojeni v;
     if (!oblast.ProudMedii)
-        return v;
-    struct TSoubor {
-        std::string cesta, nazev, bajty;
-    };
-    std::vector<TSoubor> prectene;
-    for (const std::string& cesta : soubory) {
-        const QString c = QString::fromStdString(cesta);
-        bl::FileContent obsah = bl::readFile(c);
-        if (!obsah) {
-            v.Necitelne.emplace_back(cesta, obsah.error);
-            continue;
-        }
-        prectene.push_back({cesta, QFileInfo(c).fileName().toStdString(), std::move(obsah.bytes)});
-    }
-    if (prectene.empty())
+        return {};
+    return PripojPrectene(oblast, PrectiSoubory(soubory), nahradit);
+}
+
+TVysledekPripojeni PripojPrectene(TOblast& oblast, TPrecteneSoubory prectene,
+                                  const std::function<TOdpoved(const std::string& nazev)>& nahradit)
+{
+    TVysledekPripojeni v;
+    v.Necitelne = std::move(prectene.Necitelne);
+    if (!oblast.ProudMedii || prectene.Soubory.empty())
         return v;
 
     TSkupinaUprav skupina(oblast);
     bool vse = false;
-    for (TSoubor& s : prectene) {
-        TData* stary = oblast.Media.NajdiPodleNazvu(s.nazev);
+    for (TPrecteneSoubory::TSoubor& s : prectene.Soubory) {
+        TData* stary = oblast.Media.NajdiPodleNazvu(s.Nazev);
         if (!stary) {
             auto d = std::make_unique<TData>();
-            d->PridejBajty(*oblast.ProudMedii, s.bajty, s.cesta, oblast.NoveIdDat());
+            d->PridejBajty(*oblast.ProudMedii, s.Bajty, s.Cesta, oblast.NoveIdDat());
             oblast.ZapisUpravu(upravy::Vytvoreni(d->UlozDoTextu()));
             oblast.Media.Pridej(d.release());
             ++v.Pridano;
             continue;
         }
         if (!vse) {
-            const TOdpoved o = nahradit ? nahradit(s.nazev) : TOdpoved::Ne;
+            const TOdpoved o = nahradit ? nahradit(s.Nazev) : TOdpoved::Ne;
             if (o == TOdpoved::Ne) {
                 ++v.Preskoceno;
                 continue;
@@ -78,7 +92,7 @@ TVysledekPripojeni PripojSoubory(TOblast& oblast, const std::vector<std::string>
         // The item keeps its id, name, source path and places.
         const int druh = stary->Druh;
         stary->Druh = druhDat::Zadny;
-        stary->PridejBajty(*oblast.ProudMedii, s.bajty, s.cesta, stary->ID);
+        stary->PridejBajty(*oblast.ProudMedii, s.Bajty, s.Cesta, stary->ID);
         if (stary->Druh == druhDat::Zadny)
             stary->Druh = druh;
         oblast.ZapisUpravu(upravy::Vytvoreni(stary->UlozDoTextu()));

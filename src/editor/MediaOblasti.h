@@ -2,8 +2,10 @@
 // The media manager's changes of a region without its window: adding files
 // to the media stream and removing an item, each as one group of the
 // journal, so one undo takes the whole command back.
+#include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TData;
@@ -23,6 +25,23 @@ struct TVysledekPripojeni {
     // changed. Each with the file layer's reason.
     std::vector<std::pair<std::string, std::string>> Necitelne;
 };
+
+// Files read whole, before anything of the region changes.
+struct TPrecteneSoubory {
+    struct TSoubor {
+        std::string Cesta, Nazev, Bajty;
+    };
+    std::vector<TSoubor> Soubory;
+    // Files that could not be read, each with the file layer's reason.
+    std::vector<std::pair<std::string, std::string>> Necitelne;
+};
+// Reads the files (on any thread: it touches no region); a raised
+// `zruseno` stops it between two files. `postup` gets 0..100.
+TPrecteneSoubory PrectiSoubory(const std::vector<std::string>& soubory, const std::atomic<bool>* zruseno = nullptr,
+                               const std::function<void(int)>& postup = nullptr);
+// The second half of PripojSoubory, over files read before.
+TVysledekPripojeni PripojPrectene(TOblast& oblast, TPrecteneSoubory prectene,
+                                  const std::function<TOdpoved(const std::string& nazev)>& nahradit);
 
 // Appends the files, in this order, to the region's media stream (which it
 // must have). Every file is read whole first, so a file that cannot be read

@@ -88,6 +88,15 @@ QString radky(const QTreeWidget* s, int sloupec = 0)
     return t.join(';');
 }
 
+// The first word of each journal line up to its record.
+std::string slova(const std::vector<std::string>& radky)
+{
+    std::string s;
+    for (const std::string& r : radky)
+        s += r.substr(0, r.find('|')) + ";";
+    return s;
+}
+
 void vyber(QTreeWidget* s, std::initializer_list<int> radky)
 {
     s->clearSelection();
@@ -146,7 +155,9 @@ TEST_F(SOknaMedii, NaObrazovceTheManagerAddsShowsAndRemoves)
         EXPECT_FALSE(prvek<QPushButton>(d, "BOK")->isVisible()) << "not a picker";
         odpovezSouborem("OPD", "\"hrad.jpg\" \"most.jpg\" \"popis.txt\" \"dejiny.rtf\"", d);
         klikni(d, "BPripojitSoubor");
-        EXPECT_EQ(o.Media.Pocet(), 4);
+        // The files are read on a worker behind a wait.
+        ASSERT_TRUE(waitFor([&] { return o.Media.Pocet() == 4; }));
+        EXPECT_EQ(slova(o.Upravy), "ZACATEK;VYTVORENI DATA;VYTVORENI DATA;VYTVORENI DATA;VYTVORENI DATA;KONEC;");
         auto* obrazky = prvek<QTreeWidget>(d, "LVObrazky");
         auto* texty = prvek<QTreeWidget>(d, "LVTexty");
         EXPECT_EQ(radky(obrazky), "hrad.jpg;most.jpg");
@@ -222,9 +233,12 @@ TEST_F(SOknaMedii, ColumnsSortAndOffsetsAbove4GBSortRight)
     o.Media.Prvek(0)->Pozice = 5'000'000'000;  // low half 705032704
     o.Media.Prvek(1)->Pozice = 1'000'000'000;
     o.Media.Prvek(4)->Pozice = 3'000'000'000;
+    // A winter photo belongs to neither tab.
+    o.Media.Prvek(3)->Druh = druhDat::ZimniFotka;
     naDialogu([&](QWidget* d) {
         auto* s = prvek<QTreeWidget>(d, "LVObrazky");
         EXPECT_EQ(radky(s), "hrad.jpg;most.jpg;zed.jpg");
+        EXPECT_EQ(radky(prvek<QTreeWidget>(d, "LVTexty")), "popis.txt");
         QTest::mouseClick(s->header()->viewport(), Qt::LeftButton, {},
                           QPoint(s->header()->sectionViewportPosition(2) + 5, s->header()->height() / 2));
         EXPECT_EQ(radky(s), "most.jpg;zed.jpg;hrad.jpg");
@@ -478,6 +492,10 @@ TEST_F(SObjekty, ChecksViewModeAndStorno)
     naDialogu([&](QWidget* d) {
         EXPECT_FALSE(prvek<QPushButton>(d, "BStorno")->isVisible());
         EXPECT_FALSE(prvek<QWidget>(d, "PTvarOvladani")->isVisible());
+        auto* nahled = prvek<TNahledMapy>(d, "IMapa");
+        QTest::mouseDClick(nahled, Qt::LeftButton, {}, nahled->rect().center());
+        QTest::mouseRelease(nahled, Qt::LeftButton, {}, nahled->rect().center());
+        EXPECT_EQ(les->BodyTvaru->Pocet(), 4) << "view mode inserts nothing";
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_TRUE(f.Zobraz(2, &o, &stat, les, nazvy));
@@ -741,4 +759,28 @@ TEST(OknaMedii, TheSortStateAndFoldersAreKept)
     EXPECT_EQ(zapsane.readInt("FMedia", "TextyRaditSloupec", -1), 0);
     EXPECT_EQ(zapsane.readString("FMedia", "AdresarOtevreni", ""), "/data/fotky/");
     EXPECT_EQ(zapsane.readString("FObjekt", "AdresarOtevreni", ""), "/data/gps/");
+}
+
+// Storno of an edit gives the place its former photos back; the items stay
+// in the region.
+TEST_F(SOknaMedii, StornoGivesThePlaceItsFormerPhotos)
+{
+    pridejVse();
+    a->SeznamDat->Pridej(o.Media.Prvek(0));
+    TFMisto f;
+    const size_t radku = o.Upravy.size();
+    naDialogu([&](QWidget* d) {
+        naOkne(QStringLiteral("FMedia_1"), [&](QWidget* m) {
+            vyber(prvek<QTreeWidget>(m, "LVObrazky"), {1});
+            klikni(m, "BOK");
+        });
+        klikni(d, "BPridejFotku");
+        EXPECT_EQ(a->SeznamDat->PocetFotek(), 2);
+        klikni(d, "BStorno");
+    });
+    EXPECT_FALSE(f.Zobraz(1, &o, a, &stat, nazvy));
+    ASSERT_EQ(a->SeznamDat->Pocet(), 1);
+    EXPECT_EQ(a->SeznamDat->Prvek(0), o.Media.Prvek(0));
+    EXPECT_EQ(o.Media.Pocet(), 4);
+    EXPECT_EQ(o.Upravy.size(), radku);
 }

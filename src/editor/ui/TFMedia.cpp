@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/MediaOblasti.h"
@@ -17,8 +18,10 @@
 #include "model/TData.h"
 #include "model/TUkazateleNaData.h"
 #include "model/ui/FiltrSouboru.h"
+#include "model/ui/TCekaniNaPraci.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 
@@ -119,8 +122,11 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
     const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
     const int sirky[] = {90, 30, 55, 55, 50, 70};
     for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
+        // The designed widths, or the caption's where it is wider.
         for (int i = 0; i < 6; ++i)
-            s->setColumnWidth(i, sirky[i] * ppi / 96);
+            s->setColumnWidth(i, std::max(sirky[i] * ppi / 96,
+                                          s->header()->fontMetrics().horizontalAdvance(s->headerItem()->text(i)) +
+                                              12 * ppi / 96));
         s->header()->setSectionsClickable(true);
         s->header()->setSortIndicatorShown(false);
         s->installEventFilter(this);
@@ -218,6 +224,12 @@ void TFMedia::naplnSeznamy()
             vyplnRadek(radek, r.Sloupce);
             s->addTopLevelItem(radek);
         }
+        // The kind's text is short: shown whole.
+        int typ = s->columnWidth(4);
+        for (int i = 0; i < s->topLevelItemCount(); ++i)
+            typ = std::max(typ, s->fontMetrics().horizontalAdvance(s->topLevelItem(i)->text(4)) +
+                                    12 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+        s->setColumnWidth(4, typ);
         serad(s);
     }
     ZobrazFotku(ui.IFoto, nullptr, nullptr);
@@ -299,6 +311,14 @@ void TFMedia::OdstranMedia()
     naplnSeznamy();
 }
 
+static std::vector<std::string> cestySouboru(const QStringList& soubory)
+{
+    std::vector<std::string> cesty;
+    for (const QString& s : soubory)
+        cesty.push_back(s.toStdString());
+    return cesty;
+}
+
 void TFMedia::BPripojitSouborClick()
 {
     if (!oblast_ || !oblast_->ProudMedii)
@@ -307,35 +327,57 @@ void TFMedia::BPripojitSouborClick()
     od.setObjectName(QStringLiteral("OPD"));
     od.setFileMode(QFileDialog::ExistingFiles);
     od.setNameFilters(FiltrySouboru(Zpravy().FMedia.FiltrOtevreni));
-    QStringList soubory;
-    if (od.exec() == QDialog::Accepted)
-        soubory = od.selectedFiles();
-    PripojSoubory(soubory);
+    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty()) {
+        naplnSeznamy();
+        return;
+    }
+    const QStringList soubory = od.selectedFiles();
+    AdresarOtevreni = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
+    // Large photos take a while to read: on a worker, behind a wait.
+    auto* cekani = new TCekaniNaPraci(this, Zpravy().FMedia.Nacitani, Zpravy().Cekani.Storno);
+    cekani->Prace().start(
+        [cesty = cestySouboru(soubory)](bl::WorkerContext& c) {
+            return mediaoblasti::PrectiSoubory(cesty, c.cancelFlag(), [&c](int p) { c.setProgress(p); });
+        },
+        [this, cekani](mediaoblasti::TPrecteneSoubory prectene) {
+            cekani->Skonci();
+            pripojPrectene(std::move(prectene));
+        },
+        [this, cekani](const std::string& chyba) {
+            cekani->Skonci();
+            OhlasChybuPrace(chyba);
+            naplnSeznamy();
+        });
+    connect(cekani, &TCekaniNaPraci::Zruseno, this, &TFMedia::naplnSeznamy);
+    cekani->open();
 }
 
 void TFMedia::PripojSoubory(const QStringList& soubory)
 {
     if (!oblast_ || !oblast_->ProudMedii)
         return;
-    if (!soubory.isEmpty()) {
+    if (!soubory.isEmpty())
         AdresarOtevreni = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
-        std::vector<std::string> cesty;
-        for (const QString& s : soubory)
-            cesty.push_back(s.toStdString());
-        const auto v = mediaoblasti::PripojSoubory(*oblast_, cesty, [](const std::string& nazev) {
-            const int odpoved = bl::showMessage(NahradText(Zpravy().FMedia.NahraditMedium, "#", nazev),
-                                                bl::MessageKind::Question, bl::ButtonsYesNoAll);
-            // Esc or the close box is No.
-            return odpoved == bl::AnswerYes   ? mediaoblasti::TOdpoved::Ano
-                   : odpoved == bl::AnswerAll ? mediaoblasti::TOdpoved::Vse
-                                              : mediaoblasti::TOdpoved::Ne;
-        });
-        if (!v.Necitelne.empty()) {
-            std::string zprava = Zpravy().FMedia.Necitelne;
-            for (const auto& [soubor, duvod] : v.Necitelne)
-                zprava += "\n" + soubor + (duvod.empty() ? std::string() : ": " + duvod);
-            bl::showMessage(zprava, bl::MessageKind::Error);
-        }
+    pripojPrectene(mediaoblasti::PrectiSoubory(cestySouboru(soubory)));
+}
+
+void TFMedia::pripojPrectene(mediaoblasti::TPrecteneSoubory prectene)
+{
+    if (!oblast_ || !oblast_->ProudMedii)
+        return;
+    const auto v = mediaoblasti::PripojPrectene(*oblast_, std::move(prectene), [](const std::string& nazev) {
+        const int odpoved = bl::showMessage(NahradText(Zpravy().FMedia.NahraditMedium, "#", nazev),
+                                            bl::MessageKind::Question, bl::ButtonsYesNoAll);
+        // Esc or the close box is No.
+        return odpoved == bl::AnswerYes   ? mediaoblasti::TOdpoved::Ano
+               : odpoved == bl::AnswerAll ? mediaoblasti::TOdpoved::Vse
+                                          : mediaoblasti::TOdpoved::Ne;
+    });
+    if (!v.Necitelne.empty()) {
+        std::string zprava = Zpravy().FMedia.Necitelne;
+        for (const auto& [soubor, duvod] : v.Necitelne)
+            zprava += "\n" + soubor + (duvod.empty() ? std::string() : ": " + duvod);
+        bl::showMessage(zprava, bl::MessageKind::Error);
     }
     naplnSeznamy();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/MediaOblasti.h"
 #include "model/TNazvyKonstant.h"
 #include "ui_TFDetailMedia.h"
 #include "ui_TFMedia.h"
@@ -51,7 +52,8 @@ public:
     bool Zobraz(TOblast* oblast, bool obrazky, bool vyber, const TNazvyKonstant& nazvy);
     const TUkazateleNaData& VybranaMedia() const { return *vybrana_; }
 
-    // The commands of the buttons and keys.
+    // The commands of the buttons and keys. "Procházet..." reads the files
+    // on a worker behind a wait with Storno; PripojSoubory reads them here.
     void PripojSoubory(const QStringList& soubory);
     void OdstranMedia();
     void UpravMedium();
@@ -78,6 +80,7 @@ private:
     QTreeWidget* aktivni() const;
     TData* dataRadku(const QTreeWidgetItem* r) const;
     void BPripojitSouborClick();
+    void pripojPrectene(mediaoblasti::TPrecteneSoubory prectene);
 
     TOblast* oblast_ = nullptr;
     TNazvyKonstant nazvy_;
