@@ -4,6 +4,7 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFKontrolor.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "diary/ui/TFServis.h"
@@ -72,6 +73,7 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFRozdeleni>());
     formulare.push_back(std::make_unique<TFSev>());
     formulare.push_back(std::make_unique<TFSpojenaOblast>());
+    formulare.push_back(std::make_unique<TFKontrolor>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

@@ -17,6 +17,7 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFKontrolor.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -120,6 +121,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FRozdeleni = new TFRozdeleni(hlavni.get());
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
+        FKontrolor = new TFKontrolor(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

@@ -11,6 +11,7 @@
 
 #include "editor/Schranka.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
@@ -212,6 +213,8 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FMisto->NactiStav(stav);
     if (FProfilTvar)
         FProfilTvar->NactiStav(stav);
+    if (FKontrolor)
+        FKontrolor->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -220,4 +223,6 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FMisto->UlozStav(stav);
     if (FProfilTvar)
         FProfilTvar->UlozStav(stav);
+    if (FKontrolor)
+        FKontrolor->UlozStav(stav);
 }

@@ -1,0 +1,119 @@
+// The map editor's tool windows offscreen: the region check, the bulk
+// imports, the properties of the route's paths and the height reviews.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <string>
+#include <vector>
+
+#include "editor/ui/TFKontrolor.h"
+#include "language/TZpravy.h"
+#include "model/TData.h"
+#include "model/THrana.h"
+#include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
+#include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "regions/TOblast.h"
+#include "regions/TStat.h"
+#include "regions/Upravy.h"
+#include "routes/TUkazateleNaTrasy.h"
+#include "support/Formulare.h"
+#include "support/OblastUprav.h"
+
+using namespace bltest;
+
+namespace {
+
+void klikni(QWidget* d, const char* tlacitko) { QTest::mouseClick(prvek<QPushButton>(d, tlacitko), Qt::LeftButton); }
+
+QStringList sloupec(QTreeWidget* s, int i)
+{
+    QStringList v;
+    for (int r = 0; r < s->topLevelItemCount(); ++r)
+        v << s->topLevelItem(r)->text(i);
+    return v;
+}
+
+}  // namespace
+
+// A run on the worker fills the list in the passes' order; headers sort by
+// their texts; a double-click on a path row opens the path editor, and an
+// edit there is what the dialog reports.
+TEST(OknaNastroju, NaObrazovceTheCheckRunsSortsAndOpensEditors)
+{
+    TOblast o;
+    TUzel* a = misto(o, 1, "Adamov", 16.0, 49.0, 300);
+    TUzel* b = misto(o, 2, "Bílovice", 16.02, 49.0, 300);
+    a->TypMista = b->TypMista = 2;
+    misto(o, 9, "Cejl", 16.05, 49.0, 300)->TypMista = 0;
+    THrana* h = cesta(o, 10, a, b, 0);
+    auto* d = new TData();
+    d->ID = 4;
+    d->NazevSouboru = "most.jpg";
+    o.Media.Pridej(d);
+    o.UlozeneTrasy.reset(new TUkazateleNaTrasy());
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFKontrolor f;
+    THrana* otevrena = nullptr;
+    f.ZobrazCestu = [&](THrana* c, int rezim) {
+        otevrena = c;
+        EXPECT_EQ(rezim, 1);
+        o.ZapisUpravu(upravy::Uprava(c->UlozDoTextu(), c->UlozDoTextu()));
+        return true;
+    };
+    naDialogu([&](QWidget* w) {
+        auto* seznam = prvek<QTreeWidget>(w, "LVChyby");
+        klikni(w, "BKontrola");
+        ASSERT_TRUE(waitFor([&] { return !f.Bezi(); }));
+        EXPECT_EQ(sloupec(seznam, 0), (QStringList{"Cesta 10", "Cesta 10", "Místo 9", "Médium 4"}));
+        EXPECT_EQ(sloupec(seznam, 2),
+                  (QStringList{"Nulová délka", "Příliš šikmý profil", "Nezadán druh místa", "Médium není přiřazeno"}));
+        EXPECT_EQ(seznam->topLevelItem(0)->text(1), "Adamov | Bílovice");
+        EXPECT_EQ(prvek<QProgressBar>(w, "Progress")->value(), 0);
+        EXPECT_TRUE(prvek<QPushButton>(w, "BKontrola")->isEnabled());
+        EXPECT_FALSE(prvek<QPushButton>(w, "BStorno")->isEnabled());
+        snimek(w, "TFKontrolor");
+        // "ID" is the sort column already: its first click sorts descending.
+        seznam->header()->sectionClicked(0);
+        EXPECT_EQ(sloupec(seznam, 0), (QStringList{"Místo 9", "Médium 4", "Cesta 10", "Cesta 10"}));
+        seznam->header()->sectionClicked(2);
+        EXPECT_EQ(sloupec(seznam, 2),
+                  (QStringList{"Médium není přiřazeno", "Nezadán druh místa", "Nulová délka", "Příliš šikmý profil"}));
+        seznam->setCurrentItem(seznam->topLevelItem(2));
+        f.LVChybyDblClick();
+        EXPECT_EQ(otevrena, h);
+        klikni(w, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nazvy));
+
+    // A new run starts empty and unchanged; the limits are kept.
+    bl::IniStore ini;
+    f.ui.SEMaxSklon->setValue(45);
+    f.UlozStav(ini);
+    TFKontrolor g;
+    g.NactiStav(ini);
+    EXPECT_EQ(g.ui.SEMaxSklon->value(), 45);
+    EXPECT_EQ(g.ui.SEMinVzdalenost->value(), 30);
+    naDialogu([&](QWidget* w) {
+        EXPECT_EQ(prvek<QTreeWidget>(w, "LVChyby")->topLevelItemCount(), 0);
+        // The limits take no minus sign.
+        QSpinBox* s = prvek<QSpinBox>(w, "SEMinVyska");
+        s->setFocus();
+        s->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(s, "-5");
+        EXPECT_EQ(s->value(), 5);
+        klikni(w, "BZavrit");
+    });
+    EXPECT_FALSE(g.Zobraz(&o, &stat, nazvy));
+}
