@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/ui/SouboryImportu.h"
+#include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFKontrolor.h"
 #include "language/TZpravy.h"
 #include "model/TData.h"
@@ -116,4 +119,78 @@ TEST(OknaNastroju, NaObrazovceTheCheckRunsSortsAndOpensEditors)
         klikni(w, "BZavrit");
     });
     EXPECT_FALSE(g.Zobraz(&o, &stat, nazvy));
+}
+
+// The path import: the file list's buttons, a run on the worker, the rows
+// added to the caller's list and the files that could not be read named
+// in one message; the place and object dialogs as they open.
+TEST(OknaNastroju, NaObrazovceBulkImportsReadTheirFilesOnTheWorker)
+{
+    TOblast o;
+    TUzel* a = misto(o, 1, "A", 16.0, 49.0, 300);
+    TUzel* b = misto(o, 2, "B", 16.1, 49.0, 320);
+    const QString slozka = freshDir("OknaImportu");
+    writeFileBytes(slozka + "/a.plt", "OziExplorer Track Point File Version 2.1\r\nWGS 84\r\nAltitude is in Feet\r\n"
+                                      "Reserved 3\r\n0,2,255,Track ,0,0,2,8421376\r\n3\r\n"
+                                      "49.001,16.001,1,1000,0,,\r\n49.05,16.05,0,1100,0,,\r\n49.001,16.099,0,1000,0,,\r\n");
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    QTreeWidget panel;
+    TFImportCest f;
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* w) {
+        auto* start = prvek<QPushButton>(w, "BOK");
+        EXPECT_FALSE(start->isEnabled());
+        f.Soubory().Pridej({slozka + "/chybi.plt", slozka + "/a.plt"});
+        EXPECT_TRUE(start->isEnabled());
+        auto* seznam = prvek<QTreeWidget>(w, "LVSoubory");
+        seznam->topLevelItem(0)->setSelected(true);
+        EXPECT_TRUE(prvek<QPushButton>(w, "BOdstranit")->isEnabled());
+        klikni(w, "BOdstranit");
+        EXPECT_EQ(seznam->topLevelItemCount(), 1);
+        EXPECT_TRUE(start->isEnabled()) << "one file is left";
+        f.Soubory().Pridej({slozka + "/chybi.plt"});
+        prvek<QComboBox>(w, "CTyp")->setCurrentIndex(6);
+        prvek<QListWidget>(w, "LVZnaceniSport")->item(4)->setCheckState(Qt::Checked);
+        snimek(w, "TFImportCest");
+        klikni(w, "BOK");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &panel, nazvy));
+    ASSERT_EQ(o.Hrany.Pocet(), 1);
+    const THrana* h = *o.Hrany.begin();
+    EXPECT_EQ(h->Uzel1, a);
+    EXPECT_EQ(h->Uzel2, b);
+    EXPECT_EQ(h->TypCesty, 6);
+    EXPECT_EQ(h->ZnaceniCyklo, 5);
+    EXPECT_EQ(panel.topLevelItemCount(), 1);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_NE(zpravy.texts()[0].find("chybi.plt"), std::string::npos);
+
+    // Storno imports nothing.
+    naDialogu([&](QWidget* w) {
+        EXPECT_EQ(prvek<QTreeWidget>(w, "LVSoubory")->topLevelItemCount(), 0);
+        klikni(w, "BStorno");
+    });
+    EXPECT_FALSE(f.Zobraz(&o, &panel, nazvy));
+
+    TFImportMist m;
+    naDialogu([&](QWidget* w) {
+        EXPECT_EQ(prvek<QComboBox>(w, "CTyp")->count(), 97);
+        snimek(w, "TFImportMist");
+        klikni(w, "BStorno");
+    });
+    EXPECT_FALSE(m.Zobraz(&o, &panel, nazvy));
+    TFImportObj j;
+    naDialogu([&](QWidget* w) {
+        auto* typ = prvek<QComboBox>(w, "CTyp");
+        EXPECT_EQ(prvek<QComboBox>(w, "CDruh")->count(), 22);
+        typ->setCurrentIndex(1);
+        j.CTypSelect();
+        EXPECT_EQ(prvek<QComboBox>(w, "CDruh")->count(), 15);
+        snimek(w, "TFImportObj");
+        typ->setCurrentIndex(2);
+        j.CTypSelect();
+        EXPECT_EQ(prvek<QComboBox>(w, "CDruh")->count(), 0);
+        klikni(w, "BStorno");
+    });
+    EXPECT_FALSE(j.Zobraz(&o, &panel, nazvy));
 }

@@ -5,6 +5,7 @@
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
 #include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFImportCest.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "diary/ui/TFServis.h"
@@ -74,6 +75,9 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFSev>());
     formulare.push_back(std::make_unique<TFSpojenaOblast>());
     formulare.push_back(std::make_unique<TFKontrolor>());
+    formulare.push_back(std::make_unique<TFImportCest>());
+    formulare.push_back(std::make_unique<TFImportMist>());
+    formulare.push_back(std::make_unique<TFImportObj>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

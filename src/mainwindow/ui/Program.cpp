@@ -18,6 +18,7 @@
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
 #include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFImportCest.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -122,6 +123,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
         FKontrolor = new TFKontrolor(hlavni.get());
+        FImportCest = new TFImportCest(hlavni.get());
+        FImportMist = new TFImportMist(hlavni.get());
+        FImportObj = new TFImportObj(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

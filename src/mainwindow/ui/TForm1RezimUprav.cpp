@@ -11,6 +11,7 @@
 
 #include "editor/Schranka.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFProfilTvar.h"
@@ -215,6 +216,12 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FProfilTvar->NactiStav(stav);
     if (FKontrolor)
         FKontrolor->NactiStav(stav);
+    if (FImportCest)
+        FImportCest->NactiStav(stav);
+    if (FImportMist)
+        FImportMist->NactiStav(stav);
+    if (FImportObj)
+        FImportObj->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -225,4 +232,10 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FProfilTvar->UlozStav(stav);
     if (FKontrolor)
         FKontrolor->UlozStav(stav);
+    if (FImportCest)
+        FImportCest->UlozStav(stav);
+    if (FImportMist)
+        FImportMist->UlozStav(stav);
+    if (FImportObj)
+        FImportObj->UlozStav(stav);
 }
