@@ -110,13 +110,11 @@ TEST_F(STrasou, APathTwiceGetsTheTextTwiceInOneGroup)
     EXPECT_EQ(ab->Poznamka, "a");
 
     // A change that changes nothing leaves no line.
-    const std::vector<std::string> pred = o.Upravy;
     TVolbyVlastnostiCest nic;
     nic.Pridat = false;
     nic.Nazev = "neni";
     EXPECT_FALSE(ZmenVlastnostiCest(o, t, nic));
     EXPECT_EQ(o.Upravy.size(), 0u) << "the undone group went with the opening line";
-    (void)pred;
 }
 
 TEST_F(STrasou, TurningFollowsTheRouteAndKeepsItsPlacesAndGaps)

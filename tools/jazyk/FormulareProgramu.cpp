@@ -6,6 +6,7 @@
 #include "editor/ui/TFSev.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFCesty.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "diary/ui/TFServis.h"
@@ -78,6 +79,7 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFImportCest>());
     formulare.push_back(std::make_unique<TFImportMist>());
     formulare.push_back(std::make_unique<TFImportObj>());
+    formulare.push_back(std::make_unique<TFCesty>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

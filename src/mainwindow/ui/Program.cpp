@@ -19,6 +19,7 @@
 #include "editor/ui/TFSev.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFCesty.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -126,6 +127,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FImportCest = new TFImportCest(hlavni.get());
         FImportMist = new TFImportMist(hlavni.get());
         FImportObj = new TFImportObj(hlavni.get());
+        FCesty = new TFCesty(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

@@ -48,8 +48,9 @@ void TForm1::povolUpravy()
     Polozka("MVytvoritMisto")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
     Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
-    for (const char* j : {"MPanelUprav", "MMedia", "MVlastnostiCest"})
+    for (const char* j : {"MPanelUprav", "MMedia"})
         Polozka(j)->setEnabled(false);
+    obnovVlastnostiCest();
 }
 
 void TForm1::MRezimUpravClick()
