@@ -19,6 +19,7 @@
 #include "editor/ui/SouboryImportu.h"
 #include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFSrtm.h"
 #include "language/TZpravy.h"
 #include "model/TData.h"
 #include "model/THrana.h"
@@ -193,4 +194,94 @@ TEST(OknaNastroju, NaObrazovceBulkImportsReadTheirFilesOnTheWorker)
         klikni(w, "BStorno");
     });
     EXPECT_FALSE(j.Zobraz(&o, &panel, nazvy));
+}
+
+// The place review: unanswered rows cannot be checked nor applied; apply
+// asks first; the difference filter; the sort by a header clicked twice.
+TEST(OknaNastroju, NaObrazovceThePlaceReviewAppliesOnlyAnsweredRows)
+{
+    TOblast o;
+    TUzel* a = misto(o, 1, "Alfa", 16.0, 49.0, 300);
+    TUzel* b = misto(o, 2, "Beta", 16.1, 49.0, 320);
+    TUzel* c = misto(o, 3, "Gama", 16.2, 49.0, 340);
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFSrtm f;
+    f.Napln({{a, 300.0}, {b, 330.0}, {c, std::nullopt}});
+    auto* s = f.ui.LVUzly;
+    ASSERT_EQ(s->topLevelItemCount(), 3);
+    EXPECT_EQ(sloupec(s, 4), (QStringList{"0", "10", ""}));
+    EXPECT_FALSE(s->topLevelItem(2)->flags() & Qt::ItemIsUserCheckable);
+    bl::ScopedMessageRecorder zpravy;
+
+    naDialogu([&](QWidget* w) {
+        // Threshold 0 checks the difference 0 only.
+        naOkne("InputBox", [](QWidget* d) {
+            d->findChild<QLineEdit*>()->setText("0");
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        klikni(w, "Button5");
+        EXPECT_EQ(s->topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(s->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        // A cancelled box changes nothing.
+        naOkne("InputBox", [](QWidget* d) { QMetaObject::invokeMethod(d, "reject"); });
+        klikni(w, "Button5");
+        EXPECT_EQ(s->topLevelItem(1)->checkState(0), Qt::Unchecked);
+        klikni(w, "Button1");
+        EXPECT_EQ(s->topLevelItem(1)->checkState(0), Qt::Checked);
+        // "Původní výška" twice: descending, from the places.
+        s->header()->sectionClicked(2);
+        s->header()->sectionClicked(2);
+        EXPECT_EQ(sloupec(s, 0), (QStringList{"Gama", "Beta", "Alfa"}));
+        snimek(w, "TFSrtm");
+        zpravy.queueAnswer(bl::AnswerNo);
+        klikni(w, "Button3");
+        EXPECT_TRUE(w->isVisible()) << "No keeps the dialog";
+        zpravy.queueAnswer(bl::AnswerYes);
+        klikni(w, "Button3");
+    });
+    EXPECT_TRUE(f.Zobraz(&stat, &o, nazvy));
+    EXPECT_EQ(b->Vyska, 330);
+    EXPECT_EQ(c->Vyska, 340) << "no answer, no height";
+    EXPECT_EQ(zpravy.texts().size(), 2u);
+
+    // Nothing checked: it still asks, changes nothing and closes.
+    f.Napln({{a, 500.0}});
+    naDialogu([&](QWidget* w) {
+        zpravy.queueAnswer(bl::AnswerYes);
+        klikni(w, "Button3");
+    });
+    EXPECT_TRUE(f.Zobraz(&stat, &o, nazvy));
+    EXPECT_EQ(a->Vyska, 300);
+    EXPECT_TRUE(o.Upravy.empty()) << "taking over heights journals nothing";
+}
+
+// The path review: "Označit rozdílné" checks exactly the rows that differ.
+TEST(OknaNastroju, NaObrazovceThePathReviewMarksWhatDiffers)
+{
+    TOblast o;
+    TUzel* a = misto(o, 1, "Alfa", 16.0, 49.0, 300);
+    TUzel* b = misto(o, 2, "Beta", 16.1, 49.0, 320);
+    THrana* stejna = cesta(o, 10, a, b, 1.1, {{0.5, 412}});
+    THrana* jina = cesta(o, 11, a, b, 1.1, {{0.5, 412}});
+    THrana* bez = cesta(o, 12, a, b, 1.1);
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFSrtmHran f;
+    f.Napln({{stejna, 1.1, "0.5\\412"}, {jina, 1.1, "0.5\\413"}, {bez, 1.2, std::nullopt}});
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* w) {
+        auto* s = prvek<QTreeWidget>(w, "LVHrany");
+        klikni(w, "Button5");
+        EXPECT_EQ(s->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(s->topLevelItem(1)->checkState(0), Qt::Checked);
+        EXPECT_EQ(s->topLevelItem(2)->text(6), "");
+        snimek(w, "TFSrtmHran");
+        klikni(w, "Button1");
+        zpravy.queueAnswer(bl::AnswerYes);
+        klikni(w, "Button3");
+    });
+    EXPECT_TRUE(f.Zobraz(&stat, &o, nazvy));
+    EXPECT_EQ(body(*jina->BodyProfilu), (std::vector<std::pair<double, double>>{{0.5, 413}}));
+    EXPECT_DOUBLE_EQ(bez->Delka, 1.1) << "an unanswered row is never applied";
 }

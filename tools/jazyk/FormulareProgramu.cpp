@@ -7,6 +7,7 @@
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFCesty.h"
+#include "editor/ui/TFSrtm.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "diary/ui/TFServis.h"
@@ -80,6 +81,8 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFImportMist>());
     formulare.push_back(std::make_unique<TFImportObj>());
     formulare.push_back(std::make_unique<TFCesty>());
+    formulare.push_back(std::make_unique<TFSrtm>());
+    formulare.push_back(std::make_unique<TFSrtmHran>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

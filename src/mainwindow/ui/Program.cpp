@@ -20,6 +20,7 @@
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFCesty.h"
+#include "editor/ui/TFSrtm.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -128,6 +129,8 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FImportMist = new TFImportMist(hlavni.get());
         FImportObj = new TFImportObj(hlavni.get());
         FCesty = new TFCesty(hlavni.get());
+        FSrtm = new TFSrtm(hlavni.get());
+        FSrtmHran = new TFSrtmHran(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);
