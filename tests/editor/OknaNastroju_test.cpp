@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,15 @@
 #include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/VyskyOblasti.h"
+#include "routing/VyskovaSluzba.h"
+#include "support/TestServers.h"
 #include "language/TZpravy.h"
 #include "model/TData.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
+#include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -284,4 +290,75 @@ TEST(OknaNastroju, NaObrazovceThePathReviewMarksWhatDiffers)
     EXPECT_TRUE(f.Zobraz(&stat, &o, nazvy));
     EXPECT_EQ(body(*jina->BodyProfilu), (std::vector<std::pair<double, double>>{{0.5, 413}}));
     EXPECT_DOUBLE_EQ(bez->Delka, 1.1) << "an unanswered row is never applied";
+}
+
+// The region's heights behind the wait: the review opens with the answers
+// (no stamp in it); a service that answers nothing is reported and no
+// review is offered.
+TEST(OknaNastroju, RegionHeightsFromALocalServiceOpenTheReview)
+{
+    bltest::TestServer server(
+        [](const bltest::TestRequest& r) {
+            std::string s = "<ElevationResponse><status>OK</status>";
+            const std::string q = r.query.substr(0, r.query.find('&'));
+            for (int i = 0, n = 1 + int(std::count(q.begin(), q.end(), '|')); i < n; ++i)
+                s += "<result><elevation>500</elevation></result>";
+            return bltest::TestResponse{200, s + "</ElevationResponse>"};
+        },
+        bltest::TestServer::Tls::Matching);
+    bltest::TestServer spatny([](const bltest::TestRequest&) { return bltest::TestResponse{500, ""}; },
+                              bltest::TestServer::Tls::Matching);
+    TOblast o;
+    misto(o, 1, "Alfa", 16.0, 49.0, 300);
+    misto(o, 2, "Beta", 16.1, 49.0, 320);
+    misto(o, 3, "Známka", 16.2, 49.0, 44)->TypMista = TypTuristickaZnamka;
+    TStat stat;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    TFSrtm f;
+    FSrtm = &f;
+    QWidget okno;
+    okno.show();
+    TVyskovaSluzba s;
+    s.Adresa = server.baseUrl();
+    s.Klic = "k";
+    s.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    s.PauzaMs = 0;
+    std::optional<bool> vysledek;
+    naOkne(f.objectName(), [&](QWidget* w) {
+        EXPECT_EQ(sloupec(f.ui.LVUzly, 0), (QStringList{"Alfa", "Beta"}));
+        EXPECT_EQ(sloupec(f.ui.LVUzly, 3), (QStringList{"500", "500"}));
+        klikni(w, "Button4");
+    });
+    NavrhniVyskyMist(&okno, &o, &stat, nazvy, s, [&](bool b) { vysledek = b; });
+    ASSERT_TRUE(waitFor([&] { return vysledek.has_value(); }));
+    EXPECT_FALSE(*vysledek);
+
+    bl::ScopedMessageRecorder zpravy;
+    s.Adresa = spatny.baseUrl();
+    vysledek.reset();
+    f.ui.LVUzly->clear();
+    NavrhniVyskyMist(&okno, &o, &stat, nazvy, s, [&](bool b) { vysledek = b; });
+    ASSERT_TRUE(waitFor([&] { return vysledek.has_value(); }));
+    EXPECT_FALSE(*vysledek);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0].rfind("Výšky se od výškové služby nepodařilo zjistit", 0), 0u) << zpravy.texts()[0];
+    EXPECT_EQ(f.ui.LVUzly->topLevelItemCount(), 0) << "no review of zeros";
+    FSrtm = nullptr;
+
+    // Offline, the facility list stops at its first height with one message.
+    o.KodStatu = 1;
+    o.Zapad = 15, o.Vychod = 17, o.Jih = 48, o.Sever = 50;
+    const QString cv = freshDir("OknaCv") + "/cv.csv";
+    writeFileBytes(cv, bl::cp1250::fromUtf8("h\r\n1;Bufet;;;;;Stravování;N49°100000;E16°300000;\r\n"
+                                            "2;Kemp;;;;;Kemp;N49°200000;E16°300000;\r\n"));
+    zpravy.clear();
+    vysledek.reset();
+    const size_t uprav = o.Upravy.size();
+    ImportujCvZeSouboru(&okno, &o, cv.toStdString(), s, [&](bool b) { vysledek = b; });
+    ASSERT_TRUE(waitFor([&] { return vysledek.has_value(); }));
+    EXPECT_FALSE(*vysledek);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0].rfind("Import se zastavil", 0), 0u) << zpravy.texts()[0];
+    EXPECT_EQ(o.Upravy.size(), uprav);
+    EXPECT_EQ(o.Uzly.Pocet(), 3);
 }
