@@ -89,6 +89,8 @@ TFImportCest::TFImportCest(QWidget* rodic) : QDialog(rodic)
 {
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size, or what the texts need at this screen's dpi.
+    resize(size().expandedTo(minimumSizeHint()));
     soubory_ = souboryImportu(this, ui, Zpravy().FImportCest.Titulek, Zpravy().FImportCest.Filtr, ui.LVSoubory);
     ui.SEKoeficientDelky->installEventFilter(new TJenCislice(this));
     connect(ui.BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
@@ -187,6 +189,8 @@ TFImportMist::TFImportMist(QWidget* rodic) : QDialog(rodic)
 {
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size, or what the texts need at this screen's dpi.
+    resize(size().expandedTo(minimumSizeHint()));
     soubory_ = souboryImportu(this, ui, Zpravy().FImportMist.Titulek, Zpravy().FImportMist.Filtr, ui.LVSoubory);
     hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
     CiselnyFiltr(ui.EVyska);
@@ -271,6 +275,8 @@ TFImportObj::TFImportObj(QWidget* rodic) : QDialog(rodic)
 {
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size, or what the texts need at this screen's dpi.
+    resize(size().expandedTo(minimumSizeHint()));
     soubory_ = souboryImportu(this, ui, Zpravy().FImportObj.Titulek, Zpravy().FImportObj.Filtr, ui.BProchazet);
     connect(ui.CTyp, &QComboBox::activated, this, &TFImportObj::CTypSelect);
     connect(ui.BOK, &QPushButton::clicked, this, &TFImportObj::BOKClick);

@@ -41,13 +41,15 @@ TFKontrolor::TFKontrolor(QWidget* rodic) : QDialog(rodic), prace_(new bl::Worker
 {
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size, or what the texts need at this screen's dpi.
+    resize(size().expandedTo(minimumSizeHint()));
     prace_->setObjectName(QStringLiteral("PraceKontroly"));
     auto* filtr = new TJenCislice(this);
     for (QSpinBox* s : {ui.SEMaxSklon, ui.SEMinVyska, ui.SEMaxVyska, ui.SEMaxDelka, ui.SEMinVzdalenost})
         s->installEventFilter(filtr);
     const int sirky[] = {100, 150, 150, 150};
     for (int i = 0; i < 4; ++i)
-        ui.LVChyby->setColumnWidth(i, sirky[i]);
+        ui.LVChyby->setColumnWidth(i, sirky[i] * logicalDpiX() / 96);
     ui.LVChyby->header()->setSectionsClickable(true);
     ui.LVChyby->header()->setSortIndicatorShown(false);
     connect(ui.LVChyby->header(), &QHeaderView::sectionClicked, this,

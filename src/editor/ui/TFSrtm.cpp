@@ -64,7 +64,7 @@ bool zaskrtnuty(const QTreeWidgetItem* p) { return (p->flags() & Qt::ItemIsUserC
 void pripravSeznam(QTreeWidget* s, const std::vector<int>& sirky)
 {
     for (size_t i = 0; i < sirky.size(); ++i)
-        s->setColumnWidth(int(i), sirky[i]);
+        s->setColumnWidth(int(i), sirky[i] * s->logicalDpiX() / 96);
     s->header()->setSectionsClickable(true);
 }
 
@@ -76,6 +76,8 @@ TFSrtm::TFSrtm(QWidget* rodic) : QDialog(rodic)
 {
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size, or what the texts need at this screen's dpi.
+    resize(size().expandedTo(minimumSizeHint()));
     pripravSeznam(ui.LVUzly, {100, 100, 100, 100, 100});
     connect(ui.LVUzly->header(), &QHeaderView::sectionClicked, this,
             [this](int s) { KlikNaSloupec(ui.LVUzly, s, radit_, vzestupne_); });
@@ -227,6 +229,8 @@ TFSrtmHran::TFSrtmHran(QWidget* rodic) : QDialog(rodic)
 {
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size, or what the texts need at this screen's dpi.
+    resize(size().expandedTo(minimumSizeHint()));
     pripravSeznam(ui.LVHrany, {100, 100, 100, 80, 80, 200, 200});
     connect(ui.LVHrany->header(), &QHeaderView::sectionClicked, this,
             [this](int s) { KlikNaSloupec(ui.LVHrany, s, radit_, vzestupne_); });
