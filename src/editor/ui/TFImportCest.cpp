@@ -81,6 +81,33 @@ std::vector<int> zaskrtnute(const QListWidget* s)
     return v;
 }
 
+
+// Reads the listed files on the dialog's worker with `cti`, then takes them
+// into the region on the UI thread with `pridej`, names the files that
+// could not be read and closes the dialog.
+template <class Cti, class Pridej>
+void spustImport(QDialog* d, TSouboryImportu* s, bool& importovano, Cti cti, Pridej pridej)
+{
+    s->Zacatek();
+    const std::vector<std::string> soubory = s->Soubory();
+    s->Prace().start(
+        [soubory, cti](bl::WorkerContext& c) {
+            bl::WorkerProgress bar(c);
+            return std::make_shared<std::vector<TNactenySoubor>>(cti(soubory, c.cancelFlag(), &bar));
+        },
+        [d, s, &importovano, pridej](std::shared_ptr<std::vector<TNactenySoubor>> n) {
+            s->Konec();
+            const TVysledekImportu r = pridej(*n);
+            importovano = r.Importovano();
+            OhlasChybyImportu(r.Chyby);
+            d->accept();
+        },
+        [s](const std::string& chyba) {
+            s->Konec();
+            OhlasChybuPrace(chyba);
+        });
+}
+
 }  // namespace
 
 // --- paths --------------------------------------------------------------------------------
@@ -146,26 +173,17 @@ void TFImportCest::BOKClick()
     v.CislaTras = ui.ECislaTras->text().toStdString();
     v.Nazev = ui.ENazev->text().toStdString();
     v.Specialni = std::max(0, ui.CSpecialniCesta->currentIndex());
-    soubory_->Zacatek();
-    const std::vector<std::string> soubory = soubory_->Soubory();
-    soubory_->Prace().start(
-        [soubory, k = v.Koeficient](bl::WorkerContext& c) {
-            bl::WorkerProgress bar(c);
-            return std::make_shared<std::vector<TNactenySoubor>>(NactiCestyProImport(soubory, k, c.cancelFlag(), &bar));
+    spustImport(
+        this, soubory_, importovano_,
+        [k = v.Koeficient](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
+            return NactiCestyProImport(soubory, k, z, p);
         },
-        [this, v](std::shared_ptr<std::vector<TNactenySoubor>> n) {
-            soubory_->Konec();
-            const TVysledekImportu r = PridejCesty(*oblast_, *n, v);
+        [this, v](std::vector<TNactenySoubor>& n) {
+            TVysledekImportu r = PridejCesty(*oblast_, n, v);
             for (THrana* h : r.Cesty)
                 if (seznam_)
                     VyplnPolozkuSeznamu(*new QTreeWidgetItem(seznam_), h, *nazvy_, IkonaItinerare);
-            importovano_ = r.Importovano();
-            OhlasChybyImportu(r.Chyby);
-            accept();
-        },
-        [this](const std::string& chyba) {
-            soubory_->Konec();
-            OhlasChybuPrace(chyba);
+            return r;
         });
 }
 
@@ -236,26 +254,16 @@ void TFImportMist::BOKClick()
     v.Nazev = ui.ENazev->text().toStdString();
     v.Poznamka = ui.MPoznamka->text().toStdString();
     v.Vyska = ui.EVyska->text().toStdString();
-    soubory_->Zacatek();
-    const std::vector<std::string> soubory = soubory_->Soubory();
-    soubory_->Prace().start(
-        [soubory, v, nazvy = *nazvy_](bl::WorkerContext& c) {
-            bl::WorkerProgress bar(c);
-            return std::make_shared<std::vector<TNactenySoubor>>(
-                NactiMistaProImport(soubory, v, nazvy, c.cancelFlag(), &bar));
+    spustImport(
+        this, soubory_, importovano_,
+        [v, nazvy = *nazvy_](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
+            return NactiMistaProImport(soubory, v, nazvy, z, p);
         },
-        [this](std::shared_ptr<std::vector<TNactenySoubor>> n) {
-            soubory_->Konec();
-            const TVysledekImportu r = PridejMista(*oblast_, *n);
+        [this](std::vector<TNactenySoubor>& n) {
+            TVysledekImportu r = PridejMista(*oblast_, n);
             for (TUzel* u : r.Mista)
                 radek(seznam_, u->SloupceSeznamu(*nazvy_), u->IkonaSeznamu());
-            importovano_ = r.Importovano();
-            OhlasChybyImportu(r.Chyby);
-            accept();
-        },
-        [this](const std::string& chyba) {
-            soubory_->Konec();
-            OhlasChybuPrace(chyba);
+            return r;
         });
 }
 
@@ -338,25 +346,16 @@ void TFImportObj::BOKClick()
     v.Poznamka = ui.EPoznamka->text().toStdString();
     v.NazevZeSouboru = ui.CBNazev->isChecked();
     v.PoznamkaZeSouboru = ui.CBPoznamka->isChecked();
-    soubory_->Zacatek();
-    const std::vector<std::string> soubory = soubory_->Soubory();
-    soubory_->Prace().start(
-        [soubory](bl::WorkerContext& c) {
-            bl::WorkerProgress bar(c);
-            return std::make_shared<std::vector<TNactenySoubor>>(NactiObjektyProImport(soubory, c.cancelFlag(), &bar));
+    spustImport(
+        this, soubory_, importovano_,
+        [](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
+            return NactiObjektyProImport(soubory, z, p);
         },
-        [this, v](std::shared_ptr<std::vector<TNactenySoubor>> n) {
-            soubory_->Konec();
-            const TVysledekImportu r = PridejObjekty(*oblast_, *n, v);
+        [this, v](std::vector<TNactenySoubor>& n) {
+            TVysledekImportu r = PridejObjekty(*oblast_, n, v);
             for (TEntita* e : r.Objekty)
                 radek(seznam_, e->SloupceSeznamu(*nazvy_), -1);
-            importovano_ = r.Importovano();
-            OhlasChybyImportu(r.Chyby);
-            accept();
-        },
-        [this](const std::string& chyba) {
-            soubory_->Konec();
-            OhlasChybuPrace(chyba);
+            return r;
         });
 }
 

@@ -59,6 +59,15 @@ void kazdyRadek(QTreeWidget* s, F&& f)
         f(s->topLevelItem(i));
 }
 
+// "Označit vše" / "Neoznačit nic": the rows that can be checked.
+void oznacVse(QTreeWidget* s, bool zaskrtnout)
+{
+    kazdyRadek(s, [zaskrtnout](QTreeWidgetItem* p) {
+        if (p->flags() & Qt::ItemIsUserCheckable)
+            p->setCheckState(0, zaskrtnout ? Qt::Checked : Qt::Unchecked);
+    });
+}
+
 bool zaskrtnuty(const QTreeWidgetItem* p) { return (p->flags() & Qt::ItemIsUserCheckable) && p->checkState(0) == Qt::Checked; }
 
 void pripravSeznam(QTreeWidget* s, const std::vector<int>& sirky)
@@ -154,18 +163,12 @@ bool TFSrtm::Zobraz(TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy)
 
 void TFSrtm::Button1Click()
 {
-    kazdyRadek(ui.LVUzly, [](QTreeWidgetItem* p) {
-        if (p->flags() & Qt::ItemIsUserCheckable)
-            p->setCheckState(0, Qt::Checked);
-    });
+    oznacVse(ui.LVUzly, true);
 }
 
 void TFSrtm::Button2Click()
 {
-    kazdyRadek(ui.LVUzly, [](QTreeWidgetItem* p) {
-        if (p->flags() & Qt::ItemIsUserCheckable)
-            p->setCheckState(0, Qt::Unchecked);
-    });
+    oznacVse(ui.LVUzly, false);
 }
 
 void TFSrtm::Button3Click()
@@ -302,18 +305,12 @@ bool TFSrtmHran::Zobraz(TStat*, TOblast* oblast, const TNazvyKonstant&)
 
 void TFSrtmHran::Button1Click()
 {
-    kazdyRadek(ui.LVHrany, [](QTreeWidgetItem* p) {
-        if (p->flags() & Qt::ItemIsUserCheckable)
-            p->setCheckState(0, Qt::Checked);
-    });
+    oznacVse(ui.LVHrany, true);
 }
 
 void TFSrtmHran::Button2Click()
 {
-    kazdyRadek(ui.LVHrany, [](QTreeWidgetItem* p) {
-        if (p->flags() & Qt::ItemIsUserCheckable)
-            p->setCheckState(0, Qt::Unchecked);
-    });
+    oznacVse(ui.LVHrany, false);
 }
 
 void TFSrtmHran::Button3Click()
