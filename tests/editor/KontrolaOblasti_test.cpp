@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 #include <vector>
@@ -207,4 +208,18 @@ TEST(KontrolaOblasti, MediaRoutesAndTheBar)
     EXPECT_EQ(r[1].Trasa, t);
     EXPECT_EQ(bar.position(), 0);
     EXPECT_NE(std::find(bar.history().begin(), bar.history().end(), 40), bar.history().end());
+}
+
+// A cancelled run stops where it is: no further rows.
+TEST(KontrolaOblasti, ACancelledRunStops)
+{
+    TOblast o;
+    for (int i = 0; i < 50; ++i)
+        misto(o, i, "M" + std::to_string(i), 16.0 + i * 0.01, 49.0, 0)->TypMista = 2;
+    std::atomic<bool> zruseno{true};
+    TPruchodKontroly p = pruchod();
+    p.Zruseno = &zruseno;
+    EXPECT_TRUE(KontrolujOblast(o, "/nonexistent/", p).empty());
+    zruseno = false;
+    EXPECT_EQ(KontrolujOblast(o, "/nonexistent/", p).size(), 50u);
 }
