@@ -179,6 +179,18 @@ TEST(OknaNastroju, NaObrazovceBulkImportsReadTheirFilesOnTheWorker)
     });
     EXPECT_FALSE(f.Zobraz(&o, &panel, nazvy));
 
+    // The coefficient, the profile option and the folder are kept.
+    bl::IniStore ini;
+    f.ui.SEKoeficientDelky->setValue(7);
+    f.ui.CBImportProfilu->setChecked(false);
+    f.Soubory().AdresarOtevreni = slozka;
+    f.UlozStav(ini);
+    TFImportCest g;
+    g.NactiStav(ini);
+    EXPECT_EQ(g.ui.SEKoeficientDelky->value(), 7);
+    EXPECT_FALSE(g.ui.CBImportProfilu->isChecked());
+    EXPECT_EQ(g.Soubory().AdresarOtevreni, slozka);
+
     TFImportMist m;
     naDialogu([&](QWidget* w) {
         EXPECT_EQ(prvek<QComboBox>(w, "CTyp")->count(), 97);
