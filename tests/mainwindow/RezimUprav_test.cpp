@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFCesty.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"
@@ -25,12 +27,14 @@
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "model/TEntita.h"
+#include "Planovani.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
+#include "routes/TTrasa.h"
 #include "support/Formulare.h"
 #include "support/TestSupport.h"
 
@@ -309,4 +313,49 @@ TEST(RezimUprav, APastedObjectAndTheMediaCommand)
     EXPECT_EQ(o.Upravy.size(), uprav + 1);
     FObjekt = nullptr;
     FMedia = nullptr;
+}
+
+// "Vlastnosti cest v trase...": offered for a shown route in edit mode; OK
+// journals one group over the route's paths and finds the route again;
+// Storno writes nothing and keeps what could be redone.
+TEST_F(SMapou901, NaObrazovceThePropertiesOfTheRoutesPathsAreOneGroup)
+{
+    FCesty = new TFCesty(h.okno.get());
+    naplnPruchozi({misto("Horní Krhov"), misto("Horní Obůrka")});
+    QTest::mouseClick(prvek<QPushButton>(*h, "BNajdiTrasu"), Qt::LeftButton);
+    ASSERT_TRUE(h->Stav().Trasa());
+    h->Polozka("MRezimUprav")->trigger();
+    ASSERT_TRUE(h->Polozka("MVlastnostiCest")->isEnabled());
+    TOblast& o = *h->Stav().Oblast();
+    std::vector<THrana*> cesty;
+    for (THrana* e : *h->Stav().Trasa()->Hrany)
+        cesty.push_back(e);
+    ASSERT_FALSE(cesty.empty());
+
+    naDialogu([](QWidget* d) {
+        EXPECT_FALSE(prvek<QPushButton>(d, "BOK")->isEnabled());
+        EXPECT_EQ(prvek<QComboBox>(d, "CVlastnosti")->count(), 37);
+        prvek<QLineEdit>(d, "EPoznamka")->setText("zkratka");
+        EXPECT_TRUE(prvek<QPushButton>(d, "BOK")->isEnabled());
+        saveScreenshot(d, "TFCesty");
+        QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
+    });
+    h->Polozka("MVlastnostiCest")->trigger();
+    ASSERT_EQ(o.Upravy.size(), cesty.size() + 2);
+    EXPECT_EQ(o.Upravy.front(), "ZACATEK");
+    EXPECT_EQ(o.Upravy.back(), "KONEC");
+    for (THrana* e : cesty)
+        EXPECT_NE(e->Poznamka.find("zkratka"), std::string::npos);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    ASSERT_TRUE(h->Stav().Trasa());
+
+    // Undone, then the dialog cancelled: the group can still be redone.
+    h->Polozka("MZpet")->trigger();
+    ASSERT_TRUE(o.LzeOpakovat());
+    naDialogu([](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton); });
+    h->Polozka("MVlastnostiCest")->trigger();
+    EXPECT_TRUE(o.LzeOpakovat());
+    EXPECT_TRUE(h->Polozka("MVpred")->isEnabled());
+    for (THrana* e : cesty)
+        EXPECT_EQ(e->Poznamka.find("zkratka"), std::string::npos);
 }

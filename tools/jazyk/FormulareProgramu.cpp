@@ -8,6 +8,10 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFCesty.h"
+#include "editor/ui/TFSrtm.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "diary/ui/TFServis.h"
@@ -81,6 +85,13 @@ std::vector<std::unique_ptr<QWidget>> VytvorFormulareProgramu()
     formulare.push_back(std::make_unique<TFMedia>());
     formulare.push_back(std::make_unique<TFDetailMedia>());
     formulare.push_back(std::make_unique<TFObjekt>());
+    formulare.push_back(std::make_unique<TFKontrolor>());
+    formulare.push_back(std::make_unique<TFImportCest>());
+    formulare.push_back(std::make_unique<TFImportMist>());
+    formulare.push_back(std::make_unique<TFImportObj>());
+    formulare.push_back(std::make_unique<TFCesty>());
+    formulare.push_back(std::make_unique<TFSrtm>());
+    formulare.push_back(std::make_unique<TFSrtmHran>());
     formulare.push_back(std::make_unique<TFGeocaching>());
     formulare.push_back(std::make_unique<TFGps>());
     formulare.push_back(std::make_unique<TFStopa>());

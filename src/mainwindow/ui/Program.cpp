@@ -21,6 +21,10 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFCesty.h"
+#include "editor/ui/TFSrtm.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "mainwindow/TStavProgramu.h"
@@ -129,6 +133,13 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FMedia = new TFMedia(hlavni.get());
         FDetailMedia = new TFDetailMedia(hlavni.get());
         FObjekt = new TFObjekt(hlavni.get());
+        FKontrolor = new TFKontrolor(hlavni.get());
+        FImportCest = new TFImportCest(hlavni.get());
+        FImportMist = new TFImportMist(hlavni.get());
+        FImportObj = new TFImportObj(hlavni.get());
+        FCesty = new TFCesty(hlavni.get());
+        FSrtm = new TFSrtm(hlavni.get());
+        FSrtmHran = new TFSrtmHran(hlavni.get());
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);

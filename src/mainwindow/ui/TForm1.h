@@ -310,6 +310,9 @@ public:
     void MVytvoritMistoClick();
     void MVytvoritCestuClick();
     void MVytvoritObjektClick();
+    // The properties of the route's paths (TForm1VlastnostiCest.cpp).
+    void MVlastnostiCestClick();
+    void obnovVlastnostiCest();
     // "Odstranit" of the places list: the selected place with its paths.
     void MOdstranitClick();
     // "Vložit ze schránky": a copied place, path or object as a new one.

@@ -117,6 +117,7 @@ void TForm1::propojDialogy()
     na("BZpet", [this] { MZpetClick(); });
     na("MVpred", [this] { MVpredClick(); });
     na("BVpred", [this] { MVpredClick(); });
+    na("MVlastnostiCest", [this] { MVlastnostiCestClick(); });
     // Until PripojDialogy finds their windows.
     for (const char* jmeno : PrikazyNastaveni)
         Polozka(jmeno)->setEnabled(false);
@@ -130,6 +131,7 @@ void TForm1::propojDialogy()
 
 void TForm1::PripojDialogy()
 {
+    connect(&stav_, &TStavProgramu::NovaTrasa, this, [this] { obnovVlastnostiCest(); });
     const bool nastaveni = FNastaveni != nullptr;
     for (const char* jmeno : PrikazyNastaveni)
         Polozka(jmeno)->setEnabled(nastaveni);

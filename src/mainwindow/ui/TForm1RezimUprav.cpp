@@ -13,6 +13,8 @@
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"
@@ -51,8 +53,7 @@ void TForm1::povolUpravy()
     Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
     Polozka("MMedia")->setEnabled(FMedia != nullptr);
-    for (const char* j : {"MVlastnostiCest"})
-        Polozka(j)->setEnabled(false);
+    obnovVlastnostiCest();
 }
 
 void TForm1::MRezimUpravClick()
@@ -255,6 +256,14 @@ void TForm1::nactiStavEditoru(const bl::IniStore& stav)
         FMedia->NactiStav(stav);
     if (FObjekt)
         FObjekt->NactiStav(stav);
+    if (FKontrolor)
+        FKontrolor->NactiStav(stav);
+    if (FImportCest)
+        FImportCest->NactiStav(stav);
+    if (FImportMist)
+        FImportMist->NactiStav(stav);
+    if (FImportObj)
+        FImportObj->NactiStav(stav);
 }
 
 void TForm1::ulozStavEditoru(bl::IniStore& stav)
@@ -271,4 +280,12 @@ void TForm1::ulozStavEditoru(bl::IniStore& stav)
         FMedia->UlozStav(stav);
     if (FObjekt)
         FObjekt->UlozStav(stav);
+    if (FKontrolor)
+        FKontrolor->UlozStav(stav);
+    if (FImportCest)
+        FImportCest->UlozStav(stav);
+    if (FImportMist)
+        FImportMist->UlozStav(stav);
+    if (FImportObj)
+        FImportObj->UlozStav(stav);
 }

@@ -1,0 +1,63 @@
+#pragma once
+// "Kontrola oblasti": the region's consistency check with its warning
+// limits. The check runs on the window's worker with the bar and "Storno";
+// a double-click opens the editor of a row's place, path or media item, and
+// the dialog tells its caller whether an editor changed the map.
+// One instance for the run ("FKontrolor_1").
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+#include "editor/KontrolaOblasti.h"
+#include "ui_TFKontrolor.h"
+
+class TStat;
+struct TNazvyKonstant;
+namespace bl {
+class IniStore;
+class Worker;
+}  // namespace bl
+
+class TFKontrolor : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFKontrolor(QWidget* rodic = nullptr);
+    ~TFKontrolor() override;
+
+    Ui::TFKontrolor ui;
+
+    // True when an editor opened from the list changed the map.
+    bool Zobraz(TOblast* oblast, TStat* stat, const TNazvyKonstant& nazvy);
+
+    // The editors of the other records, filled once they exist: the path
+    // editor (mode 1) and the media manager on its pictures tab.
+    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
+    std::function<void(TOblast* oblast)> ZobrazMedia;
+
+    void BKontrolaClick();
+    void LVChybyDblClick();
+    bool Bezi() const;
+    TLimityKontroly Limity() const;
+
+    void NactiStav(const bl::IniStore& stav);
+    void UlozStav(bl::IniStore& stav) const;
+
+protected:
+    void reject() override;
+
+private:
+    void skonci(std::vector<TRadekKontroly> radky);
+    void zobrazRadky();
+
+    bl::Worker* prace_;
+    TOblast* oblast_ = nullptr;
+    TStat* stat_ = nullptr;
+    const TNazvyKonstant* nazvy_ = nullptr;
+    std::vector<TRadekKontroly> radky_;
+    bool zmeneno_ = false;
+    int radit_ = 0;
+    bool vzestupne_ = true;
+};
+
+extern TFKontrolor* FKontrolor;
