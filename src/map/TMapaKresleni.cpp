@@ -411,6 +411,7 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     QPainter& p = Platno->Painter();
     p.save();
     Platno->NastavOkna(okno_);
+    Platno->NastavPevneKroky(true);
     VyplnPozadi();
     const int L = UrovenDetailu;
 
@@ -476,6 +477,7 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     if (Prubeh)
         Prubeh->setPosition(0);
     Platno->NastavOkna({});
+    Platno->NastavPevneKroky(false);
     p.restore();
 }
 
@@ -602,7 +604,7 @@ void TMapa::VykresliCesty()
             const TBod* b = UpravovanaHrana->BodyTvaru->Bod(i);
             int x, y;
             BodKresby(b->X, b->Y, x, y);
-            p.drawEllipse(ObdelnikWin(x - 3, y - 3, x + 3, y + 3));
+            VykresliElipsu(p, ObdelnikWin(x - 3, y - 3, x + 3, y + 3));
         }
         p.restore();
     }
@@ -887,7 +889,7 @@ void TMapa::VykresliWaypointy()
             if (vybrany) {
                 p.setPen(QPen(bodu, 1));
                 p.setBrush(bodu);
-                p.drawEllipse(kruh);
+                VykresliElipsu(p, kruh);
             }
             if (Piktogramy) {
                 const int ikona = druh == 1 ? piktogram::KesObecna : piktogram::Kes + druh;
@@ -896,7 +898,7 @@ void TMapa::VykresliWaypointy()
         } else {
             p.setPen(QPen(vybrany ? (BarvaBodu == 0 ? QColor(Qt::white) : QColor(Qt::black)) : bodu, 1));
             p.setBrush(bodu);
-            p.drawEllipse(kruh);
+            VykresliElipsu(p, kruh);
         }
     }
     p.restore();

@@ -3,12 +3,67 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "model/Geometrie.h"
 #include "platform/Colors.h"
+
+namespace {
+
+// The pixels of the piece (x1, y1)-(x2, y2) inside the box [xmin, xmax) x
+// [ymin, ymax), as Qt's one-pixel pen steps a piece that nothing cuts: in
+// 1/64 pixel, along the longer axis from the column (row) of the first end
+// up to that of the last one, the position across moving by a fixed step.
+// Each pixel follows from the ends alone (positions rounded down, so that a
+// piece beyond the left or top edge steps as it would inside), never from
+// where the box cuts the piece, and a piece moved by whole pixels gives its
+// pixels moved as much. The ends must lie within OkrajOrezu of the device.
+void PixelyUsecky(double x1, double y1, double x2, double y2, int xmin, int ymin, int xmax, int ymax,
+                  std::vector<QPoint>& pixely)
+{
+    if (!std::isfinite(x1 + y1 + x2 + y2))
+        return;
+    long long X1 = (long long)std::floor(x1 * 64), Y1 = (long long)std::floor(y1 * 64);
+    long long X2 = (long long)std::floor(x2 * 64), Y2 = (long long)std::floor(y2 * 64);
+    const bool strma = std::llabs(X2 - X1) < std::llabs(Y2 - Y1);
+    if (strma) {
+        std::swap(X1, Y1);
+        std::swap(X2, Y2);
+        std::swap(xmin, ymin);
+        std::swap(xmax, ymax);
+    }
+    if (X1 > X2) {
+        std::swap(X1, X2);
+        std::swap(Y1, Y2);
+    }
+    if (X1 == X2)
+        return;
+    const long long krok = ((Y2 - Y1) * 65536) / (X2 - X1);
+    const long long c0 = (X1 + 32) >> 6, c1 = (X2 + 32) >> 6;  // columns [c0, c1)
+    // Across, in 1/65536 pixel, at the middle of column c0.
+    const long long y0 = Y1 * 1024 + ((((c0 << 6) + (krok > 0 ? 32 : 0) - X1) * krok) >> 6);
+    long long od = std::max<long long>(c0, xmin), po = std::min<long long>(c1, xmax);
+    // Only the columns whose row can lie in the box.
+    if (krok != 0) {
+        double r0 = c0 + ((double(ymin) - 1) * 65536 - double(y0)) / double(krok);
+        double r1 = c0 + ((double(ymax) + 1) * 65536 - double(y0)) / double(krok);
+        if (r0 > r1)
+            std::swap(r0, r1);
+        od = std::max(od, (long long)std::floor(r0) - 1);
+        po = std::min(po, (long long)std::ceil(r1) + 2);
+    }
+    for (long long c = od; c < po; ++c) {
+        const long long r = (y0 + (c - c0) * krok) >> 16;
+        if (r >= ymin && r < ymax)
+            pixely.push_back(strma ? QPoint(int(r), int(c)) : QPoint(int(c), int(r)));
+    }
+}
+
+}  // namespace
 
 TPlatno::TPlatno(QPainter& painter, TDruhPlatna druh) : painter_(painter), druh_(druh)
 {
@@ -109,6 +164,24 @@ void TPlatno::CaraNa(int x, int y)
     if (styl_ == TStylPera::Zadna || sirka_ <= 0 || vyska_ <= 0)
         return;
 
+    if (pevneKroky_ && styl_ == TStylPera::Plna && sirkaPera_ <= 1 && obrazek_ &&
+        painter_.transform().isIdentity()) {
+        static thread_local std::vector<QPoint> pixely;
+        pixely.clear();
+        if (od == pozice_) {
+            if (Uvnitr(x, y))
+                pixely.push_back(pozice_);
+        } else {
+            // The pen leaves the last column (row) out; only far-off ends
+            // are cut.
+            const double okraj = OkrajOrezu;
+            double x1 = od.x(), y1 = od.y(), x2 = x, y2 = y;
+            if (OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
+                PixelyUsecky(x1, y1, x2, y2, 0, 0, sirka_, vyska_, pixely);
+        }
+        BodyPera(pixely, barva_);
+        return;
+    }
     double posun = 0;
     const QPen pero = QtPero(posun);
     const int w = pero.width();
@@ -116,15 +189,73 @@ void TPlatno::CaraNa(int x, int y)
     const QPen predchozi = painter_.pen();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(pero);
+    // Qt outlines a wide pen where the line lies, and its round ends come
+    // out a pixel longer or shorter at another place; drawn from its own
+    // start, a line moved by whole pixels gives its pixels moved as much.
+    const QTransform puvodni = painter_.worldTransform();
+    const double ox = od.x(), oy = od.y();
+    painter_.translate(ox, oy);
     if (od == pozice_) {
-        painter_.drawPoint(QPointF(x + posun, y + posun));
+        painter_.drawPoint(QPointF(posun, posun));
     } else {
         // Far-off ends (deep zoom) must not reach the rasteriser.
         double x1 = od.x(), y1 = od.y(), x2 = x, y2 = y;
         const double okraj = w + 2 + OkrajOrezu;
         if (OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
-            painter_.drawLine(QPointF(x1 + posun, y1 + posun), QPointF(x2 + posun, y2 + posun));
+            painter_.drawLine(QPointF(x1 - ox + posun, y1 - oy + posun), QPointF(x2 - ox + posun, y2 - oy + posun));
     }
+    painter_.setWorldTransform(puvodni);
+    painter_.setPen(predchozi);
+    painter_.setRenderHint(QPainter::Antialiasing, hladke);
+}
+
+bool TPlatno::TenkaLomena(const QPointF* body, int pocet, bool zavrena, uint32_t barva)
+{
+    if (!obrazek_ || !painter_.transform().isIdentity())
+        return false;
+    static thread_local std::vector<QPoint> pixely;
+    pixely.clear();
+    const QRect cele(0, 0, sirka_, vyska_);
+    const auto okno = [&](const QRect& o) {
+        const QRect r = o & cele;
+        if (r.isEmpty())
+            return;
+        const int xmin = r.left(), ymin = r.top(), xmax = r.right() + 1, ymax = r.bottom() + 1;
+        // The pixel of each point joins its pieces where they turn.
+        for (int i = 0; i < pocet; ++i) {
+            const double x = std::floor(body[i].x() + 0.5), y = std::floor(body[i].y() + 0.5);
+            if (x >= xmin && x < xmax && y >= ymin && y < ymax)
+                pixely.emplace_back(int(x), int(y));
+        }
+        // Only far-off ends are cut, at the device's margin.
+        const double okraj = OkrajOrezu;
+        const auto usek = [&](int i, int j) {
+            double x1 = body[i].x(), y1 = body[i].y(), x2 = body[j].x(), y2 = body[j].y();
+            if (OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
+                PixelyUsecky(x1, y1, x2, y2, xmin, ymin, xmax, ymax, pixely);
+        };
+        for (int i = 1; i < pocet; ++i)
+            usek(i - 1, i);
+        if (zavrena && pocet > 2)
+            usek(pocet - 1, 0);
+    };
+    if (okna_.empty())
+        okno(cele);
+    for (const QRect& o : okna_)
+        okno(o);
+    BodyPera(pixely, barva);
+    return true;
+}
+
+void TPlatno::BodyPera(const std::vector<QPoint>& pixely, uint32_t barva)
+{
+    if (pixely.empty())
+        return;
+    const bool hladke = painter_.testRenderHint(QPainter::Antialiasing);
+    const QPen predchozi = painter_.pen();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setPen(QPen(bl::toQColor(barva), 1));
+    painter_.drawPoints(pixely.data(), int(pixely.size()));
     painter_.setPen(predchozi);
     painter_.setRenderHint(QPainter::Antialiasing, hladke);
 }

@@ -273,6 +273,65 @@ TEST(TPlatno, PenLinesLikeTheWindowsCanvas)
     EXPECT_EQ(TPlatno::NaPixel(1e30), std::numeric_limits<int>::max());
 }
 
+// Lines the picture's edge cuts: with fixed steps a line moved by whole
+// pixels gives its pixels moved as much, one-pixel lines in our own steps
+// (the pen's own pixels where nothing cuts them), wide ones from their start.
+TEST(TPlatno, FixedStepsMoveALineWithThePicture)
+{
+    struct Pripad {
+        const char* co;
+        double x1, y1, x2, y2;
+        int sirka;
+        bool lomena;
+    };
+    const Pripad pripady[] = {
+        {"flat", -37, 5, 71, 29, 1, false},       {"steep", 13, -45, 31, 77, 1, false},
+        {"falling", -20, 61, 90, -8, 1, false},   {"wide", -31, 7, 83, 52, 2, false},
+        {"wider", 9, -40, 47, 70, 5, false},      {"polyline", -30.37, 4.81, 88.62, 33.25, 1, true},
+        {"steep polyline", 20.5, -41.25, 38.75, 80.125, 1, true},
+    };
+    for (const Pripad& c : pripady) {
+        // The same line on a picture, and moved by (dx, dy) on another: the
+        // part both show must match.
+        const auto kresli = [&](Obraz& o, int dx, int dy, bool pevne) {
+            TPlatno& p = *o.platno;
+            p.NastavPevneKroky(pevne);
+            p.NastavPero(TStylPera::Plna, Cerna, c.sirka);
+            if (c.lomena) {
+                const QPointF b[] = {{c.x1 + dx, c.y1 + dy}, {c.x2 + dx, c.y2 + dy}, {c.x1 + dx + 40, c.y2 + dy}};
+                EXPECT_TRUE(p.TenkaLomena(b, 3, false, Cerna)) << c.co;
+            } else {
+                p.PresunNa(int(c.x1) + dx, int(c.y1) + dy);
+                p.CaraNa(int(c.x2) + dx, int(c.y2) + dy);
+            }
+            o.hotovo();
+        };
+        for (const auto& [dx, dy] : {std::pair{7, 0}, {0, 9}, {13, 11}, {-5, 3}}) {
+            Obraz a(60, 40), b(60, 40);
+            kresli(a, 0, 0, true);
+            kresli(b, dx, dy, true);
+            int rozdilu = 0;
+            for (int y = std::max(0, dy); y < 40 + std::min(0, dy); ++y)
+                for (int x = std::max(0, dx); x < 60 + std::min(0, dx); ++x)
+                    rozdilu += a.px(x - dx, y - dy) != b.px(x, y);
+            EXPECT_EQ(rozdilu, 0) << c.co << " moved by " << dx << "," << dy;
+        }
+        if (c.lomena)
+            continue;
+        // Inside the picture the pen's own pixels.
+        Obraz pevne(200, 200), pero(200, 200);
+        kresli(pevne, 60, 60, true);
+        kresli(pero, 60, 60, false);
+        EXPECT_TRUE(pevne.img == pero.img) << c.co;
+    }
+    // Not a picture: Qt's pen draws.
+    QPdfWriter pdf(bltest::freshDir("pevne") + "/a.pdf");
+    QPainter p(&pdf);
+    TPlatno tisk(p, TDruhPlatna::Tiskarna);
+    const QPointF b[] = {{1, 1}, {20, 30}};
+    EXPECT_FALSE(tisk.TenkaLomena(b, 2, false, Cerna));
+}
+
 TEST(Geometrie, WuLineBlendsOverTheCanvas)
 {
     Obraz o(40, 20);
