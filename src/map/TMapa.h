@@ -458,8 +458,21 @@ private:
     // f(piece, in view) for the pieces of the record's path from `dalsi` up to
     // the record's piece (those out of view built from the shape), then for
     // the record itself; `dalsi` becomes the piece after it.
-    void ProUsekyCesty(const THranaMapy& u, int& dalsi,
-                       const std::function<void(const THranaMapy&, bool)>& f) const;
+    template <class F>
+    void ProUsekyCesty(const THranaMapy& u, int& dalsi, F&& f) const
+    {
+        // Dash patterns and marking slots run on along the whole path from
+        // its first end, so pieces out of view count too: the pattern stays
+        // with the map whichever pieces a view holds.
+        if (u.Hrana->Uzel1 && u.Hrana->Uzel2)
+            for (; dalsi < u.Usek; ++dalsi) {
+                THranaMapy v{0, 0, 0, 0, u.Hrana, dalsi};
+                UsekNaObrazovce(*u.Hrana, dalsi, v.x1, v.y1, v.x2, v.y2);
+                f(v, false);
+            }
+        f(u, true);
+        dalsi = u.Usek + 1;
+    }
     void VykresliPlochy();
     void VykresliLinie();
     void OznacBodyObrysu();
@@ -516,6 +529,25 @@ private:
     // marking slot or a pen reaches in from there), in the caches' order.
     static constexpr int OkrajKresby = 128;
     THranyMapy hranyKresby_;
+    // Beside each of them its ends in degrees and its path's place in the
+    // region's grid, and the view and margin (degrees) they were found
+    // for: a move by whole pixels carries the cache on (PosunHranyMapy),
+    // dropping what left the margin and taking in, in order, what entered.
+    struct TStupneUseku {
+        double x0, y0, x1, y1;
+        int index;
+    };
+    std::vector<TStupneUseku> stupneKresby_;
+    struct TOkrajHran {
+        double zapad = 0, jih = 0, vychod = 0, sever = 0;
+        double zapadM = 0, jihM = 0, vychodM = 0, severM = 0;
+    };
+    TOkrajHran OkrajHran() const;
+    TOkrajHran okrajHran_;
+    // After PosunUkotveni: the path cache moved by (dx, dy) as a new build
+    // for the moved view would make it; left as it is (to be built anew)
+    // when anything else changed.
+    void PosunHranyMapy(int dx, int dy, const TTrasa* trasa);
     struct TEntitaKresby {
         TEntita* Entita;
         QRect Obalka;

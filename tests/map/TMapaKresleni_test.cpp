@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "map/MapaTest.h"
 #include "model/Geometrie.h"
@@ -279,9 +281,19 @@ TEST(Kresleni, MovingThePictureDrawsWhatAFullDrawDraws)
     a.NastavMeritko(25000);
     a.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
     const auto porovnej = [&](const std::string& kde) {
+        // The path cache carried on by the moves is the one a new build
+        // makes, piece for piece, in the same order.
+        const auto useky = [](const THranyMapy& h) {
+            std::vector<std::tuple<double, double, double, double, THrana*, int>> v;
+            for (const THranaMapy& u : h)
+                v.emplace_back(u.x1, u.y1, u.x2, u.y2, u.Hrana, u.Usek);
+            return v;
+        };
+        const auto posunute = useky(a.HranyMapy);
         a.Platno = &znovu.platno;
         a.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
         a.Platno = &posunuty.platno;
+        EXPECT_TRUE(posunute == useky(a.HranyMapy)) << kde;
         if (posunuty.obrazek == znovu.obrazek)
             return;
         QImage rozdil(800, 600, QImage::Format_RGB32);
