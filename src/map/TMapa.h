@@ -459,20 +459,7 @@ private:
     // the record's piece (those out of view built from the shape), then for
     // the record itself; `dalsi` becomes the piece after it.
     template <class F>
-    void ProUsekyCesty(const THranaMapy& u, int& dalsi, F&& f) const
-    {
-        // Dash patterns and marking slots run on along the whole path from
-        // its first end, so pieces out of view count too: the pattern stays
-        // with the map whichever pieces a view holds.
-        if (u.Hrana->Uzel1 && u.Hrana->Uzel2)
-            for (; dalsi < u.Usek; ++dalsi) {
-                THranaMapy v{0, 0, 0, 0, u.Hrana, dalsi};
-                UsekNaObrazovce(*u.Hrana, dalsi, v.x1, v.y1, v.x2, v.y2);
-                f(v, false);
-            }
-        f(u, true);
-        dalsi = u.Usek + 1;
-    }
+    void ProUsekyCesty(const THranaMapy& u, int& dalsi, F&& f) const;
     void VykresliPlochy();
     void VykresliLinie();
     void OznacBodyObrysu();

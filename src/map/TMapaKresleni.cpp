@@ -497,6 +497,22 @@ void TMapa::UsekNaObrazovce(const THrana& h, int k, double& x1, double& y1, doub
     bod(k + 1, x2, y2);
 }
 
+template <class F>
+void TMapa::ProUsekyCesty(const THranaMapy& u, int& dalsi, F&& f) const
+{
+    // Dash patterns and marking slots run on along the whole path from its
+    // first end, so pieces out of view count too: the pattern stays with
+    // the map whichever pieces a view holds.
+    if (u.Hrana->Uzel1 && u.Hrana->Uzel2)
+        for (; dalsi < u.Usek; ++dalsi) {
+            THranaMapy v{0, 0, 0, 0, u.Hrana, dalsi};
+            UsekNaObrazovce(*u.Hrana, dalsi, v.x1, v.y1, v.x2, v.y2);
+            f(v, false);
+        }
+    f(u, true);
+    dalsi = u.Usek + 1;
+}
+
 void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze, bool kreslit)
 {
     int sirka = 0, carkovani = 0;
