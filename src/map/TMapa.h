@@ -503,6 +503,7 @@ private:
     TKlicPohledu klicUzlu_;
     const TZakladniInfo* zvyraznene_ = nullptr;
     std::vector<QRect> okno_;
+    bool klipHostitele_ = false;  // the host's painter clips of its own
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
     // shifted picture must draw again.
     std::vector<QRect> pevneZnacky_;

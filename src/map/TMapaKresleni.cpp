@@ -160,6 +160,7 @@ void TMapa::Vykresli(const TTrasa* trasa, const TZakladniInfo* zvyraznene, bool 
     okno_.clear();
     PripravVrstvy(trasa, prestavet, rezimPrekryvu, nullptr);
     pevneZnacky_.clear();
+    klipHostitele_ = Platno->Painter().hasClipping();
     KresliVrstvy(trasa, rezimPrekryvu);
 }
 
@@ -271,6 +272,7 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     okno_ = std::move(okno);
     pevneZnacky_.clear();
     QPainter& p = Platno->Painter();
+    klipHostitele_ = p.hasClipping();
     p.save();
     p.setClipRegion(oblast, Qt::IntersectClip);
     KresliVrstvy(trasa, rezimPrekryvu);
@@ -412,7 +414,9 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     QPainter& p = Platno->Painter();
     p.save();
     Platno->NastavOkna(okno_);
-    Platno->NastavPevneKroky(true);
+    // Lines in our own steps write into the picture where okno_ allows: not
+    // where the host clips the painter itself.
+    Platno->NastavPevneKroky(!klipHostitele_);
     VyplnPozadi();
     const int L = UrovenDetailu;
 

@@ -63,6 +63,69 @@ void PixelyUsecky(double x1, double y1, double x2, double y2, int xmin, int ymin
     }
 }
 
+// The rows of a line of the width with round ends about the piece (x1, y1)-
+// (x2, y2), in pixel indices: radek(y, od, po) for each row with the pixels
+// [od, po) whose middles lie in the shape, rows and columns taken half open
+// as Qt fills a pen's outline. Worked out from the whole pixel of the first
+// end and the exact rest, so a piece moved by whole pixels gives its rows
+// moved as much; only rows [ymin, ymax) are given.
+template <class F>
+void RadkySirokeCary(double x1, double y1, double x2, double y2, double r, int ymin, int ymax, F&& radek)
+{
+    const double X = std::floor(x1), Y = std::floor(y1);
+    const double ax = x1 - X, ay = y1 - Y, bx = x2 - X, by = y2 - Y;
+    const double dx = bx - ax, dy = by - ay, L2 = dx * dx + dy * dy, rL = r * std::sqrt(L2);
+    const double j0 = std::max(std::ceil(std::min(ay, by) - r), ymin - Y);
+    const double j1 = std::min(std::ceil(std::max(ay, by) + r), ymax - Y);
+    const auto kotouc = [&](double cx, double cy, double yc, double& l, double& p) {
+        const double t = yc - cy;
+        if (std::fabs(t) <= r) {
+            const double h = std::sqrt(r * r - t * t);
+            l = std::min(l, cx - h);
+            p = std::max(p, cx + h);
+        }
+    };
+    for (double j = j0; j < j1; ++j) {
+        double l = HUGE_VAL, p = -HUGE_VAL;
+        kotouc(ax, ay, j, l, p);
+        kotouc(bx, by, j, l, p);
+        if (L2 > 0) {
+            // Along the piece: 0 <= (x - ax) dx + (j - ay) dy <= L2; across
+            // it: |(j - ay) dx - (x - ax) dy| <= r L.
+            double od = -HUGE_VAL, po = HUGE_VAL;
+            const double v = (j - ay) * dy, w = (j - ay) * dx;
+            bool je = true;
+            if (dx != 0) {
+                double a = ax - v / dx, b = ax + (L2 - v) / dx;
+                if (a > b)
+                    std::swap(a, b);
+                od = std::max(od, a);
+                po = std::min(po, b);
+            } else {
+                je = v >= 0 && v <= L2;
+            }
+            if (dy != 0) {
+                double a = ax + (w - rL) / dy, b = ax + (w + rL) / dy;
+                if (a > b)
+                    std::swap(a, b);
+                od = std::max(od, a);
+                po = std::min(po, b);
+            } else {
+                je = je && std::fabs(w) <= rL;
+            }
+            if (je && od <= po) {
+                l = std::min(l, od);
+                p = std::max(p, po);
+            }
+        }
+        if (l <= p) {
+            const double od = std::ceil(l), po = std::ceil(p);
+            if (od < po)
+                radek(int(Y + j), X + od, X + po);
+        }
+    }
+}
+
 }  // namespace
 
 TPlatno::TPlatno(QPainter& painter, TDruhPlatna druh) : painter_(painter), druh_(druh)
@@ -182,6 +245,41 @@ void TPlatno::CaraNa(int x, int y)
         BodyPera(pixely, barva_);
         return;
     }
+    if (pevneKroky_ && styl_ == TStylPera::Plna && PrimeRadky()) {
+        // A wide pen: a line with round ends, its rows straight into the
+        // picture, as Qt would fill the pen's outline.
+        const double okraj = sirkaPera_ + 2 + OkrajOrezu;
+        double x1 = od.x(), y1 = od.y(), x2 = x, y2 = y;
+        if (!OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
+            return;
+        auto* obraz = const_cast<QImage*>(obrazek_);
+        uchar* bity = obraz->bits();
+        const qsizetype radek = obraz->bytesPerLine();
+        const QRgb c = qRgb(bl::redOf(barva_), bl::greenOf(barva_), bl::blueOf(barva_));
+        const QRect cele(0, 0, sirka_, vyska_);
+        const auto vyplnRadek = [&](int ry, double od, double po, const QRect& o) {
+            const int a = int(std::max<double>(od, o.left())), b = int(std::min<double>(po, o.right() + 1));
+            if (ry < o.top() || ry > o.bottom() || a >= b)
+                return;
+            QRgb* r = reinterpret_cast<QRgb*>(bity + ry * radek);
+            std::fill(r + a, r + b, c);
+        };
+        const double r = sirkaPera_ / 2.0;
+        const double levo = std::min(x1, x2) - r, pravo = std::max(x1, x2) + r;
+        const double nahore = std::min(y1, y2) - r, dole = std::max(y1, y2) + r;
+        const auto okno = [&](const QRect& o) {
+            const QRect k = o & cele;
+            if (!k.isEmpty() && pravo >= k.left() && levo <= k.right() + 1 && dole >= k.top() &&
+                nahore <= k.bottom() + 1)
+                RadkySirokeCary(x1, y1, x2, y2, r, k.top(), k.bottom() + 1,
+                                [&](int ry, double od, double po) { vyplnRadek(ry, od, po, k); });
+        };
+        if (okna_.empty())
+            okno(cele);
+        for (const QRect& o : okna_)
+            okno(o);
+        return;
+    }
     double posun = 0;
     const QPen pero = QtPero(posun);
     const int w = pero.width();
@@ -207,6 +305,15 @@ void TPlatno::CaraNa(int x, int y)
     painter_.setWorldTransform(puvodni);
     painter_.setPen(predchozi);
     painter_.setRenderHint(QPainter::Antialiasing, hladke);
+}
+
+bool TPlatno::PrimeRadky() const
+{
+    if (!obrazek_ || !painter_.transform().isIdentity() || painter_.opacity() != 1.0 ||
+        painter_.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QImage::Format f = obrazek_->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
 bool TPlatno::TenkaLomena(const QPointF* body, int pocet, bool zavrena, uint32_t barva)

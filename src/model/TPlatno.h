@@ -55,12 +55,16 @@ public:
     void Lomena(const QPoint* body, int pocet);
     QPoint Pozice() const { return pozice_; }
 
-    // One-pixel lines in pixels of our own stepping instead of Qt's pen, on
-    // a picture drawn without a transform: each pixel is worked out from the
-    // whole pixel of the line's first end and the exact rest, so a line
-    // moved by whole pixels gives its pixels moved as much wherever the
-    // device's edge cuts it (Qt's pen steps from the cut). The map turns it
-    // on for CaraNa; the pixels are those of the same pen otherwise.
+    // Lines of CaraNa in pixels of our own stepping instead of Qt's pen, on
+    // a picture of 32-bit pixels drawn without a transform: each pixel is
+    // worked out from the whole pixel of the line's first end and the exact
+    // rest, so a line moved by whole pixels gives its pixels moved as much
+    // wherever the device's edge cuts it (Qt's one-pixel pen steps from the
+    // cut, and its wide pen's round ends come out a pixel longer or shorter
+    // at another place). A one-pixel line gets the pixels of the same pen;
+    // a wide one the pixels whose middles lie within half the width of it,
+    // written straight into the picture where Okna() allow (the painter
+    // must have no clip but those windows). The map turns it on.
     void NastavPevneKroky(bool ano) { pevneKroky_ = ano; }
     // A one-pixel line through the points (closed: back to the first) in
     // the colour, in those pixels: the pixel of every point and, along each
@@ -90,6 +94,9 @@ private:
     QPen QtPero(double& posun) const;
     // The pixels in a one-pixel pen of the colour.
     void BodyPera(const std::vector<QPoint>& pixely, uint32_t barva);
+    // Rows of pixels can go straight into the picture: 32-bit pixels, drawn
+    // without a transform, opaque and over what is there.
+    bool PrimeRadky() const;
 
     QPainter& painter_;
     std::vector<QRect> okna_;

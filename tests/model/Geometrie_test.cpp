@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -274,8 +275,9 @@ TEST(TPlatno, PenLinesLikeTheWindowsCanvas)
 }
 
 // Lines the picture's edge cuts: with fixed steps a line moved by whole
-// pixels gives its pixels moved as much, one-pixel lines in our own steps
-// (the pen's own pixels where nothing cuts them), wide ones from their start.
+// pixels gives its pixels moved as much, a one-pixel line in the pen's own
+// pixels where nothing cuts it, a wide one in the pixels whose middles lie
+// within half its width.
 TEST(TPlatno, FixedStepsMoveALineWithThePicture)
 {
     struct Pripad {
@@ -318,11 +320,25 @@ TEST(TPlatno, FixedStepsMoveALineWithThePicture)
         }
         if (c.lomena)
             continue;
-        // Inside the picture the pen's own pixels.
         Obraz pevne(200, 200), pero(200, 200);
         kresli(pevne, 60, 60, true);
         kresli(pero, 60, 60, false);
-        EXPECT_TRUE(pevne.img == pero.img) << c.co;
+        if (c.sirka == 1) {
+            // Inside the picture the pen's own pixels.
+            EXPECT_TRUE(pevne.img == pero.img) << c.co;
+            continue;
+        }
+        // A wide line: the pixels whose middles lie within half its width.
+        const double x1 = int(c.x1) + 60, y1 = int(c.y1) + 60, x2 = int(c.x2) + 60, y2 = int(c.y2) + 60;
+        const double r = c.sirka / 2.0, l2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const double t = std::clamp(((x - x1) * (x2 - x1) + (y - y1) * (y2 - y1)) / l2, 0.0, 1.0);
+                const double d = std::hypot(x - (x1 + t * (x2 - x1)), y - (y1 + t * (y2 - y1)));
+                if (std::fabs(d - r) > 1e-9) {
+                    EXPECT_EQ(pevne.obarveny(x, y), d < r) << c.co << " " << x << "," << y;
+                }
+            }
     }
     // Not a picture: Qt's pen draws.
     QPdfWriter pdf(bltest::freshDir("pevne") + "/a.pdf");
