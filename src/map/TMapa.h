@@ -526,6 +526,15 @@ private:
         int index;
     };
     std::vector<TStupneUseku> stupneKresby_;
+    // Beside each of them while a part of the picture is drawn: whether it
+    // can reach that part at all (empty: everything is drawn).
+    std::vector<char> dosahKresby_;
+    bool Blizko(const THranaMapy& u) const
+    {
+        const THranaMapy* z = hranyKresby_.data();
+        return dosahKresby_.size() != hranyKresby_.size() || &u < z || &u >= z + hranyKresby_.size() ||
+               dosahKresby_[size_t(&u - z)];
+    }
     struct TOkrajHran {
         double zapad = 0, jih = 0, vychod = 0, sever = 0;
         double zapadM = 0, jihM = 0, vychodM = 0, severM = 0;

@@ -443,6 +443,30 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
 
     VykresliPodkladTrasy(trasa);
 
+    // Which pieces of the path cache can reach what is being drawn, as far
+    // as any path layer reaches (its widest pen, its marking slots, a
+    // bridge's rails): the layers look no further at the others than their
+    // patterns need.
+    dosahKresby_.clear();
+    if (!okno_.empty()) {
+        const double f = FaktorZobrazeni, g = BoduNaStupenX / 10000;
+        const int b = Trunc(5 * f);
+        dosahKresby_.reserve(hranyKresby_.size());
+        for (const THranaMapy& u : hranyKresby_) {
+            const THrana* h = u.Hrana;
+            int sirka = 0;
+            for (int pruchod = 1; pruchod <= 3; ++pruchod) {
+                int w = 0, c = 0;
+                uint32_t barva = 0;
+                if (h->StylCary(pruchod, f, g, w, c, barva))
+                    sirka = std::max(sirka, w);
+            }
+            const int kodu = (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
+            const double dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
+            dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah));
+        }
+    }
+
     if ((PesiZnaceni || CykloZnaceni) && L == 0) {
         const int trida = BoduNaStupenX > 12000 ? 5 : BoduNaStupenX > 6000 ? 4 : 3;
         VykresliZnaceniCest(trida, PesiZnaceni, CykloZnaceni);
@@ -523,7 +547,7 @@ void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze, bool 
     uint32_t barva = 0;
     if (!u.Hrana->StylCary(pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, sirka, carkovani, barva))
         return;
-    if (!kreslit || !VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2)) {
+    if (!kreslit || !Blizko(u) || !VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2)) {
         faze = FazePoUsecce(u.x1, u.y1, u.x2, u.y2, carkovani != 0 ? StylCarkovana : StylPlna, sirka,
                             Trunc(carkovani * 1.5), faze, Antialiasing);
         return;
@@ -546,7 +570,7 @@ void TMapa::VykresliTunely()
         const int d = w / 2 + 1;
         const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
         const double ox = -std::sin(a) * d, oy = std::cos(a) * d;
-        if (!kreslit || !VOkne(u.x1, u.y1, u.x2, u.y2, d + 2)) {
+        if (!kreslit || !Blizko(u) || !VOkne(u.x1, u.y1, u.x2, u.y2, d + 2)) {
             faze1 = FazePoUsecce(u.x1 + ox, u.y1 + oy, u.x2 + ox, u.y2 + oy, StylCarkovana, sirka, carka, faze1,
                                  Antialiasing);
             faze2 = FazePoUsecce(u.x1 - ox, u.y1 - oy, u.x2 - ox, u.y2 - oy, StylCarkovana, sirka, carka, faze2,
@@ -641,7 +665,7 @@ void TMapa::VykresliMosty()
             int q = w + Trunc(3 * FaktorZobrazeni);
             if ((h->ZnaceniCyklo != 0 && CykloZnaceni) || (h->ZnaceniPesi != 0 && PesiZnaceni))
                 q += Trunc(7 * FaktorZobrazeni);
-            if (!VOkne(u.x1, u.y1, u.x2, u.y2, q + t * FaktorZobrazeni + 4))
+            if (!Blizko(u) || !VOkne(u.x1, u.y1, u.x2, u.y2, q + t * FaktorZobrazeni + 4))
                 continue;
             const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
             const double o = std::sin(a) * (q / 2 + 1), v = std::cos(a) * (q / 2 + 1);
@@ -702,7 +726,7 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
             const int x2 = PixelKresby(u.x2 + ox), y2 = PixelKresby(u.y2 + oy);
             TSlot& slot = sloty[size_t(n - 1)];
             ++n;
-            const bool vidim = kreslit && VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
+            const bool vidim = kreslit && Blizko(u) && VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
             const int puvodni = h->Znaceni(druh);
             h->NastavZnaceni(druh, kod);
             const bool spojka = slot.konec && (slot.x != x1 || slot.y != y1);

@@ -338,6 +338,10 @@ bool TPlatno::TenkaLomena(const QPointF* body, int pocet, bool zavrena, uint32_t
         const double okraj = OkrajOrezu;
         const auto usek = [&](int i, int j) {
             double x1 = body[i].x(), y1 = body[i].y(), x2 = body[j].x(), y2 = body[j].y();
+            // Pieces that cannot reach the window cost nothing more.
+            if (std::max(x1, x2) < xmin - 1 || std::min(x1, x2) > xmax || std::max(y1, y2) < ymin - 1 ||
+                std::min(y1, y2) > ymax)
+                return;
             if (OrizniUsecku(x1, y1, x2, y2, -okraj, -okraj, sirka_ + okraj, vyska_ + okraj))
                 PixelyUsecky(x1, y1, x2, y2, xmin, ymin, xmax, ymax, pixely);
         };
