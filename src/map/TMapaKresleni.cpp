@@ -399,7 +399,7 @@ void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const 
                           ? s2 > 20000 ? 12 : s2 > 15000 ? 10 : s2 > 10000 ? 9 : s2 > 7000 ? 8 : s2 > 4000 ? 7 : 0
                           : 0;
     RozmistiCislaTras(cisla);
-    RozmistiNazvyEntit(s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
+    { MER("2e NazvyEntit"); } RozmistiNazvyEntit(s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
     RozmistiNapisy();
     RozmistiNazvyCest(s > 100000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
     if (index_)
@@ -451,16 +451,23 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     if (!okno_.empty()) {
         const double f = FaktorZobrazeni, g = BoduNaStupenX / 10000;
         const int b = Trunc(5 * f);
-        dosahKresby_.reserve(hranyKresby_.size());
-        for (const THranaMapy& u : hranyKresby_) {
-            const THrana* h = u.Hrana;
-            int sirka = 0;
+        // The widest pen of each path kind (its pens follow from the kind).
+        std::array<int, 12> sirky{};
+        THrana vzor;
+        for (int typ = 0; typ < int(sirky.size()); ++typ) {
+            vzor.TypCesty = typ;
             for (int pruchod = 1; pruchod <= 3; ++pruchod) {
                 int w = 0, c = 0;
                 uint32_t barva = 0;
-                if (h->StylCary(pruchod, f, g, w, c, barva))
-                    sirka = std::max(sirka, w);
+                if (vzor.StylCary(pruchod, f, g, w, c, barva))
+                    sirky[size_t(typ)] = std::max(sirky[size_t(typ)], w);
             }
+        }
+        dosahKresby_.reserve(hranyKresby_.size());
+        for (const THranaMapy& u : hranyKresby_) {
+            const THrana* h = u.Hrana;
+            const int typ = h->TypCesty;
+            const int sirka = typ >= 0 && typ < int(sirky.size()) ? sirky[size_t(typ)] : 0;
             const int kodu = (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
             const double dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
             dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah));
@@ -607,14 +614,28 @@ void TMapa::VykresliCesty()
     const bool sPrubehem = Prubeh && Antialiasing;
     const int start = Prubeh ? Prubeh->position() : 0;
     const int a = 100 - start;
+    THrana vzor;
     for (int pruchod = 1; pruchod <= 3; ++pruchod)
         for (size_t k = 0; k < PoradiTypu.size(); ++k) {
+            // The kind's pen in this pass (it follows from the kind): a kind
+            // the pass does not draw is passed over, and a solid pen needs
+            // no pattern carried over the pieces out of reach.
+            vzor.TypCesty = PoradiTypu[k];
+            int sirka = 0, carkovani = 0;
+            uint32_t barva = 0;
+            const bool kresli = vzor.StylCary(pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, sirka, carkovani, barva);
             const THrana* minula = nullptr;
             int faze = 0, dalsi = 0;
-            for (const THranaMapy* u : podleTypu[size_t(PoradiTypu[k])]) {
+            static const std::vector<const THranaMapy*> zadne;
+            for (const THranaMapy* u : kresli ? podleTypu[size_t(PoradiTypu[k])] : zadne) {
                 if (u->Hrana != minula) {
                     faze = dalsi = 0;
                     minula = u->Hrana;
+                }
+                if (carkovani == 0) {
+                    if (Blizko(*u))
+                        VykresliUsekCesty(*u, pruchod, faze, true);
+                    continue;
                 }
                 ProUsekyCesty(*u, dalsi,
                               [&](const THranaMapy& v, bool kreslit) { VykresliUsekCesty(v, pruchod, faze, kreslit); });
