@@ -399,7 +399,7 @@ void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const 
                           ? s2 > 20000 ? 12 : s2 > 15000 ? 10 : s2 > 10000 ? 9 : s2 > 7000 ? 8 : s2 > 4000 ? 7 : 0
                           : 0;
     RozmistiCislaTras(cisla);
-    { MER("2e NazvyEntit"); } RozmistiNazvyEntit(s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
+    RozmistiNazvyEntit(s > 13000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
     RozmistiNapisy();
     RozmistiNazvyCest(s > 100000 ? 12 : s > 10000 ? 10 : s > 7000 ? 9 : s > 4000 ? 8 : 0);
     if (index_)
