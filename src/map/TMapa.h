@@ -502,6 +502,21 @@ private:
     TKlicPohledu klicHran_;
     TKlicPohledu klicUzlu_;
     const TZakladniInfo* zvyraznene_ = nullptr;
+    // The world outline in runs of points with their boxes, and the dash
+    // phase at each run's start for the scale it was worked out for.
+    struct TBehObrysu {
+        double zapad, jih, vychod, sever;
+        int od, po;  // points [od, po]
+    };
+    struct TBehyObrysu {
+        const TBody* obrys = nullptr;
+        int pocet = 0;
+        std::vector<TBehObrysu> behy;
+        double px = 0, py = 0, z = 0;
+        bool tisk = false;
+        std::vector<int> faze;
+    };
+    TBehyObrysu behyObrysu_;
     std::vector<QRect> okno_;
     bool klipHostitele_ = false;  // the host's painter clips of its own
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
