@@ -65,8 +65,9 @@ void PixelyUsecky(double x1, double y1, double x2, double y2, int xmin, int ymin
 
 // The rows of a line of the width with round ends about the piece (x1, y1)-
 // (x2, y2), in pixel indices: radek(y, od, po) for each row with the pixels
-// [od, po) whose middles lie in the shape, rows and columns taken half open
-// as Qt fills a pen's outline. Worked out from the whole pixel of the first
+// [od, po) whose middles lie in the shape, its sides taken half open as Qt
+// fills a pen's outline (top and left in, bottom and right out) and its
+// ends strictly inside their circles. Worked out from the whole pixel of the first
 // end and the exact rest, so a piece moved by whole pixels gives its rows
 // moved as much; only rows [ymin, ymax) are given.
 template <class F>
@@ -77,30 +78,39 @@ void RadkySirokeCary(double x1, double y1, double x2, double y2, double r, int y
     const double dx = bx - ax, dy = by - ay, L2 = dx * dx + dy * dy, rL = r * std::sqrt(L2);
     const double j0 = std::max(std::ceil(std::min(ay, by) - r), ymin - Y);
     const double j1 = std::min(std::ceil(std::max(ay, by) + r), ymax - Y);
-    const auto kotouc = [&](double cx, double cy, double yc, double& l, double& p) {
+    // Pixels [od, po) of a row; the round ends take only what lies strictly
+    // inside them, as Qt's outline of an end runs inside its circle.
+    double od = HUGE_VAL, po = -HUGE_VAL;
+    const auto pridej = [&](double a, double b) {
+        if (a < b) {
+            od = std::min(od, a);
+            po = std::max(po, b);
+        }
+    };
+    const auto kotouc = [&](double cx, double cy, double yc) {
         const double t = yc - cy;
-        if (std::fabs(t) <= r) {
+        if (std::fabs(t) < r) {
             const double h = std::sqrt(r * r - t * t);
-            l = std::min(l, cx - h);
-            p = std::max(p, cx + h);
+            pridej(std::floor(cx - h) + 1, std::ceil(cx + h));
         }
     };
     for (double j = j0; j < j1; ++j) {
-        double l = HUGE_VAL, p = -HUGE_VAL;
-        kotouc(ax, ay, j, l, p);
-        kotouc(bx, by, j, l, p);
+        od = HUGE_VAL;
+        po = -HUGE_VAL;
+        kotouc(ax, ay, j);
+        kotouc(bx, by, j);
         if (L2 > 0) {
             // Along the piece: 0 <= (x - ax) dx + (j - ay) dy <= L2; across
             // it: |(j - ay) dx - (x - ax) dy| <= r L.
-            double od = -HUGE_VAL, po = HUGE_VAL;
+            double l = -HUGE_VAL, p = HUGE_VAL;
             const double v = (j - ay) * dy, w = (j - ay) * dx;
             bool je = true;
             if (dx != 0) {
                 double a = ax - v / dx, b = ax + (L2 - v) / dx;
                 if (a > b)
                     std::swap(a, b);
-                od = std::max(od, a);
-                po = std::min(po, b);
+                l = std::max(l, a);
+                p = std::min(p, b);
             } else {
                 je = v >= 0 && v <= L2;
             }
@@ -108,21 +118,16 @@ void RadkySirokeCary(double x1, double y1, double x2, double y2, double r, int y
                 double a = ax + (w - rL) / dy, b = ax + (w + rL) / dy;
                 if (a > b)
                     std::swap(a, b);
-                od = std::max(od, a);
-                po = std::min(po, b);
+                l = std::max(l, a);
+                p = std::min(p, b);
             } else {
                 je = je && std::fabs(w) <= rL;
             }
-            if (je && od <= po) {
-                l = std::min(l, od);
-                p = std::max(p, po);
-            }
+            if (je && l <= p)
+                pridej(std::ceil(l), std::ceil(p));
         }
-        if (l <= p) {
-            const double od = std::ceil(l), po = std::ceil(p);
-            if (od < po)
-                radek(int(Y + j), X + od, X + po);
-        }
+        if (od < po)
+            radek(int(Y + j), X + od, X + po);
     }
 }
 
