@@ -34,6 +34,14 @@ bool VykresliUsekCesty(TPlatno& platno, const THrana& hrana, int pruchod, double
     return true;
 }
 
+void VykresliElipsu(QPainter& p, const QRect& r)
+{
+    const QTransform puvodni = p.worldTransform();
+    p.translate(r.topLeft());
+    p.drawEllipse(QRect(QPoint(0, 0), r.size()));
+    p.setWorldTransform(puvodni);
+}
+
 int VzorPlochy(int druh)
 {
     switch (druh) {
@@ -67,12 +75,26 @@ QPoint PocatekVzoru(QPoint bod, int velikost)
 }
 
 void VykresliPlochu(QPainter& p, const TEntita& entita, uint32_t pozadi, double w, double z, const QBrush* vzor,
-                    const QPolygonF& body)
+                    const QPolygonF& body, TPlatno* platno)
 {
     entita.NastavStyl(p, pozadi, w, z);
     if (VzorPlochy(entita.Druh) >= 0)
         p.setBrush(vzor ? *vzor : QBrush(Qt::NoBrush));
+    const QPen pero = p.pen();
+    if (!platno || pero.style() != Qt::SolidLine || pero.width() > 1) {
+        p.drawPolygon(body);
+        return;
+    }
+    // The fill, then the outline over it as the pen would draw it.
+    p.setPen(Qt::NoPen);
     p.drawPolygon(body);
+    p.setPen(pero);
+    if (!platno->TenkaLomena(body.data(), int(body.size()), true, bl::fromQColor(pero.color()))) {
+        const QBrush stetec = p.brush();
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(body);
+        p.setBrush(stetec);
+    }
 }
 
 const TPrekryvLinie* PrekryvLinie(int druh)

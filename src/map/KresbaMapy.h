@@ -32,6 +32,10 @@ class TPiktogramy;
 bool VykresliUsekCesty(TPlatno& platno, const THrana& hrana, int pruchod, double f, double g, double x1, double y1,
                        double x2, double y2, int& faze, bool vyhlazene);
 
+// An ellipse in the rectangle, outlined and filled from the rectangle's
+// corner: Qt's curves come out the same pixels wherever the view stands.
+void VykresliElipsu(QPainter& p, const QRect& r);
+
 // The pictogram of an area subtype's fill pattern, or -1 for a subtype
 // filled by its style alone.
 int VzorPlochy(int druh);
@@ -45,9 +49,10 @@ QPoint PocatekVzoru(QPoint bod, int velikost);
 
 // An area: the object's style (TEntita::NastavStyl with background, width
 // factor w and display factor z), a pattern brush where the subtype has one
-// (or no fill without a pattern), then the polygon.
+// (or no fill without a pattern), then the polygon; with the canvas its
+// one-pixel outline comes from TPlatno::TenkaLomena where it can.
 void VykresliPlochu(QPainter& p, const TEntita& entita, uint32_t pozadi, double w, double z, const QBrush* vzor,
-                    const QPolygonF& body);
+                    const QPolygonF& body, TPlatno* platno = nullptr);
 
 // What a line subtype draws over its plain line: style of VykresliUsecku
 // and colour; null for a subtype with the plain line alone.

@@ -458,8 +458,8 @@ private:
     // f(piece, in view) for the pieces of the record's path from `dalsi` up to
     // the record's piece (those out of view built from the shape), then for
     // the record itself; `dalsi` becomes the piece after it.
-    void ProUsekyCesty(const THranaMapy& u, int& dalsi,
-                       const std::function<void(const THranaMapy&, bool)>& f) const;
+    template <class F>
+    void ProUsekyCesty(const THranaMapy& u, int& dalsi, F&& f) const;
     void VykresliPlochy();
     void VykresliLinie();
     void OznacBodyObrysu();
@@ -502,7 +502,23 @@ private:
     TKlicPohledu klicHran_;
     TKlicPohledu klicUzlu_;
     const TZakladniInfo* zvyraznene_ = nullptr;
+    // The world outline in runs of points with their boxes, and the dash
+    // phase at each run's start for the scale it was worked out for.
+    struct TBehObrysu {
+        double zapad, jih, vychod, sever;
+        int od, po;  // points [od, po]
+    };
+    struct TBehyObrysu {
+        const TBody* obrys = nullptr;
+        int pocet = 0;
+        std::vector<TBehObrysu> behy;
+        double px = 0, py = 0, z = 0;
+        bool tisk = false;
+        std::vector<int> faze;
+    };
+    TBehyObrysu behyObrysu_;
     std::vector<QRect> okno_;
+    bool klipHostitele_ = false;  // the host's painter clips of its own
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
     // shifted picture must draw again.
     std::vector<QRect> pevneZnacky_;
@@ -516,6 +532,34 @@ private:
     // marking slot or a pen reaches in from there), in the caches' order.
     static constexpr int OkrajKresby = 128;
     THranyMapy hranyKresby_;
+    // Beside each of them its ends in degrees and its path's place in the
+    // region's grid, and the view and margin (degrees) they were found
+    // for: a move by whole pixels carries the cache on (PosunHranyMapy),
+    // dropping what left the margin and taking in, in order, what entered.
+    struct TStupneUseku {
+        double x0, y0, x1, y1;
+        int index;
+    };
+    std::vector<TStupneUseku> stupneKresby_;
+    // Beside each of them while a part of the picture is drawn: whether it
+    // can reach that part at all (empty: everything is drawn).
+    std::vector<char> dosahKresby_;
+    bool Blizko(const THranaMapy& u) const
+    {
+        const THranaMapy* z = hranyKresby_.data();
+        return dosahKresby_.size() != hranyKresby_.size() || &u < z || &u >= z + hranyKresby_.size() ||
+               dosahKresby_[size_t(&u - z)];
+    }
+    struct TOkrajHran {
+        double zapad = 0, jih = 0, vychod = 0, sever = 0;
+        double zapadM = 0, jihM = 0, vychodM = 0, severM = 0;
+    };
+    TOkrajHran OkrajHran() const;
+    TOkrajHran okrajHran_;
+    // After PosunUkotveni: the path cache moved by (dx, dy) as a new build
+    // for the moved view would make it; left as it is (to be built anew)
+    // when anything else changed.
+    void PosunHranyMapy(int dx, int dy, const TTrasa* trasa);
     struct TEntitaKresby {
         TEntita* Entita;
         QRect Obalka;

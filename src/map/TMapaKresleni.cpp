@@ -160,6 +160,7 @@ void TMapa::Vykresli(const TTrasa* trasa, const TZakladniInfo* zvyraznene, bool 
     okno_.clear();
     PripravVrstvy(trasa, prestavet, rezimPrekryvu, nullptr);
     pevneZnacky_.clear();
+    klipHostitele_ = Platno->Painter().hasClipping();
     KresliVrstvy(trasa, rezimPrekryvu);
 }
 
@@ -180,6 +181,7 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     }
     if (dx == 0 && dy == 0)
         return;
+    PosunHranyMapy(dx, dy, trasa);
 
     // Shift the pixels of the output rectangle; rows are walked so that a
     // row is read before it is overwritten.
@@ -270,6 +272,7 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     okno_ = std::move(okno);
     pevneZnacky_.clear();
     QPainter& p = Platno->Painter();
+    klipHostitele_ = p.hasClipping();
     p.save();
     p.setClipRegion(oblast, Qt::IntersectClip);
     KresliVrstvy(trasa, rezimPrekryvu);
@@ -411,6 +414,9 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     QPainter& p = Platno->Painter();
     p.save();
     Platno->NastavOkna(okno_);
+    // Lines in our own steps write into the picture where okno_ allows: not
+    // where the host clips the painter itself.
+    Platno->NastavPevneKroky(!klipHostitele_);
     VyplnPozadi();
     const int L = UrovenDetailu;
 
@@ -436,6 +442,37 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
         VykresliStopy(rezim);
 
     VykresliPodkladTrasy(trasa);
+
+    // Which pieces of the path cache can reach what is being drawn, as far
+    // as any path layer reaches (its widest pen, its marking slots, a
+    // bridge's rails): the layers look no further at the others than their
+    // patterns need.
+    dosahKresby_.clear();
+    if (!okno_.empty()) {
+        const double f = FaktorZobrazeni, g = BoduNaStupenX / 10000;
+        const int b = Trunc(5 * f);
+        // The widest pen of each path kind (its pens follow from the kind).
+        std::array<int, 12> sirky{};
+        THrana vzor;
+        for (int typ = 0; typ < int(sirky.size()); ++typ) {
+            vzor.TypCesty = typ;
+            for (int pruchod = 1; pruchod <= 3; ++pruchod) {
+                int w = 0, c = 0;
+                uint32_t barva = 0;
+                if (vzor.StylCary(pruchod, f, g, w, c, barva))
+                    sirky[size_t(typ)] = std::max(sirky[size_t(typ)], w);
+            }
+        }
+        dosahKresby_.reserve(hranyKresby_.size());
+        for (const THranaMapy& u : hranyKresby_) {
+            const THrana* h = u.Hrana;
+            const int typ = h->TypCesty;
+            const int sirka = typ >= 0 && typ < int(sirky.size()) ? sirky[size_t(typ)] : 0;
+            const int kodu = (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
+            const double dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
+            dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah));
+        }
+    }
 
     if ((PesiZnaceni || CykloZnaceni) && L == 0) {
         const int trida = BoduNaStupenX > 12000 ? 5 : BoduNaStupenX > 6000 ? 4 : 3;
@@ -476,6 +513,7 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     if (Prubeh)
         Prubeh->setPosition(0);
     Platno->NastavOkna({});
+    Platno->NastavPevneKroky(false);
     p.restore();
 }
 
@@ -494,7 +532,8 @@ void TMapa::UsekNaObrazovce(const THrana& h, int k, double& x1, double& y1, doub
     bod(k + 1, x2, y2);
 }
 
-void TMapa::ProUsekyCesty(const THranaMapy& u, int& dalsi, const std::function<void(const THranaMapy&, bool)>& f) const
+template <class F>
+void TMapa::ProUsekyCesty(const THranaMapy& u, int& dalsi, F&& f) const
 {
     // Dash patterns and marking slots run on along the whole path from its
     // first end, so pieces out of view count too: the pattern stays with
@@ -515,7 +554,7 @@ void TMapa::VykresliUsekCesty(const THranaMapy& u, int pruchod, int& faze, bool 
     uint32_t barva = 0;
     if (!u.Hrana->StylCary(pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, sirka, carkovani, barva))
         return;
-    if (!kreslit || !VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2)) {
+    if (!kreslit || !Blizko(u) || !VOkne(u.x1, u.y1, u.x2, u.y2, sirka + 2)) {
         faze = FazePoUsecce(u.x1, u.y1, u.x2, u.y2, carkovani != 0 ? StylCarkovana : StylPlna, sirka,
                             Trunc(carkovani * 1.5), faze, Antialiasing);
         return;
@@ -538,7 +577,7 @@ void TMapa::VykresliTunely()
         const int d = w / 2 + 1;
         const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
         const double ox = -std::sin(a) * d, oy = std::cos(a) * d;
-        if (!kreslit || !VOkne(u.x1, u.y1, u.x2, u.y2, d + 2)) {
+        if (!kreslit || !Blizko(u) || !VOkne(u.x1, u.y1, u.x2, u.y2, d + 2)) {
             faze1 = FazePoUsecce(u.x1 + ox, u.y1 + oy, u.x2 + ox, u.y2 + oy, StylCarkovana, sirka, carka, faze1,
                                  Antialiasing);
             faze2 = FazePoUsecce(u.x1 - ox, u.y1 - oy, u.x2 - ox, u.y2 - oy, StylCarkovana, sirka, carka, faze2,
@@ -575,14 +614,28 @@ void TMapa::VykresliCesty()
     const bool sPrubehem = Prubeh && Antialiasing;
     const int start = Prubeh ? Prubeh->position() : 0;
     const int a = 100 - start;
+    THrana vzor;
     for (int pruchod = 1; pruchod <= 3; ++pruchod)
         for (size_t k = 0; k < PoradiTypu.size(); ++k) {
+            // The kind's pen in this pass (it follows from the kind): a kind
+            // the pass does not draw is passed over, and a solid pen needs
+            // no pattern carried over the pieces out of reach.
+            vzor.TypCesty = PoradiTypu[k];
+            int sirka = 0, carkovani = 0;
+            uint32_t barva = 0;
+            const bool kresli = vzor.StylCary(pruchod, FaktorZobrazeni, BoduNaStupenX / 10000, sirka, carkovani, barva);
             const THrana* minula = nullptr;
             int faze = 0, dalsi = 0;
-            for (const THranaMapy* u : podleTypu[size_t(PoradiTypu[k])]) {
+            static const std::vector<const THranaMapy*> zadne;
+            for (const THranaMapy* u : kresli ? podleTypu[size_t(PoradiTypu[k])] : zadne) {
                 if (u->Hrana != minula) {
                     faze = dalsi = 0;
                     minula = u->Hrana;
+                }
+                if (carkovani == 0) {
+                    if (Blizko(*u))
+                        VykresliUsekCesty(*u, pruchod, faze, true);
+                    continue;
                 }
                 ProUsekyCesty(*u, dalsi,
                               [&](const THranaMapy& v, bool kreslit) { VykresliUsekCesty(v, pruchod, faze, kreslit); });
@@ -602,7 +655,7 @@ void TMapa::VykresliCesty()
             const TBod* b = UpravovanaHrana->BodyTvaru->Bod(i);
             int x, y;
             BodKresby(b->X, b->Y, x, y);
-            p.drawEllipse(ObdelnikWin(x - 3, y - 3, x + 3, y + 3));
+            VykresliElipsu(p, ObdelnikWin(x - 3, y - 3, x + 3, y + 3));
         }
         p.restore();
     }
@@ -633,7 +686,7 @@ void TMapa::VykresliMosty()
             int q = w + Trunc(3 * FaktorZobrazeni);
             if ((h->ZnaceniCyklo != 0 && CykloZnaceni) || (h->ZnaceniPesi != 0 && PesiZnaceni))
                 q += Trunc(7 * FaktorZobrazeni);
-            if (!VOkne(u.x1, u.y1, u.x2, u.y2, q + t * FaktorZobrazeni + 4))
+            if (!Blizko(u) || !VOkne(u.x1, u.y1, u.x2, u.y2, q + t * FaktorZobrazeni + 4))
                 continue;
             const double a = UhelVektoru(u.x2 - u.x1, u.y2 - u.y1);
             const double o = std::sin(a) * (q / 2 + 1), v = std::cos(a) * (q / 2 + 1);
@@ -694,7 +747,7 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
             const int x2 = PixelKresby(u.x2 + ox), y2 = PixelKresby(u.y2 + oy);
             TSlot& slot = sloty[size_t(n - 1)];
             ++n;
-            const bool vidim = kreslit && VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
+            const bool vidim = kreslit && Blizko(u) && VOkne(u.x1, u.y1, u.x2, u.y2, d + b + 2);
             const int puvodni = h->Znaceni(druh);
             h->NastavZnaceni(druh, kod);
             const bool spojka = slot.konec && (slot.x != x1 || slot.y != y1);
@@ -887,7 +940,7 @@ void TMapa::VykresliWaypointy()
             if (vybrany) {
                 p.setPen(QPen(bodu, 1));
                 p.setBrush(bodu);
-                p.drawEllipse(kruh);
+                VykresliElipsu(p, kruh);
             }
             if (Piktogramy) {
                 const int ikona = druh == 1 ? piktogram::KesObecna : piktogram::Kes + druh;
@@ -896,7 +949,7 @@ void TMapa::VykresliWaypointy()
         } else {
             p.setPen(QPen(vybrany ? (BarvaBodu == 0 ? QColor(Qt::white) : QColor(Qt::black)) : bodu, 1));
             p.setBrush(bodu);
-            p.drawEllipse(kruh);
+            VykresliElipsu(p, kruh);
         }
     }
     p.restore();

@@ -124,52 +124,177 @@ bool UsekZasahujeDoOkna(double x1, double y1, double x2, double y2, double xmin,
 
 // --- cache maintenance --------------------------------------------------------
 
+TMapa::TOkrajHran TMapa::OkrajHran() const
+{
+    const double px = BoduNaStupenX, py = BoduNaStupenY;
+    TOkrajHran o;
+    o.zapad = LevaDelka;
+    o.vychod = LevaDelka + VystupPravy / px;
+    o.sever = HorniSirka;
+    o.jih = HorniSirka - VystupDolni / py;
+    // The path layers draw also what lies just beyond the picture: a wide
+    // path or its marking slots reach into it from there.
+    const double mx = OkrajKresby / px, my = OkrajKresby / py;
+    o.zapadM = o.zapad - mx;
+    o.vychodM = o.vychod + mx;
+    o.jihM = o.jih - my;
+    o.severM = o.sever + my;
+    return o;
+}
+
+namespace {
+
+// The route's path ids, sorted: its paths are drawn at every level.
+std::vector<int> IdTrasy(const TTrasa* trasa)
+{
+    std::vector<int> id;
+    if (trasa)
+        for (const THrana* h : *trasa->Hrany)
+            if (h)
+                id.push_back(h->ID);
+    std::sort(id.begin(), id.end());
+    return id;
+}
+
+bool CestaNaUrovni(const THrana* h, int L, const std::vector<int>& idTrasy)
+{
+    const int typ = h->TypCesty;
+    const bool vTrase = !idTrasy.empty() && std::binary_search(idTrasy.begin(), idTrasy.end(), h->ID);
+    return (typ >= L || vTrase) && (typ < 9 || L <= 3);
+}
+
+// f(piece, x0, y0, x1, y1) for the pieces of the path's shape in degrees.
+template <class F>
+void ProUsekyTvaru(const THrana* h, F&& f)
+{
+    const TBody* tvar = h->BodyTvaru.get();
+    const int n = tvar ? tvar->Pocet() : 0;
+    double x0 = h->Uzel1->X, y0 = h->Uzel1->Y;
+    for (int k = 0; k <= n; ++k) {
+        const TBod* b = k < n ? tvar->Bod(k) : nullptr;
+        const double x1 = b ? b->X : h->Uzel2->X, y1 = b ? b->Y : h->Uzel2->Y;
+        f(k, x0, y0, x1, y1);
+        x0 = x1;
+        y0 = y1;
+    }
+}
+
+}  // namespace
+
 void TMapa::SestavHranyMapy(int L, const TTrasa* trasa)
 {
     HranyMapy.clear();
     hranyKresby_.clear();
+    stupneKresby_.clear();
     if (!Oblast)
         return;
     index_ = Oblast->Mrizka();
-
-    const double px = BoduNaStupenX, py = BoduNaStupenY;
-    const double zapad = LevaDelka, vychod = LevaDelka + VystupPravy / px;
-    const double sever = HorniSirka, jih = HorniSirka - VystupDolni / py;
-    // The path layers draw also what lies just beyond the picture: a wide
-    // path or its marking slots reach into it from there.
-    const double mx = OkrajKresby / px, my = OkrajKresby / py;
-
-    std::vector<int> idTrasy;
-    if (trasa)
-        for (const THrana* h : *trasa->Hrany)
-            if (h)
-                idTrasy.push_back(h->ID);
-    std::sort(idTrasy.begin(), idTrasy.end());
+    const TOkrajHran o = OkrajHran();
+    okrajHran_ = o;
+    const std::vector<int> idTrasy = IdTrasy(trasa);
 
     static thread_local std::vector<int> kandidati;
-    index_->Najdi(zapad - mx, jih - my, vychod + mx, sever + my, kandidati);
+    index_->Najdi(o.zapadM, o.jihM, o.vychodM, o.severM, kandidati);
     for (int i : kandidati) {
         THrana* h = index_->Hrany[size_t(i)];
-        const int typ = h->TypCesty;
-        const bool vTrase = !idTrasy.empty() && std::binary_search(idTrasy.begin(), idTrasy.end(), h->ID);
-        if (!((typ >= L || vTrase) && (typ < 9 || L <= 3)))
+        if (!CestaNaUrovni(h, L, idTrasy))
             continue;
-        const TBody* tvar = h->BodyTvaru.get();
-        const int n = tvar ? tvar->Pocet() : 0;
-        double x0 = h->Uzel1->X, y0 = h->Uzel1->Y;
-        for (int k = 0; k <= n; ++k) {
-            const TBod* b = k < n ? tvar->Bod(k) : nullptr;
-            const double x1 = b ? b->X : h->Uzel2->X, y1 = b ? b->Y : h->Uzel2->Y;
-            if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad - mx, jih - my, vychod + mx, sever + my)) {
+        ProUsekyTvaru(h, [&](int k, double x0, double y0, double x1, double y1) {
+            if (UsekZasahujeDoOkna(x0, y0, x1, y1, o.zapadM, o.jihM, o.vychodM, o.severM)) {
                 const THranaMapy u{ObrazY(y0), ObrazY(y1), ObrazX(x0), ObrazX(x1), h, k};
                 hranyKresby_.push_back(u);
-                if (UsekZasahujeDoOkna(x0, y0, x1, y1, zapad, jih, vychod, sever))
+                stupneKresby_.push_back({x0, y0, x1, y1, i});
+                if (UsekZasahujeDoOkna(x0, y0, x1, y1, o.zapad, o.jih, o.vychod, o.sever))
                     HranyMapy.push_back(u);
             }
-            x0 = x1;
-            y0 = y1;
-        }
+        });
     }
+}
+
+void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
+{
+    // The cache of the view before the move, built for what the view
+    // shows now apart from its place.
+    TKlicPohledu k = KlicPohledu(trasa);
+    k.levo = klicHran_.levo;
+    k.nahore = klicHran_.nahore;
+    k.uroven = UrovenDetailu;
+    if (HranyMapy.empty() || !index_ || index_ != Oblast->Mrizka() || !(k == klicHran_) ||
+        stupneKresby_.size() != hranyKresby_.size())
+        return;
+    const TOkrajHran o = OkrajHran();
+    const TOkrajHran& a = okrajHran_;
+    const auto vOkraji = [&](const TStupneUseku& s) {
+        return UsekZasahujeDoOkna(s.x0, s.y0, s.x1, s.y1, o.zapadM, o.jihM, o.vychodM, o.severM);
+    };
+    // What stays in the margin moved with the picture: whole pixels, so
+    // its positions are what the moved view gives them to the last bit.
+    THranyMapy zustava;
+    std::vector<TStupneUseku> zustavaS;
+    zustava.reserve(hranyKresby_.size());
+    zustavaS.reserve(hranyKresby_.size());
+    for (size_t i = 0; i < hranyKresby_.size(); ++i)
+        if (vOkraji(stupneKresby_[i])) {
+            THranaMapy u = hranyKresby_[i];
+            u.x1 += dx;
+            u.x2 += dx;
+            u.y1 += dy;
+            u.y2 += dy;
+            zustava.push_back(u);
+            zustavaS.push_back(stupneKresby_[i]);
+        }
+    // What entered it: pieces of the paths whose boxes reach the margin's
+    // parts beyond the old one, that reach the margin and did not reach the
+    // old one.
+    static thread_local std::vector<int> kandidati, dalsi;
+    kandidati.clear();
+    const auto najdi = [&](double z, double j, double v, double s) {
+        if (z <= v && j <= s) {
+            index_->Najdi(z, j, v, s, dalsi);
+            kandidati.insert(kandidati.end(), dalsi.begin(), dalsi.end());
+        }
+    };
+    najdi(std::max(o.zapadM, a.vychodM), o.jihM, o.vychodM, o.severM);
+    najdi(o.zapadM, o.jihM, std::min(o.vychodM, a.zapadM), o.severM);
+    najdi(o.zapadM, std::max(o.jihM, a.severM), o.vychodM, o.severM);
+    najdi(o.zapadM, o.jihM, o.vychodM, std::min(o.severM, a.jihM));
+    std::sort(kandidati.begin(), kandidati.end());
+    kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
+    const std::vector<int> idTrasy = IdTrasy(trasa);
+    THranyMapy nove;
+    std::vector<TStupneUseku> noveS;
+    for (int i : kandidati) {
+        THrana* h = index_->Hrany[size_t(i)];
+        if (!CestaNaUrovni(h, UrovenDetailu, idTrasy))
+            continue;
+        ProUsekyTvaru(h, [&](int k, double x0, double y0, double x1, double y1) {
+            if (UsekZasahujeDoOkna(x0, y0, x1, y1, o.zapadM, o.jihM, o.vychodM, o.severM) &&
+                !UsekZasahujeDoOkna(x0, y0, x1, y1, a.zapadM, a.jihM, a.vychodM, a.severM)) {
+                nove.push_back({ObrazY(y0), ObrazY(y1), ObrazX(x0), ObrazX(x1), h, k});
+                noveS.push_back({x0, y0, x1, y1, i});
+            }
+        });
+    }
+    // Both in the order a new build gives: by the path's place in the grid,
+    // then along its shape.
+    hranyKresby_.clear();
+    stupneKresby_.clear();
+    HranyMapy.clear();
+    size_t i = 0, j = 0;
+    while (i < zustava.size() || j < nove.size()) {
+        const bool zeStarych = j == nove.size() ||
+                               (i < zustava.size() && std::pair(zustavaS[i].index, zustava[i].Usek) <
+                                                          std::pair(noveS[j].index, nove[j].Usek));
+        const THranaMapy& u = zeStarych ? zustava[i] : nove[j];
+        const TStupneUseku& s = zeStarych ? zustavaS[i++] : noveS[j++];
+        hranyKresby_.push_back(u);
+        stupneKresby_.push_back(s);
+        if (UsekZasahujeDoOkna(s.x0, s.y0, s.x1, s.y1, o.zapad, o.jih, o.vychod, o.sever))
+            HranyMapy.push_back(u);
+    }
+    okrajHran_ = o;
+    klicHran_ = KlicPohledu(trasa);
+    klicHran_.uroven = UrovenDetailu;
 }
 
 void TMapa::SestavUzlyMapy()

@@ -149,7 +149,7 @@ void TMapa::OznacBodyObrysu()
     for (int i = 0; i < body.Pocet(); ++i) {
         int x, y;
         BodKresby(body.Bod(i)->X, body.Bod(i)->Y, x, y);
-        p.drawEllipse(QRect(x - 3, y - 3, 5, 5));
+        VykresliElipsu(p, QRect(x - 3, y - 3, 5, 5));
     }
     p.restore();
 }
@@ -249,7 +249,7 @@ void TMapa::VykresliPlochy()
         if (e->TypObjektu != typentity::Plocha || !VOkne(k.Obalka.adjusted(-2, -2, 2, 2)))
             continue;
         // The whole outline, however many points it has.
-        VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(e->Druh), k.Body);
+        VykresliPlochu(p, *e, BarvaPozadi, w, z, Vzor(e->Druh), k.Body, Platno);
     }
     p.restore();
     OznacBodyObrysu();
@@ -286,6 +286,24 @@ void TMapa::VykresliLinie()
         const auto blizko = [&](int i) {
             return VOkne(body[i - 1].x(), body[i - 1].y(), body[i].x(), body[i].y(), dosah);
         };
+        // A one-pixel line in our own steps; a wide one from the whole pixel
+        // of the line's first point, where Qt outlines the same pen the same
+        // way wherever the view stands.
+        const QPointF pocatek(std::floor(body[0].x()), std::floor(body[0].y()));
+        const auto cara = [&](const QPointF* b, int m) {
+            const QPen& pero = p.pen();
+            if (pero.style() == Qt::SolidLine && pero.width() <= 1 &&
+                Platno->TenkaLomena(b, m, false, bl::fromQColor(pero.color())))
+                return;
+            static thread_local QPolygonF mistni;
+            mistni.resize(m);
+            for (int i = 0; i < m; ++i)
+                mistni[i] = b[i] - pocatek;
+            const QTransform puvodni = p.worldTransform();
+            p.translate(pocatek);
+            p.drawPolyline(mistni);
+            p.setWorldTransform(puvodni);
+        };
         if (p.pen().style() == Qt::SolidLine && !okno_.empty()) {
             for (int i = 1; i < n;) {
                 if (!blizko(i)) {
@@ -295,11 +313,11 @@ void TMapa::VykresliLinie()
                 int konec = i + 1;
                 while (konec < n && blizko(konec))
                     ++konec;
-                p.drawPolyline(body.data() + i - 1, konec - i + 1);
+                cara(body.data() + i - 1, konec - i + 1);
                 i = konec;
             }
         } else if (p.pen().style() != Qt::NoPen) {
-            p.drawPolyline(body.data(), n);
+            cara(body.data(), n);
         }
         if (prekryv)
             VykresliPrekryvLinie(*Platno, *prekryv, body.data(), n, sirka, perioda, Antialiasing,

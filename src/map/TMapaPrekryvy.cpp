@@ -88,28 +88,85 @@ void TMapa::VykresliObrysSveta()
         return;
     const double w = JeTiskarna() ? BoduNaStupenX / 10000 : BoduNaStupenX / 2000;
     const double z = FaktorZobrazeni;
+    const TBody& obrys = Stat->Obrys;
+    const int n = obrys.Pocet();
+    const int sirka = Trunc(3 * z), perioda = Trunc(20 * z);
+    // The outline in runs of points with their boxes (degrees), made once
+    // per outline: a view walks only the runs that reach it.
+    constexpr int Behu = 64;
+    if (behyObrysu_.obrys != &obrys || behyObrysu_.pocet != n) {
+        behyObrysu_ = {};
+        behyObrysu_.obrys = &obrys;
+        behyObrysu_.pocet = n;
+        for (int od = 0; od + 1 < n; od += Behu) {
+            const int po = std::min(od + Behu, n - 1);
+            TBehObrysu b{obrys.Bod(od)->X, obrys.Bod(od)->Y, obrys.Bod(od)->X, obrys.Bod(od)->Y, od, po};
+            for (int i = od + 1; i <= po; ++i) {
+                b.zapad = std::min(b.zapad, obrys.Bod(i)->X);
+                b.vychod = std::max(b.vychod, obrys.Bod(i)->X);
+                b.jih = std::min(b.jih, obrys.Bod(i)->Y);
+                b.sever = std::max(b.sever, obrys.Bod(i)->Y);
+            }
+            behyObrysu_.behy.push_back(b);
+        }
+    }
+    // The dash pattern runs from the outline's first point, so it stays
+    // with the map however the view moves: its phase at the start of each
+    // run, worked out once per scale (a move by whole pixels keeps the
+    // pieces' lengths).
+    const bool carkovana = w > 2;
+    if (carkovana && (behyObrysu_.px != BoduNaStupenX || behyObrysu_.py != BoduNaStupenY ||
+                      behyObrysu_.z != z || behyObrysu_.tisk != JeTiskarna() || behyObrysu_.faze.empty())) {
+        behyObrysu_.px = BoduNaStupenX;
+        behyObrysu_.py = BoduNaStupenY;
+        behyObrysu_.z = z;
+        behyObrysu_.tisk = JeTiskarna();
+        behyObrysu_.faze.clear();
+        int faze = 0, xa, ya;
+        BodKresby(obrys.Bod(0)->X, obrys.Bod(0)->Y, xa, ya);
+        for (int i = 1; i < n; ++i) {
+            if ((i - 1) % Behu == 0)
+                behyObrysu_.faze.push_back(faze);
+            int xb, yb;
+            BodKresby(obrys.Bod(i)->X, obrys.Bod(i)->Y, xb, yb);
+            faze = FazePoUsecce(xa, ya, xb, yb, StylCarkaTecka, sirka, perioda, faze, Antialiasing);
+            xa = xb;
+            ya = yb;
+        }
+    }
     TEntita hranice;
     hranice.TypObjektu = typentity::Linie;
     hranice.Druh = 0;
     QPainter& p = Platno->Painter();
     p.save();
-    int faze = 0;
-    const TBody& obrys = Stat->Obrys;
-    int xa, ya;
-    BodKresby(obrys.Bod(0)->X, obrys.Bod(0)->Y, xa, ya);
-    for (int i = 1; i < obrys.Pocet(); ++i) {
-        int xb, yb;
-        BodKresby(obrys.Bod(i)->X, obrys.Bod(i)->Y, xb, yb);
-        if (UsekZasahujeDoOkna(xa, ya, xb, yb, 0, 0, VystupPravy, VystupDolni) && VOkne(xa, ya, xb, yb, 40)) {
-            hranice.NastavStyl(*Platno, BarvaPozadi, w, z);
-            Platno->PresunNa(xa, ya);
-            Platno->CaraNa(xb, yb);
-            if (w > 2)
-                VykresliUsecku(*Platno, xa, ya, xb, yb, StylCarkaTecka, Trunc(3 * z), Trunc(20 * z), faze,
-                               BarvaObrysu, Antialiasing);
+    // The view with the reach of the line and a few pixels' rounding, in
+    // degrees.
+    const double mx = 48 / BoduNaStupenX, my = 48 / BoduNaStupenY;
+    const double zapad = LevaDelka - mx, vychod = LevaDelka + VystupPravy / BoduNaStupenX + mx;
+    const double sever = HorniSirka + my, jih = HorniSirka - VystupDolni / BoduNaStupenY - my;
+    for (size_t k = 0; k < behyObrysu_.behy.size(); ++k) {
+        const TBehObrysu& b = behyObrysu_.behy[k];
+        if (b.vychod < zapad || b.zapad > vychod || b.sever < jih || b.jih > sever)
+            continue;
+        int faze = carkovana ? behyObrysu_.faze[k] : 0;
+        int xa, ya;
+        BodKresby(obrys.Bod(b.od)->X, obrys.Bod(b.od)->Y, xa, ya);
+        for (int i = b.od + 1; i <= b.po; ++i) {
+            int xb, yb;
+            BodKresby(obrys.Bod(i)->X, obrys.Bod(i)->Y, xb, yb);
+            if (UsekZasahujeDoOkna(xa, ya, xb, yb, 0, 0, VystupPravy, VystupDolni) && VOkne(xa, ya, xb, yb, 40)) {
+                hranice.NastavStyl(*Platno, BarvaPozadi, w, z);
+                Platno->PresunNa(xa, ya);
+                Platno->CaraNa(xb, yb);
+                if (carkovana)
+                    VykresliUsecku(*Platno, xa, ya, xb, yb, StylCarkaTecka, sirka, perioda, faze, BarvaObrysu,
+                                   Antialiasing);
+            } else if (carkovana) {
+                faze = FazePoUsecce(xa, ya, xb, yb, StylCarkaTecka, sirka, perioda, faze, Antialiasing);
+            }
+            xa = xb;
+            ya = yb;
         }
-        xa = xb;
-        ya = yb;
     }
     p.restore();
 }

@@ -28,6 +28,13 @@ constexpr int TypVrchol = 39;
 constexpr uint32_t ZelenaCertifikace = 48128;
 constexpr uint32_t BarvaStoupani = 4473924;
 
+// What a symbol covers: its pictogram's box, with a disc under it the
+// disc's smoothed edge too.
+QRect ObdelnikSymbolu(int x, int y, int rx, int ry, bool kotouc)
+{
+    return kotouc ? QRect(x - rx - 2, y - ry - 2, 2 * rx + 3, 2 * ry + 3) : QRect(x - rx, y - ry, 2 * rx, 2 * ry);
+}
+
 // The route-number box of a path with one cycle marking.
 uint32_t BarvaCislaTrasy(const THrana& h)
 {
@@ -85,7 +92,7 @@ void TMapa::RozmistiPiktogramy(int mez)
         const bool kotouc = !u->IdCertifikace.empty() && CyklisteVitani;
         const int rx = kotouc ? 3 * w2 / 2 : w2, ry = kotouc ? 3 * h2 / 2 : h2;
         rozvrh_->Symboly.push_back({x, y, rx, ry, u->TypMista, kotouc});
-        ZaznamenejPolozku(QRect(x - rx, y - ry, 2 * rx, 2 * ry), size_t(u->TypMista) * 2 + kotouc);
+        ZaznamenejPolozku(ObdelnikSymbolu(x, y, rx, ry, kotouc), size_t(u->TypMista) * 2 + kotouc);
         // Labels keep off the pictograms: the symbol claims its square,
         // a summit's mark the half height its own label leaves it.
         const int v = u->TypMista == TypVrchol ? s / 4 : h2;
@@ -121,11 +128,33 @@ void TMapa::VykresliPiktogramy()
         obrazkyPiktogramu_.emplace_back(klic, std::move(o));
         return obrazkyPiktogramu_.back().second;
     };
+    // The disc under a certified place, smoothed: drawn once per size and
+    // copied, so that its edge is the same pixels wherever it stands (Qt's
+    // smoothed outline steps from where the picture's edge cuts it).
+    const auto Kotouc = [&](int rx, int ry) -> const QImage& {
+        const int klic = -(rx * 4096 + ry) - 1;
+        for (const auto& [k, o] : obrazkyPiktogramu_)
+            if (k == klic)
+                return o;
+        QImage o(2 * rx + 3, 2 * ry + 3, QImage::Format_ARGB32_Premultiplied);
+        o.fill(Qt::transparent);
+        {
+            QPainter q(&o);
+            q.setRenderHint(QPainter::Antialiasing, true);
+            q.setPen(QPen(bl::toQColor(ZelenaCertifikace), 1));
+            q.setBrush(bl::toQColor(ZelenaCertifikace));
+            q.drawEllipse(QRect(2, 2, 2 * rx - 1, 2 * ry - 1));
+        }
+        obrazkyPiktogramu_.emplace_back(klic, std::move(o));
+        return obrazkyPiktogramu_.back().second;
+    };
     for (const TRozvrh::TSymbol& z : rozvrh_->Symboly) {
         const int x = z.X, y = z.Y, rx = z.Rx, ry = z.Ry;
-        if (!VOkne(QRect(x - rx, y - ry, 2 * rx, 2 * ry)))
+        if (!VOkne(ObdelnikSymbolu(z.X, z.Y, z.Rx, z.Ry, z.Kotouc)))
             continue;
-        if (z.Kotouc) {
+        if (z.Kotouc && obrazky) {
+            p.drawImage(x - rx - 2, y - ry - 2, Kotouc(rx, ry));
+        } else if (z.Kotouc) {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setPen(QPen(bl::toQColor(ZelenaCertifikace), 1));
             p.setBrush(bl::toQColor(ZelenaCertifikace));

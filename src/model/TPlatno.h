@@ -3,6 +3,7 @@
 // widget, a QImage or a QPrinter, used the way the Windows canvas is used by
 // the drawing code (single pixels, a pen, move-to and line-to).
 #include <QPen>
+#include <QPointF>
 #include <cmath>
 #include <QPoint>
 #include <QRect>
@@ -54,6 +55,25 @@ public:
     void Lomena(const QPoint* body, int pocet);
     QPoint Pozice() const { return pozice_; }
 
+    // Lines of CaraNa in pixels of our own stepping instead of Qt's pen, on
+    // a picture of 32-bit pixels drawn without a transform: each pixel is
+    // worked out from the whole pixel of the line's first end and the exact
+    // rest, so a line moved by whole pixels gives its pixels moved as much
+    // wherever the device's edge cuts it (Qt's one-pixel pen steps from the
+    // cut, and its wide pen's round ends come out a pixel longer or shorter
+    // at another place). A one-pixel line gets the pixels of the same pen;
+    // a wide one the pixels whose middles lie within half the width of it,
+    // written straight into the picture where Okna() allow (the painter
+    // must have no clip but those windows). The map turns it on.
+    void NastavPevneKroky(bool ano) { pevneKroky_ = ano; }
+    // A one-pixel line through the points (closed: back to the first) in
+    // the colour, in those pixels: the pixel of every point and, along each
+    // piece, the one it passes at the middle of every column it crosses (of
+    // every row, for a steep piece). Coordinates are pixel centres, as
+    // Qt's pen takes them. Only what lies in Okna() is worked out. False,
+    // with nothing drawn, on another device or under a transform.
+    bool TenkaLomena(const QPointF* body, int pocet, bool zavrena, uint32_t barva);
+
     // The parts of the device a drawing is limited to (none: all of it):
     // helpers that draw many marks skip those that reach none of them.
     void NastavOkna(std::vector<QRect> okna) { okna_ = std::move(okna); }
@@ -72,6 +92,11 @@ public:
 private:
     // The pen of CaraNa and Lomena and the half-pixel offset of wide pens.
     QPen QtPero(double& posun) const;
+    // The pixels in a one-pixel pen of the colour.
+    void BodyPera(const std::vector<QPoint>& pixely, uint32_t barva);
+    // Rows of pixels can go straight into the picture: 32-bit pixels, drawn
+    // without a transform, opaque and over what is there.
+    bool PrimeRadky() const;
 
     QPainter& painter_;
     std::vector<QRect> okna_;
@@ -83,6 +108,7 @@ private:
     uint32_t barva_ = 0;
     int sirkaPera_ = 1;
     QPoint pozice_;
+    bool pevneKroky_ = false;
 };
 
 // A drawing coordinate's pixel (TPlatno::NaPixel): every drawing file

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 #include "map/MapaTest.h"
 #include "model/Geometrie.h"
@@ -257,14 +259,12 @@ TEST_F(Cesta, ScaleTextAndCreditLine)
     EXPECT_LT(Pocet(obraz, Pozadi, roh), bezAdresy - 100);
 }
 
-// Moving the picture gives what the same view draws anew, after one move and
-// after many, each way along both axes and aslant: what came into view, the
-// fixed marks and every label, name and symbol that went out of view or was
-// laid out since are drawn again. Nothing differs but single pixels along
-// lines: Qt's rasteriser rounds a wide line or its round end a little
-// differently at another position or where the edge of the picture cuts it,
-// which a missed strip, label or symbol (a solid patch of pixels) or a
-// pattern out of step (hundreds of them) would not pass for.
+// Moving the picture gives, to the pixel, what the same view draws anew,
+// after one move and after many, each way along both axes and aslant: what
+// came into view, the fixed marks and every label, name and symbol that went
+// out of view or was laid out since are drawn again, dash patterns run on
+// from each path's first end, and no line, outline or disc depends on where
+// the picture's edge or the strip being drawn cuts it.
 TEST(Kresleni, MovingThePictureDrawsWhatAFullDrawDraws)
 {
     VzorovaMapa& v = Vzorova();
@@ -281,9 +281,21 @@ TEST(Kresleni, MovingThePictureDrawsWhatAFullDrawDraws)
     a.NastavMeritko(25000);
     a.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
     const auto porovnej = [&](const std::string& kde) {
+        // The path cache carried on by the moves is the one a new build
+        // makes, piece for piece, in the same order.
+        const auto useky = [](const THranyMapy& h) {
+            std::vector<std::tuple<double, double, double, double, THrana*, int>> v;
+            for (const THranaMapy& u : h)
+                v.emplace_back(u.x1, u.y1, u.x2, u.y2, u.Hrana, u.Usek);
+            return v;
+        };
+        const auto posunute = useky(a.HranyMapy);
         a.Platno = &znovu.platno;
         a.Vykresli(nullptr, nullptr, true, rezimprekryvu::Vse);
         a.Platno = &posunuty.platno;
+        EXPECT_TRUE(posunute == useky(a.HranyMapy)) << kde;
+        if (posunuty.obrazek == znovu.obrazek)
+            return;
         QImage rozdil(800, 600, QImage::Format_RGB32);
         rozdil.fill(Qt::white);
         int rozdilu = 0;
@@ -293,22 +305,10 @@ TEST(Kresleni, MovingThePictureDrawsWhatAFullDrawDraws)
                     ++rozdilu;
                     rozdil.setPixel(x, y, qRgb(255, 0, 0));
                 }
-        int plosek = 0;
-        for (int y = 1; y + 1 < 600; ++y)
-            for (int x = 1; x + 1 < 800; ++x) {
-                bool cela = true;
-                for (int dy = -1; dy <= 1 && cela; ++dy)
-                    for (int dx = -1; dx <= 1 && cela; ++dx)
-                        cela = rozdil.pixel(x + dx, y + dy) != qRgb(255, 255, 255);
-                plosek += cela;
-            }
-        EXPECT_LT(rozdilu, 800 * 600 / 1000) << kde;
-        EXPECT_EQ(plosek, 0) << kde;
-        if (rozdilu >= 800 * 600 / 1000 || plosek) {
-            posunuty.Uloz("posun_a.png");
-            znovu.Uloz("posun_b.png");
-            rozdil.save(artefactDir() + "/posun_rozdil.png");
-        }
+        ADD_FAILURE() << kde << ": " << rozdilu << " pixels differ";
+        posunuty.Uloz("posun_a.png");
+        znovu.Uloz("posun_b.png");
+        rozdil.save(artefactDir() + "/posun_rozdil.png");
     };
     for (auto [dx, dy] : {std::pair{23, 0}, {0, 17}, {-13, 11}}) {
         for (const int smer : {1, -1}) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -271,6 +272,80 @@ TEST(TPlatno, PenLinesLikeTheWindowsCanvas)
     EXPECT_EQ(TPlatno::NaPixel(2.9), 2);
     EXPECT_EQ(TPlatno::NaPixel(-2.9), -2);
     EXPECT_EQ(TPlatno::NaPixel(1e30), std::numeric_limits<int>::max());
+}
+
+// Lines the picture's edge cuts: with fixed steps a line moved by whole
+// pixels gives its pixels moved as much, a one-pixel line in the pen's own
+// pixels where nothing cuts it, a wide one in the pixels whose middles lie
+// within half its width.
+TEST(TPlatno, FixedStepsMoveALineWithThePicture)
+{
+    struct Pripad {
+        const char* co;
+        double x1, y1, x2, y2;
+        int sirka;
+        bool lomena;
+    };
+    const Pripad pripady[] = {
+        {"flat", -37, 5, 71, 29, 1, false},       {"steep", 13, -45, 31, 77, 1, false},
+        {"falling", -20, 61, 90, -8, 1, false},   {"wide", -31, 7, 83, 52, 2, false},
+        {"wider", 9, -40, 47, 70, 5, false},      {"polyline", -30.37, 4.81, 88.62, 33.25, 1, true},
+        {"steep polyline", 20.5, -41.25, 38.75, 80.125, 1, true},
+    };
+    for (const Pripad& c : pripady) {
+        // The same line on a picture, and moved by (dx, dy) on another: the
+        // part both show must match.
+        const auto kresli = [&](Obraz& o, int dx, int dy, bool pevne) {
+            TPlatno& p = *o.platno;
+            p.NastavPevneKroky(pevne);
+            p.NastavPero(TStylPera::Plna, Cerna, c.sirka);
+            if (c.lomena) {
+                const QPointF b[] = {{c.x1 + dx, c.y1 + dy}, {c.x2 + dx, c.y2 + dy}, {c.x1 + dx + 40, c.y2 + dy}};
+                EXPECT_TRUE(p.TenkaLomena(b, 3, false, Cerna)) << c.co;
+            } else {
+                p.PresunNa(int(c.x1) + dx, int(c.y1) + dy);
+                p.CaraNa(int(c.x2) + dx, int(c.y2) + dy);
+            }
+            o.hotovo();
+        };
+        for (const auto& [dx, dy] : {std::pair{7, 0}, {0, 9}, {13, 11}, {-5, 3}}) {
+            Obraz a(60, 40), b(60, 40);
+            kresli(a, 0, 0, true);
+            kresli(b, dx, dy, true);
+            int rozdilu = 0;
+            for (int y = std::max(0, dy); y < 40 + std::min(0, dy); ++y)
+                for (int x = std::max(0, dx); x < 60 + std::min(0, dx); ++x)
+                    rozdilu += a.px(x - dx, y - dy) != b.px(x, y);
+            EXPECT_EQ(rozdilu, 0) << c.co << " moved by " << dx << "," << dy;
+        }
+        if (c.lomena)
+            continue;
+        Obraz pevne(200, 200), pero(200, 200);
+        kresli(pevne, 60, 60, true);
+        kresli(pero, 60, 60, false);
+        if (c.sirka == 1) {
+            // Inside the picture the pen's own pixels.
+            EXPECT_TRUE(pevne.img == pero.img) << c.co;
+            continue;
+        }
+        // A wide line: the pixels whose middles lie within half its width.
+        const double x1 = int(c.x1) + 60, y1 = int(c.y1) + 60, x2 = int(c.x2) + 60, y2 = int(c.y2) + 60;
+        const double r = c.sirka / 2.0, l2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const double t = std::clamp(((x - x1) * (x2 - x1) + (y - y1) * (y2 - y1)) / l2, 0.0, 1.0);
+                const double d = std::hypot(x - (x1 + t * (x2 - x1)), y - (y1 + t * (y2 - y1)));
+                if (std::fabs(d - r) > 1e-9) {
+                    EXPECT_EQ(pevne.obarveny(x, y), d < r) << c.co << " " << x << "," << y;
+                }
+            }
+    }
+    // Not a picture: Qt's pen draws.
+    QPdfWriter pdf(bltest::freshDir("pevne") + "/a.pdf");
+    QPainter p(&pdf);
+    TPlatno tisk(p, TDruhPlatna::Tiskarna);
+    const QPointF b[] = {{1, 1}, {20, 30}};
+    EXPECT_FALSE(tisk.TenkaLomena(b, 2, false, Cerna));
 }
 
 TEST(Geometrie, WuLineBlendsOverTheCanvas)
