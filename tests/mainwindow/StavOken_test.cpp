@@ -162,6 +162,7 @@ const Klic MimoRozsah[] = {
     // A sort column beyond the list's columns.
     {"FAdmin", "ObjektyRaditSloupec", Typ::Cislo, "0", "6"},
     {"FMedia", "TextyRaditSloupec", Typ::Cislo, "0", "6"},
+    {"FKontrolor", "ChybyRaditSloupec", Typ::Cislo, "0", "4"},
     // A diary named by a full path whose file was deleted: no diary.
     {"FDenik", "NazevDeniku", Typ::Text, "", "@/smazany.dnz"},
 };
