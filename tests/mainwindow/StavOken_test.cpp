@@ -358,3 +358,21 @@ TEST(StavOken, TheWaypointsSortedByTheirThirdColumnDescendingSurviveARestart)
     EXPECT_EQ(gps->WptsRaditSloupec, 2);
     EXPECT_FALSE(gps->WptsRaditVzestupne);
 }
+
+TEST(StavOken, TheColumnWidthsOfTheMapEditorListsSurviveARestart)
+{
+    bl::ScopedMessageRecorder zpravy;
+    const std::pair<const char*, int> seznamy[] = {{"LVUzly", 12}, {"LVHrany", 12}, {"LVEntity", 6}, {"LVOblasti", 2}};
+    {
+        Program p({});
+        p.zavri();
+        for (const auto& [seznam, sloupcu] : seznamy)
+            for (int i = 0; i < sloupcu; ++i)
+                EXPECT_TRUE(TUlozenyStav(bl::settingsStore()).MaHodnotu("FAdmin", seznam + std::to_string(i)))
+                    << seznam << i;
+    }
+    Program p([](bl::IniStore& s) { s.writeString("FAdmin", "LVHrany2", "77"); });
+    bl::settingsStore().clear();
+    p.zavri();
+    EXPECT_EQ(bl::settingsStore().readString("FAdmin", "LVHrany2", ""), "77");
+}
