@@ -19,10 +19,10 @@
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 
-TNactenySoubor::TNactenySoubor() = default;
-TNactenySoubor::TNactenySoubor(TNactenySoubor&&) noexcept = default;
-TNactenySoubor& TNactenySoubor::operator=(TNactenySoubor&&) noexcept = default;
-TNactenySoubor::~TNactenySoubor()
+TSouborImportu::TSouborImportu() = default;
+TSouborImportu::TSouborImportu(TSouborImportu&&) noexcept = default;
+TSouborImportu& TSouborImportu::operator=(TSouborImportu&&) noexcept = default;
+TSouborImportu::~TSouborImportu()
 {
     if (Cesty)
         Cesty->SmazVse();
@@ -41,15 +41,15 @@ bool zruseno(const std::atomic<bool>* z) { return z && z->load(std::memory_order
 
 // Reads every file with `cti`, the bar moving file by file.
 template <class F>
-std::vector<TNactenySoubor> nactiVse(const std::vector<std::string>& soubory, const std::atomic<bool>* z,
+std::vector<TSouborImportu> nactiVse(const std::vector<std::string>& soubory, const std::atomic<bool>* z,
                                      bl::ProgressSink* prubeh, F&& cti)
 {
-    std::vector<TNactenySoubor> v;
+    std::vector<TSouborImportu> v;
     bl::ProgressStep krok(prubeh, prubeh ? prubeh->maximum() : 0, int(soubory.size()));
     for (const std::string& s : soubory) {
         if (zruseno(z))
             break;
-        TNactenySoubor n;
+        TSouborImportu n;
         n.Soubor = s;
         cti(pripona(s), n);
         v.push_back(std::move(n));
@@ -59,7 +59,7 @@ std::vector<TNactenySoubor> nactiVse(const std::vector<std::string>& soubory, co
 }
 
 // A path file by its extension into `n`; false for another kind.
-bool nactiCesty(const std::string& pr, TNactenySoubor& n, double koeficient, bool vnitrniProfil)
+bool nactiCesty(const std::string& pr, TSouborImportu& n, double koeficient, bool vnitrniProfil)
 {
     n.Cesty = std::make_unique<TUkazateleNaHrany>();
     auto& c = *n.Cesty;
@@ -79,7 +79,7 @@ bool nactiCesty(const std::string& pr, TNactenySoubor& n, double koeficient, boo
 }
 
 // A ".gps" file's points; the result says whether the file could be read.
-void nactiBody(TNactenySoubor& n)
+void nactiBody(TSouborImportu& n)
 {
     n.Body = std::make_unique<TBody>();
     if (n.Body->NactiZeSouboru(n.Soubor))
@@ -88,7 +88,7 @@ void nactiBody(TNactenySoubor& n)
         n.Vysledek = TVysledekNacteni::ChybaSouboru({});
 }
 
-void zapisChybu(const TNactenySoubor& n, TVysledekImportu& v)
+void zapisChybu(const TSouborImportu& n, TVysledekImportu& v)
 {
     if (!n.Pouzit)
         return;
@@ -101,11 +101,11 @@ void zapisChybu(const TNactenySoubor& n, TVysledekImportu& v)
 
 // --- paths --------------------------------------------------------------------------------
 
-std::vector<TNactenySoubor> NactiCestyProImport(const std::vector<std::string>& soubory, int koeficient,
+std::vector<TSouborImportu> NactiCestyProImport(const std::vector<std::string>& soubory, int koeficient,
                                                 const std::atomic<bool>* zruseno, bl::ProgressSink* prubeh)
 {
     const double k = 1 + koeficient / 100.0;
-    return nactiVse(soubory, zruseno, prubeh, [k](const std::string& pr, TNactenySoubor& n) {
+    return nactiVse(soubory, zruseno, prubeh, [k](const std::string& pr, TSouborImportu& n) {
         if (pr == "gps") {
             n.Pouzit = true;
             nactiBody(n);
@@ -115,12 +115,12 @@ std::vector<TNactenySoubor> NactiCestyProImport(const std::vector<std::string>& 
     });
 }
 
-TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TNactenySoubor>& soubory, const TVolbyImportuCest& volby)
+TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TSouborImportu>& soubory, const TVolbyImportuCest& volby)
 {
     TVysledekImportu v;
     TSkupinaUprav skupina(oblast);
     const double k = 1 + volby.Koeficient / 100.0;
-    for (TNactenySoubor& n : soubory) {
+    for (TSouborImportu& n : soubory) {
         zapisChybu(n, v);
         if (!n.Pouzit || !n.Vysledek.Nacteno)
             continue;
@@ -197,17 +197,17 @@ TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TNactenySoubor>& soubo
 TVysledekImportu ImportujCesty(TOblast& oblast, const std::vector<std::string>& soubory,
                                const TVolbyImportuCest& volby)
 {
-    std::vector<TNactenySoubor> n = NactiCestyProImport(soubory, volby.Koeficient);
+    std::vector<TSouborImportu> n = NactiCestyProImport(soubory, volby.Koeficient);
     return PridejCesty(oblast, n, volby);
 }
 
 // --- places -------------------------------------------------------------------------------
 
-std::vector<TNactenySoubor> NactiMistaProImport(const std::vector<std::string>& soubory,
+std::vector<TSouborImportu> NactiMistaProImport(const std::vector<std::string>& soubory,
                                                 const TVychoziMisto& vychozi, const TNazvyKonstant& nazvy,
                                                 const std::atomic<bool>* zruseno, bl::ProgressSink* prubeh)
 {
-    return nactiVse(soubory, zruseno, prubeh, [&](const std::string& pr, TNactenySoubor& n) {
+    return nactiVse(soubory, zruseno, prubeh, [&](const std::string& pr, TSouborImportu& n) {
         n.Mista = std::make_unique<TUkazateleNaUzly>();
         n.Pouzit = true;
         if (pr == "wpt")
@@ -223,11 +223,11 @@ std::vector<TNactenySoubor> NactiMistaProImport(const std::vector<std::string>& 
     });
 }
 
-TVysledekImportu PridejMista(TOblast& oblast, std::vector<TNactenySoubor>& soubory)
+TVysledekImportu PridejMista(TOblast& oblast, std::vector<TSouborImportu>& soubory)
 {
     TVysledekImportu v;
     std::vector<std::string> zurnal;
-    for (TNactenySoubor& n : soubory) {
+    for (TSouborImportu& n : soubory) {
         zapisChybu(n, v);
         if (!n.Pouzit || !n.Mista)
             continue;
@@ -275,10 +275,10 @@ int ZobrazeniNazvuImportu(int typ, int druh)
     }
 }
 
-std::vector<TNactenySoubor> NactiObjektyProImport(const std::vector<std::string>& soubory,
+std::vector<TSouborImportu> NactiObjektyProImport(const std::vector<std::string>& soubory,
                                                   const std::atomic<bool>* zruseno, bl::ProgressSink* prubeh)
 {
-    return nactiVse(soubory, zruseno, prubeh, [](const std::string& pr, TNactenySoubor& n) {
+    return nactiVse(soubory, zruseno, prubeh, [](const std::string& pr, TSouborImportu& n) {
         if (pr == "gps") {
             n.Pouzit = true;
             nactiBody(n);
@@ -288,7 +288,7 @@ std::vector<TNactenySoubor> NactiObjektyProImport(const std::vector<std::string>
     });
 }
 
-TVysledekImportu PridejObjekty(TOblast& oblast, std::vector<TNactenySoubor>& soubory,
+TVysledekImportu PridejObjekty(TOblast& oblast, std::vector<TSouborImportu>& soubory,
                                const TVolbyImportuObjektu& volby)
 {
     TVysledekImportu v;
@@ -298,7 +298,7 @@ TVysledekImportu PridejObjekty(TOblast& oblast, std::vector<TNactenySoubor>& sou
     const auto dost = [&](int pocet) {
         return volby.Typ == typentity::Plocha ? pocet > 2 : volby.Typ == typentity::Linie ? pocet > 1 : pocet > 0;
     };
-    for (TNactenySoubor& n : soubory) {
+    for (TSouborImportu& n : soubory) {
         zapisChybu(n, v);
         if (!n.Pouzit || !n.Vysledek.Nacteno)
             continue;

@@ -29,11 +29,11 @@ class ProgressSink;
 // What one file gave: its paths (owned here until taken), or for a ".gps"
 // file its points, and how the reading went. `Pouzit` is false for a file
 // of a kind the import does not take.
-struct TNactenySoubor {
-    TNactenySoubor();
-    ~TNactenySoubor();
-    TNactenySoubor(TNactenySoubor&&) noexcept;
-    TNactenySoubor& operator=(TNactenySoubor&&) noexcept;
+struct TSouborImportu {
+    TSouborImportu();
+    ~TSouborImportu();
+    TSouborImportu(TSouborImportu&&) noexcept;
+    TSouborImportu& operator=(TSouborImportu&&) noexcept;
 
     std::string Soubor;
     bool Pouzit = false;
@@ -66,24 +66,24 @@ struct TVolbyImportuCest {
 
 // The files' paths by extension (".plt", ".txt", ".gpx", ".kml", ".kmz",
 // ".gps"); the others are left out.
-std::vector<TNactenySoubor> NactiCestyProImport(const std::vector<std::string>& soubory, int koeficient,
+std::vector<TSouborImportu> NactiCestyProImport(const std::vector<std::string>& soubory, int koeficient,
                                                 const std::atomic<bool>* zruseno = nullptr,
                                                 bl::ProgressSink* prubeh = nullptr);
 // Each path runs between the places nearest its first and its last point
 // (tourist stamps skipped); ids follow the region's largest one per file.
-TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TNactenySoubor>& soubory, const TVolbyImportuCest& volby);
+TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TSouborImportu>& soubory, const TVolbyImportuCest& volby);
 TVysledekImportu ImportujCesty(TOblast& oblast, const std::vector<std::string>& soubory,
                                const TVolbyImportuCest& volby);
 
 // --- places ----------------------------------------------------------------------------
 // ".wpt", ".gpx", ".kml", ".kmz".
-std::vector<TNactenySoubor> NactiMistaProImport(const std::vector<std::string>& soubory,
+std::vector<TSouborImportu> NactiMistaProImport(const std::vector<std::string>& soubory,
                                                 const TVychoziMisto& vychozi, const TNazvyKonstant& nazvy,
                                                 const std::atomic<bool>* zruseno = nullptr,
                                                 bl::ProgressSink* prubeh = nullptr);
 // The places in name order with ids after the largest; one journal line
 // alone, several as one group.
-TVysledekImportu PridejMista(TOblast& oblast, std::vector<TNactenySoubor>& soubory);
+TVysledekImportu PridejMista(TOblast& oblast, std::vector<TSouborImportu>& soubory);
 
 // --- map objects -------------------------------------------------------------------------
 struct TVolbyImportuObjektu {
@@ -94,8 +94,8 @@ struct TVolbyImportuObjektu {
 };
 // The name display mode a new object gets.
 int ZobrazeniNazvuImportu(int typ, int druh);
-std::vector<TNactenySoubor> NactiObjektyProImport(const std::vector<std::string>& soubory,
+std::vector<TSouborImportu> NactiObjektyProImport(const std::vector<std::string>& soubory,
                                                   const std::atomic<bool>* zruseno = nullptr,
                                                   bl::ProgressSink* prubeh = nullptr);
-TVysledekImportu PridejObjekty(TOblast& oblast, std::vector<TNactenySoubor>& soubory,
+TVysledekImportu PridejObjekty(TOblast& oblast, std::vector<TSouborImportu>& soubory,
                                const TVolbyImportuObjektu& volby);

@@ -142,7 +142,7 @@ TEST_F(SOblasti, PlacesJournalOneLineAloneAndSeveralAsAGroup)
 {
     const TNazvyKonstant nazvy = VychoziNazvyKonstant();
     const std::string jeden = soubor("jeden.gpx", R"(<gpx><wpt lat="49.2" lon="16.2"><name>Bor</name></wpt></gpx>)");
-    std::vector<TNactenySoubor> n = NactiMistaProImport({jeden}, {30, "", "", "450"}, nazvy);
+    std::vector<TSouborImportu> n = NactiMistaProImport({jeden}, {30, "", "", "450"}, nazvy);
     TVysledekImportu r = PridejMista(o, n);
     ASSERT_EQ(r.Mista.size(), 1u);
     EXPECT_EQ(r.Mista[0]->ID, 5);
@@ -176,7 +176,7 @@ TEST_F(SOblasti, ObjectsTakeWhatTheirKindNeeds)
     const std::string plocha = soubor("Rybnik.gps", "N49,001000 E16,001000 N49,010000 E16,020000 N49,001000 E16,099000 ");
     TVolbyImportuObjektu v;
     v.Typ = typentity::Linie;
-    std::vector<TNactenySoubor> n = NactiObjektyProImport({bod});
+    std::vector<TSouborImportu> n = NactiObjektyProImport({bod});
     EXPECT_FALSE(PridejObjekty(o, n, v).Importovano()) << "one point makes no line";
     EXPECT_TRUE(o.Upravy.empty());
 

@@ -2,8 +2,7 @@
 // windows: one table of every key with its default and a value of its own.
 // A first run writes the defaults at close; a run over a store holding the
 // values reads each into its window at start and writes it back at close.
-// Each row's window is found through the form registry: the rows of a
-// window that the program does not create yet are listed and left out.
+// Each row's window is found through the form registry.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -22,10 +21,18 @@
 #include "diary/ui/TFStatistika.h"
 #include "diary/ui/TFVylet.h"
 #include "diary/ui/TFZaznam.h"
+#include "editor/ui/TFAdmin.h"
+#include "editor/ui/TFCesta.h"
+#include "editor/ui/TFCesty.h"
+#include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSrtm.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGps.h"
 #include "language/UlozenyStav.h"
@@ -152,6 +159,10 @@ const Klic MimoRozsah[] = {
     {"FProfilTvar", "Zapis", Typ::Cislo, "0", "3"},
     {"FStatistika", "Graf", Typ::Cislo, "0", "10"},
     {"FTrasa", "Tolerance", Typ::Cislo, "0", "x"},
+    // A sort column beyond the list's columns.
+    {"FAdmin", "ObjektyRaditSloupec", Typ::Cislo, "0", "6"},
+    {"FMedia", "TextyRaditSloupec", Typ::Cislo, "0", "6"},
+    {"FKontrolor", "ChybyRaditSloupec", Typ::Cislo, "0", "4"},
     // A diary named by a full path whose file was deleted: no diary.
     {"FDenik", "NazevDeniku", Typ::Text, "", "@/smazany.dnz"},
 };
@@ -220,6 +231,18 @@ struct Program {
         FRozdeleni = new TFRozdeleni(o);
         FSev = new TFSev(o);
         FSpojenaOblast = new TFSpojenaOblast(o);
+        FCesta = new TFCesta(o);
+        FAdmin = new TFAdmin(o);
+        FMedia = new TFMedia(o);
+        FDetailMedia = new TFDetailMedia(o);
+        FObjekt = new TFObjekt(o);
+        FKontrolor = new TFKontrolor(o);
+        FImportCest = new TFImportCest(o);
+        FImportMist = new TFImportMist(o);
+        FImportObj = new TFImportObj(o);
+        FCesty = new TFCesty(o);
+        FSrtm = new TFSrtm(o);
+        FSrtmHran = new TFSrtmHran(o);
         PripojOknaGps(*o);
         VytvorOknaExportu(*o, nullptr);
         FStatistika = new TFStatistika(o);
@@ -247,13 +270,13 @@ QWidget* okno(const char* sekce)
 TEST(StavOken, EveryKeyIsWrittenAtCloseAndReadBackAtStart)
 {
     bl::ScopedMessageRecorder zpravy;
-    std::set<std::string> chybejici;
+    std::string chybejici;
     {
         Program p({});
         p.zavri();
         for (const Klic& k : Klice) {
             if (!okno(k.sekce)) {
-                chybejici.insert(k.sekce);
+                chybejici += std::string(" ") + k.sekce + "/" + k.klic;
                 continue;
             }
             EXPECT_EQ(ulozeno(k), k.vychozi) << k.sekce << "/" << k.klic << " after a first run";
@@ -279,11 +302,8 @@ TEST(StavOken, EveryKeyIsWrittenAtCloseAndReadBackAtStart)
         // The statistics picture's folder is its export's, not the close's.
         EXPECT_FALSE(TUlozenyStav(bl::settingsStore()).MaHodnotu("FStatisika", "AdresarUlozeni"));
     }
-    // The sections whose windows come later.
-    std::string seznam;
-    for (const std::string& s : chybejici)
-        seznam += s + " ";
-    std::cout << "[ windows not built yet ] " << seznam << "\n";
+    // Every row's window is one the program creates.
+    EXPECT_EQ(chybejici, "");
 }
 
 TEST(StavOken, ValuesOutsideTheirRangeReadAsTheDefault)
@@ -337,4 +357,22 @@ TEST(StavOken, TheWaypointsSortedByTheirThirdColumnDescendingSurviveARestart)
     ASSERT_TRUE(gps);
     EXPECT_EQ(gps->WptsRaditSloupec, 2);
     EXPECT_FALSE(gps->WptsRaditVzestupne);
+}
+
+TEST(StavOken, TheColumnWidthsOfTheMapEditorListsSurviveARestart)
+{
+    bl::ScopedMessageRecorder zpravy;
+    const std::pair<const char*, int> seznamy[] = {{"LVUzly", 12}, {"LVHrany", 12}, {"LVEntity", 6}, {"LVOblasti", 2}};
+    {
+        Program p({});
+        p.zavri();
+        for (const auto& [seznam, sloupcu] : seznamy)
+            for (int i = 0; i < sloupcu; ++i)
+                EXPECT_TRUE(TUlozenyStav(bl::settingsStore()).MaHodnotu("FAdmin", seznam + std::to_string(i)))
+                    << seznam << i;
+    }
+    Program p([](bl::IniStore& s) { s.writeString("FAdmin", "LVHrany2", "77"); });
+    bl::settingsStore().clear();
+    p.zavri();
+    EXPECT_EQ(bl::settingsStore().readString("FAdmin", "LVHrany2", ""), "77");
 }

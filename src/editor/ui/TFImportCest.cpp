@@ -93,9 +93,9 @@ void spustImport(QDialog* d, TSouboryImportu* s, bool& importovano, Cti cti, Pri
     s->Prace().start(
         [soubory, cti](bl::WorkerContext& c) {
             bl::WorkerProgress bar(c);
-            return std::make_shared<std::vector<TNactenySoubor>>(cti(soubory, c.cancelFlag(), &bar));
+            return std::make_shared<std::vector<TSouborImportu>>(cti(soubory, c.cancelFlag(), &bar));
         },
-        [d, s, &importovano, pridej](std::shared_ptr<std::vector<TNactenySoubor>> n) {
+        [d, s, &importovano, pridej](std::shared_ptr<std::vector<TSouborImportu>> n) {
             s->Konec();
             const TVysledekImportu r = pridej(*n);
             importovano = r.Importovano();
@@ -178,7 +178,7 @@ void TFImportCest::BOKClick()
         [k = v.Koeficient](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiCestyProImport(soubory, k, z, p);
         },
-        [this, v](std::vector<TNactenySoubor>& n) {
+        [this, v](std::vector<TSouborImportu>& n) {
             TVysledekImportu r = PridejCesty(*oblast_, n, v);
             for (THrana* h : r.Cesty)
                 if (seznam_)
@@ -259,7 +259,7 @@ void TFImportMist::BOKClick()
         [v, nazvy = *nazvy_](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiMistaProImport(soubory, v, nazvy, z, p);
         },
-        [this](std::vector<TNactenySoubor>& n) {
+        [this](std::vector<TSouborImportu>& n) {
             TVysledekImportu r = PridejMista(*oblast_, n);
             for (TUzel* u : r.Mista)
                 radek(seznam_, u->SloupceSeznamu(*nazvy_), u->IkonaSeznamu());
@@ -351,7 +351,7 @@ void TFImportObj::BOKClick()
         [](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiObjektyProImport(soubory, z, p);
         },
-        [this, v](std::vector<TNactenySoubor>& n) {
+        [this, v](std::vector<TSouborImportu>& n) {
             TVysledekImportu r = PridejObjekty(*oblast_, n, v);
             for (TEntita* e : r.Objekty)
                 radek(seznam_, e->SloupceSeznamu(*nazvy_), -1);

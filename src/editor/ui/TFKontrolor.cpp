@@ -190,7 +190,9 @@ void TFKontrolor::reject()
 
 void TFKontrolor::NactiStav(const bl::IniStore& stav)
 {
-    radit_ = std::clamp(stav.readInt(Sekce, "ChybyRaditSloupec", 0), 0, 3);
+    // A column the findings list does not have counts as missing.
+    const int sloupec = stav.readInt(Sekce, "ChybyRaditSloupec", 0);
+    radit_ = sloupec >= 0 && sloupec < ui.LVChyby->columnCount() ? sloupec : 0;
     vzestupne_ = stav.readBool(Sekce, "ChybyRaditVzestupne", true);
     ui.SEMaxSklon->setValue(stav.readInt(Sekce, "MaxSklon", ui.SEMaxSklon->value()));
     ui.SEMinVyska->setValue(stav.readInt(Sekce, "MinVyska", ui.SEMinVyska->value()));

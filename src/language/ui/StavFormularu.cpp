@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <QScreen>
-#include <QTreeWidget>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWidget>
 
 #include "language/ui/TRegistrFormularu.h"
@@ -17,20 +18,23 @@ std::string sekce(const QWidget* okno)
     return okno->objectName().section('_', 0, 0).toStdString();
 }
 
-// The list views whose columns are saved, in design order.
-std::vector<QTreeWidget*> seznamy(const QWidget* okno)
+// The list views whose columns are saved, in design order: item lists and
+// lists over a model alike.
+std::vector<QTreeView*> seznamy(const QWidget* okno)
 {
-    std::vector<QTreeWidget*> v;
+    std::vector<QTreeView*> v;
     if (const auto* f = TRegistrFormularu::Registr().Najdi(okno)) {
         for (const TKomponenta& k : f->Komponenty)
             if (k.Druh == DruhKomponenty::ListView && k.Tag != -1)
-                if (auto* t = qobject_cast<QTreeWidget*>(k.Objekt.data()))
+                if (auto* t = qobject_cast<QTreeView*>(k.Objekt.data()))
                     v.push_back(t);
     }
     return v;
 }
 
-std::string klicSloupce(const QTreeWidget* t, int i) { return t->objectName().toStdString() + std::to_string(i); }
+int sloupcu(const QTreeView* t) { return t->header()->count(); }
+
+std::string klicSloupce(const QTreeView* t, int i) { return t->objectName().toStdString() + std::to_string(i); }
 
 }  // namespace
 
@@ -54,8 +58,8 @@ void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi)
         okno->setWindowState(okno->windowState() | Qt::WindowMaximized);
     else
         okno->setWindowState(okno->windowState() & ~Qt::WindowMaximized);
-    for (QTreeWidget* t : seznamy(okno))
-        for (int i = 0; i < t->columnCount(); ++i) {
+    for (QTreeView* t : seznamy(okno))
+        for (int i = 0; i < sloupcu(t); ++i) {
             const int v = stav.Cislo(s, klicSloupce(t, i), 0);
             if (v > 0)
                 t->setColumnWidth(i, TUlozenyStav::ZUlozene(v, ppi));
@@ -71,8 +75,8 @@ void UlozRozmeryFormulare(TUlozenyStav& stav, const QWidget* okno, int ppi)
         stav.ZapisVelikost(s, "Vyska", okno->height(), ppi);
     }
     stav.ZapisLogiku(s, "Maximalizovano", max);
-    for (QTreeWidget* t : seznamy(okno))
-        for (int i = 0; i < t->columnCount(); ++i)
+    for (QTreeView* t : seznamy(okno))
+        for (int i = 0; i < sloupcu(t); ++i)
             stav.ZapisVelikost(s, klicSloupce(t, i), t->columnWidth(i), ppi);
 }
 
