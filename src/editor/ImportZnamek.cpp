@@ -484,3 +484,39 @@ std::string ZpravaZnamek(const TVysledekZnamek& v)
         s += "\n" + NahradText(t.Chybne, "#", std::to_string(v.Chybnych));
     return s;
 }
+
+TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::string& slozkaMap, std::string_view csv,
+                            std::string_view xml, const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
+{
+    TZnamkyMap beh;
+    std::string slozka = slozkaMap;
+    if (!slozka.empty() && slozka.back() != '/')
+        slozka += '/';
+    bl::ProgressStep krok(postup, 100, int(mapy.size()));
+    for (const std::string& jmeno : mapy) {
+        if (zrusit && zrusit->load()) {
+            beh.Zruseno = true;
+            break;
+        }
+        krok.step();
+        TOblast oblast;
+        oblast.NastavSoubor(jmeno);
+        if (!oblast.NactiOblast(slozka, true, true)) {
+            beh.Nenactene.push_back(jmeno);
+            continue;
+        }
+        TVysledekZnamek v;
+        if (oblast.KodStatu == 1 && !csv.empty())
+            v = ImportujZnamkyCsv(oblast, csv);
+        else if (oblast.KodStatu == 2 && !xml.empty())
+            v = ImportujZnamkyXml(oblast, xml);
+        else
+            continue;
+        beh.Celkem.Pridano += v.Pridano;
+        beh.Celkem.Upraveno += v.Upraveno;
+        beh.Celkem.Chybnych += v.Chybnych;
+        if (v.Pridano + v.Upraveno > 0 && !oblast.UlozOblast(slozka))
+            beh.Neulozene.push_back(jmeno);
+    }
+    return beh;
+}

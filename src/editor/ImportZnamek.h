@@ -7,6 +7,7 @@
 // one run is one journal group, closed on every way out. A record that
 // cannot be read (a number that is none, a coordinate text of the wrong
 // form) is skipped and counted, and the rest of the list still comes in.
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,3 +63,17 @@ TVysledekCv ImportujCv(TOblast& oblast, const std::vector<TZaznamCv>& zaznamy, c
 // "Přidaných turistických známek: 2, upravených turistických známek: 0",
 // with the skipped records on a line of their own when there were any.
 std::string ZpravaZnamek(const TVysledekZnamek& v);
+
+// The stamps into every map named (base names), each read from its file in
+// `slozkaMap`: the CSV table into the maps of country 1, the XML into those
+// of country 2, other maps untouched. A map that took a stamp is saved back
+// to its file. Checks `zrusit` between maps.
+struct TZnamkyMap {
+    TVysledekZnamek Celkem;
+    std::vector<std::string> Nenactene;  // maps that could not be read
+    std::vector<std::string> Neulozene;  // maps that could not be saved
+    bool Zruseno = false;
+};
+TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::string& slozkaMap, std::string_view csv,
+                            std::string_view xml, const std::atomic<bool>* zrusit = nullptr,
+                            bl::ProgressSink* postup = nullptr);

@@ -10,9 +10,11 @@
 #include "editor/VyskyZeSluzby.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
+#include "platform/Files.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "support/OblastUprav.h"
+#include "support/TestSupport.h"
 
 using namespace bltest;
 
@@ -198,4 +200,36 @@ TEST_F(SBoxem, FacilitiesTwiceAndWithoutTheService)
     v = ImportujCv(o, z, nic);
     EXPECT_EQ(v.Vytvoreno + v.Upraveno, 0);
     EXPECT_EQ(o.Upravy.size(), uprav) << "the second run changes nothing";
+}
+
+// Stamps into every map from their files: the Slovak map takes the XML and
+// is saved with it, a map of another country is left as it was, a map that
+// is not there is named.
+TEST(ZnamkyMap, EveryMapFromItsFileTakesItsCountrysList)
+{
+    const std::string slozka = bltest::freshDir(QStringLiteral("znamkymap")).toStdString() + "/";
+    for (auto [jmeno, stat] : {std::pair{"900", 2}, {"901", 3}}) {
+        TOblast o;
+        o.NastavSoubor(jmeno);
+        o.KodStatu = stat;
+        misto(o, 1, "Roh", 15.0, 48.0, 300);
+        misto(o, 2, "Druhý roh", 17.0, 50.0, 300);
+        ASSERT_TRUE(o.UlozOblast(slozka));
+    }
+    const auto obsah = [&](const char* jmeno) {
+        return bl::readFile(QString::fromStdString(slozka + jmeno + ".obl")).bytes;
+    };
+    const std::string jina = obsah("901");
+    const TZnamkyMap v = NactiZnamkyDoMap({"900", "901", "chybi"}, slozka, "", Xml);
+    EXPECT_EQ(v.Celkem.Pridano, 2);
+    EXPECT_EQ(v.Nenactene, std::vector<std::string>{"chybi"});
+    EXPECT_TRUE(v.Neulozene.empty());
+    EXPECT_EQ(obsah("901"), jina) << "not a Slovak map";
+    TOblast znovu;
+    znovu.NastavSoubor("900");
+    ASSERT_TRUE(znovu.NactiOblast(slozka, true, true));
+    int znamek = 0;
+    for (const TUzel* u : znovu.Uzly)
+        znamek += u->TypMista == TypTuristickaZnamka;
+    EXPECT_EQ(znamek, 2);
 }

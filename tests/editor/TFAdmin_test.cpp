@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,15 +18,22 @@
 
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSrtm.h"
 #include "editor/ui/TModelSeznamu.h"
 #include "language/TZpravy.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUkazateleNaEntity.h"
+#include "model/TUkazateleNaHrany.h"
 #include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -352,4 +360,129 @@ TEST_F(SPanelem, APastedPlaceAndANewPathFromTheKeyboard)
     EXPECT_EQ(o.Hrany.Pocet(), 2);
     ASSERT_EQ(o.Upravy.size(), 1u);
     EXPECT_EQ(o.Upravy[0].rfind("VYTVORENI UZEL|", 0), 0u);
+}
+
+// The windows of the whole region open from their buttons, each on the
+// panel's region, and a window that is not there leaves its button
+// disabled.
+TEST_F(SPanelem, NaObrazovceTheRegionsWindowsOpenFromTheirButtons)
+{
+    TFKontrolor fKontrolor;
+    TFMedia fMedia;
+    TFImportMist fImportMist;
+    TFImportCest fImportCest;
+    TFImportObj fImportObj;
+    FKontrolor = &fKontrolor;
+    FMedia = &fMedia;
+    FImportMist = &fImportMist;
+    TFAdmin g;
+    EXPECT_FALSE(g.ui.BImportHran->isEnabled()) << "no path import window";
+    EXPECT_FALSE(g.ui.BImportEntit->isEnabled());
+    FImportCest = &fImportCest;
+    FImportObj = &fImportObj;
+    const struct {
+        int karta;
+        const char* tlacitko;
+        const char* okno;
+    } pripady[] = {{0, "BImportUzlu", "FImportMist_1"}, {0, "BAdminMedii", "FMedia_1"},
+                   {1, "BImportHran", "FImportCest_1"}, {2, "BImportEntit", "FImportObj_1"},
+                   {0, "BitBtn2", "FKontrolor_1"}};
+    std::vector<std::string> otevrena;
+    naDialogu([&](QWidget* d) {
+        for (const auto& p : pripady) {
+            prvek<QTabWidget>(d, "PC")->setCurrentIndex(p.karta);
+            auto* b = prvek<QPushButton>(d, p.tlacitko);
+            ASSERT_TRUE(b->isEnabled()) << p.tlacitko;
+            naOkne(p.okno, [&otevrena](QWidget* w) {
+                otevrena.push_back(w->objectName().toStdString());
+                QMetaObject::invokeMethod(w, "reject");
+            });
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        snimek(d, "TFAdmin_SpodniLista");
+        klikni(d, "BZavrit");
+    });
+    EXPECT_FALSE(f.Zobraz(&o, &stat, nullptr, nazvy)) << "windows closed unchanged change nothing";
+    std::vector<std::string> cekana;
+    for (const auto& p : pripady)
+        cekana.push_back(p.okno);
+    EXPECT_EQ(otevrena, cekana);
+    FKontrolor = nullptr;
+    FMedia = nullptr;
+    FImportMist = nullptr;
+    FImportCest = nullptr;
+    FImportObj = nullptr;
+}
+
+// An object pasted from the clipboard and then edited go through the
+// object editor; a cancelled paste leaves the region as it was.
+TEST_F(SPanelem, APastedObjectGoesThroughTheObjectEditor)
+{
+    TFObjekt fObjekt;
+    FObjekt = &fObjekt;
+    TEntita vzor;
+    vzor.ID = 7;
+    vzor.Nazev = "Rybník";
+    vzor.BodyTvaru->Pridej(16.50, 49.40);
+    vzor.BodyTvaru->Pridej(16.51, 49.41);
+    vzor.BodyTvaru->Pridej(16.50, 49.41);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(vzor.UlozDoTextu()));
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(2);
+        naOkne("FObjekt_1", [](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+        klikni(d, "BVlozEntitu");
+        EXPECT_EQ(o.Entity.Pocet(), 0) << "cancelled";
+        naOkne("FObjekt_1", [](QWidget* w) { klikni(w, "BOK"); });
+        klikni(d, "BVlozEntitu");
+        auto* entity = prvek<QTreeView>(d, "LVEntity");
+        EXPECT_EQ(sloupec(entity, 0), std::vector<std::string>{"Rybník"});
+        EXPECT_TRUE(prvek<QPushButton>(d, "BUpravEntitu")->isEnabled()) << "the new row is selected";
+        naOkne("FObjekt_1", [](QWidget* w) { klikni(w, "BOK"); });
+        entity->setFocus();
+        QTest::keyClick(entity, Qt::Key_Return);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_EQ(o.Entity.Pocet(), 1);
+    ASSERT_GE(o.Upravy.size(), 1u);
+    EXPECT_EQ(o.Upravy[0].rfind("VYTVORENI ENTITA|", 0), 0u);
+    FObjekt = nullptr;
+}
+
+// The developer tools work on the panel's region and report the change:
+// the shift moves a place and its list row, the mask moves route numbers
+// into the marking names, and a merge asks for a whole map number.
+TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
+{
+    a->X = 18;
+    a->Y = 49;
+    ab->Poznamka = "Trasa č. 12, 45; 7 les";
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        for (const char* jmeno : {"Button1", "Button2", "Button4", "Button5", "Button6", "Label1", "EMaska", "Button7",
+                                  "Button8", "Button9", "Button13"})
+            prvek<QWidget>(d, jmeno)->show();
+        snimek(d, "TFAdmin_NastrojeVyvojare");
+        prvek<QPushButton>(d, "Button7")->click();
+        EXPECT_DOUBLE_EQ(a->X, 18.002167);
+        EXPECT_DOUBLE_EQ(a->Y, 49.000228);
+        prvek<QPushButton>(d, "Button6")->click();
+        EXPECT_EQ(ab->CislaTras, "12 45 7");
+        EXPECT_EQ(ab->Poznamka, "les");
+
+        const auto prihrej = [&](const QString& text) {
+            naOkne("InputBox", [text](QWidget* w) {
+                auto* box = qobject_cast<QInputDialog*>(w);
+                box->setTextValue(text);
+                QMetaObject::invokeMethod(box, "accept");
+            });
+            prvek<QPushButton>(d, "Button5")->click();
+        };
+        prihrej("");
+        prihrej("12a");
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FAdmin.ChybneCisloMapy});
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_TRUE(o.Upravy.empty()) << "the tools journal nothing";
 }

@@ -154,9 +154,9 @@ TEST(PrikazyAutora, ListsAndPicturesGoIntoTheChosenFolder)
     ASSERT_GT(jazyk, 0);
     EXPECT_TRUE(funkce[jazyk - 1]->isSeparator() && funkce[jazyk - 1]->isVisible());
     EXPECT_EQ(funkce[jazyk - 1]->objectName(), "N5");
-    for (const char* jmeno : {"MJazyk", "Vygenerujmapy1", "VygenerujCSV1", "Vygenerujmdiavechmap1"})
+    for (const char* jmeno : {"MJazyk", "Vygenerujmapy1", "VygenerujCSV1", "Vygenerujmdiavechmap1", "NatidovechoblastTZ1"})
         EXPECT_TRUE(a.h->Polozka(jmeno)->isVisible() && a.h->Polozka(jmeno)->isEnabled()) << jmeno;
-    for (const char* jmeno : {"Vygenerujvechnytrasy1", "NatidovechoblastTZ1", "VygenerujvechnaXML1"})
+    for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"})
         EXPECT_FALSE(a.h->Polozka(jmeno)->isEnabled()) << jmeno;
 
     const QString slozka = freshDir("autorseznamy");

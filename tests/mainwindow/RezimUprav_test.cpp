@@ -20,10 +20,12 @@
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFCesty.h"
+#include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSrtm.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "model/TEntita.h"
@@ -313,6 +315,45 @@ TEST(RezimUprav, APastedObjectAndTheMediaCommand)
     EXPECT_EQ(o.Upravy.size(), uprav + 1);
     FObjekt = nullptr;
     FMedia = nullptr;
+}
+
+// A row of the region check or of the path review opens the path editor on
+// the open map, and a media row of the check the media manager.
+TEST(RezimUprav, TheChecksRowsOpenThePathEditorAndTheMediaManager)
+{
+    HlavniOkno h({"901"});
+    TFCesta cesty(&*h);
+    TFMedia media(&*h);
+    TFKontrolor kontrolor(&*h);
+    TFSrtmHran revize(&*h);
+    FCesta = &cesty;
+    FMedia = &media;
+    FKontrolor = &kontrolor;
+    FSrtmHran = &revize;
+    h->PripojDialogy();
+    h.Zobraz();
+    h.Otevri({901});
+    TOblast& o = *h->Stav().Oblast();
+    THrana* cesta = *o.Hrany.begin();
+    ASSERT_TRUE(kontrolor.ZobrazCestu && kontrolor.ZobrazMedia && revize.ZobrazCestu);
+    std::vector<std::string> okna;
+    const auto zavri = [&okna](const char* jmeno, const char* tlacitko) {
+        naOkne(QString::fromLatin1(jmeno), [&okna, tlacitko](QWidget* d) {
+            okna.push_back(d->objectName().toStdString());
+            QTest::mouseClick(prvek<QPushButton>(d, tlacitko), Qt::LeftButton);
+        });
+    };
+    zavri("FCesta_1", "BStorno");
+    EXPECT_FALSE(kontrolor.ZobrazCestu(cesta, 1)) << "cancelled";
+    zavri("FCesta_1", "BStorno");
+    EXPECT_FALSE(revize.ZobrazCestu(cesta, 1));
+    zavri("FMedia_1", "BStorno");
+    kontrolor.ZobrazMedia(&o);
+    EXPECT_EQ(okna, (std::vector<std::string>{"FCesta_1", "FCesta_1", "FMedia_1"}));
+    FCesta = nullptr;
+    FMedia = nullptr;
+    FKontrolor = nullptr;
+    FSrtmHran = nullptr;
 }
 
 // "Vlastnosti cest v trase...": offered for a shown route in edit mode; OK

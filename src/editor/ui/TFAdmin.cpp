@@ -1,25 +1,36 @@
 #include "editor/ui/TFAdmin.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
 
+#include "editor/NastrojeVyvojare.h"
 #include "editor/Schranka.h"
 #include "editor/SvyOblasti.h"
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFCesta.h"
+#include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFKontrolor.h"
+#include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSrtm.h"
 #include "editor/ui/TModelSeznamu.h"
+#include "editor/ui/VyskyOblasti.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
+#include "model/ui/DialogySouboru.h"
+#include "model/ui/TCekaniNaPraci.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaData.h"
@@ -30,11 +41,13 @@
 #include "model/ui/PrubehListy.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "regions/TOblast.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
 #include "regions/ui/TFOblast.h"
+#include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
 
 TFAdmin* FAdmin = nullptr;
@@ -45,6 +58,9 @@ constexpr std::string_view Sekce = "FAdmin";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
+
+TVyskovaSluzba sluzba() { return FNast ? TVyskovaSluzba::ZNastaveni(*FNast) : TVyskovaSluzba{}; }
+std::string slozkaMap() { return FNast ? FNast->SlozkaMap : std::string(); }
 
 // The number keys of the lists' columns; the other columns sort by text.
 bool klicMista(const void* z, int sloupec, double& k)
@@ -193,13 +209,19 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     connect(ui.LVOblasti, &QTreeView::doubleClicked, this, &TFAdmin::upravOblast);
     connect(ui.BSmazOblast, &QPushButton::clicked, this, &TFAdmin::smazOblasti);
     connect(ui.BZavrit, &QPushButton::clicked, this, &QDialog::reject);
-
-    // The object editor, the imports, the media manager, the heights and
-    // the consistency check come with their own windows.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.BImportUzlu, ui.BCVTZ, ui.BAdminMedii, ui.Button11,
-                                                      ui.BImportHran, ui.Button12, ui.BNovaEntita, ui.BUpravEntitu,
-                                                      ui.BVlozEntitu, ui.BImportEntit, ui.BitBtn2})
-        w->setEnabled(false);
+    connect(ui.BitBtn2, &QPushButton::clicked, this, &TFAdmin::kontrola);
+    connect(ui.BAdminMedii, &QPushButton::clicked, this, &TFAdmin::media);
+    connect(ui.BImportUzlu, &QPushButton::clicked, this, [this] { importuj(0); });
+    connect(ui.BImportHran, &QPushButton::clicked, this, [this] { importuj(1); });
+    connect(ui.BImportEntit, &QPushButton::clicked, this, [this] { importuj(2); });
+    connect(ui.BCVTZ, &QPushButton::clicked, this, &TFAdmin::importCv);
+    connect(ui.Button11, &QPushButton::clicked, this, &TFAdmin::vyskyMist);
+    connect(ui.Button12, &QPushButton::clicked, this, &TFAdmin::profilyCest);
+    connect(ui.BNovaEntita, &QPushButton::clicked, this, &TFAdmin::novyObjekt);
+    connect(ui.BUpravEntitu, &QPushButton::clicked, this, &TFAdmin::upravObjekt);
+    connect(ui.LVEntity, &QTreeView::doubleClicked, this, &TFAdmin::upravObjekt);
+    connect(ui.BVlozEntitu, &QPushButton::clicked, this, [this] { vloz(2); });
+    pripojNastroje();
     zmenaVyberu();
     RegistrujFormular(this, QStringLiteral("FAdmin_1"));
 }
@@ -424,6 +446,16 @@ void TFAdmin::zmenaVyberu()
         w->setEnabled(cesta && (w != ui.BUpravHranu || FCesta) && (w != ui.BRozdelit || (FRozdeleni && FMisto)));
     ui.BSmazEntitu->setEnabled(pocet(ui.LVEntity) >= 1);
     ui.BKopirujEntitu->setEnabled(pocet(ui.LVEntity) == 1);
+    ui.BUpravEntitu->setEnabled(pocet(ui.LVEntity) == 1 && FObjekt);
+    ui.BNovaEntita->setEnabled(FObjekt);
+    ui.BVlozEntitu->setEnabled(FObjekt);
+    ui.BitBtn2->setEnabled(FKontrolor);
+    ui.BAdminMedii->setEnabled(FMedia);
+    ui.BImportUzlu->setEnabled(FImportMist);
+    ui.BImportHran->setEnabled(FImportCest);
+    ui.BImportEntit->setEnabled(FImportObj);
+    ui.Button11->setEnabled(FSrtm);
+    ui.Button12->setEnabled(FSrtmHran);
     ui.BUpravOblast->setEnabled(pocet(ui.LVOblasti) == 1 && FSpojenaOblast);
     ui.BSmazOblast->setEnabled(pocet(ui.LVOblasti) >= 1);
     ui.BNovyUzel->setEnabled(FMisto);
@@ -586,6 +618,252 @@ void TFAdmin::smazEntity()
     zmenaVyberu();
 }
 
+void TFAdmin::novyObjekt()
+{
+    if (!oblast_ || !FObjekt)
+        return;
+    TNastrojeMapy nastroje;
+    nastroje.ZacniObjekt();
+    TEntita* e = nullptr;
+    const TDialogObjektu dialog = [this, &e](TEntita* objekt, int rezim) {
+        e = objekt;
+        return FObjekt && FObjekt->Zobraz(rezim, oblast_, stat_, objekt, nazvy_);
+    };
+    if (!nastroje.DokonciObjekt(*oblast_, dialog))
+        return;
+    obnovRadek(ui.LVEntity, e);
+    zmeneno_ = true;
+}
+
+void TFAdmin::upravObjekt()
+{
+    auto* e = const_cast<TEntita*>(static_cast<const TEntita*>(vybrany(ui.LVEntity)));
+    if (!e || !FObjekt || !FObjekt->Zobraz(1, oblast_, stat_, e, nazvy_))
+        return;
+    oblast_->ZmenaGrafu();
+    obnovRadek(ui.LVEntity, e);
+    zmeneno_ = true;
+}
+
+// --- the windows of the whole region ------------------------------------------------------------
+
+void TFAdmin::kontrola()
+{
+    if (!oblast_ || !FKontrolor)
+        return;
+    if (FKontrolor->Zobraz(oblast_, stat_, nazvy_)) {
+        obnovSeznamy(true, true, true);
+        zmeneno_ = true;
+    }
+}
+
+void TFAdmin::media()
+{
+    if (!oblast_ || !FMedia)
+        return;
+    // The manager journals its own changes: the region's revision tells.
+    const auto revize = oblast_->Revize();
+    FMedia->Zobraz(oblast_, true, false, nazvy_);
+    if (oblast_->Revize() != revize) {
+        obnovSeznamy(true, false, false);
+        zmeneno_ = true;
+    }
+}
+
+void TFAdmin::importuj(int druh)
+{
+    if (!oblast_)
+        return;
+    // The dialogs add rows to item lists; ours are models, refilled here.
+    bool importovano = false;
+    if (druh == 0 && FImportMist)
+        importovano = FImportMist->Zobraz(oblast_, nullptr, nazvy_);
+    else if (druh == 1 && FImportCest)
+        importovano = FImportCest->Zobraz(oblast_, nullptr, nazvy_);
+    else if (druh == 2 && FImportObj)
+        importovano = FImportObj->Zobraz(oblast_, nullptr, nazvy_);
+    if (!importovano)
+        return;
+    obnovSeznamy(druh == 0, druh == 1, druh == 2);
+    zmeneno_ = true;
+}
+
+void TFAdmin::importCv()
+{
+    if (!oblast_)
+        return;
+    QString slozka = q(AdresarOtevreni);
+    const QStringList soubory = VyberSouboryKOtevreni(this, q(Zpravy().FAdmin.TitulekImportuCv),
+                                                      q(Zpravy().FAdmin.FiltrImportuCv), slozka, false);
+    if (soubory.isEmpty())
+        return;
+    AdresarOtevreni = s(slozka);
+    ImportujCvZeSouboru(this, oblast_, s(soubory.front()), sluzba(), [this](bool zmena) {
+        if (!oblast_)
+            return;
+        obnovSeznamy(true, false, false);
+        zmeneno_ = zmeneno_ || zmena;
+    });
+}
+
+void TFAdmin::vyskyMist()
+{
+    if (!oblast_ || !FSrtm)
+        return;
+    NavrhniVyskyMist(this, oblast_, stat_, nazvy_, sluzba(), [this](bool zmena) {
+        if (!zmena || !oblast_)
+            return;
+        obnovSeznamy(true, false, false);
+        zmeneno_ = true;
+    });
+}
+
+void TFAdmin::profilyCest()
+{
+    if (!oblast_ || !FSrtmHran)
+        return;
+    const int koeficient = FCesta ? FCesta->KoeficientDelky() : 0;
+    NavrhniProfilyCest(this, oblast_, stat_, nazvy_, sluzba(), koeficient, [this](bool zmena) {
+        if (!zmena || !oblast_)
+            return;
+        obnovSeznamy(false, true, false);
+        zmeneno_ = true;
+    });
+}
+
+void TFAdmin::obnovSeznamy(bool mista, bool cesty, bool objekty)
+{
+    if (mista) {
+        mista_->ZapomenKlice();
+        filtrMist_ = {};
+        NaplnMista();
+    }
+    if (cesty) {
+        cesty_->ZapomenKlice();
+        NaplnCesty();
+    }
+    if (objekty) {
+        objekty_->ZapomenKlice();
+        filtrObjektu_ = {};
+        NaplnObjekty();
+    }
+    ui.Progress->setValue(0);
+}
+
+// --- the developer tools ------------------------------------------------------------------------------
+
+void TFAdmin::pripojNastroje()
+{
+    // Every tool that changes the region reports it, so that the map is
+    // offered for saving.
+    const auto nastroj = [this](QPushButton* b, auto prace) {
+        connect(b, &QPushButton::clicked, this, [this, prace] {
+            if (oblast_)
+                prace(*oblast_);
+        });
+    };
+    nastroj(ui.Button1, [this](TOblast& o) {
+        OdstranObjektyAMedia(o);
+        obnovSeznamy(true, false, true);
+        zmeneno_ = true;
+    });
+    nastroj(ui.Button2, [this](TOblast& o) {
+        const auto& z = Zpravy().FAdmin;
+        NastavUzivatelskouMapu(o, z.NazevUzivatelskeMapy, z.SpravceUzivatelskeMapy, z.PoznamkaUzivatelskeMapy);
+        zmeneno_ = true;
+    });
+    nastroj(ui.Button4, [this](TOblast& o) {
+        Orizni(o, PolednikOrezu, prubeh_.get());
+        obnovSeznamy(true, true, true);
+        zmeneno_ = true;
+    });
+    connect(ui.Button5, &QPushButton::clicked, this, &TFAdmin::prihrej);
+    nastroj(ui.Button6, [this](TOblast& o) {
+        PoznamkyNaCisla(o, s(ui.EMaska->text()));
+        cesty_->ZapomenKlice();
+        NaplnCesty();
+        zmeneno_ = true;
+    });
+    nastroj(ui.Button7, [this](TOblast& o) {
+        PosunSouradnice(o);
+        obnovSeznamy(true, true, false);
+        zmeneno_ = true;
+    });
+    nastroj(ui.Button8, [this](TOblast& o) {
+        RozsirProfily(o);
+        obnovSeznamy(false, true, false);
+        zmeneno_ = true;
+    });
+    connect(ui.Button9, &QPushButton::clicked, this, &TFAdmin::zapisMedia);
+    connect(ui.Button13, &QPushButton::clicked, this, &TFAdmin::testSluzby);
+    // No maintainer of our own to set, and nothing to shake.
+    ui.Button3->setEnabled(false);
+    ui.Button10->setEnabled(false);
+}
+
+void TFAdmin::prihrej()
+{
+    if (!oblast_)
+        return;
+    const auto& z = Zpravy().FAdmin;
+    QInputDialog d(this);
+    d.setObjectName(QStringLiteral("InputBox"));
+    d.setWindowTitle(q(z.PrihratTitulek));
+    d.setLabelText(q(z.PrihratVyzva));
+    if (d.exec() != QDialog::Accepted)
+        return;
+    const std::string text = s(d.textValue().trimmed());
+    if (text.empty())
+        return;
+    if (!CisloMapyPrihrani(text)) {
+        bl::showMessage(z.ChybneCisloMapy, bl::MessageKind::Error);
+        return;
+    }
+    zmeneno_ = true;
+    if (!PrihrejMapu(*oblast_, slozkaMap(), text, prubeh_.get()))
+        bl::showMessage(NahradText(z.PrihraniSelhalo, "#", text), bl::MessageKind::Error);
+    obnovSeznamy(true, true, true);
+}
+
+void TFAdmin::zapisMedia()
+{
+    if (!oblast_)
+        return;
+    const auto& z = Zpravy().FAdmin;
+    QFileDialog d(this, q(z.SlozkaMedii), q(AdresarOtevreni));
+    d.setObjectName(QStringLiteral("SD"));
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return;
+    const std::string slozka = s(d.selectedFiles().front());
+    const int zapsano = ZapisMedia(*oblast_, slozka);
+    bl::showMessage(DoplnHodnoty(z.ZapsanaMedia, {slozka, std::to_string(zapsano)}),
+                    bl::MessageKind::Information);
+}
+
+void TFAdmin::testSluzby()
+{
+    // One request, still off the UI thread and behind a wait with Storno.
+    auto* c = new TCekaniNaPraci(this, {}, Zpravy().Cekani.Storno);
+    c->Prace().start(
+        [s = sluzba()](bl::WorkerContext& k) {
+            TVyskovaSluzba t = s;
+            t.Zruseno = k.cancelFlag();
+            return TestVyskoveSluzby(t);
+        },
+        [c](std::string odpoved) {
+            c->Skonci();
+            bl::showMessage(odpoved, bl::MessageKind::Information);
+        },
+        [c](const std::string& chyba) {
+            c->Skonci();
+            OhlasChybuPrace(chyba);
+        });
+    c->open();
+}
+
 // --- the clipboard ------------------------------------------------------------------------------
 
 void TFAdmin::kopiruj(const std::string& zaznam)
@@ -630,6 +908,17 @@ void TFAdmin::vloz(int druh)
             zmeneno_ = true;
         } else {
             oblast_->Hrany.Odeber(h);
+        }
+    } else if (druh == 2 && z.Druh == TDruh::Objekt && FObjekt) {
+        TEntita* e = z.Objekt.get();
+        oblast_->Entity.Pridej(e);
+        if (FObjekt->Zobraz(0, oblast_, stat_, e, nazvy_)) {
+            z.Objekt.release();
+            oblast_->ZmenaGrafu();
+            obnovRadek(ui.LVEntity, e);
+            zmeneno_ = true;
+        } else {
+            oblast_->Entity.OdeberPosledni();
         }
     }
 }

@@ -91,6 +91,21 @@ private:
     void upravOblast();
     void smazOblasti();
     void importSvu();
+    void kontrola();
+    void media();
+    void importuj(int druh);
+    void importCv();
+    void vyskyMist();
+    void profilyCest();
+    void novyObjekt();
+    void upravObjekt();
+    void pripojNastroje();
+    void prihrej();
+    void zapisMedia();
+    void testSluzby();
+    // The lists refilled with empty filters after a change the region made
+    // by itself (a review, an import, a developer tool).
+    void obnovSeznamy(bool mista, bool cesty, bool objekty);
     void obnovRadek(QTreeView* seznam, const void* zaznam);
 
     TOblast* oblast_ = nullptr;

@@ -325,6 +325,8 @@ bool TFCesta::kresli() const
 
 double TFCesta::koeficient() const { return 1 + ui.SEKoeficientDelky->value() / 100.0; }
 
+int TFCesta::KoeficientDelky() const { return ui.SEKoeficientDelky->value(); }
+
 // --- a run -------------------------------------------------------------------------------
 
 bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, const TNazvyKonstant& nazvy)

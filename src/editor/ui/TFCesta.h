@@ -46,6 +46,9 @@ public:
     // Modes: 0 new, 1 edit, 2 view. True when accepted (in view mode: when
     // closed with OK).
     bool Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, const TNazvyKonstant& nazvy);
+    // The length coefficient in percent (0 to 10), which the panel's
+    // profile proposals also stretch straight distances by.
+    int KoeficientDelky() const;
 
     // The imports as their buttons run them after the file dialog.
     void ImportujTvar(const std::string& soubor);

@@ -329,6 +329,7 @@ public:
     void Vygenerujmapy1Click();
     void Vygenerujcelkovoumapu1Click();
     void Vygenerujmdiavechmap1Click();
+    void NatidovechoblastTZ1Click();
     void Vygenerujvechnyfotky1Click();
     void Vygenerujmapyaprofily1Click();
     // The web-page export dialog once per saved route of the open map.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenu>
 
+#include "editor/ImportZnamek.h"
 #include "export/AutorskeExporty.h"
 #include "export/ObrazkyOblasti.h"
 #include "export/ui/TFExport.h"
@@ -13,6 +14,7 @@
 #include "gps/ExportTrasy.h"
 #include "gps/HranyZGps.h"
 #include "language/TZpravy.h"
+#include "model/Formaty.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/TCekaniNaPraci.h"
@@ -36,7 +38,6 @@ namespace {
 constexpr const char* GeneratoryAutora[] = {"Vygenerujmapy1",        "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
                                             "Vygenerujseznammst1",   "VygenerujCSV1",            "Vygenerujmdiavechmap1",
                                             "Vygenerujvechnyfotky1", "Vygenerujmapyaprofily1"};
-constexpr const char* GeneratoryBezOkna[] = {"NatidovechoblastTZ1"};
 
 // One message listing what went wrong, nothing when all went well.
 void ohlasSeznam(const std::string& nadpis, const std::vector<std::string>& polozky)
@@ -78,6 +79,7 @@ void TForm1::propojAutora()
     na("Vygenerujmapyaprofily1", [this] { Vygenerujmapyaprofily1Click(); });
     na("Vygenerujvechnytrasy1", [this] { Vygenerujvechnytrasy1Click(); });
     na("VygenerujvechnaXML1", [this] { VygenerujvechnaXML1Click(); });
+    na("NatidovechoblastTZ1", [this] { NatidovechoblastTZ1Click(); });
     connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, this,
             [this](QAction* a) { MExportObjektuDoPLTClick(a->property("Tag").toInt()); });
 
@@ -97,10 +99,7 @@ void TForm1::propojAutora()
         Polozka(jmeno)->setVisible(autor);
         Polozka(jmeno)->setEnabled(false);
     }
-    for (const char* jmeno : GeneratoryBezOkna) {
-        Polozka(jmeno)->setVisible(autor);
-        Polozka(jmeno)->setEnabled(false);
-    }
+    Polozka("NatidovechoblastTZ1")->setVisible(autor);
 }
 
 QString TForm1::slozkaAutora()
@@ -286,6 +285,54 @@ void TForm1::behPresMapy(TBehAutora beh)
 }
 
 void TForm1::Vygenerujmdiavechmap1Click() { behPresMapy(TBehAutora::Media); }
+
+// --- tourist stamps into every map ---------------------------------------------------------
+
+void TForm1::NatidovechoblastTZ1Click()
+{
+    // The maps are read from their files and saved back: unsaved edits of
+    // the open one are offered for saving first.
+    if (!NabidniUlozeniMapy())
+        return;
+    const auto& z = Zpravy().Autor;
+    // The Czech maps' CSV table and the Slovak maps' XML; either may be left out.
+    std::string obsah[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string& filtr = i == 0 ? z.FiltrZnamekCsv : z.FiltrZnamekXml;
+        const QStringList soubor =
+            VyberSouboryKOtevreni(this, QString::fromStdString(i == 0 ? z.TitulekZnamekCsv : z.TitulekZnamekXml),
+                                  QString::fromStdString(filtr), slozkaAutora_, false);
+        if (soubor.isEmpty())
+            continue;
+        const bl::FileContent c = bl::readFile(soubor.front());
+        if (!c) {
+            bl::showMessage(NahradText(z.SouborNenacten, "#", soubor.front().toStdString()), bl::MessageKind::Error);
+            return;
+        }
+        obsah[i] = c.bytes;
+    }
+    if ((obsah[0].empty() && obsah[1].empty()) || !FNast)
+        return;
+    auto* cekani = new TCekaniNaPraci(this, z.Generovani, Zpravy().Cekani.Storno);
+    cekani->setObjectName(QStringLiteral("CekaniAutora"));
+    cekani->Prace().start(
+        [mapy = MapyBehu(Stat().VsechnyOblasti), slozkaMap = SlozkaMap(), csv = obsah[0],
+         xml = obsah[1]](bl::WorkerContext& c) {
+            bl::WorkerProgress prubeh(c);
+            return NactiZnamkyDoMap(mapy, slozkaMap, csv, xml, c.cancelFlag(), &prubeh);
+        },
+        [cekani](const TZnamkyMap& v) {
+            cekani->Skonci();
+            ohlasSeznam(Zpravy().Autor.Nenacteno, v.Nenactene);
+            ohlasSeznam(Zpravy().Autor.Neulozeno, v.Neulozene);
+            bl::showMessage(ZpravaZnamek(v.Celkem), bl::MessageKind::Information);
+        },
+        [cekani](const std::string& chyba) {
+            cekani->Skonci();
+            bl::showMessage(chyba, bl::MessageKind::Error);
+        });
+    cekani->open();
+}
 
 void TForm1::Vygenerujvechnyfotky1Click() { behPresMapy(TBehAutora::Fotky); }
 

@@ -20,6 +20,7 @@
 #include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TFSrtm.h"
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
@@ -239,6 +240,17 @@ void TForm1::pripojEditory()
             zpet = FRozdeleni->CasZpet;
             return true;
         };
+    // The rows of the region check and of the path review open the path
+    // editor; a media row opens the media manager on its pictures.
+    if (FKontrolor) {
+        FKontrolor->ZobrazCestu = stav_.Vstupy.ZobrazCestu;
+        FKontrolor->ZobrazMedia = [this](TOblast* oblast) {
+            if (FMedia && oblast)
+                FMedia->Zobraz(oblast, true, false, stav_.Nazvy);
+        };
+    }
+    if (FSrtmHran)
+        FSrtmHran->ZobrazCestu = stav_.Vstupy.ZobrazCestu;
     povolUpravy();
 }
 
