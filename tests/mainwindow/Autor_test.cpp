@@ -3,7 +3,10 @@
 // the file or folder its dialog chose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -321,4 +324,45 @@ TEST(PrikazyAutoraNaObrazovce, TheAuthorItemsOfTheMenus)
     QCoreApplication::processEvents();
     saveScreenshot(vrstvy, QStringLiteral("Form1-MExportObjektuDoPLT"));
     vrstvy->hide();
+}
+
+// The stamp run over every map leaves the maps open in the window alone:
+// saving their files under them would leave the window's copy older than
+// the file. The run says which maps it left out.
+TEST(PrikazyAutora, TheStampsOfEveryMapLeaveTheOpenMapAlone)
+{
+    // The run goes over every map after the first: 902 is open.
+    HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeBool("", "Administrator", true); });
+    h.Zobraz();
+    h.DokonciUvod();
+    h.Otevri({902});
+    TOblast* otevrena = h.stav->Oblast();
+    ASSERT_TRUE(otevrena);
+    const QString obl = QString::fromStdString(h.slozka) + "/902.obl";
+    const std::string pred = readFileBytes(obl);
+    ASSERT_FALSE(pred.empty());
+    const QString csv = freshDir("autorznamky") + "/znamky.csv";
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1;Známka;49.5;16.5\n");
+    }
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([csv](QWidget* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        ASSERT_TRUE(fd);
+        fd->findChild<QLineEdit*>("fileNameEdit")->setText(csv);
+        QMetaObject::invokeMethod(fd, "accept");
+        // The second list (the Slovak maps' XML) is left out.
+        naDialogu([](QWidget* x) { QMetaObject::invokeMethod(x, "reject"); });
+    });
+    h->Polozka("NatidovechoblastTZ1")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !h->findChild<QWidget*>("CekaniAutora") && !zpravy.texts().empty(); }));
+    EXPECT_EQ(readFileBytes(obl), pred);
+    const auto& texty = zpravy.texts();
+    const bool receno = std::any_of(texty.begin(), texty.end(), [](const std::string& t) {
+        return t.rfind("Tyto mapy jsou otevřené", 0) == 0 && t.find("902") != std::string::npos;
+    });
+    EXPECT_TRUE(receno);
+    EXPECT_EQ(h.stav->Oblast(), otevrena) << "the open map stays open";
 }

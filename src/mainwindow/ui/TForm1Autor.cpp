@@ -3,6 +3,8 @@
 // generators of files for the download pages in the "Funkce" menu.
 #include "mainwindow/ui/TForm1.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QMenu>
 
@@ -313,16 +315,29 @@ void TForm1::NatidovechoblastTZ1Click()
     }
     if ((obsah[0].empty() && obsah[1].empty()) || !FNast)
         return;
+    // A map open in the window is left out: saving its file under it would
+    // leave the window's copy older than the file, and its next save would
+    // take the stamps away again.
+    std::vector<std::string> mapy = MapyBehu(Stat().VsechnyOblasti), otevrene;
+    for (const THlavickaOblasti* h : Stat().VybraneOblasti) {
+        const std::string soubor = SouborOblasti(*h);
+        const auto i = std::find(mapy.begin(), mapy.end(), soubor);
+        if (i != mapy.end()) {
+            mapy.erase(i);
+            otevrene.push_back(soubor);
+        }
+    }
     auto* cekani = new TCekaniNaPraci(this, z.Generovani, Zpravy().Cekani.Storno);
     cekani->setObjectName(QStringLiteral("CekaniAutora"));
     cekani->Prace().start(
-        [mapy = MapyBehu(Stat().VsechnyOblasti), slozkaMap = SlozkaMap(), csv = obsah[0],
+        [mapy = std::move(mapy), slozkaMap = SlozkaMap(), csv = obsah[0],
          xml = obsah[1]](bl::WorkerContext& c) {
             bl::WorkerProgress prubeh(c);
             return NactiZnamkyDoMap(mapy, slozkaMap, csv, xml, c.cancelFlag(), &prubeh);
         },
-        [cekani](const TZnamkyMap& v) {
+        [cekani, otevrene](const TZnamkyMap& v) {
             cekani->Skonci();
+            ohlasSeznam(Zpravy().Autor.Otevrene, otevrene);
             ohlasSeznam(Zpravy().Autor.Nenacteno, v.Nenactene);
             ohlasSeznam(Zpravy().Autor.Neulozeno, v.Neulozene);
             bl::showMessage(ZpravaZnamek(v.Celkem), bl::MessageKind::Information);
