@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -459,10 +461,16 @@ TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
     ab->Poznamka = "Trasa č. 12, 45; 7 les";
     bl::ScopedMessageRecorder zpravy;
     naDialogu([&](QWidget* d) {
-        for (const char* jmeno : {"Button1", "Button2", "Button4", "Button5", "Button6", "Label1", "EMaska", "Button7",
-                                  "Button8", "Button9", "Button13"})
+        const char* const nastroje[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Label1",
+                                        "EMaska",  "Button7", "Button8", "Button9", "Button10", "Button13"};
+        for (const char* jmeno : nastroje)
             prvek<QWidget>(d, jmeno)->show();
         snimek(d, "TFAdmin_NastrojeVyvojare");
+        for (const char* jmeno : nastroje) {
+            const QWidget* w = prvek<QWidget>(d, jmeno);
+            EXPECT_GE(w->width(), w->sizeHint().width()) << jmeno << " is cut";
+        }
+        EXPECT_FALSE(prvek<QPushButton>(d, "Button10")->isEnabled()) << "nothing to shake";
         prvek<QPushButton>(d, "Button7")->click();
         EXPECT_DOUBLE_EQ(a->X, 18.002167);
         EXPECT_DOUBLE_EQ(a->Y, 49.000228);
@@ -484,5 +492,95 @@ TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
         klikni(d, "BZavrit");
     });
     EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    EXPECT_TRUE(o.Upravy.empty()) << "the tools journal nothing";
+}
+
+// "Nastav" writes the maintainer from the settings into the header. While
+// the settings hold none it asks for the name and the e-mail (an e-mail
+// not of the form name@host is refused and asked again), keeps them in the
+// settings file and sets them; Storno at either question changes nothing.
+// The header read back from the saved map holds them.
+TEST_F(SPanelem, TheMaintainerComesFromTheSettingsOrIsAskedOnce)
+{
+    using TOdpovedi = std::vector<std::optional<QString>>;  // nothing: Storno
+    const struct {
+        const char* jmeno;
+        const char* email;
+        TOdpovedi odpovedi;
+        std::vector<std::string> nabidky;  // what each question offered
+        const char* spravce;               // in the header afterwards, empty: unchanged
+        size_t zprav;
+    } pripady[] = {
+        {"", "", {"  Jan Mapař ", "mapar", "mapar@mapy.example"}, {"", "", "mapar"}, "Jan Mapař", 1},
+        {"Eva Kartografka", "eva@mapy.example", {}, {}, "Eva Kartografka", 0},
+        {"Eva", "není adresa", {"Eva", "eva@kraj"}, {"Eva", "není adresa"}, "Eva", 0},
+        {"", "", {std::nullopt}, {""}, "", 0},
+        {"", "", {"Jan", std::nullopt}, {"", ""}, "", 0},
+        {"", "", {"Jan", "@mapy.example", std::nullopt}, {"", "", "@mapy.example"}, "", 1},
+    };
+    const QString slozka = freshDir("spravce");
+    o.NastavSoubor("100");
+    o.JmenoSpravce = "Původní";
+    o.EmailSpravce = "puvodni@mapy.example";
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno + std::string(" / ") + p.email);
+        TFNast nast;
+        nast.JmenoSpravce = p.jmeno;
+        nast.EmailSpravce = p.email;
+        TFNast* puvodni = FNast;
+        FNast = &nast;
+        bl::ScopedMessageRecorder zpravy;
+        std::vector<std::string> nabidky;
+        std::function<void(TOdpovedi)> odpovez = [&](TOdpovedi zbyva) {
+            if (zbyva.empty())
+                return;
+            naOkne("InputBox", [&, zbyva](QWidget* w) {
+                auto* box = qobject_cast<QInputDialog*>(w);
+                nabidky.push_back(box->textValue().toStdString());
+                odpovez(TOdpovedi(zbyva.begin() + 1, zbyva.end()));
+                if (!zbyva.front()) {
+                    QMetaObject::invokeMethod(box, "reject");
+                    return;
+                }
+                box->setTextValue(*zbyva.front());
+                QMetaObject::invokeMethod(box, "accept");
+            });
+        };
+        const bool zmena = *p.spravce != '\0';
+        naDialogu([&](QWidget* d) {
+            odpovez(p.odpovedi);
+            prvek<QWidget>(d, "Button3")->show();
+            ASSERT_TRUE(prvek<QPushButton>(d, "Button3")->isEnabled());
+            prvek<QPushButton>(d, "Button3")->click();
+            klikni(d, "BZavrit");
+        });
+        EXPECT_EQ(f.Zobraz(&o, &stat, nullptr, nazvy), zmena);
+        FNast = puvodni;
+        EXPECT_EQ(nabidky, p.nabidky) << "every question asked, with what was given before";
+        EXPECT_EQ(zpravy.texts().size(), p.zprav);
+        if (!zmena) {
+            EXPECT_EQ(o.JmenoSpravce, "Původní");
+            EXPECT_EQ(nast.JmenoSpravce, p.jmeno) << "the settings as they were";
+            EXPECT_EQ(nast.EmailSpravce, p.email);
+            continue;
+        }
+        EXPECT_EQ(o.JmenoSpravce, p.spravce);
+        EXPECT_EQ(o.JmenoSpravce, nast.JmenoSpravce);
+        EXPECT_EQ(o.EmailSpravce, nast.EmailSpravce);
+        if (p.odpovedi.empty())
+            continue;
+        // Kept in the settings file, and in the saved map.
+        const bl::IniStore ulozene(bl::IniStore::defaultPath());
+        EXPECT_EQ(ulozene.readString("Prostredi", "JmenoSpravce"), o.JmenoSpravce);
+        EXPECT_EQ(ulozene.readString("Prostredi", "EmailSpravce"), o.EmailSpravce);
+        ASSERT_TRUE(o.UlozOblast(slozka.toStdString() + "/"));
+        TOblast r;
+        r.NastavSoubor("100");
+        ASSERT_TRUE(r.NactiOblast(slozka.toStdString() + "/", false, false));
+        EXPECT_EQ(r.JmenoSpravce, o.JmenoSpravce);
+        EXPECT_EQ(r.EmailSpravce, o.EmailSpravce);
+        o.JmenoSpravce = "Původní";
+        o.EmailSpravce = "puvodni@mapy.example";
+    }
     EXPECT_TRUE(o.Upravy.empty()) << "the tools journal nothing";
 }

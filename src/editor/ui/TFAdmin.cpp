@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 #include "editor/NastrojeVyvojare.h"
 #include "editor/Schranka.h"
@@ -112,6 +113,20 @@ std::vector<TModelSeznamu::TRadek> radky(std::vector<TRadekSeznamu<T>> r)
     for (TRadekSeznamu<T>& x : r)
         v.push_back({x.Data, std::move(x.Sloupce)});
     return v;
+}
+
+// The developer tools' one-line question; nothing when it was cancelled.
+std::optional<std::string> zeptejSe(QWidget* okno, const std::string& titulek, const std::string& vyzva,
+                                    const std::string& vychozi = {})
+{
+    QInputDialog d(okno);
+    d.setObjectName(QStringLiteral("InputBox"));
+    d.setWindowTitle(q(titulek));
+    d.setLabelText(q(vyzva));
+    d.setTextValue(q(vychozi));
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return s(d.textValue().trimmed());
 }
 
 void nastavSeznam(QTreeView* v, TModelSeznamu* m)
@@ -777,6 +792,7 @@ void TFAdmin::pripojNastroje()
         obnovSeznamy(true, true, true);
         zmeneno_ = true;
     });
+    connect(ui.Button3, &QPushButton::clicked, this, &TFAdmin::nastavSpravce);
     connect(ui.Button5, &QPushButton::clicked, this, &TFAdmin::prihrej);
     nastroj(ui.Button6, [this](TOblast& o) {
         PoznamkyNaCisla(o, s(ui.EMaska->text()));
@@ -796,9 +812,38 @@ void TFAdmin::pripojNastroje()
     });
     connect(ui.Button9, &QPushButton::clicked, this, &TFAdmin::zapisMedia);
     connect(ui.Button13, &QPushButton::clicked, this, &TFAdmin::testSluzby);
-    // No maintainer of our own to set, and nothing to shake.
-    ui.Button3->setEnabled(false);
+    // Nothing to shake.
     ui.Button10->setEnabled(false);
+}
+
+void TFAdmin::nastavSpravce()
+{
+    if (!oblast_ || !FNast)
+        return;
+    TFNast& n = *FNast;
+    if (!SpravceVNastaveni(n)) {
+        // Asked once, then kept in the settings for every map.
+        const auto& z = Zpravy().FAdmin;
+        const std::optional<std::string> jmeno = zeptejSe(this, z.SpravceTitulek, z.SpravceJmeno, n.JmenoSpravce);
+        if (!jmeno || jmeno->empty())
+            return;
+        std::string email = n.EmailSpravce;
+        for (;;) {
+            const std::optional<std::string> e = zeptejSe(this, z.SpravceTitulek, z.SpravceEmail, email);
+            if (!e || e->empty())
+                return;
+            email = *e;
+            if (PlatnyEmail(email))
+                break;
+            bl::showMessage(NahradText(z.ChybnyEmailSpravce, "#", email), bl::MessageKind::Error);
+        }
+        n.JmenoSpravce = *jmeno;
+        n.EmailSpravce = email;
+        if (!n.Uloz())
+            bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+    }
+    NastavSpravce(*oblast_, n);
+    zmeneno_ = true;
 }
 
 void TFAdmin::prihrej()
@@ -806,13 +851,7 @@ void TFAdmin::prihrej()
     if (!oblast_)
         return;
     const auto& z = Zpravy().FAdmin;
-    QInputDialog d(this);
-    d.setObjectName(QStringLiteral("InputBox"));
-    d.setWindowTitle(q(z.PrihratTitulek));
-    d.setLabelText(q(z.PrihratVyzva));
-    if (d.exec() != QDialog::Accepted)
-        return;
-    const std::string text = s(d.textValue().trimmed());
+    const std::string text = zeptejSe(this, z.PrihratTitulek, z.PrihratVyzva).value_or(std::string());
     if (text.empty())
         return;
     if (!CisloMapyPrihrani(text)) {

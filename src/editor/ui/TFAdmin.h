@@ -100,6 +100,7 @@ private:
     void novyObjekt();
     void upravObjekt();
     void pripojNastroje();
+    void nastavSpravce();
     void prihrej();
     void zapisMedia();
     void testSluzby();
