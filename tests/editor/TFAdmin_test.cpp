@@ -8,11 +8,13 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +39,8 @@
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUzel.h"
+#include "model/ui/TCekaniNaPraci.h"
+#include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
@@ -45,6 +49,7 @@
 #include "settings/TFNast.h"
 #include "support/Formulare.h"
 #include "support/OblastUprav.h"
+#include "support/TestServers.h"
 
 using namespace bltest;
 
@@ -463,8 +468,10 @@ TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
     naDialogu([&](QWidget* d) {
         const char* const nastroje[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Label1",
                                         "EMaska",  "Button7", "Button8", "Button9", "Button10", "Button13"};
-        for (const char* jmeno : nastroje)
+        for (const char* jmeno : nastroje) {
+            EXPECT_FALSE(prvek<QWidget>(d, jmeno)->isVisible()) << jmeno << " is hidden in use";
             prvek<QWidget>(d, jmeno)->show();
+        }
         snimek(d, "TFAdmin_NastrojeVyvojare");
         for (const char* jmeno : nastroje) {
             const QWidget* w = prvek<QWidget>(d, jmeno);
@@ -583,4 +590,114 @@ TEST_F(SPanelem, TheMaintainerComesFromTheSettingsOrIsAskedOnce)
         o.EmailSpravce = "puvodni@mapy.example";
     }
     EXPECT_TRUE(o.Upravy.empty()) << "the tools journal nothing";
+}
+
+// The panel's buttons that ask the elevation service, against a local one:
+// "SRTM" on the places and on the paths opens its review with the
+// service's heights, "Import CV" gives its new place the service's height;
+// a failing service gives the one message of each and no review, no place.
+TEST_F(SPanelem, TheServiceButtonsTakeTheHeightsOfALocalService)
+{
+    bltest::TestServer sluzba(
+        [](const bltest::TestRequest& r) {
+            std::string s = "<ElevationResponse><status>OK</status>";
+            const std::string q = r.query.substr(0, r.query.find('&'));
+            for (int i = 0, n = 1 + int(std::count(q.begin(), q.end(), '|')); i < n; ++i)
+                s += "<result><elevation>500</elevation></result>";
+            return bltest::TestResponse{200, s + "</ElevationResponse>"};
+        },
+        bltest::TestServer::Tls::Matching);
+    bltest::TestServer spatna([](const bltest::TestRequest&) { return bltest::TestResponse{500, ""}; },
+                              bltest::TestServer::Tls::Matching);
+    TFSrtm fSrtm;
+    TFSrtmHran fSrtmHran;
+    FSrtm = &fSrtm;
+    FSrtmHran = &fSrtmHran;
+    TFNast nast;
+    nast.KlicVyskoveSluzby = "k";
+    nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    TFNast* puvodni = FNast;
+    FNast = &nast;
+    ab->BodyTvaru->Pridej(16.50, 49.41);
+    o.KodStatu = 1;
+    o.Zapad = 15, o.Vychod = 17, o.Jih = 48, o.Sever = 50;
+    const QString cv = freshDir("PanelCv") + "/cv.csv";
+    writeFileBytes(cv, bl::cp1250::fromUtf8("h\r\n1;Bufet;;;;;Stravování;N49°250000;E16°300000;\r\n"));
+
+    const auto vyskyMist = [&] {
+        QStringList v;  // the new heights
+        for (const std::string& s : sloupec(fSrtm.ui.LVUzly, 3))
+            v << QString::fromStdString(s);
+        return v;
+    };
+    const auto vyskyCest = [&] {
+        QStringList v;  // the new profiles, by path id
+        for (int r = 0; r < fSrtmHran.ui.LVHrany->topLevelItemCount(); ++r)
+            v << fSrtmHran.ui.LVHrany->topLevelItem(r)->text(0) + "=" +
+                     fSrtmHran.ui.LVHrany->topLevelItem(r)->text(6).section('\\', 1);
+        v.sort();
+        return v;
+    };
+    const auto vyskaBufetu = [&] {
+        QStringList v;
+        for (const TUzel* u : o.Uzly)
+            if (u->Nazev == "Bufet")
+                v << QString::number(u->Vyska);
+        return v;
+    };
+    const struct {
+        int karta;
+        const char* tlacitko;
+        QString okno;  // the review, none for the facility list
+        std::function<QStringList()> vysky;
+        QStringList cekane;
+        const char* chyba;
+    } pripady[] = {
+        {0, "Button11", "FSrtm_1", vyskyMist, {"500", "500", "500"}, "Výšky se od výškové služby nepodařilo zjistit"},
+        {1, "Button12", "FSrtmHran_1", vyskyCest, {"10=500", "11="}, "Výšky se od výškové služby nepodařilo zjistit"},
+        {0, "BCVTZ", {}, vyskaBufetu, {"500"}, "Import se zastavil"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.tlacitko);
+        for (const bltest::TestServer* server : {&spatna, &sluzba}) {
+            const bool odpovida = server == &sluzba;
+            nast.AdresaVyskoveSluzby = server->baseUrl();
+            fSrtm.ui.LVUzly->clear();
+            fSrtmHran.ui.LVHrany->clear();
+            bl::ScopedMessageRecorder zpravy;
+            std::optional<QStringList> ukazano;
+            naDialogu([&](QWidget* d) {
+                prvek<QTabWidget>(d, "PC")->setCurrentIndex(p.karta);
+                if (p.okno.isEmpty())
+                    odpovezSouborem("OD", cv, d);
+                else if (odpovida)
+                    naOkne(p.okno, [&](QWidget* w) {
+                        ukazano = p.vysky();
+                        QMetaObject::invokeMethod(w, "reject");
+                    });
+                klikni(d, p.tlacitko);
+                const QPointer<QObject> cekani = d->findChild<TCekaniNaPraci*>();
+                EXPECT_TRUE(cekani) << "the look-ups run behind a wait";
+                EXPECT_TRUE(waitFor([&] { return cekani.isNull(); }));
+                klikni(d, "BZavrit");
+            });
+            EXPECT_EQ(f.Zobraz(&o, &stat, nullptr, nazvy), odpovida && p.okno.isEmpty())
+                << "a closed review changes nothing, an imported place does";
+            if (odpovida) {
+                if (p.okno.isEmpty())
+                    ukazano = p.vysky();
+                EXPECT_TRUE(zpravy.texts().empty()) << ::testing::PrintToString(zpravy.texts());
+                EXPECT_EQ(ukazano.value_or(QStringList{"no review"}), p.cekane);
+            } else {
+                ASSERT_EQ(zpravy.texts().size(), 1u);
+                EXPECT_EQ(zpravy.texts()[0].rfind(p.chyba, 0), 0u) << zpravy.texts()[0];
+                EXPECT_FALSE(ukazano) << "no review";
+                EXPECT_TRUE(p.vysky().isEmpty()) << "nothing proposed, nothing imported";
+            }
+        }
+    }
+    EXPECT_NE(sluzba.requests().front().query.find("key=k"), std::string::npos) << "the settings' service";
+    FNast = puvodni;
+    FSrtm = nullptr;
+    FSrtmHran = nullptr;
 }
