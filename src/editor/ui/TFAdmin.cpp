@@ -938,28 +938,29 @@ void TFAdmin::vloz(int druh)
             zmeneno_ = true;
         }
     } else if (druh == 1 && z.Druh == TDruh::Cesta && FCesta) {
-        THrana* h = z.Cesta.get();
-        oblast_->Hrany.Pridej(h);
-        if (FCesta->Zobraz(0, oblast_, stat_, h, nazvy_)) {
-            z.Cesta.release();
-            oblast_->ZmenaGrafu();
-            obnovRadek(ui.LVHrany, h);
-            zmeneno_ = true;
-        } else {
-            oblast_->Hrany.Odeber(h);
-        }
+        prevezmi(z.Cesta, oblast_->Hrany, ui.LVHrany,
+                 [this](THrana* h) { return FCesta->Zobraz(0, oblast_, stat_, h, nazvy_); });
     } else if (druh == 2 && z.Druh == TDruh::Objekt && FObjekt) {
-        TEntita* e = z.Objekt.get();
-        oblast_->Entity.Pridej(e);
-        if (FObjekt->Zobraz(0, oblast_, stat_, e, nazvy_)) {
-            z.Objekt.release();
-            oblast_->ZmenaGrafu();
-            obnovRadek(ui.LVEntity, e);
-            zmeneno_ = true;
-        } else {
-            oblast_->Entity.OdeberPosledni();
-        }
+        prevezmi(z.Objekt, oblast_->Entity, ui.LVEntity,
+                 [this](TEntita* e) { return FObjekt->Zobraz(0, oblast_, stat_, e, nazvy_); });
     }
+}
+
+template <class T, class Seznam, class Editor>
+void TFAdmin::prevezmi(std::unique_ptr<T>& zaznam, Seznam& seznam, QTreeView* radky, Editor editor)
+{
+    // The pasted record stands in the region's list while its editor checks
+    // it against the others, and stays only when the editor accepts it.
+    T* x = zaznam.get();
+    seznam.Pridej(x);
+    if (!editor(x)) {
+        seznam.OdeberPokud([x](const T* p) { return p == x; });
+        return;
+    }
+    zaznam.release();
+    oblast_->ZmenaGrafu();
+    obnovRadek(radky, x);
+    zmeneno_ = true;
 }
 
 // --- joinable maps ----------------------------------------------------------------------------------
