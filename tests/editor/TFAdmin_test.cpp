@@ -598,15 +598,7 @@ TEST_F(SPanelem, TheMaintainerComesFromTheSettingsOrIsAskedOnce)
 // a failing service gives the one message of each and no review, no place.
 TEST_F(SPanelem, TheServiceButtonsTakeTheHeightsOfALocalService)
 {
-    bltest::TestServer sluzba(
-        [](const bltest::TestRequest& r) {
-            std::string s = "<ElevationResponse><status>OK</status>";
-            const std::string q = r.query.substr(0, r.query.find('&'));
-            for (int i = 0, n = 1 + int(std::count(q.begin(), q.end(), '|')); i < n; ++i)
-                s += "<result><elevation>500</elevation></result>";
-            return bltest::TestResponse{200, s + "</ElevationResponse>"};
-        },
-        bltest::TestServer::Tls::Matching);
+    bltest::TestServer sluzba(sluzbaVysek(500), bltest::TestServer::Tls::Matching);
     bltest::TestServer spatna([](const bltest::TestRequest&) { return bltest::TestResponse{500, ""}; },
                               bltest::TestServer::Tls::Matching);
     TFSrtm fSrtm;
