@@ -507,7 +507,7 @@ TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
 // not of the form name@host is refused and asked again), keeps them in the
 // settings file and sets them; Storno at either question changes nothing.
 // The header read back from the saved map holds them.
-TEST_F(SPanelem, TheMaintainerComesFromTheSettingsOrIsAskedOnce)
+TEST_F(SPanelem, NaObrazovceTheMaintainerComesFromTheSettingsOrIsAskedOnce)
 {
     using TOdpovedi = std::vector<std::optional<QString>>;  // nothing: Storno
     const struct {
@@ -544,6 +544,8 @@ TEST_F(SPanelem, TheMaintainerComesFromTheSettingsOrIsAskedOnce)
             naOkne("InputBox", [&, zbyva](QWidget* w) {
                 auto* box = qobject_cast<QInputDialog*>(w);
                 nabidky.push_back(box->textValue().toStdString());
+                if (&p == &pripady[0] && nabidky.size() <= 2)
+                    snimek(w, nabidky.size() == 1 ? "TFAdmin_SpravceJmeno" : "TFAdmin_SpravceEmail");
                 odpovez(TOdpovedi(zbyva.begin() + 1, zbyva.end()));
                 if (!zbyva.front()) {
                     QMetaObject::invokeMethod(box, "reject");

@@ -82,8 +82,9 @@ template <class Ui>
 void TOknoImportu::pripravSoubory(Ui& ui, const std::string& titulek, const std::string& filtr, QWidget* klavesy)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The designed size, or what the texts need at this screen's dpi.
-    resize(size().expandedTo(minimumSizeHint()));
+    // The designed size at this screen's dpi, or what the texts need.
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
     soubory_ = new TSouboryImportu(this, {ui.LVSoubory, ui.BProchazet, ui.BOdstranit, ui.BOdstranitVse, ui.BOK,
                                           ui.BStorno, ui.Progress, klavesy},
                                    titulek, filtr);
