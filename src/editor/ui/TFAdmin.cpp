@@ -124,6 +124,8 @@ std::optional<std::string> zeptejSe(QWidget* okno, const std::string& titulek, c
     d.setWindowTitle(q(titulek));
     d.setLabelText(q(vyzva));
     d.setTextValue(q(vychozi));
+    // Room for a name or an address as typed.
+    d.resize(std::max(d.sizeHint().width(), d.fontMetrics().averageCharWidth() * 40), d.sizeHint().height());
     if (d.exec() != QDialog::Accepted)
         return std::nullopt;
     return s(d.textValue().trimmed());
