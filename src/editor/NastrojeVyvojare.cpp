@@ -20,6 +20,7 @@
 #include "language/TZpravy.h"
 #include "regions/TOblast.h"
 #include "routing/VyskovaSluzba.h"
+#include "settings/TFNast.h"
 
 namespace {
 double na6(double x) { return double(bl::roundHalfAway(x * 1e6)) / 1e6; }
@@ -51,10 +52,26 @@ void NastavUzivatelskouMapu(TOblast& o, const std::string& nazevMapy, const std:
     o.Poznamka = poznamka;
 }
 
-void NastavSpravce(TOblast& o, const std::string& jmeno, const std::string& email)
+bool PlatnyEmail(std::string_view e)
 {
-    o.JmenoSpravce = jmeno;
-    o.EmailSpravce = email;
+    const size_t z = e.find('@');
+    if (z == 0 || z == std::string_view::npos || z + 1 == e.size() || e.find('@', z + 1) != std::string_view::npos)
+        return false;
+    constexpr std::string_view oddelovace = "<>,;:\"()[]\\";
+    return std::none_of(e.begin(), e.end(), [oddelovace](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == 0x7F || oddelovace.find(c) != std::string_view::npos;
+    });
+}
+
+bool SpravceVNastaveni(const TFNast& n) { return !n.JmenoSpravce.empty() && PlatnyEmail(n.EmailSpravce); }
+
+bool NastavSpravce(TOblast& o, const TFNast& n)
+{
+    if (!SpravceVNastaveni(n))
+        return false;
+    o.JmenoSpravce = n.JmenoSpravce;
+    o.EmailSpravce = n.EmailSpravce;
+    return true;
 }
 
 void Orizni(TOblast& o, double polednik, bl::ProgressSink* prubeh)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class TFNast;
 class TOblast;
 struct TVyskovaSluzba;
 namespace bl {
@@ -20,8 +21,14 @@ void OdstranObjektyAMedia(TOblast& oblast);
 // "Nastav už": the header of a blank user map.
 void NastavUzivatelskouMapu(TOblast& oblast, const std::string& nazevMapy, const std::string& spravce,
                             const std::string& poznamka);
-// "Nastav": the maintainer from the settings.
-void NastavSpravce(TOblast& oblast, const std::string& jmeno, const std::string& email);
+// "Nastav": the maintainer's name and e-mail from the settings
+// (JmenoSpravce, EmailSpravce); false, and the header as it was, while the
+// settings do not hold both, the e-mail in its plain form.
+bool SpravceVNastaveni(const TFNast& nastaveni);
+bool NastavSpravce(TOblast& oblast, const TFNast& nastaveni);
+// "name@host": one "@" with text on both sides, no blank, no control
+// character and none of the characters that separate addresses.
+bool PlatnyEmail(std::string_view email);
 
 // "Ořízni": everything lying wholly west of the meridian goes (objects
 // without a point east of it, paths with an end west of it, places west of

@@ -380,6 +380,8 @@ void TFNast::Nacti(const bl::IniStore& store)
         AdresaDeniku = r.text("AdresaDeniku", v.AdresaDeniku);
         StrankaVydavatele = r.text("StrankaVydavatele", v.StrankaVydavatele);
         EmailAutora = r.text("EmailAutora", v.EmailAutora);
+        JmenoSpravce = r.text("JmenoSpravce", v.JmenoSpravce);
+        EmailSpravce = r.text("EmailSpravce", v.EmailSpravce);
     }
 
     PresunStarouSlozkuMap({SlozkaMapVsechUzivatelu(), SlozkaOblasti()}, v.SlozkaMap);
@@ -500,6 +502,8 @@ bool TFNast::Uloz(bl::IniStore& store) const
         w.text("AdresaDeniku", AdresaDeniku);
         w.text("StrankaVydavatele", StrankaVydavatele);
         w.text("EmailAutora", EmailAutora);
+        w.text("JmenoSpravce", JmenoSpravce);
+        w.text("EmailSpravce", EmailSpravce);
     }
     return store.save();
 }

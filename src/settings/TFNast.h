@@ -221,6 +221,10 @@ public:
     std::string AdresaDeniku;           // the on-line diary service
     std::string StrankaVydavatele;      // the map publisher's page
     std::string EmailAutora;            // the program author's address in the About window
+    // The map maker's name and e-mail, which the map editor's "Nastav"
+    // writes into a region's header; empty until the maker gives them.
+    std::string JmenoSpravce;
+    std::string EmailSpravce;
     std::string TextPrednastavene;  // runtime: the language file fills it
 
     // Runtime: maps 171..199 force preference 5 while they are open.

@@ -1,6 +1,7 @@
-// The map maker's tools: the shift, the route numbers from the notes,
-// cropping at the meridian, merging by map number, slope distances, safe
-// media names and the service test that shows no secret.
+// The map maker's tools: the shift, the route numbers from the notes, the
+// maintainer from the settings, cropping at the meridian, merging by map
+// number, slope distances, safe media names and the service test that
+// shows no secret.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routing/VyskovaSluzba.h"
+#include "settings/TFNast.h"
 #include "support/OblastUprav.h"
 #include "support/TestServers.h"
 
@@ -86,6 +88,32 @@ TEST(NastrojeVyvojare, MergeTakesAWholeNumberOnly)
         EXPECT_FALSE(CisloMapyPrihrani(t)) << t;
     TOblast o;
     EXPECT_FALSE(PrihrejMapu(o, testRoot().toStdString() + "/", "../x", nullptr));
+}
+
+// The maintainer's e-mail in its plain form only; a settings store without
+// both values leaves the header alone.
+TEST(NastrojeVyvojare, TheMaintainerNeedsANameAndAPlainEmail)
+{
+    const struct {
+        const char* email;
+        bool platny;
+    } pripady[] = {{"jan@mapy.example", true}, {"j.novak+mapy@kraj", true}, {"jan", false},
+                   {"@mapy.example", false},   {"jan@", false},              {"jan@a@b", false},
+                   {"jan novak@mapy", false},  {"Jan <jan@mapy>", false},    {"jan@mapy;eva@mapy", false},
+                   {"", false}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(PlatnyEmail(p.email), p.platny) << p.email;
+
+    TOblast o;
+    o.JmenoSpravce = "Původní";
+    TFNast n;
+    n.EmailSpravce = "jan@mapy.example";
+    EXPECT_FALSE(NastavSpravce(o, n)) << "no name";
+    EXPECT_EQ(o.JmenoSpravce, "Původní");
+    n.JmenoSpravce = "Jan";
+    EXPECT_TRUE(NastavSpravce(o, n));
+    EXPECT_EQ(o.JmenoSpravce, "Jan");
+    EXPECT_EQ(o.EmailSpravce, "jan@mapy.example");
 }
 
 TEST(NastrojeVyvojare, SlopeDistancesAndSafeMediaNames)

@@ -309,15 +309,7 @@ TEST(OknaNastroju, NaObrazovceThePathReviewMarksWhatDiffers)
 // review is offered.
 TEST(OknaNastroju, RegionHeightsFromALocalServiceOpenTheReview)
 {
-    bltest::TestServer server(
-        [](const bltest::TestRequest& r) {
-            std::string s = "<ElevationResponse><status>OK</status>";
-            const std::string q = r.query.substr(0, r.query.find('&'));
-            for (int i = 0, n = 1 + int(std::count(q.begin(), q.end(), '|')); i < n; ++i)
-                s += "<result><elevation>500</elevation></result>";
-            return bltest::TestResponse{200, s + "</ElevationResponse>"};
-        },
-        bltest::TestServer::Tls::Matching);
+    bltest::TestServer server(sluzbaVysek(500), bltest::TestServer::Tls::Matching);
     bltest::TestServer spatny([](const bltest::TestRequest&) { return bltest::TestResponse{500, ""}; },
                               bltest::TestServer::Tls::Matching);
     TOblast o;

@@ -8,11 +8,15 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,8 @@
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUzel.h"
+#include "model/ui/TCekaniNaPraci.h"
+#include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
@@ -43,6 +49,7 @@
 #include "settings/TFNast.h"
 #include "support/Formulare.h"
 #include "support/OblastUprav.h"
+#include "support/TestServers.h"
 
 using namespace bltest;
 
@@ -459,10 +466,18 @@ TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
     ab->Poznamka = "Trasa č. 12, 45; 7 les";
     bl::ScopedMessageRecorder zpravy;
     naDialogu([&](QWidget* d) {
-        for (const char* jmeno : {"Button1", "Button2", "Button4", "Button5", "Button6", "Label1", "EMaska", "Button7",
-                                  "Button8", "Button9", "Button13"})
+        const char* const nastroje[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Label1",
+                                        "EMaska",  "Button7", "Button8", "Button9", "Button10", "Button13"};
+        for (const char* jmeno : nastroje) {
+            EXPECT_FALSE(prvek<QWidget>(d, jmeno)->isVisible()) << jmeno << " is hidden in use";
             prvek<QWidget>(d, jmeno)->show();
+        }
         snimek(d, "TFAdmin_NastrojeVyvojare");
+        for (const char* jmeno : nastroje) {
+            const QWidget* w = prvek<QWidget>(d, jmeno);
+            EXPECT_GE(w->width(), w->sizeHint().width()) << jmeno << " is cut";
+        }
+        EXPECT_FALSE(prvek<QPushButton>(d, "Button10")->isEnabled()) << "nothing to shake";
         prvek<QPushButton>(d, "Button7")->click();
         EXPECT_DOUBLE_EQ(a->X, 18.002167);
         EXPECT_DOUBLE_EQ(a->Y, 49.000228);
@@ -485,4 +500,198 @@ TEST_F(SPanelem, NaObrazovceDeveloperToolsChangeTheRegionAndSayIt)
     });
     EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
     EXPECT_TRUE(o.Upravy.empty()) << "the tools journal nothing";
+}
+
+// "Nastav" writes the maintainer from the settings into the header. While
+// the settings hold none it asks for the name and the e-mail (an e-mail
+// not of the form name@host is refused and asked again), keeps them in the
+// settings file and sets them; Storno at either question changes nothing.
+// The header read back from the saved map holds them.
+TEST_F(SPanelem, NaObrazovceTheMaintainerComesFromTheSettingsOrIsAskedOnce)
+{
+    using TOdpovedi = std::vector<std::optional<QString>>;  // nothing: Storno
+    const struct {
+        const char* jmeno;
+        const char* email;
+        TOdpovedi odpovedi;
+        std::vector<std::string> nabidky;  // what each question offered
+        const char* spravce;               // in the header afterwards, empty: unchanged
+        size_t zprav;
+    } pripady[] = {
+        {"", "", {"  Jan Mapař ", "mapar", "mapar@mapy.example"}, {"", "", "mapar"}, "Jan Mapař", 1},
+        {"Eva Kartografka", "eva@mapy.example", {}, {}, "Eva Kartografka", 0},
+        {"Eva", "není adresa", {"Eva", "eva@kraj"}, {"Eva", "není adresa"}, "Eva", 0},
+        {"", "", {std::nullopt}, {""}, "", 0},
+        {"", "", {"Jan", std::nullopt}, {"", ""}, "", 0},
+        {"", "", {"Jan", "@mapy.example", std::nullopt}, {"", "", "@mapy.example"}, "", 1},
+    };
+    const QString slozka = freshDir("spravce");
+    o.NastavSoubor("100");
+    o.JmenoSpravce = "Původní";
+    o.EmailSpravce = "puvodni@mapy.example";
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno + std::string(" / ") + p.email);
+        TFNast nast;
+        nast.JmenoSpravce = p.jmeno;
+        nast.EmailSpravce = p.email;
+        TFNast* puvodni = FNast;
+        FNast = &nast;
+        bl::ScopedMessageRecorder zpravy;
+        std::vector<std::string> nabidky;
+        std::function<void(TOdpovedi)> odpovez = [&](TOdpovedi zbyva) {
+            if (zbyva.empty())
+                return;
+            naOkne("InputBox", [&, zbyva](QWidget* w) {
+                auto* box = qobject_cast<QInputDialog*>(w);
+                nabidky.push_back(box->textValue().toStdString());
+                if (&p == &pripady[0] && nabidky.size() <= 2)
+                    snimek(w, nabidky.size() == 1 ? "TFAdmin_SpravceJmeno" : "TFAdmin_SpravceEmail");
+                odpovez(TOdpovedi(zbyva.begin() + 1, zbyva.end()));
+                if (!zbyva.front()) {
+                    QMetaObject::invokeMethod(box, "reject");
+                    return;
+                }
+                box->setTextValue(*zbyva.front());
+                QMetaObject::invokeMethod(box, "accept");
+            });
+        };
+        const bool zmena = *p.spravce != '\0';
+        naDialogu([&](QWidget* d) {
+            odpovez(p.odpovedi);
+            prvek<QWidget>(d, "Button3")->show();
+            ASSERT_TRUE(prvek<QPushButton>(d, "Button3")->isEnabled());
+            prvek<QPushButton>(d, "Button3")->click();
+            klikni(d, "BZavrit");
+        });
+        EXPECT_EQ(f.Zobraz(&o, &stat, nullptr, nazvy), zmena);
+        FNast = puvodni;
+        EXPECT_EQ(nabidky, p.nabidky) << "every question asked, with what was given before";
+        EXPECT_EQ(zpravy.texts().size(), p.zprav);
+        if (!zmena) {
+            EXPECT_EQ(o.JmenoSpravce, "Původní");
+            EXPECT_EQ(nast.JmenoSpravce, p.jmeno) << "the settings as they were";
+            EXPECT_EQ(nast.EmailSpravce, p.email);
+            continue;
+        }
+        EXPECT_EQ(o.JmenoSpravce, p.spravce);
+        EXPECT_EQ(o.JmenoSpravce, nast.JmenoSpravce);
+        EXPECT_EQ(o.EmailSpravce, nast.EmailSpravce);
+        if (p.odpovedi.empty())
+            continue;
+        // Kept in the settings file, and in the saved map.
+        const bl::IniStore ulozene(bl::IniStore::defaultPath());
+        EXPECT_EQ(ulozene.readString("Prostredi", "JmenoSpravce"), o.JmenoSpravce);
+        EXPECT_EQ(ulozene.readString("Prostredi", "EmailSpravce"), o.EmailSpravce);
+        ASSERT_TRUE(o.UlozOblast(slozka.toStdString() + "/"));
+        TOblast r;
+        r.NastavSoubor("100");
+        ASSERT_TRUE(r.NactiOblast(slozka.toStdString() + "/", false, false));
+        EXPECT_EQ(r.JmenoSpravce, o.JmenoSpravce);
+        EXPECT_EQ(r.EmailSpravce, o.EmailSpravce);
+        o.JmenoSpravce = "Původní";
+        o.EmailSpravce = "puvodni@mapy.example";
+    }
+    EXPECT_TRUE(o.Upravy.empty()) << "the tools journal nothing";
+}
+
+// The panel's buttons that ask the elevation service, against a local one:
+// "SRTM" on the places and on the paths opens its review with the
+// service's heights, "Import CV" gives its new place the service's height;
+// a failing service gives the one message of each and no review, no place.
+TEST_F(SPanelem, TheServiceButtonsTakeTheHeightsOfALocalService)
+{
+    bltest::TestServer sluzba(sluzbaVysek(500), bltest::TestServer::Tls::Matching);
+    bltest::TestServer spatna([](const bltest::TestRequest&) { return bltest::TestResponse{500, ""}; },
+                              bltest::TestServer::Tls::Matching);
+    TFSrtm fSrtm;
+    TFSrtmHran fSrtmHran;
+    FSrtm = &fSrtm;
+    FSrtmHran = &fSrtmHran;
+    TFNast nast;
+    nast.KlicVyskoveSluzby = "k";
+    nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    TFNast* puvodni = FNast;
+    FNast = &nast;
+    ab->BodyTvaru->Pridej(16.50, 49.41);
+    o.KodStatu = 1;
+    o.Zapad = 15, o.Vychod = 17, o.Jih = 48, o.Sever = 50;
+    const QString cv = freshDir("PanelCv") + "/cv.csv";
+    writeFileBytes(cv, bl::cp1250::fromUtf8("h\r\n1;Bufet;;;;;Stravování;N49°250000;E16°300000;\r\n"));
+
+    const auto vyskyMist = [&] {
+        QStringList v;  // the new heights
+        for (const std::string& s : sloupec(fSrtm.ui.LVUzly, 3))
+            v << QString::fromStdString(s);
+        return v;
+    };
+    const auto vyskyCest = [&] {
+        QStringList v;  // the new profiles, by path id
+        for (int r = 0; r < fSrtmHran.ui.LVHrany->topLevelItemCount(); ++r)
+            v << fSrtmHran.ui.LVHrany->topLevelItem(r)->text(0) + "=" +
+                     fSrtmHran.ui.LVHrany->topLevelItem(r)->text(6).section('\\', 1);
+        v.sort();
+        return v;
+    };
+    const auto vyskaBufetu = [&] {
+        QStringList v;
+        for (const TUzel* u : o.Uzly)
+            if (u->Nazev == "Bufet")
+                v << QString::number(u->Vyska);
+        return v;
+    };
+    const struct {
+        int karta;
+        const char* tlacitko;
+        QString okno;  // the review, none for the facility list
+        std::function<QStringList()> vysky;
+        QStringList cekane;
+        const char* chyba;
+    } pripady[] = {
+        {0, "Button11", "FSrtm_1", vyskyMist, {"500", "500", "500"}, "Výšky se od výškové služby nepodařilo zjistit"},
+        {1, "Button12", "FSrtmHran_1", vyskyCest, {"10=500", "11="}, "Výšky se od výškové služby nepodařilo zjistit"},
+        {0, "BCVTZ", {}, vyskaBufetu, {"500"}, "Import se zastavil"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.tlacitko);
+        for (const bltest::TestServer* server : {&spatna, &sluzba}) {
+            const bool odpovida = server == &sluzba;
+            nast.AdresaVyskoveSluzby = server->baseUrl();
+            fSrtm.ui.LVUzly->clear();
+            fSrtmHran.ui.LVHrany->clear();
+            bl::ScopedMessageRecorder zpravy;
+            std::optional<QStringList> ukazano;
+            naDialogu([&](QWidget* d) {
+                prvek<QTabWidget>(d, "PC")->setCurrentIndex(p.karta);
+                if (p.okno.isEmpty())
+                    odpovezSouborem("OD", cv, d);
+                else if (odpovida)
+                    naOkne(p.okno, [&](QWidget* w) {
+                        ukazano = p.vysky();
+                        QMetaObject::invokeMethod(w, "reject");
+                    });
+                klikni(d, p.tlacitko);
+                const QPointer<QObject> cekani = d->findChild<TCekaniNaPraci*>();
+                EXPECT_TRUE(cekani) << "the look-ups run behind a wait";
+                EXPECT_TRUE(waitFor([&] { return cekani.isNull(); }));
+                klikni(d, "BZavrit");
+            });
+            EXPECT_EQ(f.Zobraz(&o, &stat, nullptr, nazvy), odpovida && p.okno.isEmpty())
+                << "a closed review changes nothing, an imported place does";
+            if (odpovida) {
+                if (p.okno.isEmpty())
+                    ukazano = p.vysky();
+                EXPECT_TRUE(zpravy.texts().empty()) << ::testing::PrintToString(zpravy.texts());
+                EXPECT_EQ(ukazano.value_or(QStringList{"no review"}), p.cekane);
+            } else {
+                ASSERT_EQ(zpravy.texts().size(), 1u);
+                EXPECT_EQ(zpravy.texts()[0].rfind(p.chyba, 0), 0u) << zpravy.texts()[0];
+                EXPECT_FALSE(ukazano) << "no review";
+                EXPECT_TRUE(p.vysky().isEmpty()) << "nothing proposed, nothing imported";
+            }
+        }
+    }
+    EXPECT_NE(sluzba.requests().front().query.find("key=k"), std::string::npos) << "the settings' service";
+    FNast = puvodni;
+    FSrtm = nullptr;
+    FSrtmHran = nullptr;
 }

@@ -57,11 +57,11 @@ std::vector<std::string> rozdilnaPole(const TFNast& a, const TFNast& b)
     POLE(ZalohovatTrasy) POLE(UplneSeznamy) POLE(UkladatReport) POLE(ZapisPolohy)
     POLE(SlozkaMap) POLE(AdresaVyskoveSluzby) POLE(KlicVyskoveSluzby) POLE(CASoubor)
     POLE(AdresaMapovehoServeru) POLE(StrankaWebu) POLE(AdresaDeniku) POLE(StrankaVydavatele)
-    POLE(EmailAutora)
+    POLE(EmailAutora) POLE(JmenoSpravce) POLE(EmailSpravce)
 #undef POLE
     return r;
 }
-constexpr size_t PocetUlozenychPoli = 100;
+constexpr size_t PocetUlozenychPoli = 102;
 
 // Every stored field away from its default, each colour and number distinct.
 void nastavVse(TFNast& n)
@@ -110,6 +110,7 @@ void nastavVse(TFNast& n)
     n.AdresaMapovehoServeru = "http://mapy.example/server/"; n.StrankaWebu = "https://web.example/";
     n.AdresaDeniku = "https://denik.example"; n.StrankaVydavatele = "https://vydavatel.example/";
     n.EmailAutora = "autor@web.example";
+    n.JmenoSpravce = "Jan Mapař"; n.EmailSpravce = "mapar@mapy.example";
 }
 
 QString iniPath(const QString& slozka)

@@ -12,9 +12,23 @@
 
 #include "regions/TOblast.h"
 #include "support/MaleGrafy.h"
+#include "support/TestServers.h"
 #include "support/TestSupport.h"
 
 namespace bltest {
+
+// An elevation service that answers every point of a request with the same
+// height.
+inline TestHandler sluzbaVysek(int vyska)
+{
+    return [vyska](const TestRequest& r) {
+        std::string s = "<ElevationResponse><status>OK</status>";
+        const std::string q = r.query.substr(0, r.query.find('&'));
+        for (int i = 0, n = 1 + int(std::count(q.begin(), q.end(), '|')); i < n; ++i)
+            s += "<result><elevation>" + std::to_string(vyska) + "</elevation></result>";
+        return TestResponse{200, s + "</ElevationResponse>"};
+    };
+}
 
 inline TUzel* misto(TOblast& o, int id, const std::string& nazev, double x, double y, double vyska = 0)
 {

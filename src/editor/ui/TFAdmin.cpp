@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 #include "editor/NastrojeVyvojare.h"
 #include "editor/Schranka.h"
@@ -112,6 +113,22 @@ std::vector<TModelSeznamu::TRadek> radky(std::vector<TRadekSeznamu<T>> r)
     for (TRadekSeznamu<T>& x : r)
         v.push_back({x.Data, std::move(x.Sloupce)});
     return v;
+}
+
+// The developer tools' one-line question; nothing when it was cancelled.
+std::optional<std::string> zeptejSe(QWidget* okno, const std::string& titulek, const std::string& vyzva,
+                                    const std::string& vychozi = {})
+{
+    QInputDialog d(okno);
+    d.setObjectName(QStringLiteral("InputBox"));
+    d.setWindowTitle(q(titulek));
+    d.setLabelText(q(vyzva));
+    d.setTextValue(q(vychozi));
+    // Room for a name or an address as typed.
+    d.resize(std::max(d.sizeHint().width(), d.fontMetrics().averageCharWidth() * 40), d.sizeHint().height());
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return s(d.textValue().trimmed());
 }
 
 void nastavSeznam(QTreeView* v, TModelSeznamu* m)
@@ -777,6 +794,7 @@ void TFAdmin::pripojNastroje()
         obnovSeznamy(true, true, true);
         zmeneno_ = true;
     });
+    connect(ui.Button3, &QPushButton::clicked, this, &TFAdmin::nastavSpravce);
     connect(ui.Button5, &QPushButton::clicked, this, &TFAdmin::prihrej);
     nastroj(ui.Button6, [this](TOblast& o) {
         PoznamkyNaCisla(o, s(ui.EMaska->text()));
@@ -796,9 +814,38 @@ void TFAdmin::pripojNastroje()
     });
     connect(ui.Button9, &QPushButton::clicked, this, &TFAdmin::zapisMedia);
     connect(ui.Button13, &QPushButton::clicked, this, &TFAdmin::testSluzby);
-    // No maintainer of our own to set, and nothing to shake.
-    ui.Button3->setEnabled(false);
+    // Nothing to shake.
     ui.Button10->setEnabled(false);
+}
+
+void TFAdmin::nastavSpravce()
+{
+    if (!oblast_ || !FNast)
+        return;
+    TFNast& n = *FNast;
+    if (!SpravceVNastaveni(n)) {
+        // Asked once, then kept in the settings for every map.
+        const auto& z = Zpravy().FAdmin;
+        const std::optional<std::string> jmeno = zeptejSe(this, z.SpravceTitulek, z.SpravceJmeno, n.JmenoSpravce);
+        if (!jmeno || jmeno->empty())
+            return;
+        std::string email = n.EmailSpravce;
+        for (;;) {
+            const std::optional<std::string> e = zeptejSe(this, z.SpravceTitulek, z.SpravceEmail, email);
+            if (!e || e->empty())
+                return;
+            email = *e;
+            if (PlatnyEmail(email))
+                break;
+            bl::showMessage(NahradText(z.ChybnyEmailSpravce, "#", email), bl::MessageKind::Error);
+        }
+        n.JmenoSpravce = *jmeno;
+        n.EmailSpravce = email;
+        if (!n.Uloz())
+            bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
+    }
+    NastavSpravce(*oblast_, n);
+    zmeneno_ = true;
 }
 
 void TFAdmin::prihrej()
@@ -806,13 +853,7 @@ void TFAdmin::prihrej()
     if (!oblast_)
         return;
     const auto& z = Zpravy().FAdmin;
-    QInputDialog d(this);
-    d.setObjectName(QStringLiteral("InputBox"));
-    d.setWindowTitle(q(z.PrihratTitulek));
-    d.setLabelText(q(z.PrihratVyzva));
-    if (d.exec() != QDialog::Accepted)
-        return;
-    const std::string text = s(d.textValue().trimmed());
+    const std::string text = zeptejSe(this, z.PrihratTitulek, z.PrihratVyzva).value_or(std::string());
     if (text.empty())
         return;
     if (!CisloMapyPrihrani(text)) {
@@ -899,28 +940,29 @@ void TFAdmin::vloz(int druh)
             zmeneno_ = true;
         }
     } else if (druh == 1 && z.Druh == TDruh::Cesta && FCesta) {
-        THrana* h = z.Cesta.get();
-        oblast_->Hrany.Pridej(h);
-        if (FCesta->Zobraz(0, oblast_, stat_, h, nazvy_)) {
-            z.Cesta.release();
-            oblast_->ZmenaGrafu();
-            obnovRadek(ui.LVHrany, h);
-            zmeneno_ = true;
-        } else {
-            oblast_->Hrany.Odeber(h);
-        }
+        prevezmi(z.Cesta, oblast_->Hrany, ui.LVHrany,
+                 [this](THrana* h) { return FCesta->Zobraz(0, oblast_, stat_, h, nazvy_); });
     } else if (druh == 2 && z.Druh == TDruh::Objekt && FObjekt) {
-        TEntita* e = z.Objekt.get();
-        oblast_->Entity.Pridej(e);
-        if (FObjekt->Zobraz(0, oblast_, stat_, e, nazvy_)) {
-            z.Objekt.release();
-            oblast_->ZmenaGrafu();
-            obnovRadek(ui.LVEntity, e);
-            zmeneno_ = true;
-        } else {
-            oblast_->Entity.OdeberPosledni();
-        }
+        prevezmi(z.Objekt, oblast_->Entity, ui.LVEntity,
+                 [this](TEntita* e) { return FObjekt->Zobraz(0, oblast_, stat_, e, nazvy_); });
     }
+}
+
+template <class T, class Seznam, class Editor>
+void TFAdmin::prevezmi(std::unique_ptr<T>& zaznam, Seznam& seznam, QTreeView* radky, Editor editor)
+{
+    // The pasted record stands in the region's list while its editor checks
+    // it against the others, and stays only when the editor accepts it.
+    T* x = zaznam.get();
+    seznam.Pridej(x);
+    if (!editor(x)) {
+        seznam.OdeberPokud([x](const T* p) { return p == x; });
+        return;
+    }
+    zaznam.release();
+    oblast_->ZmenaGrafu();
+    obnovRadek(radky, x);
+    zmeneno_ = true;
 }
 
 // --- joinable maps ----------------------------------------------------------------------------------

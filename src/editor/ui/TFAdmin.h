@@ -86,6 +86,8 @@ private:
     void smazEntity();
     void kopiruj(const std::string& zaznam);
     void vloz(int druh);
+    template <class T, class Seznam, class Editor>
+    void prevezmi(std::unique_ptr<T>& zaznam, Seznam& seznam, QTreeView* radky, Editor editor);
     void rozdel();
     void novaOblast();
     void upravOblast();
@@ -100,6 +102,7 @@ private:
     void novyObjekt();
     void upravObjekt();
     void pripojNastroje();
+    void nastavSpravce();
     void prihrej();
     void zapisMedia();
     void testSluzby();

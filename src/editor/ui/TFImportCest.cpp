@@ -28,15 +28,6 @@ TFImportObj* FImportObj = nullptr;
 
 namespace {
 
-template <class U>
-TSouboryImportu* souboryImportu(QDialog* d, U& ui, const std::string& titulek, const std::string& filtr,
-                                QWidget* klavesy)
-{
-    return new TSouboryImportu(d, {ui.LVSoubory, ui.BProchazet, ui.BOdstranit, ui.BOdstranitVse, ui.BOK, ui.BStorno,
-                                   ui.Progress, klavesy},
-                               titulek, filtr);
-}
-
 void radek(QTreeWidget* seznam, const std::vector<std::string>& sloupce, int ikona)
 {
     if (!seznam)
@@ -81,13 +72,47 @@ std::vector<int> zaskrtnute(const QListWidget* s)
     return v;
 }
 
+}  // namespace
 
-// Reads the listed files on the dialog's worker with `cti`, then takes them
-// into the region on the UI thread with `pridej`, names the files that
-// could not be read and closes the dialog.
-template <class Cti, class Pridej>
-void spustImport(QDialog* d, TSouboryImportu* s, bool& importovano, Cti cti, Pridej pridej)
+// --- what the three share ---------------------------------------------------------------
+
+TOknoImportu::TOknoImportu(QWidget* rodic, const char* sekce) : QDialog(rodic), sekce_(sekce) {}
+
+template <class Ui>
+void TOknoImportu::pripravSoubory(Ui& ui, const std::string& titulek, const std::string& filtr, QWidget* klavesy)
 {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designed size at this screen's dpi, or what the texts need.
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
+    soubory_ = new TSouboryImportu(this, {ui.LVSoubory, ui.BProchazet, ui.BOdstranit, ui.BOdstranitVse, ui.BOK,
+                                          ui.BStorno, ui.Progress, klavesy},
+                                   titulek, filtr);
+}
+
+bool TOknoImportu::spust(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy,
+                         const std::function<void()>& priprav)
+{
+    oblast_ = oblast;
+    seznam_ = seznam;
+    nazvy_ = &nazvy;
+    importovano_ = false;
+    soubory_->Vymaz();
+    priprav();
+    exec();
+    soubory_->Prace().abandon();
+    oblast_ = nullptr;
+    seznam_ = nullptr;
+    nazvy_ = nullptr;
+    return importovano_;
+}
+
+template <class Cti, class Pridej>
+void TOknoImportu::importuj(Cti cti, Pridej pridej)
+{
+    if (!oblast_ || soubory_->Bezi() || soubory_->Soubory().empty())
+        return;
+    TSouboryImportu* s = soubory_;
     s->Zacatek();
     const std::vector<std::string> soubory = s->Soubory();
     s->Prace().start(
@@ -95,12 +120,12 @@ void spustImport(QDialog* d, TSouboryImportu* s, bool& importovano, Cti cti, Pri
             bl::WorkerProgress bar(c);
             return std::make_shared<std::vector<TSouborImportu>>(cti(soubory, c.cancelFlag(), &bar));
         },
-        [d, s, &importovano, pridej](std::shared_ptr<std::vector<TSouborImportu>> n) {
+        [this, s, pridej](std::shared_ptr<std::vector<TSouborImportu>> n) {
             s->Konec();
             const TVysledekImportu r = pridej(*n);
-            importovano = r.Importovano();
+            importovano_ = r.Importovano();
             OhlasChybyImportu(r.Chyby);
-            d->accept();
+            accept();
         },
         [s](const std::string& chyba) {
             s->Konec();
@@ -108,17 +133,22 @@ void spustImport(QDialog* d, TSouboryImportu* s, bool& importovano, Cti cti, Pri
         });
 }
 
-}  // namespace
+void TOknoImportu::NactiStav(const bl::IniStore& stav)
+{
+    soubory_->AdresarOtevreni = QString::fromStdString(stav.readString(sekce_, "AdresarOtevreni", ""));
+}
+
+void TOknoImportu::UlozStav(bl::IniStore& stav) const
+{
+    stav.writeString(sekce_, "AdresarOtevreni", soubory_->AdresarOtevreni.toStdString());
+}
 
 // --- paths --------------------------------------------------------------------------------
 
-TFImportCest::TFImportCest(QWidget* rodic) : QDialog(rodic)
+TFImportCest::TFImportCest(QWidget* rodic) : TOknoImportu(rodic, "FImportCest")
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The designed size, or what the texts need at this screen's dpi.
-    resize(size().expandedTo(minimumSizeHint()));
-    soubory_ = souboryImportu(this, ui, Zpravy().FImportCest.Titulek, Zpravy().FImportCest.Filtr, ui.LVSoubory);
+    pripravSoubory(ui, Zpravy().FImportCest.Titulek, Zpravy().FImportCest.Filtr, ui.LVSoubory);
     ui.SEKoeficientDelky->installEventFilter(new TJenCislice(this));
     connect(ui.BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
     RegistrujFormular(this, QStringLiteral("FImportCest_1"));
@@ -132,37 +162,27 @@ TFImportCest::~TFImportCest()
 
 bool TFImportCest::Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy)
 {
-    oblast_ = oblast;
-    seznam_ = seznam;
-    nazvy_ = &nazvy;
-    importovano_ = false;
-    soubory_->Vymaz();
-    ui.CTyp->clear();
-    for (int k = 0; k < int(nazvy.NazevTypuCesty.size()); ++k)
-        ui.CTyp->addItem(IkonaItinerare(k == 0 ? -1 : 133 + k), QString::fromStdString(nazvy.NazevTypuCesty[size_t(k)]));
-    ui.CTyp->setCurrentIndex(0);
-    naplnZnaceni(ui.LVZnaceniSport, nazvy.NazevZnaceniCyklo, 97);
-    naplnZnaceni(ui.LVZnaceniPesi, nazvy.NazevZnaceniPesi, 110);
-    ui.CSpecialniCesta->clear();
-    for (const std::string& s : nazvy.NazevSpecialniCesty)
-        ui.CSpecialniCesta->addItem(QString::fromStdString(s));
-    ui.CSpecialniCesta->setCurrentIndex(0);
-    ui.MPoznamka->clear();
-    ui.ECislaTras->clear();
-    ui.ENazev->clear();
-    ui.CTyp->setFocus();
-    exec();
-    soubory_->Prace().abandon();
-    oblast_ = nullptr;
-    seznam_ = nullptr;
-    nazvy_ = nullptr;
-    return importovano_;
+    return spust(oblast, seznam, nazvy, [&] {
+        ui.CTyp->clear();
+        for (int k = 0; k < int(nazvy.NazevTypuCesty.size()); ++k)
+            ui.CTyp->addItem(IkonaItinerare(k == 0 ? -1 : 133 + k),
+                             QString::fromStdString(nazvy.NazevTypuCesty[size_t(k)]));
+        ui.CTyp->setCurrentIndex(0);
+        naplnZnaceni(ui.LVZnaceniSport, nazvy.NazevZnaceniCyklo, 97);
+        naplnZnaceni(ui.LVZnaceniPesi, nazvy.NazevZnaceniPesi, 110);
+        ui.CSpecialniCesta->clear();
+        for (const std::string& s : nazvy.NazevSpecialniCesty)
+            ui.CSpecialniCesta->addItem(QString::fromStdString(s));
+        ui.CSpecialniCesta->setCurrentIndex(0);
+        ui.MPoznamka->clear();
+        ui.ECislaTras->clear();
+        ui.ENazev->clear();
+        ui.CTyp->setFocus();
+    });
 }
 
 void TFImportCest::BOKClick()
 {
-    if (!oblast_ || soubory_->Bezi() || soubory_->Soubory().empty())
-        return;
     TVolbyImportuCest v;
     v.Typ = std::max(0, ui.CTyp->currentIndex());
     v.Koeficient = ui.SEKoeficientDelky->value();
@@ -173,8 +193,7 @@ void TFImportCest::BOKClick()
     v.CislaTras = ui.ECislaTras->text().toStdString();
     v.Nazev = ui.ENazev->text().toStdString();
     v.Specialni = std::max(0, ui.CSpecialniCesta->currentIndex());
-    spustImport(
-        this, soubory_, importovano_,
+    importuj(
         [k = v.Koeficient](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiCestyProImport(soubory, k, z, p);
         },
@@ -191,25 +210,22 @@ void TFImportCest::NactiStav(const bl::IniStore& stav)
 {
     ui.SEKoeficientDelky->setValue(std::clamp(stav.readInt("FImportCest", "KoeficientDelky", 0), 0, 10));
     ui.CBImportProfilu->setChecked(stav.readBool("FImportCest", "ImportProfilu", ui.CBImportProfilu->isChecked()));
-    soubory_->AdresarOtevreni = QString::fromStdString(stav.readString("FImportCest", "AdresarOtevreni", ""));
+    TOknoImportu::NactiStav(stav);
 }
 
 void TFImportCest::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt("FImportCest", "KoeficientDelky", ui.SEKoeficientDelky->value());
     stav.writeBool("FImportCest", "ImportProfilu", ui.CBImportProfilu->isChecked());
-    stav.writeString("FImportCest", "AdresarOtevreni", soubory_->AdresarOtevreni.toStdString());
+    TOknoImportu::UlozStav(stav);
 }
 
 // --- places -------------------------------------------------------------------------------
 
-TFImportMist::TFImportMist(QWidget* rodic) : QDialog(rodic)
+TFImportMist::TFImportMist(QWidget* rodic) : TOknoImportu(rodic, "FImportMist")
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The designed size, or what the texts need at this screen's dpi.
-    resize(size().expandedTo(minimumSizeHint()));
-    soubory_ = souboryImportu(this, ui, Zpravy().FImportMist.Titulek, Zpravy().FImportMist.Filtr, ui.LVSoubory);
+    pripravSoubory(ui, Zpravy().FImportMist.Titulek, Zpravy().FImportMist.Filtr, ui.LVSoubory);
     hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
     CiselnyFiltr(ui.EVyska);
     connect(ui.BOK, &QPushButton::clicked, this, &TFImportMist::BOKClick);
@@ -224,38 +240,28 @@ TFImportMist::~TFImportMist()
 
 bool TFImportMist::Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy)
 {
-    oblast_ = oblast;
-    seznam_ = seznam;
-    nazvy_ = &nazvy;
-    importovano_ = false;
-    soubory_->Vymaz();
-    ui.CTyp->clear();
-    for (int k = 0; k < int(nazvy.NazevTypuMista.size()); ++k)
-        ui.CTyp->addItem(IkonaItinerare(k), QString::fromStdString(nazvy.NazevTypuMista[size_t(k)]));
-    ui.CTyp->setCurrentIndex(0);
-    ui.MPoznamka->clear();
-    ui.EVyska->clear();
-    ui.ENazev->clear();
-    ui.CTyp->setFocus();
-    exec();
-    soubory_->Prace().abandon();
-    oblast_ = nullptr;
-    seznam_ = nullptr;
-    nazvy_ = nullptr;
-    return importovano_;
+    return spust(oblast, seznam, nazvy, [&] {
+        ui.CTyp->clear();
+        for (int k = 0; k < int(nazvy.NazevTypuMista.size()); ++k)
+            ui.CTyp->addItem(IkonaItinerare(k), QString::fromStdString(nazvy.NazevTypuMista[size_t(k)]));
+        ui.CTyp->setCurrentIndex(0);
+        ui.MPoznamka->clear();
+        ui.EVyska->clear();
+        ui.ENazev->clear();
+        ui.CTyp->setFocus();
+    });
 }
 
 void TFImportMist::BOKClick()
 {
-    if (!oblast_ || soubory_->Bezi() || soubory_->Soubory().empty())
+    if (!nazvy_)  // outside a run: no vocabulary to read the files with
         return;
     TVychoziMisto v;
     v.Druh = std::max(0, ui.CTyp->currentIndex());
     v.Nazev = ui.ENazev->text().toStdString();
     v.Poznamka = ui.MPoznamka->text().toStdString();
     v.Vyska = ui.EVyska->text().toStdString();
-    spustImport(
-        this, soubory_, importovano_,
+    importuj(
         [v, nazvy = *nazvy_](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiMistaProImport(soubory, v, nazvy, z, p);
         },
@@ -267,25 +273,12 @@ void TFImportMist::BOKClick()
         });
 }
 
-void TFImportMist::NactiStav(const bl::IniStore& stav)
-{
-    soubory_->AdresarOtevreni = QString::fromStdString(stav.readString("FImportMist", "AdresarOtevreni", ""));
-}
-
-void TFImportMist::UlozStav(bl::IniStore& stav) const
-{
-    stav.writeString("FImportMist", "AdresarOtevreni", soubory_->AdresarOtevreni.toStdString());
-}
-
 // --- map objects ----------------------------------------------------------------------------
 
-TFImportObj::TFImportObj(QWidget* rodic) : QDialog(rodic)
+TFImportObj::TFImportObj(QWidget* rodic) : TOknoImportu(rodic, "FImportObj")
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The designed size, or what the texts need at this screen's dpi.
-    resize(size().expandedTo(minimumSizeHint()));
-    soubory_ = souboryImportu(this, ui, Zpravy().FImportObj.Titulek, Zpravy().FImportObj.Filtr, ui.BProchazet);
+    pripravSoubory(ui, Zpravy().FImportObj.Titulek, Zpravy().FImportObj.Filtr, ui.BProchazet);
     connect(ui.CTyp, &QComboBox::activated, this, &TFImportObj::CTypSelect);
     connect(ui.BOK, &QPushButton::clicked, this, &TFImportObj::BOKClick);
     RegistrujFormular(this, QStringLiteral("FImportObj_1"));
@@ -314,31 +307,20 @@ void TFImportObj::CTypSelect()
 
 bool TFImportObj::Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy)
 {
-    oblast_ = oblast;
-    seznam_ = seznam;
-    nazvy_ = &nazvy;
-    importovano_ = false;
-    soubory_->Vymaz();
-    ui.CTyp->clear();
-    for (const std::string& s : nazvy.NazevTypuEntity)
-        ui.CTyp->addItem(QString::fromStdString(s));
-    ui.CTyp->setCurrentIndex(typentity::Plocha);
-    CTypSelect();
-    ui.CBNazev->setChecked(false);
-    ui.ENazev->clear();
-    ui.EPoznamka->clear();
-    exec();
-    soubory_->Prace().abandon();
-    oblast_ = nullptr;
-    seznam_ = nullptr;
-    nazvy_ = nullptr;
-    return importovano_;
+    return spust(oblast, seznam, nazvy, [&] {
+        ui.CTyp->clear();
+        for (const std::string& s : nazvy.NazevTypuEntity)
+            ui.CTyp->addItem(QString::fromStdString(s));
+        ui.CTyp->setCurrentIndex(typentity::Plocha);
+        CTypSelect();
+        ui.CBNazev->setChecked(false);
+        ui.ENazev->clear();
+        ui.EPoznamka->clear();
+    });
 }
 
 void TFImportObj::BOKClick()
 {
-    if (!oblast_ || soubory_->Bezi() || soubory_->Soubory().empty())
-        return;
     TVolbyImportuObjektu v;
     v.Typ = std::max(0, ui.CTyp->currentIndex());
     v.Druh = std::max(0, ui.CDruh->currentIndex());
@@ -346,8 +328,7 @@ void TFImportObj::BOKClick()
     v.Poznamka = ui.EPoznamka->text().toStdString();
     v.NazevZeSouboru = ui.CBNazev->isChecked();
     v.PoznamkaZeSouboru = ui.CBPoznamka->isChecked();
-    spustImport(
-        this, soubory_, importovano_,
+    importuj(
         [](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiObjektyProImport(soubory, z, p);
         },
@@ -357,14 +338,4 @@ void TFImportObj::BOKClick()
                 radek(seznam_, e->SloupceSeznamu(*nazvy_), -1);
             return r;
         });
-}
-
-void TFImportObj::NactiStav(const bl::IniStore& stav)
-{
-    soubory_->AdresarOtevreni = QString::fromStdString(stav.readString("FImportObj", "AdresarOtevreni", ""));
-}
-
-void TFImportObj::UlozStav(bl::IniStore& stav) const
-{
-    stav.writeString("FImportObj", "AdresarOtevreni", soubory_->AdresarOtevreni.toStdString());
 }

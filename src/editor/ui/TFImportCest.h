@@ -9,6 +9,9 @@
 // "FImportObj_1").
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 #include "ui_TFImportCest.h"
 #include "ui_TFImportMist.h"
 #include "ui_TFImportObj.h"
@@ -22,7 +25,43 @@ namespace bl {
 class IniStore;
 }
 
-class TFImportCest : public QDialog {
+// What the three windows share: the file list with its worker, the run's
+// region, list and vocabulary, the frame of a run, the import started from
+// "&Start", and the folder of the open dialog kept in the window state
+// under the window's section.
+class TOknoImportu : public QDialog {
+    Q_OBJECT
+public:
+    TSouboryImportu& Soubory() { return *soubory_; }
+    void NactiStav(const bl::IniStore& stav);
+    void UlozStav(bl::IniStore& stav) const;
+
+protected:
+    TOknoImportu(QWidget* rodic, const char* sekce);
+    // After setupUi: the size the texts need at this screen's dpi, and the
+    // file list over the window's controls.
+    template <class Ui>
+    void pripravSoubory(Ui& ui, const std::string& titulek, const std::string& filtr, QWidget* klavesy);
+    // A run: `priprav` fills the controls (the run's objects are set), the
+    // window runs, its reading is abandoned; whether anything was imported.
+    bool spust(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy, const std::function<void()>& priprav);
+    // "&Start" while files are listed and nothing is being read: `cti` reads
+    // them on the worker, `pridej` takes them into the region on the UI
+    // thread; the files that could not be read are named in one message.
+    template <class Cti, class Pridej>
+    void importuj(Cti cti, Pridej pridej);
+
+    TSouboryImportu* soubory_ = nullptr;
+    TOblast* oblast_ = nullptr;
+    QTreeWidget* seznam_ = nullptr;
+    const TNazvyKonstant* nazvy_ = nullptr;
+    bool importovano_ = false;
+
+private:
+    const char* sekce_;
+};
+
+class TFImportCest : public TOknoImportu {
     Q_OBJECT
 public:
     explicit TFImportCest(QWidget* rodic = nullptr);
@@ -31,19 +70,11 @@ public:
 
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
-    TSouboryImportu& Soubory() { return *soubory_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
-
-private:
-    TSouboryImportu* soubory_;
-    TOblast* oblast_ = nullptr;
-    QTreeWidget* seznam_ = nullptr;
-    const TNazvyKonstant* nazvy_ = nullptr;
-    bool importovano_ = false;
 };
 
-class TFImportMist : public QDialog {
+class TFImportMist : public TOknoImportu {
     Q_OBJECT
 public:
     explicit TFImportMist(QWidget* rodic = nullptr);
@@ -52,20 +83,12 @@ public:
 
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
-    TSouboryImportu& Soubory() { return *soubory_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
 
 private:
-    TSouboryImportu* soubory_;
     THledaniVSeznamu* hledani_;
-    TOblast* oblast_ = nullptr;
-    QTreeWidget* seznam_ = nullptr;
-    const TNazvyKonstant* nazvy_ = nullptr;
-    bool importovano_ = false;
 };
 
-class TFImportObj : public QDialog {
+class TFImportObj : public TOknoImportu {
     Q_OBJECT
 public:
     explicit TFImportObj(QWidget* rodic = nullptr);
@@ -75,16 +98,6 @@ public:
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
     void CTypSelect();
-    TSouboryImportu& Soubory() { return *soubory_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
-
-private:
-    TSouboryImportu* soubory_;
-    TOblast* oblast_ = nullptr;
-    QTreeWidget* seznam_ = nullptr;
-    const TNazvyKonstant* nazvy_ = nullptr;
-    bool importovano_ = false;
 };
 
 extern TFImportCest* FImportCest;
