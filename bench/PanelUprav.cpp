@@ -1,7 +1,8 @@
 // The map editor panel over the region of 50 000 places: its three lists
-// filled (with their first sort), one sort by another column, and the
-// places list filtered at every keystroke of a name. Each is timed on its
-// own; the counters give milliseconds.
+// filled (with their first sort) by a panel made anew, so nothing of an
+// earlier fill is at hand, and filled again by the same panel; one sort by
+// another column, and the places list filtered at every keystroke of a
+// name. Each is timed on its own; the counters give milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -39,7 +40,6 @@ void BM_PanelUprav(benchmark::State& state)
     std::unique_ptr<TOblast> o = VygenerujOblast(ParametryVelkeOblasti(50000));
     TStat stat;
     const TNazvyKonstant nazvy = VychoziNazvyKonstant();
-    TFAdmin panel;
     // A name of the region typed letter by letter.
     std::string nazev;
     for (const TUzel* u : o->Uzly)
@@ -47,10 +47,15 @@ void BM_PanelUprav(benchmark::State& state)
             nazev = u->Nazev.substr(0, 6);
             break;
         }
-    double naplneni = 0, razeni = 0, filtr = 0, nejdeleFiltr = 0;
+    double naplneni = 0, znovu = 0, razeni = 0, filtr = 0, nejdeleFiltr = 0;
     int kroku = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto novy = std::make_unique<TFAdmin>();
+        TFAdmin& panel = *novy;
+        state.ResumeTiming();
         naplneni += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
+        znovu += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
         razeni += ms([&] { panel.KlikNaHlavicku(panel.ui.LVUzly, 4); });
         panel.KlikNaHlavicku(panel.ui.LVUzly, 0);
         QString text;
@@ -65,6 +70,7 @@ void BM_PanelUprav(benchmark::State& state)
     }
     const double n = double(state.iterations());
     state.counters["plneni_ms"] = naplneni / n;
+    state.counters["plneni_znovu_ms"] = znovu / n;
     state.counters["razeni_ms"] = razeni / n;
     state.counters["filtr_ms"] = kroku ? filtr / kroku : 0;
     state.counters["filtr_nejdele_ms"] = nejdeleFiltr;

@@ -17,6 +17,7 @@
 #include "editor/ui/HledaniVSeznamu.h"
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFProfilTvar.h"
+#include "editor/ui/TModelMist.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
@@ -151,6 +152,10 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
         t->installEventFilter(this);
     }
     ui.SEKoeficientDelky->installEventFilter(this);
+    // The end places' lists are models over the region's places, with the
+    // pictures of the place kinds.
+    for (QComboBox* box : {ui.CUzel1, ui.CUzel2})
+        box->setModel(new TModelMist([this](int druh) { return obrazek(druh); }, box));
 
     nahled_ = new QTimer(this);
     nahled_->setObjectName(QStringLiteral("TPreview"));
@@ -539,6 +544,8 @@ void TFCesta::naplnSeznamy()
         const QSignalBlocker b(ui.CTyp);
         ui.CTyp->clear();
         ui.CTyp->setIconSize(QSize(ikona, ikona));
+        ui.CUzel1->setIconSize(QSize(ikona, ikona));
+        ui.CUzel2->setIconSize(QSize(ikona, ikona));
         // Kind 0, unknown, has no picture.
         for (int i = 0; i < PocetTypuCesty; ++i)
             ui.CTyp->addItem(i > 0 ? obrazek(piktogram::TypCesty + i) : QIcon(), q(nazvy_.TypCesty(i)));
@@ -590,38 +597,33 @@ void TFCesta::zmenaZnaceni(bool pesi)
     prekresli();
 }
 
+TModelMist* TFCesta::modelMist(int n) const
+{
+    return static_cast<TModelMist*>((n == 1 ? ui.CUzel1 : ui.CUzel2)->model());
+}
+
 void TFCesta::naplnMista(int n)
 {
     QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
     const QSignalBlocker b(box);
     const TUzel* konec = cesta_->Uzel(n);
     if (rezim_ == 2) {
-        box->clear();
-        if (konec)
-            box->addItem(q(konec->NazevNeboId()), QVariant::fromValue(quintptr(konec)));
+        modelMist(n)->Napln(konec ? std::vector<const TUzel*>{konec} : std::vector<const TUzel*>{});
         box->setCurrentIndex(konec ? 0 : -1);
         return;
     }
-    // The entries are reused: only what differs is touched.
-    int k = 0, vybrany = -1;
+    // One pass over the region's list: a row holds only its place.
+    std::vector<const TUzel*> mista;
+    mista.reserve(size_t(oblast_->Uzly.Pocet()));
+    int vybrany = -1;
     for (const TUzel* u : oblast_->Uzly) {
         if (!u || u->TypMista == TypTuristickaZnamka || u->TypMista == 83)
             continue;
-        const QVariant data = QVariant::fromValue(quintptr(u));
-        if (k < box->count()) {
-            if (box->itemData(k) != data) {
-                box->setItemText(k, q(u->NazevNeboId()));
-                box->setItemData(k, data);
-            }
-        } else {
-            box->addItem(q(u->NazevNeboId()), data);
-        }
         if (u == konec)
-            vybrany = k;
-        ++k;
+            vybrany = int(mista.size());
+        mista.push_back(u);
     }
-    while (box->count() > k)
-        box->removeItem(box->count() - 1);
+    modelMist(n)->Napln(std::move(mista));
     box->setCurrentIndex(vybrany);
 }
 
