@@ -125,6 +125,8 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setMinimumSize(QSize(660, 515) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    // Grown with the dpi, so the left column keeps its rows at any screen.
+    resize(QSize(980, 600) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
 
     CiselnyFiltr(ui.EID);
@@ -147,10 +149,8 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
         t->viewport()->installEventFilter(this);
         t->installEventFilter(this);
     }
-    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport}) {
-        t->setMaximumHeight(t->fontMetrics().lineSpacing() * 7);
+    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport})
         t->installEventFilter(this);
-    }
     ui.SEKoeficientDelky->installEventFilter(this);
     // The end places' lists are models over the region's places, with the
     // pictures of the place kinds.
@@ -558,6 +558,9 @@ void TFCesta::naplnSeznamy()
     }
     naplnZnaceni(ui.LVZnaceniPesi, true);
     naplnZnaceni(ui.LVZnaceniSport, false);
+    // No smaller than the rows of the lists need (a smaller window would
+    // lay the left column's controls over each other).
+    setMinimumSize((QSize(660, 515) * ppi / 96).expandedTo(layout()->minimumSize()));
 }
 
 void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
@@ -574,13 +577,19 @@ void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
     if (rezim_ == 2) {
         for (int kod : z.Kody())
             radek(kod);
-        return;
+    } else {
+        for (int kod = 1; kod <= 12; ++kod) {
+            QTreeWidgetItem* r = radek(kod);
+            r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
+            r->setCheckState(0, z.Obsahuje(kod) ? Qt::Checked : Qt::Unchecked);
+        }
     }
-    for (int kod = 1; kod <= 12; ++kod) {
-        QTreeWidgetItem* r = radek(kod);
-        r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
-        r->setCheckState(0, z.Obsahuje(kod) ? Qt::Checked : Qt::Unchecked);
-    }
+    // Five whole rows at least and seven at most, whatever the dpi: measured
+    // on a row (its check box and picture may be taller than the text).
+    const int vyska = seznam->topLevelItemCount() > 0 ? seznam->sizeHintForRow(0) : seznam->fontMetrics().height();
+    const int ramecek = 2 * seznam->frameWidth();
+    seznam->setMinimumHeight(vyska * 5 + ramecek);
+    seznam->setMaximumHeight(vyska * 7 + ramecek);
 }
 
 void TFCesta::zmenaZnaceni(bool pesi)
