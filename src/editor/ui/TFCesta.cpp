@@ -277,7 +277,6 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
 
     // The previews.
     ui.IMapa->VyberBodu = [this](QPoint b) { return vyberBoduMapy(b); };
-    ui.IMapa->KrokZaCast = true;
     connect(ui.IMapa, &TNahledMapy::DvojKlik, this, &TFCesta::dvojklikMapy);
     connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         const int i = vybranyRadek(ui.LVTvar);
