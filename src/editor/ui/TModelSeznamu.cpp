@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -11,12 +12,12 @@ constexpr size_t NejviceKlicu = 400000;
 
 // The runs of the order that are already sorted by `mensi` (rising, or
 // strictly falling and then turned, which keeps equal rows in order): the
-// ends of the runs.
+// ends of the runs, or more than `nejvic` ends when the walk stopped there.
 template <class Mensi>
-std::vector<size_t> behy(std::vector<size_t>& p, Mensi mensi)
+std::vector<size_t> behy(std::vector<size_t>& p, Mensi mensi, size_t nejvic)
 {
     std::vector<size_t> konce;
-    for (size_t i = 0; i < p.size();) {
+    for (size_t i = 0; i < p.size() && konce.size() <= nejvic;) {
         size_t j = i + 1;
         if (j < p.size() && mensi(p[j], p[i])) {
             while (j < p.size() && mensi(p[j], p[j - 1]))
@@ -33,8 +34,8 @@ std::vector<size_t> behy(std::vector<size_t>& p, Mensi mensi)
 }
 
 // Neighbouring runs merged two by two until one is left (stable).
-template <class Mensi>
-void spojBehy(std::vector<size_t>& p, std::vector<size_t> konce, Mensi mensi)
+template <class T, class Mensi>
+void spojBehy(std::vector<T>& p, std::vector<size_t> konce, Mensi mensi)
 {
     const auto at = [&p](size_t i) { return p.begin() + std::ptrdiff_t(i); };
     while (konce.size() > 1) {
@@ -51,8 +52,32 @@ void spojBehy(std::vector<size_t>& p, std::vector<size_t> konce, Mensi mensi)
     }
 }
 
-// Few runs: merging them costs less than a sort.
-bool maloBehu(size_t behu, size_t n) { return behu <= std::max<size_t>(8, n / 64); }
+// Threads for the dear part of a sort by text: a few, leaving the rest of
+// the machine alone.
+size_t VlaknaRazeni() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4); }
+
+// Sorted in parts on several threads, then the parts merged.
+template <class Mensi>
+void seradVeVlaknech(std::vector<int>& v, Mensi mensi)
+{
+    const size_t casti = v.size() >= 8192 ? VlaknaRazeni() : 1;
+    std::vector<size_t> konce;
+    for (size_t i = 1; i <= casti; ++i)
+        konce.push_back(i * v.size() / casti);
+    std::vector<std::thread> vlakna;
+    for (size_t i = 1; i < casti; ++i)
+        vlakna.emplace_back([&, i] {
+            std::sort(v.begin() + std::ptrdiff_t(konce[i - 1]), v.begin() + std::ptrdiff_t(konce[i]), mensi);
+        });
+    std::sort(v.begin(), v.begin() + std::ptrdiff_t(konce[0]), mensi);
+    for (std::thread& t : vlakna)
+        t.join();
+    spojBehy(v, std::move(konce), mensi);
+}
+
+// Few runs: merging them (three rounds at most, each a compare per row)
+// costs less than a sort.
+constexpr size_t NejviceBehu = 8;
 
 }  // namespace
 
@@ -62,9 +87,34 @@ std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QStri
 {
     if (size_t(klice_.size()) + texty.size() > NejviceKlicu)
         klice_.clear();
+    std::vector<const QString*> nove;
     for (const QString& t : texty)
         if (!klice_.contains(t))
-            klice_.insert(t, collator_.sortKey(t));
+            nove.push_back(&t);
+    // Many new texts: their keys are made on several threads, each with a
+    // collator of its own, and put in here.
+    const size_t vlaken = nove.size() >= 4096 ? VlaknaRazeni() : 1;
+    std::vector<std::vector<QCollatorSortKey>> casti(vlaken);
+    const auto udelej = [&](size_t v, const QCollator& c) {
+        casti[v].reserve(nove.size() / vlaken + 1);
+        for (size_t i = v * nove.size() / vlaken; i < (v + 1) * nove.size() / vlaken; ++i)
+            casti[v].push_back(c.sortKey(*nove[i]));
+    };
+    {
+        std::vector<std::thread> vlakna;
+        for (size_t v = 1; v < vlaken; ++v)
+            vlakna.emplace_back([&, v] {
+                QCollator c(collator_.locale());
+                c.setCaseSensitivity(Qt::CaseSensitive);
+                udelej(v, c);
+            });
+        udelej(0, collator_);
+        for (std::thread& v : vlakna)
+            v.join();
+    }
+    for (size_t v = 0, i = 0; v < vlaken; ++v)
+        for (QCollatorSortKey& k : casti[v])
+            klice_.insert(*nove[i++], std::move(k));
     // Taken once every key is in: an insertion may move the others.
     std::vector<const QCollatorSortKey*> k(texty.size());
     for (size_t i = 0; i < texty.size(); ++i)
@@ -108,8 +158,8 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
     // Rows already in order (the region keeps its places by name, a filter
     // keeps the order) are found by one pass, without the texts' keys.
     const auto serad = [&](auto mensi) {
-        const std::vector<size_t> konce = behy(poradi, mensi);
-        if (maloBehu(konce.size(), n)) {
+        const std::vector<size_t> konce = behy(poradi, mensi, NejviceBehu);
+        if (konce.size() <= NejviceBehu) {
             spojBehy(poradi, konce, mensi);
             return true;
         }
@@ -130,12 +180,46 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
         if (!serad([&](size_t a, size_t b) {
                 return vzestupne ? c.compare(texty[a], texty[b]) < 0 : c.compare(texty[b], texty[a]) < 0;
             })) {
-            // The pass turned only runs without equal rows: the sort still
-            // keeps equal rows in their order.
-            const std::vector<const QCollatorSortKey*> k = klice_->Klice(texty);
-            std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) {
-                return vzestupne ? k[a]->compare(*k[b]) < 0 : k[b]->compare(*k[a]) < 0;
-            });
+            // Equal texts share one key: the distinct texts are sorted by
+            // their keys once, and the rows laid out by their texts' ranks
+            // (a counting sort, which keeps equal rows in their order; the
+            // pass turned only runs without equal rows).
+            QHash<QString, int> cisla;
+            cisla.reserve(qsizetype(n));
+            std::vector<QString> ruzne;
+            std::vector<int> cislo(n);
+            for (size_t i = 0; i < n; ++i) {
+                auto it = cisla.find(texty[i]);
+                if (it == cisla.end()) {
+                    it = cisla.insert(texty[i], int(ruzne.size()));
+                    ruzne.push_back(texty[i]);
+                }
+                cislo[i] = *it;
+            }
+            const std::vector<const QCollatorSortKey*> k = klice_->Klice(ruzne);
+            std::vector<int> podleKlice(ruzne.size());
+            std::iota(podleKlice.begin(), podleKlice.end(), 0);
+            seradVeVlaknech(podleKlice, [&](int a, int b) { return k[size_t(a)]->compare(*k[size_t(b)]) < 0; });
+            // Texts of equal keys share a rank.
+            std::vector<size_t> hodnost(ruzne.size());
+            size_t nejvyssi = 0;
+            for (size_t j = 0; j < podleKlice.size(); ++j) {
+                if (j > 0 && k[size_t(podleKlice[j - 1])]->compare(*k[size_t(podleKlice[j])]) != 0)
+                    ++nejvyssi;
+                hodnost[size_t(podleKlice[j])] = nejvyssi;
+            }
+            const auto misto = [&](size_t i) {
+                const size_t h = hodnost[size_t(cislo[i])];
+                return vzestupne ? h : nejvyssi - h;
+            };
+            std::vector<size_t> od(nejvyssi + 2, 0);
+            for (size_t i : poradi)
+                ++od[misto(i) + 1];
+            std::partial_sum(od.begin(), od.end(), od.begin());
+            std::vector<size_t> serazeno(n);
+            for (size_t i : poradi)
+                serazeno[od[misto(i)]++] = i;
+            poradi = std::move(serazeno);
         }
     }
     std::vector<TRadek> serazene;
