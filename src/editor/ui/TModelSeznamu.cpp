@@ -79,6 +79,51 @@ void seradVeVlaknech(std::vector<int>& v, Mensi mensi)
 // costs less than a sort.
 constexpr size_t NejviceBehu = 8;
 
+// Equal texts share one key: the distinct texts are sorted by their keys
+// once, and the rows laid out by their texts' ranks (a counting sort, which
+// keeps equal rows in the order they come in).
+void seradPodleHodnosti(std::vector<size_t>& poradi, const std::vector<QString>& texty, TKliceRazeni& klice,
+                        bool vzestupne)
+{
+    const size_t n = texty.size();
+    QHash<QString, int> cisla;
+    cisla.reserve(qsizetype(n));
+    std::vector<QString> ruzne;
+    std::vector<int> cislo(n);
+    for (size_t i = 0; i < n; ++i) {
+        auto it = cisla.find(texty[i]);
+        if (it == cisla.end()) {
+            it = cisla.insert(texty[i], int(ruzne.size()));
+            ruzne.push_back(texty[i]);
+        }
+        cislo[i] = *it;
+    }
+    const std::vector<const QCollatorSortKey*> k = klice.Klice(ruzne);
+    std::vector<int> podleKlice(ruzne.size());
+    std::iota(podleKlice.begin(), podleKlice.end(), 0);
+    seradVeVlaknech(podleKlice, [&](int a, int b) { return k[size_t(a)]->compare(*k[size_t(b)]) < 0; });
+    // Texts of equal keys share a rank.
+    std::vector<size_t> hodnost(ruzne.size());
+    size_t nejvyssi = 0;
+    for (size_t j = 0; j < podleKlice.size(); ++j) {
+        if (j > 0 && k[size_t(podleKlice[j - 1])]->compare(*k[size_t(podleKlice[j])]) != 0)
+            ++nejvyssi;
+        hodnost[size_t(podleKlice[j])] = nejvyssi;
+    }
+    const auto misto = [&](size_t i) {
+        const size_t h = hodnost[size_t(cislo[i])];
+        return vzestupne ? h : nejvyssi - h;
+    };
+    std::vector<size_t> od(nejvyssi + 2, 0);
+    for (size_t i : poradi)
+        ++od[misto(i) + 1];
+    std::partial_sum(od.begin(), od.end(), od.begin());
+    std::vector<size_t> serazeno(n);
+    for (size_t i : poradi)
+        serazeno[od[misto(i)]++] = i;
+    poradi = std::move(serazeno);
+}
+
 }  // namespace
 
 TKliceRazeni::TKliceRazeni() { collator_.setCaseSensitivity(Qt::CaseSensitive); }
@@ -141,11 +186,6 @@ std::string TModelSeznamu::text(const TRadek& r, int sloupec) const
     return text_ ? text_(r.Zaznam, sloupec) : std::string();
 }
 
-std::string TModelSeznamu::Text(int radek, int sloupec) const
-{
-    return radek >= 0 && radek < int(radky_.size()) ? text(radky_[size_t(radek)], sloupec) : std::string();
-}
-
 void TModelSeznamu::Serad(int sloupec, bool vzestupne)
 {
     sloupec_ = sloupec;
@@ -177,50 +217,12 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
         for (size_t i = 0; i < n; ++i)
             texty[i] = QString::fromStdString(text(radky_[i], sloupec));
         const QCollator& c = klice_->Collator();
-        if (!serad([&](size_t a, size_t b) {
-                return vzestupne ? c.compare(texty[a], texty[b]) < 0 : c.compare(texty[b], texty[a]) < 0;
-            })) {
-            // Equal texts share one key: the distinct texts are sorted by
-            // their keys once, and the rows laid out by their texts' ranks
-            // (a counting sort, which keeps equal rows in their order; the
-            // pass turned only runs without equal rows).
-            QHash<QString, int> cisla;
-            cisla.reserve(qsizetype(n));
-            std::vector<QString> ruzne;
-            std::vector<int> cislo(n);
-            for (size_t i = 0; i < n; ++i) {
-                auto it = cisla.find(texty[i]);
-                if (it == cisla.end()) {
-                    it = cisla.insert(texty[i], int(ruzne.size()));
-                    ruzne.push_back(texty[i]);
-                }
-                cislo[i] = *it;
-            }
-            const std::vector<const QCollatorSortKey*> k = klice_->Klice(ruzne);
-            std::vector<int> podleKlice(ruzne.size());
-            std::iota(podleKlice.begin(), podleKlice.end(), 0);
-            seradVeVlaknech(podleKlice, [&](int a, int b) { return k[size_t(a)]->compare(*k[size_t(b)]) < 0; });
-            // Texts of equal keys share a rank.
-            std::vector<size_t> hodnost(ruzne.size());
-            size_t nejvyssi = 0;
-            for (size_t j = 0; j < podleKlice.size(); ++j) {
-                if (j > 0 && k[size_t(podleKlice[j - 1])]->compare(*k[size_t(podleKlice[j])]) != 0)
-                    ++nejvyssi;
-                hodnost[size_t(podleKlice[j])] = nejvyssi;
-            }
-            const auto misto = [&](size_t i) {
-                const size_t h = hodnost[size_t(cislo[i])];
-                return vzestupne ? h : nejvyssi - h;
-            };
-            std::vector<size_t> od(nejvyssi + 2, 0);
-            for (size_t i : poradi)
-                ++od[misto(i) + 1];
-            std::partial_sum(od.begin(), od.end(), od.begin());
-            std::vector<size_t> serazeno(n);
-            for (size_t i : poradi)
-                serazeno[od[misto(i)]++] = i;
-            poradi = std::move(serazeno);
-        }
+        const bool vPoradi = serad([&](size_t a, size_t b) {
+            return vzestupne ? c.compare(texty[a], texty[b]) < 0 : c.compare(texty[b], texty[a]) < 0;
+        });
+        // The pass turned only runs without equal rows.
+        if (!vPoradi)
+            seradPodleHodnosti(poradi, texty, *klice_, vzestupne);
     }
     std::vector<TRadek> serazene;
     serazene.reserve(n);

@@ -23,9 +23,9 @@ class TKliceRazeni {
 public:
     TKliceRazeni();
     const QCollator& Collator() const { return collator_; }
-    // The keys of the texts, made for the texts not seen before.
+    // The keys of the texts, made for the texts not seen before (on a few
+    // threads when they are many).
     std::vector<const QCollatorSortKey*> Klice(const std::vector<QString>& texty);
-    qsizetype Pocet() const { return klice_.size(); }
 
 private:
     QCollator collator_;
@@ -76,9 +76,6 @@ public:
     void Pridej(TRadek radek);
     void Nahrad(int i, TRadek radek);
     void Odeber(int i);
-    // The text of a row's column.
-    std::string Text(int radek, int sloupec) const;
-
     int rowCount(const QModelIndex& rodic = {}) const override;
     int columnCount(const QModelIndex& rodic = {}) const override;
     QVariant data(const QModelIndex& i, int role) const override;
