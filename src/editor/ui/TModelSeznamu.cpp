@@ -56,22 +56,32 @@ void spojBehy(std::vector<T>& p, std::vector<size_t> konce, Mensi mensi)
 // the machine alone.
 size_t VlaknaRazeni() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4); }
 
+// Work on the items 0 .. n - 1 in parts, `prace(part, from, to)`: on a
+// few threads when there are many items, part 0 on this one. The ends of
+// the parts.
+template <class Prace>
+std::vector<size_t> veVlaknech(size_t n, size_t mnoho, Prace prace)
+{
+    const size_t casti = n >= mnoho ? VlaknaRazeni() : 1;
+    std::vector<size_t> konce;
+    for (size_t i = 1; i <= casti; ++i)
+        konce.push_back(i * n / casti);
+    std::vector<std::thread> vlakna;
+    for (size_t i = 1; i < casti; ++i)
+        vlakna.emplace_back([&, i] { prace(i, konce[i - 1], konce[i]); });
+    prace(size_t(0), size_t(0), konce[0]);
+    for (std::thread& t : vlakna)
+        t.join();
+    return konce;
+}
+
 // Sorted in parts on several threads, then the parts merged.
 template <class Mensi>
 void seradVeVlaknech(std::vector<int>& v, Mensi mensi)
 {
-    const size_t casti = v.size() >= 8192 ? VlaknaRazeni() : 1;
-    std::vector<size_t> konce;
-    for (size_t i = 1; i <= casti; ++i)
-        konce.push_back(i * v.size() / casti);
-    std::vector<std::thread> vlakna;
-    for (size_t i = 1; i < casti; ++i)
-        vlakna.emplace_back([&, i] {
-            std::sort(v.begin() + std::ptrdiff_t(konce[i - 1]), v.begin() + std::ptrdiff_t(konce[i]), mensi);
-        });
-    std::sort(v.begin(), v.begin() + std::ptrdiff_t(konce[0]), mensi);
-    for (std::thread& t : vlakna)
-        t.join();
+    std::vector<size_t> konce = veVlaknech(v.size(), 8192, [&](size_t, size_t od, size_t po) {
+        std::sort(v.begin() + std::ptrdiff_t(od), v.begin() + std::ptrdiff_t(po), mensi);
+    });
     spojBehy(v, std::move(konce), mensi);
 }
 
@@ -138,27 +148,21 @@ std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QStri
             nove.push_back(&t);
     // Many new texts: their keys are made on several threads, each with a
     // collator of its own, and put in here.
-    const size_t vlaken = nove.size() >= 4096 ? VlaknaRazeni() : 1;
-    std::vector<std::vector<QCollatorSortKey>> casti(vlaken);
-    const auto udelej = [&](size_t v, const QCollator& c) {
-        casti[v].reserve(nove.size() / vlaken + 1);
-        for (size_t i = v * nove.size() / vlaken; i < (v + 1) * nove.size() / vlaken; ++i)
-            casti[v].push_back(c.sortKey(*nove[i]));
-    };
-    {
-        std::vector<std::thread> vlakna;
-        for (size_t v = 1; v < vlaken; ++v)
-            vlakna.emplace_back([&, v] {
-                QCollator c(collator_.locale());
-                c.setCaseSensitivity(Qt::CaseSensitive);
-                udelej(v, c);
-            });
-        udelej(0, collator_);
-        for (std::thread& v : vlakna)
-            v.join();
-    }
-    for (size_t v = 0, i = 0; v < vlaken; ++v)
-        for (QCollatorSortKey& k : casti[v])
+    std::vector<std::vector<QCollatorSortKey>> casti(VlaknaRazeni());
+    veVlaknech(nove.size(), 4096, [&](size_t cast, size_t od, size_t po) {
+        QCollator vlastni;
+        if (cast > 0) {
+            vlastni = QCollator(collator_.locale());
+            vlastni.setCaseSensitivity(Qt::CaseSensitive);
+        }
+        const QCollator& c = cast > 0 ? vlastni : collator_;
+        casti[cast].reserve(po - od);
+        for (size_t i = od; i < po; ++i)
+            casti[cast].push_back(c.sortKey(*nove[i]));
+    });
+    size_t i = 0;
+    for (std::vector<QCollatorSortKey>& cast : casti)
+        for (QCollatorSortKey& k : cast)
             klice_.insert(*nove[i++], std::move(k));
     // Taken once every key is in: an insertion may move the others.
     std::vector<const QCollatorSortKey*> k(texty.size());
@@ -213,9 +217,13 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
         if (!serad(mensi))
             std::stable_sort(poradi.begin(), poradi.end(), mensi);
     } else {
+        // The texts of many rows are made on a few threads (the text
+        // function only reads the records).
         std::vector<QString> texty(n);
-        for (size_t i = 0; i < n; ++i)
-            texty[i] = QString::fromStdString(text(radky_[i], sloupec));
+        veVlaknech(n, 8192, [&](size_t, size_t od, size_t po) {
+            for (size_t i = od; i < po; ++i)
+                texty[i] = QString::fromStdString(text(radky_[i], sloupec));
+        });
         const QCollator& c = klice_->Collator();
         const bool vPoradi = serad([&](size_t a, size_t b) {
             return vzestupne ? c.compare(texty[a], texty[b]) < 0 : c.compare(texty[b], texty[a]) < 0;

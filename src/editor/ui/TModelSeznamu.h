@@ -43,7 +43,8 @@ public:
     // A column's number key of a record; a column without one sorts by its
     // text.
     using TCiselnyKlic = std::function<bool(const void* zaznam, int sloupec, double& klic)>;
-    // A column's text of a record.
+    // A column's text of a record; it only reads the record, and a sort of
+    // many rows calls it from a few threads at once.
     using TText = std::function<std::string(const void* zaznam, int sloupec)>;
 
     TModelSeznamu(const QStringList& hlavicky, TCiselnyKlic klic, QObject* rodic = nullptr);
