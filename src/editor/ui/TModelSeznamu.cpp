@@ -149,10 +149,11 @@ std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QStri
     // Many new texts: their keys are made on several threads, each with a
     // collator of its own, and put in here.
     std::vector<std::vector<QCollatorSortKey>> casti(VlaknaRazeni());
+    const QLocale lokale = collator_.locale();
     veVlaknech(nove.size(), 4096, [&](size_t cast, size_t od, size_t po) {
         QCollator vlastni;
         if (cast > 0) {
-            vlastni = QCollator(collator_.locale());
+            vlastni = QCollator(lokale);
             vlastni.setCaseSensitivity(Qt::CaseSensitive);
         }
         const QCollator& c = cast > 0 ? vlastni : collator_;
