@@ -36,10 +36,12 @@ TEST(TModelSeznamu, SortsAsAStableSortOfTheColumnsKeys)
     // and numbers many times over.
     const std::vector<std::string> nazvy = {"Bor", "bor", "Čáslav", "Cheb", "Hora", "Chrudim", "Ústí", "Lhota",
                                             "Ves", "Vés", "(12)", "", "Adam", "Řepy", "Zlín", "Lhota"};
+    // 600 rows, and 9 600 where the texts and keys are made on threads.
     std::vector<TZaznam> zaznamy;
     std::mt19937 nahoda(7);
-    for (int i = 0; i < 600; ++i)
-        zaznamy.push_back({nazvy[nahoda() % nazvy.size()], double(nahoda() % 40) / 4});
+    for (int i = 0; i < 9600; ++i)
+        zaznamy.push_back({nazvy[nahoda() % nazvy.size()] + (i >= 600 ? std::to_string(i % 5000) : std::string()),
+                           double(nahoda() % 40) / 4});
     QCollator c;
     c.setCaseSensitivity(Qt::CaseSensitive);
     const auto mensi = [&](int sloupec, bool vzestupne) {
@@ -51,11 +53,15 @@ TEST(TModelSeznamu, SortsAsAStableSortOfTheColumnsKeys)
         };
     };
 
-    std::vector<const TZaznam*> vychozi;
-    for (const TZaznam& z : zaznamy)
-        vychozi.push_back(&z);
+    std::vector<const TZaznam*> vychozi, vsechny;
+    for (const TZaznam& z : zaznamy) {
+        if (vychozi.size() < 600)
+            vychozi.push_back(&z);
+        vsechny.push_back(&z);
+    }
     std::vector<std::pair<std::string, std::vector<const TZaznam*>>> vstupy;
     vstupy.emplace_back("shuffled", vychozi);
+    vstupy.emplace_back("many shuffled", vsechny);
     for (int sloupec : {0, 1}) {
         auto v = vychozi;
         std::stable_sort(v.begin(), v.end(), mensi(sloupec, true));
