@@ -52,13 +52,13 @@ void spojBehy(std::vector<T>& p, std::vector<size_t> konce, Mensi mensi)
     }
 }
 
-// Threads for the dear part of a sort by text: a few, leaving the rest of
+// Threads for the dear steps of a sort by text: a few, leaving the rest of
 // the machine alone.
 size_t VlaknaRazeni() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4); }
 
-// Work on the items 0 .. n - 1 in parts, `prace(part, from, to)`: on a
-// few threads when there are many items, part 0 on this one. The ends of
-// the parts.
+// Work on the items 0 .. n - 1 in shares, `prace(share, from, to)`: on a
+// few threads when there are many items, the first share on this one. The
+// ends of the shares.
 template <class Prace>
 std::vector<size_t> veVlaknech(size_t n, size_t mnoho, Prace prace)
 {
@@ -75,7 +75,7 @@ std::vector<size_t> veVlaknech(size_t n, size_t mnoho, Prace prace)
     return konce;
 }
 
-// Sorted in parts on several threads, then the parts merged.
+// Sorted in shares on several threads, then the shares merged.
 template <class Mensi>
 void seradVeVlaknech(std::vector<int>& v, Mensi mensi)
 {
