@@ -341,9 +341,15 @@ TEST_F(SPanelem, ThePathsFiltersTypedOnAndBack)
         std::vector<std::string> id;
     };
     const std::vector<Krok> kroky = {
-        {"EUzel1", "l", {"11", "12", "13"}}, {"EUzel1", "h", {"11", "12", "13"}}, {"EUzel1", "otk", {"12", "13"}},
-        {"EUzel2", "ú", {"13"}},             {"EUzel2", "\b", {"12", "13"}},      {"EUzel1", "\b\b", {"11", "12", "13"}},
-        {"EUzel2", "b", {"11"}},             {"EUzel1", "x", {}},                 {"EUzel1", "\b\b\b\b", {"10", "11"}},
+        {"EUzel1", "l", {"11", "12", "13"}},
+        {"EUzel1", "h", {"11", "12", "13"}},
+        {"EUzel1", "otk", {"12", "13"}},
+        {"EUzel2", "ú", {"13"}},
+        {"EUzel2", "\b", {"12", "13"}},
+        {"EUzel1", "\b\b", {"11", "12", "13"}},
+        {"EUzel2", "b", {"11"}},
+        {"EUzel1", "x", {}},
+        {"EUzel1", "\b\b\b\b", {"10", "11"}},
     };
     naDialogu([&](QWidget* dlg) {
         auto* hrany = prvek<QTreeView>(dlg, "LVHrany");

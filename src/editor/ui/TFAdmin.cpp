@@ -360,7 +360,8 @@ void TFAdmin::NaplnCesty()
     const std::string t1 = MalaPismena(s(ui.EUzel1->text())), t2 = MalaPismena(s(ui.EUzel2->text()));
     // Both texts typed on from the last ones: the rows only narrow.
     const bool zuzit = filtrCest_.Revize == oblast_->Revize() && t1.starts_with(filtrCest_.Text) &&
-                       t2.starts_with(filtrCest2_) && t1.size() + t2.size() > filtrCest_.Text.size() + filtrCest2_.size() &&
+                       t2.starts_with(filtrCest2_) &&
+                       t1.size() + t2.size() > filtrCest_.Text.size() + filtrCest2_.size() &&
                        (vse || !filtrCest_.Text.empty() || !filtrCest2_.empty());
     if (zuzit) {
         const auto zacina = [](const TUzel* u, const std::string& t) {
