@@ -4,6 +4,8 @@
 #include <numeric>
 #include <thread>
 
+#include "regions/IndexUkazatelu.h"
+
 namespace {
 
 // Texts kept at most: the keys of a few large regions, then they start
@@ -96,24 +98,26 @@ void seradPodleHodnosti(std::vector<size_t>& poradi, const std::vector<QString>&
                         bool vzestupne)
 {
     const size_t n = texty.size();
-    QHash<QString, int> cisla;
-    cisla.reserve(qsizetype(n));
-    std::vector<QString> ruzne;
+    // Equal texts have one key object: the distinct ones found by address.
+    const std::vector<const QCollatorSortKey*> radku = klice.Klice(texty);
+    TIndexUkazatelu cisla;
+    cisla.Vyprazdni(n);
+    std::vector<const QCollatorSortKey*> k;
     std::vector<int> cislo(n);
     for (size_t i = 0; i < n; ++i) {
-        auto it = cisla.find(texty[i]);
-        if (it == cisla.end()) {
-            it = cisla.insert(texty[i], int(ruzne.size()));
-            ruzne.push_back(texty[i]);
+        int c = 0;
+        if (!cisla.Najdi(radku[i], c)) {
+            c = int(k.size());
+            cisla.Vloz(radku[i], c);
+            k.push_back(radku[i]);
         }
-        cislo[i] = *it;
+        cislo[i] = c;
     }
-    const std::vector<const QCollatorSortKey*> k = klice.Klice(ruzne);
-    std::vector<int> podleKlice(ruzne.size());
+    std::vector<int> podleKlice(k.size());
     std::iota(podleKlice.begin(), podleKlice.end(), 0);
     seradVeVlaknech(podleKlice, [&](int a, int b) { return k[size_t(a)]->compare(*k[size_t(b)]) < 0; });
     // Texts of equal keys share a rank.
-    std::vector<size_t> hodnost(ruzne.size());
+    std::vector<size_t> hodnost(k.size());
     size_t nejvyssi = 0;
     for (size_t j = 0; j < podleKlice.size(); ++j) {
         if (j > 0 && k[size_t(podleKlice[j - 1])]->compare(*k[size_t(podleKlice[j])]) != 0)
@@ -140,15 +144,20 @@ TKliceRazeni::TKliceRazeni() { collator_.setCaseSensitivity(Qt::CaseSensitive); 
 
 std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QString>& texty)
 {
-    if (size_t(klice_.size()) + texty.size() > NejviceKlicu)
+    if (klice_.size() + texty.size() > NejviceKlicu)
         klice_.clear();
-    std::vector<const QString*> nove;
-    for (const QString& t : texty)
-        if (!klice_.contains(t))
-            nove.push_back(&t);
+    // One look-up per text; a text not seen before gets its place now and
+    // its key below.
+    std::vector<std::optional<QCollatorSortKey>*> mista(texty.size());
+    std::vector<decltype(klice_)::value_type*> nove;
+    for (size_t i = 0; i < texty.size(); ++i) {
+        auto [it, novy] = klice_.try_emplace(texty[i]);
+        mista[i] = &it->second;
+        if (novy)
+            nove.push_back(&*it);
+    }
     // Many new texts: their keys are made on several threads, each with a
-    // collator of its own, and put in here.
-    std::vector<std::vector<QCollatorSortKey>> casti(VlaknaRazeni());
+    // collator of its own, into their places (the table does not change).
     const QLocale lokale = collator_.locale();
     veVlaknech(nove.size(), 4096, [&](size_t cast, size_t od, size_t po) {
         QCollator vlastni;
@@ -157,18 +166,12 @@ std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QStri
             vlastni.setCaseSensitivity(Qt::CaseSensitive);
         }
         const QCollator& c = cast > 0 ? vlastni : collator_;
-        casti[cast].reserve(po - od);
         for (size_t i = od; i < po; ++i)
-            casti[cast].push_back(c.sortKey(*nove[i]));
+            nove[i]->second.emplace(c.sortKey(nove[i]->first));
     });
-    size_t i = 0;
-    for (std::vector<QCollatorSortKey>& cast : casti)
-        for (QCollatorSortKey& k : cast)
-            klice_.insert(*nove[i++], std::move(k));
-    // Taken once every key is in: an insertion may move the others.
     std::vector<const QCollatorSortKey*> k(texty.size());
     for (size_t i = 0; i < texty.size(); ++i)
-        k[i] = &*klice_.constFind(texty[i]);
+        k[i] = &**mista[i];
     return k;
 }
 

@@ -13,7 +13,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The locale's sort keys of texts, each made once: a key depends on its
@@ -23,13 +25,17 @@ class TKliceRazeni {
 public:
     TKliceRazeni();
     const QCollator& Collator() const { return collator_; }
-    // The keys of the texts, made for the texts not seen before (on a few
-    // threads when they are many).
+    // The keys of the texts (equal texts get the same key object), made for
+    // the texts not seen before (on a few threads when they are many).
     std::vector<const QCollatorSortKey*> Klice(const std::vector<QString>& texty);
 
 private:
     QCollator collator_;
-    QHash<QString, QCollatorSortKey> klice_;
+    struct THash {
+        size_t operator()(const QString& t) const { return size_t(qHash(t)); }
+    };
+    // Node-based: a key stays where it is while others are added.
+    std::unordered_map<QString, std::optional<QCollatorSortKey>, THash> klice_;
 };
 
 class TModelSeznamu : public QAbstractTableModel {
