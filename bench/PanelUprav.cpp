@@ -1,7 +1,8 @@
 // The map editor panel over the region of 50 000 places: its three lists
-// filled (with their first sort), one sort by another column, and the
-// places list filtered at every keystroke of a name. Each is timed on its
-// own; the counters give milliseconds.
+// filled (with their first sort) by a panel made anew, so nothing of an
+// earlier fill is at hand, and filled again by the same panel; one sort by
+// a number column, one of the paths by their first place's name, and the
+// places list filtered at every keystroke of a name. Each is timed on its own; the counters give milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -39,7 +40,6 @@ void BM_PanelUprav(benchmark::State& state)
     std::unique_ptr<TOblast> o = VygenerujOblast(ParametryVelkeOblasti(50000));
     TStat stat;
     const TNazvyKonstant nazvy = VychoziNazvyKonstant();
-    TFAdmin panel;
     // A name of the region typed letter by letter.
     std::string nazev;
     for (const TUzel* u : o->Uzly)
@@ -47,11 +47,19 @@ void BM_PanelUprav(benchmark::State& state)
             nazev = u->Nazev.substr(0, 6);
             break;
         }
-    double naplneni = 0, razeni = 0, filtr = 0, nejdeleFiltr = 0;
+    double naplneni = 0, znovu = 0, razeni = 0, razeniTextu = 0, filtr = 0, nejdeleFiltr = 0;
     int kroku = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto novy = std::make_unique<TFAdmin>();
+        TFAdmin& panel = *novy;
+        state.ResumeTiming();
         naplneni += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
+        znovu += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
         razeni += ms([&] { panel.KlikNaHlavicku(panel.ui.LVUzly, 4); });
+        // Texts in no order yet: the paths by their first place's name.
+        razeniTextu += ms([&] { panel.KlikNaHlavicku(panel.ui.LVHrany, 1); });
+        panel.KlikNaHlavicku(panel.ui.LVHrany, 0);
         panel.KlikNaHlavicku(panel.ui.LVUzly, 0);
         QString text;
         for (char c : nazev) {
@@ -65,7 +73,9 @@ void BM_PanelUprav(benchmark::State& state)
     }
     const double n = double(state.iterations());
     state.counters["plneni_ms"] = naplneni / n;
+    state.counters["plneni_znovu_ms"] = znovu / n;
     state.counters["razeni_ms"] = razeni / n;
+    state.counters["razeni_textu_ms"] = razeniTextu / n;
     state.counters["filtr_ms"] = kroku ? filtr / kroku : 0;
     state.counters["filtr_nejdele_ms"] = nejdeleFiltr;
 }

@@ -314,6 +314,22 @@ void TEntita::NastavStyl(TPlatno& platno, uint32_t pozadi, double z, double w) c
 
 std::vector<std::string> TEntita::SloupceSeznamu(const TNazvyKonstant& nazvy) const
 {
-    return {NazevNeboId(), std::to_string(ID), nazvy.TypEntity(TypObjektu), NazevDruhu(nazvy),
-            std::to_string(BodyTvaru->Pocet()), Poznamka};
+    std::vector<std::string> v;
+    v.reserve(PocetSloupcuSeznamu);
+    for (int i = 0; i < PocetSloupcuSeznamu; ++i)
+        v.push_back(SloupecSeznamu(nazvy, i));
+    return v;
+}
+
+std::string TEntita::SloupecSeznamu(const TNazvyKonstant& nazvy, int sloupec) const
+{
+    switch (sloupec) {
+    case 0: return NazevNeboId();
+    case 1: return std::to_string(ID);
+    case 2: return nazvy.TypEntity(TypObjektu);
+    case 3: return NazevDruhu(nazvy);
+    case 4: return std::to_string(BodyTvaru->Pocet());
+    case 5: return Poznamka;
+    default: return {};
+    }
 }

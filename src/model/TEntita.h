@@ -107,6 +107,9 @@ public:
     // The row of an object list: caption, ID, kind name, subtype name,
     // number of outline points, note.
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
+    // One column of that row alone (empty beyond the last).
+    static constexpr int PocetSloupcuSeznamu = 6;
+    std::string SloupecSeznamu(const TNazvyKonstant& nazvy, int sloupec) const;
 
 private:
     void OdeberNedokoncenyBod();

@@ -182,6 +182,9 @@ public:
     std::string Popisek(bool obracene, bool sCasy) const;
     std::string TextZDo() const;
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
+    // One column of that row alone (empty beyond the last).
+    static constexpr int PocetSloupcuSeznamu = 12;
+    std::string SloupecSeznamu(int sloupec) const;
 
 private:
     static void kopiruj(const THrana& z, THrana& c);

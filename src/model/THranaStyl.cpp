@@ -233,17 +233,26 @@ std::string THrana::TextZDo() const
 
 std::vector<std::string> THrana::SloupceSeznamu(const TNazvyKonstant& /*nazvy*/) const
 {
+    std::vector<std::string> v;
+    v.reserve(PocetSloupcuSeznamu);
+    for (int i = 0; i < PocetSloupcuSeznamu; ++i)
+        v.push_back(SloupecSeznamu(i));
+    return v;
+}
+
+std::string THrana::SloupecSeznamu(int sloupec) const
+{
     // Columns 4 to 6 show only icons (path kind, foot and cycle marking).
-    return {std::to_string(ID),
-            NazevMista(Uzel1),
-            NazevMista(Uzel2),
-            bl::formatFloat(Delka),
-            {},
-            {},
-            {},
-            CislaTras,
-            Nazev,
-            PoznamkaSVelkymPismenem(),
-            std::to_string(BodyProfilu->Pocet()),
-            std::to_string(BodyTvaru->Pocet())};
+    switch (sloupec) {
+    case 0: return std::to_string(ID);
+    case 1: return NazevMista(Uzel1);
+    case 2: return NazevMista(Uzel2);
+    case 3: return bl::formatFloat(Delka);
+    case 7: return CislaTras;
+    case 8: return Nazev;
+    case 9: return PoznamkaSVelkymPismenem();
+    case 10: return std::to_string(BodyProfilu->Pocet());
+    case 11: return std::to_string(BodyTvaru->Pocet());
+    default: return {};
+    }
 }

@@ -153,18 +153,30 @@ std::string TUzel::TextSouradnice(bool sirka, int zapis) const
 
 std::vector<std::string> TUzel::SloupceSeznamu(const TNazvyKonstant& nazvy) const
 {
-    return {NazevNeboId(),
-            std::to_string(ID),
-            nazvy.TypMista(TypMista),
-            std::to_string(Dulezitost),
-            bl::formatFloat(Vyska),
-            bl::formatFloat(Y),
-            bl::formatFloat(X),
-            PoznamkaSVelkymPismenem(),
-            std::to_string(SeznamDat->PocetFotek()),
-            std::to_string(SeznamDat->PocetTextu()),
-            Svy->UlozDoTextu(),
-            IdCertifikace};
+    std::vector<std::string> v;
+    v.reserve(PocetSloupcuSeznamu);
+    for (int i = 0; i < PocetSloupcuSeznamu; ++i)
+        v.push_back(SloupecSeznamu(nazvy, i));
+    return v;
+}
+
+std::string TUzel::SloupecSeznamu(const TNazvyKonstant& nazvy, int sloupec) const
+{
+    switch (sloupec) {
+    case 0: return NazevNeboId();
+    case 1: return std::to_string(ID);
+    case 2: return nazvy.TypMista(TypMista);
+    case 3: return std::to_string(Dulezitost);
+    case 4: return bl::formatFloat(Vyska);
+    case 5: return bl::formatFloat(Y);
+    case 6: return bl::formatFloat(X);
+    case 7: return PoznamkaSVelkymPismenem();
+    case 8: return std::to_string(SeznamDat->PocetFotek());
+    case 9: return std::to_string(SeznamDat->PocetTextu());
+    case 10: return Svy->UlozDoTextu();
+    case 11: return IdCertifikace;
+    default: return {};
+    }
 }
 
 bool TUzel::JeZvlastniDruh() const

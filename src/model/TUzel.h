@@ -113,6 +113,10 @@ public:
     std::string TextSouradnice(bool sirka, int zapis) const;
     // One row of a place list view: the caption, then the sub-items.
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;
+    // One column of that row alone (empty beyond the last), for lists that
+    // make only the texts they show.
+    static constexpr int PocetSloupcuSeznamu = 12;
+    std::string SloupecSeznamu(const TNazvyKonstant& nazvy, int sloupec) const;
     int IkonaSeznamu() const { return TypMista; }
     // Tourist stamp, cross-country signpost or ski resort.
     bool JeZvlastniDruh() const;

@@ -135,6 +135,14 @@ public:
     std::vector<TRadekSeznamu<THrana>> VyhledejHrany(const std::string& text1, const std::string& text2,
                                                      const TNazvyKonstant& nazvy, bool vse,
                                                      bl::ProgressSink* postup, int rozsah) const;
+    // The same three searches giving the records alone, in the same order,
+    // for lists that make a row's texts only when it is shown.
+    std::vector<TUzel*> VyhledejZaznamyUzlu(const std::string& text, bool vse, bl::ProgressSink* postup,
+                                            int rozsah) const;
+    std::vector<TEntita*> VyhledejZaznamyEntit(const std::string& text, bool vse, bl::ProgressSink* postup,
+                                               int rozsah);
+    std::vector<THrana*> VyhledejZaznamyHran(const std::string& text1, const std::string& text2, bool vse,
+                                             bl::ProgressSink* postup, int rozsah) const;
     // The media items split into photos (summer and winter) and texts.
     void VypisData(std::vector<TRadekSeznamu<TData>>& fotky, std::vector<TRadekSeznamu<TData>>& texty,
                    const TNazvyKonstant& nazvy) const;
@@ -353,3 +361,6 @@ private:
 
 // Lower case of a UTF-8 text (the locale's mapping of the letters).
 std::string MalaPismena(std::string_view text);
+// Whether the lower case of the text begins with `malymi` (already lower
+// case), without a copy where the text's beginning is ASCII.
+bool ZacinaMalymi(std::string_view text, std::string_view malymi);

@@ -99,40 +99,111 @@ std::vector<TRadekSeznamu<TUzel>> TOblast::NajdiMista(const std::string& text, b
     return radky;
 }
 
+bool ZacinaMalymi(std::string_view text, std::string_view malymi)
+{
+    if (text.size() < malymi.size())
+        return false;
+    for (size_t i = 0; i < malymi.size(); ++i) {
+        const auto c = (unsigned char)text[i];
+        if (c >= 0x80)
+            return MalaPismena(text).starts_with(malymi);
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c)) != malymi[i])
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The display name (the name, or its id in brackets) begins with the lower-
+// case text.
+template <class T>
+bool nazevZacina(const T* zaznam, const std::string& malymi)
+{
+    if (malymi.empty())
+        return true;
+    return zaznam->Nazev.empty() ? ZacinaMalymi(zaznam->NazevNeboId(), malymi) : ZacinaMalymi(zaznam->Nazev, malymi);
+}
+
+}  // namespace
+
+std::vector<TUzel*> TOblast::VyhledejZaznamyUzlu(const std::string& text, bool vse, bl::ProgressSink* postup,
+                                                 int rozsah) const
+{
+    std::vector<TUzel*> zaznamy;
+    bl::ProgressStep krok(postup, rozsah, Uzly.Pocet());
+    const std::string t = MalaPismena(text);
+    if (!vse && t.empty())
+        return zaznamy;
+    if (t.empty())
+        zaznamy.reserve(size_t(Uzly.Pocet()));
+    int prohledano = 0;
+    for (TUzel* u : Uzly) {
+        if (nazevZacina(u, t))
+            zaznamy.push_back(u);
+        if (++prohledano % 100 == 0)
+            krok.setDone(prohledano);
+    }
+    return zaznamy;
+}
+
 std::vector<TRadekSeznamu<TUzel>> TOblast::VyhledejUzly(const std::string& text, const TNazvyKonstant& nazvy,
                                                         bool vse, bl::ProgressSink* postup, int rozsah) const
 {
     std::vector<TRadekSeznamu<TUzel>> radky;
-    bl::ProgressStep krok(postup, rozsah, Uzly.Pocet());
+    for (TUzel* u : VyhledejZaznamyUzlu(text, vse, postup, rozsah))
+        radky.push_back({u->IkonaSeznamu(), u->SloupceSeznamu(nazvy), u});
+    return radky;
+}
+
+std::vector<TEntita*> TOblast::VyhledejZaznamyEntit(const std::string& text, bool vse, bl::ProgressSink* postup,
+                                                    int rozsah)
+{
+    std::vector<TEntita*> zaznamy;
+    bl::ProgressStep krok(postup, rozsah, Entity.Pocet());
     const std::string t = MalaPismena(text);
     if (!vse && t.empty())
-        return radky;
+        return zaznamy;
     int prohledano = 0;
-    for (TUzel* u : Uzly) {
-        if (t.empty() || MalaPismena(u->NazevNeboId()).starts_with(t))
-            radky.push_back({u->IkonaSeznamu(), u->SloupceSeznamu(nazvy), u});
+    for (TEntita* e = Entity.Prvni(); e; e = Entity.Dalsi()) {
+        if (nazevZacina(e, t))
+            zaznamy.push_back(e);
         if (++prohledano % 100 == 0)
             krok.setDone(prohledano);
     }
-    return radky;
+    return zaznamy;
 }
 
 std::vector<TRadekSeznamu<TEntita>> TOblast::VyhledejEntity(const std::string& text, const TNazvyKonstant& nazvy,
                                                             bool vse, bl::ProgressSink* postup, int rozsah)
 {
     std::vector<TRadekSeznamu<TEntita>> radky;
-    bl::ProgressStep krok(postup, rozsah, Entity.Pocet());
-    const std::string t = MalaPismena(text);
-    if (!vse && t.empty())
-        return radky;
+    for (TEntita* e : VyhledejZaznamyEntit(text, vse, postup, rozsah))
+        radky.push_back({-1, e->SloupceSeznamu(nazvy), e});
+    return radky;
+}
+
+std::vector<THrana*> TOblast::VyhledejZaznamyHran(const std::string& text1, const std::string& text2, bool vse,
+                                                  bl::ProgressSink* postup, int rozsah) const
+{
+    std::vector<THrana*> zaznamy;
+    bl::ProgressStep krok(postup, rozsah, Hrany.Pocet());
+    const std::string t1 = MalaPismena(text1);
+    const std::string t2 = MalaPismena(text2);
+    if (!vse && t1.empty() && t2.empty())
+        return zaznamy;
+    if (t1.empty() && t2.empty())
+        zaznamy.reserve(size_t(Hrany.Pocet()));
+    // A missing end place has an empty name: only an empty text matches it.
+    const auto zacina = [](const TUzel* u, const std::string& t) { return t.empty() || (u && nazevZacina(u, t)); };
     int prohledano = 0;
-    for (TEntita* e = Entity.Prvni(); e; e = Entity.Dalsi()) {
-        if (t.empty() || MalaPismena(e->NazevNeboId()).starts_with(t))
-            radky.push_back({-1, e->SloupceSeznamu(nazvy), e});
+    for (THrana* h : Hrany) {
+        if ((zacina(h->Uzel1, t1) && zacina(h->Uzel2, t2)) || (zacina(h->Uzel2, t1) && zacina(h->Uzel1, t2)))
+            zaznamy.push_back(h);
         if (++prohledano % 100 == 0)
             krok.setDone(prohledano);
     }
-    return radky;
+    return zaznamy;
 }
 
 std::vector<TRadekSeznamu<THrana>> TOblast::VyhledejHrany(const std::string& text1, const std::string& text2,
@@ -140,23 +211,8 @@ std::vector<TRadekSeznamu<THrana>> TOblast::VyhledejHrany(const std::string& tex
                                                           bl::ProgressSink* postup, int rozsah) const
 {
     std::vector<TRadekSeznamu<THrana>> radky;
-    bl::ProgressStep krok(postup, rozsah, Hrany.Pocet());
-    const std::string t1 = MalaPismena(text1);
-    const std::string t2 = MalaPismena(text2);
-    if (!vse && t1.empty() && t2.empty())
-        return radky;
-    const auto zacina = [](const std::string& nazev, const std::string& t) {
-        return t.empty() || nazev.starts_with(t);
-    };
-    int prohledano = 0;
-    for (THrana* h : Hrany) {
-        const std::string e1 = h->Uzel1 ? MalaPismena(h->Uzel1->NazevNeboId()) : std::string();
-        const std::string e2 = h->Uzel2 ? MalaPismena(h->Uzel2->NazevNeboId()) : std::string();
-        if ((zacina(e1, t1) && zacina(e2, t2)) || (zacina(e2, t1) && zacina(e1, t2)))
-            radky.push_back({-1, h->SloupceSeznamu(nazvy), h});
-        if (++prohledano % 100 == 0)
-            krok.setDone(prohledano);
-    }
+    for (THrana* h : VyhledejZaznamyHran(text1, text2, vse, postup, rozsah))
+        radky.push_back({-1, h->SloupceSeznamu(nazvy), h});
     return radky;
 }
 

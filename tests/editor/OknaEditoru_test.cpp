@@ -3,6 +3,7 @@
 // dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <atomic>
 #include <string>
@@ -22,7 +24,9 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TNahledMapy.h"
 #include "language/TZpravy.h"
+#include "map/TMapa.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"
@@ -161,11 +165,27 @@ TEST_F(SMistem, NaObrazovceAnEditIsJournalledOrUndoneByStorno)
     EXPECT_EQ(b->UlozDoTextu(), pred);
     EXPECT_EQ(o.Upravy.size(), 1u);
 
-    // View mode: nothing to type, Esc is OK, nothing journalled.
+    // View mode: nothing to type, Esc is OK, nothing journalled. The map
+    // still zooms: a step per 120 of the wheel or part of it, as in the
+    // path editor.
     naDialogu([](QWidget* d) {
         EXPECT_TRUE(pole(d, "ENazev")->isReadOnly());
         EXPECT_FALSE(prvek<QPushButton>(d, "BStorno")->isVisible());
         snimek(d, "TFMisto_Prohlizeni");
+        auto* mapa = prvek<TNahledMapy>(d, "IMapa");
+        ASSERT_TRUE(mapa->Mapa());
+        const QPointF stred(mapa->width() / 2.0, mapa->height() / 2.0);
+        struct Pripad {
+            int delta;
+            double krat;  // the zoom after it, from before the first
+        };
+        const double pred = mapa->Mapa()->BoduNaStupenX;
+        for (const Pripad& p : {Pripad{-60, 1 / 1.2}, Pripad{-240, 1 / (1.2 * 1.2 * 1.2)}, Pripad{130, 1 / 1.2}}) {
+            QWheelEvent kolo(stred, mapa->mapToGlobal(stred), {}, {0, p.delta}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                             false);
+            QApplication::sendEvent(mapa, &kolo);
+            EXPECT_NEAR(mapa->Mapa()->BoduNaStupenX / pred, p.krat, 1e-6) << p.delta;
+        }
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_TRUE(f.Zobraz(2, &o, b, &stat, nazvy));

@@ -333,6 +333,64 @@ TEST_F(SPanelem, FiltersCopyAndAPlaceDeletedBetweenTwoPaths)
     EXPECT_EQ(o.Hrany.Pocet(), 1);
 }
 
+// The paths' two filter boxes typed into, on and back, letter by letter:
+// each time the list holds what the region's search gives for the two
+// texts (a text typed on only narrows the rows it had).
+TEST_F(SPanelem, ThePathsFiltersTypedOnAndBack)
+{
+    TUzel* d = misto(o, 12, "Lhotka", 16.53, 49.43, 305);
+    cesta(o, 12, c, d, 0.8);
+    cesta(o, 13, d, a, 3.1);
+    o.Propoj();
+    struct Krok {
+        const char* box;
+        const char* klavesy;  // "\b" a backspace
+        std::vector<std::string> id;
+    };
+    const std::vector<Krok> kroky = {
+        {"EUzel1", "l", {"11", "12", "13"}},
+        {"EUzel1", "h", {"11", "12", "13"}},
+        {"EUzel1", "otk", {"12", "13"}},
+        {"EUzel2", "ú", {"13"}},
+        {"EUzel2", "\b", {"12", "13"}},
+        {"EUzel1", "\b\b", {"11", "12", "13"}},
+        {"EUzel2", "b", {"11"}},
+        {"EUzel1", "x", {}},
+        {"EUzel1", "\b\b\b\b", {"10", "11"}},
+    };
+    naDialogu([&](QWidget* dlg) {
+        auto* hrany = prvek<QTreeView>(dlg, "LVHrany");
+        for (const Krok& k : kroky) {
+            auto* box = prvek<QLineEdit>(dlg, k.box);
+            for (const char* z = k.klavesy; *z;) {
+                if (*z == '\b') {
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                    ++z;
+                    continue;
+                }
+                // One letter, whole (UTF-8).
+                const char* dalsi = z + 1;
+                while ((*dalsi & 0xC0) == 0x80)
+                    ++dalsi;
+                box->insert(QString::fromUtf8(z, int(dalsi - z)));
+                z = dalsi;
+            }
+            std::vector<std::string> id = sloupec(hrany, 0);
+            std::sort(id.begin(), id.end());
+            EXPECT_EQ(id, k.id) << k.box << " \"" << box->text().toStdString() << "\"";
+            std::vector<std::string> hledani;
+            for (const THrana* h : o.VyhledejZaznamyHran(prvek<QLineEdit>(dlg, "EUzel1")->text().toStdString(),
+                                                         prvek<QLineEdit>(dlg, "EUzel2")->text().toStdString(), true,
+                                                         nullptr, 0))
+                hledani.push_back(std::to_string(h->ID));
+            std::sort(hledani.begin(), hledani.end());
+            EXPECT_EQ(id, hledani) << "as the region's search";
+        }
+        klikni(dlg, "BZavrit");
+    });
+    f.Zobraz(&o, &stat, nullptr, nazvy);
+}
+
 // A place pasted on its tab enters the place editor as a new place (the
 // largest id + 1, whatever its text carried) and gets its row; Insert on
 // the paths list opens the path editor for a new path, Storno drops it.

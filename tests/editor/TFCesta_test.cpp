@@ -99,7 +99,6 @@ struct SCestou : ::testing::Test {
     SCestou()
     {
         FProfilTvar = &bod;
-        f.resize(980, 600);
     }
     ~SCestou() override { FProfilTvar = nullptr; }
 
@@ -116,14 +115,20 @@ struct SCestou : ::testing::Test {
 
 // Mode 1: Storno after choosing another end place gives the path its
 // place back; OK writes exactly one line; view mode writes none; a pasted
-// id that is no whole number keeps the old id and OK refuses it.
+// id that is no whole number keeps the old id and OK refuses it. The end
+// places show their kinds' pictures (kind 0 has none).
 TEST_F(SCestou, NaObrazovceAnEditIsJournalledOnceOrGivenBack)
 {
+    c->TypMista = 2;
     const std::string pred = ab->UlozDoTextu();
     naDialogu([&](QWidget* d) {
         auto* mista = prvek<QComboBox>(d, "CUzel1");
-        for (int i = 0; i < mista->count(); ++i)
+        for (int i = 0; i < mista->count(); ++i) {
             EXPECT_NE(mista->itemText(i), "Známka") << "no tourist stamp is offered";
+            const auto* u = reinterpret_cast<const TUzel*>(mista->itemData(i).value<quintptr>());
+            ASSERT_TRUE(u);
+            EXPECT_EQ(mista->itemIcon(i).isNull(), u->TypMista == 0) << u->Nazev;
+        }
         vyberMisto(d, "CUzel1", c);
         EXPECT_EQ(ab->Uzel1, c);
         EXPECT_EQ(c->HranyUzlu.Pocet(), 1);

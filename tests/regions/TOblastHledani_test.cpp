@@ -146,6 +146,27 @@ TEST_F(HledaniTest, EditorLists)
               (std::vector<std::string>{"Rybník", "(2)"}));
 }
 
+// The editor lists' name test: the lower case of the name begins with the
+// lower-case text, ASCII compared in place, any other letter through the
+// locale's lower case.
+TEST(ZacinaMalymi, AgreesWithTheLowerCaseOfTheName)
+{
+    struct Pripad {
+        std::string nazev, text;
+        bool zacina;
+    };
+    const std::vector<Pripad> pripady = {
+        {"Lesní chata", "les", true}, {"Lesní chata", "lesní", true}, {"Lesní chata", "lesni", false},
+        {"ÚSTÍ", "úst", true},        {"Čáslav", "čá", true},         {"Bor", "bora", false},
+        {"Bor", "", true},            {"(12)", "(1", true},           {"ABC", "abd", false},
+        {"Žďár", "ž", true},          {"Ves", "ves", true},           {"Vés", "ves", false},
+    };
+    for (const Pripad& p : pripady) {
+        EXPECT_EQ(ZacinaMalymi(p.nazev, p.text), p.zacina) << p.nazev << " / " << p.text;
+        EXPECT_EQ(ZacinaMalymi(p.nazev, p.text), MalaPismena(p.nazev).starts_with(p.text)) << p.nazev;
+    }
+}
+
 TEST_F(HledaniTest, MediaListsSplitPhotosAndTexts)
 {
     for (int druh : {1, 2, 4, 3, 0}) {

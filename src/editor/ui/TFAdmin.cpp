@@ -105,16 +105,6 @@ bool klicObjektu(const void* z, int sloupec, double& k)
     }
 }
 
-template <class T>
-std::vector<TModelSeznamu::TRadek> radky(std::vector<TRadekSeznamu<T>> r)
-{
-    std::vector<TModelSeznamu::TRadek> v;
-    v.reserve(r.size());
-    for (TRadekSeznamu<T>& x : r)
-        v.push_back({x.Data, std::move(x.Sloupce)});
-    return v;
-}
-
 // The developer tools' one-line question; nothing when it was cancelled.
 std::optional<std::string> zeptejSe(QWidget* okno, const std::string& titulek, const std::string& vyzva,
                                     const std::string& vychozi = {})
@@ -162,6 +152,18 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
                                klicCesty, this);
     objekty_ = new TModelSeznamu({"Nazev", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
     oblasti_ = new TModelSeznamu({"Mapa", "Pozice"}, {}, this);
+    // The rows' texts are made when shown or sorted by.
+    mista_->NastavTexty([this](const void* z, int sloupec) {
+        return static_cast<const TUzel*>(z)->SloupecSeznamu(nazvy_, sloupec);
+    });
+    cesty_->NastavTexty(
+        [](const void* z, int sloupec) { return static_cast<const THrana*>(z)->SloupecSeznamu(sloupec); });
+    objekty_->NastavTexty([this](const void* z, int sloupec) {
+        return static_cast<const TEntita*>(z)->SloupecSeznamu(nazvy_, sloupec);
+    });
+    const auto klice = std::make_shared<TKliceRazeni>();
+    for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
+        m->NastavKlice(klice);
     piktogramy_ = std::make_unique<TPiktogramy>(16 * ppi / 96, TSeznamPiktogramu::Itinerar);
     ikony_.resize(piktogram::PocetItinerare);
     mista_->NastavIkony([this](const void* z, int sloupec) {
@@ -331,9 +333,7 @@ void TFAdmin::Priprav(TOblast* oblast, TStat* stat, const TTrasa* trasa, const T
     trasa_ = trasa;
     nazvy_ = nazvy;
     zmeneno_ = false;
-    for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
-        m->ZapomenKlice();
-    filtrMist_ = filtrObjektu_ = {};
+    filtrMist_ = filtrCest_ = filtrObjektu_ = {};
     for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt}) {
         const QSignalBlocker b(e);
         e->clear();
@@ -351,11 +351,10 @@ void TFAdmin::NaplnMista()
     const bool vse = !FNast || FNast->UplneSeznamy;
     const std::string text = MalaPismena(s(ui.EUzel->text()));
     if (zuzeni(filtrMist_, text, vse)) {
-        mista_->Ponech([&text](const void* z) {
-            return MalaPismena(static_cast<const TUzel*>(z)->NazevNeboId()).starts_with(text);
-        });
+        mista_->Ponech(
+            [&text](const void* z) { return ZacinaMalymi(static_cast<const TUzel*>(z)->NazevNeboId(), text); });
     } else {
-        mista_->Napln(radky(oblast_->VyhledejUzly(text, nazvy_, vse, prubeh_.get(), 100)));
+        mista_->NaplnZaznamy(oblast_->VyhledejZaznamyUzlu(text, vse, prubeh_.get(), 100));
         serad(ui.LVUzly);
     }
     filtrMist_ = {text, oblast_->Revize()};
@@ -375,9 +374,27 @@ void TFAdmin::NaplnCesty()
     if (!oblast_)
         return;
     const bool vse = !FNast || FNast->UplneSeznamy;
-    cesty_->Napln(radky(
-        oblast_->VyhledejHrany(s(ui.EUzel1->text()), s(ui.EUzel2->text()), nazvy_, vse, prubeh_.get(), 100)));
-    serad(ui.LVHrany);
+    const std::string t1 = MalaPismena(s(ui.EUzel1->text())), t2 = MalaPismena(s(ui.EUzel2->text()));
+    // Both texts typed on from the last ones: the rows only narrow.
+    const bool zuzit = filtrCest_.Revize == oblast_->Revize() && t1.starts_with(filtrCest_.Text) &&
+                       t2.starts_with(filtrCest2_) &&
+                       t1.size() + t2.size() > filtrCest_.Text.size() + filtrCest2_.size() &&
+                       (vse || !filtrCest_.Text.empty() || !filtrCest2_.empty());
+    if (zuzit) {
+        const auto zacina = [](const TUzel* u, const std::string& t) {
+            return t.empty() || (u && ZacinaMalymi(u->NazevNeboId(), t));
+        };
+        cesty_->Ponech([&](const void* z) {
+            const auto* h = static_cast<const THrana*>(z);
+            return (zacina(h->Uzel1, t1) && zacina(h->Uzel2, t2)) || (zacina(h->Uzel2, t1) && zacina(h->Uzel1, t2));
+        });
+    } else {
+        cesty_->NaplnZaznamy(oblast_->VyhledejZaznamyHran(t1, t2, vse, prubeh_.get(), 100));
+        serad(ui.LVHrany);
+    }
+    filtrCest_ = {t1, oblast_->Revize()};
+    filtrCest2_ = t2;
+    zmenaVyberu();
     ui.Progress->setValue(0);
 }
 
@@ -388,11 +405,10 @@ void TFAdmin::NaplnObjekty()
     const bool vse = !FNast || FNast->UplneSeznamy;
     const std::string text = MalaPismena(s(ui.EObjekt->text()));
     if (zuzeni(filtrObjektu_, text, vse)) {
-        objekty_->Ponech([&text](const void* z) {
-            return MalaPismena(static_cast<const TEntita*>(z)->NazevNeboId()).starts_with(text);
-        });
+        objekty_->Ponech(
+            [&text](const void* z) { return ZacinaMalymi(static_cast<const TEntita*>(z)->NazevNeboId(), text); });
     } else {
-        objekty_->Napln(radky(oblast_->VyhledejEntity(text, nazvy_, vse, prubeh_.get(), 100)));
+        objekty_->NaplnZaznamy(oblast_->VyhledejZaznamyEntit(text, vse, prubeh_.get(), 100));
         serad(ui.LVEntity);
     }
     filtrObjektu_ = {text, oblast_->Revize()};
@@ -485,19 +501,13 @@ void TFAdmin::zmenaVyberu()
 
 void TFAdmin::obnovRadek(QTreeView* seznam, const void* zaznam)
 {
+    // The row's texts come from the record as it is now.
     TModelSeznamu* m = Model(seznam);
     const int i = m->Radek(zaznam);
-    std::vector<std::string> sloupce;
-    if (seznam == ui.LVUzly)
-        sloupce = static_cast<const TUzel*>(zaznam)->SloupceSeznamu(nazvy_);
-    else if (seznam == ui.LVHrany)
-        sloupce = static_cast<const THrana*>(zaznam)->SloupceSeznamu(nazvy_);
-    else
-        sloupce = static_cast<const TEntita*>(zaznam)->SloupceSeznamu(nazvy_);
     if (i >= 0)
-        m->Nahrad(i, {zaznam, std::move(sloupce)});
+        m->Nahrad(i, {zaznam, {}});
     else
-        m->Pridej({zaznam, std::move(sloupce)});
+        m->Pridej({zaznam, {}});
     serad(seznam);
     vyber(seznam, zaznam);
 }
@@ -542,7 +552,6 @@ void TFAdmin::smazUzel()
         return;
     mista_->Odeber(mista_->Radek(m));
     // Its paths went with it, or were joined into one.
-    cesty_->ZapomenKlice();
     NaplnCesty();
     zmeneno_ = true;
 }
@@ -608,8 +617,6 @@ void TFAdmin::rozdel()
     const int mist = oblast_->Uzly.Pocet();
     if (!nastroje.RozdelCestuNovymMistem(*oblast_, std::make_unique<TUzel>(), dialog, dialogMista))
         return;
-    mista_->ZapomenKlice();
-    cesty_->ZapomenKlice();
     NaplnMista();
     NaplnCesty();
     vyber(ui.LVHrany, h);
@@ -751,16 +758,14 @@ void TFAdmin::profilyCest()
 void TFAdmin::obnovSeznamy(bool mista, bool cesty, bool objekty)
 {
     if (mista) {
-        mista_->ZapomenKlice();
         filtrMist_ = {};
         NaplnMista();
     }
     if (cesty) {
-        cesty_->ZapomenKlice();
+        filtrCest_ = {};
         NaplnCesty();
     }
     if (objekty) {
-        objekty_->ZapomenKlice();
         filtrObjektu_ = {};
         NaplnObjekty();
     }
@@ -798,7 +803,6 @@ void TFAdmin::pripojNastroje()
     connect(ui.Button5, &QPushButton::clicked, this, &TFAdmin::prihrej);
     nastroj(ui.Button6, [this](TOblast& o) {
         PoznamkyNaCisla(o, s(ui.EMaska->text()));
-        cesty_->ZapomenKlice();
         NaplnCesty();
         zmeneno_ = true;
     });
@@ -1033,7 +1037,6 @@ void TFAdmin::ImportujSvy(const std::string& soubor)
     }
     const svyoblasti::TVysledekSvu v = svyoblasti::ImportujSvy(*oblast_, soused);
     bl::showMessage(svyoblasti::ZpravaImportuSvu(soubor, oblast_->ID, v.Vytvoreno), bl::MessageKind::Information);
-    mista_->ZapomenKlice();
     NaplnMista();
     ui.Progress->setValue(0);
     zmeneno_ = true;

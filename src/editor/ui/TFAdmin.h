@@ -132,7 +132,8 @@ private:
         std::string Text;  // lower case
         std::uint64_t Revize = UINT64_MAX;
     };
-    TFiltr filtrMist_, filtrObjektu_;
+    TFiltr filtrMist_, filtrCest_, filtrObjektu_;
+    std::string filtrCest2_;  // the paths' second text
     bool zuzeni(const TFiltr& minule, const std::string& text, bool vse) const;
 };
 

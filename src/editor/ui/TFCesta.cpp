@@ -17,6 +17,7 @@
 #include "editor/ui/HledaniVSeznamu.h"
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFProfilTvar.h"
+#include "editor/ui/TModelMist.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
@@ -124,6 +125,8 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setMinimumSize(QSize(660, 515) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    // Grown with the dpi, so the left column keeps its rows at any screen.
+    resize(QSize(980, 600) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
 
     CiselnyFiltr(ui.EID);
@@ -146,11 +149,13 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
         t->viewport()->installEventFilter(this);
         t->installEventFilter(this);
     }
-    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport}) {
-        t->setMaximumHeight(t->fontMetrics().lineSpacing() * 7);
+    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport})
         t->installEventFilter(this);
-    }
     ui.SEKoeficientDelky->installEventFilter(this);
+    // The end places' lists are models over the region's places, with the
+    // pictures of the place kinds.
+    for (QComboBox* box : {ui.CUzel1, ui.CUzel2})
+        box->setModel(new TModelMist([this](int druh) { return obrazek(druh); }, box));
 
     nahled_ = new QTimer(this);
     nahled_->setObjectName(QStringLiteral("TPreview"));
@@ -272,7 +277,6 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
 
     // The previews.
     ui.IMapa->VyberBodu = [this](QPoint b) { return vyberBoduMapy(b); };
-    ui.IMapa->KrokZaCast = true;
     connect(ui.IMapa, &TNahledMapy::DvojKlik, this, &TFCesta::dvojklikMapy);
     connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         const int i = vybranyRadek(ui.LVTvar);
@@ -539,6 +543,8 @@ void TFCesta::naplnSeznamy()
         const QSignalBlocker b(ui.CTyp);
         ui.CTyp->clear();
         ui.CTyp->setIconSize(QSize(ikona, ikona));
+        ui.CUzel1->setIconSize(QSize(ikona, ikona));
+        ui.CUzel2->setIconSize(QSize(ikona, ikona));
         // Kind 0, unknown, has no picture.
         for (int i = 0; i < PocetTypuCesty; ++i)
             ui.CTyp->addItem(i > 0 ? obrazek(piktogram::TypCesty + i) : QIcon(), q(nazvy_.TypCesty(i)));
@@ -551,6 +557,9 @@ void TFCesta::naplnSeznamy()
     }
     naplnZnaceni(ui.LVZnaceniPesi, true);
     naplnZnaceni(ui.LVZnaceniSport, false);
+    // No smaller than the rows of the lists need (a smaller window would
+    // lay the left column's controls over each other).
+    setMinimumSize((QSize(660, 515) * ppi / 96).expandedTo(layout()->minimumSize()));
 }
 
 void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
@@ -567,13 +576,19 @@ void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
     if (rezim_ == 2) {
         for (int kod : z.Kody())
             radek(kod);
-        return;
+    } else {
+        for (int kod = 1; kod <= 12; ++kod) {
+            QTreeWidgetItem* r = radek(kod);
+            r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
+            r->setCheckState(0, z.Obsahuje(kod) ? Qt::Checked : Qt::Unchecked);
+        }
     }
-    for (int kod = 1; kod <= 12; ++kod) {
-        QTreeWidgetItem* r = radek(kod);
-        r->setFlags(r->flags() | Qt::ItemIsUserCheckable);
-        r->setCheckState(0, z.Obsahuje(kod) ? Qt::Checked : Qt::Unchecked);
-    }
+    // Five whole rows at least and seven at most, whatever the dpi: measured
+    // on a row (its check box and picture may be taller than the text).
+    const int vyska = seznam->topLevelItemCount() > 0 ? seznam->sizeHintForRow(0) : seznam->fontMetrics().height();
+    const int ramecek = 2 * seznam->frameWidth();
+    seznam->setMinimumHeight(vyska * 5 + ramecek);
+    seznam->setMaximumHeight(vyska * 7 + ramecek);
 }
 
 void TFCesta::zmenaZnaceni(bool pesi)
@@ -590,38 +605,33 @@ void TFCesta::zmenaZnaceni(bool pesi)
     prekresli();
 }
 
+TModelMist* TFCesta::modelMist(int n) const
+{
+    return static_cast<TModelMist*>((n == 1 ? ui.CUzel1 : ui.CUzel2)->model());
+}
+
 void TFCesta::naplnMista(int n)
 {
     QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
     const QSignalBlocker b(box);
     const TUzel* konec = cesta_->Uzel(n);
     if (rezim_ == 2) {
-        box->clear();
-        if (konec)
-            box->addItem(q(konec->NazevNeboId()), QVariant::fromValue(quintptr(konec)));
+        modelMist(n)->Napln(konec ? std::vector<const TUzel*>{konec} : std::vector<const TUzel*>{});
         box->setCurrentIndex(konec ? 0 : -1);
         return;
     }
-    // The entries are reused: only what differs is touched.
-    int k = 0, vybrany = -1;
+    // One pass over the region's list: a row holds only its place.
+    std::vector<const TUzel*> mista;
+    mista.reserve(size_t(oblast_->Uzly.Pocet()));
+    int vybrany = -1;
     for (const TUzel* u : oblast_->Uzly) {
         if (!u || u->TypMista == TypTuristickaZnamka || u->TypMista == 83)
             continue;
-        const QVariant data = QVariant::fromValue(quintptr(u));
-        if (k < box->count()) {
-            if (box->itemData(k) != data) {
-                box->setItemText(k, q(u->NazevNeboId()));
-                box->setItemData(k, data);
-            }
-        } else {
-            box->addItem(q(u->NazevNeboId()), data);
-        }
         if (u == konec)
-            vybrany = k;
-        ++k;
+            vybrany = int(mista.size());
+        mista.push_back(u);
     }
-    while (box->count() > k)
-        box->removeItem(box->count() - 1);
+    modelMist(n)->Napln(std::move(mista));
     box->setCurrentIndex(vybrany);
 }
 

@@ -30,6 +30,7 @@ class TProfil;
 class TPrubehListy;
 class TStat;
 class TTrasa;
+class TModelMist;
 class TPiktogramy;
 namespace bl {
 class IniStore;
@@ -78,6 +79,7 @@ private:
     void nastavRezim();
     void naplnSeznamy();
     void naplnMista(int n);
+    TModelMist* modelMist(int n) const;
     void naplnZnaceni(QTreeWidget* seznam, bool pesi);
     void zobrazHodnoty();
     void naplnTvar();

@@ -1,14 +1,183 @@
 #include "editor/ui/TModelSeznamu.h"
 
-#include <QCollatorSortKey>
-
 #include <algorithm>
 #include <numeric>
+#include <thread>
+
+#include "regions/IndexUkazatelu.h"
+
+namespace {
+
+// Texts kept at most: the keys of a few large regions, then they start
+// again.
+constexpr size_t NejviceKlicu = 400000;
+
+// The runs of the order that are already sorted by `mensi` (rising, or
+// strictly falling and then turned, which keeps equal rows in order): the
+// ends of the runs, or more than `nejvic` ends when the walk stopped there.
+template <class Mensi>
+std::vector<size_t> behy(std::vector<size_t>& p, Mensi mensi, size_t nejvic)
+{
+    std::vector<size_t> konce;
+    for (size_t i = 0; i < p.size() && konce.size() <= nejvic;) {
+        size_t j = i + 1;
+        if (j < p.size() && mensi(p[j], p[i])) {
+            while (j < p.size() && mensi(p[j], p[j - 1]))
+                ++j;
+            std::reverse(p.begin() + std::ptrdiff_t(i), p.begin() + std::ptrdiff_t(j));
+        } else {
+            while (j < p.size() && !mensi(p[j], p[j - 1]))
+                ++j;
+        }
+        konce.push_back(j);
+        i = j;
+    }
+    return konce;
+}
+
+// Neighbouring runs merged two by two until one is left (stable).
+template <class T, class Mensi>
+void spojBehy(std::vector<T>& p, std::vector<size_t> konce, Mensi mensi)
+{
+    const auto at = [&p](size_t i) { return p.begin() + std::ptrdiff_t(i); };
+    while (konce.size() > 1) {
+        std::vector<size_t> dalsi;
+        size_t od = 0;
+        for (size_t k = 0; k + 1 < konce.size(); k += 2) {
+            std::inplace_merge(at(od), at(konce[k]), at(konce[k + 1]), mensi);
+            od = konce[k + 1];
+            dalsi.push_back(od);
+        }
+        if (konce.size() % 2 == 1)
+            dalsi.push_back(konce.back());
+        konce = std::move(dalsi);
+    }
+}
+
+// Threads for the dear steps of a sort by text: a few, leaving the rest of
+// the machine alone.
+size_t VlaknaRazeni() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4); }
+
+// Work on the items 0 .. n - 1 in shares, `prace(share, from, to)`: on a
+// few threads when there are many items, the first share on this one. The
+// ends of the shares.
+template <class Prace>
+std::vector<size_t> veVlaknech(size_t n, size_t mnoho, Prace prace)
+{
+    const size_t casti = n >= mnoho ? VlaknaRazeni() : 1;
+    std::vector<size_t> konce;
+    for (size_t i = 1; i <= casti; ++i)
+        konce.push_back(i * n / casti);
+    std::vector<std::thread> vlakna;
+    for (size_t i = 1; i < casti; ++i)
+        vlakna.emplace_back([&, i] { prace(i, konce[i - 1], konce[i]); });
+    prace(size_t(0), size_t(0), konce[0]);
+    for (std::thread& t : vlakna)
+        t.join();
+    return konce;
+}
+
+// Sorted in shares on several threads, then the shares merged.
+template <class Mensi>
+void seradVeVlaknech(std::vector<int>& v, Mensi mensi)
+{
+    std::vector<size_t> konce = veVlaknech(v.size(), 8192, [&](size_t, size_t od, size_t po) {
+        std::sort(v.begin() + std::ptrdiff_t(od), v.begin() + std::ptrdiff_t(po), mensi);
+    });
+    spojBehy(v, std::move(konce), mensi);
+}
+
+// Few runs: merging them (three rounds at most, each a compare per row)
+// costs less than a sort.
+constexpr size_t NejviceBehu = 8;
+
+// Equal texts share one key: the distinct texts are sorted by their keys
+// once, and the rows laid out by their texts' ranks (a counting sort, which
+// keeps equal rows in the order they come in).
+void seradPodleHodnosti(std::vector<size_t>& poradi, const std::vector<QString>& texty, TKliceRazeni& klice,
+                        bool vzestupne)
+{
+    const size_t n = texty.size();
+    // Equal texts have one key object: the distinct ones found by address.
+    const std::vector<const QCollatorSortKey*> radku = klice.Klice(texty);
+    TIndexUkazatelu cisla;
+    cisla.Vyprazdni(n);
+    std::vector<const QCollatorSortKey*> k;
+    std::vector<int> cislo(n);
+    for (size_t i = 0; i < n; ++i) {
+        int c = 0;
+        if (!cisla.Najdi(radku[i], c)) {
+            c = int(k.size());
+            cisla.Vloz(radku[i], c);
+            k.push_back(radku[i]);
+        }
+        cislo[i] = c;
+    }
+    std::vector<int> podleKlice(k.size());
+    std::iota(podleKlice.begin(), podleKlice.end(), 0);
+    seradVeVlaknech(podleKlice, [&](int a, int b) { return k[size_t(a)]->compare(*k[size_t(b)]) < 0; });
+    // Texts of equal keys share a rank.
+    std::vector<size_t> hodnost(k.size());
+    size_t nejvyssi = 0;
+    for (size_t j = 0; j < podleKlice.size(); ++j) {
+        if (j > 0 && k[size_t(podleKlice[j - 1])]->compare(*k[size_t(podleKlice[j])]) != 0)
+            ++nejvyssi;
+        hodnost[size_t(podleKlice[j])] = nejvyssi;
+    }
+    const auto misto = [&](size_t i) {
+        const size_t h = hodnost[size_t(cislo[i])];
+        return vzestupne ? h : nejvyssi - h;
+    };
+    std::vector<size_t> od(nejvyssi + 2, 0);
+    for (size_t i : poradi)
+        ++od[misto(i) + 1];
+    std::partial_sum(od.begin(), od.end(), od.begin());
+    std::vector<size_t> serazeno(n);
+    for (size_t i : poradi)
+        serazeno[od[misto(i)]++] = i;
+    poradi = std::move(serazeno);
+}
+
+}  // namespace
+
+TKliceRazeni::TKliceRazeni() { collator_.setCaseSensitivity(Qt::CaseSensitive); }
+
+std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QString>& texty)
+{
+    if (klice_.size() + texty.size() > NejviceKlicu)
+        klice_.clear();
+    // One look-up per text; a text not seen before gets its place now and
+    // its key below.
+    std::vector<std::optional<QCollatorSortKey>*> mista(texty.size());
+    std::vector<decltype(klice_)::value_type*> nove;
+    for (size_t i = 0; i < texty.size(); ++i) {
+        auto [it, novy] = klice_.try_emplace(texty[i]);
+        mista[i] = &it->second;
+        if (novy)
+            nove.push_back(&*it);
+    }
+    // Many new texts: their keys are made on several threads, each with a
+    // collator of its own, into their places (the table does not change).
+    const QLocale lokale = collator_.locale();
+    veVlaknech(nove.size(), 4096, [&](size_t cast, size_t od, size_t po) {
+        QCollator vlastni;
+        if (cast > 0) {
+            vlastni = QCollator(lokale);
+            vlastni.setCaseSensitivity(Qt::CaseSensitive);
+        }
+        const QCollator& c = cast > 0 ? vlastni : collator_;
+        for (size_t i = od; i < po; ++i)
+            nove[i]->second.emplace(c.sortKey(nove[i]->first));
+    });
+    std::vector<const QCollatorSortKey*> k(texty.size());
+    for (size_t i = 0; i < texty.size(); ++i)
+        k[i] = &**mista[i];
+    return k;
+}
 
 TModelSeznamu::TModelSeznamu(const QStringList& hlavicky, TCiselnyKlic klic, QObject* rodic)
-    : QAbstractTableModel(rodic), hlavicky_(hlavicky), klic_(std::move(klic))
+    : QAbstractTableModel(rodic), hlavicky_(hlavicky), klic_(std::move(klic)), klice_(std::make_shared<TKliceRazeni>())
 {
-    collator_.setCaseSensitivity(Qt::CaseSensitive);
 }
 
 void TModelSeznamu::Napln(std::vector<TRadek> radky)
@@ -16,6 +185,13 @@ void TModelSeznamu::Napln(std::vector<TRadek> radky)
     beginResetModel();
     radky_ = std::move(radky);
     endResetModel();
+}
+
+std::string TModelSeznamu::text(const TRadek& r, int sloupec) const
+{
+    if (!r.Sloupce.empty())
+        return sloupec >= 0 && sloupec < int(r.Sloupce.size()) ? r.Sloupce[size_t(sloupec)] : std::string();
+    return text_ ? text_(r.Zaznam, sloupec) : std::string();
 }
 
 void TModelSeznamu::Serad(int sloupec, bool vzestupne)
@@ -27,26 +203,38 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
     std::iota(poradi.begin(), poradi.end(), size_t(0));
     double d = 0;
     const bool ciselny = n > 0 && klic_ && klic_(radky_[0].Zaznam, sloupec, d);
+    // Rows already in order (the region keeps its places by name, a filter
+    // keeps the order) are found by one pass, without the texts' keys.
+    const auto serad = [&](auto mensi) {
+        const std::vector<size_t> konce = behy(poradi, mensi, NejviceBehu);
+        if (konce.size() <= NejviceBehu) {
+            spojBehy(poradi, konce, mensi);
+            return true;
+        }
+        return false;
+    };
     if (ciselny) {
         std::vector<double> k(n);
         for (size_t i = 0; i < n; ++i)
             klic_(radky_[i].Zaznam, sloupec, k[i]);
-        std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) {
-            return vzestupne ? k[a] < k[b] : k[b] < k[a];
-        });
+        const auto mensi = [&](size_t a, size_t b) { return vzestupne ? k[a] < k[b] : k[b] < k[a]; };
+        if (!serad(mensi))
+            std::stable_sort(poradi.begin(), poradi.end(), mensi);
     } else {
-        std::vector<const QCollatorSortKey*> k;
-        k.reserve(n);
-        for (const TRadek& r : radky_) {
-            auto [i, novy] = klice_.try_emplace(TKlic{r.Zaznam, sloupec}, collator_.sortKey(QString()));
-            if (novy)
-                i->second = collator_.sortKey(
-                    sloupec < int(r.Sloupce.size()) ? QString::fromStdString(r.Sloupce[size_t(sloupec)]) : QString());
-            k.push_back(&i->second);
-        }
-        std::stable_sort(poradi.begin(), poradi.end(), [&](size_t a, size_t b) {
-            return vzestupne ? k[a]->compare(*k[b]) < 0 : k[b]->compare(*k[a]) < 0;
+        // The texts of many rows are made on a few threads (the text
+        // function only reads the records).
+        std::vector<QString> texty(n);
+        veVlaknech(n, 8192, [&](size_t, size_t od, size_t po) {
+            for (size_t i = od; i < po; ++i)
+                texty[i] = QString::fromStdString(text(radky_[i], sloupec));
         });
+        const QCollator& c = klice_->Collator();
+        const bool vPoradi = serad([&](size_t a, size_t b) {
+            return vzestupne ? c.compare(texty[a], texty[b]) < 0 : c.compare(texty[b], texty[a]) < 0;
+        });
+        // The pass turned only runs without equal rows.
+        if (!vPoradi)
+            seradPodleHodnosti(poradi, texty, *klice_, vzestupne);
     }
     std::vector<TRadek> serazene;
     serazene.reserve(n);
@@ -64,14 +252,6 @@ void TModelSeznamu::Ponech(const std::function<bool(const void*)>& ponechat)
     endResetModel();
 }
 
-void TModelSeznamu::ZapomenKlice() { klice_.clear(); }
-
-void TModelSeznamu::zapomen(const void* zaznam)
-{
-    for (int c = 0; c < columnCount(); ++c)
-        klice_.erase(TKlic{zaznam, c});
-}
-
 const void* TModelSeznamu::Zaznam(int radek) const
 {
     return radek >= 0 && radek < int(radky_.size()) ? radky_[size_t(radek)].Zaznam : nullptr;
@@ -87,7 +267,6 @@ int TModelSeznamu::Radek(const void* zaznam) const
 
 void TModelSeznamu::Pridej(TRadek radek)
 {
-    zapomen(radek.Zaznam);
     beginInsertRows({}, int(radky_.size()), int(radky_.size()));
     radky_.push_back(std::move(radek));
     endInsertRows();
@@ -97,7 +276,6 @@ void TModelSeznamu::Nahrad(int i, TRadek radek)
 {
     if (i < 0 || i >= int(radky_.size()))
         return;
-    zapomen(radek.Zaznam);
     radky_[size_t(i)] = std::move(radek);
     emit dataChanged(index(i, 0), index(i, columnCount() - 1));
 }
@@ -106,7 +284,6 @@ void TModelSeznamu::Odeber(int i)
 {
     if (i < 0 || i >= int(radky_.size()))
         return;
-    zapomen(radky_[size_t(i)].Zaznam);
     beginRemoveRows({}, i, i);
     radky_.erase(radky_.begin() + i);
     endRemoveRows();
@@ -128,7 +305,7 @@ QVariant TModelSeznamu::data(const QModelIndex& i, int role) const
     }
     if (role != Qt::DisplayRole)
         return {};
-    return i.column() < int(r.Sloupce.size()) ? QString::fromStdString(r.Sloupce[size_t(i.column())]) : QString();
+    return QString::fromStdString(text(r, i.column()));
 }
 
 QVariant TModelSeznamu::headerData(int sekce, Qt::Orientation o, int role) const

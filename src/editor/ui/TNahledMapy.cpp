@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editor/PravidlaCesty.h"
 #include "map/TMapa.h"
 #include "map/ui/PosuvnikMapyQt.h"
 #include "model/Piktogramy.h"
@@ -256,26 +257,11 @@ void TNahledMapy::wheelEvent(QWheelEvent* e)
     if (!mapa_)
         return;
     const QPoint b = naObraz(e->position());
-    if (KrokZaCast) {
-        const int d = e->angleDelta().y();
-        const int kroku = (std::abs(d) + 119) / 120;
-        for (int i = 0; i < kroku; ++i)
-            d > 0 ? mapa_->Priblizit(b.x(), b.y()) : mapa_->Oddalit(b.x(), b.y());
-        if (kroku > 0)
-            Vykresli(zvyraznene_);
-        return;
-    }
-    kolecko_ += e->angleDelta().y();
-    bool zmena = false;
-    while (kolecko_ >= 120 || kolecko_ <= -120) {
-        if (kolecko_ > 0)
-            mapa_->Priblizit(b.x(), b.y());
-        else
-            mapa_->Oddalit(b.x(), b.y());
-        kolecko_ += kolecko_ > 0 ? -120 : 120;
-        zmena = true;
-    }
-    if (zmena)
+    // Every editor's preview: a step per 120 of the delta or part of it.
+    const int kroku = pravidlacesty::KrokyKolecka(e->angleDelta().y());
+    for (int i = 0; i < std::abs(kroku); ++i)
+        kroku > 0 ? mapa_->Priblizit(b.x(), b.y()) : mapa_->Oddalit(b.x(), b.y());
+    if (kroku != 0)
         Vykresli(zvyraznene_);
 }
 

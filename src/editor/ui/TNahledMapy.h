@@ -3,8 +3,8 @@
 // into a picture that painting only blits. The left button drags the map
 // (when a scroll bar has room) or, pressed on the marker, the marker, whose
 // 10 × 10 square follows the mouse as an overlay of the paint; the wheel
-// zooms about the cursor, a step per 120 units. The host's scroll bars
-// follow the view and move it when a scroll ends.
+// zooms about the cursor, a step per 120 units or part of them. The host's
+// scroll bars follow the view and move it when a scroll ends.
 //
 //     nahled->Priprav(oblast, stat, sbHoriz, sbVert, prubeh);
 //     nahled->Mapa()->ZobrazUzel(misto);
@@ -60,9 +60,6 @@ public:
     // Asked at a press away from the marker (picture pixels): true when the
     // host took the press (it picked a point), so the map is not dragged.
     std::function<bool(QPoint)> VyberBodu;
-    // Whether every wheel event zooms once per 120 of its delta or part of
-    // it (the path editor), instead of collecting the parts to whole steps.
-    bool KrokZaCast = false;
 
 signals:
     // The marker was dropped at this point (rounded to 6 decimals).
@@ -103,5 +100,4 @@ private:
     QPoint stisk_, posledni_;
     bool posouvani_ = false;
     bool presun_ = false;
-    int kolecko_ = 0;
 };
