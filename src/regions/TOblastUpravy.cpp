@@ -216,7 +216,7 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
         return nullptr;
     const int k = h->NejblizsiUsek(p->X, p->Y);
     auto nova = h->VytvorKopii();
-    nova->ID = NoveId(maxIdCesty(), 0, [this](auto&& id) {
+    nova->ID = NoveId(MaxIdCesty(), 0, [this](auto&& id) {
         for (const THrana* c : Hrany)
             if (c)
                 id(c->ID);

@@ -22,11 +22,11 @@ namespace pm = pravidlamista;
 TEST(PravidlaMista, IdsOfANewPlace)
 {
     TOblast o;
-    EXPECT_EQ(pm::NoveId(o.Uzly), 0) << "the first place of an empty region";
+    EXPECT_EQ(pm::NoveId(o), 0) << "the first place of an empty region";
     EXPECT_EQ(pm::NejmensiVolneId(o.Uzly), 0);
     for (int id : {0, 1, 3, 7})
         misto(o, id, "m" + std::to_string(id), 16, 49);
-    EXPECT_EQ(pm::NoveId(o.Uzly), 8);
+    EXPECT_EQ(pm::NoveId(o), 8);
     EXPECT_EQ(pm::NejmensiVolneId(o.Uzly), 2) << "{0, 1, 3, 7} of 4";
     misto(o, 2, "m2", 16, 49);
     o.Uzly.NajdiPodleId(7)->ID = 4;
