@@ -373,7 +373,12 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
                     u->PridejHranu(cesta_);
         }
     }
-    if (rezim_ != 2)
+    // A new path is told to the region as such, so that what follows the
+    // region (the search's copy of the graph) follows only it; a cancelled
+    // one leaves with its caller.
+    if (rezim_ == 0 && prijato_)
+        TZmenaOblasti(*oblast_).Cesta(cesta_, TDruhZmeny::Pridano);
+    else if (rezim_ == 1)
         oblast_->ZmenaGrafu();
     const bool vysledek = prijato_;
     kopie_.reset();
