@@ -108,11 +108,20 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     if (rozpustit) {
         rozpustUzel(uzel, a, b);
     } else {
+        // The paths leave the list in one walk over it, not one walk each.
+        std::vector<THrana*> cesty;
         while (THrana* h = uzel->Hrana(1)) {
             ZapisUpravu(upravy::Odstraneni(h->UlozDoTextu()));
             zmena.Cesta(h, TDruhZmeny::Odebrano);
             OdpojCestu(*h);
-            Hrany.OdeberASmaz(h);
+            if (std::find(cesty.begin(), cesty.end(), h) == cesty.end())
+                cesty.push_back(h);
+        }
+        if (!cesty.empty()) {
+            Hrany.OdeberPokud(
+                [&cesty](const THrana* h) { return std::find(cesty.begin(), cesty.end(), h) != cesty.end(); });
+            for (THrana* h : cesty)
+                delete h;
         }
     }
     ZapisUpravu(upravy::Odstraneni(uzel->UlozDoTextu()));
