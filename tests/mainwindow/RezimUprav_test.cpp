@@ -403,9 +403,10 @@ TEST_F(SMapou901, NaObrazovceThePropertiesOfTheRoutesPathsAreOneGroup)
         EXPECT_EQ(e->Poznamka.find("zkratka"), std::string::npos);
 }
 
-// A place changed in the place editor and a pasted path and object are told
-// to the region as changes: the search's copy of the graph follows them, so
-// the next search runs on the same copy and finds what a new copy finds.
+// A place changed in the place editor, a path changed in the path editor and
+// a pasted path and object are told to the region as changes: the search's
+// copy of the graph follows them, so the next search runs on the same copy
+// and finds what a new copy finds.
 TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
 {
     HlavniOkno h({"901"});
@@ -432,7 +433,11 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
         h->Polozka("MVlozit")->trigger();
     };
     TUzel* naTrase = *std::next(h->Stav().Trasa()->Uzly->begin());
-    const THrana* prvniCesta = *h->Stav().Trasa()->Hrany->begin();
+    THrana* prvniCesta = nullptr;
+    for (THrana* e : *h->Stav().Trasa()->Hrany)
+        if (e && !prvniCesta)
+            prvniCesta = e;
+    ASSERT_TRUE(prvniCesta);
     TEntita objekt;
     objekt.Nazev = "Rybník vložený";
     objekt.TypObjektu = typentity::Plocha;
@@ -458,6 +463,13 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
          },
          1, 0, 0},
         {"a pasted copy of the route's first path", [&] { vlozit(prvniCesta->UlozDoTextu(), "FCesta_1"); }, 2, 1, 0},
+        {"a path of the route through the path editor",
+         [&] {
+             naOkne(QStringLiteral("FCesta_1"), [](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton); });
+             ASSERT_TRUE(h->Stav().Vstupy.ZobrazCestu(prvniCesta, 1));
+             h->PoUpraveHrany();
+         },
+         2, 1, 0},
         {"a pasted object", [&] { vlozit(objekt.UlozDoTextu(), "FObjekt_1"); }, 0, 0, 1},
     };
     for (const Pripad& p : pripady) {

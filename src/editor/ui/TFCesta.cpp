@@ -373,13 +373,14 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
                     u->PridejHranu(cesta_);
         }
     }
-    // A new path is told to the region as such, so that what follows the
-    // region (the search's copy of the graph) follows only it; a cancelled
-    // one leaves with its caller.
+    // The path is told to the region as what changed, so that what follows
+    // the region (the search's copy of the graph, the undo tables) follows
+    // only it: a new one as added (a cancelled one leaves with its caller),
+    // an edited one with its ends, whose lists of paths a cancel reorders.
     if (rezim_ == 0 && prijato_)
         TZmenaOblasti(*oblast_).Cesta(cesta_, TDruhZmeny::Pridano);
     else if (rezim_ == 1)
-        oblast_->ZmenaGrafu();
+        TZmenaOblasti(*oblast_).Cesta(cesta_);
     const bool vysledek = prijato_;
     kopie_.reset();
     ui.IMapa->Uvolni();

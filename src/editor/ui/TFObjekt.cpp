@@ -244,10 +244,8 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
         oblast_->ZapisUpravu(upravy::Vytvoreni(objekt_->UlozDoTextu()));
     else if (!prijato_ && rezim_ == 1 && kopie_)
         TEntita::Kopiruj(kopie_.get(), objekt_);
-    if (prijato_ && rezim_ == 0)
-        TZmenaOblasti(*oblast_).Objekt(objekt_, TDruhZmeny::Pridano);
-    else if (prijato_ && rezim_ == 1)
-        oblast_->ZmenaGrafu();
+    if (prijato_ && rezim_ != 2)
+        TZmenaOblasti(*oblast_).Objekt(objekt_, rezim_ == 0 ? TDruhZmeny::Pridano : TDruhZmeny::Zmeneno);
     const bool vysledek = prijato_;
     kopie_.reset();
     ui.IMapa->Uvolni();
