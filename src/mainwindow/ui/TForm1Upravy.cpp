@@ -30,6 +30,10 @@ void TForm1::obnovUlozeniMapy()
 
 void TForm1::prepniTlacitkaUprav()
 {
+    // An edit the region could not follow dropped the tables undo looks up:
+    // they are made again with the edit's refresh, not by the next undo.
+    if (upravy() && jeMapaKUpravam())
+        Oblast()->PripravTabulkyUprav();
     obnovUlozeniMapy();
     for (const char* j : {"MZpet", "BZpet"})
         Polozka(j)->setEnabled(true);
