@@ -238,7 +238,7 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     });
     connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(pc::NoveId(oblast_->Hrany, cesta_)));
+            ui.EID->setText(QString::number(pc::NoveId(*oblast_, cesta_)));
     });
     connect(ui.BOK, &QPushButton::clicked, this, &TFCesta::BOKClick);
     connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -343,7 +343,7 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     nazvy_ = nazvy;
     nastavRezim();
     if (rezim_ == 0)
-        cesta->ID = pc::NoveId(oblast->Hrany, cesta);
+        cesta->ID = pc::NoveId(*oblast, cesta);
     else if (rezim_ == 1)
         kopie_ = cesta->VytvorKopii();
     naplnSeznamy();
