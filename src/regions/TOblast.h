@@ -286,8 +286,8 @@ public:
     // Makes the tables of places and paths by id and position that undo,
     // redo and the replay look up, when they are not there yet: a region
     // opened for editing gets them then, so no undo waits for them. Every
-    // edit that says what it changed moves them by that as it ends; any
-    // other change drops them, and the next batch makes them again.
+    // edit that says what it changed moves them by that as it ends; after a
+    // change that is not said they are made again, here or by the next batch.
     void PripravTabulkyUprav();
     // The largest id of the places / of the paths, -1 for none: from those
     // tables while they follow the region (also inside an edit, with what
