@@ -2,7 +2,10 @@
 // (new places through their id rule and the journal, moved places, paths
 // split by a place as one journal group, deleted places with their paths),
 // then all of them undone and redone. Each edit, undo and redo is timed on
-// its own: the counters give the mean and the slowest, in milliseconds.
+// its own: the counters give the mean and the slowest, in milliseconds. The
+// region is opened for editing first, as the main window's edit mode does:
+// making the tables of undo and redo then is timed once (priprava_ms), with
+// the resident memory they take (priprava_kB).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -15,7 +18,10 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 #include "Generator.h"
+#include "PametProcesu.h"
 #include "editor/PravidlaMista.h"
 #include "editor/TNastrojeMapy.h"
 #include "model/THrana.h"
@@ -51,13 +57,18 @@ struct TCasy {
 void BM_UpravyEditoru(benchmark::State& state)
 {
     std::unique_ptr<TOblast> o = VygenerujOblast(ParametryVelkeOblasti(PocetMist));
+    malloc_trim(0);
+    const long predtim = pamet::stav("VmRSS");
+    TCasy priprava;
+    priprava.zmer([&] { o->PripravTabulkyUprav(); });
+    const long pamet = pamet::stav("VmRSS") - predtim;
     std::uint32_t x = 123456789u;
     const auto nahoda = [&x](size_t n) {
         x = x * 1664525u + 1013904223u;
         return size_t(x >> 8) % n;
     };
     const auto dialogMista = [&](TUzel* m, int) {
-        m->ID = pravidlamista::NoveId(o->Uzly);
+        m->ID = pravidlamista::NoveId(*o);
         o->ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
         return true;
     };
@@ -120,6 +131,8 @@ void BM_UpravyEditoru(benchmark::State& state)
     state.counters["zpet_max_ms"] = zpet.nejdele;
     state.counters["vpred_ms"] = vpred.prumer();
     state.counters["vpred_max_ms"] = vpred.nejdele;
+    state.counters["priprava_ms"] = priprava.nejdele;
+    state.counters["priprava_kB"] = double(pamet);
 }
 BENCHMARK(BM_UpravyEditoru)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -14,6 +14,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"
+#include "regions/TOblast.h"
 #include "routing/VyskovaSluzba.h"
 
 namespace pravidlacesty {
@@ -59,7 +60,11 @@ void zkopiruj(const TBody& z, TBody& c)
 
 }  // namespace
 
-int NoveId(TUkazateleNaHrany& hrany, const THrana* cesta) { return std::max(hrany.MaxId(cesta), -1) + 1; }
+int NoveId(TOblast& oblast, const THrana* cesta)
+{
+    const int max = oblast.MaxIdCesty();
+    return std::max(cesta && cesta->ID == max ? oblast.Hrany.MaxId(cesta) : max, -1) + 1;
+}
 
 int NejmensiVolneId(const TUkazateleNaHrany& hrany)
 {

@@ -14,6 +14,7 @@
 #include "model/TBody.h"
 
 class THrana;
+class TOblast;
 class TUkazateleNaHrany;
 class TUkazateleNaUzly;
 class TUzel;
@@ -22,8 +23,9 @@ struct TVyskyBodu;
 
 namespace pravidlacesty {
 
-// "Max": the largest id of the paths other than `cesta` + 1 (0 for none).
-int NoveId(TUkazateleNaHrany& hrany, const THrana* cesta);
+// "Max": the largest id of the region's paths other than `cesta` + 1 (0 for
+// none), from the region's largest id (a walk only when `cesta` holds it).
+int NoveId(TOblast& oblast, const THrana* cesta);
 // "Min": the smallest id from 0 up, below the number of paths - 1, that no
 // path has (the edited path counts); the number of paths - 1 when all are
 // taken, 0 for a lone path.

@@ -12,6 +12,7 @@
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "platform/Numbers.h"
 
 namespace pravidlamista {
@@ -39,7 +40,7 @@ std::optional<double> nulaNeboCislo(std::string_view text)
 
 }  // namespace
 
-int NoveId(TUkazateleNaUzly& mista) { return mista.MaxId() + 1; }
+int NoveId(TOblast& oblast) { return oblast.MaxIdMista() + 1; }
 
 int NejmensiVolneId(const TUkazateleNaUzly& mista)
 {

@@ -13,8 +13,10 @@ class TUzel;
 
 namespace pravidlamista {
 
-// "Max": the largest id of the places + 1 (0 for none).
-int NoveId(TUkazateleNaUzly& mista);
+// "Max": the largest id of the region's places + 1 (0 for none). The region
+// keeps its largest id up to date as edits go, so a new place costs no walk
+// over all places.
+int NoveId(TOblast& oblast);
 // "Min": the smallest id from 0 up that no place has; the number of places
 // when 0 .. count - 1 are all taken.
 int NejmensiVolneId(const TUkazateleNaUzly& mista);

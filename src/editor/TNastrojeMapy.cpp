@@ -145,19 +145,29 @@ bool TNastrojeMapy::DokonciCestu(TOblast& oblast, const TDialogCesty& dialog)
         ZrusCestu();
         return false;
     }
-    TZmenaOblasti zmena(oblast);
-    THrana* h = novaCesta_.get();
-    oblast.Hrany.Pridej(h);
-    if (dialog && dialog(h, 0)) {
-        novaCesta_.release();
+    if (PrijmiCestu(oblast, novaCesta_, dialog)) {
         obnovVysky();
-        zmena.Cesta(h, TDruhZmeny::Pridano);
         return true;
     }
     // The dialog takes a cancelled path out of its places' lists itself;
     // without one ZrusCestu does.
-    oblast.Hrany.Odeber(h);
     ZrusCestu();
+    return false;
+}
+
+bool TNastrojeMapy::PrijmiCestu(TOblast& oblast, std::unique_ptr<THrana>& cesta, const TDialogCesty& dialog)
+{
+    if (!cesta)
+        return false;
+    TZmenaOblasti zmena(oblast);
+    THrana* h = cesta.get();
+    oblast.Hrany.Pridej(h);
+    if (dialog && dialog(h, 0)) {
+        cesta.release();
+        zmena.Cesta(h, TDruhZmeny::Pridano);
+        return true;
+    }
+    oblast.Hrany.Odeber(h);
     return false;
 }
 
@@ -188,16 +198,25 @@ bool TNastrojeMapy::DokonciObjekt(TOblast& oblast, const TDialogObjektu& dialog)
         ZrusObjekt();
         return false;
     }
+    if (PrijmiObjekt(oblast, novyObjekt_, dialog))
+        return true;
+    ZrusObjekt();
+    return false;
+}
+
+bool TNastrojeMapy::PrijmiObjekt(TOblast& oblast, std::unique_ptr<TEntita>& objekt, const TDialogObjektu& dialog)
+{
+    if (!objekt)
+        return false;
     TZmenaOblasti zmena(oblast);
-    TEntita* o = novyObjekt_.get();
+    TEntita* o = objekt.get();
     oblast.Entity.Pridej(o);
     if (dialog && dialog(o, 0)) {
-        novyObjekt_.release();
+        objekt.release();
         zmena.Objekt(o, TDruhZmeny::Pridano);
         return true;
     }
     oblast.Entity.OdeberPosledni();
-    ZrusObjekt();
     return false;
 }
 

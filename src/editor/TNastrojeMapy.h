@@ -82,6 +82,15 @@ public:
     void ZrusObjekt();
     const TEntita* NovyObjekt() const { return novyObjekt_.get(); }
 
+    // --- a record made elsewhere (pasted) ------------------------------------------
+    // The region takes the path (joined to its places already) or the object
+    // when the dialog accepts it, as a change it is told of, so that what
+    // follows the region follows only this; true then, and the pointer is
+    // empty. Otherwise it leaves the region's list again and stays with the
+    // caller.
+    static bool PrijmiCestu(TOblast& oblast, std::unique_ptr<THrana>& cesta, const TDialogCesty& dialog);
+    static bool PrijmiObjekt(TOblast& oblast, std::unique_ptr<TEntita>& objekt, const TDialogObjektu& dialog);
+
     // --- splitting a path ---------------------------------------------------------------
     // The path of the region that the next click splits (null: none).
     void NastavDelenouCestu(THrana* cesta) { delenaCesta_ = cesta; }

@@ -256,6 +256,21 @@ void TUkazateleNaUzly::VlozPodleNazvu(TUzel* uzel)
     kurzor_ = uzly_.end();
 }
 
+bool TUkazateleNaUzly::ZaradPodleNazvu(TUzel* uzel)
+{
+    const auto it = std::find(uzly_.begin(), uzly_.end(), uzel);
+    if (it != uzly_.end() && std::find(std::next(it), uzly_.end(), uzel) == uzly_.end()) {
+        const std::string nazev = uzel->NazevNeboId();
+        const bool poPredchozim = it == uzly_.begin() || PorovnejNazvy((*std::prev(it))->NazevNeboId(), nazev) <= 0;
+        const bool predDalsim = std::next(it) == uzly_.end() || PorovnejNazvy(nazev, (*std::next(it))->NazevNeboId()) <= 0;
+        if (poPredchozim && predDalsim)
+            return false;
+    }
+    Odeber(uzel);
+    VlozPodleNazvu(uzel);
+    return true;
+}
+
 void TUkazateleNaUzly::vlozHledanim(TUzel* uzel)
 {
     if (!pozicePlati_) {

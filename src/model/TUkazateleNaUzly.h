@@ -90,6 +90,12 @@ public:
     // in which they came, after equal places already in the list, so a
     // region read and saved again keeps its order. The cursor ends off the list.
     void VlozVsePodleNazvu(std::vector<TUzel*> nove);
+    // After an edit of a place of the list, whose name may have changed: it
+    // stays where it is when its name still falls between its neighbours'
+    // (the list does not change, so what follows the list's order can follow
+    // the edit); otherwise it is taken out and inserted again by
+    // VlozPodleNazvu. True when it moved.
+    bool ZaradPodleNazvu(TUzel* uzel);
     void VlozPodleSouradnice(TUzel* uzel, bool podleSirky);
 
     auto begin() const { return uzly_.begin(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/Geometrie.h"
@@ -45,8 +46,18 @@ TIndexMist::TIndexMist(const std::vector<TUzel*>& mista)
     nx_ = std::clamp(int(w / sirka_) + 1, 1, 1 << 14);
     ny_ = std::clamp(int(h / sirka_) + 1, 1, 1 << 14);
     bunky_.resize(size_t(nx_) * size_t(ny_));
-    for (TUzel* u : mista)
-        Pridej(u);
+    // Each cell is allocated once, at its size.
+    std::vector<int> kde(mista.size());
+    std::vector<std::uint32_t> pocty(bunky_.size(), 0);
+    for (size_t i = 0; i < mista.size(); ++i)
+        if ((kde[i] = bunka(mista[i]->X, mista[i]->Y)) >= 0)
+            ++pocty[size_t(kde[i])];
+    for (size_t b = 0; b < bunky_.size(); ++b)
+        if (pocty[b])
+            bunky_[b].reserve(pocty[b]);
+    for (size_t i = 0; i < mista.size(); ++i)
+        if (bunkaMista_.Vloz(mista[i], kde[i] < 0 ? Mimo : kde[i]))
+            (kde[i] < 0 ? mimo_ : bunky_[size_t(kde[i])]).push_back(mista[i]);
 }
 
 int TIndexMist::bunka(double x, double y) const

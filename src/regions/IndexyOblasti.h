@@ -24,10 +24,13 @@ class TIdyZaznamu {
 public:
     explicit TIdyZaznamu(const std::vector<T*>& prvky)
     {
+        // Each record is read once: the ids are what the table needs.
+        std::vector<int> idy(prvky.size());
         std::int64_t nejmensi = INT32_MAX, nejvetsi = INT32_MIN;
-        for (const T* p : prvky) {
-            nejmensi = std::min<std::int64_t>(nejmensi, p->ID);
-            nejvetsi = std::max<std::int64_t>(nejvetsi, p->ID);
+        for (size_t i = 0; i < prvky.size(); ++i) {
+            idy[i] = prvky[i]->ID;
+            nejmensi = std::min<std::int64_t>(nejmensi, idy[i]);
+            nejvetsi = std::max<std::int64_t>(nejvetsi, idy[i]);
         }
         const auto pocet = std::int64_t(prvky.size());
         if (pocet > 0 && nejvetsi - nejmensi < 4 * pocet + 1024) {
@@ -35,8 +38,8 @@ public:
             husta_.resize(size_t(nejvetsi - nejmensi + 1));
         }
         idZaznamu_.Vyprazdni(prvky.size());
-        for (T* p : prvky)
-            Pridej(p);
+        for (size_t i = 0; i < prvky.size(); ++i)
+            pridej(prvky[i], idy[i]);
     }
     // `prvni`: of several records the one earlier in the region's order.
     template <class Prvni>
@@ -54,20 +57,7 @@ public:
         vsechny.push_back(s->zaznam);
         return prvni(vsechny);
     }
-    void Pridej(T* p)
-    {
-        if (!idZaznamu_.Vloz(p, p->ID))
-            return;
-        TPolozka& s = *slot(p->ID, true);
-        if (!s.zaznam) {
-            s.zaznam = p;
-        } else {
-            dalsi_.emplace(p->ID, p);
-            ++s.dalsich;
-        }
-        if (max_ && p->ID > *max_)
-            max_ = p->ID;
-    }
+    void Pridej(T* p) { pridej(p, p->ID); }
     // Reads only the address: the record may be gone.
     void Odeber(const T* p)
     {
@@ -120,6 +110,20 @@ private:
         T* zaznam = nullptr;
         int dalsich = 0;  // further records with the id, in dalsi_
     };
+    void pridej(T* p, int id)
+    {
+        if (!idZaznamu_.Vloz(p, id))
+            return;
+        TPolozka& s = *slot(id, true);
+        if (!s.zaznam) {
+            s.zaznam = p;
+        } else {
+            dalsi_.emplace(id, p);
+            ++s.dalsich;
+        }
+        if (max_ && id > *max_)
+            max_ = id;
+    }
     // The entry of the id; null when there is none and `vytvorit` is off.
     TPolozka* slot(int id, bool vytvorit)
     {

@@ -20,9 +20,15 @@ void odeberZ(std::vector<T*>& v, const T* prvek)
 TPracovniOblast::TPracovniOblast(TOblast& oblast)
     : oblast_(oblast), indexy_(&oblast.indexyUprav()), zmena_(std::in_place, oblast)
 {
+    oblast_.indexyVDavce_ = true;
 }
 
-TPracovniOblast::~TPracovniOblast() { Dokonci(); }
+TPracovniOblast::~TPracovniOblast()
+{
+    Dokonci();
+    zmena_.reset();
+    oblast_.indexyVDavce_ = false;
+}
 
 template <class F>
 void TPracovniOblast::kazdeMisto(F&& f)

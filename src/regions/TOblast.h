@@ -290,6 +290,19 @@ public:
     bool ZmenyOd(std::uint64_t revize, std::vector<TZmenaZaznamu<TUzel>>& mista,
                  std::vector<TZmenaZaznamu<THrana>>& cesty, std::vector<TZmenaZaznamu<TEntita>>& objekty) const;
 
+    // --- the lookups of undo and redo (regions/IndexyOblasti.h) ------------------
+    // Makes the tables of places and paths by id and position that undo,
+    // redo and the replay look up, when they are not there yet: a region
+    // opened for editing gets them then, so no undo waits for them. Every
+    // edit that says what it changed moves them by that as it ends; after a
+    // change that is not said they are made again, here or by the next batch.
+    void PripravTabulkyUprav();
+    // The largest id of the places / of the paths, -1 for none: from those
+    // tables while they follow the region (also inside an edit, with what
+    // the edit has said so far), otherwise by a walk over the list.
+    int MaxIdMista();
+    int MaxIdCesty();
+
     // --- revision ------------------------------------------------------------
     // Grows with every change of the region's places, paths, objects or
     // media: each ZmenaGrafu and each entry added to or removed from their
@@ -311,10 +324,14 @@ private:
     TIndexyOblasti& indexyUprav();
     // Brings them up when the record of changes can; false otherwise.
     bool dohonIndexy();
-    // The largest path id (from them when they are at hand).
-    int maxIdCesty();
+    // Whether they stand for the region as it is, or, inside an edit, as it
+    // was when the edit began (they move when it ends).
+    bool tabulkyPlati();
+    // Moves them by the records changed, each given once with its last change.
+    void posunIndexy(const std::vector<TZmenaZaznamu<TUzel>>& mista, const std::vector<TZmenaZaznamu<THrana>>& cesty);
     void poUpravach(bool neznama);
     std::unique_ptr<TIndexyOblasti> indexy_;
+    bool indexyVDavce_ = false;  // a batch moves them itself
     // The record of the changes said: complete from revision `od` up to
     // `po`, each entry stamped with the revision its edit ended at.
     struct TZaznamZmen {

@@ -108,11 +108,20 @@ bool TOblast::OdstranUzel(TUzel* uzel, const TTrasa* trasa, const std::string& s
     if (rozpustit) {
         rozpustUzel(uzel, a, b);
     } else {
+        // The paths leave the list in one walk over it, not one walk each.
+        std::vector<THrana*> cesty;
         while (THrana* h = uzel->Hrana(1)) {
             ZapisUpravu(upravy::Odstraneni(h->UlozDoTextu()));
             zmena.Cesta(h, TDruhZmeny::Odebrano);
             OdpojCestu(*h);
-            Hrany.OdeberASmaz(h);
+            if (std::find(cesty.begin(), cesty.end(), h) == cesty.end())
+                cesty.push_back(h);
+        }
+        if (!cesty.empty()) {
+            Hrany.OdeberPokud(
+                [&cesty](const THrana* h) { return std::find(cesty.begin(), cesty.end(), h) != cesty.end(); });
+            for (THrana* h : cesty)
+                delete h;
         }
     }
     ZapisUpravu(upravy::Odstraneni(uzel->UlozDoTextu()));
@@ -216,7 +225,7 @@ THrana* TOblast::RozdelHranu(THrana* h, TUzel* p, double x, int casTam, int casZ
         return nullptr;
     const int k = h->NejblizsiUsek(p->X, p->Y);
     auto nova = h->VytvorKopii();
-    nova->ID = NoveId(maxIdCesty(), 0, [this](auto&& id) {
+    nova->ID = NoveId(MaxIdCesty(), 0, [this](auto&& id) {
         for (const THrana* c : Hrany)
             if (c)
                 id(c->ID);

@@ -1,5 +1,6 @@
 #include "regions/ZmenyOblasti.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "model/THrana.h"
@@ -20,23 +21,55 @@ void pripis(Zaznam& zaznam, std::vector<TZmenaZaznamu<T>>& nove, std::uint64_t r
     nove.clear();
 }
 
-// The entries after `revize`, each record once with its last change.
-template <class Zaznam, class T>
-void posledni(const Zaznam& zaznam, std::uint64_t revize, std::vector<TZmenaZaznamu<T>>& vysledek)
+// The changes od..po, each record once with its last change, in the order
+// the records first changed.
+template <class It, class Zmena, class T>
+void posledniZ(It od, It po, Zmena&& zmena, std::vector<TZmenaZaznamu<T>>& vysledek)
 {
     vysledek.clear();
-    size_t i = zaznam.size();
-    while (i > 0 && zaznam[i - 1].revize > revize)
-        --i;
+    // An edit says a few records: they are compared directly.
+    if (po - od <= 32) {
+        for (; od != po; ++od) {
+            const TZmenaZaznamu<T>& z = zmena(*od);
+            const auto it = std::find_if(vysledek.begin(), vysledek.end(),
+                                         [&z](const TZmenaZaznamu<T>& v) { return v.Zaznam == z.Zaznam; });
+            if (it == vysledek.end())
+                vysledek.push_back(z);
+            else
+                it->Druh = z.Druh;
+        }
+        return;
+    }
     std::unordered_map<const T*, size_t> kde;
-    for (; i < zaznam.size(); ++i) {
-        const TZmenaZaznamu<T>& z = zaznam[i].zmena;
+    for (; od != po; ++od) {
+        const TZmenaZaznamu<T>& z = zmena(*od);
         const auto [it, novy] = kde.emplace(z.Zaznam, vysledek.size());
         if (novy)
             vysledek.push_back(z);
         else
             vysledek[it->second].Druh = z.Druh;
     }
+}
+
+// The entries after `revize`.
+template <class Zaznam, class T>
+void posledni(const Zaznam& zaznam, std::uint64_t revize, std::vector<TZmenaZaznamu<T>>& vysledek)
+{
+    size_t i = zaznam.size();
+    while (i > 0 && zaznam[i - 1].revize > revize)
+        --i;
+    posledniZ(zaznam.begin() + std::ptrdiff_t(i), zaznam.end(), [](const auto& p) -> const TZmenaZaznamu<T>& {
+        return p.zmena;
+    }, vysledek);
+}
+
+// The records of the edit being made, each once with its last change.
+template <class T>
+std::vector<TZmenaZaznamu<T>> posledniNove(const std::vector<TZmenaZaznamu<T>>& nove)
+{
+    std::vector<TZmenaZaznamu<T>> v;
+    posledniZ(nove.begin(), nove.end(), [](const TZmenaZaznamu<T>& z) -> const TZmenaZaznamu<T>& { return z; }, v);
+    return v;
 }
 
 }  // namespace
@@ -89,6 +122,16 @@ void TOblast::dokonciZmenu()
         return;  // nothing changed
     posunRevizi();
     const std::uint64_t ted = Revize();
+    // The lookups of undo and redo follow the edit now, so that no undo
+    // has to catch up with a run of edits first.
+    if (indexy_ && !indexyVDavce_) {
+        if (z.neznama) {
+            indexy_.reset();
+        } else if (indexy_->Revize == z.zacatek) {
+            posunIndexy(posledniNove(z.noveMista), posledniNove(z.noveCesty));
+            indexy_->Revize = ted;
+        }
+    }
     const bool navazuje = z.od != UINT64_MAX && z.po == z.zacatek;
     if (z.neznama || !navazuje ||
         z.mista.size() + z.cesty.size() + z.objekty.size() > MaxZaznamu) {
@@ -121,15 +164,9 @@ bool TOblast::ZmenyOd(std::uint64_t revize, std::vector<TZmenaZaznamu<TUzel>>& m
     return true;
 }
 
-bool TOblast::dohonIndexy()
+void TOblast::posunIndexy(const std::vector<TZmenaZaznamu<TUzel>>& mista,
+                          const std::vector<TZmenaZaznamu<THrana>>& cesty)
 {
-    std::vector<TZmenaZaznamu<TUzel>> mista;
-    std::vector<TZmenaZaznamu<THrana>> cesty;
-    std::vector<TZmenaZaznamu<TEntita>> objekty;
-    // Following many changes costs more than reading the lists once.
-    if (!indexy_ || indexy_->Poloha.Prerostly() || !ZmenyOd(indexy_->Revize, mista, cesty, objekty) ||
-        mista.size() + cesty.size() > size_t(Uzly.Pocet() + Hrany.Pocet()) / 8 + 16)
-        return false;
     for (const TZmenaZaznamu<TUzel>& z : mista) {
         indexy_->Mista.Odeber(z.Zaznam);
         indexy_->Poloha.Odeber(z.Zaznam);
@@ -143,6 +180,20 @@ bool TOblast::dohonIndexy()
         if (!z.Odebrano())
             indexy_->Cesty.Pridej(const_cast<THrana*>(z.Zaznam));
     }
+}
+
+bool TOblast::dohonIndexy()
+{
+    if (indexy_ && zmeny_.hloubka == 0 && indexy_->Revize == Revize() && !indexy_->Poloha.Prerostly())
+        return true;
+    std::vector<TZmenaZaznamu<TUzel>> mista;
+    std::vector<TZmenaZaznamu<THrana>> cesty;
+    std::vector<TZmenaZaznamu<TEntita>> objekty;
+    // Following many changes costs more than reading the lists once.
+    if (!indexy_ || indexy_->Poloha.Prerostly() || !ZmenyOd(indexy_->Revize, mista, cesty, objekty) ||
+        mista.size() + cesty.size() > size_t(Uzly.Pocet() + Hrany.Pocet()) / 8 + 16)
+        return false;
+    posunIndexy(mista, cesty);
     indexy_->Revize = Revize();
     return true;
 }
@@ -165,13 +216,50 @@ TIndexyOblasti& TOblast::indexyUprav()
     return *indexy_;
 }
 
-int TOblast::maxIdCesty()
+void TOblast::PripravTabulkyUprav()
 {
-    return dohonIndexy() ? indexy_->Cesty.MaxId() : Hrany.MaxId();
+    if (zmeny_.hloubka == 0 && !indexyVDavce_)
+        indexyUprav();
+}
+
+bool TOblast::tabulkyPlati()
+{
+    if (indexyVDavce_)
+        return false;
+    if (zmeny_.hloubka == 0)
+        return dohonIndexy();
+    return indexy_ && !zmeny_.neznama && indexy_->Revize == zmeny_.zacatek;
+}
+
+namespace {
+
+// The largest id of the tables and of the records the open edit has said
+// (those it removed count until it ends: an id stays above them).
+template <class T, class Tabulka>
+int maxId(const Tabulka& tabulka, const std::vector<TZmenaZaznamu<T>>& nove)
+{
+    int m = tabulka.MaxId();
+    for (const TZmenaZaznamu<T>& z : posledniNove(nove))
+        if (!z.Odebrano())
+            m = std::max(m, z.Zaznam->ID);
+    return m;
+}
+
+}  // namespace
+
+int TOblast::MaxIdMista()
+{
+    return tabulkyPlati() ? maxId(indexy_->Mista, zmeny_.noveMista) : Uzly.MaxId();
+}
+
+int TOblast::MaxIdCesty()
+{
+    return tabulkyPlati() ? maxId(indexy_->Cesty, zmeny_.noveCesty) : Hrany.MaxId();
 }
 
 void TOblast::poUpravach(bool neznama)
 {
+    indexyVDavce_ = false;
     if (neznama || !indexy_)
         indexy_.reset();
     else

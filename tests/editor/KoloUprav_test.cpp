@@ -65,7 +65,7 @@ TEST(KoloUprav, EditsUndoRedoSaveReopenAndReplayGiveTheSameMap)
 
     // The place editor's part of a new place: the next id, the journal line.
     const auto dialogMista = [&](TUzel* m, int) {
-        m->ID = pravidlamista::NoveId(o.Uzly);
+        m->ID = pravidlamista::NoveId(o);
         o.ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
         return true;
     };

@@ -38,7 +38,7 @@ struct TSCestami {
         nova = new THrana();
         nova->ID = -1;
         o.Hrany.Pridej(nova);
-        nova->ID = pc::NoveId(o.Hrany, nova);
+        nova->ID = pc::NoveId(o, nova);
     }
 };
 
@@ -71,6 +71,11 @@ TEST(PravidlaCesty, MinAndMaxIds)
         TSCestami s(p.ids);
         EXPECT_EQ(s.nova->ID, p.max) << p.ids.size();
         EXPECT_EQ(pc::NejmensiVolneId(s.o.Hrany), p.min) << p.ids.size();
+        // With the tables of a map opened for editing: the same, the path
+        // itself left out.
+        s.o.PripravTabulkyUprav();
+        EXPECT_EQ(pc::NoveId(s.o, s.nova), p.max) << p.ids.size();
+        EXPECT_EQ(pc::NoveId(s.o, nullptr), p.max + 1) << p.ids.size();
     }
 }
 

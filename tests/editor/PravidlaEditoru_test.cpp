@@ -3,12 +3,15 @@
 // pasted from the clipboard.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "editor/PravidlaMista.h"
 #include "editor/Rozdeleni.h"
 #include "editor/Schranka.h"
 #include "editor/SkupinaUprav.h"
+#include "editor/TNastrojeMapy.h"
 #include "language/TZpravy.h"
 #include "model/Geometrie.h"
 #include "model/TEntita.h"
@@ -22,15 +25,67 @@ namespace pm = pravidlamista;
 TEST(PravidlaMista, IdsOfANewPlace)
 {
     TOblast o;
-    EXPECT_EQ(pm::NoveId(o.Uzly), 0) << "the first place of an empty region";
+    EXPECT_EQ(pm::NoveId(o), 0) << "the first place of an empty region";
     EXPECT_EQ(pm::NejmensiVolneId(o.Uzly), 0);
     for (int id : {0, 1, 3, 7})
         misto(o, id, "m" + std::to_string(id), 16, 49);
-    EXPECT_EQ(pm::NoveId(o.Uzly), 8);
+    EXPECT_EQ(pm::NoveId(o), 8);
     EXPECT_EQ(pm::NejmensiVolneId(o.Uzly), 2) << "{0, 1, 3, 7} of 4";
     misto(o, 2, "m2", 16, 49);
     o.Uzly.NajdiPodleId(7)->ID = 4;
     EXPECT_EQ(pm::NejmensiVolneId(o.Uzly), 5) << "0 .. 4 of 5 taken";
+}
+
+// In a map opened for editing the largest id comes from the undo tables: it
+// follows the places created, deleted and renumbered as the region is told,
+// and a change it is not told of as a walk would.
+TEST(PravidlaMista, TheLargestIdFollowsTheEditsOfAMapOpenedForEditing)
+{
+    TOblast o;
+    std::vector<TUzel*> mista;
+    for (int id : {0, 1, 3, 7})
+        mista.push_back(misto(o, id, "m" + std::to_string(id), 16 + id * 0.01, 49));
+    TUzel* tri = mista[2];
+    TUzel* sedm = mista[3];
+    o.ZmenaGrafu();
+    o.PripravTabulkyUprav();
+    EXPECT_EQ(pm::NoveId(o), 8);
+    TUzel* novy = TNastrojeMapy::DokonciMisto(o, TNastrojeMapy::NoveMisto(16.5, 49.5), [&o](TUzel* m, int) {
+        m->ID = pm::NoveId(o);  // asked while the place waits in the list
+        return true;
+    });
+    ASSERT_TRUE(novy);
+    EXPECT_EQ(novy->ID, 8);
+    EXPECT_EQ(pm::NoveId(o), 9);
+    struct Krok {
+        const char* co;
+        std::function<void()> uprava;
+        int noveId;
+    };
+    const Krok kroky[] = {
+        {"the new place deleted", [&] { o.OdstranUzel(novy, nullptr, {}, nullptr, "x", "y"); }, 8},
+        {"the largest deleted", [&] { o.OdstranUzel(sedm, nullptr, {}, nullptr, "x", "y"); }, 4},
+        {"renumbered, the region told",
+         [&] {
+             TZmenaOblasti zmena(o);
+             tri->ID = 20;
+             zmena.Misto(tri);
+         },
+         21},
+        {"renumbered, the region told only that it changed",
+         [&] {
+             tri->ID = 2;
+             o.ZmenaGrafu();
+         },
+         3},
+        {"the deletion undone", [&] { o.Zpet(nullptr); }, 8},
+    };
+    for (const Krok& k : kroky) {
+        SCOPED_TRACE(k.co);
+        k.uprava();
+        EXPECT_EQ(pm::NoveId(o), k.noveId);
+        EXPECT_EQ(o.MaxIdMista(), o.Uzly.MaxId());
+    }
 }
 
 TEST(PravidlaMista, TheChecksOfOkInTheirOrder)

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -399,4 +401,99 @@ TEST_F(SMapou901, NaObrazovceThePropertiesOfTheRoutesPathsAreOneGroup)
     EXPECT_TRUE(h->Polozka("MVpred")->isEnabled());
     for (THrana* e : cesty)
         EXPECT_EQ(e->Poznamka.find("zkratka"), std::string::npos);
+}
+
+// A place changed in the place editor, a path changed in the path editor and
+// a pasted path and object are told to the region as changes: the search's
+// copy of the graph follows them, so the next search runs on the same copy
+// and finds what a new copy finds.
+TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
+{
+    HlavniOkno h({"901"});
+    TFCesta cesty;
+    TFObjekt objekty(&*h);
+    FCesta = &cesty;
+    FObjekt = &objekty;
+    h->PripojDialogy();
+    h.Zobraz(QString::fromStdString(TrasaVzoroveMapy(h.slozka, "sledovani.t")));
+    ASSERT_TRUE(h->Stav().Trasa());
+    h->Polozka("MRezimUprav")->trigger();
+    TOblast& o = *h->Stav().Oblast();
+    const auto trasa = [&h] {
+        std::string s;
+        for (const TUzel* u : *h->Stav().Trasa()->Uzly)
+            s += std::to_string(u ? u->ID : -1) + " ";
+        for (const THrana* e : *h->Stav().Trasa()->Hrany)
+            s += "[" + std::to_string(e ? e->ID : -1) + "]";
+        return s;
+    };
+    const auto vlozit = [&h](const std::string& zaznam, const char* okno) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(zaznam));
+        naOkne(QString::fromLatin1(okno), [](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton); });
+        h->Polozka("MVlozit")->trigger();
+    };
+    TUzel* naTrase = *std::next(h->Stav().Trasa()->Uzly->begin());
+    THrana* prvniCesta = nullptr;
+    for (THrana* e : *h->Stav().Trasa()->Hrany)
+        if (e && !prvniCesta)
+            prvniCesta = e;
+    ASSERT_TRUE(prvniCesta);
+    TEntita objekt;
+    objekt.Nazev = "Rybník vložený";
+    objekt.TypObjektu = typentity::Plocha;
+    for (auto [x, y] : {std::pair{16.50, 49.40}, {16.51, 49.40}, {16.51, 49.41}})
+        objekt.BodyTvaru->Pridej(x, y);
+
+    struct Pripad {
+        const char* co;
+        std::function<void()> uprava;
+        int mist, cest, objektu;  // what the record of changes names at least
+    };
+    const Pripad pripady[] = {
+        {"a place of the route higher, its name kept",
+         [&] {
+             naTrase->Vyska += 250;
+             h->PoUpraveUzlu(naTrase);
+         },
+         1, 0, 0},
+        {"a place renamed within the name order",
+         [&] {
+             naTrase->Nazev += " ";
+             h->PoUpraveUzlu(naTrase);
+         },
+         1, 0, 0},
+        {"a pasted copy of the route's first path", [&] { vlozit(prvniCesta->UlozDoTextu(), "FCesta_1"); }, 2, 1, 0},
+        {"a path of the route through the path editor",
+         [&] {
+             naOkne(QStringLiteral("FCesta_1"), [](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton); });
+             ASSERT_TRUE(h->Stav().Vstupy.ZobrazCestu(prvniCesta, 1));
+             h->PoUpraveHrany();
+         },
+         2, 1, 0},
+        {"a pasted object", [&] { vlozit(objekt.UlozDoTextu(), "FObjekt_1"); }, 0, 0, 1},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        h->NajdiTrasu(false, false);
+        const std::shared_ptr<TGrafHledani> kopie = o.GrafHledani;
+        ASSERT_TRUE(kopie);
+        const std::uint64_t revize = o.Revize();
+        p.uprava();
+        std::vector<TZmenaZaznamu<TUzel>> mista;
+        std::vector<TZmenaZaznamu<THrana>> cestyZmen;
+        std::vector<TZmenaZaznamu<TEntita>> objektyZmen;
+        ASSERT_TRUE(o.ZmenyOd(revize, mista, cestyZmen, objektyZmen)) << "told as a change";
+        EXPECT_GE(int(mista.size()), p.mist);
+        EXPECT_GE(int(cestyZmen.size()), p.cest);
+        EXPECT_GE(int(objektyZmen.size()), p.objektu);
+        h->NajdiTrasu(false, false);
+        EXPECT_EQ(o.GrafHledani, kopie) << "the copy followed the edit";
+        const std::string sledovana = trasa();
+        o.ZmenaGrafu();
+        o.GrafHledani.reset();
+        h->NajdiTrasu(false, false);
+        EXPECT_EQ(trasa(), sledovana);
+    }
+    FCesta = nullptr;
+    FObjekt = nullptr;
 }

@@ -201,6 +201,56 @@ TEST_F(Mista, InsertionByNameAndCoordinateEdgeCases)
     EXPECT_EQ(y.Aktualni(), nullptr);
 }
 
+// An edited place keeps its entry while its name still falls between its
+// neighbours', so the list (and its count of changes) stays as it was;
+// otherwise it moves where the name order wants it.
+TEST_F(Mista, AnEditedPlaceMovesOnlyWhenTheNameOrderWantsIt)
+{
+    NastavLokaliNazvu(QLocale("cs_CZ"));
+    struct Pripad {
+        const char* co;
+        int kdo;             // the id of the place edited
+        const char* nazev;   // its new name
+        bool posun;
+        std::vector<int> poradi;
+    };
+    const Pripad pripady[] = {
+        {"name unchanged", 3, "C", false, {1, 2, 3, 4, 5}},
+        {"renamed between its neighbours", 3, "Cz", false, {1, 2, 3, 4, 5}},
+        {"equal to its neighbour", 3, "B", false, {1, 2, 3, 4, 5}},
+        {"renamed past its neighbour", 3, "Dz", true, {1, 2, 4, 3, 5}},
+        {"the first renamed to the front still", 1, "0", false, {1, 2, 3, 4, 5}},
+        {"the last renamed to the front", 5, "0", true, {5, 1, 2, 3, 4}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TUkazateleNaUzly s;
+        int id = 1;
+        for (const char* n : {"A", "B", "C", "D", "E"})
+            s.VlozPodleNazvu(Misto(id++, 0, 0, n));
+        TUzel* u = nullptr;
+        for (TUzel* m : s)
+            if (m->ID == p.kdo)
+                u = m;
+        u->Nazev = p.nazev;
+        const std::uint64_t zmeny = s.Zmeny();
+        EXPECT_EQ(s.ZaradPodleNazvu(u), p.posun);
+        EXPECT_EQ(Id(s), p.poradi);
+        EXPECT_EQ(s.Zmeny() != zmeny, p.posun);
+    }
+    // A place listed twice, or not at all, ends listed once in its place.
+    TUkazateleNaUzly s;
+    TUzel* a = Misto(1, 0, 0, "A");
+    TUzel* b = Misto(2, 0, 0, "B");
+    s.VlozPodleNazvu(a);
+    s.VlozPodleNazvu(b);
+    s.Pridej(a);
+    EXPECT_TRUE(s.ZaradPodleNazvu(a));
+    EXPECT_EQ(Id(s), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(s.ZaradPodleNazvu(Misto(3, 0, 0, "AA")));
+    EXPECT_EQ(Id(s), (std::vector<int>{1, 3, 2}));
+}
+
 TEST_F(Mista, VectorOfPlaces)
 {
     TVektorUzlu v;

@@ -174,6 +174,8 @@ void overVyhledavani(TOblast& o, std::uint32_t& x, int krok)
     for (const THrana* h : o.Hrany)
         maxCesty = std::max(maxCesty, h->ID);
     const std::uint64_t revize = o.Revize();
+    EXPECT_EQ(o.MaxIdMista(), maxMista) << krok;
+    EXPECT_EQ(o.MaxIdCesty(), maxCesty) << krok;
     TPracovniOblast p(o);
     EXPECT_EQ(p.NoveIdMista(), maxMista + 1) << krok;
     EXPECT_EQ(p.NoveIdCesty(), maxCesty + 1) << krok;
@@ -260,7 +262,9 @@ TEST(PracovniOblast, LookupsFollowEditsUndoAndRedoAsAFullWalkWould)
     const auto noveMisto = [&](double mx, double my) {
         TZmenaOblasti zmena(o);
         auto* m = new TUzel;
-        m->ID = o.Uzly.MaxId() + 1;
+        // Inside the open edit too, with what it has said so far.
+        EXPECT_EQ(o.MaxIdMista(), o.Uzly.MaxId());
+        m->ID = o.MaxIdMista() + 1;
         m->X = mx;
         m->Y = my;
         m->Nazev = "M" + std::to_string(nahoda(40));
@@ -269,6 +273,8 @@ TEST(PracovniOblast, LookupsFollowEditsUndoAndRedoAsAFullWalkWould)
         o.Uzly.VlozPodleNazvu(m);
         o.ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
         zmena.Misto(m, TDruhZmeny::Pridano);
+        EXPECT_EQ(o.MaxIdMista(), m->ID);
+        EXPECT_EQ(o.MaxIdCesty(), o.Hrany.MaxId());
         return m;
     };
     for (int krok = 0; krok < 300; ++krok) {

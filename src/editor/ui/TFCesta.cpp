@@ -243,7 +243,7 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     });
     connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(pc::NoveId(oblast_->Hrany, cesta_)));
+            ui.EID->setText(QString::number(pc::NoveId(*oblast_, cesta_)));
     });
     connect(ui.BOK, &QPushButton::clicked, this, &TFCesta::BOKClick);
     connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -347,7 +347,7 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     nazvy_ = nazvy;
     nastavRezim();
     if (rezim_ == 0)
-        cesta->ID = pc::NoveId(oblast->Hrany, cesta);
+        cesta->ID = pc::NoveId(*oblast, cesta);
     else if (rezim_ == 1)
         kopie_ = cesta->VytvorKopii();
     naplnSeznamy();
@@ -377,8 +377,14 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
                     u->PridejHranu(cesta_);
         }
     }
-    if (rezim_ != 2)
-        oblast_->ZmenaGrafu();
+    // The path is told to the region as what changed, so that what follows
+    // the region (the search's copy of the graph, the undo tables) follows
+    // only it: a new one as added (a cancelled one leaves with its caller),
+    // an edited one with its ends, whose lists of paths a cancel reorders.
+    if (rezim_ == 0 && prijato_)
+        TZmenaOblasti(*oblast_).Cesta(cesta_, TDruhZmeny::Pridano);
+    else if (rezim_ == 1)
+        TZmenaOblasti(*oblast_).Cesta(cesta_);
     const bool vysledek = prijato_;
     kopie_.reset();
     ui.IMapa->Uvolni();

@@ -228,7 +228,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     connect(ui.BMinID, &QPushButton::clicked, this, [this] { ui.EID->setText(QString::number(NejmensiVolneId())); });
     connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(pm::NoveId(oblast_->Uzly)));
+            ui.EID->setText(QString::number(pm::NoveId(*oblast_)));
     });
     connect(ui.BOK, &QPushButton::clicked, this, &TFMisto::BOKClick);
     connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -329,7 +329,7 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     if (rezim_ == 1)
         kopie_ = misto->VytvorKopii(oblast->ID);
     else if (rezim_ == 0)
-        misto->ID = pm::NoveId(oblast->Uzly);
+        misto->ID = pm::NoveId(*oblast);
     zobrazHodnoty();
     const TUkazateleNaData& media = *misto->SeznamDat;
     const int fotek = media.PocetFotek(), textu = media.PocetTextu();

@@ -245,7 +245,7 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
     else if (!prijato_ && rezim_ == 1 && kopie_)
         TEntita::Kopiruj(kopie_.get(), objekt_);
     if (prijato_ && rezim_ != 2)
-        oblast_->ZmenaGrafu();
+        TZmenaOblasti(*oblast_).Objekt(objekt_, rezim_ == 0 ? TDruhZmeny::Pridano : TDruhZmeny::Zmeneno);
     const bool vysledek = prijato_;
     kopie_.reset();
     ui.IMapa->Uvolni();

@@ -46,6 +46,10 @@ void TForm1::povolUpravy()
     // The items follow the check; the menu's enabled state is edit mode.
     zmenaRezimuUprav();
     const bool upravy = Polozka("MRezimUprav")->isChecked() && jeMapaKUpravam();
+    // The map opened for editing gets the tables undo looks up now, so that
+    // no edit and no undo waits for them.
+    if (upravy)
+        Oblast()->PripravTabulkyUprav();
     ui.MUpravy->setEnabled(upravy);
     ui.MUpravy->menuAction()->setEnabled(upravy);
     Polozka("BAdministrace")->setEnabled(FAdmin != nullptr && upravy);
@@ -151,29 +155,16 @@ void TForm1::MVlozitClick()
     case TDruh::Cesta: {
         if (!stav_.Vstupy.ZobrazCestu)
             return;
-        THrana* h = z.Cesta.get();
-        Oblast()->Hrany.Pridej(h);
-        if (stav_.Vstupy.ZobrazCestu(h, 0)) {
-            z.Cesta.release();
-            Oblast()->ZmenaGrafu();
+        // Told to the region as a new path, so the search's copy follows it.
+        if (TNastrojeMapy::PrijmiCestu(*Oblast(), z.Cesta, stav_.Vstupy.ZobrazCestu))
             PoUpraveHrany();
-        } else {
-            Oblast()->Hrany.Odeber(h);
-        }
         return;
     }
     case TDruh::Objekt: {
         if (!stav_.Vstupy.ZobrazObjekt)
             return;
-        TEntita* o = z.Objekt.get();
-        Oblast()->Entity.Pridej(o);
-        if (stav_.Vstupy.ZobrazObjekt(o, 0)) {
-            z.Objekt.release();
-            Oblast()->ZmenaGrafu();
+        if (TNastrojeMapy::PrijmiObjekt(*Oblast(), z.Objekt, stav_.Vstupy.ZobrazObjekt))
             PoUpraveEntity();
-        } else {
-            Oblast()->Entity.OdeberPosledni();
-        }
         return;
     }
     }

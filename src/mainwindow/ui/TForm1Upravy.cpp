@@ -30,6 +30,10 @@ void TForm1::obnovUlozeniMapy()
 
 void TForm1::prepniTlacitkaUprav()
 {
+    // An edit the region could not follow dropped the tables undo looks up:
+    // they are made again with the edit's refresh, not by the next undo.
+    if (upravy() && jeMapaKUpravam())
+        Oblast()->PripravTabulkyUprav();
     obnovUlozeniMapy();
     for (const char* j : {"MZpet", "BZpet"})
         Polozka(j)->setEnabled(true);
@@ -71,10 +75,11 @@ void TForm1::PoUpraveUzlu(TUzel* misto)
         return;
     ZrusPravitko();
     // Its name may have changed: the region keeps its places in name order.
+    // It keeps its entry while that order allows, so that the search's copy
+    // of the graph follows the edit instead of being made again.
     {
         TZmenaOblasti zmena(*Oblast());  // its fields too, so that what follows the region follows this
-        Oblast()->Uzly.Odeber(misto);
-        Oblast()->Uzly.VlozPodleNazvu(misto);
+        Oblast()->Uzly.ZaradPodleNazvu(misto);
         zmena.Misto(misto);
     }
     znovuNavazMapu();
