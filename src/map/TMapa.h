@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -518,6 +519,8 @@ private:
     };
     TBehyObrysu behyObrysu_;
     std::vector<QRect> okno_;
+    // The union of okno_ while a moved picture is drawn.
+    QRegion oblastKresby_;
     bool klipHostitele_ = false;  // the host's painter clips of its own
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
     // shifted picture must draw again.
@@ -539,11 +542,16 @@ private:
     struct TStupneUseku {
         double x0, y0, x1, y1;
         int index;
+        // How far from the piece any path layer draws (dosahKresby_), worked
+        // out once while it stays in the cache; below 0: not yet.
+        double dosah = -1;
     };
     std::vector<TStupneUseku> stupneKresby_;
     // Beside each of them while a part of the picture is drawn: whether it
     // can reach that part at all (empty: everything is drawn).
     std::vector<char> dosahKresby_;
+    // The display factor and scale the reaches in stupneKresby_ are for.
+    std::pair<double, double> dosahPro_{0, 0};
     bool Blizko(const THranaMapy& u) const
     {
         const THranaMapy* z = hranyKresby_.data();

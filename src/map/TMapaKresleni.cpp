@@ -130,8 +130,31 @@ void TMapa::SpoctiUrovenDetailu()
 
 void TMapa::VyplnPozadi()
 {
-    if (Platno)
-        Platno->Painter().fillRect(QRect(0, 0, VystupPravy, VystupDolni), bl::toQColor(BarvaPozadi));
+    if (!Platno)
+        return;
+    QPainter& p = Platno->Painter();
+    const QRect cele(0, 0, VystupPravy, VystupDolni);
+    // A moved picture is filled only where it is drawn again, straight into
+    // its pixels: the painter would walk the whole output through its clip.
+    QImage* obraz = Obrazek(Platno);
+    const QImage::Format f = obraz ? obraz->format() : QImage::Format_Invalid;
+    if (!okno_.empty() && !oblastKresby_.isEmpty() && !klipHostitele_ && p.transform().isIdentity() &&
+        p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)) {
+        const QRgb c = bl::toQColor(BarvaPozadi).rgb();
+        const QRect mez = cele & obraz->rect();
+        uchar* bity = obraz->bits();
+        const qsizetype radek = obraz->bytesPerLine();
+        for (const QRect& r : oblastKresby_) {
+            const QRect k = r & mez;
+            for (int y = k.top(); y <= k.bottom(); ++y) {
+                QRgb* bod = reinterpret_cast<QRgb*>(bity + y * radek);
+                std::fill(bod + k.left(), bod + k.right() + 1, c);
+            }
+        }
+        return;
+    }
+    p.fillRect(cele, bl::toQColor(BarvaPozadi));
 }
 
 std::string TMapa::TextMeritka() const
@@ -275,9 +298,11 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     klipHostitele_ = p.hasClipping();
     p.save();
     p.setClipRegion(oblast, Qt::IntersectClip);
+    oblastKresby_ = std::move(oblast);
     KresliVrstvy(trasa, rezimPrekryvu);
     p.restore();
     okno_.clear();
+    oblastKresby_ = QRegion();
 }
 
 bool TMapa::JeNove(const QRect& r) const
@@ -448,28 +473,45 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     // bridge's rails): the layers look no further at the others than their
     // patterns need.
     dosahKresby_.clear();
-    if (!okno_.empty()) {
+    if (!okno_.empty() && stupneKresby_.size() == hranyKresby_.size()) {
         const double f = FaktorZobrazeni, g = BoduNaStupenX / 10000;
-        const int b = Trunc(5 * f);
-        // The widest pen of each path kind (its pens follow from the kind).
-        std::array<int, 12> sirky{};
-        THrana vzor;
-        for (int typ = 0; typ < int(sirky.size()); ++typ) {
-            vzor.TypCesty = typ;
-            for (int pruchod = 1; pruchod <= 3; ++pruchod) {
-                int w = 0, c = 0;
-                uint32_t barva = 0;
-                if (vzor.StylCary(pruchod, f, g, w, c, barva))
-                    sirky[size_t(typ)] = std::max(sirky[size_t(typ)], w);
-            }
+        // A piece's reach is worked out when it enters the cache: reading
+        // its path again at every move would cost more than the test.
+        if (dosahPro_ != std::pair(f, g)) {
+            dosahPro_ = {f, g};
+            for (TStupneUseku& s : stupneKresby_)
+                s.dosah = -1;
         }
+        std::array<int, 12> sirky{};
+        bool sirkySpocteny = false;
         dosahKresby_.reserve(hranyKresby_.size());
-        for (const THranaMapy& u : hranyKresby_) {
-            const THrana* h = u.Hrana;
-            const int typ = h->TypCesty;
-            const int sirka = typ >= 0 && typ < int(sirky.size()) ? sirky[size_t(typ)] : 0;
-            const int kodu = (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
-            const double dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
+        for (size_t i = 0; i < hranyKresby_.size(); ++i) {
+            const THranaMapy& u = hranyKresby_[i];
+            double& dosah = stupneKresby_[i].dosah;
+            if (dosah < 0) {
+                if (!sirkySpocteny) {
+                    // The widest pen of each path kind (its pens follow
+                    // from the kind).
+                    THrana vzor;
+                    for (int typ = 0; typ < int(sirky.size()); ++typ) {
+                        vzor.TypCesty = typ;
+                        for (int pruchod = 1; pruchod <= 3; ++pruchod) {
+                            int w = 0, c = 0;
+                            uint32_t barva = 0;
+                            if (vzor.StylCary(pruchod, f, g, w, c, barva))
+                                sirky[size_t(typ)] = std::max(sirky[size_t(typ)], w);
+                        }
+                    }
+                    sirkySpocteny = true;
+                }
+                const int b = Trunc(5 * f);
+                const THrana* h = u.Hrana;
+                const int typ = h->TypCesty;
+                const int sirka = typ >= 0 && typ < int(sirky.size()) ? sirky[size_t(typ)] : 0;
+                const int kodu =
+                    (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
+                dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
+            }
             dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah));
         }
     }
