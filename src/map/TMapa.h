@@ -498,6 +498,22 @@ private:
     // Whether a name in this outline lies wholly inside the output and off
     // the pictograms, scale bar and credit line claimed so far.
     bool MaMistoNazev(const QPolygonF& obrys) const;
+    // PopiskyMist by cells of the output, so that a rectangle is compared
+    // with its neighbours only: a rectangle stands in every cell it meets
+    // (those beyond the output in the cells of its edge).
+    struct TMrizkaPopisku {
+        int bunka = 64, sloupcu = 0, radku = 0;
+        std::vector<std::vector<int>> bunky;
+    };
+    TMrizkaPopisku mrizkaPopisku_;
+    void SmazPopiskyMist();
+    // As ZaregistrujObdelnikPopisku on PopiskyMist; without `overit` the
+    // rectangle is claimed whatever it overlaps.
+    bool ZaberMistoPopisku(int levy, int horni, int pravy, int dolni, bool overit = true);
+    // f(index into PopiskyMist) for the rectangles in the cells the box
+    // meets, some more than once; stops when f returns true.
+    template <class F>
+    bool ProPopiskyUObdelniku(double levy, double horni, double pravy, double dolni, F&& f) const;
 
     std::shared_ptr<const TMrizkaOblasti> index_;  // the region's
     TKlicPohledu klicHran_;

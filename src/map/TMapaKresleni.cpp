@@ -406,12 +406,12 @@ void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const 
     const double s = BoduNaStupenX / FaktorZobrazeni;
     const double s2 = JeTiskarna() ? 1.3 * s : s;
     polozky_.clear();
-    PopiskyMist.clear();
+    SmazPopiskyMist();
     // Labels keep off the scale bar and the credit line drawn over them.
     for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),
                            AdresaWebu ? VykresliAdresuWebu(false) : QRect()})
         if (!r.isNull())
-            ZaregistrujObdelnikPopisku(PopiskyMist, r.left(), r.top(), r.right(), r.bottom());
+            ZaberMistoPopisku(r.left(), r.top(), r.right(), r.bottom());
 
     WptsMapy.clear();
     if (rezim == rezimprekryvu::Body || rezim == rezimprekryvu::Vse || rezim == rezimprekryvu::VybranaABody)

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ranges>
 
+#include <QPolygonF>
+
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"
@@ -530,6 +532,82 @@ int TMapa::NajdiUsekObrysu(int x, int y, const TEntita* entita) const
 bool TMapa::JeUzelZobrazen(const TUzel* uzel) const
 {
     return std::any_of(UzlyMapy.begin(), UzlyMapy.end(), [&](const TUzelMapy& z) { return z.Uzel == uzel; });
+}
+
+void TMapa::SmazPopiskyMist()
+{
+    PopiskyMist.clear();
+    TMrizkaPopisku& m = mrizkaPopisku_;
+    // Cells of 64 pixels, larger on a large printer page.
+    const int sirka = std::max(1, VystupPravy), vyska = std::max(1, VystupDolni);
+    m.bunka = std::max({64, sirka / 128 + 1, vyska / 128 + 1});
+    m.sloupcu = sirka / m.bunka + 1;
+    m.radku = vyska / m.bunka + 1;
+    m.bunky.resize(size_t(m.sloupcu) * size_t(m.radku));
+    for (std::vector<int>& b : m.bunky)
+        b.clear();
+}
+
+template <class F>
+bool TMapa::ProPopiskyUObdelniku(double levy, double horni, double pravy, double dolni, F&& f) const
+{
+    const TMrizkaPopisku& m = mrizkaPopisku_;
+    if (m.bunky.empty())
+        return false;
+    const auto bunka = [&](double v, int pocet) {
+        const double b = std::floor(v / m.bunka);
+        return b < 0 ? 0 : b >= pocet - 1 ? pocet - 1 : int(b);
+    };
+    const int x0 = bunka(std::min(levy, pravy), m.sloupcu), x1 = bunka(std::max(levy, pravy), m.sloupcu);
+    const int y0 = bunka(std::min(horni, dolni), m.radku), y1 = bunka(std::max(horni, dolni), m.radku);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (int i : m.bunky[size_t(y) * size_t(m.sloupcu) + size_t(x)])
+                if (f(i))
+                    return true;
+    return false;
+}
+
+bool TMapa::ZaberMistoPopisku(int levy, int horni, int pravy, int dolni, bool overit)
+{
+    if (mrizkaPopisku_.bunky.empty()) {
+        TEntityMapy drive = std::move(PopiskyMist);
+        SmazPopiskyMist();
+        for (const TEntitaMapy& z : drive)
+            ZaberMistoPopisku(z.Levy, z.Horni, z.Pravy, z.Dolni, false);
+    }
+    if (overit && ProPopiskyUObdelniku(levy, horni, pravy, dolni, [&](int i) {
+            const TEntitaMapy& z = PopiskyMist[size_t(i)];
+            return levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni;
+        }))
+        return false;
+    TEntitaMapy novy;
+    novy.Levy = levy;
+    novy.Horni = horni;
+    novy.Pravy = pravy;
+    novy.Dolni = dolni;
+    PopiskyMist.push_back(std::move(novy));
+    const int index = int(PopiskyMist.size()) - 1;
+    TMrizkaPopisku& m = mrizkaPopisku_;
+    const auto bunka = [&](int v, int pocet) { return std::clamp(v >= 0 ? v / m.bunka : -1, 0, pocet - 1); };
+    for (int y = bunka(std::min(horni, dolni), m.radku); y <= bunka(std::max(horni, dolni), m.radku); ++y)
+        for (int x = bunka(std::min(levy, pravy), m.sloupcu); x <= bunka(std::max(levy, pravy), m.sloupcu); ++x)
+            m.bunky[size_t(y) * size_t(m.sloupcu) + size_t(x)].push_back(index);
+    return true;
+}
+
+bool TMapa::MaMistoNazev(const QPolygonF& obrys) const
+{
+    const QRectF vystup(0, 0, VystupPravy, VystupDolni);
+    for (const QPointF& b : obrys)
+        if (!vystup.contains(b))
+            return false;
+    const QRectF obal = obrys.boundingRect();
+    return !ProPopiskyUObdelniku(obal.left(), obal.top(), obal.right(), obal.bottom(), [&](int i) {
+        const TEntitaMapy& z = PopiskyMist[size_t(i)];
+        const QRectF r(QPointF(z.Levy, z.Horni), QPointF(z.Pravy, z.Dolni));
+        return obal.intersects(r) && obrys.intersects(QPolygonF(r));
+    });
 }
 
 bool TMapa::ZaregistrujObdelnikPopisku(TEntityMapy& registr, int levy, int horni, int pravy, int dolni)
