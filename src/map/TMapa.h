@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QRegion>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -537,6 +538,28 @@ private:
     std::vector<QRect> okno_;
     // The union of okno_ while a moved picture is drawn.
     QRegion oblastKresby_;
+    // Which cells of the output okno_ meets, as sums over the rectangles
+    // from the top-left corner: most of what a layer tests lies far from
+    // every rectangle, and this says so at once.
+    struct TPlochaOkna {
+        static constexpr int Strana = 16;
+        int sloupcu = 0, radku = 0;
+        std::vector<int> soucty;
+        template <class T>
+        static int Bunka(T v, int pocet)
+        {
+            // Beyond the output: its edge cells.
+            if (!(v >= 0))
+                return 0;
+            if (v >= T(pocet - 1) * Strana)
+                return pocet - 1;
+            return int(v) / Strana;
+        }
+    };
+    TPlochaOkna plochaOkna_;
+    void OznacOkno();
+    // False when nothing of okno_ lies in the box; true when something may.
+    bool MoznaVOkne(double levo, double nahore, double pravo, double dole) const;
     bool klipHostitele_ = false;  // the host's painter clips of its own
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
     // shifted picture must draw again.

@@ -72,10 +72,52 @@ TMapa::TKlicPohledu TMapa::KlicPohledu(const TTrasa* trasa) const
     return k;
 }
 
+void TMapa::OznacOkno()
+{
+    TPlochaOkna& m = plochaOkna_;
+    m.soucty.clear();
+    if (okno_.empty())
+        return;
+    m.sloupcu = std::max(1, VystupPravy) / TPlochaOkna::Strana + 1;
+    m.radku = std::max(1, VystupDolni) / TPlochaOkna::Strana + 1;
+    const size_t sirka = size_t(m.sloupcu) + 1;
+    m.soucty.assign(sirka * (size_t(m.radku) + 1), 0);
+    // Each cell a rectangle (with the pixel past its right and bottom edge)
+    // meets, marked in the row above the sums, then summed in place.
+    for (const QRect& r : okno_) {
+        if (r.isEmpty())
+            continue;
+        const int x0 = m.Bunka(r.left(), m.sloupcu), x1 = m.Bunka(r.right() + 1, m.sloupcu);
+        const int y0 = m.Bunka(r.top(), m.radku), y1 = m.Bunka(r.bottom() + 1, m.radku);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                m.soucty[size_t(y + 1) * sirka + size_t(x + 1)] = 1;
+    }
+    for (size_t y = 1; y <= size_t(m.radku); ++y)
+        for (size_t x = 1; x < sirka; ++x)
+            m.soucty[y * sirka + x] += m.soucty[(y - 1) * sirka + x] + m.soucty[y * sirka + x - 1] -
+                                       m.soucty[(y - 1) * sirka + x - 1];
+}
+
+bool TMapa::MoznaVOkne(double levo, double nahore, double pravo, double dole) const
+{
+    const TPlochaOkna& m = plochaOkna_;
+    if (m.soucty.empty() || !(levo <= pravo && nahore <= dole))
+        return true;
+    const size_t sirka = size_t(m.sloupcu) + 1;
+    const size_t x0 = size_t(m.Bunka(levo, m.sloupcu)), x1 = size_t(m.Bunka(pravo, m.sloupcu)) + 1;
+    const size_t y0 = size_t(m.Bunka(nahore, m.radku)), y1 = size_t(m.Bunka(dole, m.radku)) + 1;
+    return m.soucty[y1 * sirka + x1] - m.soucty[y0 * sirka + x1] - m.soucty[y1 * sirka + x0] +
+               m.soucty[y0 * sirka + x0] >
+           0;
+}
+
 bool TMapa::VOkne(const QRect& r) const
 {
     if (okno_.empty())
         return true;
+    if (!r.isEmpty() && !MoznaVOkne(r.left(), r.top(), r.right(), r.bottom()))
+        return false;
     return std::any_of(okno_.begin(), okno_.end(), [&](const QRect& o) { return o.intersects(r); });
 }
 
@@ -91,6 +133,8 @@ bool TMapa::VOkne(double x1, double y1, double x2, double y2, double okraj) cons
     // UsekZasahujeDoOkna for each rectangle: the segment's box meets it.
     const double levo = std::min(x1, x2) - okraj, pravo = std::max(x1, x2) + okraj;
     const double nahore = std::min(y1, y2) - okraj, dole = std::max(y1, y2) + okraj;
+    if (!MoznaVOkne(levo, nahore, pravo, dole))
+        return false;
     for (const QRect& r : okno_)
         if (pravo >= r.left() && levo <= r.right() + 1 && dole >= r.top() && nahore <= r.bottom() + 1)
             return true;
@@ -293,6 +337,7 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
         oblast += r;
 
     okno_ = std::move(okno);
+    OznacOkno();
     pevneZnacky_.clear();
     QPainter& p = Platno->Painter();
     klipHostitele_ = p.hasClipping();
@@ -302,6 +347,7 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     KresliVrstvy(trasa, rezimPrekryvu);
     p.restore();
     okno_.clear();
+    OznacOkno();
     oblastKresby_ = QRegion();
 }
 
@@ -646,7 +692,9 @@ void TMapa::VykresliTunely()
 void TMapa::VykresliCesty()
 {
     // The cache's records of each kind, in cache order.
-    std::array<std::vector<const THranaMapy*>, 12> podleTypu;
+    static thread_local std::array<std::vector<const THranaMapy*>, 12> podleTypu;
+    for (std::vector<const THranaMapy*>& v : podleTypu)
+        v.clear();
     for (const THranaMapy& u : hranyKresby_) {
         const int typ = u.Hrana->TypCesty;
         if (typ < 0 || typ >= 12 || u.Hrana->SpecialniCesta == TunelSpecialni || (typ == 0 && !RezimUprav))

@@ -231,10 +231,14 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     };
     // What stays in the margin moved with the picture: whole pixels, so
     // its positions are what the moved view gives them to the last bit.
-    THranyMapy zustava;
-    std::vector<TStupneUseku> zustavaS;
-    zustava.reserve(hranyKresby_.size());
-    zustavaS.reserve(hranyKresby_.size());
+    // (Scratch lists kept from move to move: freeing lists of this size at
+    // every move costs the allocator more than the copying.)
+    static thread_local THranyMapy zustava, nove;
+    static thread_local std::vector<TStupneUseku> zustavaS, noveS;
+    zustava.clear();
+    zustavaS.clear();
+    nove.clear();
+    noveS.clear();
     for (size_t i = 0; i < hranyKresby_.size(); ++i)
         if (vOkraji(stupneKresby_[i])) {
             THranaMapy u = hranyKresby_[i];
@@ -263,8 +267,6 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     std::sort(kandidati.begin(), kandidati.end());
     kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
     const std::vector<int> idTrasy = IdTrasy(trasa);
-    THranyMapy nove;
-    std::vector<TStupneUseku> noveS;
     for (int i : kandidati) {
         THrana* h = index_->Hrany[size_t(i)];
         if (!CestaNaUrovni(h, UrovenDetailu, idTrasy))

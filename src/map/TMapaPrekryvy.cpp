@@ -192,7 +192,6 @@ QRect TMapa::VykresliMeritko(bool kreslit)
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setFont(texty_->Font(pismo));
     p.setPen(QPen(Qt::black, std::max(1, Trunc(z))));
     p.setBrush(Qt::white);
     p.drawRect(box);
@@ -200,7 +199,7 @@ QRect TMapa::VykresliMeritko(bool kreslit)
     p.drawLine(x0, y0, x0, y0 - carka);
     p.drawLine(x0 + m.Delka, y0, x0 + m.Delka, y0 - carka);
     p.setBrush(Qt::NoBrush);
-    VykresliTextVlevoNahore(p, x0 + m.Delka / 2 - sirkaPopisu / 2, y0 - vyskaPopisu, popis, 0);
+    texty_->Vykresli(p, pismo, x0 + m.Delka / 2 - sirkaPopisu / 2, y0 - vyskaPopisu, 0, popis, 0, nullptr);
     pevneZnacky_.push_back(box.adjusted(-2, -2, 2, 2));
     p.restore();
     return box;
