@@ -536,8 +536,12 @@ private:
     };
     TBehyObrysu behyObrysu_;
     std::vector<QRect> okno_;
-    // The union of okno_ while a moved picture is drawn.
+    // While a moved picture is drawn: the union of okno_ where the
+    // background is still to be filled.
     QRegion oblastKresby_;
+    // The canvas is a picture of 32-bit pixels that a fill can go straight
+    // into, as nothing of the painter's state would change it.
+    bool PrimoDoObrazku() const;
     // Which cells of the output okno_ meets, as sums over the rectangles
     // from the top-left corner: most of what a layer tests lies far from
     // every rectangle, and this says so at once.

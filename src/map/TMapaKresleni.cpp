@@ -172,19 +172,27 @@ void TMapa::SpoctiUrovenDetailu()
     UrovenDetailu = L;
 }
 
+bool TMapa::PrimoDoObrazku() const
+{
+    const QImage* obraz = Obrazek(Platno);
+    const QImage::Format f = obraz ? obraz->format() : QImage::Format_Invalid;
+    const QPainter& p = Platno->Painter();
+    return (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) &&
+           p.transform().isIdentity() && p.opacity() == 1.0 &&
+           p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 void TMapa::VyplnPozadi()
 {
     if (!Platno)
         return;
     QPainter& p = Platno->Painter();
     const QRect cele(0, 0, VystupPravy, VystupDolni);
-    // A moved picture is filled only where it is drawn again, straight into
-    // its pixels: the painter would walk the whole output through its clip.
-    QImage* obraz = Obrazek(Platno);
-    const QImage::Format f = obraz ? obraz->format() : QImage::Format_Invalid;
-    if (!okno_.empty() && !oblastKresby_.isEmpty() && !klipHostitele_ && p.transform().isIdentity() &&
-        p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver &&
-        (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)) {
+    // A moved picture is filled only where it is drawn again (what came
+    // into view has it already), straight into its pixels: the painter
+    // would walk the whole output through its clip.
+    if (!okno_.empty() && !klipHostitele_ && PrimoDoObrazku()) {
+        QImage* obraz = Obrazek(Platno);
         const QRgb c = bl::toQColor(BarvaPozadi).rgb();
         const QRect mez = cele & obraz->rect();
         uchar* bity = obraz->bits();
@@ -251,14 +259,23 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     PosunHranyMapy(dx, dy, trasa);
 
     // Shift the pixels of the output rectangle; rows are walked so that a
-    // row is read before it is overwritten.
+    // row is read before it is overwritten. Where the background can go
+    // straight into the picture, what came into view gets it on the way,
+    // while its row is at hand.
     const int sirka = vystup.width() - std::abs(dx);
     const int odX = dx > 0 ? vystup.left() : vystup.left() - dx;
     const int doX = dx > 0 ? vystup.left() + dx : vystup.left();
+    const bool pozadi = PrimoDoObrazku() && !Platno->Painter().hasClipping();
+    const QRgb barvaPozadi = bl::toQColor(BarvaPozadi).rgb();
+    const int pruhOd = dx > 0 ? vystup.left() : vystup.right() + 1 + dx, pruhDo = pruhOd + std::abs(dx);
+    uchar* const bity = obraz->bits();
+    const qsizetype bajtuRadku = obraz->bytesPerLine();
     const auto radek = [&](int y) {
-        const int zdroj = y - dy;
-        std::memmove(obraz->scanLine(y) + size_t(doX) * size_t(bajtu),
-                     obraz->constScanLine(zdroj) + size_t(odX) * size_t(bajtu), size_t(sirka) * size_t(bajtu));
+        uchar* cil = bity + y * bajtuRadku;
+        std::memmove(cil + size_t(doX) * size_t(bajtu), bity + (y - dy) * bajtuRadku + size_t(odX) * size_t(bajtu),
+                     size_t(sirka) * size_t(bajtu));
+        if (pozadi && dx != 0)
+            std::fill(reinterpret_cast<QRgb*>(cil) + pruhOd, reinterpret_cast<QRgb*>(cil) + pruhDo, barvaPozadi);
     };
     const int prvni = vystup.top() + std::max(dy, 0), posledni = vystup.bottom() + std::min(dy, 0);
     if (dy > 0)
@@ -267,6 +284,12 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     else
         for (int y = prvni; y <= posledni; ++y)
             radek(y);
+    if (pozadi)
+        for (int y = vystup.top(); y <= vystup.bottom(); ++y)
+            if (y < prvni || y > posledni) {
+                QRgb* cil = reinterpret_cast<QRgb*>(bity + y * bajtuRadku);
+                std::fill(cil + vystup.left(), cil + vystup.right() + 1, barvaPozadi);
+            }
     // The standing labels moved with the pixels.
     if (rozvrh_)
         rozvrh_->Posun(dx, dy);
@@ -344,6 +367,9 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     p.save();
     p.setClipRegion(oblast, Qt::IntersectClip);
     oblastKresby_ = std::move(oblast);
+    if (pozadi)
+        for (const QRect& r : nove)
+            oblastKresby_ -= r;
     KresliVrstvy(trasa, rezimPrekryvu);
     p.restore();
     okno_.clear();
