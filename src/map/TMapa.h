@@ -591,16 +591,19 @@ private:
     };
     std::vector<TStupneUseku> stupneKresby_;
     // Beside each of them while a part of the picture is drawn: whether it
-    // can reach that part at all (empty: everything is drawn).
+    // can reach that part at all (bit 1), and whether it or a later piece of
+    // its path can (bit 2: past the last, a path's pattern need not be run
+    // on); empty: everything is drawn.
     std::vector<char> dosahKresby_;
     // The display factor and scale the reaches in stupneKresby_ are for.
     std::pair<double, double> dosahPro_{0, 0};
-    bool Blizko(const THranaMapy& u) const
+    bool Blizko(const THranaMapy& u, char bit = 1) const
     {
         const THranaMapy* z = hranyKresby_.data();
         return dosahKresby_.size() != hranyKresby_.size() || &u < z || &u >= z + hranyKresby_.size() ||
-               dosahKresby_[size_t(&u - z)];
+               (dosahKresby_[size_t(&u - z)] & bit);
     }
+    bool JesteBlizko(const THranaMapy& u) const { return Blizko(u, 2); }
     struct TOkrajHran {
         double zapad = 0, jih = 0, vychod = 0, sever = 0;
         double zapadM = 0, jihM = 0, vychodM = 0, severM = 0;

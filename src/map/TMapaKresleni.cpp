@@ -584,8 +584,11 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
                     (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
                 dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
             }
-            dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah));
+            dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah) ? 3 : 0);
         }
+        for (size_t i = hranyKresby_.size(); i-- > 1;)
+            if ((dosahKresby_[i] & 2) && hranyKresby_[i - 1].Hrana == hranyKresby_[i].Hrana)
+                dosahKresby_[i - 1] |= 2;
     }
 
     if ((PesiZnaceni || CykloZnaceni) && L == 0) {
@@ -705,7 +708,7 @@ void TMapa::VykresliTunely()
     };
     for (const THranaMapy& u : hranyKresby_) {
         const THrana* h = u.Hrana;
-        if (h->SpecialniCesta != TunelSpecialni)
+        if (h->SpecialniCesta != TunelSpecialni || !JesteBlizko(u))
             continue;
         if (h != minula) {
             faze1 = faze2 = dalsi = 0;
@@ -722,6 +725,8 @@ void TMapa::VykresliCesty()
     for (std::vector<const THranaMapy*>& v : podleTypu)
         v.clear();
     for (const THranaMapy& u : hranyKresby_) {
+        if (!JesteBlizko(u))
+            continue;
         const int typ = u.Hrana->TypCesty;
         if (typ < 0 || typ >= 12 || u.Hrana->SpecialniCesta == TunelSpecialni || (typ == 0 && !RezimUprav))
             continue;
@@ -823,7 +828,7 @@ void TMapa::VykresliMosty()
     };
     for (const THranaMapy& u : hranyKresby_) {
         const THrana* h = u.Hrana;
-        if (h->SpecialniCesta != MostSpecialni)
+        if (h->SpecialniCesta != MostSpecialni || !JesteBlizko(u))
             continue;
         if (h != minula) {
             faze = {};
@@ -890,7 +895,7 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
     };
     for (const THranaMapy& u : hranyKresby_) {
         THrana* h = u.Hrana;
-        if (!((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
+        if (!JesteBlizko(u) || !((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
             continue;
         if (h != minula) {
             sloty = {};
