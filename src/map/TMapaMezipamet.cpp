@@ -231,24 +231,26 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     };
     // What stays in the margin moved with the picture: whole pixels, so
     // its positions are what the moved view gives them to the last bit.
-    // (Scratch lists kept from move to move: freeing lists of this size at
-    // every move costs the allocator more than the copying.)
-    static thread_local THranyMapy zustava, nove;
-    static thread_local std::vector<TStupneUseku> zustavaS, noveS;
-    zustava.clear();
-    zustavaS.clear();
-    nove.clear();
-    noveS.clear();
+    // (Kept in place; the scratch lists live from move to move, as freeing
+    // lists of this size at every move costs the allocator more than the
+    // copying.)
+    size_t zustava = 0;
     for (size_t i = 0; i < hranyKresby_.size(); ++i)
         if (vOkraji(stupneKresby_[i])) {
-            THranaMapy u = hranyKresby_[i];
+            THranaMapy& u = hranyKresby_[zustava];
+            u = hranyKresby_[i];
             u.x1 += dx;
             u.x2 += dx;
             u.y1 += dy;
             u.y2 += dy;
-            zustava.push_back(u);
-            zustavaS.push_back(stupneKresby_[i]);
+            stupneKresby_[zustava++] = stupneKresby_[i];
         }
+    hranyKresby_.resize(zustava);
+    stupneKresby_.resize(zustava);
+    static thread_local THranyMapy nove, slite;
+    static thread_local std::vector<TStupneUseku> noveS, sliteS;
+    nove.clear();
+    noveS.clear();
     // What entered it: pieces of the paths whose boxes reach the margin's
     // parts beyond the old one, that reach the margin and did not reach the
     // old one.
@@ -281,20 +283,25 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     }
     // Both in the order a new build gives: by the path's place in the grid,
     // then along its shape.
-    hranyKresby_.clear();
-    stupneKresby_.clear();
+    if (!nove.empty()) {
+        slite.resize(zustava + nove.size());
+        sliteS.resize(slite.size());
+        size_t i = 0, j = 0;
+        for (size_t m = 0; m < slite.size(); ++m) {
+            const bool zeStarych = j == nove.size() ||
+                                   (i < zustava && std::pair(stupneKresby_[i].index, hranyKresby_[i].Usek) <
+                                                       std::pair(noveS[j].index, nove[j].Usek));
+            slite[m] = zeStarych ? hranyKresby_[i] : nove[j];
+            sliteS[m] = zeStarych ? stupneKresby_[i++] : noveS[j++];
+        }
+        std::swap(hranyKresby_, slite);
+        std::swap(stupneKresby_, sliteS);
+    }
     HranyMapy.clear();
-    size_t i = 0, j = 0;
-    while (i < zustava.size() || j < nove.size()) {
-        const bool zeStarych = j == nove.size() ||
-                               (i < zustava.size() && std::pair(zustavaS[i].index, zustava[i].Usek) <
-                                                          std::pair(noveS[j].index, nove[j].Usek));
-        const THranaMapy& u = zeStarych ? zustava[i] : nove[j];
-        const TStupneUseku& s = zeStarych ? zustavaS[i++] : noveS[j++];
-        hranyKresby_.push_back(u);
-        stupneKresby_.push_back(s);
+    for (size_t m = 0; m < hranyKresby_.size(); ++m) {
+        const TStupneUseku& s = stupneKresby_[m];
         if (UsekZasahujeDoOkna(s.x0, s.y0, s.x1, s.y1, o.zapad, o.jih, o.vychod, o.sever))
-            HranyMapy.push_back(u);
+            HranyMapy.push_back(hranyKresby_[m]);
     }
     okrajHran_ = o;
     klicHran_ = KlicPohledu(trasa);
