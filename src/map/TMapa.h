@@ -15,7 +15,6 @@
 #include <QRect>
 #include <QRegion>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -543,6 +543,27 @@ bool TMapa::JeUzelZobrazen(const TUzel* uzel) const
     return std::any_of(UzlyMapy.begin(), UzlyMapy.end(), [&](const TUzelMapy& z) { return z.Uzel == uzel; });
 }
 
+namespace {
+
+// Intervals overlapping on both axes, borders included: this also catches
+// two rectangles that cross without either holding a corner of the other.
+bool PrekryvaPopisek(const TEntitaMapy& z, int levy, int horni, int pravy, int dolni)
+{
+    return levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni;
+}
+
+TEntitaMapy ObdelnikPopisku(int levy, int horni, int pravy, int dolni)
+{
+    TEntitaMapy z;
+    z.Levy = levy;
+    z.Horni = horni;
+    z.Pravy = pravy;
+    z.Dolni = dolni;
+    return z;
+}
+
+}  // namespace
+
 void TMapa::SmazPopiskyMist()
 {
     PopiskyMist.clear();
@@ -586,16 +607,10 @@ bool TMapa::ZaberMistoPopisku(int levy, int horni, int pravy, int dolni, bool ov
             ZaberMistoPopisku(z.Levy, z.Horni, z.Pravy, z.Dolni, false);
     }
     if (overit && ProPopiskyUObdelniku(levy, horni, pravy, dolni, [&](int i) {
-            const TEntitaMapy& z = PopiskyMist[size_t(i)];
-            return levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni;
+            return PrekryvaPopisek(PopiskyMist[size_t(i)], levy, horni, pravy, dolni);
         }))
         return false;
-    TEntitaMapy novy;
-    novy.Levy = levy;
-    novy.Horni = horni;
-    novy.Pravy = pravy;
-    novy.Dolni = dolni;
-    PopiskyMist.push_back(std::move(novy));
+    PopiskyMist.push_back(ObdelnikPopisku(levy, horni, pravy, dolni));
     const int index = int(PopiskyMist.size()) - 1;
     TMrizkaPopisku& m = mrizkaPopisku_;
     const auto bunka = [&](int v, int pocet) { return std::clamp(v >= 0 ? v / m.bunka : -1, 0, pocet - 1); };
@@ -621,17 +636,9 @@ bool TMapa::MaMistoNazev(const QPolygonF& obrys) const
 
 bool TMapa::ZaregistrujObdelnikPopisku(TEntityMapy& registr, int levy, int horni, int pravy, int dolni)
 {
-    // Intervals overlapping on both axes, borders included: this also
-    // catches two rectangles that cross without either holding a corner of
-    // the other.
     for (const TEntitaMapy& z : registr)
-        if (levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni)
+        if (PrekryvaPopisek(z, levy, horni, pravy, dolni))
             return false;
-    TEntitaMapy novy;
-    novy.Levy = levy;
-    novy.Horni = horni;
-    novy.Pravy = pravy;
-    novy.Dolni = dolni;
-    registr.push_back(std::move(novy));
+    registr.push_back(ObdelnikPopisku(levy, horni, pravy, dolni));
     return true;
 }
