@@ -277,6 +277,11 @@ size_t TTextyMapy::THash::operator()(const TKlic& k) const
 int TTextyMapy::Pismo(const QFont& pismo, const QPaintDevice* zarizeni)
 {
     const int dpi = zarizeni ? zarizeni->logicalDpiY() : 96;
+    // The few fonts of a view are asked for at every draw: compared first,
+    // as writing out a font's key costs more.
+    for (size_t i = pisma_.size(); i-- > 0 && i + 16 >= pisma_.size();)
+        if (pisma_[i].dpi == dpi && pisma_[i].font == pismo)
+            return int(i);
     const std::string klic = pismo.key().toStdString() + "@" + std::to_string(dpi);
     if (auto it = indexPisem_.find(klic); it != indexPisem_.end())
         return it->second;

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -497,6 +498,22 @@ private:
     // Whether a name in this outline lies wholly inside the output and off
     // the pictograms, scale bar and credit line claimed so far.
     bool MaMistoNazev(const QPolygonF& obrys) const;
+    // PopiskyMist by cells of the output, so that a rectangle is compared
+    // with its neighbours only: a rectangle stands in every cell it meets
+    // (those beyond the output in the cells of its edge).
+    struct TMrizkaPopisku {
+        int bunka = 64, sloupcu = 0, radku = 0;
+        std::vector<std::vector<int>> bunky;
+    };
+    TMrizkaPopisku mrizkaPopisku_;
+    void SmazPopiskyMist();
+    // As ZaregistrujObdelnikPopisku on PopiskyMist; without `overit` the
+    // rectangle is claimed whatever it overlaps.
+    bool ZaberMistoPopisku(int levy, int horni, int pravy, int dolni, bool overit = true);
+    // f(index into PopiskyMist) for the rectangles in the cells the box
+    // meets, some more than once; stops when f returns true.
+    template <class F>
+    bool ProPopiskyUObdelniku(double levy, double horni, double pravy, double dolni, F&& f) const;
 
     std::shared_ptr<const TMrizkaOblasti> index_;  // the region's
     TKlicPohledu klicHran_;
@@ -518,6 +535,34 @@ private:
     };
     TBehyObrysu behyObrysu_;
     std::vector<QRect> okno_;
+    // While a moved picture is drawn: the union of okno_ where the
+    // background is still to be filled.
+    QRegion oblastKresby_;
+    // The canvas is a picture of 32-bit pixels that a fill can go straight
+    // into, as nothing of the painter's state would change it.
+    bool PrimoDoObrazku() const;
+    // Which cells of the output okno_ meets, as sums over the rectangles
+    // from the top-left corner: most of what a layer tests lies far from
+    // every rectangle, and this says so at once.
+    struct TPlochaOkna {
+        static constexpr int Strana = 16;
+        int sloupcu = 0, radku = 0;
+        std::vector<int> soucty;
+        template <class T>
+        static int Bunka(T v, int pocet)
+        {
+            // Beyond the output: its edge cells.
+            if (!(v >= 0))
+                return 0;
+            if (v >= T(pocet - 1) * Strana)
+                return pocet - 1;
+            return int(v) / Strana;
+        }
+    };
+    TPlochaOkna plochaOkna_;
+    void OznacOkno();
+    // False when nothing of okno_ lies in the box; true when something may.
+    bool MoznaVOkne(double levo, double nahore, double pravo, double dole) const;
     bool klipHostitele_ = false;  // the host's painter clips of its own
     // Screen-fixed marks of the last draw (scale bar, credit line) that a
     // shifted picture must draw again.
@@ -539,17 +584,25 @@ private:
     struct TStupneUseku {
         double x0, y0, x1, y1;
         int index;
+        // How far from the piece any path layer draws (dosahKresby_), worked
+        // out once while it stays in the cache; below 0: not yet.
+        double dosah = -1;
     };
     std::vector<TStupneUseku> stupneKresby_;
     // Beside each of them while a part of the picture is drawn: whether it
-    // can reach that part at all (empty: everything is drawn).
+    // can reach that part at all (bit 1), and whether it or a later piece of
+    // its path can (bit 2: past the last, a path's pattern need not be run
+    // on); empty: everything is drawn.
     std::vector<char> dosahKresby_;
-    bool Blizko(const THranaMapy& u) const
+    // The display factor and scale the reaches in stupneKresby_ are for.
+    std::pair<double, double> dosahPro_{0, 0};
+    bool Blizko(const THranaMapy& u, char bit = 1) const
     {
         const THranaMapy* z = hranyKresby_.data();
         return dosahKresby_.size() != hranyKresby_.size() || &u < z || &u >= z + hranyKresby_.size() ||
-               dosahKresby_[size_t(&u - z)];
+               (dosahKresby_[size_t(&u - z)] & bit);
     }
+    bool JesteBlizko(const THranaMapy& u) const { return Blizko(u, 2); }
     struct TOkrajHran {
         double zapad = 0, jih = 0, vychod = 0, sever = 0;
         double zapadM = 0, jihM = 0, vychodM = 0, severM = 0;

@@ -72,10 +72,52 @@ TMapa::TKlicPohledu TMapa::KlicPohledu(const TTrasa* trasa) const
     return k;
 }
 
+void TMapa::OznacOkno()
+{
+    TPlochaOkna& m = plochaOkna_;
+    m.soucty.clear();
+    if (okno_.empty())
+        return;
+    m.sloupcu = std::max(1, VystupPravy) / TPlochaOkna::Strana + 1;
+    m.radku = std::max(1, VystupDolni) / TPlochaOkna::Strana + 1;
+    const size_t sirka = size_t(m.sloupcu) + 1;
+    m.soucty.assign(sirka * (size_t(m.radku) + 1), 0);
+    // Each cell a rectangle (with the pixel past its right and bottom edge)
+    // meets, marked in the row above the sums, then summed in place.
+    for (const QRect& r : okno_) {
+        if (r.isEmpty())
+            continue;
+        const int x0 = m.Bunka(r.left(), m.sloupcu), x1 = m.Bunka(r.right() + 1, m.sloupcu);
+        const int y0 = m.Bunka(r.top(), m.radku), y1 = m.Bunka(r.bottom() + 1, m.radku);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                m.soucty[size_t(y + 1) * sirka + size_t(x + 1)] = 1;
+    }
+    for (size_t y = 1; y <= size_t(m.radku); ++y)
+        for (size_t x = 1; x < sirka; ++x)
+            m.soucty[y * sirka + x] += m.soucty[(y - 1) * sirka + x] + m.soucty[y * sirka + x - 1] -
+                                       m.soucty[(y - 1) * sirka + x - 1];
+}
+
+bool TMapa::MoznaVOkne(double levo, double nahore, double pravo, double dole) const
+{
+    const TPlochaOkna& m = plochaOkna_;
+    if (m.soucty.empty() || !(levo <= pravo && nahore <= dole))
+        return true;
+    const size_t sirka = size_t(m.sloupcu) + 1;
+    const size_t x0 = size_t(m.Bunka(levo, m.sloupcu)), x1 = size_t(m.Bunka(pravo, m.sloupcu)) + 1;
+    const size_t y0 = size_t(m.Bunka(nahore, m.radku)), y1 = size_t(m.Bunka(dole, m.radku)) + 1;
+    return m.soucty[y1 * sirka + x1] - m.soucty[y0 * sirka + x1] - m.soucty[y1 * sirka + x0] +
+               m.soucty[y0 * sirka + x0] >
+           0;
+}
+
 bool TMapa::VOkne(const QRect& r) const
 {
     if (okno_.empty())
         return true;
+    if (!r.isEmpty() && !MoznaVOkne(r.left(), r.top(), r.right(), r.bottom()))
+        return false;
     return std::any_of(okno_.begin(), okno_.end(), [&](const QRect& o) { return o.intersects(r); });
 }
 
@@ -91,6 +133,8 @@ bool TMapa::VOkne(double x1, double y1, double x2, double y2, double okraj) cons
     // UsekZasahujeDoOkna for each rectangle: the segment's box meets it.
     const double levo = std::min(x1, x2) - okraj, pravo = std::max(x1, x2) + okraj;
     const double nahore = std::min(y1, y2) - okraj, dole = std::max(y1, y2) + okraj;
+    if (!MoznaVOkne(levo, nahore, pravo, dole))
+        return false;
     for (const QRect& r : okno_)
         if (pravo >= r.left() && levo <= r.right() + 1 && dole >= r.top() && nahore <= r.bottom() + 1)
             return true;
@@ -128,10 +172,41 @@ void TMapa::SpoctiUrovenDetailu()
     UrovenDetailu = L;
 }
 
+bool TMapa::PrimoDoObrazku() const
+{
+    const QImage* obraz = Obrazek(Platno);
+    const QImage::Format f = obraz ? obraz->format() : QImage::Format_Invalid;
+    const QPainter& p = Platno->Painter();
+    return (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) &&
+           p.transform().isIdentity() && p.opacity() == 1.0 &&
+           p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 void TMapa::VyplnPozadi()
 {
-    if (Platno)
-        Platno->Painter().fillRect(QRect(0, 0, VystupPravy, VystupDolni), bl::toQColor(BarvaPozadi));
+    if (!Platno)
+        return;
+    QPainter& p = Platno->Painter();
+    const QRect cele(0, 0, VystupPravy, VystupDolni);
+    // A moved picture is filled only where it is drawn again (what came
+    // into view has it already), straight into its pixels: the painter
+    // would walk the whole output through its clip.
+    if (!okno_.empty() && !klipHostitele_ && PrimoDoObrazku()) {
+        QImage* obraz = Obrazek(Platno);
+        const QRgb c = bl::toQColor(BarvaPozadi).rgb();
+        const QRect mez = cele & obraz->rect();
+        uchar* bity = obraz->bits();
+        const qsizetype radek = obraz->bytesPerLine();
+        for (const QRect& r : oblastKresby_) {
+            const QRect k = r & mez;
+            for (int y = k.top(); y <= k.bottom(); ++y) {
+                QRgb* bod = reinterpret_cast<QRgb*>(bity + y * radek);
+                std::fill(bod + k.left(), bod + k.right() + 1, c);
+            }
+        }
+        return;
+    }
+    p.fillRect(cele, bl::toQColor(BarvaPozadi));
 }
 
 std::string TMapa::TextMeritka() const
@@ -184,14 +259,23 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     PosunHranyMapy(dx, dy, trasa);
 
     // Shift the pixels of the output rectangle; rows are walked so that a
-    // row is read before it is overwritten.
+    // row is read before it is overwritten. Where the background can go
+    // straight into the picture, what came into view gets it on the way,
+    // while its row is at hand.
     const int sirka = vystup.width() - std::abs(dx);
     const int odX = dx > 0 ? vystup.left() : vystup.left() - dx;
     const int doX = dx > 0 ? vystup.left() + dx : vystup.left();
+    const bool pozadi = PrimoDoObrazku() && !Platno->Painter().hasClipping();
+    const QRgb barvaPozadi = bl::toQColor(BarvaPozadi).rgb();
+    const int pruhOd = dx > 0 ? vystup.left() : vystup.right() + 1 + dx, pruhDo = pruhOd + std::abs(dx);
+    uchar* const bity = obraz->bits();
+    const qsizetype bajtuRadku = obraz->bytesPerLine();
     const auto radek = [&](int y) {
-        const int zdroj = y - dy;
-        std::memmove(obraz->scanLine(y) + size_t(doX) * size_t(bajtu),
-                     obraz->constScanLine(zdroj) + size_t(odX) * size_t(bajtu), size_t(sirka) * size_t(bajtu));
+        uchar* cil = bity + y * bajtuRadku;
+        std::memmove(cil + size_t(doX) * size_t(bajtu), bity + (y - dy) * bajtuRadku + size_t(odX) * size_t(bajtu),
+                     size_t(sirka) * size_t(bajtu));
+        if (pozadi && dx != 0)
+            std::fill(reinterpret_cast<QRgb*>(cil) + pruhOd, reinterpret_cast<QRgb*>(cil) + pruhDo, barvaPozadi);
     };
     const int prvni = vystup.top() + std::max(dy, 0), posledni = vystup.bottom() + std::min(dy, 0);
     if (dy > 0)
@@ -200,6 +284,12 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
     else
         for (int y = prvni; y <= posledni; ++y)
             radek(y);
+    if (pozadi)
+        for (int y = vystup.top(); y <= vystup.bottom(); ++y)
+            if (y < prvni || y > posledni) {
+                QRgb* cil = reinterpret_cast<QRgb*>(bity + y * bajtuRadku);
+                std::fill(cil + vystup.left(), cil + vystup.right() + 1, barvaPozadi);
+            }
     // The standing labels moved with the pixels.
     if (rozvrh_)
         rozvrh_->Posun(dx, dy);
@@ -270,14 +360,21 @@ void TMapa::Posun(int dx, int dy, const TTrasa* trasa, const TZakladniInfo* zvyr
         oblast += r;
 
     okno_ = std::move(okno);
+    OznacOkno();
     pevneZnacky_.clear();
     QPainter& p = Platno->Painter();
     klipHostitele_ = p.hasClipping();
     p.save();
     p.setClipRegion(oblast, Qt::IntersectClip);
+    oblastKresby_ = std::move(oblast);
+    if (pozadi)
+        for (const QRect& r : nove)
+            oblastKresby_ -= r;
     KresliVrstvy(trasa, rezimPrekryvu);
     p.restore();
     okno_.clear();
+    OznacOkno();
+    oblastKresby_ = QRegion();
 }
 
 bool TMapa::JeNove(const QRect& r) const
@@ -381,12 +478,12 @@ void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const 
     const double s = BoduNaStupenX / FaktorZobrazeni;
     const double s2 = JeTiskarna() ? 1.3 * s : s;
     polozky_.clear();
-    PopiskyMist.clear();
+    SmazPopiskyMist();
     // Labels keep off the scale bar and the credit line drawn over them.
     for (const QRect& r : {ZobrazitMeritko ? VykresliMeritko(false) : QRect(),
                            AdresaWebu ? VykresliAdresuWebu(false) : QRect()})
         if (!r.isNull())
-            ZaregistrujObdelnikPopisku(PopiskyMist, r.left(), r.top(), r.right(), r.bottom());
+            ZaberMistoPopisku(r.left(), r.top(), r.right(), r.bottom());
 
     WptsMapy.clear();
     if (rezim == rezimprekryvu::Body || rezim == rezimprekryvu::Vse || rezim == rezimprekryvu::VybranaABody)
@@ -448,30 +545,50 @@ void TMapa::KresliVrstvy(const TTrasa* trasa, int rezim)
     // bridge's rails): the layers look no further at the others than their
     // patterns need.
     dosahKresby_.clear();
-    if (!okno_.empty()) {
+    if (!okno_.empty() && stupneKresby_.size() == hranyKresby_.size()) {
         const double f = FaktorZobrazeni, g = BoduNaStupenX / 10000;
-        const int b = Trunc(5 * f);
-        // The widest pen of each path kind (its pens follow from the kind).
+        // A piece's reach is worked out when it enters the cache: reading
+        // its path again at every move would cost more than the test.
+        if (dosahPro_ != std::pair(f, g)) {
+            dosahPro_ = {f, g};
+            for (TStupneUseku& s : stupneKresby_)
+                s.dosah = -1;
+        }
         std::array<int, 12> sirky{};
-        THrana vzor;
-        for (int typ = 0; typ < int(sirky.size()); ++typ) {
-            vzor.TypCesty = typ;
-            for (int pruchod = 1; pruchod <= 3; ++pruchod) {
-                int w = 0, c = 0;
-                uint32_t barva = 0;
-                if (vzor.StylCary(pruchod, f, g, w, c, barva))
-                    sirky[size_t(typ)] = std::max(sirky[size_t(typ)], w);
-            }
-        }
+        bool sirkySpocteny = false;
         dosahKresby_.reserve(hranyKresby_.size());
-        for (const THranaMapy& u : hranyKresby_) {
-            const THrana* h = u.Hrana;
-            const int typ = h->TypCesty;
-            const int sirka = typ >= 0 && typ < int(sirky.size()) ? sirky[size_t(typ)] : 0;
-            const int kodu = (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
-            const double dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
-            dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah));
+        for (size_t i = 0; i < hranyKresby_.size(); ++i) {
+            const THranaMapy& u = hranyKresby_[i];
+            double& dosah = stupneKresby_[i].dosah;
+            if (dosah < 0) {
+                if (!sirkySpocteny) {
+                    // The widest pen of each path kind (its pens follow
+                    // from the kind).
+                    THrana vzor;
+                    for (int typ = 0; typ < int(sirky.size()); ++typ) {
+                        vzor.TypCesty = typ;
+                        for (int pruchod = 1; pruchod <= 3; ++pruchod) {
+                            int w = 0, c = 0;
+                            uint32_t barva = 0;
+                            if (vzor.StylCary(pruchod, f, g, w, c, barva))
+                                sirky[size_t(typ)] = std::max(sirky[size_t(typ)], w);
+                        }
+                    }
+                    sirkySpocteny = true;
+                }
+                const int b = Trunc(5 * f);
+                const THrana* h = u.Hrana;
+                const int typ = h->TypCesty;
+                const int sirka = typ >= 0 && typ < int(sirky.size()) ? sirky[size_t(typ)] : 0;
+                const int kodu =
+                    (h->SeznamPesi ? h->SeznamPesi->Pocet() : 0) + (h->SeznamCyklo ? h->SeznamCyklo->Pocet() : 0);
+                dosah = 2 * sirka + 4 + kodu * (b + 1) + 2 * b + 20 * f + 16;
+            }
+            dosahKresby_.push_back(VOkne(u.x1, u.y1, u.x2, u.y2, dosah) ? 3 : 0);
         }
+        for (size_t i = hranyKresby_.size(); i-- > 1;)
+            if ((dosahKresby_[i] & 2) && hranyKresby_[i - 1].Hrana == hranyKresby_[i].Hrana)
+                dosahKresby_[i - 1] |= 2;
     }
 
     if ((PesiZnaceni || CykloZnaceni) && L == 0) {
@@ -591,7 +708,7 @@ void TMapa::VykresliTunely()
     };
     for (const THranaMapy& u : hranyKresby_) {
         const THrana* h = u.Hrana;
-        if (h->SpecialniCesta != TunelSpecialni)
+        if (h->SpecialniCesta != TunelSpecialni || !JesteBlizko(u))
             continue;
         if (h != minula) {
             faze1 = faze2 = dalsi = 0;
@@ -604,8 +721,12 @@ void TMapa::VykresliTunely()
 void TMapa::VykresliCesty()
 {
     // The cache's records of each kind, in cache order.
-    std::array<std::vector<const THranaMapy*>, 12> podleTypu;
+    static thread_local std::array<std::vector<const THranaMapy*>, 12> podleTypu;
+    for (std::vector<const THranaMapy*>& v : podleTypu)
+        v.clear();
     for (const THranaMapy& u : hranyKresby_) {
+        if (!JesteBlizko(u))
+            continue;
         const int typ = u.Hrana->TypCesty;
         if (typ < 0 || typ >= 12 || u.Hrana->SpecialniCesta == TunelSpecialni || (typ == 0 && !RezimUprav))
             continue;
@@ -707,7 +828,7 @@ void TMapa::VykresliMosty()
     };
     for (const THranaMapy& u : hranyKresby_) {
         const THrana* h = u.Hrana;
-        if (h->SpecialniCesta != MostSpecialni)
+        if (h->SpecialniCesta != MostSpecialni || !JesteBlizko(u))
             continue;
         if (h != minula) {
             faze = {};
@@ -774,7 +895,7 @@ void TMapa::VykresliZnaceniCest(int trida, bool pesi, bool cyklo)
     };
     for (const THranaMapy& u : hranyKresby_) {
         THrana* h = u.Hrana;
-        if (!((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
+        if (!JesteBlizko(u) || !((h->ZnaceniCyklo != 0 && cyklo) || (h->ZnaceniPesi != 0 && pesi)))
             continue;
         if (h != minula) {
             sloty = {};

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ranges>
 
+#include <QPolygonF>
+
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"
@@ -229,20 +231,26 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     };
     // What stays in the margin moved with the picture: whole pixels, so
     // its positions are what the moved view gives them to the last bit.
-    THranyMapy zustava;
-    std::vector<TStupneUseku> zustavaS;
-    zustava.reserve(hranyKresby_.size());
-    zustavaS.reserve(hranyKresby_.size());
+    // (Kept in place; the scratch lists live from move to move, as freeing
+    // lists of this size at every move costs the allocator more than the
+    // copying.)
+    size_t zustava = 0;
     for (size_t i = 0; i < hranyKresby_.size(); ++i)
         if (vOkraji(stupneKresby_[i])) {
-            THranaMapy u = hranyKresby_[i];
+            THranaMapy& u = hranyKresby_[zustava];
+            u = hranyKresby_[i];
             u.x1 += dx;
             u.x2 += dx;
             u.y1 += dy;
             u.y2 += dy;
-            zustava.push_back(u);
-            zustavaS.push_back(stupneKresby_[i]);
+            stupneKresby_[zustava++] = stupneKresby_[i];
         }
+    hranyKresby_.resize(zustava);
+    stupneKresby_.resize(zustava);
+    static thread_local THranyMapy nove, slite;
+    static thread_local std::vector<TStupneUseku> noveS, sliteS;
+    nove.clear();
+    noveS.clear();
     // What entered it: pieces of the paths whose boxes reach the margin's
     // parts beyond the old one, that reach the margin and did not reach the
     // old one.
@@ -261,8 +269,6 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     std::sort(kandidati.begin(), kandidati.end());
     kandidati.erase(std::unique(kandidati.begin(), kandidati.end()), kandidati.end());
     const std::vector<int> idTrasy = IdTrasy(trasa);
-    THranyMapy nove;
-    std::vector<TStupneUseku> noveS;
     for (int i : kandidati) {
         THrana* h = index_->Hrany[size_t(i)];
         if (!CestaNaUrovni(h, UrovenDetailu, idTrasy))
@@ -277,20 +283,25 @@ void TMapa::PosunHranyMapy(int dx, int dy, const TTrasa* trasa)
     }
     // Both in the order a new build gives: by the path's place in the grid,
     // then along its shape.
-    hranyKresby_.clear();
-    stupneKresby_.clear();
+    if (!nove.empty()) {
+        slite.resize(zustava + nove.size());
+        sliteS.resize(slite.size());
+        size_t i = 0, j = 0;
+        for (size_t m = 0; m < slite.size(); ++m) {
+            const bool zeStarych = j == nove.size() ||
+                                   (i < zustava && std::pair(stupneKresby_[i].index, hranyKresby_[i].Usek) <
+                                                       std::pair(noveS[j].index, nove[j].Usek));
+            slite[m] = zeStarych ? hranyKresby_[i] : nove[j];
+            sliteS[m] = zeStarych ? stupneKresby_[i++] : noveS[j++];
+        }
+        std::swap(hranyKresby_, slite);
+        std::swap(stupneKresby_, sliteS);
+    }
     HranyMapy.clear();
-    size_t i = 0, j = 0;
-    while (i < zustava.size() || j < nove.size()) {
-        const bool zeStarych = j == nove.size() ||
-                               (i < zustava.size() && std::pair(zustavaS[i].index, zustava[i].Usek) <
-                                                          std::pair(noveS[j].index, nove[j].Usek));
-        const THranaMapy& u = zeStarych ? zustava[i] : nove[j];
-        const TStupneUseku& s = zeStarych ? zustavaS[i++] : noveS[j++];
-        hranyKresby_.push_back(u);
-        stupneKresby_.push_back(s);
+    for (size_t m = 0; m < hranyKresby_.size(); ++m) {
+        const TStupneUseku& s = stupneKresby_[m];
         if (UsekZasahujeDoOkna(s.x0, s.y0, s.x1, s.y1, o.zapad, o.jih, o.vychod, o.sever))
-            HranyMapy.push_back(u);
+            HranyMapy.push_back(hranyKresby_[m]);
     }
     okrajHran_ = o;
     klicHran_ = KlicPohledu(trasa);
@@ -532,19 +543,102 @@ bool TMapa::JeUzelZobrazen(const TUzel* uzel) const
     return std::any_of(UzlyMapy.begin(), UzlyMapy.end(), [&](const TUzelMapy& z) { return z.Uzel == uzel; });
 }
 
+namespace {
+
+// Intervals overlapping on both axes, borders included: this also catches
+// two rectangles that cross without either holding a corner of the other.
+bool PrekryvaPopisek(const TEntitaMapy& z, int levy, int horni, int pravy, int dolni)
+{
+    return levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni;
+}
+
+TEntitaMapy ObdelnikPopisku(int levy, int horni, int pravy, int dolni)
+{
+    TEntitaMapy z;
+    z.Levy = levy;
+    z.Horni = horni;
+    z.Pravy = pravy;
+    z.Dolni = dolni;
+    return z;
+}
+
+}  // namespace
+
+void TMapa::SmazPopiskyMist()
+{
+    PopiskyMist.clear();
+    TMrizkaPopisku& m = mrizkaPopisku_;
+    // Cells of 64 pixels, larger on a large printer page.
+    const int sirka = std::max(1, VystupPravy), vyska = std::max(1, VystupDolni);
+    m.bunka = std::max({64, sirka / 128 + 1, vyska / 128 + 1});
+    m.sloupcu = sirka / m.bunka + 1;
+    m.radku = vyska / m.bunka + 1;
+    m.bunky.resize(size_t(m.sloupcu) * size_t(m.radku));
+    for (std::vector<int>& b : m.bunky)
+        b.clear();
+}
+
+template <class F>
+bool TMapa::ProPopiskyUObdelniku(double levy, double horni, double pravy, double dolni, F&& f) const
+{
+    const TMrizkaPopisku& m = mrizkaPopisku_;
+    if (m.bunky.empty())
+        return false;
+    const auto bunka = [&](double v, int pocet) {
+        const double b = std::floor(v / m.bunka);
+        return b < 0 ? 0 : b >= pocet - 1 ? pocet - 1 : int(b);
+    };
+    const int x0 = bunka(std::min(levy, pravy), m.sloupcu), x1 = bunka(std::max(levy, pravy), m.sloupcu);
+    const int y0 = bunka(std::min(horni, dolni), m.radku), y1 = bunka(std::max(horni, dolni), m.radku);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (int i : m.bunky[size_t(y) * size_t(m.sloupcu) + size_t(x)])
+                if (f(i))
+                    return true;
+    return false;
+}
+
+bool TMapa::ZaberMistoPopisku(int levy, int horni, int pravy, int dolni, bool overit)
+{
+    if (mrizkaPopisku_.bunky.empty()) {
+        TEntityMapy drive = std::move(PopiskyMist);
+        SmazPopiskyMist();
+        for (const TEntitaMapy& z : drive)
+            ZaberMistoPopisku(z.Levy, z.Horni, z.Pravy, z.Dolni, false);
+    }
+    if (overit && ProPopiskyUObdelniku(levy, horni, pravy, dolni, [&](int i) {
+            return PrekryvaPopisek(PopiskyMist[size_t(i)], levy, horni, pravy, dolni);
+        }))
+        return false;
+    PopiskyMist.push_back(ObdelnikPopisku(levy, horni, pravy, dolni));
+    const int index = int(PopiskyMist.size()) - 1;
+    TMrizkaPopisku& m = mrizkaPopisku_;
+    const auto bunka = [&](int v, int pocet) { return std::clamp(v >= 0 ? v / m.bunka : -1, 0, pocet - 1); };
+    for (int y = bunka(std::min(horni, dolni), m.radku); y <= bunka(std::max(horni, dolni), m.radku); ++y)
+        for (int x = bunka(std::min(levy, pravy), m.sloupcu); x <= bunka(std::max(levy, pravy), m.sloupcu); ++x)
+            m.bunky[size_t(y) * size_t(m.sloupcu) + size_t(x)].push_back(index);
+    return true;
+}
+
+bool TMapa::MaMistoNazev(const QPolygonF& obrys) const
+{
+    const QRectF vystup(0, 0, VystupPravy, VystupDolni);
+    for (const QPointF& b : obrys)
+        if (!vystup.contains(b))
+            return false;
+    const QRectF obal = obrys.boundingRect();
+    return !ProPopiskyUObdelniku(obal.left(), obal.top(), obal.right(), obal.bottom(), [&](int i) {
+        const TEntitaMapy& z = PopiskyMist[size_t(i)];
+        const QRectF r(QPointF(z.Levy, z.Horni), QPointF(z.Pravy, z.Dolni));
+        return obal.intersects(r) && obrys.intersects(QPolygonF(r));
+    });
+}
+
 bool TMapa::ZaregistrujObdelnikPopisku(TEntityMapy& registr, int levy, int horni, int pravy, int dolni)
 {
-    // Intervals overlapping on both axes, borders included: this also
-    // catches two rectangles that cross without either holding a corner of
-    // the other.
     for (const TEntitaMapy& z : registr)
-        if (levy <= z.Pravy && z.Levy <= pravy && horni <= z.Dolni && z.Horni <= dolni)
+        if (PrekryvaPopisek(z, levy, horni, pravy, dolni))
             return false;
-    TEntitaMapy novy;
-    novy.Levy = levy;
-    novy.Horni = horni;
-    novy.Pravy = pravy;
-    novy.Dolni = dolni;
-    registr.push_back(std::move(novy));
+    registr.push_back(ObdelnikPopisku(levy, horni, pravy, dolni));
     return true;
 }

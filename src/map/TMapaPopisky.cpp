@@ -142,18 +142,10 @@ void TMapa::RozmistiNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
                 stojici[k++] = std::move(stojici[i]);
         stojici.resize(k);
     }
-    const auto zabrat = [&](int levy, int horni, int pravy, int dolni) {
-        TEntitaMapy z;
-        z.Levy = levy;
-        z.Horni = horni;
-        z.Pravy = pravy;
-        z.Dolni = dolni;
-        PopiskyMist.push_back(std::move(z));
-    };
     for (const TRozvrh::TPopisekMista& m : stojici) {
-        zabrat(m.X, m.Y, m.X + m.Text.Sirka, m.Y + m.Text.Vyska);
+        ZaberMistoPopisku(m.X, m.Y, m.X + m.Text.Sirka, m.Y + m.Text.Vyska, false);
         if (m.Vyska)
-            zabrat(m.X2, m.Y2, m.X2 + m.W2, m.Y2 + m.H2);
+            ZaberMistoPopisku(m.X2, m.Y2, m.X2 + m.W2, m.Y2 + m.H2, false);
     }
 
     // One font per size.
@@ -221,13 +213,13 @@ void TMapa::RozmistiNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
             };
             if (!tisk && drz())
                 vyska = false;
-            if (!ZaregistrujObdelnikPopisku(PopiskyMist, X, Y, X + W, Y + H)) {
+            if (!ZaberMistoPopisku(X, Y, X + W, Y + H)) {
                 if (u->Nazev.empty() || tisk)
                     continue;
                 Y = vyskaChtena ? y0 + v : y0 - v - H;
                 vyska = false;
                 drz();
-                if (!ZaregistrujObdelnikPopisku(PopiskyMist, X, Y, X + W, Y + H))
+                if (!ZaberMistoPopisku(X, Y, X + W, Y + H))
                     continue;
             }
 
@@ -266,7 +258,7 @@ void TMapa::RozmistiNazvyMist(const TZakladniInfo* zvyraznene, const std::array<
                 const QString cislo = QString::fromStdString(bl::formatFloat(u->Vyska));
                 const int W2 = texty_->Sirka(fv, cislo), H2 = texty_->Metriky(fv).height();
                 const int X2 = x0 - W2 / 2, Y2 = y0 + v;
-                if (ZaregistrujObdelnikPopisku(PopiskyMist, X2, Y2, X2 + W2, Y2 + H2)) {
+                if (ZaberMistoPopisku(X2, Y2, X2 + W2, Y2 + H2)) {
                     m.Vyska = true;
                     m.PismoVysky = fv;
                     m.Cislo = cislo;

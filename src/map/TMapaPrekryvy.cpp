@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/KresbaMapy.h"
 #include "map/TMapa.h"
 #include "map/TMeritkoMapy.h"
 #include "model/Geometrie.h"
@@ -174,33 +175,31 @@ void TMapa::VykresliObrysSveta()
 QRect TMapa::VykresliMeritko(bool kreslit)
 {
     QPainter& p = Platno->Painter();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
     const double z = FaktorZobrazeni;
-    // Without a label font of its host, the place-label font serves.
+    // Without a label font of its host, the place-label font serves. Its
+    // measures come from the text cache: a move asks for the box thrice.
     const int velikost = Pismo ? Pismo->Velikost : TPismo().Velikost;
-    p.setFont(PismoMapy(JeTiskarna() ? velikost : Trunc(velikost * z)));
-    const QFontMetrics fm = p.fontMetrics();
-    const TMeritkoMapy m = SpoctiMeritkoMapy(HorniSirka, BoduNaStupenX, fm.horizontalAdvance(QStringLiteral("200 km")));
+    const int pismo = texty_->Pismo(PismoMapy(JeTiskarna() ? velikost : Trunc(velikost * z)), p.device());
+    const TMeritkoMapy m = SpoctiMeritkoMapy(HorniSirka, BoduNaStupenX, texty_->Sirka(pismo, QStringLiteral("200 km")));
     const int m1 = Trunc(5 * z), m2 = Trunc(10 * z), carka = Trunc(5 * z);
     const QString popis = QString::fromStdString(m.Popis);
-    const int sirkaPopisu = fm.horizontalAdvance(popis), vyskaPopisu = fm.height();
+    const int sirkaPopisu = texty_->Sirka(pismo, popis), vyskaPopisu = texty_->Metriky(pismo).height();
     const int x0 = VystupPravy - m2 - m.Delka - m1, y0 = VystupDolni - m2 - m1;
-
-    p.setPen(QPen(Qt::black, std::max(1, Trunc(z))));
-    p.setBrush(Qt::white);
     const QRect box = ObdelnikVOkne(x0 - m1, y0 - vyskaPopisu, VystupPravy - m2, VystupDolni - m2, VystupPravy,
                                     VystupDolni);
-    if (!kreslit) {
-        p.restore();
+    if (!kreslit)
         return box;
-    }
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, std::max(1, Trunc(z))));
+    p.setBrush(Qt::white);
     p.drawRect(box);
     p.drawLine(x0, y0, x0 + m.Delka, y0);
     p.drawLine(x0, y0, x0, y0 - carka);
     p.drawLine(x0 + m.Delka, y0, x0 + m.Delka, y0 - carka);
     p.setBrush(Qt::NoBrush);
-    VykresliTextVlevoNahore(p, x0 + m.Delka / 2 - sirkaPopisu / 2, y0 - vyskaPopisu, popis, 0);
+    texty_->Vykresli(p, pismo, x0 + m.Delka / 2 - sirkaPopisu / 2, y0 - vyskaPopisu, 0, popis, 0, nullptr);
     pevneZnacky_.push_back(box.adjusted(-2, -2, 2, 2));
     p.restore();
     return box;

@@ -96,7 +96,7 @@ void TMapa::RozmistiPiktogramy(int mez)
         // Labels keep off the pictograms: the symbol claims its square,
         // a summit's mark the half height its own label leaves it.
         const int v = u->TypMista == TypVrchol ? s / 4 : h2;
-        ZaregistrujObdelnikPopisku(PopiskyMist, x - w2 + 1, y - v + 1, x + w2 - 2, y + v - 2);
+        ZaberMistoPopisku(x - w2 + 1, y - v + 1, x + w2 - 2, y + v - 2);
     }
 }
 

@@ -44,21 +44,6 @@ QFont TMapa::PismoMapy(int velikost) const
     return f;
 }
 
-bool TMapa::MaMistoNazev(const QPolygonF& obrys) const
-{
-    const QRectF vystup(0, 0, VystupPravy, VystupDolni);
-    for (const QPointF& b : obrys)
-        if (!vystup.contains(b))
-            return false;
-    const QRectF obal = obrys.boundingRect();
-    for (const TEntitaMapy& z : PopiskyMist) {
-        const QRectF r(QPointF(z.Levy, z.Horni), QPointF(z.Pravy, z.Dolni));
-        if (obal.intersects(r) && obrys.intersects(QPolygonF(r)))
-            return false;
-    }
-    return true;
-}
-
 uint32_t TMapa::BarvaPisma() const
 {
     return Pismo ? uint32_t(Pismo->Barva) : 0;

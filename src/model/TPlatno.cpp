@@ -273,10 +273,33 @@ void TPlatno::CaraNa(int x, int y)
         const double levo = std::min(x1, x2) - r, pravo = std::max(x1, x2) + r;
         const double nahore = std::min(y1, y2) - r, dole = std::max(y1, y2) + r;
         const auto okno = [&](const QRect& o) {
+            // Most windows lie off the line: that is told before anything
+            // is worked out for them.
+            if (pravo < o.left() || levo > o.right() + 1 || dole < o.top() || nahore > o.bottom() + 1)
+                return;
             const QRect k = o & cele;
-            if (!k.isEmpty() && pravo >= k.left() && levo <= k.right() + 1 && dole >= k.top() &&
-                nahore <= k.bottom() + 1)
-                RadkySirokeCary(x1, y1, x2, y2, r, k.top(), k.bottom() + 1,
+            if (k.isEmpty() || pravo < k.left() || levo > k.right() + 1 || dole < k.top() || nahore > k.bottom() + 1)
+                return;
+            // Only the rows where the part of the piece over the window's
+            // columns (and a pen's width and a pixel to spare) lies: a long
+            // piece across a narrow strip leaves the others out.
+            double horni = std::min(y1, y2), dolni = std::max(y1, y2);
+            if (x1 != x2) {
+                double t0 = (k.left() - r - 2 - x1) / (x2 - x1), t1 = (k.right() + r + 3 - x1) / (x2 - x1);
+                if (t0 > t1)
+                    std::swap(t0, t1);
+                t0 = std::max(t0, 0.0);
+                t1 = std::min(t1, 1.0);
+                if (t0 > t1)
+                    return;
+                const double ya = y1 + t0 * (y2 - y1), yb = y1 + t1 * (y2 - y1);
+                horni = std::min(ya, yb);
+                dolni = std::max(ya, yb);
+            }
+            const int od = int(std::max<double>(k.top(), std::floor(horni - r - 2)));
+            const int po = int(std::min<double>(k.bottom() + 1, std::ceil(dolni + r + 3)));
+            if (od < po)
+                RadkySirokeCary(x1, y1, x2, y2, r, od, po,
                                 [&](int ry, double od, double po) { vyplnRadek(ry, od, po, k); });
         };
         if (okna_.empty())
@@ -328,7 +351,19 @@ bool TPlatno::TenkaLomena(const QPointF* body, int pocet, bool zavrena, uint32_t
     static thread_local std::vector<QPoint> pixely;
     pixely.clear();
     const QRect cele(0, 0, sirka_, vyska_);
+    // The box of the points (a pixel to spare), to pass over the windows
+    // the line cannot reach.
+    double levo = HUGE_VAL, pravo = -HUGE_VAL, nahore = HUGE_VAL, dole = -HUGE_VAL;
+    for (int i = 0; i < pocet; ++i) {
+        levo = std::min(levo, body[i].x());
+        pravo = std::max(pravo, body[i].x());
+        nahore = std::min(nahore, body[i].y());
+        dole = std::max(dole, body[i].y());
+    }
     const auto okno = [&](const QRect& o) {
+        if (!okna_.empty() &&
+            (pravo < o.left() - 2 || levo > o.right() + 2 || dole < o.top() - 2 || nahore > o.bottom() + 2))
+            return;
         const QRect r = o & cele;
         if (r.isEmpty())
             return;
