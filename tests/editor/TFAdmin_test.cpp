@@ -46,6 +46,7 @@
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
+#include "regions/ZmenyOblasti.h"
 #include "settings/TFNast.h"
 #include "support/Formulare.h"
 #include "support/OblastUprav.h"
@@ -492,6 +493,7 @@ TEST_F(SPanelem, APastedObjectGoesThroughTheObjectEditor)
     vzor.BodyTvaru->Pridej(16.51, 49.41);
     vzor.BodyTvaru->Pridej(16.50, 49.41);
     QGuiApplication::clipboard()->setText(QString::fromStdString(vzor.UlozDoTextu()));
+    const std::uint64_t revize = o.Revize();
     naDialogu([&](QWidget* d) {
         prvek<QTabWidget>(d, "PC")->setCurrentIndex(2);
         naOkne("FObjekt_1", [](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
@@ -511,6 +513,13 @@ TEST_F(SPanelem, APastedObjectGoesThroughTheObjectEditor)
     EXPECT_EQ(o.Entity.Pocet(), 1);
     ASSERT_GE(o.Upravy.size(), 1u);
     EXPECT_EQ(o.Upravy[0].rfind("VYTVORENI ENTITA|", 0), 0u);
+    // Told to the region as a change, so what follows it needs no full rebuild.
+    std::vector<TZmenaZaznamu<TUzel>> mista;
+    std::vector<TZmenaZaznamu<THrana>> cesty;
+    std::vector<TZmenaZaznamu<TEntita>> objekty;
+    ASSERT_TRUE(o.ZmenyOd(revize, mista, cesty, objekty));
+    ASSERT_EQ(objekty.size(), 1u);
+    EXPECT_EQ(objekty[0].Zaznam->Nazev, "Rybník");
     FObjekt = nullptr;
 }
 

@@ -26,6 +26,7 @@
 #include "editor/ui/TFSrtm.h"
 #include "editor/ui/TModelSeznamu.h"
 #include "editor/ui/VyskyOblasti.h"
+#include "regions/ZmenyOblasti.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -533,10 +534,14 @@ void TFAdmin::upravUzel()
     auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui.LVUzly)));
     if (!m || !FMisto || !FMisto->Zobraz(1, oblast_, m, stat_, nazvy_))
         return;
-    // The name may have changed: the place moves to its place in name order.
-    oblast_->Uzly.Odeber(m);
-    oblast_->Uzly.VlozPodleNazvu(m);
-    oblast_->ZmenaGrafu();
+    // The name may have changed: the place keeps its entry while the name
+    // order allows, and the edit is told to the region, so the search's copy
+    // of the graph follows it instead of being made again.
+    {
+        TZmenaOblasti zmena(*oblast_);
+        oblast_->Uzly.ZaradPodleNazvu(m);
+        zmena.Misto(m);
+    }
     obnovRadek(ui.LVUzly, m);
     zmeneno_ = true;
 }
@@ -662,9 +667,9 @@ void TFAdmin::novyObjekt()
 void TFAdmin::upravObjekt()
 {
     auto* e = const_cast<TEntita*>(static_cast<const TEntita*>(vybrany(ui.LVEntity)));
+    // The editor tells the region what it changed.
     if (!e || !FObjekt || !FObjekt->Zobraz(1, oblast_, stat_, e, nazvy_))
         return;
-    oblast_->ZmenaGrafu();
     obnovRadek(ui.LVEntity, e);
     zmeneno_ = true;
 }
@@ -944,28 +949,27 @@ void TFAdmin::vloz(int druh)
             zmeneno_ = true;
         }
     } else if (druh == 1 && z.Druh == TDruh::Cesta && FCesta) {
-        prevezmi(z.Cesta, oblast_->Hrany, ui.LVHrany,
-                 [this](THrana* h) { return FCesta->Zobraz(0, oblast_, stat_, h, nazvy_); });
+        // The region takes the pasted record as an added one, or drops it
+        // again when its editor refuses it.
+        THrana* h = z.Cesta.get();
+        const TDialogCesty dialog = [this](THrana* c, int rezim) {
+            return FCesta->Zobraz(rezim, oblast_, stat_, c, nazvy_);
+        };
+        if (TNastrojeMapy::PrijmiCestu(*oblast_, z.Cesta, dialog))
+            prevzato(ui.LVHrany, h);
     } else if (druh == 2 && z.Druh == TDruh::Objekt && FObjekt) {
-        prevezmi(z.Objekt, oblast_->Entity, ui.LVEntity,
-                 [this](TEntita* e) { return FObjekt->Zobraz(0, oblast_, stat_, e, nazvy_); });
+        TEntita* e = z.Objekt.get();
+        const TDialogObjektu dialog = [this](TEntita* o, int rezim) {
+            return FObjekt->Zobraz(rezim, oblast_, stat_, o, nazvy_);
+        };
+        if (TNastrojeMapy::PrijmiObjekt(*oblast_, z.Objekt, dialog))
+            prevzato(ui.LVEntity, e);
     }
 }
 
-template <class T, class Seznam, class Editor>
-void TFAdmin::prevezmi(std::unique_ptr<T>& zaznam, Seznam& seznam, QTreeView* radky, Editor editor)
+void TFAdmin::prevzato(QTreeView* radky, const void* zaznam)
 {
-    // The pasted record stands in the region's list while its editor checks
-    // it against the others, and stays only when the editor accepts it.
-    T* x = zaznam.get();
-    seznam.Pridej(x);
-    if (!editor(x)) {
-        seznam.OdeberPokud([x](const T* p) { return p == x; });
-        return;
-    }
-    zaznam.release();
-    oblast_->ZmenaGrafu();
-    obnovRadek(radky, x);
+    obnovRadek(radky, zaznam);
     zmeneno_ = true;
 }
 

@@ -86,8 +86,7 @@ private:
     void smazEntity();
     void kopiruj(const std::string& zaznam);
     void vloz(int druh);
-    template <class T, class Seznam, class Editor>
-    void prevezmi(std::unique_ptr<T>& zaznam, Seznam& seznam, QTreeView* radky, Editor editor);
+    void prevzato(QTreeView* radky, const void* zaznam);
     void rozdel();
     void novaOblast();
     void upravOblast();
