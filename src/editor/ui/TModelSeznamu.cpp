@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <thread>
 
+#include "platform/Shares.h"
 #include "regions/IndexUkazatelu.h"
 
 namespace {
@@ -54,34 +54,11 @@ void spojBehy(std::vector<T>& p, std::vector<size_t> konce, Mensi mensi)
     }
 }
 
-// Threads for the dear steps of a sort by text: a few, leaving the rest of
-// the machine alone.
-size_t VlaknaRazeni() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4); }
-
-// Work on the items 0 .. n - 1 in shares, `prace(share, from, to)`: on a
-// few threads when there are many items, the first share on this one. The
-// ends of the shares.
-template <class Prace>
-std::vector<size_t> veVlaknech(size_t n, size_t mnoho, Prace prace)
-{
-    const size_t casti = n >= mnoho ? VlaknaRazeni() : 1;
-    std::vector<size_t> konce;
-    for (size_t i = 1; i <= casti; ++i)
-        konce.push_back(i * n / casti);
-    std::vector<std::thread> vlakna;
-    for (size_t i = 1; i < casti; ++i)
-        vlakna.emplace_back([&, i] { prace(i, konce[i - 1], konce[i]); });
-    prace(size_t(0), size_t(0), konce[0]);
-    for (std::thread& t : vlakna)
-        t.join();
-    return konce;
-}
-
 // Sorted in shares on several threads, then the shares merged.
 template <class Mensi>
 void seradVeVlaknech(std::vector<int>& v, Mensi mensi)
 {
-    std::vector<size_t> konce = veVlaknech(v.size(), 8192, [&](size_t, size_t od, size_t po) {
+    std::vector<size_t> konce = bl::inShares(v.size(), 8192, [&](size_t, size_t od, size_t po) {
         std::sort(v.begin() + std::ptrdiff_t(od), v.begin() + std::ptrdiff_t(po), mensi);
     });
     spojBehy(v, std::move(konce), mensi);
@@ -159,7 +136,7 @@ std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QStri
     // Many new texts: their keys are made on several threads, each with a
     // collator of its own, into their places (the table does not change).
     const QLocale lokale = collator_.locale();
-    veVlaknech(nove.size(), 4096, [&](size_t cast, size_t od, size_t po) {
+    bl::inShares(nove.size(), 4096, [&](size_t cast, size_t od, size_t po) {
         QCollator vlastni;
         if (cast > 0) {
             vlastni = QCollator(lokale);
@@ -224,7 +201,7 @@ void TModelSeznamu::Serad(int sloupec, bool vzestupne)
         // The texts of many rows are made on a few threads (the text
         // function only reads the records).
         std::vector<QString> texty(n);
-        veVlaknech(n, 8192, [&](size_t, size_t od, size_t po) {
+        bl::inShares(n, 8192, [&](size_t, size_t od, size_t po) {
             for (size_t i = od; i < po; ++i)
                 texty[i] = QString::fromStdString(text(radky_[i], sloupec));
         });
