@@ -7,7 +7,7 @@ BL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qtkeychain-qt6-dev libsecret-1-0
   locales poppler-utils libxml2-utils gpsbabel openssl unzip python3 chromium
-  python3-aiosmtpd gnome-keyring dbus php-cli
+  python3-aiosmtpd python3-html5lib gnome-keyring dbus php-cli
   fonts-dejavu-core fonts-liberation fonts-crosextra-carlito fonts-materialdesignicons-webfont
 )
 

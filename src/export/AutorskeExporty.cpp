@@ -151,9 +151,18 @@ std::string LiteralSql(std::string_view text)
 {
     std::string s = "'";
     for (char c : text) {
-        if (c == '\'' || c == '\\')
-            s += c;
-        s += c;
+        switch (c) {
+        case '\'': s += "''"; break;
+        case '\\': s += "\\\\"; break;
+        // A NUL ends the statement where a client reads it as a C string,
+        // some clients take Ctrl-Z for the end of the file, and a line
+        // break would split the row's line.
+        case '\0': s += "\\0"; break;
+        case '\x1A': s += "\\Z"; break;
+        case '\n': s += "\\n"; break;
+        case '\r': s += "\\r"; break;
+        default: s += c;
+        }
     }
     s += '\'';
     return s;

@@ -41,7 +41,10 @@ bool UlozCestyDoGpx(const TUkazateleNaHrany& hrany, const QString& soubor, std::
 // The last piece of a name taken from data, with no folder in it: "../x"
 // gives "x", "a\\b" gives "b"; "", "." and ".." give "".
 std::string BezpecneJmeno(std::string_view jmeno);
-// An SQL string literal: in single quotes, ' doubled and \ doubled.
+// A MySQL string literal: in single quotes, ' doubled and \ doubled; NUL,
+// Ctrl-Z, LF and CR as the escapes \0, \Z, \n and \r, so the text reads back
+// whole and a row stays on its line. Other control bytes stand as they are,
+// which MySQL takes.
 std::string LiteralSql(std::string_view text);
 // A PHP string in double quotes, with \ " and $ escaped by a backslash.
 std::string RetezecPhp(std::string_view text);

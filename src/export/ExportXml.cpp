@@ -42,14 +42,16 @@ std::string Esc(std::string_view text)
     return out;
 }
 
-// Windows-1250, with a character reference for what it cannot hold.
+// Windows-1250, with a character reference for what it cannot hold. The
+// C1 controls are references too: the five our table keeps for round trips
+// would be bytes the declared encoding does not assign.
 std::string DoCp1250(std::string_view utf8)
 {
     std::string out;
     size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = bl::cp1250::nextCodePoint(utf8, i);
-        const int b = bl::cp1250::fromUnicode(c);
+        const int b = c >= 0x80 && c < 0xA0 ? -1 : bl::cp1250::fromUnicode(c);
         if (b >= 0)
             out += char(b);
         else

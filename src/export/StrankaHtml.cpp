@@ -168,7 +168,7 @@ void ZapisTabulku(TStrankaHtml& s, const TTabulkaStranky& t, const TPiktogramySt
             }
             ulozene.insert(index);
         }
-        return (pk.Rezim == TRezimStranky::Denik ? "../" : "./") + pk.Nazev + "/" + soubor;
+        return (pk.Rezim == TRezimStranky::Denik ? "../" : "./") + OdkazNaSoubor(pk.Nazev + "/" + soubor);
     };
 
     s.Radek("  <p><table>");

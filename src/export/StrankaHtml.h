@@ -44,7 +44,7 @@ void ZapisHlavicku(TStrankaHtml& stranka, std::string_view titulek, const TVzhle
 struct TPiktogramyStranky {
     TRezimStranky Rezim = TRezimStranky::Normalni;
     std::string Slozka;  // full path of the pictures' folder, ending in "/"
-    std::string Nazev;   // its name as links use it
+    std::string Nazev;   // its name on disk, which the links percent-encode
     std::string Web;     // the product's site (e-mail mode), ending in "/"
 };
 

@@ -44,13 +44,14 @@ struct TPsani {
     std::string soubory;       // where pictures and route files go, ending in "/"
     std::string piktogramy;    // where the tables' pictograms go, ending in "/"
 
-    // The link of a file beside the page.
+    // The link of a file beside the page, percent-encoded: the names keep
+    // what the user typed, "#" or "?" included.
     std::string odkaz(const std::string& soubor) const
     {
         switch (rezim) {
-        case TRezimStranky::Email: return "cid:" + soubor;
-        case TRezimStranky::Denik: return soubor;
-        default: return nazevSlozky + "/" + soubor;
+        case TRezimStranky::Email: return "cid:" + OdkazNaSoubor(soubor);
+        case TRezimStranky::Denik: return OdkazNaSoubor(soubor);
+        default: return OdkazNaSoubor(nazevSlozky + "/" + soubor);
         }
     }
 
@@ -93,7 +94,7 @@ struct TPsani {
         ts.Jmeno = jmeno;
         if (itinerar)
             ts.Zobrazit.assign(volby.SloupceItinerare.begin(), volby.SloupceItinerare.end());
-        const TPiktogramyStranky pk{rezim, piktogramy, vzhled.SlozkaObrazku(),
+        const TPiktogramyStranky pk{rezim, piktogramy, nazevSlozky,
                                     p.Nastaveni ? p.Nastaveni->NaWebu({}) : std::string()};
         ZapisTabulku(s, ts, pk, vzhled);
         for (std::string& n : s.Nezapsane)
@@ -103,7 +104,7 @@ struct TPsani {
 
     void odstavecSouboru(const std::string& text, const std::string& pripona)
     {
-        s.Radek("<p>" + TextHtml(text) + " <a href='" + TextHtml(odkaz(zaklad)) + pripona + "'>zde</a>.</p>");
+        s.Radek("<p>" + TextHtml(text) + " <a href='" + TextHtml(odkaz(zaklad + pripona)) + "'>zde</a>.</p>");
     }
 
     void souboryTrasy()

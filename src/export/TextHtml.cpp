@@ -88,6 +88,23 @@ TNazevObrazku NazevObrazku(std::string_view cesta)
     return {std::string(cesta) + ".bmp", TFormatObrazku::Bmp};
 }
 
+namespace {
+
+// What a page may hold: a browser's parser takes the rest for an error,
+// raw or as a reference.
+bool znakStranky(char32_t c)
+{
+    if (c < 0x20)
+        return c == '\t' || c == '\n' || c == '\r';
+    if (c >= 0x7F && c < 0xA0)
+        return false;
+    if (c >= 0xFDD0 && c <= 0xFDEF)
+        return false;
+    return (c & 0xFFFE) != 0xFFFE;
+}
+
+}  // namespace
+
 std::string HtmlVCp1250(std::string_view utf8)
 {
     std::string s;
@@ -96,17 +113,39 @@ std::string HtmlVCp1250(std::string_view utf8)
     while (i < utf8.size()) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
-            s += char(c);
+            if (znakStranky(c))
+                s += char(c);
             ++i;
             continue;
         }
         const char32_t znak = bl::cp1250::nextCodePoint(utf8, i);
-        // The C1 controls that the table keeps for round trips are no text.
-        const int bajt = znak >= 0x80 && znak < 0xA0 ? -1 : bl::cp1250::fromUnicode(znak);
+        if (!znakStranky(znak))
+            continue;
+        const int bajt = bl::cp1250::fromUnicode(znak);
         if (bajt >= 0)
             s += char(bajt);
         else
             s += "&#" + std::to_string(static_cast<unsigned long>(znak)) + ";";
+    }
+    return s;
+}
+
+std::string OdkazNaSoubor(std::string_view cesta)
+{
+    static constexpr char Cislice[] = "0123456789ABCDEF";
+    std::string s;
+    s.reserve(cesta.size());
+    for (char z : cesta) {
+        const auto c = static_cast<unsigned char>(z);
+        const bool volny = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~';
+        if (volny || c == '/') {
+            s += z;
+        } else {
+            s += '%';
+            s += Cislice[c >> 4];
+            s += Cislice[c & 0xF];
+        }
     }
     return s;
 }

@@ -46,8 +46,17 @@ TNazevObrazku NazevObrazku(std::string_view cesta);
 
 // UTF-8 page text in Windows-1250, the code page the pages declare;
 // characters the code page cannot hold become numeric character
-// references, so nothing is lost.
+// references, so nothing is lost. What no page may hold is left out: the
+// control characters but tab, line feed and carriage return (C1 and DEL
+// too) and the noncharacters (U+FDD0 to U+FDEF, U+FFFE, U+FFFF and their
+// kin in every plane).
 std::string HtmlVCp1250(std::string_view utf8);
+
+// A relative link to a file as written on disk: every segment between "/"
+// percent-encoded as UTF-8 but the unreserved characters (letters, digits,
+// "-", ".", "_", "~"), so "#", "?", "%" or ":" in a name are no fragment,
+// query, escape or scheme: "a#b/c d.jpg" gives "a%23b/c%20d.jpg".
+std::string OdkazNaSoubor(std::string_view cesta);
 
 // The address without a leading "http://" (or "https://"), as the footers
 // show it.

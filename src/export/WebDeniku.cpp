@@ -126,7 +126,8 @@ struct TPsaniWebu {
         ZapisHlavicku(*rok, titulek, vzhled);
         rok->Radek("<body>");
         rok->Radek("<div>");
-        rok->Radek("<p><a href='../" + TextHtml(indexSoubor) + "'>" + TextHtml(Zpravy().Stranky.Uvod) + "</a> ");
+        rok->Radek("<p><a href='../" + TextHtml(OdkazNaSoubor(indexSoubor)) + "'>" + TextHtml(Zpravy().Stranky.Uvod) +
+                   "</a> ");
         std::string odkazy;
         for (int y : roky)
             odkazy += "<a href='" + std::to_string(y) + ".htm'>" + std::to_string(y) + "</a> ";
@@ -154,7 +155,7 @@ struct TPsaniWebu {
             vysledek.Nezapsane.push_back(obrazky + soubor);
             return {};
         }
-        return " <img src='./" + TextHtml(nazevObrazku) + "/" + soubor + "' alt=''>";
+        return " <img src='./" + TextHtml(OdkazNaSoubor(nazevObrazku + "/" + soubor)) + "' alt=''>";
     }
 };
 
@@ -329,7 +330,8 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         const TSoucty& s = soucty[r];
         const std::string rok = std::to_string(r);
         ix.Radek("  <tr>");
-        ix.Radek("    <td><a href='./" + TextHtml(nazev.Zaklad) + "/" + rok + ".htm'>" + rok + "</a></td>");
+        ix.Radek("    <td><a href='./" + TextHtml(OdkazNaSoubor(nazev.Zaklad)) + "/" + rok + ".htm'>" + rok +
+                 "</a></td>");
         ix.Radek(vpravo + std::to_string(s.Pocet) + "</td>");
         if (volby.RocniVzdalenost)
             ix.Radek(vpravo + celeCislo(s.Km) + "&nbsp;km</td>");

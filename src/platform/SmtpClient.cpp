@@ -11,6 +11,7 @@
 #include <curl/curl.h>
 
 #include <cctype>
+#include <vector>
 
 namespace bl {
 
@@ -83,6 +84,44 @@ size_t utf8Length(unsigned char lead)
     if (lead >= 0xC0)
         return 2;
     return 1;
+}
+
+// RFC 5322's limit of a header line, CR LF not counted.
+constexpr size_t LineLimit = 78;
+
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The pieces a header line folds between: the first runs to the first blank
+// after a non-blank, every other starts with its blanks; trailing blanks stay
+// with the last piece, since a line of blanks alone would end the header.
+std::vector<std::string> foldPieces(const std::string& line)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t i = 1; i < line.size(); ++i)
+        if (blank(line[i]) && !blank(line[i - 1])) {
+            size_t next = i;
+            while (next < line.size() && blank(line[next]))
+                ++next;
+            if (next == line.size())
+                break;
+            pieces.push_back(line.substr(start, i - start));
+            start = i;
+        }
+    pieces.push_back(line.substr(start));
+    return pieces;
+}
+
+// Whether folding can bring every line of the header within the limit.
+bool foldsWithinLimit(const std::string& line)
+{
+    for (const std::string& p : foldPieces(line))
+        if (p.size() > LineLimit)
+            return false;
+    return true;
 }
 
 bool hostAllowed(const std::string& host)
@@ -215,7 +254,10 @@ std::string SmtpClient::headerSafe(const std::string& text)
 std::string SmtpClient::encodeHeaderText(const std::string& text, const std::string& field)
 {
     const std::string safe = headerSafe(text);
-    if (!needsEncoding(safe))
+    // Plain words go as they are while folding between them keeps each line
+    // within the limit; a longer run of characters goes as encoded words,
+    // which may be split anywhere.
+    if (!needsEncoding(safe) && foldsWithinLimit(field + ": " + safe))
         return safe;
     static const char hex[] = "0123456789ABCDEF";
     const std::string open = "=?UTF-8?Q?", close = "?=";
@@ -227,7 +269,7 @@ std::string SmtpClient::encodeHeaderText(const std::string& text, const std::str
         if (word.empty())
             return;
         if (!out.empty())
-            out += "\r\n ";
+            out += ' ';
         out += open + word + close;
         word.clear();
         room = maxWord;
@@ -256,21 +298,38 @@ std::string SmtpClient::encodeHeaderText(const std::string& text, const std::str
     return out;
 }
 
-std::string SmtpClient::mailbox(const std::string& name, const std::string& address)
+std::string SmtpClient::foldHeader(const std::string& field, const std::string& value)
+{
+    std::string out;
+    size_t length = 0;
+    for (const std::string& p : foldPieces(field + ": " + value)) {
+        if (length > 0 && length + p.size() > LineLimit) {
+            out += "\r\n";
+            length = 0;
+        }
+        out += p;
+        length += p.size();
+    }
+    return out;
+}
+
+std::string SmtpClient::mailbox(const std::string& name, const std::string& address, const std::string& field)
 {
     const std::string a = cleanAddress(address);
     const std::string n = trim(headerSafe(name));
     if (n.empty())
         return a;
-    if (needsEncoding(n))
-        return encodeHeaderText(n, "From") + " <" + a + ">";
     std::string quoted = "\"";
     for (char c : n) {
         if (c == '"' || c == '\\')
             quoted += '\\';
         quoted += c;
     }
-    return quoted + "\" <" + a + ">";
+    quoted += '"';
+    // A quoted name folds at its blanks; one that cannot is encoded.
+    if (!needsEncoding(n) && foldsWithinLimit(field + ": " + quoted))
+        return quoted + " <" + a + ">";
+    return encodeHeaderText(n, field) + " <" + a + ">";
 }
 
 SmtpResult SmtpClient::send(const MailMessage& message, const std::string& recipientLine,
@@ -347,9 +406,9 @@ SmtpResult SmtpClient::send(const MailMessage& message, const std::string& recip
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
 
     Slist headers;
-    append(headers, "From: " + mailbox(message.fromName, from));
-    append(headers, "To: " + toField);
-    append(headers, "Subject: " + encodeHeaderText(message.subject, "Subject"));
+    append(headers, foldHeader("From", mailbox(message.fromName, from, "From")));
+    append(headers, foldHeader("To", toField));
+    append(headers, foldHeader("Subject", encodeHeaderText(message.subject, "Subject")));
     append(headers, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toStdString());
     const size_t at = from.rfind('@');
     const std::string domain = at == std::string::npos || at + 1 == from.size() ? "bralinovka" : from.substr(at + 1);
@@ -357,7 +416,8 @@ SmtpResult SmtpClient::send(const MailMessage& message, const std::string& recip
                         + domain + ">");
     append(headers, "MIME-Version: 1.0");
     if (message.readReceipt)
-        append(headers, "Disposition-Notification-To: " + mailbox(message.fromName, from));
+        append(headers, foldHeader("Disposition-Notification-To",
+                                   mailbox(message.fromName, from, "Disposition-Notification-To")));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
     std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));

@@ -97,13 +97,19 @@ public:
     // The text as one header value: CR, LF and other control characters
     // become spaces.
     static std::string headerSafe(const std::string& text);
-    // RFC 2047: the text as encoded words (UTF-8, Q encoding) folded onto
-    // continuation lines, or the text itself when it is printable ASCII
-    // that needs no encoding. `field` is the header's name, for the length
-    // of the first line.
+    // RFC 2047: the text as encoded words (UTF-8, Q encoding) separated by
+    // blanks, or the text itself when it is printable ASCII that needs no
+    // encoding and whose words each fit on a folded line. `field` is the
+    // header's name, for the length of the first line.
     static std::string encodeHeaderText(const std::string& text, const std::string& field);
-    // "Name" <address> (the name encoded when needed), or <address> alone.
-    static std::string mailbox(const std::string& name, const std::string& address);
+    // "Field: value" folded before blanks onto continuation lines of at
+    // most 78 characters (RFC 5322); a run without blanks longer than that
+    // (a very long address) stays whole.
+    static std::string foldHeader(const std::string& field, const std::string& value);
+    // "Name" <address> (the name encoded when needed or when its quoted form
+    // cannot be folded within the limit), or <address> alone; `field` is the
+    // header it stands in.
+    static std::string mailbox(const std::string& name, const std::string& address, const std::string& field);
 
     struct State;
 

@@ -30,6 +30,7 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "support/FileFailures.h"
+#include "support/KontrolaStranek.h"
 #include "support/Formulare.h"
 #include "support/TestSupport.h"
 
@@ -625,6 +626,8 @@ TEST_F(SServisem, TheWebPageEscapesItsTexts)
     EXPECT_TRUE(prvek<QAction>(&okno, "Webovstrnka1")->isEnabled());
     pridej({datum(5, 3, 2020), "<b>Trek</b>", "Řetěz & pastorek", "450", "Kč", "Výměna \"A\" <script>"});
     pridej({datum(6, 3, 2020), "Author", "Brzdy", "12.5", "€", "Destičky"});
+    // Control characters and noncharacters are left out of the page.
+    pridej({datum(7, 3, 2020), "Author", "Lanko\x01\x7F\xC2\x81", "1", "Kč", "Nové\x1F\xC2\x9F\xEF\xBF\xBE"});
     QMetaObject::invokeMethod(prvek<QAction>(&okno, "Webovstrnka1"), "trigger");
     EXPECT_EQ(dotazu, 1);
     bltest::odpovezSouborem("SD", slozka + "/servis");
@@ -638,6 +641,9 @@ TEST_F(SServisem, TheWebPageEscapesItsTexts)
     EXPECT_EQ(stranka.find("<script>"), std::string::npos);
     EXPECT_NE(stranka.find("12.5 €"), std::string::npos);
     EXPECT_NE(stranka.find("\r\n</html>"), std::string::npos);
+    EXPECT_NE(stranka.find(">Lanko</td>"), std::string::npos);
+    EXPECT_NE(stranka.find(">Nové</td>"), std::string::npos);
+    EXPECT_EQ(bltest::chybyHtml5(slozka + "/servis.htm"), "");
     // A page that cannot be written says so.
     QDir().mkpath(slozka + "/jina.html");
     zpravy.clear();

@@ -171,6 +171,15 @@ TEST(CestyDoGpx, AFileThatCannotBeCreatedIsAFailureWithItsReason)
 TEST(TextyAutora, LiteralsAndBareNames)
 {
     EXPECT_EQ(LiteralSql("O'Neil \\ x"), "'O''Neil \\\\ x'");
+    // The bytes a MySQL client or a row's line would not keep, as its escapes.
+    const std::pair<std::string, const char*> literaly[] = {
+        {std::string("a\0b", 3), "'a\\0b'"},
+        {"a\x1A" "b", "'a\\Zb'"},
+        {"a\r\nb", "'a\\r\\nb'"},
+        {"a\tb\x01\x7F", "'a\tb\x01\x7F'"},
+    };
+    for (const auto& [text, literal] : literaly)
+        EXPECT_EQ(LiteralSql(text), literal) << text;
     EXPECT_EQ(RetezecPhp("a\"b$c\\d"), "\"a\\\"b\\$c\\\\d\"");
     const struct {
         const char* jmeno;
@@ -182,6 +191,27 @@ TEST(TextyAutora, LiteralsAndBareNames)
     EXPECT_EQ(PrikazInsert("INSERT INTO t (a) VALUES", {}), "");
     EXPECT_EQ(PrikazInsert("INSERT INTO t (a) VALUES", {"(1)"}), "INSERT INTO t (a) VALUES\r\n(1)\r\n");
     EXPECT_EQ(PrikazInsert("INSERT INTO t (a) VALUES", {"(1)", "(2)"}), "INSERT INTO t (a) VALUES\r\n(1),\r\n(2)\r\n");
+}
+
+// A NUL or a line break in a place's name or an item's note stays in the
+// statement as its escape: the place list and media.sql keep no raw NUL
+// and a row per line.
+TEST(SeznamyMist, ControlBytesOfNamesAndNotesAreEscapedInTheSql)
+{
+    MalaMapa m;
+    using namespace std::string_literals;
+    pridejMisto(m.o.Uzly, 4, "Na\0Skále\r\n"s, 0);
+    m.medium(m.b, "foto.jpg", druhDat::LetniFotka, "J1", "po\0hled\n"s);
+    const std::string mista = SeznamMistSql(m.o.Uzly, "115").Text;
+    EXPECT_NE(mista.find("('Na\\0Skále\\r\\n',115)\r\n"), std::string::npos) << mista;
+    std::vector<std::string> radky;
+    EXPECT_TRUE(UlozMediaOblasti(m.o, slozka("media-nul"), radky).empty());
+    const std::string media = TextMediaSql(radky);
+    EXPECT_NE(media.find("(11500002, '11500002-1.jpg', 'jpg', 'po\\0hled\\n')\r\n"), std::string::npos) << media;
+    for (const std::string& sql : {mista, media}) {
+        EXPECT_EQ(sql.find('\0'), std::string::npos);
+        EXPECT_EQ(std::count(sql.begin(), sql.end(), '\n'), std::count(sql.begin(), sql.end(), '\r'));
+    }
 }
 
 TEST(SeznamyMist, TheCsvIsAppendedAndKeepsItsColumns)

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "regions/TOblast.h"
 #include "routing/Tabulka.h"
+#include "support/KontrolaStranek.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
 
@@ -151,6 +152,28 @@ TEST(ExportXml, WritesAWellFormedDocumentAndTheMediaInsideTheFolder)
 
     EXPECT_FALSE(ZapisXml("/nonexistent/folder/cesta.xml", t.vstup(), "", "", chyba));
     EXPECT_FALSE(chyba.empty());
+}
+
+// The C1 controls, the five our code page table keeps for round trips
+// among them, are character references in the Windows-1250 document: xmllint
+// reads it and gives the text back; what XML cannot hold is left out.
+TEST(ExportXml, EveryCharacterOfANameReadsBackFromAWellFormedDocument)
+{
+    const std::pair<std::string, std::string> pripady[] = {
+        {"\xC2\x81", "\xC2\x81"}, {"\xC2\x83", "\xC2\x83"}, {"\xC2\x88", "\xC2\x88"},
+        {"\xC2\x90", "\xC2\x90"}, {"\xC2\x98", "\xC2\x98"}, {"\xC2\x80", "\xC2\x80"},
+        {"\xC2\x9F", "\xC2\x9F"}, {"\xE2\x82\xAC\xC5\xA0", "\xE2\x82\xAC\xC5\xA0"},  // € Š: bytes of the code page
+        {std::string("\0\x01\x1F", 3), ""}, {"\xEF\xBF\xBE\xEF\xBF\xBF", ""},
+    };
+    const QString slozka = bltest::freshDir("xml-znaky");
+    for (const auto& [znaky, zpet] : pripady) {
+        Trasa t;
+        t.trasa.Nazev = "a" + znaky + "b";
+        std::string chyba;
+        ASSERT_TRUE(ZapisXml(slozka.toStdString() + "/znaky.xml", t.vstup(), "", "", chyba)) << chyba;
+        EXPECT_EQ(bltest::chybyXml(slozka + "/znaky.xml"), "") << znaky;
+        EXPECT_EQ(bltest::textXml(slozka + "/znaky.xml", "string(/data/nazev)"), "a" + zpet + "b") << znaky;
+    }
 }
 
 TEST(ExportXml, ShortRoutesAndShortStatistics)

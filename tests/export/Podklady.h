@@ -24,6 +24,7 @@
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "settings/TFNast.h"
+#include "support/KontrolaStranek.h"
 #include "support/TestSupport.h"
 
 namespace bltest {
@@ -76,8 +77,9 @@ inline std::string strankaUtf8(const QString& cesta) { return bl::cp1250::toUtf8
 
 // The page checked against HTML 4.01 Transitional as far as a parser can
 // tell: every element known, every tag closed as the document type needs,
-// the required attributes there, every attribute quoted. Empty when it
-// holds; the findings otherwise. Skips the test without python3.
+// the required attributes there, every attribute quoted; and read as a
+// browser reads it, without a parse error (html5lib). Empty when it holds;
+// the findings otherwise. Skips the test without python3.
 inline std::string chybyHtml(const QString& cesta)
 {
     const QString python = QStandardPaths::findExecutable("python3");
@@ -88,9 +90,11 @@ inline std::string chybyHtml(const QString& cesta)
     p.waitForFinished(60000);
     if (p.exitStatus() != QProcess::NormalExit)
         return "the check did not run";
-    return (QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError()))
-        .trimmed()
-        .toStdString();
+    const std::string html4 = (QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError()))
+                                  .trimmed()
+                                  .toStdString();
+    const std::string html5 = chybyHtml5(cesta);
+    return html4.empty() || html5.empty() ? html4 + html5 : html4 + "\n" + html5;
 }
 
 }  // namespace bltest

@@ -13,8 +13,11 @@
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
 #include "regions/TOblast.h"
+#include "routing/Itinerar.h"
+#include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "support/FileFailures.h"
+#include "support/KontrolaStranek.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
 #include "export/Podklady.h"
@@ -92,6 +95,48 @@ TEST(StrankaTrasy, SectionsInTheChosenOrderAndAValidPage)
     if (chyby == "python3 missing")
         GTEST_SKIP() << chyby;
     EXPECT_EQ(chyby, "");
+}
+
+// A browser follows every link of the page to a file that was written,
+// whichever folder the pictures take and whatever the names hold.
+TEST(StrankaTrasy, EveryLinkLeadsToAWrittenFile)
+{
+    struct Pripad {
+        const char* stranka;
+        bool stejnyNazev;
+        const char* slozka;
+    };
+    const Pripad pripady[] = {
+        {"okruh", false, "Obrazky"},
+        {"okruh", true, ""},
+        {"a#b?c%41", false, "Obrazky"},
+        {"a#b?c%41", true, ""},
+        {"trasa:1 Žďár & 'Sázava'", true, ""},
+        {"okruh", false, "Obr#1?"},
+    };
+    bltest::PodkladyTrasy p;
+    p.nast.StrankaWebu = "http://www.example.org/";
+    for (const Pripad& c : pripady) {
+        TVzhledStranky vzhled;
+        vzhled.StejnyNazev = c.stejnyNazev;
+        vzhled.Adresar = c.slozka;
+        const QString slozka = bltest::freshDir("stranka-odkazy");
+        const QString stranka = slozka + "/" + QString::fromUtf8(c.stranka) + ".htm";
+        ASSERT_TRUE(zapis(p.podklady(), vsechno(), stranka, TRezimStranky::Normalni, vzhled).Uspech()) << c.stranka;
+        const QUrl zaklad = QUrl::fromLocalFile(stranka);
+        int souboru = 0;
+        for (const QString& o : odkazy(bltest::strankaUtf8(stranka))) {
+            if (o.startsWith("http://www.example.org/") || o.startsWith("javascript:"))
+                continue;
+            const QUrl cil = zaklad.resolved(QUrl(o, QUrl::StrictMode));
+            EXPECT_TRUE(cil.isLocalFile() && !cil.hasQuery() && !cil.hasFragment() &&
+                        QFileInfo(cil.toLocalFile()).isFile())
+                << c.stranka << ": " << o.toStdString();
+            ++souboru;
+        }
+        // Profile, map, four route files and the tables' pictograms.
+        EXPECT_GT(souboru, 6 + 10) << c.stranka;
+    }
 }
 
 TEST(StrankaTrasy, EmailPagesLinkEveryFileAsAPartOfTheMessage)
@@ -202,6 +247,41 @@ TEST(StrankaTrasy, NamesAppearAsTextAndTooSmallPicturesAreLeftOut)
     EXPECT_EQ(bltest::readFileBytes(slozka + "/Obrazky/skript-profil.jpg"), "stale");
 }
 
+// Control characters and noncharacters in names, notes and the title are
+// left out, so a browser's parser reads the page without an error.
+TEST(StrankaTrasy, ControlCharactersNeverReachThePage)
+{
+    const std::string ridici = std::string("\0\x01\x1F\x7F", 4) + "\xC2\x80\xC2\x81\xC2\x9F\xEF\xBF\xBE\xEF\xBF\xBF";
+    bltest::MalyGraf g;
+    g.a->Nazev = "Ústí" + ridici + "nad";
+    g.c->Nazev = "Bor" + ridici;
+    g.ab->Poznamka = "Po" + ridici + "lesní";
+    auto trasa = g.TrasaAbc();
+    TOblast oblast;
+    bltest::PodkladyTrasy p;
+    TTabulka itinerar, statistika;
+    itinerar.Sloupce = SloupceItinerare(true);
+    statistika.Sloupce = SloupceStatistiky();
+    VytvorItinerar(*trasa, &itinerar, p.nazvy, &p.nast.Rychlost, statistika, true, true, 2);
+    TPodkladyStranky podklady = p.podklady();
+    podklady.Trasa = trasa.get();
+    podklady.Oblast = &oblast;
+    podklady.Itinerar = &itinerar;
+    podklady.Statistika = &statistika;
+    TZadaniStranky z;
+    const QString slozka = bltest::freshDir("stranka-ridici");
+    z.Cesta = (slozka + "/ridici.htm").toStdString();
+    z.Titulek = "Okruh" + ridici;
+    TVolbyStranky v = vsechno();
+    v.Mapa = false;
+    ASSERT_TRUE(ZapisStrankuTrasy(podklady, v, {}, TRezimStranky::Normalni, z).Uspech());
+    const std::string html = bltest::strankaUtf8(slozka + "/ridici.htm");
+    EXPECT_TRUE(obsahuje(html, "<title>Okruh</title>"));
+    EXPECT_TRUE(obsahuje(html, "Ústínad  | Bor </p>"));
+    EXPECT_TRUE(obsahuje(html, "Polesní"));
+    EXPECT_EQ(bltest::chybyHtml5(slozka + "/ridici.htm"), "");
+}
+
 TEST(StrankaTrasy, FilesThatCannotBeWrittenAreReportedAndNotLinked)
 {
     bltest::PodkladyTrasy p;
@@ -242,4 +322,11 @@ TEST(StrankaTrasy, ThePageInABrowser)
     const QString slozka = bltest::freshDir("stranka-prohlizec");
     ASSERT_TRUE(zapis(podklady, v, slozka + "/okruh").Uspech());
     EXPECT_EQ(bltest::screenshotInBrowser(slozka + "/okruh.htm", "StrankaTrasy-chromium", "1280,2400"), "");
+    // The pictures in the folder named as the page, whose name a link
+    // would otherwise cut at "#".
+    TVzhledStranky vzhled;
+    vzhled.StejnyNazev = true;
+    ASSERT_TRUE(zapis(podklady, v, slozka + "/a#b?c%41", TRezimStranky::Normalni, vzhled).Uspech());
+    EXPECT_EQ(bltest::screenshotInBrowser(slozka + "/a#b?c%41.htm", "StrankaTrasy-stejny-nazev-chromium", "1280,2400"),
+              "");
 }

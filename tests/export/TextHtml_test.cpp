@@ -93,8 +93,25 @@ TEST(TextHtml, PagesAreWindows1250WithReferencesForTheRest)
     // Greek and the euro sign's neighbour in Unicode have no byte: they stay
     // readable as references instead of becoming "?".
     EXPECT_EQ(HtmlVCp1250("α€"), "&#945;\x80");
-    EXPECT_EQ(HtmlVCp1250("\xC2\x81"), "&#129;");
     EXPECT_EQ(BezSchematu("http://www.example.org/"), "www.example.org/");
     EXPECT_EQ(BezSchematu("HTTPS://x.cz/"), "x.cz/");
     EXPECT_EQ(BezSchematu("x.cz/"), "x.cz/");
+}
+
+// What a browser's parser takes for an error, raw or as a reference, never
+// reaches a page; tab and line breaks stay.
+TEST(TextHtml, PagesHoldNoControlCharacterNorNoncharacter)
+{
+    const std::pair<std::string, const char*> pripady[] = {
+        {std::string("a\0b", 3), "ab"},
+        {"a\x01\x08\x0B\x0C\x0E\x1F" "b", "ab"},
+        {"a\x7F" "b", "ab"},
+        {"a\xC2\x80\xC2\x81\xC2\x83\xC2\x88\xC2\x90\xC2\x98\xC2\x9F" "b", "ab"},
+        {"a\xEF\xBF\xBE\xEF\xBF\xBF" "b", "ab"},
+        {"a\xEF\xB7\x90\xEF\xB7\xAF\xF0\x9F\xBF\xBE\xF4\x8F\xBF\xBF" "b", "ab"},
+        {"a\tb\r\nc", "a\tb\r\nc"},
+        {"\xC2\xA0\xEF\xBF\xBD\xEF\xB7\xB0", "\xA0&#65533;&#65008;"},
+    };
+    for (const auto& [text, stranka] : pripady)
+        EXPECT_EQ(HtmlVCp1250(text), stranka) << text;
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
@@ -147,6 +148,51 @@ TEST(WebDeniku, PagesByDateYearsAndTheIndex)
             EXPECT_EQ(chyby, "") << s;
         }
     }
+}
+
+// Control characters in a trip's texts reach none of the site's pages, so a
+// browser's parser reads each without an error.
+TEST(WebDeniku, ControlCharactersNeverReachTheSite)
+{
+    const std::string ridici = std::string("\0\x02\x1B\x7F", 4) + "\xC2\x81\xC2\x90\xEF\xBF\xBF";
+    Denik d("web-ridici");
+    TVylet* v = d.pridej(3, 5, 2019, "Ráno" + ridici, true);
+    v->Poznamka = "s" + ridici + " Petrem";
+    v->Kolo = "Trek" + ridici;
+    v->Delka = 10;
+    ASSERT_TRUE(d.zapis().Uspech());
+    EXPECT_TRUE(obsahuje(d.stranka("denik/2019.htm"), "3.5.2019</a> Ráno "));
+    EXPECT_TRUE(obsahuje(d.stranka("denik/2019.htm"), "s Petrem<br>"));
+    EXPECT_TRUE(obsahuje(d.stranka("denik/2019/2019-05-03.htm"), "<title>3.5.2019: Ráno</title>"));
+    for (const char* s : {"denik.htm", "denik/2019.htm", "denik/2019/2019-05-03.htm"})
+        EXPECT_EQ(bltest::chybyHtml5(d.slozka + "/web/" + s), "") << s;
+}
+
+// A site whose index is named with "#", "?" and "%": a browser follows
+// every link of its pages to a file that was written.
+TEST(WebDeniku, EveryLinkOfTheSiteLeadsToAWrittenFile)
+{
+    Denik d("web-odkazy");
+    TVylet* v = d.pridej(3, 5, 2019, "Ráno", true);
+    v->Pocasi = 2;
+    ASSERT_TRUE(d.zapis({}, "web/a#b?c%41").Uspech());
+    const QRegularExpression odkaz("(?:src|href)='([^']*)'");
+    int souboru = 0;
+    for (const char* s : {"a#b?c%41.htm", "a#b?c%41/2019.htm"}) {
+        const QString stranka = d.slozka + "/web/" + s;
+        const QUrl zaklad = QUrl::fromLocalFile(stranka);
+        for (auto m = odkaz.globalMatch(QString::fromStdString(bltest::strankaUtf8(stranka))); m.hasNext();) {
+            const QString o = m.next().captured(1);
+            const QUrl cil = zaklad.resolved(QUrl(o, QUrl::StrictMode));
+            EXPECT_TRUE(cil.isLocalFile() && !cil.hasQuery() && !cil.hasFragment() &&
+                        QFileInfo(cil.toLocalFile()).isFile())
+                << s << ": " << o.toStdString();
+            ++souboru;
+        }
+    }
+    // The year from the index, back to the index, the year, the trip's page
+    // and the weather's icon.
+    EXPECT_EQ(souboru, 5);
 }
 
 TEST(WebDeniku, TotalsAndTheIndexColumns)

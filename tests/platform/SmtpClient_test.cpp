@@ -11,6 +11,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 
 using bl::MailMessage;
 using bl::MailPart;
@@ -207,4 +209,76 @@ TEST(SmtpClient, LineBreaksInValuesNeverStartAHeader)
     const QJsonObject picture = msg["parts"].toArray()[1].toObject();
     EXPECT_EQ(picture["filename"].toString(), "a  X-Jmeno: 2.jpg");
     EXPECT_EQ(picture["content_id"].toString(), "<idX-Id:3>");
+}
+
+// Every header line we write stays within RFC 5322's 78 characters, plain
+// ASCII or not, and reads back as it was given.
+TEST(SmtpClient, LongHeadersAreFoldedAndReadBackWhole)
+{
+    const auto opakuj = [](const std::string& kus, int krat) {
+        std::string s;
+        for (int i = 0; i < krat; ++i)
+            s += (i ? " " : "") + kus;
+        return s;
+    };
+    std::vector<std::string> adresy;
+    for (int i = 0; i < 12; ++i)
+        adresy.push_back("cyklista" + std::to_string(i) + "@example.org");
+    struct Pripad {
+        const char* co;
+        std::string predmet;
+        std::string jmeno = "Jan Novák";
+        std::vector<std::string> komu = {"eva@example.org"};
+    };
+    const Pripad pripady[] = {
+        {"plain words", opakuj("Okruh", 166)},
+        {"no blank at all", std::string(1000, 'x')},
+        {"a blank too far", "Trasa " + std::string(90, 'y') + " konec"},
+        {"non-ASCII words", opakuj("Výlet přes Žďár", 40)},
+        {"a long quoted name", "Výlet", opakuj("Jan \"Honza\" Novak", 8)},
+        {"a long name without a blank", "Výlet", std::string(100, 'J')},
+        {"many recipients", "Výlet", "Jan", adresy},
+    };
+    TestSmtpServer server(TestSmtpServer::Tls::None);
+    ASSERT_TRUE(server.ok()) << server.error();
+    SmtpClient client;
+    client.setServer(settingsFor(server, SmtpSecurity::None));
+    const QString obrazek = writeFile("f.jpg", "jpeg");
+    int poslano = 0;
+    for (const Pripad& p : pripady) {
+        MailMessage m = sampleMessage(obrazek);
+        m.subject = p.predmet;
+        m.fromName = p.jmeno;
+        m.readReceipt = true;
+        std::string komu;
+        for (const std::string& a : p.komu)
+            komu += (komu.empty() ? "" : "; ") + a;
+        const bl::SmtpResult r = client.send(m, komu);
+        if (!r.ok) {
+            ADD_FAILURE() << p.co << ": " << r.error;
+            continue;
+        }
+        ASSERT_TRUE(server.waitForMessages(++poslano)) << p.co;
+        const QJsonObject msg = server.messages().back()["message"].toObject();
+        // The lines of our fields, continuation lines included (libcurl's
+        // own Content-Type with its boundary is not ours to fold).
+        bool nase = false;
+        for (const QJsonValue& v : msg["header_lines"].toArray()) {
+            const QString radek = v.toString();
+            if (!radek.startsWith(' ') && !radek.startsWith('\t'))
+                nase = QRegularExpression("^(From|To|Subject|Disposition-Notification-To):").match(radek).hasMatch();
+            if (nase) {
+                EXPECT_LE(radek.size(), 78) << p.co << ": " << radek.toStdString();
+            }
+        }
+        EXPECT_EQ(msg["subject"].toString().toStdString(), p.predmet) << p.co;
+        EXPECT_EQ(msg["from"].toArray(), (QJsonArray{QJsonArray{QString::fromStdString(p.jmeno), "jan@example.org"}}))
+            << p.co << ": " << QJsonDocument(msg["from"].toArray()).toJson().toStdString();
+        QJsonArray ocekavani;
+        for (const std::string& a : p.komu)
+            ocekavani.append(QJsonArray{"", QString::fromStdString(a)});
+        EXPECT_EQ(msg["to"].toArray(), ocekavani) << p.co;
+        EXPECT_EQ(msg["disposition_notification_to"].toArray(), msg["from"].toArray()) << p.co;
+    }
+    client.close();
 }

@@ -33,8 +33,11 @@ public:
     int port() const { return port_; }
 
     // The accepted messages in arrival order: "mail_from", "rcpt_tos",
-    // "peer" [address, port], "tls", "login" and "message" ("headers",
-    // "subject_raw", "subject", "content_type", "parts": [{"content_type",
+    // "peer" [address, port], "tls", "login" and "message" ("header_lines"
+    // as received, "headers", "subject_raw", "subject" (unfolded and
+    // decoded as RFC 5322 and 2047 read it), "from", "to" and
+    // "disposition_notification_to" [[display name, address]] read the same
+    // way, "content_type", "parts": [{"content_type",
     // "charset", "content_id", "disposition", "filename", "size", "sha256",
     // "text"}]).
     std::vector<QJsonObject> messages() const;

@@ -7,29 +7,49 @@
 Prints "PORT <n>" once it listens. Every message it accepts is written to
 FOLDER as <n>.eml (the bytes received) and <n>.json: the envelope, the
 connection (peer address and port), the account that logged in, and the
-message as Python's email package reads it (headers, subject decoded, parts
-in order). Ends when its standard input closes.
+message as Python's email package reads it (the header's raw lines, headers,
+subject unfolded and decoded, From, To and Disposition-Notification-To as
+decoded display names and addresses, parts in order). Ends when its standard input closes.
 """
 import argparse
 import asyncio
 import email
 import email.header
 import email.policy
+import email.utils
 import hashlib
 import json
 import os
+import re
 import ssl
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
+def unfolded(value):
+    """A header value as RFC 5322 reads it: a line break before a blank is no text."""
+    return re.sub(r"\r?\n(?=[ \t])", "", str(value))
+
+
+def decoded(value):
+    """RFC 2047: encoded words decoded, the blanks between two of them dropped."""
+    return str(email.header.make_header(email.header.decode_header(value)))
+
+
 def describe(raw):
     msg = email.message_from_bytes(raw, policy=email.policy.compat32)
     subject = msg.get("Subject")
-    decoded = None
+    decoded_subject = None
     if subject is not None:
-        decoded = str(email.header.make_header(email.header.decode_header(subject)))
+        decoded_subject = decoded(unfolded(subject))
+
+    def mailboxes(name):
+        value = msg.get(name)
+        if value is None:
+            return []
+        return [[decoded(n), a] for n, a in email.utils.getaddresses([unfolded(value)])]
+
     parts = []
     for part in msg.walk():
         if part.is_multipart():
@@ -48,9 +68,13 @@ def describe(raw):
             item["text"] = payload.decode(part.get_content_charset() or "ascii", "replace")
         parts.append(item)
     return {
+        "header_lines": [line.decode("ascii", "replace") for line in raw.split(b"\r\n\r\n", 1)[0].split(b"\r\n")],
+        "from": mailboxes("From"),
+        "to": mailboxes("To"),
+        "disposition_notification_to": mailboxes("Disposition-Notification-To"),
         "headers": [[k, v] for k, v in msg.items()],
         "subject_raw": subject,
-        "subject": decoded,
+        "subject": decoded_subject,
         "content_type": msg.get_content_type(),
         "parts": parts,
     }
