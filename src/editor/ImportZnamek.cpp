@@ -497,6 +497,15 @@ std::string ZpravaZnamek(const TVysledekZnamek& v)
     return s;
 }
 
+TVysledekZnamek ImportujZnamkyDoOblasti(TOblast& oblast, std::string_view csv, std::string_view xml)
+{
+    if (oblast.KodStatu == 1 && !csv.empty())
+        return ImportujZnamkyCsv(oblast, csv);
+    if (oblast.KodStatu == 2 && !xml.empty())
+        return ImportujZnamkyXml(oblast, xml);
+    return {};
+}
+
 TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::string& slozkaMap, std::string_view csv,
                             std::string_view xml, const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
 {
@@ -517,13 +526,9 @@ TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::str
             beh.Nenactene.push_back(jmeno);
             continue;
         }
-        TVysledekZnamek v;
-        if (oblast.KodStatu == 1 && !csv.empty())
-            v = ImportujZnamkyCsv(oblast, csv);
-        else if (oblast.KodStatu == 2 && !xml.empty())
-            v = ImportujZnamkyXml(oblast, xml);
-        else
+        if (!(oblast.KodStatu == 1 && !csv.empty()) && !(oblast.KodStatu == 2 && !xml.empty()))
             continue;
+        const TVysledekZnamek v = ImportujZnamkyDoOblasti(oblast, csv, xml);
         beh.Celkem.Pridano += v.Pridano;
         beh.Celkem.Upraveno += v.Upraveno;
         beh.Celkem.Chybnych += v.Chybnych;
