@@ -141,12 +141,13 @@ double vyskaProfilu(const TBody& profil, double km)
 
 double na3(double v) { return std::round(v * 1000) / 1000; }
 
-// A path from a place back to it (its shape without its end points): the
-// region's files cannot keep it, so it is cut at the shape point farthest
-// from the place, where a new nameless place goes. The second half is
-// returned and `h` keeps the first; `misto` gets the new place's position
-// and height. Nothing when no shape point lies away from the place.
-std::unique_ptr<THrana> rozdelSmycku(THrana& h, const TUzel& konec, TUzel& misto)
+// A path from a place back to it (its shape without its end points, which
+// were `od` and `po`): the region's files cannot keep it, so it is cut at
+// the shape point farthest from the place, where a new nameless place goes.
+// The second half is returned and `h` keeps the first; `misto` gets the new
+// place's position and height. Nothing when no shape point lies away from
+// the place.
+std::unique_ptr<THrana> rozdelSmycku(THrana& h, const TUzel& konec, const TBod& od, const TBod& po, TUzel& misto)
 {
     const TBody& tvar = *h.BodyTvaru;
     int nej = -1;
@@ -160,12 +161,13 @@ std::unique_ptr<THrana> rozdelSmycku(THrana& h, const TUzel& konec, TUzel& misto
     }
     if (nej < 0)
         return nullptr;
-    // The cut's share of the path's length is its share of the polyline.
+    // The cut's share of the path's length is its share of the track's
+    // polyline, which the length was measured along.
     double celkem = 0, k = 0;
-    double px = konec.X, py = konec.Y;
+    double px = od.X, py = od.Y;
     for (int i = 0; i <= tvar.Pocet(); ++i) {
-        const double x = i < tvar.Pocet() ? tvar.Bod(i)->X : konec.X;
-        const double y = i < tvar.Pocet() ? tvar.Bod(i)->Y : konec.Y;
+        const double x = i < tvar.Pocet() ? tvar.Bod(i)->X : po.X;
+        const double y = i < tvar.Pocet() ? tvar.Bod(i)->Y : po.Y;
         celkem += Vzdalenost(px, py, x, y);
         if (i == nej)
             k = celkem;
@@ -285,9 +287,10 @@ TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TSouborImportu>& soubo
             TBody& tvar = *h->BodyTvaru;
             TUzel* a = nullptr;
             TUzel* b = nullptr;
+            TBod prvni{}, posledni{};
             if (tvar.Pocet() > 0) {
-                const TBod prvni = *tvar.Bod(0);
-                const TBod posledni = *tvar.Bod(tvar.Pocet() - 1);
+                prvni = *tvar.Bod(0);
+                posledni = *tvar.Bod(tvar.Pocet() - 1);
                 a = oblast.Uzly.NajdiNejblizsi(prvni.X, prvni.Y);
                 b = oblast.Uzly.NajdiNejblizsi(posledni.X, posledni.Y);
             }
@@ -310,7 +313,7 @@ TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TSouborImportu>& soubo
                 continue;
             }
             auto misto = std::make_unique<TUzel>();
-            std::unique_ptr<THrana> druha = rozdelSmycku(*h, *a, *misto);
+            std::unique_ptr<THrana> druha = rozdelSmycku(*h, *a, prvni, posledni, *misto);
             if (!druha) {
                 vynech(n, i, t.Smycka);
                 continue;

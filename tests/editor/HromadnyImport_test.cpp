@@ -242,9 +242,8 @@ TEST_F(SOblasti, ARoundTripBecomesTwoPathsOverANewPlace)
             EXPECT_EQ(p->Nazev, "");
             EXPECT_DOUBLE_EQ(p->X, 16.04);
             EXPECT_DOUBLE_EQ(p->Y, 49.03);
-            // The height of the profile there (the cut's distance comes
-            // from the shape, the profile's from the 3-D steps).
-            EXPECT_NEAR(p->Vyska, 1500 * 0.3048, 2);
+            // The height of the profile there.
+            EXPECT_EQ(p->Vyska, std::round(1500 * 0.3048));
             const THrana* tam = r.Cesty[0];
             const THrana* zpet = r.Cesty[1];
             EXPECT_EQ(tam->Uzel1, m.a);
@@ -255,8 +254,9 @@ TEST_F(SOblasti, ARoundTripBecomesTwoPathsOverANewPlace)
             EXPECT_EQ(zpet->ID, 43);
             EXPECT_EQ(body(*tam->BodyTvaru), (std::vector<std::pair<double, double>>{{16.02, 49.01}}));
             EXPECT_EQ(body(*zpet->BodyTvaru), (std::vector<std::pair<double, double>>{{16.01, 49.02}}));
-            // The length is shared out; every profile point stays, each
-            // within its half, counted from the half's own start.
+            // The length is shared out; the profile points stay, each within
+            // its half, counted from the half's own start, but the one at the
+            // cut, whose height the new place has.
             TUkazateleNaHrany cela;
             ASSERT_TRUE(NactiHranyZPlt(cela, s, 1, 0, true).Nacteno);
             EXPECT_NEAR(tam->Delka + zpet->Delka, cela.Prvni()->Delka, 0.0015);
@@ -270,8 +270,7 @@ TEST_F(SOblasti, ARoundTripBecomesTwoPathsOverANewPlace)
                     vysky.push_back(h->BodyProfilu->Bod(i)->Y);
                 }
             }
-            EXPECT_EQ(vysky, (std::vector<double>{std::round(1200 * 0.3048), std::round(1500 * 0.3048),
-                                                  std::round(1300 * 0.3048)}));
+            EXPECT_EQ(vysky, (std::vector<double>{std::round(1200 * 0.3048), std::round(1300 * 0.3048)}));
             EXPECT_EQ(slova(m.o), (std::vector<std::string>{"ZACATEK", "VYTVORENI", "VYTVORENI", "VYTVORENI", "KONEC"}));
             EXPECT_EQ(ZpravaImportuCest(r), "Importovaných cest: 2, nových míst: 1, bodů tvaru cest: 2");
             // Redo gives the import back whole.
