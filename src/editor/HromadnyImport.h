@@ -43,13 +43,16 @@ struct TSouborImportu {
     std::unique_ptr<TUkazateleNaUzly> Mista;   // owns its places
 };
 
-// What an import did: the records it added (the region owns them) and a
-// message line per file that could not be read to its end.
+// What an import did: the records it added (the region owns them), a
+// message line per file that could not be read to its end, and for paths
+// the shape points taken and a line per path left out.
 struct TVysledekImportu {
     std::vector<THrana*> Cesty;
     std::vector<TUzel*> Mista;
     std::vector<TEntita*> Objekty;
     std::vector<std::string> Chyby;
+    int Bodu = 0;
+    std::vector<std::string> Vynechano;
     bool Importovano() const { return !Cesty.empty() || !Mista.empty() || !Objekty.empty(); }
 };
 
@@ -70,8 +73,16 @@ std::vector<TSouborImportu> NactiCestyProImport(const std::vector<std::string>& 
                                                 const std::atomic<bool>* zruseno = nullptr,
                                                 bl::ProgressSink* prubeh = nullptr);
 // Each path runs between the places nearest its first and its last point
-// (tourist stamps skipped); ids follow the region's largest one per file.
+// (tourist stamps skipped); ids count on from the region's largest (the
+// smallest free one past the largest int). A path whose ends fall on one
+// place is cut at its shape point farthest from that place, where a new
+// nameless place goes (its height from the profile), into two paths; one
+// that cannot be cut, one without end places and one whose length is not
+// above 0 are left out and named in `Vynechano`.
 TVysledekImportu PridejCesty(TOblast& oblast, std::vector<TSouborImportu>& soubory, const TVolbyImportuCest& volby);
+// The path import's result: paths, new places and shape points taken, then
+// the paths left out.
+std::string ZpravaImportuCest(const TVysledekImportu& v);
 TVysledekImportu ImportujCesty(TOblast& oblast, const std::vector<std::string>& soubory,
                                const TVolbyImportuCest& volby);
 

@@ -1,6 +1,7 @@
 #include "editor/ImportZnamek.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "editor/SkupinaUprav.h"
@@ -8,6 +9,7 @@
 #include "gps/SkenerZnacek.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TabulkaId.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
@@ -55,14 +57,20 @@ public:
                 u->Nazev = z.Nazev;
                 u->Poznamka = z.Poznamka;
                 u->Text9 = u->Text13 = z.Popis;
+                // A new name moves the stamp in the name-ordered list.
+                o_.Uzly.ZaradPodleNazvu(u);
                 o_.ZapisUpravu(upravy::Uprava(pred, u->UlozDoTextu()));
                 ++v.Upraveno;
                 return;
             }
-        if (dalsiId_ < 0)
-            dalsiId_ = o_.Uzly.MaxId() + 1;
+        if (!dalsiId_)
+            dalsiId_.emplace(o_.MaxIdMista(), 0);
         auto* u = new TUzel();
-        u->ID = dalsiId_++;
+        u->ID = dalsiId_->Dej([this](auto&& id) {
+            for (const TUzel* m : o_.Uzly)
+                if (m)
+                    id(m->ID);
+        });
         u->TypMista = TypTuristickaZnamka;
         u->Dulezitost = 6;
         u->Vyska = z.Cislo;
@@ -89,7 +97,7 @@ public:
 private:
     TOblast& o_;
     TSkupinaUprav skupina_;
-    int dalsiId_ = -1;
+    std::optional<TDalsiId> dalsiId_;
 };
 
 bool cislo(std::string_view t, int& v)
@@ -128,7 +136,7 @@ void radky(std::string_view obsah, F&& f)
         if (i == obsah.size() || obsah[i] == '\n' || obsah[i] == '\r') {
             if (i == obsah.size() && od == i)
                 break;
-            f(obsah.substr(od, i - od), i < obsah.size());
+            f(obsah.substr(od, i - od));
             if (i + 1 < obsah.size() && obsah[i] == '\r' && obsah[i + 1] == '\n')
                 ++i;
             od = i + 1;
@@ -186,7 +194,7 @@ TVysledekZnamek ImportujZnamkyCsv(TOblast& oblast, std::string_view obsah, bl::P
     int cisloRadku = 0;
     bl::ProgressStep krok(prubeh, prubeh ? prubeh->maximum() : 0, int(std::min<size_t>(text.size(), 1u << 30)) + 1);
     size_t precteno = 0;
-    radky(text, [&](std::string_view radek, bool ukoncen) {
+    radky(text, [&](std::string_view radek) {
         ++cisloRadku;
         precteno += radek.size() + 1;
         krok.setDone(int(precteno));
@@ -206,8 +214,7 @@ TVysledekZnamek ImportujZnamkyCsv(TOblast& oblast, std::string_view obsah, bl::P
             }
             return;
         }
-        // The last line counts only when its line break came.
-        if (!ukoncen || radek.empty())
+        if (radek.empty())
             return;
         TZnamka z;
         for (size_t i = 0; i < pole.size(); ++i) {
@@ -433,6 +440,7 @@ TVysledekCv ImportujCv(TOblast& oblast, const std::vector<TZaznamCv>& zaznamy, c
     }
     TVysledekCv v;
     TSkupinaUprav skupina(oblast);
+    TDalsiId dalsiId(oblast.MaxIdMista(), 0);
     for (const TZaznamCv& z : zaznamy) {
         const TKrokCv k = krok(oblast, z);
         if (k.Preskocit)
@@ -450,7 +458,11 @@ TVysledekCv ImportujCv(TOblast& oblast, const std::vector<TZaznamCv>& zaznamy, c
             pred = u->UlozDoTextu();
         } else {
             u = new TUzel();
-            u->ID = oblast.Uzly.MaxId() + 1;
+            u->ID = dalsiId.Dej([&oblast](auto&& id) {
+                for (const TUzel* m : oblast.Uzly)
+                    if (m)
+                        id(m->ID);
+            });
             u->Nazev = z.Nazev;
         }
         if (potrebaVysky)
@@ -485,6 +497,15 @@ std::string ZpravaZnamek(const TVysledekZnamek& v)
     return s;
 }
 
+TVysledekZnamek ImportujZnamkyDoOblasti(TOblast& oblast, std::string_view csv, std::string_view xml)
+{
+    if (oblast.KodStatu == 1 && !csv.empty())
+        return ImportujZnamkyCsv(oblast, csv);
+    if (oblast.KodStatu == 2 && !xml.empty())
+        return ImportujZnamkyXml(oblast, xml);
+    return {};
+}
+
 TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::string& slozkaMap, std::string_view csv,
                             std::string_view xml, const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
 {
@@ -505,13 +526,9 @@ TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::str
             beh.Nenactene.push_back(jmeno);
             continue;
         }
-        TVysledekZnamek v;
-        if (oblast.KodStatu == 1 && !csv.empty())
-            v = ImportujZnamkyCsv(oblast, csv);
-        else if (oblast.KodStatu == 2 && !xml.empty())
-            v = ImportujZnamkyXml(oblast, xml);
-        else
+        if (!(oblast.KodStatu == 1 && !csv.empty()) && !(oblast.KodStatu == 2 && !xml.empty()))
             continue;
+        const TVysledekZnamek v = ImportujZnamkyDoOblasti(oblast, csv, xml);
         beh.Celkem.Pridano += v.Pridano;
         beh.Celkem.Upraveno += v.Upraveno;
         beh.Celkem.Chybnych += v.Chybnych;

@@ -68,6 +68,10 @@ std::string ZpravaZnamek(const TVysledekZnamek& v);
 // `slozkaMap`: the CSV table into the maps of country 1, the XML into those
 // of country 2, other maps untouched. A map that took a stamp is saved back
 // to its file. Checks `zrusit` between maps.
+// The list that the region's country takes (CSV for country 1, XML for 2);
+// nothing for another country or a list left out.
+TVysledekZnamek ImportujZnamkyDoOblasti(TOblast& oblast, std::string_view csv, std::string_view xml);
+
 struct TZnamkyMap {
     TVysledekZnamek Celkem;
     std::vector<std::string> Nenactene;  // maps that could not be read

@@ -9,6 +9,7 @@
 #include "gps/HranyZGps.h"
 #include "language/TZpravy.h"
 #include "model/Geometrie.h"
+#include "model/TabulkaId.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
@@ -63,7 +64,11 @@ void zkopiruj(const TBody& z, TBody& c)
 int NoveId(TOblast& oblast, const THrana* cesta)
 {
     const int max = oblast.MaxIdCesty();
-    return std::max(cesta && cesta->ID == max ? oblast.Hrany.MaxId(cesta) : max, -1) + 1;
+    return ::NoveId(cesta && cesta->ID == max ? oblast.Hrany.MaxId(cesta) : max, 0, [&](auto&& id) {
+        for (const THrana* h : oblast.Hrany)
+            if (h && h != cesta)
+                id(h->ID);
+    });
 }
 
 int NejmensiVolneId(const TUkazateleNaHrany& hrany)

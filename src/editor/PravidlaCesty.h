@@ -24,7 +24,8 @@ struct TVyskyBodu;
 namespace pravidlacesty {
 
 // "Max": the largest id of the region's paths other than `cesta` + 1 (0 for
-// none), from the region's largest id (a walk only when `cesta` holds it).
+// none), from the region's largest id (a walk only when `cesta` holds it);
+// past the largest int, the smallest id from 0 that no other path has.
 int NoveId(TOblast& oblast, const THrana* cesta);
 // "Min": the smallest id from 0 up, below the number of paths - 1, that no
 // path has (the edited path counts); the number of paths - 1 when all are

@@ -10,6 +10,7 @@
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TabulkaId.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
@@ -38,9 +39,20 @@ std::optional<double> nulaNeboCislo(std::string_view text)
     return CisloPole(text);
 }
 
+// The whole degrees of a box: a number beyond the globe is none (nor could
+// it be held as a whole number).
+bool celeStupne(double d) { return std::fabs(d) <= 360; }
+
 }  // namespace
 
-int NoveId(TOblast& oblast) { return oblast.MaxIdMista() + 1; }
+int NoveId(TOblast& oblast)
+{
+    return ::NoveId(oblast.MaxIdMista(), 0, [&oblast](auto&& id) {
+        for (const TUzel* u : oblast.Uzly)
+            if (u)
+                id(u->ID);
+    });
+}
 
 int NejmensiVolneId(const TUkazateleNaUzly& mista)
 {
@@ -149,7 +161,7 @@ TMinuty NaMinuty(double stupne)
 std::optional<double> ZMinut(std::string_view stupne, std::string_view minuty, bool zaporne)
 {
     const std::optional<double> d = nulaNeboCislo(stupne), m = nulaNeboCislo(minuty);
-    if (!d || !m)
+    if (!d || !m || !celeStupne(*d))
         return std::nullopt;
     return StupneZeDms(int(std::trunc(*d)), *m, 0, zaporne);
 }
@@ -167,7 +179,7 @@ std::optional<double> ZVterin(std::string_view stupne, std::string_view minuty, 
                               bool zaporne)
 {
     const std::optional<double> d = nulaNeboCislo(stupne), m = nulaNeboCislo(minuty), s = nulaNeboCislo(vteriny);
-    if (!d || !m || !s)
+    if (!d || !m || !s || !celeStupne(*d))
         return std::nullopt;
     return StupneZeDms(int(std::trunc(*d)), *m, *s, zaporne);
 }

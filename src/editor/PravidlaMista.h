@@ -13,9 +13,10 @@ class TUzel;
 
 namespace pravidlamista {
 
-// "Max": the largest id of the region's places + 1 (0 for none). The region
-// keeps its largest id up to date as edits go, so a new place costs no walk
-// over all places.
+// "Max": the largest id of the region's places + 1 (0 for none), and when
+// the largest is the largest int, the smallest id from 0 that no place has.
+// The region keeps its largest id up to date as edits go, so a new place
+// costs no walk over all places.
 int NoveId(TOblast& oblast);
 // "Min": the smallest id from 0 up that no place has; the number of places
 // when 0 .. count - 1 are all taken.
@@ -75,7 +76,8 @@ struct TMinuty {
     bool Zaporne = false;
 };
 TMinuty NaMinuty(double stupne);
-// Back: empty boxes count as 0; nothing when a box holds no number.
+// Back: empty boxes count as 0; nothing when a box holds no number or the
+// degrees lie beyond 360 either way.
 std::optional<double> ZMinut(std::string_view stupne, std::string_view minuty, bool zaporne);
 
 // Degrees, whole minutes and seconds with 2 decimals (cut, not carried: a

@@ -68,6 +68,8 @@ bool Cislo(std::string_view text, double& hodnota)
 
 bool PlatnaPoloha(double x, double y) { return x >= -180 && x <= 180 && y >= -90 && y <= 90; }
 
+bool PlatnaVyska(double metry) { return metry > -100000 && metry < 100000; }
+
 double Na6(double x)
 {
     // A value this large is no position: it is kept as it is.

@@ -64,6 +64,9 @@ std::string TextSouboru(std::string_view bajty);
 bool Cislo(std::string_view text, double& hodnota);
 // A longitude within -180..180 and a latitude within -90..90.
 bool PlatnaPoloha(double x, double y);
+// A height in metres within +-100 000: far beyond any real point, and
+// small enough to be rounded and summed.
+bool PlatnaVyska(double metry);
 // Rounded to 6 decimals, halves away from zero.
 double Na6(double x);
 

@@ -21,6 +21,9 @@
 
 namespace {
 
+// A text track's step (m) beyond the globe's circumference is no step.
+constexpr double NejdelsiKrok = 40075000;
+
 double na3(double v) { return double(bl::roundHalfAway(v * 1000)) / 1000; }
 double naMetry(double v) { return double(bl::roundHalfAway(v)); }
 
@@ -204,7 +207,8 @@ TVysledekNacteni CtiHranyZPlt(TUkazateleNaHrany& cil, std::string_view obsah, do
         if (p.size() < 4)
             return true;
         double y = 0, x = 0, stopy = 0;
-        if (!cislo(p[0], y) || !cislo(p[1], x) || !cislo(p[3], stopy)) {
+        if (!cislo(p[0], y) || !cislo(p[1], x) || !cislo(p[3], stopy) || !ctenibodu::PlatnaPoloha(x, y)
+            || (stopy != -777 && !ctenibodu::PlatnaVyska(stopy * 0.3048))) {
             chyba = od;
             return false;
         }
@@ -284,7 +288,7 @@ TVysledekNacteni CtiHranyZTxt(TUkazateleNaHrany& cil, std::string_view obsah, do
             priznak = *t == "1";
         if (const std::string* t = sloupec(s.vyska); t && *t != "-9999") {
             double v = 0;
-            if (!cislo(*t, v))
+            if (!cislo(*t, v) || !ctenibodu::PlatnaVyska(v))
                 dobre = false;
             else
                 vyska = naMetry(v);
@@ -292,12 +296,14 @@ TVysledekNacteni CtiHranyZTxt(TUkazateleNaHrany& cil, std::string_view obsah, do
         // The step counts when it is read: before this line's flag acts.
         if (const std::string* t = sloupec(s.krok); t && !t->empty()) {
             double krok = 0;
-            if (!cislo(*t, krok))
+            if (!cislo(*t, krok) || krok < 0 || krok > NejdelsiKrok)
                 dobre = false;
             else
                 celkem += na3(krok * koeficient / 1000);
         }
-        if (!dobre) {
+        const double y = sirka[0] + (s.sirka[1] ? sirka[1] / 60 : 0) + (s.sirka[2] ? sirka[2] / 3600 : 0);
+        const double x = delka[0] + (s.delka[1] ? delka[1] / 60 : 0) + (s.delka[2] ? delka[2] / 3600 : 0);
+        if (!dobre || !ctenibodu::PlatnaPoloha(x, y)) {
             chyba = od;
             return false;
         }
@@ -317,8 +323,6 @@ TVysledekNacteni CtiHranyZTxt(TUkazateleNaHrany& cil, std::string_view obsah, do
             hrana->BodyProfilu->Pridej(na3(celkem), *vyska);
             posledniDalProfil = true;
         }
-        const double y = sirka[0] + (s.sirka[1] ? sirka[1] / 60 : 0) + (s.sirka[2] ? sirka[2] / 3600 : 0);
-        const double x = delka[0] + (s.delka[1] ? delka[1] / 60 : 0) + (s.delka[2] ? delka[2] / 3600 : 0);
         hrana->BodyTvaru->Pridej(ctenibodu::Na6(x), ctenibodu::Na6(y));
         return true;
     });
@@ -363,7 +367,13 @@ TVysledekNacteni CtiHranyZKml(TUkazateleNaHrany& cil, std::string_view obsah, do
             } else if (konec && vSouradnicich) {
                 ctenibodu::ProjdiNtice(
                     z.Usek(zacatek, z.Zacatek()),
-                    [&s](const ctenibodu::TNtice& n) {
+                    [&](const ctenibodu::TNtice& n) {
+                        if (chyba)
+                            return;
+                        if (n.maVysku && !ctenibodu::PlatnaVyska(n.vyska)) {
+                            chyba = zacatek;
+                            return;
+                        }
                         const bool maVysku = n.maVysku && n.vyska != 0;
                         s.bod(n.x, n.y, maVysku ? std::optional<double>(n.vyska) : std::nullopt);
                     },
@@ -420,7 +430,7 @@ TVysledekNacteni CtiHranyZGpx(TUkazateleNaHrany& cil, std::string_view obsah, do
         std::optional<double> h;
         if (maVysku && !BezOkraju(textVysky).empty()) {
             double v = 0;
-            if (!ctenibodu::Cislo(textVysky, v)) {
+            if (!ctenibodu::Cislo(textVysky, v) || !ctenibodu::PlatnaVyska(v)) {
                 chyba = zacatekBodu;
                 return;
             }
@@ -446,7 +456,8 @@ TVysledekNacteni CtiHranyZGpx(TUkazateleNaHrany& cil, std::string_view obsah, do
                 textVysky = {};
                 std::string_view lat, lon;
                 maPolohu = z.Atribut("lat", lat) && z.Atribut("lon", lon);
-                if (maPolohu && (!ctenibodu::Cislo(lat, y) || !ctenibodu::Cislo(lon, x))) {
+                if (maPolohu
+                    && (!ctenibodu::Cislo(lat, y) || !ctenibodu::Cislo(lon, x) || !ctenibodu::PlatnaPoloha(x, y))) {
                     chyba = zacatekBodu;
                     break;
                 }

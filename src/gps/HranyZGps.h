@@ -17,8 +17,10 @@
 // point: their heights belong to the places at the path's ends.
 //
 // A file that cannot be read, holds nothing of its kind or stops short says
-// so in the result; a number that cannot be read ends the reading there
-// (the paths before it are kept, the result names the line).
+// so in the result; a number that cannot be read, a position off the globe,
+// a height beyond 100 km either way and a text track's step below 0 or
+// beyond the globe's circumference end the reading there (the paths before
+// it are kept, the result names the line).
 #include <string>
 #include <string_view>
 

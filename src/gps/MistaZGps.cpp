@@ -32,7 +32,7 @@ public:
         if (BezOkraju(vychozi_.Vyska).empty())
             return true;
         double h = 0;
-        if (!ctenibodu::Cislo(vychozi_.Vyska, h))
+        if (!ctenibodu::Cislo(vychozi_.Vyska, h) || !ctenibodu::PlatnaVyska(h))
             return false;
         v = naMetry(h);
         return true;
@@ -162,7 +162,7 @@ TVysledekNacteni CtiMistaZWpt(TUkazateleNaUzly& mista, std::string_view obsah, c
     };
     const auto misto = [&]() -> bool {
         double y = 0, x = 0;
-        if (!ctenibodu::Cislo(r.sirka, y) || !ctenibodu::Cislo(r.delka, x))
+        if (!ctenibodu::Cislo(r.sirka, y) || !ctenibodu::Cislo(r.delka, x) || !ctenibodu::PlatnaPoloha(x, y))
             return false;
         std::unique_ptr<TUzel> u = nova.nove();
         u->X = x;
@@ -179,13 +179,13 @@ TVysledekNacteni CtiMistaZWpt(TUkazateleNaUzly& mista, std::string_view obsah, c
         if (r.v) {
             std::string t = *r.v;
             std::replace(t.begin(), t.end(), ',', '.');
-            if (!ctenibodu::Cislo(t, vyska))
+            if (!ctenibodu::Cislo(t, vyska) || !ctenibodu::PlatnaVyska(vyska))
                 return false;
             vyska = naMetry(vyska);
         }
         if (vyska == 0 && r.maVysku) {
             double stopy = 0;
-            if (!ctenibodu::Cislo(r.vyska, stopy))
+            if (!ctenibodu::Cislo(r.vyska, stopy) || (stopy != -777 && !ctenibodu::PlatnaVyska(stopy * 0.3048)))
                 return false;
             if (stopy != -777)
                 vyska = naMetry(stopy * 0.3048);
@@ -300,6 +300,10 @@ TVysledekNacteni CtiMistaZKml(TUkazateleNaUzly& mista, std::string_view obsah, c
                         if (bod)
                             return;  // one tuple is one point
                         bod = true;
+                        if (n.maVysku && !ctenibodu::PlatnaVyska(n.vyska)) {
+                            chyba = zacatekSouradnic;
+                            return;
+                        }
                         std::unique_ptr<TUzel> u = nova.nove();
                         u->X = ctenibodu::Na6(n.x);
                         u->Y = ctenibodu::Na6(n.y);
@@ -363,7 +367,7 @@ TVysledekNacteni CtiMistaZGpx(TUkazateleNaUzly& mista, std::string_view obsah, c
         if (!maPolohu)
             return true;
         double x = 0, y = 0;
-        if (!ctenibodu::Cislo(lat, y) || !ctenibodu::Cislo(lon, x))
+        if (!ctenibodu::Cislo(lat, y) || !ctenibodu::Cislo(lon, x) || !ctenibodu::PlatnaPoloha(x, y))
             return false;
         std::unique_ptr<TUzel> u = nova.nove();
         u->X = ctenibodu::Na6(x);
@@ -378,7 +382,7 @@ TVysledekNacteni CtiMistaZGpx(TUkazateleNaUzly& mista, std::string_view obsah, c
             u->Vyska = *vychoziVyska;
         } else if (ele && !BezOkraju(*ele).empty()) {
             double h = 0;
-            if (!ctenibodu::Cislo(*ele, h))
+            if (!ctenibodu::Cislo(*ele, h) || !ctenibodu::PlatnaVyska(h))
                 return false;
             u->Vyska = naMetry(h);
         }

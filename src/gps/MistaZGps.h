@@ -11,7 +11,8 @@
 // whose name begins with it ("rozc" is "Rozcestník").
 //
 // A file that cannot be read or holds no waypoint says so; a number that
-// cannot be read ends the reading there (the places before it are kept).
+// cannot be read, a position off the globe or a height beyond 100 km either
+// way ends the reading there (the places before it are kept).
 #include <string>
 #include <string_view>
 #include <vector>

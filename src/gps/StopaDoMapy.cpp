@@ -18,35 +18,6 @@
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 
-namespace {
-
-// Ids of the new records: counting on from the largest id, and once that
-// passes the largest int, the smallest id from 1 that no record has.
-class TDalsiId {
-public:
-    explicit TDalsiId(int nejvetsi) : dalsi_(std::int64_t(std::max(nejvetsi, 0)) + 1) {}
-    template <class KazdeId>
-    int Dej(KazdeId&& kazdeId)
-    {
-        zPocitadla_ = dalsi_ <= INT_MAX;
-        if (zPocitadla_)
-            return int(dalsi_++);
-        return NoveId(INT_MAX, 1, kazdeId);
-    }
-    // The last id given was not used after all.
-    void Vrat()
-    {
-        if (zPocitadla_)
-            --dalsi_;
-    }
-
-private:
-    std::int64_t dalsi_;
-    bool zPocitadla_ = true;
-};
-
-}  // namespace
-
 std::vector<int> BodyUWaypointu(const std::vector<const TPlt*>& body, const TWpts& waypointy)
 {
     std::set<int> vybrane;
@@ -101,8 +72,8 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
                                      TOblast& oblast)
 {
     TVysledekPrevodu v;
-    TDalsiId dalsiMisto(oblast.Uzly.MaxId());
-    TDalsiId dalsiCesta(oblast.Hrany.MaxId());
+    TDalsiId dalsiMisto(oblast.Uzly.MaxId(), 1);
+    TDalsiId dalsiCesta(oblast.Hrany.MaxId(), 1);
     const auto kazdeMisto = [&oblast](auto&& id) {
         for (TUzel* u = oblast.Uzly.Prvni(); u; u = oblast.Uzly.Dalsi())
             id(u->ID);

@@ -102,3 +102,31 @@ int NoveId(int nejvetsi, int od, KazdeId&& kazdeId)
             obsazeno[size_t(i - od)] = true;
     return od + int(std::find(obsazeno.begin(), obsazeno.end(), false) - obsazeno.begin());
 }
+
+// Ids for records made one after another: counting on from the largest id
+// (at least `od`), and once that passes the largest int, the smallest free
+// id from `od` each time. `kazdeId` (as for NoveId) must see the records
+// given an id so far.
+class TDalsiId {
+public:
+    TDalsiId(int nejvetsi, int od) : dalsi_(std::max<std::int64_t>(std::int64_t(nejvetsi) + 1, od)), od_(od) {}
+    template <class KazdeId>
+    int Dej(KazdeId&& kazdeId)
+    {
+        zPocitadla_ = dalsi_ <= INT_MAX;
+        if (zPocitadla_)
+            return int(dalsi_++);
+        return NoveId(INT_MAX, od_, kazdeId);
+    }
+    // The last id given was not used after all.
+    void Vrat()
+    {
+        if (zPocitadla_)
+            --dalsi_;
+    }
+
+private:
+    std::int64_t dalsi_;
+    int od_;
+    bool zPocitadla_ = true;
+};

@@ -2,12 +2,20 @@
 // journal group on every way out, places and objects with their ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "editor/HromadnyImport.h"
+#include "editor/ImportZnamek.h"
+#include "editor/PravidlaCesty.h"
+#include "editor/PravidlaMista.h"
+#include "editor/VyskyZeSluzby.h"
+#include "gps/HranyZGps.h"
 #include "model/Geometrie.h"
+#include "model/TUkazateleNaHrany.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
@@ -28,8 +36,12 @@ std::string plt(const std::string& radky)
 
 // Places A (16.0, 49.0), B (16.1, 49.0), C (16.1, 49.1) and a stamp right
 // on C that the ends never take; paths up to id 41.
-struct SOblasti : ::testing::Test {
+struct Oblasti {
     TOblast o;
+    bool pojmenovana = [this] {
+        o.NastavSoubor("7");
+        return true;
+    }();
     TUzel* a = misto(o, 1, "A", 16.0, 49.0, 300);
     TUzel* b = misto(o, 2, "B", 16.1, 49.0, 320);
     TUzel* c = misto(o, 3, "C", 16.1, 49.1, 340);
@@ -39,6 +51,9 @@ struct SOblasti : ::testing::Test {
         return u;
     }();
     THrana* stara = cesta(o, 41, a, b, 7);
+};
+
+struct SOblasti : ::testing::Test, Oblasti {
     QString slozka = freshDir("HromadnyImport");
 
     std::string soubor(const char* jmeno, const std::string& obsah)
@@ -59,8 +74,10 @@ std::vector<std::string> slova(const TOblast& o)
 
 }  // namespace
 
-// Three segments give three paths after the largest id, each between its
-// nearest places, with the chosen attributes, in one journal group.
+// Segments give paths after the largest id, each between its nearest
+// places, with the chosen attributes, in one journal group. A segment that
+// comes back to its place without a point away from it cannot be cut and is
+// named, not taken.
 TEST_F(SOblasti, ThreeTrackSegmentsGiveThreePathsInOneGroup)
 {
     const std::string s = soubor("tri.plt", plt("49.001,16.001,1,1000,0,,\r\n49.05,16.05,0,1100,0,,\r\n"
@@ -74,10 +91,14 @@ TEST_F(SOblasti, ThreeTrackSegmentsGiveThreePathsInOneGroup)
     v.Nazev = "Okruh";
     v.Koeficient = 5;
     const TVysledekImportu r = ImportujCesty(o, {s}, v);
-    ASSERT_EQ(r.Cesty.size(), 3u);
+    ASSERT_EQ(r.Cesty.size(), 2u);
     EXPECT_TRUE(r.Chyby.empty());
-    const std::vector<std::pair<TUzel*, TUzel*>> konce = {{a, b}, {b, c}, {c, c}};
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.Bodu, 1);
+    EXPECT_EQ(r.Vynechano, (std::vector<std::string>{"Vynechána cesta souboru " + s
+                                                     + " (3. v souboru): začíná i končí u téhož místa a nelze ji rozdělit"}));
+    EXPECT_EQ(ZpravaImportuCest(r), "Importovaných cest: 2, nových míst: 0, bodů tvaru cest: 1\n" + r.Vynechano[0]);
+    const std::vector<std::pair<TUzel*, TUzel*>> konce = {{a, b}, {b, c}};
+    for (int i = 0; i < 2; ++i) {
         const THrana* h = r.Cesty[size_t(i)];
         EXPECT_EQ(h->ID, 42 + i);
         EXPECT_EQ(h->Uzel1, konce[size_t(i)].first) << i;
@@ -90,12 +111,11 @@ TEST_F(SOblasti, ThreeTrackSegmentsGiveThreePathsInOneGroup)
         EXPECT_EQ(h->ZnaceniPesi, 3);
         EXPECT_EQ(h->Nazev, "Okruh");
     }
-    // A path to itself is in its place's list once.
-    EXPECT_EQ(c->PocetHran(), 2);
+    EXPECT_EQ(c->PocetHran(), 1);
     // The inner point is the profile and the shape; the ends are places.
     EXPECT_EQ(r.Cesty[0]->BodyProfilu->Pocet(), 1);
     EXPECT_EQ(r.Cesty[0]->BodyTvaru->Pocet(), 1);
-    EXPECT_EQ(slova(o), (std::vector<std::string>{"ZACATEK", "VYTVORENI", "VYTVORENI", "VYTVORENI", "KONEC"}));
+    EXPECT_EQ(slova(o), (std::vector<std::string>{"ZACATEK", "VYTVORENI", "VYTVORENI", "KONEC"}));
     EXPECT_TRUE(propojena(o));
     // One undo takes the whole import back.
     o.Zpet(nullptr);
@@ -199,4 +219,181 @@ TEST_F(SOblasti, ObjectsTakeWhatTheirKindNeeds)
     EXPECT_EQ(slova(o), (std::vector<std::string>{"ZACATEK", "VYTVORENI", "KONEC", "ZACATEK", "VYTVORENI", "KONEC"}));
     EXPECT_EQ(ZobrazeniNazvuImportu(typentity::Plocha, 5), zobrazeninazvu::Nezobrazovat);
     EXPECT_EQ(ZobrazeniNazvuImportu(typentity::Linie, 5), zobrazeninazvu::RotovanyPodel);
+}
+
+// A round trip from A is cut at its point farthest from A, where a new
+// nameless place takes the profile's height: two paths that undo, redo, the
+// journal's replay and the saved map all keep.
+TEST_F(SOblasti, ARoundTripBecomesTwoPathsOverANewPlace)
+{
+    // Out to (16.04, 49.03) at 1500 ft and back, with a point on the way each time.
+    const std::string s = soubor("okruh.plt", plt("49.0001,16.0001,1,1000,0,,\r\n49.01,16.02,0,1200,0,,\r\n"
+                                                  "49.03,16.04,0,1500,0,,\r\n49.02,16.01,0,1300,0,,\r\n"
+                                                  "49.0002,16.0002,0,1000,0,,\r\n"));
+    const std::string dir = slozka.toStdString() + "/";
+    overUpravuAPrehrani<Oblasti>(
+        [&](Oblasti& m) {
+            const TVysledekImportu r = ImportujCesty(m.o, {s}, {});
+            ASSERT_EQ(r.Cesty.size(), 2u);
+            ASSERT_EQ(r.Mista.size(), 1u);
+            EXPECT_TRUE(r.Vynechano.empty());
+            const TUzel* p = r.Mista[0];
+            EXPECT_EQ(p->ID, 5);
+            EXPECT_EQ(p->Nazev, "");
+            EXPECT_DOUBLE_EQ(p->X, 16.04);
+            EXPECT_DOUBLE_EQ(p->Y, 49.03);
+            // The height of the profile there.
+            EXPECT_EQ(p->Vyska, std::round(1500 * 0.3048));
+            const THrana* tam = r.Cesty[0];
+            const THrana* zpet = r.Cesty[1];
+            EXPECT_EQ(tam->Uzel1, m.a);
+            EXPECT_EQ(tam->Uzel2, p);
+            EXPECT_EQ(zpet->Uzel1, p);
+            EXPECT_EQ(zpet->Uzel2, m.a);
+            EXPECT_EQ(tam->ID, 42);
+            EXPECT_EQ(zpet->ID, 43);
+            EXPECT_EQ(body(*tam->BodyTvaru), (std::vector<std::pair<double, double>>{{16.02, 49.01}}));
+            EXPECT_EQ(body(*zpet->BodyTvaru), (std::vector<std::pair<double, double>>{{16.01, 49.02}}));
+            // The length is shared out; the profile points stay, each within
+            // its half, counted from the half's own start, but the one at the
+            // cut, whose height the new place has.
+            TUkazateleNaHrany cela;
+            ASSERT_TRUE(NactiHranyZPlt(cela, s, 1, 0, true).Nacteno);
+            EXPECT_NEAR(tam->Delka + zpet->Delka, cela.Prvni()->Delka, 0.0015);
+            cela.SmazVse();
+            std::vector<double> vysky;
+            for (const THrana* h : {tam, zpet}) {
+                EXPECT_GT(h->Delka, 0);
+                for (int i = 0; i < h->BodyProfilu->Pocet(); ++i) {
+                    EXPECT_GT(h->BodyProfilu->Bod(i)->X, 0);
+                    EXPECT_LT(h->BodyProfilu->Bod(i)->X, h->Delka);
+                    vysky.push_back(h->BodyProfilu->Bod(i)->Y);
+                }
+            }
+            EXPECT_EQ(vysky, (std::vector<double>{std::round(1200 * 0.3048), std::round(1300 * 0.3048)}));
+            EXPECT_EQ(slova(m.o), (std::vector<std::string>{"ZACATEK", "VYTVORENI", "VYTVORENI", "VYTVORENI", "KONEC"}));
+            EXPECT_EQ(ZpravaImportuCest(r), "Importovaných cest: 2, nových míst: 1, bodů tvaru cest: 2");
+            // Redo gives the import back whole.
+            const std::vector<std::string> po = obsah(m.o);
+            m.o.Zpet(nullptr);
+            m.o.Vpred(nullptr);
+            EXPECT_EQ(obsah(m.o), po);
+        },
+        dir);
+    // The saved map reads back with both halves.
+    Oblasti m;
+    ASSERT_EQ(ImportujCesty(m.o, {s}, {}).Cesty.size(), 2u);
+    const std::vector<std::string> po = obsah(m.o);
+    ASSERT_TRUE(m.o.UlozOblast(dir));
+    TOblast znovu;
+    znovu.NastavSoubor("7");
+    ASSERT_TRUE(znovu.NactiOblast(dir, true, true));
+    EXPECT_EQ(obsah(znovu), po);
+    EXPECT_TRUE(propojena(znovu));
+}
+
+// What the path import refuses, each named in the result: no length, and
+// no place at the ends.
+TEST(PridejCesty, PathsOfNoLengthOrWithoutPlacesAreLeftOut)
+{
+    const QString slozka = freshDir("HromadnyImportDelky");
+    struct Pripad {
+        const char* co;
+        const char* jmeno;
+        std::string obsah;
+        bool sMisty;
+        const char* duvod;
+    };
+    const std::vector<Pripad> pripady = {
+        {"a text track without steps", "bez.txt",
+         "hlavicka\n1,D,49.0,16.0,,,1,300,,\n2,D,49.0,16.1,,,0,300,,\n", true, "její délka není větší než 0"},
+        {"a text track of zero steps", "nula.txt",
+         "hlavicka\n1,D,49.0,16.0,,,1,300,,0,\n2,D,49.0,16.1,,,0,300,,0,\n", true, "její délka není větší než 0"},
+        {"a track of one point twice", "stejne.plt", plt("49.0,16.05,1,1000,0,,\r\n49.0,16.05,0,1000,0,,\r\n"), true,
+         "její délka není větší než 0"},
+        {"a region without places", "bez.plt", plt("49.0,16.0,1,1000,0,,\r\n49.0,16.1,0,1000,0,,\r\n"), false,
+         "u jejích konců není žádné místo"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TOblast o;
+        if (p.sMisty) {
+            misto(o, 1, "A", 16.0, 49.0);
+            misto(o, 2, "B", 16.1, 49.0);
+        }
+        const QString s = slozka + "/" + p.jmeno;
+        writeFileBytes(s, p.obsah);
+        const TVysledekImportu r = ImportujCesty(o, {s.toStdString()}, {});
+        EXPECT_TRUE(r.Chyby.empty());
+        EXPECT_TRUE(r.Cesty.empty());
+        EXPECT_EQ(o.Hrany.Pocet(), 0);
+        EXPECT_TRUE(o.Upravy.empty());
+        EXPECT_EQ(r.Vynechano, (std::vector<std::string>{"Vynechána cesta souboru " + s.toStdString()
+                                                         + " (1. v souboru): " + p.duvod}));
+    }
+}
+
+// New records next to the largest int: the free id from 0, never an
+// overflow, in every bulk import and in the editors' "Max".
+TEST(HromadneId, PastTheLargestIntTheSmallestFreeId)
+{
+    const QString slozka = freshDir("HromadnyImportId");
+    const auto soubor = [&](const char* jmeno, const std::string& obsah) {
+        writeFileBytes(slozka + "/" + jmeno, obsah);
+        return (slozka + "/" + jmeno).toStdString();
+    };
+    TOblast o;
+    o.Zapad = 15, o.Vychod = 17, o.Jih = 48, o.Sever = 50;
+    TUzel* a = misto(o, 0, "A", 16.0, 49.0);
+    TUzel* b = misto(o, INT_MAX, "B", 16.1, 49.0);
+    cesta(o, INT_MAX, a, b, 3);
+    auto* e = new TEntita();
+    e->ID = INT_MAX;
+    o.Entity.Pridej(e);
+    EXPECT_EQ(pravidlamista::NoveId(o), 1);
+    EXPECT_EQ(pravidlacesty::NoveId(o, nullptr), 0);
+
+    const TVysledekImportu c = ImportujCesty(
+        o, {soubor("dve.plt", plt("49.0,16.0,1,1000,0,,\r\n49.0,16.1,0,1000,0,,\r\n"
+                                  "49.0,16.1,1,1000,0,,\r\n49.001,16.05,0,1000,0,,\r\n49.0,16.0,0,1000,0,,\r\n"))},
+        {});
+    ASSERT_EQ(c.Cesty.size(), 2u);
+    EXPECT_EQ(c.Cesty[0]->ID, 0);
+    EXPECT_EQ(c.Cesty[1]->ID, 1);
+
+    std::vector<TSouborImportu> n = NactiMistaProImport(
+        {soubor("dva.gpx", R"(<gpx><wpt lat="49.3" lon="16.3"/><wpt lat="49.4" lon="16.4"/></gpx>)")}, {},
+        VychoziNazvyKonstant());
+    const TVysledekImportu m = PridejMista(o, n);
+    ASSERT_EQ(m.Mista.size(), 2u);
+    EXPECT_EQ(m.Mista[0]->ID, 1);
+    EXPECT_EQ(m.Mista[1]->ID, 2);
+
+    TVolbyImportuObjektu vo;
+    vo.Typ = typentity::Napis;
+    n = NactiObjektyProImport({soubor("bod.gpx", R"(<gpx><trk><trkseg><trkpt lat="49.1" lon="16.1"/></trkseg></trk>
+        <trk><trkseg><trkpt lat="49.2" lon="16.1"/></trkseg></trk></gpx>)")});
+    const TVysledekImportu ob = PridejObjekty(o, n, vo);
+    ASSERT_EQ(ob.Objekty.size(), 2u);
+    EXPECT_EQ(ob.Objekty[0]->ID, 0);
+    EXPECT_EQ(ob.Objekty[1]->ID, 1);
+
+    const TVysledekZnamek z = ImportujZnamkyXml(
+        o, "<s><tz><no>5</no><nazev>Z1</nazev><gps-s>49.1</gps-s><gps-d>16.1</gps-d></tz>"
+           "<tz><no>6</no><nazev>Z2</nazev><gps-s>49.2</gps-s><gps-d>16.2</gps-d></tz></s>");
+    EXPECT_EQ(z.Pridano, 2);
+    TZaznamCv cv;
+    cv.Cislo = 77;
+    cv.Nazev = "Hospoda";
+    cv.Kategorie = "Stravování";
+    cv.Sirka = 49.5;
+    cv.Delka = 16.5;
+    TOdpovedVysek vysky;
+    vysky.Vysky = {300.0};
+    EXPECT_EQ(ImportujCv(o, {cv}, vysky).Vytvoreno, 1);
+    std::vector<int> id;
+    for (const TUzel* u : o.Uzly)
+        id.push_back(u->ID);
+    std::sort(id.begin(), id.end());
+    EXPECT_EQ(id, (std::vector<int>{0, 1, 2, 3, 4, 5, INT_MAX}));
 }

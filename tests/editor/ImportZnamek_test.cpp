@@ -100,14 +100,15 @@ TEST_F(SBoxem, ABadStampIsSkippedAndTheGroupClosed)
     EXPECT_TRUE(prazdna.Upravy.empty());
 }
 
-// The table with CR LF and with LF gives the same places; its columns.
+// The table with CR LF and with LF gives the same places; its columns. The
+// last line counts without its line break, as any other.
 TEST_F(SBoxem, StampTablesWithEitherLineEnd)
 {
     std::string lf = "Seznam\nx\nc;n;;;;;;;;GPS - lat;GPS - lng\n-\n"
                      "21;Kaple;;;;Trafika;Po-Pá;8-16;;49,5;16,5\n"
                      "22;Mlýn;;;;;;;;49,6;16,6\n"
                      "\n"
-                     "23;Bez konce;;;;;;;;49,7;16,7";
+                     "23;Zvon;;;;;;;;49,7;16,7";
     std::string crlf;
     for (char c : lf)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -116,7 +117,7 @@ TEST_F(SBoxem, StampTablesWithEitherLineEnd)
         TOblast o2;
         o2.Zapad = 15, o2.Vychod = 17, o2.Jih = 48, o2.Sever = 50;
         const TVysledekZnamek v = ImportujZnamkyCsv(o2, bl::cp1250::fromUtf8(t));
-        EXPECT_EQ(v.Pridano, 2) << "the last line lacks its line break";
+        EXPECT_EQ(v.Pridano, 3) << "the last line lacks its line break";
         vysledky.push_back(obsah(o2));
     }
     EXPECT_EQ(vysledky[0], vysledky[1]);
@@ -128,6 +129,49 @@ TEST_F(SBoxem, StampTablesWithEitherLineEnd)
     EXPECT_EQ(k->Text9, "Prodejní místo: Trafika");
     EXPECT_EQ(k->Poznamka, "Trafika\r\n  Po-Pá\r\n8-16\r\n");
     EXPECT_DOUBLE_EQ(k->Y, 49.5);
+    EXPECT_EQ(o3.Uzly.Posledni()->Nazev, "Zvon");
+    EXPECT_EQ(o3.Uzly.Pocet(), 3);
+}
+
+// A stamp renamed by the table moves to its place in the name order, in
+// the region, after undo and redo, and in the journal's replay.
+TEST(ImportZnamek, ARenamedStampTakesItsPlaceInTheNameOrder)
+{
+    const std::string s = (freshDir("znamkyporadi") + "/").toStdString();
+    struct Mapa {
+        TOblast o;
+        Mapa()
+        {
+            o.NastavSoubor("3");
+            o.Zapad = 15, o.Vychod = 17, o.Jih = 48, o.Sever = 50;
+            misto(o, 1, "Alfa", 16.0, 49.0);
+            misto(o, 2, "Beta", 16.1, 49.1, 5)->TypMista = TypTuristickaZnamka;
+            misto(o, 3, "Gama", 16.2, 49.2);
+        }
+    };
+    const auto nazvy = [](TOblast& o) {
+        std::vector<std::string> v;
+        for (const TUzel* u : o.Uzly)
+            v.push_back(u->Nazev);
+        return v;
+    };
+    overUpravuAPrehrani<Mapa>(
+        [&](Mapa& m) {
+            const TVysledekZnamek v =
+                ImportujZnamkyXml(m.o, "<s><tz><no>5</no><nazev>Zeta</nazev><gps-s>49.1</gps-s><gps-d>16.1</gps-d></tz></s>");
+            EXPECT_EQ(v.Upraveno, 1);
+            EXPECT_EQ(nazvy(m.o), (std::vector<std::string>{"Alfa", "Gama", "Zeta"}));
+            m.o.Zpet(nullptr);
+            EXPECT_EQ(nazvy(m.o), (std::vector<std::string>{"Alfa", "Beta", "Gama"}));
+            m.o.Vpred(nullptr);
+            EXPECT_EQ(nazvy(m.o), (std::vector<std::string>{"Alfa", "Gama", "Zeta"}));
+        },
+        s);
+    // The replay's order: the same table onto a fresh copy.
+    Mapa kopie;
+    TVysledekPrehrani v;
+    ASSERT_TRUE(kopie.o.NactiUpravy(s, nullptr, nullptr, 0, &v));
+    EXPECT_EQ(nazvy(kopie.o), (std::vector<std::string>{"Alfa", "Gama", "Zeta"}));
 }
 
 TEST(ImportCv, DegreeTexts)

@@ -169,8 +169,10 @@ TEST(OknaNastroju, NaObrazovceBulkImportsReadTheirFilesOnTheWorker)
     EXPECT_EQ(h->TypCesty, 6);
     EXPECT_EQ(h->ZnaceniCyklo, 5);
     EXPECT_EQ(panel.topLevelItemCount(), 1);
-    ASSERT_EQ(zpravy.texts().size(), 1u);
+    // The files' errors, then what the run took.
+    ASSERT_EQ(zpravy.texts().size(), 2u);
     EXPECT_NE(zpravy.texts()[0].find("chybi.plt"), std::string::npos);
+    EXPECT_EQ(zpravy.texts()[1], "Importovaných cest: 1, nových míst: 0, bodů tvaru cest: 1");
 
     // Storno imports nothing.
     naDialogu([&](QWidget* w) {

@@ -176,6 +176,13 @@ TEST(PravidlaMista, NotationsOfAPosition)
     EXPECT_EQ(pm::TextDesetin(*pm::ZMinut("16", "15", true)), "-16.250000");
     EXPECT_EQ(*pm::ZMinut("", "", false), 0) << "empty boxes count as 0";
     EXPECT_FALSE(pm::ZVterin("50", ".", "x", false)) << "no number: nothing is written";
+    // Degrees beyond the globe are no value, however large the number.
+    for (const char* stupne : {"1e40", "-1e40", "3000000000", "361"}) {
+        SCOPED_TRACE(stupne);
+        EXPECT_FALSE(pm::ZMinut(stupne, "0", false));
+        EXPECT_FALSE(pm::ZVterin(stupne, "0", "0", true));
+    }
+    EXPECT_EQ(*pm::ZMinut("-360", "0", false), -360);
 
     // Both coordinates in one text.
     const pm::TVse a = pm::ZVse("49.5N, 16.25E");

@@ -385,3 +385,89 @@ TEST(MistaZGps, KmlPointsAndGpxWaypoints)
     EXPECT_EQ(zurnal.size(), 2u);
     EXPECT_FALSE(w->ZobrazovatVysku);
 }
+
+// What no point can hold ends the reading at its line, in every reader of
+// paths and places alike: a position off the globe, a height beyond 100 km,
+// a number too large to round, a text track's step below 0. The good
+// record before it stays.
+TEST(HranyAMistaZGps, OutOfRangeNumbersEndTheReadingAtTheirLine)
+{
+    const auto txt = [](const std::string& radek) {
+        return "hlavicka\n1,D,49.0,16.0,x,x,1,300,x,100,\n2,D,49.1,16.1,x,x,0,300,x,100,\n" + radek + "\n";
+    };
+    const auto kml = [](const char* druh, const std::string& souradnice) {
+        return std::string("<kml><Document>\n<Placemark><") + druh + "><coordinates>16.0,49.0,300 16.1,49.1,300</coordinates></"
+               + druh + "></Placemark>\n<Placemark><" + druh + "><coordinates>" + souradnice + "</coordinates></" + druh
+               + "></Placemark>\n</Document></kml>";
+    };
+    const auto gpxTrk = [](const std::string& bod) {
+        return "<gpx><trk><trkseg>\n<trkpt lat=\"49.0\" lon=\"16.0\"><ele>300</ele></trkpt>\n"
+               "<trkpt lat=\"49.1\" lon=\"16.1\"><ele>300</ele></trkpt>\n</trkseg></trk><trk><trkseg>\n"
+               + bod + "\n</trkseg></trk></gpx>";
+    };
+    const auto gpxWpt = [](const std::string& bod) {
+        return "<gpx>\n<wpt lat=\"49.0\" lon=\"16.0\"><ele>300</ele></wpt>\n" + bod + "\n</gpx>";
+    };
+    const auto wpt = [](const std::string& sirka, const std::string& popis, const std::string& stopy) {
+        return "OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\nReserved 2\r\nReserved 3\r\n"
+               "   1,Dobre,  49.500000,  16.250000,,0,1,3,0,65535,,0,0,0,1000,6,0,17\r\n"
+               "   2,Spatne,  " + sirka + ",  16.250000,,0,1,3,0,65535," + popis + ",0,0,0," + stopy + ",6,0,17\r\n";
+    };
+    enum Ctenar { Plt, Txt, KmlCesty, GpxCesty, Wpt, KmlMista, GpxMista };
+    struct Pripad {
+        const char* co;
+        Ctenar ctenar;
+        std::string obsah;
+        int radek;
+        std::string vychoziVyska = "";
+        int pocet = 1;
+    };
+    const std::vector<Pripad> pripady = {
+        {"PLT latitude 95", Plt, plt("49.0,16.0,1,1000,0,,\r\n49.1,16.1,0,1000,0,,\r\n95.0,16.0,1,1000,0,,\r\n"), 9},
+        {"PLT longitude 200", Plt, plt("49.0,16.0,1,1000,0,,\r\n49.1,16.1,0,1000,0,,\r\n49.0,200,0,1000,0,,\r\n"), 9},
+        {"PLT altitude 1e32 ft", Plt, plt("49.0,16.0,1,1000,0,,\r\n49.1,16.1,0,1000,0,,\r\n49.2,16.2,1,1e32,0,,\r\n"), 9},
+        {"text track latitude 95", Txt, txt("3,D,95,16.1,x,x,1,300,x,100,"), 4},
+        {"text track height 1e40", Txt, txt("3,D,49.2,16.1,x,x,1,1e40,x,100,"), 4},
+        {"text track step below 0", Txt, txt("3,D,49.2,16.1,x,x,0,300,x,-100,"), 4},
+        {"text track step of 1e300", Txt, txt("3,D,49.2,16.1,x,x,0,300,x,1e300,"), 4},
+        {"KML path height 1e32", KmlCesty, kml("LineString", "16.1,49.1,1e32 16.2,49.2,300"), 3},
+        {"KML path latitude 95", KmlCesty, kml("LineString", "16.0,95.0,300 16.1,49.1,300"), 3},
+        {"GPX path latitude 1e70", GpxCesty, gpxTrk("<trkpt lat=\"1e70\" lon=\"16.1\"><ele>300</ele></trkpt>"), 5},
+        {"GPX path longitude -181", GpxCesty, gpxTrk("<trkpt lat=\"49\" lon=\"-181\"><ele>300</ele></trkpt>"), 5},
+        {"GPX path height 1e32", GpxCesty, gpxTrk("<trkpt lat=\"49.2\" lon=\"16.1\"><ele>1e32</ele></trkpt>"), 5},
+        {"waypoint latitude 95", Wpt, wpt("95.000000", "", "1000"), 6},
+        {"waypoint altitude 1e32 ft", Wpt, wpt("49.6", "", "1e32"), 6},
+        {"waypoint v=1e40", Wpt, wpt("49.6", "v=1e40", "1000"), 6},
+        {"KML place height 1e32", KmlMista, kml("Point", "16.1,49.1,1e32"), 3},
+        {"GPX waypoint longitude 200", GpxMista, gpxWpt("<wpt lat=\"49.1\" lon=\"200\"/>"), 3},
+        {"GPX waypoint height 1e32", GpxMista, gpxWpt("<wpt lat=\"49.1\" lon=\"16.1\"><ele>1e32</ele></wpt>"), 3},
+        {"a default height of 1e40", GpxMista, gpxWpt(""), 1, "1e40", 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Hrany h;
+        Mista m;
+        TVychoziMisto vychozi;
+        vychozi.Vyska = p.vychoziVyska;
+        TVysledekNacteni v;
+        switch (p.ctenar) {
+        case Plt: v = CtiHranyZPlt(h.h, p.obsah, 1, 0, false); break;
+        case Txt: v = CtiHranyZTxt(h.h, p.obsah, 1, 0, false); break;
+        case KmlCesty: v = CtiHranyZKml(h.h, p.obsah, 1, 0, false); break;
+        case GpxCesty: v = CtiHranyZGpx(h.h, p.obsah, 1, 0, false); break;
+        case Wpt: v = CtiMistaZWpt(m.m, p.obsah, vychozi, nullptr, nazvy()); break;
+        case KmlMista: v = CtiMistaZKml(m.m, p.obsah, vychozi, nullptr, nazvy()); break;
+        case GpxMista: v = CtiMistaZGpx(m.m, p.obsah, vychozi, nullptr, nazvy()); break;
+        }
+        EXPECT_EQ(v.Duvod, TDuvodCteni::Useknuty);
+        EXPECT_EQ(v.Radek, p.radek);
+        // A path begun at the bad record keeps what came before it: nothing.
+        int cest = 0;
+        for (int i = 0; i < h.pocet(); ++i)
+            if (h[i].BodyTvaru->Pocet() > 0) {
+                EXPECT_EQ(h[i].BodyTvaru->Pocet(), 2);
+                ++cest;
+            }
+        EXPECT_EQ(cest + m.m.Pocet(), p.pocet);
+    }
+}

@@ -29,7 +29,10 @@
 #include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Numbers.h"
+#include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
+#include "regions/TStat.h"
 #include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
@@ -326,43 +329,71 @@ TEST(PrikazyAutoraNaObrazovce, TheAuthorItemsOfTheMenus)
     vrstvy->hide();
 }
 
-// The stamp run over every map leaves the maps open in the window alone:
-// saving their files under them would leave the window's copy older than
-// the file. The run says which maps it left out.
-TEST(PrikazyAutora, TheStampsOfEveryMapLeaveTheOpenMapAlone)
+// The stamp run over every map gives the maps open in the window their
+// stamps too. A map open alone takes them there: journalled and marked
+// changed, so that the user saves it with the usual question, its file as it
+// was until then. Joined maps, which the window never saves, take them in
+// their files and are opened again.
+TEST(PrikazyAutora, TheStampsOfEveryMapReachTheMapsOpenInTheWindow)
 {
-    // The run goes over every map after the first: 902 is open.
-    HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeBool("", "Administrator", true); });
-    h.Zobraz();
-    h.DokonciUvod();
-    h.Otevri({902});
-    TOblast* otevrena = h.stav->Oblast();
-    ASSERT_TRUE(otevrena);
-    const QString obl = QString::fromStdString(h.slozka) + "/902.obl";
-    const std::string pred = readFileBytes(obl);
-    ASSERT_FALSE(pred.empty());
-    const QString csv = freshDir("autorznamky") + "/znamky.csv";
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("1;Známka;49.5;16.5\n");
+    struct Pripad {
+        const char* co;
+        std::vector<int> mapy;
+        bool vOkne;  // the stamp in the window's copy only
+    };
+    for (const Pripad& p : {Pripad{"alone", {902}, true}, Pripad{"joined", {901, 902}, false}}) {
+        SCOPED_TRACE(p.co);
+        HlavniOkno h({"901", "902"}, [](bl::IniStore& s) { s.writeBool("", "Administrator", true); });
+        h.Zobraz();
+        h.DokonciUvod();
+        h.Otevri(p.mapy);
+        h->Polozka("MRezimUprav")->trigger();
+        ASSERT_TRUE(h.stav->Oblast());
+        const QString obl = QString::fromStdString(h.slozka) + "/902.obl";
+        const std::string pred = readFileBytes(obl);
+        ASSERT_FALSE(pred.empty());
+        EXPECT_FALSE(h->MapaZmenena());
+        // Both lists name one stamp in the middle of 902: its country takes
+        // its own.
+        const THlavickaOblasti* m902 = h.stav->Stat().VsechnyOblasti.NajdiOblast(902);
+        ASSERT_TRUE(m902);
+        const std::string x = bl::formatFloat((m902->Zapad + m902->Vychod) / 2);
+        const std::string y = bl::formatFloat((m902->Jih + m902->Sever) / 2);
+        const QString slozka = freshDir("autorznamky");
+        writeFileBytes(slozka + "/znamky.csv",
+                       bl::cp1250::fromUtf8("Seznam\nx\nc;n;;;;;;;;GPS - lat;GPS - lng\n-\n9001;Nová známka;;;;;;;;" + y
+                                            + ";" + x + "\n"));
+        writeFileBytes(slozka + "/znamky.xml", "<s><tz><no>9001</no><nazev>Nová známka</nazev><gps-s>" + y
+                                                   + "</gps-s><gps-d>" + x + "</gps-d></tz></s>");
+        bl::ScopedMessageRecorder zpravy;
+        naDialogu([slozka](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            ASSERT_TRUE(fd);
+            fd->findChild<QLineEdit*>("fileNameEdit")->setText(slozka + "/znamky.csv");
+            QMetaObject::invokeMethod(fd, "accept");
+            naDialogu([slozka](QWidget* x) {
+                x->findChild<QLineEdit*>("fileNameEdit")->setText(slozka + "/znamky.xml");
+                QMetaObject::invokeMethod(x, "accept");
+            });
+        });
+        h->Polozka("NatidovechoblastTZ1")->trigger();
+        ASSERT_TRUE(waitFor([&] { return !h->findChild<QWidget*>("CekaniAutora") && !zpravy.texts().empty(); }));
+        TOblast* otevrena = h.stav->Oblast();
+        ASSERT_TRUE(otevrena);
+        const TUzel* znamka = nullptr;
+        for (const TUzel* u : otevrena->Uzly)
+            if (u->TypMista == TypTuristickaZnamka && u->Vyska == 9001)
+                znamka = u;
+        ASSERT_TRUE(znamka);
+        EXPECT_EQ(znamka->Nazev, "Nová známka");
+        EXPECT_EQ(readFileBytes(obl) == pred, p.vOkne) << "saved by the run only when not in the window";
+        EXPECT_EQ(h->MapaZmenena(), p.vOkne);
+        if (p.vOkne) {
+            EXPECT_EQ(otevrena->Upravy.back(), "KONEC");
+            EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+        }
+        for (const std::string& t : zpravy.texts())
+            EXPECT_EQ(t.rfind("Tyto mapy jsou otevřené", 0), std::string::npos) << t;
+        EXPECT_NE(zpravy.texts().back().find("Přidaných turistických známek: "), std::string::npos);
     }
-    bl::ScopedMessageRecorder zpravy;
-    naDialogu([csv](QWidget* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        ASSERT_TRUE(fd);
-        fd->findChild<QLineEdit*>("fileNameEdit")->setText(csv);
-        QMetaObject::invokeMethod(fd, "accept");
-        // The second list (the Slovak maps' XML) is left out.
-        naDialogu([](QWidget* x) { QMetaObject::invokeMethod(x, "reject"); });
-    });
-    h->Polozka("NatidovechoblastTZ1")->trigger();
-    ASSERT_TRUE(waitFor([&] { return !h->findChild<QWidget*>("CekaniAutora") && !zpravy.texts().empty(); }));
-    EXPECT_EQ(readFileBytes(obl), pred);
-    const auto& texty = zpravy.texts();
-    const bool receno = std::any_of(texty.begin(), texty.end(), [](const std::string& t) {
-        return t.rfind("Tyto mapy jsou otevřené", 0) == 0 && t.find("902") != std::string::npos;
-    });
-    EXPECT_TRUE(receno);
-    EXPECT_EQ(h.stav->Oblast(), otevrena) << "the open map stays open";
 }

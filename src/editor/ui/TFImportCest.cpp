@@ -19,6 +19,7 @@
 #include "model/TUzel.h"
 #include "model/ui/PolozkaSeznamuHrany.h"
 #include "platform/IniStore.h"
+#include "platform/MessageService.h"
 #include "platform/Worker.h"
 #include "regions/TOblast.h"
 
@@ -125,6 +126,9 @@ void TOknoImportu::importuj(Cti cti, Pridej pridej)
             const TVysledekImportu r = pridej(*n);
             importovano_ = r.Importovano();
             OhlasChybyImportu(r.Chyby);
+            const std::string zprava = ZpravaVysledku(r);
+            if (!zprava.empty())
+                bl::showMessage(zprava, bl::MessageKind::Information);
             accept();
         },
         [s](const std::string& chyba) {
@@ -205,6 +209,8 @@ void TFImportCest::BOKClick()
             return r;
         });
 }
+
+std::string TFImportCest::ZpravaVysledku(const TVysledekImportu& r) const { return ZpravaImportuCest(r); }
 
 void TFImportCest::NactiStav(const bl::IniStore& stav)
 {

@@ -21,6 +21,7 @@ class THledaniVSeznamu;
 class TOblast;
 class TSouboryImportu;
 struct TNazvyKonstant;
+struct TVysledekImportu;
 namespace bl {
 class IniStore;
 }
@@ -50,6 +51,9 @@ protected:
     // thread; the files that could not be read are named in one message.
     template <class Cti, class Pridej>
     void importuj(Cti cti, Pridej pridej);
+    // The message that closes a run (after the files' errors); none when
+    // empty.
+    virtual std::string ZpravaVysledku(const TVysledekImportu&) const { return {}; }
 
     TSouboryImportu* soubory_ = nullptr;
     TOblast* oblast_ = nullptr;
@@ -72,6 +76,9 @@ public:
     void BOKClick();
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
+
+protected:
+    std::string ZpravaVysledku(const TVysledekImportu& r) const override;
 };
 
 class TFImportMist : public TOknoImportu {

@@ -315,16 +315,25 @@ void TForm1::NatidovechoblastTZ1Click()
     }
     if ((obsah[0].empty() && obsah[1].empty()) || !FNast)
         return;
-    // A map open in the window is left out: saving its file under it would
-    // leave the window's copy older than the file, and its next save would
-    // take the stamps away again.
-    std::vector<std::string> mapy = MapyBehu(Stat().VsechnyOblasti), otevrene;
+    // The map open alone in the window takes the stamps there, journalled
+    // and marked changed, so that the user saves it with the usual question
+    // (saving its file under it would leave the window's copy older than
+    // the file, and the copy's next save would take the stamps away again).
+    // Joined maps are never saved from the window: their files take the
+    // stamps like the rest, and the window opens them again.
+    std::vector<std::string> mapy = MapyBehu(Stat().VsechnyOblasti);
+    std::string vOkne;
+    bool spojene = false;
     for (const THlavickaOblasti* h : Stat().VybraneOblasti) {
         const std::string soubor = SouborOblasti(*h);
         const auto i = std::find(mapy.begin(), mapy.end(), soubor);
-        if (i != mapy.end()) {
+        if (i == mapy.end())
+            continue;
+        if (jeMapaKUpravam()) {
             mapy.erase(i);
-            otevrene.push_back(soubor);
+            vOkne = soubor;
+        } else {
+            spojene = true;
         }
     }
     auto* cekani = new TCekaniNaPraci(this, z.Generovani, Zpravy().Cekani.Storno);
@@ -335,9 +344,20 @@ void TForm1::NatidovechoblastTZ1Click()
             bl::WorkerProgress prubeh(c);
             return NactiZnamkyDoMap(mapy, slozkaMap, csv, xml, c.cancelFlag(), &prubeh);
         },
-        [cekani, otevrene](const TZnamkyMap& v) {
+        [this, cekani, vOkne, spojene, csv = obsah[0], xml = obsah[1]](TZnamkyMap v) {
             cekani->Skonci();
-            ohlasSeznam(Zpravy().Autor.Otevrene, otevrene);
+            if (!v.Zruseno && !vOkne.empty() && jeMapaKUpravam() && Oblast()->Soubor == vOkne) {
+                const TVysledekZnamek o = ImportujZnamkyDoOblasti(*Oblast(), csv, xml);
+                v.Celkem.Pridano += o.Pridano;
+                v.Celkem.Upraveno += o.Upraveno;
+                v.Celkem.Chybnych += o.Chybnych;
+                if (o.Pridano + o.Upraveno > 0) {
+                    prepniTlacitkaUprav();
+                    obnovPoUpravach();
+                }
+            }
+            if (spojene && JeOtevrenaMapa())
+                ZnovuPripojOblasti(-1);
             ohlasSeznam(Zpravy().Autor.Nenacteno, v.Nenactene);
             ohlasSeznam(Zpravy().Autor.Neulozeno, v.Neulozene);
             bl::showMessage(ZpravaZnamek(v.Celkem), bl::MessageKind::Information);
