@@ -179,14 +179,16 @@ TUmisteniFotky TData::UmisteniFotky(int sirka, int vyska, int W, int H)
 {
     TUmisteniFotky u;
     int w = sirka, h = vyska;
-    if (h < w && W < w) {
-        w = W;
-        h = int(double(W) / sirka * h);
-        u.roztazeno = true;
-    }
-    if (w < h && H < h) {
-        h = H;
-        w = int(double(H) / vyska * w);
+    // A photo larger than the box either way is scaled down by the side
+    // that needs it more, so that all of it shows with its proportions.
+    if (w > W || h > H) {
+        if (double(W) / sirka <= double(H) / vyska) {
+            w = W;
+            h = int(double(W) / sirka * vyska);
+        } else {
+            h = H;
+            w = int(double(H) / vyska * sirka);
+        }
         u.roztazeno = true;
     }
     u.x = (W - w) / 2;

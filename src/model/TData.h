@@ -147,9 +147,10 @@ public:
     // nothing is cut and no offset must move.
     bool VyjmiZProudu(TProudMedii& proud) const;
 
-    // The rectangle of an image of sirka x vyska in a box of W x H: a wide
-    // image wider than the box is fitted to the box width, then an image
-    // taller than wide and taller than the box to the box height; centred.
+    // The rectangle of an image of sirka x vyska in a box of W x H: an image
+    // larger than the box is scaled down to fit it with its proportions
+    // kept (sizes truncated to whole pixels), a smaller one keeps its size;
+    // centred.
     static TUmisteniFotky UmisteniFotky(int sirka, int vyska, int W, int H);
     // Decodes the item's bytes as a picture and draws it into the box
     // (0, 0, W, H) by UmisteniFotky, clipped to the box. Nothing without a

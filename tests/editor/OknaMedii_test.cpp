@@ -73,6 +73,41 @@ std::string jpeg(const QString& cesta, QColor barva, int w = 320, int h = 240)
     return cesta.toStdString();
 }
 
+// A large square photo, blue with a red frame of a tenth of its side.
+std::string zaramovana(const QString& cesta, int strana = 1600)
+{
+    QImage obr(strana, strana, QImage::Format_RGB32);
+    obr.fill(Qt::red);
+    QPainter p(&obr);
+    p.fillRect(strana / 10, strana / 10, strana * 8 / 10, strana * 8 / 10, Qt::blue);
+    p.end();
+    EXPECT_TRUE(obr.save(cesta, "JPG"));
+    return cesta.toStdString();
+}
+
+// The framed photo in the label's picture: all of it shows (its frame on
+// every side, its middle blue), square and as large as the picture allows.
+void ukazujeCelouFotku(const QLabel* stitek)
+{
+    const QImage obraz = stitek->pixmap().toImage();
+    ASSERT_FALSE(obraz.isNull());
+    auto cervena = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80; };
+    auto modra = [](QRgb c) { return qBlue(c) > 180 && qRed(c) < 80 && qGreen(c) < 80; };
+    QRect foto;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (const QRgb c = obraz.pixel(x, y); cervena(c) || modra(c))
+                foto |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(foto.isEmpty());
+    EXPECT_NEAR(foto.width(), foto.height(), 2) << "the aspect is kept";
+    EXPECT_GE(std::max(foto.width(), foto.height()), std::min(obraz.width(), obraz.height()) - 2) << "fitted";
+    const int okraj = std::min(foto.width(), foto.height()) / 20;
+    for (const QPoint b : {foto.topLeft() + QPoint(okraj, okraj), foto.topRight() + QPoint(-okraj, okraj),
+                           foto.bottomLeft() + QPoint(okraj, -okraj), foto.bottomRight() - QPoint(okraj, okraj)})
+        EXPECT_TRUE(cervena(obraz.pixel(b))) << "the frame at " << b.x() << "," << b.y();
+    EXPECT_TRUE(modra(obraz.pixel(foto.center())));
+}
+
 std::string text(const QString& cesta, const std::string& obsah)
 {
     writeFileBytes(cesta, obsah);
@@ -368,6 +403,30 @@ TEST_F(SOknaMedii, NaObrazovceThePlaceEditorsPhotosAndTexts)
     ASSERT_TRUE(f.Zobraz(1, &o, a, &stat, nazvy));
     EXPECT_EQ(a->IdDat, (std::vector<int>{5, 1, 4}));
     EXPECT_EQ(a->IdCertifikace, "1234abcd");
+}
+
+// A photo far larger than the previews is scaled down into them whole, in
+// the media manager and on the place editor's photo tab.
+TEST_F(SOknaMedii, NaObrazovceALargePhotoIsScaledIntoThePreviews)
+{
+    mediaoblasti::PripojSoubory(o, {zaramovana(slozka + "/velka.jpg")}, nullptr);
+    ASSERT_EQ(o.Media.Pocet(), 1);
+    a->SeznamDat->Pridej(o.Media.Prvek(0));
+    naDialogu([&](QWidget* d) {
+        vyber(prvek<QTreeWidget>(d, "LVObrazky"), {0});
+        ukazujeCelouFotku(prvek<QLabel>(d, "IFoto"));
+        snimek(d, "TFMedia_VelkaFotka");
+        klikni(d, "BStorno");
+    });
+    media.Zobraz(&o, true, false, nazvy);
+
+    TFMisto f;
+    naDialogu([&](QWidget* d) {
+        ukazujeCelouFotku(prvek<QLabel>(d, "IFoto"));
+        snimek(d, "TFMisto_VelkaFotka");
+        klikni(d, "BStorno");
+    });
+    f.Zobraz(1, &o, a, &stat, nazvy);
 }
 
 // --- the object editor ---------------------------------------------------------------

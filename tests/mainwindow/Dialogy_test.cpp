@@ -241,7 +241,8 @@ TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
     bool vyskaVDialogu = true;
     whenModal([&](QWidget* w) {
         vyskaVDialogu = child<QListWidget>(w, "CLBItinerar")->item(3)->checkState() == Qt::Checked;
-        child<QSpinBox>(w, "SEMSirkaTrasy")->setValue(2);
+        // Thinner, yet wider than the roads, which are drawn over the route.
+        child<QSpinBox>(w, "SEMSirkaTrasy")->setValue(6);
         child<QCheckBox>(w, "CBMPosuvneListy")->setChecked(true);
         child<QRadioButton>(w, "RBPAutoX")->setChecked(true);
         child<QPushButton>(w, "BOK")->click();
@@ -251,7 +252,7 @@ TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
     EXPECT_FALSE(vyskaVDialogu);
     EXPECT_EQ(FNast->SirkaSloupce[1], 150 * 96 / screenDpi());
     EXPECT_TRUE(prvek<QTreeWidget>(*d, "LVItinerar")->isColumnHidden(3));
-    EXPECT_EQ(FNast->SirkaTrasy, 2);
+    EXPECT_EQ(FNast->SirkaTrasy, 6);
     const int trasaPo = pixeluBarvy(prvek<TPanelMapy>(*d, "PBMapa")->Obraz(), barvaTrasy);
     EXPECT_GT(trasaPo, 0);
     EXPECT_LT(trasaPo * 3, trasaPred) << "a thinner route line";
@@ -259,7 +260,7 @@ TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
     EXPECT_FALSE(prvek<QScrollBar>(*d, "SBProfilHoriz")->isVisibleTo(d.operator->()));
     EXPECT_LE(prvek<TObrazek>(*d, "IProfil")->width(), prvek<QWidget>(*d, "PProfil")->width()) << "the profile fits its panel";
     // The dialog saved what it took.
-    EXPECT_EQ(bl::settingsStore().readInt("Mapa", "SirkaTrasy", 0), 2);
+    EXPECT_EQ(bl::settingsStore().readInt("Mapa", "SirkaTrasy", 0), 6);
 }
 
 // A colour theme from the profile's menu gives the profile its colours.

@@ -61,6 +61,9 @@ TEST(ObrazovkaHlavnihoOkna, ReadmePicture)
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
     ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    // The map shows the route as large as it fits.
+    QCoreApplication::processEvents();
+    h->Polozka("BZoomTrasa")->trigger();
     QCoreApplication::processEvents();
     // docs/bralinovka.png, which the README shows, is a copy of it.
     h->grab().save(artefactDir() + "/bralinovka.png");

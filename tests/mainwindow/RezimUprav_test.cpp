@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -419,6 +420,15 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
     ASSERT_TRUE(h->Stav().Trasa());
     h->Polozka("MRezimUprav")->trigger();
     TOblast& o = *h->Stav().Oblast();
+    // The file makes every place of the ride a via-point, each leg one path;
+    // with its start and end only, planning searches the graph.
+    std::vector<int> mezi(size_t(h->Stav().Plan().PocetPruchozich() - 2));
+    std::iota(mezi.begin(), mezi.end(), 1);
+    h->Stav().Plan().NastavVyber(mezi);
+    h->Stav().Plan().OdstranVybrane();
+    ASSERT_EQ(h->Stav().Plan().PocetPruchozich(), 2);
+    h->NajdiTrasu(false, false);
+    ASSERT_TRUE(h->Stav().Trasa());
     const auto trasa = [&h] {
         std::string s;
         for (const TUzel* u : *h->Stav().Trasa()->Uzly)

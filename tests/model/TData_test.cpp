@@ -286,15 +286,17 @@ TEST(TData, PhotoFitRules)
         TUmisteniFotky u;
     };
     const Pripad pripady[] = {
-        {400, 300, 200, 200, {0, 25, 200, 150, true}},      // wide photo fitted to the box width
-        {300, 300, 200, 200, {-50, -50, 300, 300, false}},  // square: own size, centred, clipped
-        {100, 80, 200, 200, {50, 60, 100, 80, false}},      // small: not enlarged
-        {300, 600, 200, 200, {50, 0, 100, 200, true}},      // tall photo fitted to the box height
-        {800, 600, 200, 100, {0, -25, 200, 150, true}},     // fitted to the width only
-        {150, 100, 200, 50, {25, -25, 150, 100, false}},    // wide but too tall for a flat box
-        {333, 100, 200, 200, {0, 70, 200, 60, true}},       // height truncated: 60.06
-        {301, 301, 200, 200, {-50, -50, 301, 301, false}},  // centre truncated toward zero
-        {100, 300, 400, 100, {183, 0, 33, 100, true}},      // tall into a wide box
+        {400, 300, 200, 200, {0, 25, 200, 150, true}},    // wide photo fitted to the box width
+        {300, 300, 200, 200, {0, 0, 200, 200, true}},     // square photo fitted to the box
+        {100, 80, 200, 200, {50, 60, 100, 80, false}},    // small: not enlarged
+        {200, 200, 200, 200, {0, 0, 200, 200, false}},    // just the box: own size
+        {300, 600, 200, 200, {50, 0, 100, 200, true}},    // tall photo fitted to the box height
+        {800, 600, 200, 100, {33, 0, 133, 100, true}},    // wide but too tall for a flat box: by the height
+        {150, 100, 200, 50, {62, 0, 75, 50, true}},       // narrower than the box, taller: by the height
+        {333, 100, 200, 200, {0, 70, 200, 60, true}},     // height truncated: 60.06
+        {301, 301, 200, 200, {0, 0, 200, 200, true}},     // one pixel over the box
+        {100, 300, 400, 100, {183, 0, 33, 100, true}},    // tall into a wide box
+        {600, 1000, 100, 400, {0, 117, 100, 166, true}},  // tall but too wide for a narrow box: by the width
     };
     for (const auto& p : pripady)
         EXPECT_EQ(TData::UmisteniFotky(p.w, p.h, p.W, p.H), p.u) << p.w << "x" << p.h << " in " << p.W << "x" << p.H;

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "Generator.h"
+#include "Nahoda.h"
 #include "model/Geometrie.h"
 #include "model/RtfNaHtml.h"
 #include "model/TUkazateleNaUzly.h"
@@ -21,6 +22,8 @@
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
+#include "routing/PodminkyHledani.h"
+#include "settings/TFNast.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -317,6 +320,42 @@ TEST_F(VzorovaOblast, ARouteAcrossTheMapPastTheStampsStaysOnTheTerrain)
     }
     for (const TUzel* u : *trasa.Uzly)
         EXPECT_NE(u->TypMista, TypTuristickaZnamka) << u->ID;
+}
+
+// A new user plans with the settings of a first start: the villages lie on
+// a network of the default path kinds and the signposts on marked trails or
+// paths that reach it, so nearly every route between them is found.
+TEST_F(VzorovaOblast, DefaultSettingsFindRoutesBetweenVillagesAndSignposts)
+{
+    const TPodminkyHledani podminky = PodminkyZNastaveni(TFNast{}, false);
+    struct TPripad {
+        int typMista;
+        double podil;
+    };
+    for (const std::string jmeno : {"901", "902"}) {
+        auto o = nacti(*slozka_, jmeno);
+        for (const TPripad pripad : {TPripad{3, 0.99}, TPripad{1, 0.80}}) {
+            SCOPED_TRACE(jmeno + " place kind " + std::to_string(pripad.typMista));
+            std::vector<TUzel*> mista;
+            for (TUzel* u : o->Uzly)
+                if (u->TypMista == pripad.typMista)
+                    mista.push_back(u);
+            ASSERT_GT(mista.size(), 10u);
+            TNahoda nahoda(4242);
+            const int dvojic = 300;
+            int nalezeno = 0;
+            TUkazateleNaUzly zakazana;
+            TUkazateleNaHrany prime;
+            for (int i = 0; i < dvojic; ++i) {
+                TUzel* a = nahoda.Vyber(mista);
+                TUzel* b = nahoda.Vyber(mista);
+                while (b == a)
+                    b = nahoda.Vyber(mista);
+                nalezeno += bool(o->NajdiTrasuMeziUzly(a, b, zakazana, podminky, prime));
+            }
+            EXPECT_GE(nalezeno, pripad.podil * dvojic) << nalezeno << " of " << dvojic;
+        }
+    }
 }
 
 TEST_F(VzorovaOblast, SavedRoutesRunAlongTheMap)

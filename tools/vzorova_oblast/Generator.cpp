@@ -205,13 +205,17 @@ private:
     void silnice();
     void ostatniTypyCest();
     void tvary();
+    void tvar(TCesta& c, TNahoda& n);  // the shape and length
     void mostyATunely();
     void profily();
+    void profil(TCesta& c);
     void znaceni();
     void objekty();
     void media();
     void znamky();
+    void sitVychozichCest();
     std::unique_ptr<TOblast> sestav();
+    void naplanujTrasy();
     void trasy(TOblast& oblast);
 
     // A* over the graph: the path indices from `od` to `kam` in order, empty
@@ -219,6 +223,13 @@ private:
     // usable); `minCena` bounds it from below.
     std::vector<int> najdiCestu(int od, int kam, const std::function<double(const TCesta&)>& cena,
                                 double minCena) const;
+    // Dijkstra from every place marked in `zdroje` at once: for each place
+    // the path it is reached by on its cheapest way from them (-1 for a
+    // source or a place not reached); `cena` as for najdiCestu.
+    std::vector<int> stromCest(const std::vector<char>& zdroje,
+                               const std::function<double(const TCesta&)>& cena) const;
+    // The places reached from `od` over the paths that `pruchozi` lets through.
+    std::vector<char> dosazitelna(int od, const std::function<bool(const TCesta&)>& pruchozi) const;
     std::vector<std::pair<double, double>> reka() const;  // local km
     std::vector<std::pair<double, double>> potok(double x, double y, int kroku);
     std::vector<std::pair<double, double>> skvrna(double x, double y, double r, int bodu, double nepravidelnost,
@@ -245,6 +256,14 @@ private:
     std::vector<int> prevozy_;        // ferry paths
     std::vector<TUzel*> uzly_;        // the region's places by index
     std::vector<THrana*> hranyOblasti_;  // the region's paths by index
+    // A saved ride: from village a to b (and back for a round trip) over
+    // these paths.
+    struct TJizda {
+        int a = 0, b = 0;
+        bool okruh = false;
+        std::vector<int> cesta;
+    };
+    std::vector<TJizda> jizdy_;
 };
 
 void TStavitel::rozmery()
@@ -648,6 +667,59 @@ std::vector<int> TStavitel::najdiCestu(int od, int kam, const std::function<doub
     return cesta;
 }
 
+std::vector<int> TStavitel::stromCest(const std::vector<char>& zdroje,
+                                     const std::function<double(const TCesta&)>& cena) const
+{
+    std::vector<double> g(m_.size(), 1e300);
+    std::vector<int> hrana(m_.size(), -1);
+    using TPolozka = std::pair<double, int>;
+    std::priority_queue<TPolozka, std::vector<TPolozka>, std::greater<>> fronta;
+    for (size_t k = 0; k < m_.size(); ++k)
+        if (zdroje[k]) {
+            g[k] = 0;
+            fronta.push({0, int(k)});
+        }
+    while (!fronta.empty()) {
+        const auto [gk, k] = fronta.top();
+        fronta.pop();
+        if (gk > g[size_t(k)])
+            continue;
+        for (int hi : m_[size_t(k)].hrany) {
+            const TCesta& c = c_[size_t(hi)];
+            const double f = cena(c);
+            if (f < 0)
+                continue;
+            const int dalsi = c.a == k ? c.b : c.a;
+            if (gk + f * c.primka < g[size_t(dalsi)]) {
+                g[size_t(dalsi)] = gk + f * c.primka;
+                hrana[size_t(dalsi)] = hi;
+                fronta.push({g[size_t(dalsi)], dalsi});
+            }
+        }
+    }
+    return hrana;
+}
+
+std::vector<char> TStavitel::dosazitelna(int od, const std::function<bool(const TCesta&)>& pruchozi) const
+{
+    std::vector<char> videno(m_.size(), 0);
+    std::vector<int> fronta{od};
+    videno[size_t(od)] = 1;
+    while (!fronta.empty()) {
+        const int k = fronta.back();
+        fronta.pop_back();
+        for (int hi : m_[size_t(k)].hrany) {
+            const TCesta& c = c_[size_t(hi)];
+            const int dalsi = c.a == k ? c.b : c.a;
+            if (!videno[size_t(dalsi)] && pruchozi(c)) {
+                videno[size_t(dalsi)] = 1;
+                fronta.push_back(dalsi);
+            }
+        }
+    }
+    return videno;
+}
+
 void TStavitel::silnice()
 {
     auto cenaSilnice = [](const TCesta& c) { return c.silnice() ? 0.6 : 1.0; };
@@ -779,33 +851,37 @@ void TStavitel::ostatniTypyCest()
 
 void TStavitel::tvary()
 {
+    for (TCesta& c : c_)
+        tvar(c, n_);
+}
+
+void TStavitel::tvar(TCesta& c, TNahoda& n)
+{
     // Bends per km and how far a path strays from its chord, by kind.
     static const double krok[12] = {0.25, 0.15, 0.2, 0.25, 0.3, 0.45, 0.6, 0.9, 0.9, 0, 0, 0};
     static const double vlneni[12] = {0.08, 0.12, 0.09, 0.07, 0.05, 0.04, 0.03, 0.02, 0.02, 0, 0, 0};
-    for (TCesta& c : c_) {
-        const TMisto &a = m_[size_t(c.a)], &b = m_[size_t(c.b)];
-        const double k = krok[c.typ];
-        const int bodu = k > 0 ? std::min(14, int(c.primka / k)) : 0;
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double nx = -dy, ny = dx;  // normal, |n| = chord
-        const double amp = vlneni[c.typ] * n_.Realne(0.3, 1.0) * (n_.Pravdepodobnost(0.5) ? 1 : -1);
-        const double f = n_.Realne(0.5, 1.8), faze = n_.Realne(0, 2 * Pi);
-        for (int i = 1; i <= bodu; ++i) {
-            const double t = double(i) / (bodu + 1);
-            const double o = amp * std::sin(Pi * t) * (0.6 + 0.4 * std::sin(2 * Pi * f * t + faze));
-            const double j = c.typ <= 3 ? 0.02 : 0.005;
-            const double x = a.x + t * dx + o * nx + n_.Realne(-j, j), y = a.y + t * dy + o * ny + n_.Realne(-j, j);
-            c.tvar.push_back(bod(x, y));
-        }
-        double d = 0, px = a.lon, py = a.lat;
-        for (auto [x, y] : c.tvar) {
-            d += Vzdalenost(px, py, x, y);
-            px = x;
-            py = y;
-        }
-        d += Vzdalenost(px, py, b.lon, b.lat);
-        c.delka = std::max(0.001, zaokrouhli(d, 3));
+    const TMisto &a = m_[size_t(c.a)], &b = m_[size_t(c.b)];
+    const double k = krok[c.typ];
+    const int bodu = k > 0 ? std::min(14, int(c.primka / k)) : 0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double nx = -dy, ny = dx;  // normal, |n| = chord
+    const double amp = vlneni[c.typ] * n.Realne(0.3, 1.0) * (n.Pravdepodobnost(0.5) ? 1 : -1);
+    const double f = n.Realne(0.5, 1.8), faze = n.Realne(0, 2 * Pi);
+    for (int i = 1; i <= bodu; ++i) {
+        const double t = double(i) / (bodu + 1);
+        const double o = amp * std::sin(Pi * t) * (0.6 + 0.4 * std::sin(2 * Pi * f * t + faze));
+        const double j = c.typ <= 3 ? 0.02 : 0.005;
+        const double x = a.x + t * dx + o * nx + n.Realne(-j, j), y = a.y + t * dy + o * ny + n.Realne(-j, j);
+        c.tvar.push_back(bod(x, y));
     }
+    double d = 0, px = a.lon, py = a.lat;
+    for (auto [x, y] : c.tvar) {
+        d += Vzdalenost(px, py, x, y);
+        px = x;
+        py = y;
+    }
+    d += Vzdalenost(px, py, b.lon, b.lat);
+    c.delka = std::max(0.001, zaokrouhli(d, 3));
 }
 
 std::vector<std::pair<double, double>> TStavitel::reka() const
@@ -869,17 +945,21 @@ void TStavitel::mostyATunely()
 
 void TStavitel::profily()
 {
-    for (TCesta& c : c_) {
-        // Ferries, cable cars, bridges and tunnels have no terrain to follow.
-        if (c.typ == 9 || c.typ == 10 || c.specialni != 0)
-            continue;
-        double d = 0, px = m_[size_t(c.a)].lon, py = m_[size_t(c.a)].lat;
-        for (auto [x, y] : c.tvar) {
-            d += Vzdalenost(px, py, x, y);
-            px = x;
-            py = y;
-            c.profil.push_back({zaokrouhli(d, 3), std::round(teren_.Vyska(x, y))});
-        }
+    for (TCesta& c : c_)
+        profil(c);
+}
+
+void TStavitel::profil(TCesta& c)
+{
+    // Ferries, cable cars, bridges and tunnels have no terrain to follow.
+    if (c.typ == 9 || c.typ == 10 || c.specialni != 0)
+        return;
+    double d = 0, px = m_[size_t(c.a)].lon, py = m_[size_t(c.a)].lat;
+    for (auto [x, y] : c.tvar) {
+        d += Vzdalenost(px, py, x, y);
+        px = x;
+        py = y;
+        c.profil.push_back({zaokrouhli(d, 3), std::round(teren_.Vyska(x, y))});
     }
 }
 
@@ -1295,6 +1375,139 @@ void TStavitel::znamky()
     }
 }
 
+void TStavitel::sitVychozichCest()
+{
+    // A first start plans over tracks and the two lower road classes, and
+    // over any path with a cycle marking. The roads drawn so far join the
+    // villages partly over main roads and leave some groups of villages
+    // apart, and the cycle trails miss most signposts; so the villages are
+    // joined by local roads made of the tracks and footpaths between them,
+    // and a signpost off that network gets a short marked trail to it. The
+    // draws come from a sequence of their own, so the rest of the map stays
+    // as it was.
+    if (obce_.empty())
+        return;
+    TNahoda n(p_.Semeno ^ 0x5171u);
+    // A prohibition or a one-way rule closes a path to some routes: such a
+    // path neither counts as a link nor becomes one.
+    auto uzavrena = [](const TCesta& c) {
+        for (int k : c.cyklo)
+            if (k == 8 || k == 11)
+                return true;
+        return std::find(c.pesi.begin(), c.pesi.end(), 12) != c.pesi.end();
+    };
+    auto vychoziDruh = [&](const TCesta& c) { return !uzavrena(c) && c.typ >= 3 && c.typ <= 5; };
+    auto znacena = [&](const TCesta& c) { return vychoziDruh(c) || (!uzavrena(c) && !c.cyklo.empty()); };
+    auto zmenitelna = [&](const TCesta& c) { return !uzavrena(c) && c.typ >= 0 && c.typ <= 2; };
+    // A village of the largest group that the default kinds join.
+    auto hlavniObec = [&](const std::function<bool(const TCesta&)>& pruchozi) {
+        std::vector<char> videno(m_.size(), 0);
+        int nejlepsi = obce_[0], nejvic = 0;
+        for (int o : obce_) {
+            if (videno[size_t(o)])
+                continue;
+            const std::vector<char> skupina = dosazitelna(o, pruchozi);
+            int obci = 0;
+            for (int x : obce_)
+                if (skupina[size_t(x)]) {
+                    ++obci;
+                    videno[size_t(x)] = 1;
+                }
+            if (obci > nejvic) {
+                nejvic = obci;
+                nejlepsi = o;
+            }
+        }
+        return nejlepsi;
+    };
+    // The way from a place back along the tree to where it was grown from;
+    // `hotovo` stops it early at a place that was joined already.
+    auto zpet = [&](int k, const std::vector<int>& strom, const std::vector<char>& hotovo,
+                    const std::function<void(TCesta&, int)>& zmen) {
+        while (!hotovo[size_t(k)] && strom[size_t(k)] >= 0) {
+            TCesta& c = c_[size_t(strom[size_t(k)])];
+            zmen(c, k);
+            k = c.a == k ? c.b : c.a;
+        }
+    };
+
+    // Villages: the largest group grows to every other village
+    // over the cheapest tracks and footpaths, which become local roads.
+    const int koren = hlavniObec(vychoziDruh);
+    {
+        const std::vector<char> sit = dosazitelna(koren, vychoziDruh);
+        const std::vector<int> strom =
+            stromCest(sit, [&](const TCesta& c) { return vychoziDruh(c) ? 0.0 : zmenitelna(c) ? 1.0 : -1.0; });
+        for (int o : obce_)
+            zpet(o, strom, sit, [&](TCesta& c, int) {
+                if (vychoziDruh(c))
+                    return;
+                if (c.typ == 1)
+                    c.nazev.clear();  // no "Pěšina" on a road
+                c.typ = 4;
+            });
+        // A village that no such way reaches (its roads are main roads only,
+        // or closed paths fence its tracks in) gets a local road of its own
+        // to the nearest place of the network.
+        std::vector<char> spojene = dosazitelna(koren, vychoziDruh);
+        for (int o : obce_) {
+            if (spojene[size_t(o)])
+                continue;
+            int blizke = -1;
+            double d = 1e300;
+            for (int k = 0; k < int(m_.size()); ++k) {
+                if (!spojene[size_t(k)] || vzd(o, k) >= d)
+                    continue;
+                const bool soused = std::any_of(m_[size_t(o)].hrany.begin(), m_[size_t(o)].hrany.end(),
+                                                [&](int hi) { return c_[size_t(hi)].a == k || c_[size_t(hi)].b == k; });
+                if (!soused) {
+                    d = vzd(o, k);
+                    blizke = k;
+                }
+            }
+            if (blizke < 0)
+                continue;
+            TCesta c;
+            c.a = o;
+            c.b = blizke;
+            c.typ = 4;
+            c.primka = d;
+            tvar(c, n);
+            profil(c);
+            m_[size_t(o)].hrany.push_back(int(c_.size()));
+            m_[size_t(blizke)].hrany.push_back(int(c_.size()));
+            c_.push_back(std::move(c));
+            spojene = dosazitelna(koren, vychoziDruh);
+        }
+    }
+    // Signposts: one that the network with its cycle trails does not reach
+    // gets a marked trail along the nearest way to it.
+    {
+        std::vector<char> sit = dosazitelna(koren, znacena);
+        const std::vector<int> strom =
+            stromCest(sit, [&](const TCesta& c) { return znacena(c) ? 0.0 : zmenitelna(c) ? 1.0 : -1.0; });
+        std::vector<int> rozcesti;
+        for (int k = 0; k < int(m_.size()); ++k)
+            if (m_[size_t(k)].typ == 1 && !sit[size_t(k)] && strom[size_t(k)] >= 0)
+                rozcesti.push_back(k);
+        n.Zamichej(rozcesti);
+        for (int k : rozcesti) {
+            if (sit[size_t(k)])
+                continue;
+            const int kod = n.Vazene({0, 15, 15, 15, 5, 15, 15, 8, 0, 5, 5, 0, 2});
+            const std::string cislo = std::to_string(n.Cele(5300, 5599));
+            // The places it passes are joined too: a later trail ends there.
+            zpet(k, strom, sit, [&](TCesta& c, int odkud) {
+                sit[size_t(odkud)] = 1;
+                if (znacena(c))
+                    return;
+                pridejKod(c.cyklo, kod);
+                c.cisla.push_back(cislo);
+            });
+        }
+    }
+}
+
 std::unique_ptr<TOblast> TStavitel::sestav()
 {
     auto oblast = std::make_unique<TOblast>();
@@ -1422,7 +1635,7 @@ std::unique_ptr<TOblast> TStavitel::sestav()
     return oblast;
 }
 
-void TStavitel::trasy(TOblast& oblast)
+void TStavitel::naplanujTrasy()
 {
     if (p_.PocetTras <= 0 || obce_.size() < 2)
         return;
@@ -1446,6 +1659,30 @@ void TStavitel::trasy(TOblast& oblast)
         const int i = int(&c - c_.data());
         return (f > 0 && jizAPouzite.count(i)) ? f * 4 : f;
     };
+    for (int pokus = 0; pokus < 50 * p_.PocetTras && int(jizdy_.size()) < p_.PocetTras; ++pokus) {
+        const int a = obce_[size_t(n_.Cele(int(obce_.size())))], b = obce_[size_t(n_.Cele(int(obce_.size())))];
+        const double d = vzd(a, b);
+        if (a == b || d < 4 || d > 16)
+            continue;
+        std::vector<int> cesta = najdiCestu(a, b, cena, 0.8);
+        if (cesta.empty())
+            continue;
+        const bool okruh = jizdy_.size() % 2 == 1;
+        if (okruh) {
+            jizAPouzite = std::set<int>(cesta.begin(), cesta.end());
+            const std::vector<int> zpet = najdiCestu(b, a, cenaNavrat, 0.8);
+            if (zpet.empty())
+                continue;
+            cesta.insert(cesta.end(), zpet.begin(), zpet.end());
+        }
+        jizdy_.push_back({a, b, okruh, std::move(cesta)});
+    }
+}
+
+void TStavitel::trasy(TOblast& oblast)
+{
+    if (jizdy_.empty())
+        return;
     oblast.UlozeneTrasy.reset(new TUkazateleNaTrasy());
     static const char* poznamky[] = {
         "Vhodné pro trekingové kolo, krátký úsek po šotolině.",
@@ -1454,29 +1691,14 @@ void TStavitel::trasy(TOblast& oblast)
         "",
     };
     int vytvoreno = 0;
-    for (int pokus = 0; pokus < 50 * p_.PocetTras && vytvoreno < p_.PocetTras; ++pokus) {
-        const int a = obce_[size_t(n_.Cele(int(obce_.size())))], b = obce_[size_t(n_.Cele(int(obce_.size())))];
-        const double d = vzd(a, b);
-        if (a == b || d < 4 || d > 16)
-            continue;
-        std::vector<int> cesta = najdiCestu(a, b, cena, 0.8);
-        if (cesta.empty())
-            continue;
-        const bool okruh = vytvoreno % 2 == 1;
-        if (okruh) {
-            jizAPouzite = std::set<int>(cesta.begin(), cesta.end());
-            const std::vector<int> zpet = najdiCestu(b, a, cenaNavrat, 0.8);
-            if (zpet.empty())
-                continue;
-            cesta.insert(cesta.end(), zpet.begin(), zpet.end());
-        }
+    for (const TJizda& j : jizdy_) {
         auto* t = new TTrasa;
         t->ID = ++vytvoreno;
-        t->Nazev = (okruh ? "Okruh " : "") + m_[size_t(a)].nazev + " – " + m_[size_t(b)].nazev;
+        t->Nazev = (j.okruh ? "Okruh " : "") + m_[size_t(j.a)].nazev + " – " + m_[size_t(j.b)].nazev;
         t->Poznamka = poznamky[vytvoreno % 4];
-        int k = a;
+        int k = j.a;
         t->Zacni(uzly_[size_t(k)]);
-        for (int hi : cesta) {
+        for (int hi : j.cesta) {
             k = c_[size_t(hi)].a == k ? c_[size_t(hi)].b : c_[size_t(hi)].a;
             t->PridejUsek(hranyOblasti_[size_t(hi)], uzly_[size_t(k)]);
         }
@@ -1504,6 +1726,11 @@ std::unique_ptr<TOblast> TStavitel::Postav()
     objekty();
     media();
     znamky();
+    // The saved rides are planned on the network as it was drawn, before
+    // the roads and trails for a first start are laid, so they stay the
+    // rides they were.
+    naplanujTrasy();
+    sitVychozichCest();
     auto oblast = sestav();
     trasy(*oblast);
     return oblast;
