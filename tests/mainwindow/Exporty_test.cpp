@@ -376,6 +376,45 @@ TEST_F(SExporty, BatchPicturesTellSuccessOnlyWhenEveryFileWasConverted)
     }
 }
 
+// The output folder typed without its final "/" takes the pictures; one
+// that does not exist is refused with a message and nothing is written.
+TEST_F(SExporty, BatchPicturesGoIntoTheFolderTypedOrAreRefused)
+{
+    h.Zobraz();
+    const QString t = q(TrasaVzoroveMapy(h.slozka, "okruh.t"));
+    const QString koren = freshDir("obrazky-bez-lomitka");
+    QDir().mkpath(koren + "/obrazky");
+    struct Pripad {
+        QString vystup;
+        bool prijato;
+    };
+    for (const Pripad& p : {Pripad{koren + "/obrazky", true}, Pripad{koren + "/chybi", false}}) {
+        QFile::remove(koren + "/obrazky/okruh - mapa a profil.jpg");
+        bl::ScopedMessageRecorder zpravy;
+        bool otevreny = false;
+        whenModal([&](QWidget* d) {
+            FHromadnyExport->PridejSoubory({t});
+            child<QLineEdit>(d, "EVystup")->setText(p.vystup);
+            child<QPushButton>(d, "BOK")->setEnabled(true);
+            child<QPushButton>(d, "BOK")->click();
+            otevreny = d->isVisible();
+            if (otevreny)
+                child<QPushButton>(d, "BStorno")->click();
+        });
+        h->Polozka("MHromadnyExport")->trigger();
+        EXPECT_EQ(otevreny, !p.prijato) << p.vystup.toStdString();
+        EXPECT_EQ(QFile::exists(koren + "/obrazky/okruh - mapa a profil.jpg"), p.prijato);
+        EXPECT_TRUE(QDir(koren).entryList({"*.jpg"}, QDir::Files).isEmpty()) << "nothing beside the folder";
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        if (p.prijato) {
+            EXPECT_EQ(zpravy.texts()[0], Zpravy().FExportObr.ExportUspesny);
+        } else {
+            EXPECT_NE(zpravy.texts()[0].find((koren + "/chybi").toStdString()), std::string::npos) << zpravy.texts()[0];
+            EXPECT_FALSE(QFileInfo::exists(koren + "/chybi"));
+        }
+    }
+}
+
 // "Odeslat e-mailem...": the route's page to a local SMTP server over
 // STARTTLS with the CA the settings name, under the route's name.
 TEST_F(SExporty, TheRouteGoesByEMailWithTheSettingsCa)
