@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,6 +39,8 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "model/Formaty.h"
+#include "model/Slozky.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
@@ -272,6 +276,62 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
     const QString stopa = vytisteno();
     ASSERT_FALSE(stopa.isEmpty());
     EXPECT_NE(spustProgram("pdftotext", {stopa, "-"}).indexOf("Po trase"), -1);
+}
+
+// A printer with neither a printer nor a file (as Qt starts one on a
+// machine without printers): "Tisk" says why and writes nothing. A start
+// that fails all the same leaves no busy printer behind: a PDF file chosen
+// in "Nastavení tisku..." then gets the printout, and the message names it.
+TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
+{
+    SeTrasou();
+    QPrinter& t = h->Tiskarna();
+    t.setOutputFormat(QPrinter::PdfFormat);
+    t.setOutputFileName({});
+    bl::ScopedMessageRecorder zpravy;
+    whenModal([&](QWidget* d) { child<QPushButton>(d, "BOK")->click(); });
+    h->Polozka("MTiskProfilu")->trigger();
+    ASSERT_EQ(zpravy.messages().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0], Zpravy().Tisk.BezCile);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    {
+        QPainter p;
+        EXPECT_FALSE(p.begin(&h->Tiskarna()));
+    }
+
+    zpravy.clear();
+    const QString pdf = freshDir("bez-tiskarny") + "/profil.pdf";
+    QString cil;
+    whenModal([&](QWidget* d) {
+        tiskDoSouboru(pdf, d);
+        child<QPushButton>(d, "BTiskarna")->click();
+        cil = child<QLabel>(d, "LTiskarna")->toolTip();
+        saveScreenshot(d, "tisk_do_zvoleneho_souboru");
+        child<QPushButton>(d, "BOK")->click();
+    });
+    h->Polozka("MTiskProfilu")->trigger();
+    EXPECT_EQ(cil, q(NahradText(Zpravy().Tisk.DoSouboru, "#", pdf.toStdString())));
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_NE(spustProgram("pdftotext", {pdf, "-"}).indexOf(q(NazevTrasy())), -1);
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{NahradText(Zpravy().Tisk.Vytisteno, "#", pdf.toStdString())});
+
+    // A file that cannot be written (a folder holds its name) is refused
+    // before the printout, with the file system's reason.
+    zpravy.clear();
+    const QString slozka = QFileInfo(pdf).absolutePath();
+    const QString obsazeny =
+        slozka + "/" + q(UpravNazevSouboru(NazevTrasy() + " - " + Zpravy().Soubory.TiskStatistiky)) + ".pdf";
+    QDir().mkpath(obsazeny);
+    zpravy.queueAnswer(bl::AnswerYes);
+    whenModal([&](QWidget* d) { child<QPushButton>(d, "BOK")->click(); });
+    h->Polozka("MTiskStatistiky")->trigger();
+    ASSERT_EQ(zpravy.texts().size(), 2u);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Question);
+    EXPECT_EQ(zpravy.messages()[1].kind, bl::MessageKind::Error);
+    EXPECT_EQ(zpravy.texts()[1].rfind(DoplnHodnoty(Zpravy().Tisk.SouborNelzeZapsat, {obsazeny.toStdString(), ""}), 0), 0u)
+        << zpravy.texts()[1];
+    EXPECT_FALSE(zpravy.texts()[1].ends_with(": ")) << "the reason";
+    EXPECT_TRUE(QFileInfo(obsazeny).isDir());
 }
 
 // A confirmed "Vzhled stránky..." and then Storno: nothing is printed, and

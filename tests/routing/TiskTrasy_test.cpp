@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "Generator.h"
 #include "model/TNazvyKonstant.h"
@@ -342,3 +344,101 @@ TEST(TiskMapy, SameMapOnAFineAndACoarserPrinter)
 }
 
 }  // namespace
+
+namespace {
+
+// The words of a PDF that leave the page's printable area, read with
+// pdftotext -bbox ("page n: word" each). Words that reach into `mapa` are
+// the map's labels, which its frame cuts as the screen's edge does.
+QStringList slovaMimoStranku(const QString& pdf, const QRectF& plocha, const QRectF& mapa = {})
+{
+    const QString html = spust("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression slovo(
+        QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    QStringList mimo;
+    int strana = 0;
+    int slov = 0;
+    for (const QString& r : html.split('\n')) {
+        if (r.contains(QStringLiteral("<page ")))
+            ++strana;
+        const QRegularExpressionMatch m = slovo.match(r);
+        if (!m.hasMatch())
+            continue;
+        ++slov;
+        const QRectF s(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        if (mapa.intersects(s))
+            continue;
+        // Half a point for the rounding of the glyphs' boxes.
+        if (!plocha.adjusted(-0.5, -0.5, 0.5, 0.5).contains(s))
+            mimo << QStringLiteral("page %1: %2 [%3..%4]").arg(strana).arg(m.captured(5)).arg(s.left()).arg(s.right());
+    }
+    if (slov == 0)
+        mimo << QStringLiteral("no words at all");
+    return mimo;
+}
+
+// Long names and notes, as real regions have them.
+struct TrasaDlouhychNazvu : DlouhaTrasa {
+    TrasaDlouhychNazvu() : DlouhaTrasa(8)
+    {
+        int i = 0;
+        for (TUzel* u : *trasa.Uzly) {
+            u->Nazev = "Rozcestí u staré hájovny pod Velkým Kamenným vrchem nad údolím " + std::to_string(++i);
+            u->Poznamka = "studánka se dřevěným přístřeškem a lavičkou, kousek od cesty vpravo za mostkem";
+        }
+        for (THrana* h : *trasa.Hrany)
+            h->Poznamka = "zpevněná lesní cesta podél potoka, za deště rozbahněná a místy přes kořeny";
+        trasa.Nazev = "Přes hřebeny z Horní Březiny do Suché Rudky a zpět přes všechny vrcholy Kamenné vrchoviny";
+    }
+};
+
+}  // namespace
+
+// Every printout keeps its text on the printable part of its page in both
+// orientations: long names, notes and values are wrapped or shortened, never
+// run past the edge.
+TEST(TiskNaStranku, EveryPrintoutFitsItsPageInBothOrientations)
+{
+    TrasaDlouhychNazvu t;
+    const auto oblast = oblastProTisk();
+    ASSERT_TRUE(oblast && oblast->UlozeneTrasy);
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    const TParametryRychlosti rychlost;
+    TTabulka itinerar, statistika;
+    VytvorItinerar(t.trasa, &itinerar, nazvy, &rychlost, statistika, false, false, 0);
+    TFNast nast;
+    const std::string nadpis = t.trasa.Nazev;
+    const std::tuple<const char*, std::function<bool(QPrinter&)>, bool> tisky[] = {
+        {"statistika", [&](QPrinter& p) { return TiskniStatistiku(p, nadpis, statistika); }, false},
+        {"itinerar",
+         [&](QPrinter& p) {
+             TVolbySloupcu volby = vsechny();
+             return TiskniItinerar(p, t.trasa, nadpis, nazvy, true, true, 2, volby);
+         },
+         false},
+        {"profil", [&](QPrinter& p) { return !TiskniProfil(p, t.trasa, nast, nadpis).isEmpty(); }, false},
+        {"mapa",
+         [&](QPrinter& p) {
+             return TiskniMapu(p, *oblast, nullptr, *oblast->UlozeneTrasy->Prvni(), nast, nadpis);
+         },
+         true},
+    };
+    for (const auto& [co, tisk, jeMapa] : tisky)
+        for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            const bool sirka = orientace == QPageLayout::Landscape;
+            const QString pdf = bltest::freshDir("tisk-na-stranku") + "/" + co + ".pdf";
+            auto p = tiskarna(pdf, orientace);
+            const QRectF plocha = p->pageLayout().paintRect(QPageLayout::Point);
+            ASSERT_TRUE(tisk(*p)) << co;
+            p.reset();
+            stranky(pdf, QStringLiteral("TiskNaStranku-%1-%2").arg(co, sirka ? "na-sirku" : "na-vysku"));
+            // The map's frame: 2.5 % to 97.5 % across, 5 % to 95 % down.
+            const QRectF ramecek = jeMapa ? QRectF(plocha.left() + 0.025 * plocha.width(), plocha.top() + 0.05 * plocha.height(),
+                                                   0.95 * plocha.width(), 0.9 * plocha.height())
+                                          : QRectF();
+            const QStringList mimo = slovaMimoStranku(pdf, plocha, ramecek);
+            EXPECT_TRUE(mimo.isEmpty()) << co << (sirka ? " landscape\n" : " portrait\n")
+                                        << mimo.mid(0, 12).join('\n').toStdString();
+        }
+}
