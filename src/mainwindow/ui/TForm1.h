@@ -386,6 +386,8 @@ private:
     Ui::TForm1 ui;
     TKolecko* PuntikMapa = nullptr;
     std::unique_ptr<TProfil> Profil;  // of the current route
+    // The route is shorter than the panel at the fixed scale and fills it.
+    bool profilVyplnuje_ = false;
     std::unique_ptr<TVektorUzlu> MistaPodMysi;
     std::unique_ptr<TVektorHran> CestyPodMysi;
     std::unique_ptr<TVektorEntit> ObjektyPodMysi;
