@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include <memory>
+#include <utility>
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
@@ -65,8 +66,12 @@ public:
 QPrinter& TiskarnaProgramu()
 {
     static std::unique_ptr<QPrinter> tiskarna = VychoziTiskarna();
-    if (tiskarna->printerState() == QPrinter::Active || tiskarna->printerState() == QPrinter::Error)
-        tiskarna = kopie(*tiskarna);
+    // The one replaced last lives on: a caller may still hold it.
+    static std::unique_ptr<QPrinter> minula;
+    if (tiskarna->printerState() == QPrinter::Active || tiskarna->printerState() == QPrinter::Error) {
+        std::unique_ptr<QPrinter> nova = kopie(*tiskarna);
+        minula = std::exchange(tiskarna, std::move(nova));
+    }
     return *tiskarna;
 }
 
