@@ -32,6 +32,7 @@
 #include "platform/MessageService.h"
 #include "routing/ui/TiskTrasy.h"
 #include "support/Formulare.h"
+#include "support/OriznuteTexty.h"
 #include "export/Podklady.h"
 
 using bltest::naDialogu;
@@ -370,6 +371,7 @@ TEST(TFTiskNaObrazovce, WithoutAPrinterBothDialogsOfferThePdfFile)
             // Wrapped whole inside the dialog.
             EXPECT_GE(cil->height(), cil->heightForWidth(cil->width()));
             EXPECT_LE(cil->geometry().right(), w->width());
+            EXPECT_EQ(bltest::oriznuteTexty(w), QStringList()) << w->objectName().toStdString();
             bltest::saveScreenshot(w, w->objectName() + "-do-souboru");
             QTest::mouseClick(prvek<QPushButton>(w, "BStorno"), Qt::LeftButton);
         });

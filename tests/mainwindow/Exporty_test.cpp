@@ -44,13 +44,16 @@
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "settings/ui/TFNastaveni.h"
 #include "support/FormTest.h"
 #include "support/SmtpServer.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
+#include "support/TextPdf.h"
 
 using namespace bltest;
 
@@ -332,6 +335,46 @@ TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
         << zpravy.texts()[1];
     EXPECT_FALSE(zpravy.texts()[1].ends_with(": ")) << "the reason";
     EXPECT_TRUE(QFileInfo(obsazeny).isDir());
+}
+
+// The statistics of Březina -> Suchá Rudka of the sample map (its lowest
+// point named by its section's two places) fit an A4 page either way round.
+TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
+{
+    h.Zobraz();
+    h.Otevri({901});
+    ASSERT_TRUE(h->Stav().Oblast());
+    const auto misto = [&](const std::string& nazev) -> TUzel* {
+        for (TUzel* u : h->Stav().Oblast()->Uzly)
+            if (u->Nazev == nazev)
+                return u;
+        return nullptr;
+    };
+    ASSERT_TRUE(misto("Březina") && misto("Suchá Rudka"));
+    h->Stav().Plan().NastavPruchozi({misto("Březina"), misto("Suchá Rudka")}, true);
+    h->NajdiTrasu(false, true);
+    ASSERT_TRUE(h->Stav().Trasa());
+    for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QString slozka = freshDir("statistika-901");
+        QPrinter& t = h->Tiskarna();
+        t.setOutputFormat(QPrinter::PdfFormat);
+        t.setPageSize(QPageSize(QPageSize::A4));
+        t.setPageOrientation(orientace);
+        t.setOutputFileName(slozka + "/minule.pdf");
+        const QRectF plocha = t.pageLayout().paintRect(QPageLayout::Point);
+        QString pdf;
+        whenModal([&](QWidget* d) {
+            pdf = h->Tiskarna().outputFileName();
+            child<QPushButton>(d, "BOK")->click();
+        });
+        h->Polozka("MTiskStatistiky")->trigger();
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_NE(text.indexOf(QStringLiteral("Minimální výška")), -1) << text.toStdString();
+        EXPECT_EQ(slovaMimoStranku(pdf, plocha), QStringList()) << (orientace == QPageLayout::Portrait ? "portrait" : "landscape");
+        const QString kopie = artefactDir() + (orientace == QPageLayout::Portrait ? "/statistika-901-na-vysku" : "/statistika-901-na-sirku");
+        spustProgram("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, kopie});
+    }
 }
 
 // A confirmed "Vzhled stránky..." and then Storno: nothing is printed, and

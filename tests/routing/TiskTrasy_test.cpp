@@ -26,6 +26,7 @@
 #include "routing/ui/TiskTrasy.h"
 #include "settings/TFNast.h"
 #include "support/MaleGrafy.h"
+#include "support/TextPdf.h"
 #include "support/TestSupport.h"
 
 using bltest::pridejCestu;
@@ -347,37 +348,6 @@ TEST(TiskMapy, SameMapOnAFineAndACoarserPrinter)
 
 namespace {
 
-// The words of a PDF that leave the page's printable area, read with
-// pdftotext -bbox ("page n: word" each). Words that reach into `mapa` are
-// the map's labels, which its frame cuts as the screen's edge does.
-QStringList slovaMimoStranku(const QString& pdf, const QRectF& plocha, const QRectF& mapa = {})
-{
-    const QString html = spust("pdftotext", {"-bbox", pdf, "-"});
-    const QRegularExpression slovo(
-        QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
-    QStringList mimo;
-    int strana = 0;
-    int slov = 0;
-    for (const QString& r : html.split('\n')) {
-        if (r.contains(QStringLiteral("<page ")))
-            ++strana;
-        const QRegularExpressionMatch m = slovo.match(r);
-        if (!m.hasMatch())
-            continue;
-        ++slov;
-        const QRectF s(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        if (mapa.intersects(s))
-            continue;
-        // Half a point for the rounding of the glyphs' boxes.
-        if (!plocha.adjusted(-0.5, -0.5, 0.5, 0.5).contains(s))
-            mimo << QStringLiteral("page %1: %2 [%3..%4]").arg(strana).arg(m.captured(5)).arg(s.left()).arg(s.right());
-    }
-    if (slov == 0)
-        mimo << QStringLiteral("no words at all");
-    return mimo;
-}
-
 // Long names and notes, as real regions have them.
 struct TrasaDlouhychNazvu : DlouhaTrasa {
     TrasaDlouhychNazvu() : DlouhaTrasa(8)
@@ -437,7 +407,7 @@ TEST(TiskNaStranku, EveryPrintoutFitsItsPageInBothOrientations)
             const QRectF ramecek = jeMapa ? QRectF(plocha.left() + 0.025 * plocha.width(), plocha.top() + 0.05 * plocha.height(),
                                                    0.95 * plocha.width(), 0.9 * plocha.height())
                                           : QRectF();
-            const QStringList mimo = slovaMimoStranku(pdf, plocha, ramecek);
+            const QStringList mimo = bltest::slovaMimoStranku(pdf, plocha, ramecek);
             EXPECT_TRUE(mimo.isEmpty()) << co << (sirka ? " landscape\n" : " portrait\n")
                                         << mimo.mid(0, 12).join('\n').toStdString();
         }
