@@ -355,10 +355,12 @@ struct TrasaDlouhychNazvu : DlouhaTrasa {
         int i = 0;
         for (TUzel* u : *trasa.Uzly) {
             u->Nazev = "Rozcestí u staré hájovny pod Velkým Kamenným vrchem nad údolím " + std::to_string(++i);
-            u->Poznamka = "studánka se dřevěným přístřeškem a lavičkou, kousek od cesty vpravo za mostkem";
+            u->Poznamka = "studánka se dřevěným přístřeškem a lavičkou, kousek od cesty vpravo za mostkem, "
+                          "v létě často vyschlá, voda není pitná";
         }
         for (THrana* h : *trasa.Hrany)
-            h->Poznamka = "zpevněná lesní cesta podél potoka, za deště rozbahněná a místy přes kořeny";
+            h->Poznamka = "zpevněná lesní cesta podél potoka, za deště rozbahněná a místy přes kořeny, "
+                          "v zimě neudržovaná a zavátá";
         trasa.Nazev = "Přes hřebeny z Horní Březiny do Suché Rudky a zpět přes všechny vrcholy Kamenné vrchoviny";
     }
 };
