@@ -19,10 +19,17 @@ THromadnyPrevod::~THromadnyPrevod()
     Oblast.reset();
 }
 
+std::optional<std::string> THromadnyPrevod::VystupniSlozka(const std::string& text)
+{
+    if (text.empty() || !QFileInfo(QString::fromStdString(text)).isDir())
+        return std::nullopt;
+    return text.back() == '/' ? text : text + '/';
+}
+
 std::string THromadnyPrevod::NazevObrazku(const TZadaniPrevodu& z, const std::string& soubor, TDruhObrazku druh)
 {
     const char* pripona = druh == TDruhObrazku::Profil ? " - profil" : druh == TDruhObrazku::Mapa ? " - mapa" : " - mapa a profil";
-    return z.Vystup + QFileInfo(QString::fromStdString(soubor)).completeBaseName().toStdString() + pripona +
+    return VystupniSlozka(z.Vystup).value_or(z.Vystup) + QFileInfo(QString::fromStdString(soubor)).completeBaseName().toStdString() + pripona +
            (z.Bmp ? ".bmp" : ".jpg");
 }
 

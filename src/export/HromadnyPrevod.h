@@ -5,6 +5,7 @@
 // map with profile are saved into one output folder with the picture
 // dialog's options.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ struct TPrevodSouboru {
 
 struct TZadaniPrevodu {
     std::vector<std::string> Soubory;
-    std::string Vystup;  // glued in front of every picture's name as typed
+    std::string Vystup;  // the output folder (VystupniSlozka)
     bool Profil = false;
     bool Mapa = false;
     bool MapaAProfil = true;
@@ -59,8 +60,11 @@ public:
     THromadnyPrevod& operator=(const THromadnyPrevod&) = delete;
     ~THromadnyPrevod();
 
-    // The file's picture names: "<output><name> - profil.jpg", " - mapa",
-    // " - mapa a profil" (".bmp" for bitmaps).
+    // The output folder as typed, with its final "/"; none when the text
+    // names no existing folder (the pictures would land elsewhere).
+    static std::optional<std::string> VystupniSlozka(const std::string& text);
+    // The file's picture names in the output folder: "<name> - profil.jpg",
+    // " - mapa", " - mapa a profil" (".bmp" for bitmaps).
     static std::string NazevObrazku(const TZadaniPrevodu& z, const std::string& soubor, TDruhObrazku druh);
 
     // Runs over every file in order. The maps folder's regions are listed

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,8 +119,11 @@ public:
     // width of the scale canvas; d the share of the progress bar.
     void Vykresli(const TIkonyMist* ikony, int a, int b, int c, int d);
     // A printed page: W x H the printable profile size in printer pixels
-    // that was also given to Spocitej.
-    void VykresliProTisk(const TIkonyMist* ikony, int W, int H, bool poznamkyMist, bool poznamkyCest, int e);
+    // that was also given to Spocitej. Place names end below `horniMez` and
+    // notes above `dolniMez` (rows of the page), shortened where needed.
+    void VykresliProTisk(const TIkonyMist* ikony, int W, int H, bool poznamkyMist, bool poznamkyCest, int e,
+                         int horniMez = std::numeric_limits<int>::min(),
+                         int dolniMez = std::numeric_limits<int>::max());
 
     // "1:71.000" for 0.02 km per pixel.
     static std::string TextMeritka(double kmNaPixel);
@@ -146,9 +150,9 @@ private:
     void VykresliPodpis(int vpravo, int y);
     // Label layers (TProfilPopisky.cpp).
     void VykresliTypyMist(const TIkonyMist* ikony, int x, int top);
-    void VykresliNazvyMist(const TIkonyMist* ikony, int x, int top);
+    void VykresliNazvyMist(const TIkonyMist* ikony, int x, int top, int horniMez = std::numeric_limits<int>::min());
     void VykresliPasZnaceni(int druh, int x, int offset, int sirka);
-    void VykresliPoznamky(int x, int b, int h, bool poznamkyMist, bool poznamkyCest);
+    void VykresliPoznamky(int x, int b, int h, bool poznamkyMist, bool poznamkyCest, int dolniMez);
 
     QFont PismoOs() const;
     QFont PismoNazvu() const;

@@ -130,7 +130,8 @@ void TProfil::Vykresli(const TIkonyMist* ikony, int a, int b, int c, int d)
         VykresliPodpis(a - 5, 0);
 }
 
-void TProfil::VykresliProTisk(const TIkonyMist* ikony, int W, int H, bool poznamkyMist, bool poznamkyCest, int e)
+void TProfil::VykresliProTisk(const TIkonyMist* ikony, int W, int H, bool poznamkyMist, bool poznamkyCest, int e,
+                              int horniMez, int dolniMez)
 {
     if (!platno_)
         return;
@@ -169,7 +170,7 @@ void TProfil::VykresliProTisk(const TIkonyMist* ikony, int W, int H, bool poznam
         prubeh.step();
     }
     if (nazvyMist_) {
-        VykresliNazvyMist(ikony, x, top);
+        VykresliNazvyMist(ikony, x, top, horniMez);
         prubeh.step();
     }
     if (cykloZnaceni_) {
@@ -181,7 +182,7 @@ void TProfil::VykresliProTisk(const TIkonyMist* ikony, int W, int H, bool poznam
         prubeh.step();
     }
     if (poznamky) {
-        VykresliPoznamky(x, top + H / 10, H, poznamkyMist, poznamkyCest);
+        VykresliPoznamky(x, top + H / 10, H, poznamkyMist, poznamkyCest, dolniMez);
         prubeh.step();
     }
     prubeh.finish();

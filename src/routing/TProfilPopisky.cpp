@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/THrana.h"
 #include "model/TPlatno.h"
@@ -60,7 +61,7 @@ void TProfil::VykresliTypyMist(const TIkonyMist* ikony, int x, int top)
     }
 }
 
-void TProfil::VykresliNazvyMist(const TIkonyMist* ikony, int x, int top)
+void TProfil::VykresliNazvyMist(const TIkonyMist* ikony, int x, int top, int horniMez)
 {
     TPlatno& pl = *platno_;
     profiltext::NastavPismo(pl, PismoNazvu());
@@ -80,7 +81,7 @@ void TProfil::VykresliNazvyMist(const TIkonyMist* ikony, int x, int top)
         // An invisible label must not push the visible ones away.
         if (nazev.empty())
             continue;
-        const QString text = QString::fromStdString(nazev);
+        QString text = QString::fromStdString(nazev);
 
         int xl;
         if (i == 0 || i == 1)
@@ -93,13 +94,18 @@ void TProfil::VykresliNazvyMist(const TIkonyMist* ikony, int x, int top)
             xl = x + i - th / 2;
 
         const int yr = Trunc(sloupce_[size_t(i)].Radek);
-        const int len = profiltext::SirkaTextu(pl, text);
+        int len = profiltext::SirkaTextu(pl, text);
         const bool dolni = yr > vyska_ / 2;
         int sy;
         if (dolni)
             sy = yr - hi < len ? top + vyska_ : top + yr - hi;
         else
             sy = vyska_ - yr - hi < len ? top + vyska_ : top + yr + hi + len;
+        // A name longer than the room up to the limit is shortened, not cut.
+        if (horniMez != std::numeric_limits<int>::min() && sy - len < horniMez) {
+            text = pl.Painter().fontMetrics().elidedText(text, Qt::ElideRight, std::max(1, sy - horniMez));
+            len = profiltext::SirkaTextu(pl, text);
+        }
 
         const int mez = Trunc(xl + 0.8 * th);
         const auto koliduje = [&] { return Koliduje(xl, sy, len, minuly) || Koliduje(xl, sy, len, predminuly); };
@@ -153,16 +159,21 @@ void TProfil::VykresliPasZnaceni(int druh, int x, int offset, int sirka)
     }
 }
 
-void TProfil::VykresliPoznamky(int x, int b, int h, bool poznamkyMist, bool poznamkyCest)
+void TProfil::VykresliPoznamky(int x, int b, int h, bool poznamkyMist, bool poznamkyCest, int dolniMez)
 {
     TPlatno& pl = *platno_;
     const int posledni = sirka_ - 1;
     bool prvni = true;
     int konec = 0;
-    const auto popis = [&](int xl, const QString& text) {
+    const auto popis = [&](int xl, const QString& cely) {
         if (!prvni && xl <= konec)
             return;
         const int th = profiltext::VyskaTextu(pl);
+        // Down to the page's end at most.
+        const QString text =
+            dolniMez == std::numeric_limits<int>::max()
+                ? cely
+                : pl.Painter().fontMetrics().elidedText(cely, Qt::ElideRight, std::max(1, dolniMez - (b + h)));
         profiltext::TextNahoru(pl, xl, b + h + profiltext::SirkaTextu(pl, text), text, 0);
         prvni = false;
         konec = xl + th;

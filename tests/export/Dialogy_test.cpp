@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,10 +25,14 @@
 #include "export/ui/TFTisk.h"
 #include "export/ui/TFTiskItinerare.h"
 #include "export/ui/Tiskarna.h"
+#include "language/TZpravy.h"
+#include "model/Formaty.h"
+#include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "routing/ui/TiskTrasy.h"
 #include "support/Formulare.h"
+#include "support/OriznuteTexty.h"
 #include "export/Podklady.h"
 
 using bltest::naDialogu;
@@ -336,6 +342,44 @@ TEST(TFTiskNaObrazovce, TitleAndTheLookButtonOnlyWithAPage)
     });
     EXPECT_EQ(f.Zobraz("Okruh", TZalozkaNastaveni::Profil, nullptr, &prg.p.nazvy), 0);
     EXPECT_FALSE(f.NastaveniZmenena);
+}
+
+// Without an installed printer a run prints to a PDF file in the documents
+// folder, and both print dialogs say where.
+TEST(TFTiskNaObrazovce, WithoutAPrinterBothDialogsOfferThePdfFile)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    const std::unique_ptr<QPrinter> vychozi = VychoziTiskarna();
+    EXPECT_EQ(vychozi->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(QFileInfo(vychozi->outputFileName()).absolutePath(), PocatecniSlozka({}));
+    EXPECT_EQ(QFileInfo(vychozi->outputFileName()).suffix(), "pdf");
+
+    Program prg;
+    QPrinter& t = TiskarnaProgramu();
+    t.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = bltest::freshDir("tisk-cil") + "/Okruh kolem Kamenné vrchoviny přes Horní Březinu - profil.pdf";
+    t.setOutputFileName(pdf);
+    const QString text = QString::fromStdString(NahradText(Zpravy().Tisk.DoSouboru, "#", pdf.toStdString()));
+    TFTisk f;
+    TFTiskItinerare g;
+    for (QDialog* d : std::initializer_list<QDialog*>{&f, &g}) {
+        naDialogu([&](QWidget* w) {
+            auto* cil = prvek<QLabel>(w, "LTiskarna");
+            EXPECT_EQ(cil->toolTip(), text);
+            EXPECT_EQ(cil->text().remove(QChar(0x200B)), text);
+            // Wrapped whole inside the dialog.
+            EXPECT_GE(cil->height(), cil->heightForWidth(cil->width()));
+            EXPECT_LE(cil->geometry().right(), w->width());
+            EXPECT_EQ(bltest::oriznuteTexty(w), QStringList()) << w->objectName().toStdString();
+            bltest::saveScreenshot(w, w->objectName() + "-do-souboru");
+            QTest::mouseClick(prvek<QPushButton>(w, "BStorno"), Qt::LeftButton);
+        });
+        if (d == &f)
+            f.Zobraz("Okruh", TZalozkaNastaveni::Profil, nullptr, &prg.p.nazvy);
+        else
+            g.Zobraz("Okruh");
+    }
 }
 
 TEST(TFTiskItinerareNaObrazovce, CrossingsAndPathColumnsGoTogetherAndSurviveStorno)

@@ -88,14 +88,30 @@ TEST(HromadnyPrevod, PicturesOfEveryFileWithTheRegionsReadOncePerRun)
     EXPECT_EQ(bltest::readFileBytes(koren + "/out/jiny - mapa a profil.bmp").substr(0, 2), "BM");
 }
 
-TEST(HromadnyPrevod, NamesGlueTheOutputAsTyped)
+// The pictures go into the folder typed, with or without its final "/";
+// a text that names no folder gives none, never a name beside it.
+TEST(HromadnyPrevod, PicturesGoIntoTheOutputFolderTyped)
 {
+    const std::string koren = bltest::freshDir("vystup").toStdString();
+    QDir().mkpath(QString::fromStdString(koren + "/obrazky"));
+    bltest::writeFileBytes(QString::fromStdString(koren + "/soubor"), "x");
+    const std::pair<std::string, std::optional<std::string>> slozky[] = {
+        {koren + "/obrazky", koren + "/obrazky/"},
+        {koren + "/obrazky/", koren + "/obrazky/"},
+        {koren + "/nic", std::nullopt},
+        {koren + "/nic/", std::nullopt},
+        {koren + "/soubor", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, slozka] : slozky)
+        EXPECT_EQ(THromadnyPrevod::VystupniSlozka(text), slozka) << text;
+
     TZadaniPrevodu z;
-    z.Vystup = "/out";
-    EXPECT_EQ(THromadnyPrevod::NazevObrazku(z, "/data/okruh.t", TDruhObrazku::Mapa), "/outokruh - mapa.jpg");
-    z.Vystup = "/out/";
+    z.Vystup = koren + "/obrazky";
+    EXPECT_EQ(THromadnyPrevod::NazevObrazku(z, "/data/okruh.t", TDruhObrazku::Mapa), koren + "/obrazky/okruh - mapa.jpg");
+    z.Vystup = koren + "/obrazky/";
     z.Bmp = true;
     EXPECT_EQ(THromadnyPrevod::NazevObrazku(z, "/data/trasa.t123", TDruhObrazku::MapaAProfil),
-              "/out/trasa - mapa a profil.bmp");
-    EXPECT_EQ(THromadnyPrevod::NazevObrazku(z, "/data/a.b.t", TDruhObrazku::Profil), "/out/a.b - profil.bmp");
+              koren + "/obrazky/trasa - mapa a profil.bmp");
+    EXPECT_EQ(THromadnyPrevod::NazevObrazku(z, "/data/a.b.t", TDruhObrazku::Profil), koren + "/obrazky/a.b - profil.bmp");
 }

@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 435u);
+    EXPECT_EQ(klice.size(), 442u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -39,7 +39,7 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
         "FRozdeleni", "FAktualizace", "FEmail",    "OnLineTrasy", "FGps",        "FGeocaching", "CteniGps",
         "FStopa",
         "FStatistika", "FAbout",      "Adresy",    "Klicenka",   "FVysvetlivky", "FPravitko",
-        "FViceCest",   "Soubory",     "Oblast",     "Staty",      "StatistikaTrasy", "Itinerar", "SouhrnDeniku", "Stranky", "VyskovaSluzba", "Cekani", "FSev", "FSpojenaOblast", "Schranka",
+        "FViceCest",   "Soubory",     "Tisk",       "Oblast",     "Staty",      "StatistikaTrasy", "Itinerar", "SouhrnDeniku", "Stranky", "VyskovaSluzba", "Cekani", "FSev", "FSpojenaOblast", "Schranka",
         "Autor", "FKontrolor", "FImportCest", "FImportMist", "FImportObj", "FSrtm", "FSrtmHran", "ImportZnamek"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order
     const std::string chyba = TZpravy{}.Form1.ChybaTrasy;

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -37,16 +39,21 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "model/Formaty.h"
+#include "model/Slozky.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
+#include "routing/TPlanTrasy.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "settings/ui/TFNastaveni.h"
 #include "support/FormTest.h"
 #include "support/SmtpServer.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
+#include "support/TextPdf.h"
 
 using namespace bltest;
 
@@ -274,6 +281,102 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
     EXPECT_NE(spustProgram("pdftotext", {stopa, "-"}).indexOf("Po trase"), -1);
 }
 
+// A printer with neither a printer nor a file (as Qt starts one on a
+// machine without printers): "Tisk" says why and writes nothing. A start
+// that fails all the same leaves no busy printer behind: a PDF file chosen
+// in "Nastavení tisku..." then gets the printout, and the message names it.
+TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
+{
+    SeTrasou();
+    QPrinter& t = h->Tiskarna();
+    t.setOutputFormat(QPrinter::PdfFormat);
+    t.setOutputFileName({});
+    bl::ScopedMessageRecorder zpravy;
+    whenModal([&](QWidget* d) { child<QPushButton>(d, "BOK")->click(); });
+    h->Polozka("MTiskProfilu")->trigger();
+    ASSERT_EQ(zpravy.messages().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0], Zpravy().Tisk.BezCile);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+    {
+        QPainter p;
+        EXPECT_FALSE(p.begin(&h->Tiskarna()));
+    }
+
+    zpravy.clear();
+    const QString pdf = freshDir("bez-tiskarny") + "/profil.pdf";
+    QString cil;
+    whenModal([&](QWidget* d) {
+        tiskDoSouboru(pdf, d);
+        child<QPushButton>(d, "BTiskarna")->click();
+        cil = child<QLabel>(d, "LTiskarna")->toolTip();
+        saveScreenshot(d, "tisk_do_zvoleneho_souboru");
+        child<QPushButton>(d, "BOK")->click();
+    });
+    h->Polozka("MTiskProfilu")->trigger();
+    EXPECT_EQ(cil, q(NahradText(Zpravy().Tisk.DoSouboru, "#", pdf.toStdString())));
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_NE(spustProgram("pdftotext", {pdf, "-"}).indexOf(q(NazevTrasy())), -1);
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{NahradText(Zpravy().Tisk.Vytisteno, "#", pdf.toStdString())});
+
+    // A file that cannot be written (a folder holds its name) is refused
+    // before the printout, with the file system's reason.
+    zpravy.clear();
+    const QString slozka = QFileInfo(pdf).absolutePath();
+    const QString obsazeny =
+        slozka + "/" + q(UpravNazevSouboru(NazevTrasy() + " - " + Zpravy().Soubory.TiskStatistiky)) + ".pdf";
+    QDir().mkpath(obsazeny);
+    zpravy.queueAnswer(bl::AnswerYes);
+    whenModal([&](QWidget* d) { child<QPushButton>(d, "BOK")->click(); });
+    h->Polozka("MTiskStatistiky")->trigger();
+    ASSERT_EQ(zpravy.texts().size(), 2u);
+    EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Question);
+    EXPECT_EQ(zpravy.messages()[1].kind, bl::MessageKind::Error);
+    EXPECT_EQ(zpravy.texts()[1].rfind(DoplnHodnoty(Zpravy().Tisk.SouborNelzeZapsat, {obsazeny.toStdString(), ""}), 0), 0u)
+        << zpravy.texts()[1];
+    EXPECT_FALSE(zpravy.texts()[1].ends_with(": ")) << "the reason";
+    EXPECT_TRUE(QFileInfo(obsazeny).isDir());
+}
+
+// The statistics of Březina -> Suchá Rudka of the sample map (its lowest
+// point named by its section's two places) fit an A4 page either way round.
+TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
+{
+    h.Zobraz();
+    h.Otevri({901});
+    ASSERT_TRUE(h->Stav().Oblast());
+    const auto misto = [&](const std::string& nazev) -> TUzel* {
+        for (TUzel* u : h->Stav().Oblast()->Uzly)
+            if (u->Nazev == nazev)
+                return u;
+        return nullptr;
+    };
+    ASSERT_TRUE(misto("Březina") && misto("Suchá Rudka"));
+    h->Stav().Plan().NastavPruchozi({misto("Březina"), misto("Suchá Rudka")}, true);
+    h->NajdiTrasu(false, true);
+    ASSERT_TRUE(h->Stav().Trasa());
+    for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QString slozka = freshDir("statistika-901");
+        QPrinter& t = h->Tiskarna();
+        t.setOutputFormat(QPrinter::PdfFormat);
+        t.setPageSize(QPageSize(QPageSize::A4));
+        t.setPageOrientation(orientace);
+        t.setOutputFileName(slozka + "/minule.pdf");
+        const QRectF plocha = t.pageLayout().paintRect(QPageLayout::Point);
+        QString pdf;
+        whenModal([&](QWidget* d) {
+            pdf = h->Tiskarna().outputFileName();
+            child<QPushButton>(d, "BOK")->click();
+        });
+        h->Polozka("MTiskStatistiky")->trigger();
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_NE(text.indexOf(QStringLiteral("Minimální výška")), -1) << text.toStdString();
+        EXPECT_EQ(slovaMimoStranku(pdf, plocha), QStringList()) << (orientace == QPageLayout::Portrait ? "portrait" : "landscape");
+        const QString kopie = artefactDir() + (orientace == QPageLayout::Portrait ? "/statistika-901-na-vysku" : "/statistika-901-na-sirku");
+        spustProgram("pdftoppm", {"-r", "60", "-png", "-singlefile", pdf, kopie});
+    }
+}
+
 // A confirmed "Vzhled stránky..." and then Storno: nothing is printed, and
 // the main window applies the changed settings all the same.
 TEST_F(SExporty, SettingsChangedInThePrintDialogAreAppliedAfterStorno)
@@ -372,6 +475,45 @@ TEST_F(SExporty, BatchPicturesTellSuccessOnlyWhenEveryFileWasConverted)
         if (!p.uspech) {
             ASSERT_EQ(zpravy.texts().size(), 1u);
             EXPECT_NE(zpravy.texts()[0].find("chybi.t"), std::string::npos) << zpravy.texts()[0];
+        }
+    }
+}
+
+// The output folder typed without its final "/" takes the pictures; one
+// that does not exist is refused with a message and nothing is written.
+TEST_F(SExporty, BatchPicturesGoIntoTheFolderTypedOrAreRefused)
+{
+    h.Zobraz();
+    const QString t = q(TrasaVzoroveMapy(h.slozka, "okruh.t"));
+    const QString koren = freshDir("obrazky-bez-lomitka");
+    QDir().mkpath(koren + "/obrazky");
+    struct Pripad {
+        QString vystup;
+        bool prijato;
+    };
+    for (const Pripad& p : {Pripad{koren + "/obrazky", true}, Pripad{koren + "/chybi", false}}) {
+        QFile::remove(koren + "/obrazky/okruh - mapa a profil.jpg");
+        bl::ScopedMessageRecorder zpravy;
+        bool otevreny = false;
+        whenModal([&](QWidget* d) {
+            FHromadnyExport->PridejSoubory({t});
+            child<QLineEdit>(d, "EVystup")->setText(p.vystup);
+            child<QPushButton>(d, "BOK")->setEnabled(true);
+            child<QPushButton>(d, "BOK")->click();
+            otevreny = d->isVisible();
+            if (otevreny)
+                child<QPushButton>(d, "BStorno")->click();
+        });
+        h->Polozka("MHromadnyExport")->trigger();
+        EXPECT_EQ(otevreny, !p.prijato) << p.vystup.toStdString();
+        EXPECT_EQ(QFile::exists(koren + "/obrazky/okruh - mapa a profil.jpg"), p.prijato);
+        EXPECT_TRUE(QDir(koren).entryList({"*.jpg"}, QDir::Files).isEmpty()) << "nothing beside the folder";
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        if (p.prijato) {
+            EXPECT_EQ(zpravy.texts()[0], Zpravy().FExportObr.ExportUspesny);
+        } else {
+            EXPECT_NE(zpravy.texts()[0].find((koren + "/chybi").toStdString()), std::string::npos) << zpravy.texts()[0];
+            EXPECT_FALSE(QFileInfo::exists(koren + "/chybi"));
         }
     }
 }

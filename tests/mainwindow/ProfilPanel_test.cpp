@@ -10,6 +10,9 @@
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
@@ -125,4 +128,48 @@ TEST_F(SProfilem, ADoubleClickRestoresTheAutomaticScaleAndMovesNoMap)
     EXPECT_TRUE(h.nastaveni->AutoX);
     EXPECT_TRUE(h.nastaveni->AutoY);
     EXPECT_EQ(h->Stav().Mapa()->LevaDelka, x);
+}
+
+// At the fixed scale of a first start (0.02 km per pixel) a route of a few
+// hundred metres would be a strip at the left: it fills the panel instead,
+// and the scale box shows the scale it is drawn at. A route wider than the
+// panel at the scale keeps it, with the scroll bar. The settings keep the
+// user's scale either way.
+TEST_F(SMapou901, AShortRouteFillsTheProfilePanel)
+{
+    TFNast& n = *h.nastaveni;
+    n.AutoX = false;
+    n.PomerX = 0.02;
+    // A path of under half a kilometre between two named places.
+    const THrana* kratka = nullptr;
+    for (const THrana* c : h->Stav().Oblast()->Hrany)
+        if (c->Delka > 0.2 && c->Delka < 0.5 && !c->Uzel1->Nazev.empty() && !c->Uzel2->Nazev.empty()) {
+            kratka = c;
+            break;
+        }
+    ASSERT_TRUE(kratka);
+    naplnPruchozi({kratka->Uzel1, kratka->Uzel2});
+    h->NajdiTrasu(false, true);
+    ASSERT_TRUE(h->Stav().Trasa());
+    ASSERT_LT(h->Stav().Trasa()->Delka, 0.5);
+    auto* obraz = prvek<TObrazek>(*h, "IProfil");
+    auto* panel = prvek<QWidget>(*h, "PProfil");
+    EXPECT_GT(obraz->width(), panel->width() * 4 / 5) << h->Stav().Trasa()->Delka << " km";
+    EXPECT_LE(obraz->width(), panel->width());
+    EXPECT_LT(h->ProfilTrasy()->KmNaPixel(), 0.02 / 10);
+    EXPECT_EQ(prvek<QComboBox>(*h, "CMeritkoProfilu")->currentText(),
+              QString::fromStdString(TProfil::TextMeritka(h->ProfilTrasy()->KmNaPixel())));
+    EXPECT_FALSE(prvek<QWidget>(*h, "SBProfilHoriz")->isVisible());
+    EXPECT_FALSE(n.AutoX);
+    EXPECT_EQ(n.PomerX, 0.02);
+    saveScreenshot(prvek<QWidget>(*h, "PTrasa"), "profil_kratke_trasy");
+
+    naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
+    h->NajdiTrasu(false, true);
+    ASSERT_TRUE(h->Stav().Trasa());
+    n.PomerX = h->Stav().Trasa()->Delka / (2.0 * panel->width());
+    h->ZobrazProfil();
+    EXPECT_DOUBLE_EQ(h->ProfilTrasy()->KmNaPixel(), n.PomerX);
+    EXPECT_GT(obraz->width(), panel->width());
+    EXPECT_TRUE(prvek<QWidget>(*h, "SBProfilHoriz")->isVisible());
 }

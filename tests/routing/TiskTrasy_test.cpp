@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <tuple>
 
 #include "Generator.h"
 #include "model/TNazvyKonstant.h"
@@ -24,6 +26,7 @@
 #include "routing/ui/TiskTrasy.h"
 #include "settings/TFNast.h"
 #include "support/MaleGrafy.h"
+#include "support/TextPdf.h"
 #include "support/TestSupport.h"
 
 using bltest::pridejCestu;
@@ -342,3 +345,72 @@ TEST(TiskMapy, SameMapOnAFineAndACoarserPrinter)
 }
 
 }  // namespace
+
+namespace {
+
+// Long names and notes, as real regions have them.
+struct TrasaDlouhychNazvu : DlouhaTrasa {
+    TrasaDlouhychNazvu() : DlouhaTrasa(8)
+    {
+        int i = 0;
+        for (TUzel* u : *trasa.Uzly) {
+            u->Nazev = "Rozcestí u staré hájovny pod Velkým Kamenným vrchem nad údolím " + std::to_string(++i);
+            u->Poznamka = "studánka se dřevěným přístřeškem a lavičkou, kousek od cesty vpravo za mostkem, "
+                          "v létě často vyschlá, voda není pitná";
+        }
+        for (THrana* h : *trasa.Hrany)
+            h->Poznamka = "zpevněná lesní cesta podél potoka, za deště rozbahněná a místy přes kořeny, "
+                          "v zimě neudržovaná a zavátá";
+        trasa.Nazev = "Přes hřebeny z Horní Březiny do Suché Rudky a zpět přes všechny vrcholy Kamenné vrchoviny";
+    }
+};
+
+}  // namespace
+
+// Every printout keeps its text on the printable part of its page in both
+// orientations: long names, notes and values are wrapped or shortened, never
+// run past the edge.
+TEST(TiskNaStranku, EveryPrintoutFitsItsPageInBothOrientations)
+{
+    TrasaDlouhychNazvu t;
+    const auto oblast = oblastProTisk();
+    ASSERT_TRUE(oblast && oblast->UlozeneTrasy);
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    const TParametryRychlosti rychlost;
+    TTabulka itinerar, statistika;
+    VytvorItinerar(t.trasa, &itinerar, nazvy, &rychlost, statistika, false, false, 0);
+    TFNast nast;
+    const std::string nadpis = t.trasa.Nazev;
+    const std::tuple<const char*, std::function<bool(QPrinter&)>, bool> tisky[] = {
+        {"statistika", [&](QPrinter& p) { return TiskniStatistiku(p, nadpis, statistika); }, false},
+        {"itinerar",
+         [&](QPrinter& p) {
+             TVolbySloupcu volby = vsechny();
+             return TiskniItinerar(p, t.trasa, nadpis, nazvy, true, true, 2, volby);
+         },
+         false},
+        {"profil", [&](QPrinter& p) { return !TiskniProfil(p, t.trasa, nast, nadpis).isEmpty(); }, false},
+        {"mapa",
+         [&](QPrinter& p) {
+             return TiskniMapu(p, *oblast, nullptr, *oblast->UlozeneTrasy->Prvni(), nast, nadpis);
+         },
+         true},
+    };
+    for (const auto& [co, tisk, jeMapa] : tisky)
+        for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            const bool sirka = orientace == QPageLayout::Landscape;
+            const QString pdf = bltest::freshDir("tisk-na-stranku") + "/" + co + ".pdf";
+            auto p = tiskarna(pdf, orientace);
+            const QRectF plocha = p->pageLayout().paintRect(QPageLayout::Point);
+            ASSERT_TRUE(tisk(*p)) << co;
+            p.reset();
+            stranky(pdf, QStringLiteral("TiskNaStranku-%1-%2").arg(co, sirka ? "na-sirku" : "na-vysku"));
+            // The map's frame: 2.5 % to 97.5 % across, 5 % to 95 % down.
+            const QRectF ramecek = jeMapa ? QRectF(plocha.left() + 0.025 * plocha.width(), plocha.top() + 0.05 * plocha.height(),
+                                                   0.95 * plocha.width(), 0.9 * plocha.height())
+                                          : QRectF();
+            const QStringList mimo = bltest::slovaMimoStranku(pdf, plocha, ramecek);
+            EXPECT_TRUE(mimo.isEmpty()) << co << (sirka ? " landscape\n" : " portrait\n")
+                                        << mimo.mid(0, 12).join('\n').toStdString();
+        }
+}

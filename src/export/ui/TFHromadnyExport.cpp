@@ -135,7 +135,16 @@ void TFHromadnyExport::start()
     TZadaniPrevodu z;
     for (int i = 0; i < ui_->LVSoubory->topLevelItemCount(); ++i)
         z.Soubory.push_back(ui_->LVSoubory->topLevelItem(i)->text(0).toStdString());
-    z.Vystup = ui_->EVystup->text().toStdString();
+    // A folder typed without its "/" gets it; a text that names no folder
+    // would put the pictures beside it under other names.
+    const std::string vystup = ui_->EVystup->text().toStdString();
+    const std::optional<std::string> slozka = THromadnyPrevod::VystupniSlozka(vystup);
+    if (!slozka) {
+        bl::showMessage(NahradText(Zpravy().FHromadnyExport.SlozkaNeexistuje, "#", vystup), bl::MessageKind::Warning);
+        return;
+    }
+    ui_->EVystup->setText(QString::fromStdString(*slozka));
+    z.Vystup = *slozka;
     z.Profil = ui_->CBProfil->isChecked();
     z.Mapa = ui_->CBMapa->isChecked();
     z.MapaAProfil = ui_->CBMapaAProfil->isChecked();

@@ -14,7 +14,10 @@ TFTisk::TFTisk(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFTisk
         if (FNastaveni && stranka_ && FNastaveni->Zobraz(*stranka_, katalog_, nazvy_))
             NastaveniZmenena = true;
     });
-    connect(ui_->BTiskarna, &QPushButton::clicked, this, [this] { NastavTiskarnu(this); });
+    connect(ui_->BTiskarna, &QPushButton::clicked, this, [this] {
+        NastavTiskarnu(this);
+        UkazCilTisku(ui_->LTiskarna);
+    });
     connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         Vysledek = 1;
         accept();
@@ -41,6 +44,7 @@ int TFTisk::Zobraz(const std::string& titulek, std::optional<TZalozkaNastaveni> 
     ui_->BVzhled->setEnabled(FNastaveni != nullptr);
     ui_->ENadpis->setFocus();
     NastaveniZmenena = false;
+    UkazCilTisku(ui_->LTiskarna);
     exec();
     return Vysledek;
 }

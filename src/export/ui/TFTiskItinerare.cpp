@@ -22,7 +22,10 @@ TFTiskItinerare::TFTiskItinerare(QWidget* rodic) : QDialog(rodic), ui_(std::make
     connect(ui_->CBNepojmenovane, &QCheckBox::clicked, this, &TFTiskItinerare::nepojmenovaneClick);
     for (size_t i = PrvniSloupecCesty; i < boxy_.size(); ++i)
         connect(boxy_[i], &QCheckBox::clicked, this, &TFTiskItinerare::sloupecCestyClick);
-    connect(ui_->BTiskarna, &QPushButton::clicked, this, [this] { NastavTiskarnu(this); });
+    connect(ui_->BTiskarna, &QPushButton::clicked, this, [this] {
+        NastavTiskarnu(this);
+        UkazCilTisku(ui_->LTiskarna);
+    });
     connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         Vysledek = 1;
         accept();
@@ -59,6 +62,7 @@ int TFTiskItinerare::Zobraz(const std::string& titulek)
     ui_->CBAutoNazev->setChecked(AutoNazev);
     ui_->ENadpis->setText(QString::fromStdString(titulek));
     ui_->ENadpis->setFocus();
+    UkazCilTisku(ui_->LTiskarna);
     exec();
     for (size_t i = 0; i < boxy_.size(); ++i)
         Sloupce[i] = boxy_[i]->isChecked();

@@ -481,24 +481,24 @@ void TFStopa::MTiskMapyClick()
         return;
     std::string titulek = NazevStopy();
     if (QPrinter* tiskarna = SpustDialogTisku(titulek, TZalozkaNastaveni::Mapa))
-        TiskniMapu(*tiskarna, titulek);
+        OhlasKonecTisku(*tiskarna, TiskniMapu(*tiskarna, titulek));
 }
 
 void TFStopa::MTiskProfiluClick(bool rychlostni)
 {
     std::string titulek = NazevStopy();
     if (QPrinter* tiskarna = SpustDialogTisku(titulek, TZalozkaNastaveni::Profil))
-        TiskniProfil(*tiskarna, titulek, rychlostni);
+        OhlasKonecTisku(*tiskarna, TiskniProfil(*tiskarna, titulek, rychlostni));
 }
 
-void TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
+bool TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
 {
     if (!oblast_ || !stopa_)
-        return;
+        return false;
     tiskarna.setDocName(QString::fromStdString(TitulekTisku(titulek)));
     QPainter p;
     if (!p.begin(&tiskarna))
-        return;
+        return false;
     TPlatno platno(p, TDruhPlatna::Tiskarna);
     const int w = platno.Sirka();
     const int h = platno.Vyska();
@@ -526,20 +526,23 @@ void TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
     p.drawRect(QRect(r(0.975 * w), 0, w - r(0.975 * w), h));
     p.end();
     ui_->Progress->setValue(0);
+    return true;
 }
 
-void TFStopa::TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni)
+bool TFStopa::TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni)
 {
+    bool vytisteno = false;
     if (const TTrasa* t = rychlostni ? rychlostni_.get() : vyskova_.get())
-        ::TiskniProfil(tiskarna, *t, Nastaveni(), titulek, prubeh_.get());
+        vytisteno = !::TiskniProfil(tiskarna, *t, Nastaveni(), titulek, prubeh_.get()).isEmpty();
     ui_->Progress->setValue(0);
+    return vytisteno;
 }
 
 void TFStopa::MTiskStatistikyClick()
 {
     std::string titulek = NazevStopy();
     if (QPrinter* tiskarna = SpustDialogTisku(titulek, std::nullopt))
-        TiskniStatistiku(*tiskarna, titulek, statistika_);
+        OhlasKonecTisku(*tiskarna, TiskniStatistiku(*tiskarna, titulek, statistika_));
 }
 
 void TFStopa::PrevedNaMistaACestyClick()

@@ -83,9 +83,10 @@ public:
     std::function<void(const TStopaKExportu& stopa)> ExportHtml;
     std::function<bool(const TStopaKExportu& stopa)> ExportObr;
 
-    // The printouts, onto a printer already chosen.
-    void TiskniMapu(QPrinter& tiskarna, const std::string& titulek);
-    void TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni);
+    // The printouts, onto a printer already chosen; false when it did not
+    // start.
+    bool TiskniMapu(QPrinter& tiskarna, const std::string& titulek);
+    bool TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni);
 
     // The save dialog's folder (section "FStopa").
     void NactiStav(const bl::IniStore& ini);

@@ -289,8 +289,9 @@ public:
     void MTiskItinerareClick();
     void MTiskMapyClick();
     void MTiskStatistikyClick();
-    void TiskniProfil(const std::string& nadpis);
-    void TiskniMapu(const std::string& nadpis);
+    // False when the printer did not start.
+    bool TiskniProfil(const std::string& nadpis);
+    bool TiskniMapu(const std::string& nadpis);
     void MExportOziClick();
     // The exports of the current route and the batch conversion
     // (TForm1Export.cpp).
@@ -385,6 +386,8 @@ private:
     Ui::TForm1 ui;
     TKolecko* PuntikMapa = nullptr;
     std::unique_ptr<TProfil> Profil;  // of the current route
+    // The route is shorter than the panel at the fixed scale and fills it.
+    bool profilVyplnuje_ = false;
     std::unique_ptr<TVektorUzlu> MistaPodMysi;
     std::unique_ptr<TVektorHran> CestyPodMysi;
     std::unique_ptr<TVektorEntit> ObjektyPodMysi;
@@ -526,11 +529,12 @@ private:
     void nactiStavEditoru(const bl::IniStore& stav);
     void ulozStavEditoru(bl::IniStore& stav);
     // The print dialog for the current route, with the settings page its
-    // page-look button opens; on "Tisk" `tisk` prints with the title typed.
+    // page-look button opens; on "Tisk" `tisk` prints with the title typed
+    // and the end is told (OhlasKonecTisku).
     // Settings changed through the dialog are applied whatever the answer.
     // `co` names the printout ("<route> - <co>") for a printer that writes files.
     void tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
-                       const std::function<void(const std::string&)>& tisk);
+                       const std::function<bool(const std::string&)>& tisk);
     void pojmenujTisk(const std::string& co);
     // The itinerary and statistics of the current route as the lists show them.
     // Of the current route, or of `trasa`.

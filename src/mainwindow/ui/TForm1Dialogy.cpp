@@ -437,7 +437,7 @@ void TForm1::pojmenujTisk(const std::string& co)
 }
 
 void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
-                           const std::function<void(const std::string&)>& tisk)
+                           const std::function<bool(const std::string&)>& tisk)
 {
     if (!FTisk || !Trasa())
         return;
@@ -445,36 +445,38 @@ void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaven
     // The catalogue serves the settings page only.
     if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1 &&
         SmimTisknout(Tiskarna()))
-        tisk(FTisk->Nadpis());
+        OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
     if (FTisk->NastaveniZmenena)
         PouzijNastaveni();
 }
 
-void TForm1::TiskniProfil(const std::string& nadpis)
+bool TForm1::TiskniProfil(const std::string& nadpis)
 {
     if (!Trasa())
-        return;
-    ::TiskniProfil(Tiskarna(), *Trasa(), *FNast, nadpis, Prubeh());
+        return false;
+    const bool vytisteno = !::TiskniProfil(Tiskarna(), *Trasa(), *FNast, nadpis, Prubeh()).isEmpty();
     ui.Progress->setValue(0);
+    return vytisteno;
 }
 
-void TForm1::TiskniMapu(const std::string& nadpis)
+bool TForm1::TiskniMapu(const std::string& nadpis)
 {
     if (!Trasa() || !Oblast())
-        return;
-    ::TiskniMapu(Tiskarna(), *Oblast(), &Stat(), *Trasa(), *FNast, nadpis, Prubeh());
+        return false;
+    const bool vytisteno = ::TiskniMapu(Tiskarna(), *Oblast(), &Stat(), *Trasa(), *FNast, nadpis, Prubeh());
     ui.Progress->setValue(0);
+    return vytisteno;
 }
 
 void TForm1::MTiskProfiluClick()
 {
-    tiskSDialogem(Zpravy().Soubory.TiskProfilu, TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { TiskniProfil(nadpis); });
+    tiskSDialogem(Zpravy().Soubory.TiskProfilu, TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { return TiskniProfil(nadpis); });
 }
 
 void TForm1::MTiskMapyClick()
 {
     if (Oblast())
-        tiskSDialogem(Zpravy().Soubory.TiskMapy, TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { TiskniMapu(nadpis); });
+        tiskSDialogem(Zpravy().Soubory.TiskMapy, TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { return TiskniMapu(nadpis); });
 }
 
 void TForm1::MTiskItinerareClick()
@@ -487,8 +489,9 @@ void TForm1::MTiskItinerareClick()
     // The dialog's columns: a portrait page switches the note columns off
     // there too.
     TFTiskItinerare& d = *FTiskItinerare;
-    TiskniItinerar(Tiskarna(), *Trasa(), d.Nadpis(), stav_.Nazvy, d.Nepojmenovane, d.AutoNazev, FNast->ZapisPolohy,
-                   d.Sloupce);
+    QPrinter& tiskarna = Tiskarna();
+    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *Trasa(), d.Nadpis(), stav_.Nazvy, d.Nepojmenovane,
+                                             d.AutoNazev, FNast->ZapisPolohy, d.Sloupce));
 }
 
 void TForm1::MTiskStatistikyClick()
@@ -505,7 +508,7 @@ void TForm1::MTiskStatistikyClick()
             for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
                 radek.Pridej(r->text(s).toStdString());
         }
-        TiskniStatistiku(Tiskarna(), nadpis, statistika);
+        return TiskniStatistiku(Tiskarna(), nadpis, statistika);
     });
 }
 

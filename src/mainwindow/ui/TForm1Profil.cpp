@@ -38,7 +38,8 @@ void TForm1::PriblizProfil()
 {
     if (!Profil || FNast->PomerX / KrokZoomu < NejmensiPomer)
         return;
-    if (FNast->AutoX) {
+    // From the scale shown, also where a short route fills the panel.
+    if (FNast->AutoX || profilVyplnuje_) {
         FNast->AutoX = false;
         FNast->PomerX = Profil->KmNaPixel();
     }

@@ -301,21 +301,25 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     const int ppi = int(Ppi() * dpr);
     const auto naPixely = [dpr](int v) { return int(v * dpr); };
     Profil->NastavZNastaveni(*FNast, upravy);
-    ui.SBProfilHoriz->setVisible(!FNast->AutoX);
-    ui.SBProfilVert->setVisible(!FNast->AutoY);
     ui.Panel3->setFixedWidth(30 * Ppi() / 96);
     const int sirkaPanelu = naPixely(ui.PProfil->width() - ui.Panel3->width());
     const int vyskaPanelu = naPixely(ui.PProfil->height());
     // A panel smaller than the margins still gets a plot of one pixel.
-    const double x =
-        FNast->AutoX ? std::max(1, sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui.SBProfilVert->sizeHint().width())) -
-                                       40 * ppi / 96)
-                     : FNast->PomerX;
+    const int mistoX =
+        std::max(1, sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui.SBProfilVert->sizeHint().width())) - 40 * ppi / 96);
+    // A route that the fixed scale leaves narrower than the panel (a few
+    // hundred metres at 1:71 000) fills it instead; the settings keep their
+    // scale for the longer routes.
+    profilVyplnuje_ = !FNast->AutoX && Trasa()->Delka > 0 && Trasa()->Delka / FNast->PomerX < mistoX;
+    const bool autoX = FNast->AutoX || profilVyplnuje_;
+    ui.SBProfilHoriz->setVisible(!autoX);
+    ui.SBProfilVert->setVisible(!FNast->AutoY);
+    const double x = autoX ? mistoX : FNast->PomerX;
     const double y =
-        FNast->AutoY ? std::max(1, vyskaPanelu - (FNast->AutoX ? 0 : naPixely(ui.SBProfilHoriz->sizeHint().height())) -
+        FNast->AutoY ? std::max(1, vyskaPanelu - (autoX ? 0 : naPixely(ui.SBProfilHoriz->sizeHint().height())) -
                                        40 * ppi / 96)
                      : FNast->PomerY;
-    Profil->NastavPlatno(nullptr, nullptr, FNast->AutoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
+    Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
     Profil->Spocitej(Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
     const int sirka = Profil->Sirka() + 10 * ppi / 96;
@@ -331,7 +335,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     {
         QPainter po(&obraz), pm(&osa);
         TPlatno platno(po, TDruhPlatna::Obrazovka), platnoOsy(pm, TDruhPlatna::Obrazovka);
-        Profil->NastavPlatno(&platno, &platnoOsy, FNast->AutoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
+        Profil->NastavPlatno(&platno, &platnoOsy, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
                              FNast->MrizkaX, FNast->MrizkaY,
                              [this](const std::string& t) { ui.CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
                              ppi / 96.0, ppi / 96.0, Prubeh());
@@ -339,7 +343,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         Profil->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
         // The pictures outlive this drawing; the profile must not draw into
         // a canvas that is gone.
-        Profil->NastavPlatno(nullptr, nullptr, FNast->AutoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
+        Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
                              FNast->MrizkaX, FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, nullptr);
     }
     obraz.setDevicePixelRatio(dpr);
@@ -519,13 +523,14 @@ void TForm1::NastavPosuvnikyProfilu()
 {
     QScrollBar* h = ui.SBProfilHoriz;
     QScrollBar* v = ui.SBProfilVert;
-    if (!FNast->AutoX) {
+    const bool autoX = FNast->AutoX || profilVyplnuje_;
+    if (!autoX) {
         const int rozsah = ui.IProfil->width() + (FNast->AutoY ? 0 : v->sizeHint().width()) - ui.PProfil->width() + 30;
         h->setEnabled(rozsah > 0);
         h->setRange(0, std::max(rozsah, 0));
     }
     if (!FNast->AutoY) {
-        const int rozsah = ui.IProfil->height() + (FNast->AutoX ? 0 : h->sizeHint().height()) - ui.PProfil->height();
+        const int rozsah = ui.IProfil->height() + (autoX ? 0 : h->sizeHint().height()) - ui.PProfil->height();
         v->setEnabled(rozsah > 0);
         v->setRange(0, std::max(rozsah, 0));
     }

@@ -1,6 +1,7 @@
 #include "model/ui/DialogySouboru.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrinter>
@@ -100,7 +101,61 @@ void PojmenujTisk(QPrinter& tiskarna, const QString& nazev)
     tiskarna.setOutputFileName(PocatecniSlozka(QFileInfo(minuly).absolutePath()) + '/' + jmeno + ".pdf");
 }
 
+namespace {
+
+// Why the file cannot be written, in the file system's words; empty when it can.
+QString chybaZapisu(const QString& soubor)
+{
+    const bool byl = QFileInfo::exists(soubor);
+    QFile f(soubor);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return f.errorString();
+    f.close();
+    if (!byl)
+        f.remove();
+    return {};
+}
+
+void nelzeZapsat(const QString& soubor, const QString& chyba)
+{
+    bl::showMessage(DoplnHodnoty(Zpravy().Tisk.SouborNelzeZapsat, {soubor.toStdString(), chyba.toStdString()}),
+                    bl::MessageKind::Error);
+}
+
+}  // namespace
+
 bool SmimTisknout(const QPrinter& tiskarna)
 {
-    return tiskarna.outputFileName().isEmpty() || SmimPrepsat(tiskarna.outputFileName());
+    const QString soubor = tiskarna.outputFileName();
+    if (soubor.isEmpty()) {
+        if (tiskarna.outputFormat() == QPrinter::NativeFormat && !tiskarna.printerName().isEmpty())
+            return true;
+        bl::showMessage(Zpravy().Tisk.BezCile, bl::MessageKind::Error);
+        return false;
+    }
+    if (!SmimPrepsat(soubor))
+        return false;
+    if (const QString chyba = chybaZapisu(soubor); !chyba.isEmpty()) {
+        nelzeZapsat(soubor, chyba);
+        return false;
+    }
+    return true;
+}
+
+void OhlasKonecTisku(const QPrinter& tiskarna, bool zahajen)
+{
+    const QString soubor = tiskarna.outputFileName();
+    if (zahajen) {
+        if (!soubor.isEmpty())
+            bl::showMessage(NahradText(Zpravy().Tisk.Vytisteno, "#", soubor.toStdString()),
+                            bl::MessageKind::Information);
+        return;
+    }
+    const QString chyba = soubor.isEmpty() ? QString() : chybaZapisu(soubor);
+    if (!chyba.isEmpty())
+        nelzeZapsat(soubor, chyba);
+    else
+        bl::showMessage(NahradText(Zpravy().Tisk.Nezahajen, "#",
+                                   (soubor.isEmpty() ? tiskarna.printerName() : soubor).toStdString()),
+                        bl::MessageKind::Error);
 }

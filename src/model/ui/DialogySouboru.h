@@ -55,6 +55,12 @@ class QPrinter;
 // itself before it replaces an existing file.)
 void PojmenujTisk(QPrinter& tiskarna, const QString& nazev);
 
-// Before a printout that no print dialog of Qt's confirmed: true unless the
-// printer writes to a file that exists and the user keeps it (SmimPrepsat).
+// Before a printout that no print dialog of Qt's confirmed: false, having
+// said why, when the printer has neither a printer nor a file to print to,
+// when its file cannot be written, or when the file exists and the user
+// keeps it (SmimPrepsat).
 bool SmimTisknout(const QPrinter& tiskarna);
+
+// After a printout: one that could not start says why; one that went to a
+// file names the file.
+void OhlasKonecTisku(const QPrinter& tiskarna, bool zahajen);

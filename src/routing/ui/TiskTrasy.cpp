@@ -59,12 +59,41 @@ void vypis(QPainter& p, const TStranka& s, double x, double y, const std::string
     VypisTextNaStranku(p, s.w, s.h, x, y, text);
 }
 
-// Centred on x %.
+// Centred on x %; a title wider than the page between 5 % and 95 % is
+// shortened to it.
 void vypisNaStred(QPainter& p, const TStranka& s, double x, double y, const std::string& text)
 {
-    const QString t = QString::fromStdString(text);
-    const int px = s.x(x) - p.fontMetrics().horizontalAdvance(t) / 2;
+    const QString t = p.fontMetrics().elidedText(QString::fromStdString(text), Qt::ElideRight, s.x(95) - s.x(5));
+    const int px = std::max(s.x(5), s.x(x) - p.fontMetrics().horizontalAdvance(t) / 2);
     p.drawText(QPoint(px, s.y(y) + p.fontMetrics().ascent()), t);
+}
+
+// The text from x % shortened to end before `konec` %.
+std::string zkrat(const QPainter& p, const TStranka& s, double x, double konec, const std::string& text)
+{
+    return p.fontMetrics()
+        .elidedText(QString::fromStdString(text), Qt::ElideRight, std::max(1, s.x(konec) - s.x(x)))
+        .toStdString();
+}
+
+// The text in lines no wider than `sirka` pixels, broken between words; a
+// word longer than a line is shortened.
+QStringList zalom(const QFontMetrics& m, const QString& text, int sirka)
+{
+    QStringList radky;
+    QString radek;
+    for (const QString& slovo : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString delsi = radek.isEmpty() ? slovo : radek + ' ' + slovo;
+        if (m.horizontalAdvance(delsi) <= sirka || radek.isEmpty()) {
+            radek = delsi;
+            continue;
+        }
+        radky << m.elidedText(radek, Qt::ElideRight, sirka);
+        radek = slovo;
+    }
+    if (!radek.isEmpty() || radky.isEmpty())
+        radky << m.elidedText(radek, Qt::ElideRight, sirka);
+    return radky;
 }
 
 void nastavPismo(QPainter& p, int body, bool tucne, bool kurziva = false)
@@ -103,7 +132,7 @@ std::string NazevTiskoveUlohy(const std::string& nazev)
     return s;
 }
 
-void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& nadpis, const TNazvyKonstant& nazvy,
+bool TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& nadpis, const TNazvyKonstant& nazvy,
                     bool tisknoutNepojmenovane, bool pojmenovat, int zapisPolohy, TVolbySloupcu& volby)
 {
     const bool sirka = naSirku(tiskarna);
@@ -116,12 +145,17 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
         volby[4] = false;
         volby[9] = false;
     }
+    // Column k (1..5) ends where the next one starts, the last at 95 %.
+    const auto konec = [&](int k) { return k < 4 || (k == 4 && sirka) ? pozice[k + 1] - 0.5 : 95.0; };
 
     tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(trasa.Nazev)));
     QPainter p(&tiskarna);
     if (!p.isActive())
-        return;
+        return false;
     const TStranka s{tiskarna.width(), tiskarna.height()};
+    const auto vypisDo = [&](int k, double y, const std::string& text) {
+        vypis(p, s, pozice[k], y, zkrat(p, s, pozice[k], konec(k), text));
+    };
     const TPiktogramy piktogramy(16);
     p.setPen(Qt::black);
 
@@ -148,12 +182,12 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
             vypis(p, s, 7, y, "[km]");
             for (int c = 0; c < 5; ++c)
                 if (volby[size_t(c)])
-                    vypis(p, s, pozice[c + 1], y, nazvy.TistenySloupec(c));
+                    vypisDo(c + 1, y, nazvy.TistenySloupec(c));
             y += radek;
             nastavPismo(p, 10, true, true);
             for (int c = 5; c < 10; ++c)
                 if (volby[size_t(c)])
-                    vypis(p, s, pozice[c - 4], y, nazvy.TistenySloupec(c));
+                    vypisDo(c - 4, y, nazvy.TistenySloupec(c));
             y += radek;
             prvniStrana = false;
         }
@@ -194,26 +228,26 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
                       misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
             }
             if (volby[1])
-                vypis(p, s, pozice[2], y, std::to_string(static_cast<long long>(std::trunc(misto->Vyska))));
+                vypisDo(2, y, std::to_string(static_cast<long long>(std::trunc(misto->Vyska))));
             if (volby[2])
-                vypis(p, s, pozice[3], y, misto->TextSouradnice(true, zapisPolohy));
+                vypisDo(3, y, misto->TextSouradnice(true, zapisPolohy));
             if (volby[3])
-                vypis(p, s, pozice[4], y, misto->TextSouradnice(false, zapisPolohy));
+                vypisDo(4, y, misto->TextSouradnice(false, zapisPolohy));
             if (volby[4])
-                vypis(p, s, pozice[5], y, misto->PoznamkaSVelkymPismenem());
+                vypisDo(5, y, misto->PoznamkaSVelkymPismenem());
             y += radek;
             if (sCestou) {
                 nastavPismo(p, 10, false, true);
                 if (volby[5])
-                    vypis(p, s, pozice[1], y, bl::formatFloat(aktualni->Delka));
+                    vypisDo(1, y, bl::formatFloat(aktualni->Delka));
                 if (volby[6] && aktualni->TypCesty != 0)
-                    vypis(p, s, pozice[2], y, nazvy.TypCesty(aktualni->TypCesty));
+                    vypisDo(2, y, nazvy.TypCesty(aktualni->TypCesty));
                 if (volby[7] && aktualni->ZnaceniPesi != 0)
-                    vypis(p, s, pozice[3], y, nazvy.ZnaceniPesi(aktualni->ZnaceniPesi));
+                    vypisDo(3, y, nazvy.ZnaceniPesi(aktualni->ZnaceniPesi));
                 if (volby[8] && aktualni->ZnaceniCyklo != 0)
-                    vypis(p, s, pozice[4], y, nazvy.ZnaceniCyklo(aktualni->ZnaceniCyklo));
+                    vypisDo(4, y, nazvy.ZnaceniCyklo(aktualni->ZnaceniCyklo));
                 if (volby[9])
-                    vypis(p, s, pozice[5], y, poznamkaCesty(*aktualni));
+                    vypisDo(5, y, poznamkaCesty(*aktualni));
                 y += radek;
             }
         }
@@ -224,9 +258,10 @@ void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
             ++hrana;
     }
     p.end();
+    return true;
 }
 
-void TiskniStatistiku(QPrinter& tiskarna, const std::string& nadpis, const TTabulka& statistika)
+bool TiskniStatistiku(QPrinter& tiskarna, const std::string& nadpis, const TTabulka& statistika)
 {
     const bool sirka = naSirku(tiskarna);
     const double krok = sirka ? 3.0 : 2.0;
@@ -234,18 +269,38 @@ void TiskniStatistiku(QPrinter& tiskarna, const std::string& nadpis, const TTabu
     tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
     QPainter p(&tiskarna);
     if (!p.isActive())
-        return;
+        return false;
     const TStranka s{tiskarna.width(), tiskarna.height()};
     p.setPen(Qt::black);
     nastavPismo(p, 12, true);
     vypisNaStred(p, s, 50, 10, nadpis);
+    // A label or value too long for its column ("Minimální výška" with the
+    // names of both ends of its section) goes on in the lines below, and a
+    // row that reaches the bottom margin starts a new page.
+    const double radek = krok * 2 / 3;
+    double y = 15;
     for (int n = 0; n < statistika.PocetRadku(); ++n) {
         nastavPismo(p, 10, true);
-        vypis(p, s, 10, 15 + n * krok, statistika.Bunka(n, 0));
+        const QStringList popisek =
+            zalom(p.fontMetrics(), QString::fromStdString(statistika.Bunka(n, 0)), s.x(xHodnoty - 1) - s.x(10));
         nastavPismo(p, 10, false);
-        vypis(p, s, xHodnoty, 15 + n * krok, statistika.Bunka(n, 1));
+        const QStringList hodnota =
+            zalom(p.fontMetrics(), QString::fromStdString(statistika.Bunka(n, 1)), s.x(95) - s.x(xHodnoty));
+        const int radku = int(std::max(popisek.size(), hodnota.size()));
+        if (n > 0 && y + (radku - 1) * radek > 95) {
+            tiskarna.newPage();
+            y = 10;
+        }
+        nastavPismo(p, 10, true);
+        for (int i = 0; i < popisek.size(); ++i)
+            vypis(p, s, 10, y + i * radek, popisek[i].toStdString());
+        nastavPismo(p, 10, false);
+        for (int i = 0; i < hodnota.size(); ++i)
+            vypis(p, s, xHodnoty, y + i * radek, hodnota[i].toStdString());
+        y += krok + (radku - 1) * radek;
     }
     p.end();
+    return true;
 }
 
 QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& n, const std::string& nadpis,
@@ -275,17 +330,20 @@ QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& n, con
 
     p.setPen(Qt::black);
     nastavPismo(p, 12, true);
-    vypisNaStred(p, s, 50, sirka ? 4 : 2, nadpis);
+    const double yNadpisu = sirka ? 4 : 2;
+    vypisNaStred(p, s, 50, yNadpisu, nadpis);
+    // Names stay below the title, notes on the page.
+    const int podNadpisem = s.y(yNadpisu) + p.fontMetrics().height();
     // The pictograms as large on paper as on a 96 dpi screen.
     const TIkonyMistProfilu ikony(std::max(16, int(16 * tiskarna.logicalDpiY() / 96.0)));
-    profil.VykresliProTisk(&ikony, graf.width(), graf.height(), n.PoznMist, n.PoznCest, 100);
+    profil.VykresliProTisk(&ikony, graf.width(), graf.height(), n.PoznMist, n.PoznCest, 100, podNadpisem, s.h);
     p.end();
     if (prubeh)
         prubeh->setPosition(0);
     return graf;
 }
 
-void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTrasa& trasa, const TFNast& n,
+bool TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTrasa& trasa, const TFNast& n,
                 const std::string& nadpis, bl::ProgressSink* prubeh)
 {
     tiskarna.setDocName(QString::fromStdString(NazevTiskoveUlohy(nadpis)));
@@ -307,7 +365,7 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
 
     QPainter p(&tiskarna);
     if (!p.isActive())
-        return;
+        return false;
     p.save();
     TPlatno platno(p, TDruhPlatna::Tiskarna);
     TMapa mapa;
@@ -340,4 +398,5 @@ void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
     p.end();
     if (prubeh)
         prubeh->setPosition(0);
+    return true;
 }

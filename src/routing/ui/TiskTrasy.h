@@ -2,7 +2,8 @@
 // Printing a route: the itinerary as a paged table, the statistics as one
 // page of label/value lines, the elevation profile and the map with the
 // route. Each prints one document on the printer the caller has chosen
-// (QPrintDialog; tests print to a PDF file) and adapts to its orientation;
+// (QPrintDialog; tests print to a PDF file), false when the printer did not
+// start (the caller says so), and adapts to its orientation;
 // positions are per cent of the printable page. The job is named after the
 // program, version and the route or title.
 //
@@ -37,16 +38,17 @@ using TVolbySloupcu = std::array<bool, 10>;
 // the path lines with them); `pojmenovat`: they are named after the change
 // of path. In portrait the two note columns do not fit: their choices are
 // switched off in `volby` before printing, so the dialog shows them off.
-void TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& nadpis, const TNazvyKonstant& nazvy,
+bool TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& nadpis, const TNazvyKonstant& nazvy,
                     bool tisknoutNepojmenovane, bool pojmenovat, int zapisPolohy, TVolbySloupcu& volby);
 
 // The statistics table (label, value) as built for the statistics list.
-void TiskniStatistiku(QPrinter& tiskarna, const std::string& nadpis, const TTabulka& statistika);
+bool TiskniStatistiku(QPrinter& tiskarna, const std::string& nadpis, const TTabulka& statistika);
 
 // The profile of the route with the settings of section "Profil" (no sky,
 // ground or background colours: paper white, silver grid, black axes). The
 // plot is 90 % of the page's width and 40 % of its height in landscape, 20 %
-// in portrait; returns that size in printer pixels.
+// in portrait; returns that size in printer pixels, empty when the printer
+// did not start.
 QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& nast, const std::string& nadpis,
                    bl::ProgressSink* prubeh = nullptr);
 
@@ -55,7 +57,7 @@ QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& nast, 
 // (media icons, edit-mode marks, marking objects, other regions' outlines
 // and smoothing off, middle path density). The map is drawn at a zoom of the
 // page width / 2000, at least 1, so a coarse printer still gets a map.
-void TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTrasa& trasa, const TFNast& nast,
+bool TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTrasa& trasa, const TFNast& nast,
                 const std::string& nadpis, bl::ProgressSink* prubeh = nullptr);
 
 // The map's zoom on a page of that width in printer pixels: its sizes are
