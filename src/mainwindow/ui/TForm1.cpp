@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
@@ -802,8 +803,33 @@ void TForm1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+bool TForm1::krokUpravZPole(QObject* o, QEvent* e)
+{
+    auto* pole = qobject_cast<QLineEdit*>(o);
+    if (!pole)
+        return false;
+    // Leaving the box ends its typing (a popup of its own does not).
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        pole->setModified(false);
+    if (e->type() != QEvent::ShortcutOverride || pole->isModified())
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QKeySequence klavesa(k->keyCombination());
+    for (const char* j : {"MZpet", "MVpred"}) {
+        const QAction* a = Polozka(j);
+        if (a->isEnabled() && a->isVisible() && a->shortcut() == klavesa) {
+            // Not taken by the box: the shortcut reaches the action.
+            k->ignore();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
+    if (krokUpravZPole(o, e))
+        return true;
     if (filtrVstupu(o, e))
         return true;
     if (o == ui.PBMapa) {
