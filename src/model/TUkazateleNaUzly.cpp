@@ -38,6 +38,8 @@ void NastavLokaliNazvu(const QLocale& lokale)
     razeni().setCaseSensitivity(Qt::CaseSensitive);
 }
 
+QLocale LokaleNazvu() { return razeni().locale(); }
+
 int PorovnejNazvy(const std::string& a, const std::string& b)
 {
     return razeni().compare(QString::fromStdString(a), QString::fromStdString(b));
