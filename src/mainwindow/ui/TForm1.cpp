@@ -649,9 +649,9 @@ void TForm1::NactiNastaveni()
     const int vyska = std::max(prvni("Vyska", height(), obrazovka.height()), minimumHeight());
     const int x = stav.Cislo(s, "X", obrazovka.x() + (obrazovka.width() - sirka) / 2);
     const int y = stav.Cislo(s, "Y", obrazovka.y() + (obrazovka.height() - vyska) / 2);
-    if (LzeUmistovatOkna())
-        move(x, y);
     resize(sirka, vyska);
+    // The saved position is the frame's.
+    UmistiOkno(this, QPoint(x, y));
     nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
     ui.LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p));
     ui.LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p));
@@ -722,8 +722,9 @@ void TForm1::UlozNastaveni()
     const char* s = "Form1";
     const bool max = isMaximized();
     if (!max) {
-        stav.ZapisCislo(s, "X", x());
-        stav.ZapisCislo(s, "Y", y());
+        const QPoint ramec = PoziceOkna(this);
+        stav.ZapisCislo(s, "X", ramec.x());
+        stav.ZapisCislo(s, "Y", ramec.y());
         stav.ZapisVelikost(s, "Sirka", width(), p);
         stav.ZapisVelikost(s, "Vyska", height(), p);
     }
