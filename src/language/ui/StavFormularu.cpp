@@ -138,6 +138,9 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* okno = static_cast<QWidget*>(o);
+        // A maximised or full-screen window has no position of its own.
+        if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return false;
         if (e->type() == QEvent::Hide && !e->spontaneous() && okno->isWindow()) {
             ramec_ = PoziceOkna(okno);
             klient_ = okno->pos();
