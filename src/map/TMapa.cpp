@@ -377,6 +377,8 @@ void TMapa::ZobrazUzel(const TUzel* uzel)
 {
     if (!uzel)
         return;
+    // Each far end mirrored through the place as well: the box is centred
+    // on the place, which stands in the middle of the view.
     TObdelnik o;
     o.Pridej(uzel->X, uzel->Y);
     for (int i = 1; i <= uzel->PocetHran(); ++i) {
@@ -384,8 +386,10 @@ void TMapa::ZobrazUzel(const TUzel* uzel)
         if (!h)
             continue;
         const TUzel* jiny = h->Uzel1 == uzel ? h->Uzel2 : h->Uzel1;
-        if (jiny)
+        if (jiny) {
             o.Pridej(jiny->X, jiny->Y);
+            o.Pridej(2 * uzel->X - jiny->X, 2 * uzel->Y - jiny->Y);
+        }
     }
     Zobraz(*this, o);
 }

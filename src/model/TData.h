@@ -180,7 +180,7 @@ public:
     std::string NazevDruhu(const TNazvyKonstant& nazvy) const;
 
     // The texts of the item's row in the media window, in column order
-    // ("Nazev souboru", "ID", "Pozice", "Velikost", "Typ", note): the list
+    // ("Název souboru", "ID", "Pozice", "Velikost", "Typ", note): the list
     // view puts the first in the caption, the rest in sub-items, and keeps
     // the item as the row's data.
     std::vector<std::string> SloupceSeznamu(const TNazvyKonstant& nazvy) const;

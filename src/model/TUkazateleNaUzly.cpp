@@ -38,6 +38,8 @@ void NastavLokaliNazvu(const QLocale& lokale)
     razeni().setCaseSensitivity(Qt::CaseSensitive);
 }
 
+QLocale LokaleNazvu() { return razeni().locale(); }
+
 int PorovnejNazvy(const std::string& a, const std::string& b)
 {
     return razeni().compare(QString::fromStdString(a), QString::fromStdString(b));
@@ -112,8 +114,14 @@ void TUkazateleNaUzly::OdeberPosledni()
     uzly_.pop_back();
     if (pozicePlati_)
         pozice_.pop_back();
-    if (std::find(uzly_.begin(), uzly_.end(), posledni) == uzly_.end())
-        zapomenPripojene(posledni);
+    // Every Pridej left one entry in pripojene_, so the popped one takes one
+    // back: a place appended twice still has an entry out of order. Looking
+    // for it in the list instead makes emptying the list quadratic.
+    if (!pripojene_.empty()) {
+        const auto it = std::find(pripojene_.rbegin(), pripojene_.rend(), posledni);
+        if (it != pripojene_.rend())
+            pripojene_.erase(std::next(it).base());
+    }
 }
 
 void TUkazateleNaUzly::Odeber(const TUzel* uzel)

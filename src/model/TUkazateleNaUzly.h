@@ -18,6 +18,8 @@ class QLocale;
 // Name order of places: the locale-aware, case-sensitive collation of the
 // user's locale. Tests and the language switch may pin another locale.
 void NastavLokaliNazvu(const QLocale& lokale);
+// The locale of that order.
+QLocale LokaleNazvu();
 // < 0, 0, > 0 as a sorts before, with or after b.
 int PorovnejNazvy(const std::string& a, const std::string& b);
 

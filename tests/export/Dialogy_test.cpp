@@ -157,7 +157,7 @@ TEST(TFExportHtml, WidthsFitTheAreaAndNeverGoBelowTheSmallest)
         EXPECT_TRUE(f.Zobraz("Okruh", prg.p.trasa, nullptr, &bltest::malaOblast(), nullptr, &prg.p.itinerar,
                              &prg.p.statistika, &prg.p.nazvy, &prg.p.nast.Rychlost));
         EXPECT_EQ(f.Volby().SirkaMapy, p.ocekavana) << p.plocha;
-        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do HTML proběhl úpěšně."});
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do HTML proběhl úspěšně."});
         const std::string html = bltest::strankaUtf8(slozka + "/okruh" + QString::number(p.plocha) + ".htm");
         EXPECT_NE(html.find("width:" + std::to_string(p.ocekavana) + "px; height:500px;"), std::string::npos);
     }
@@ -242,7 +242,7 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
     EXPECT_TRUE(f.Ulozeno);
     EXPECT_EQ(bltest::readFileBytes(slozka + "/trasa.bmp").substr(0, 2), "BM");
     EXPECT_EQ(f.Volby().FormatIndex, 2);
-    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do obrázku proběhl úpěšně."});
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do obrázku proběhl úspěšně."});
 
     // A JPEG by its name; the placement and page survive a restart.
     naDialogu([&](QWidget* d) {

@@ -142,3 +142,27 @@ TEST(ProgramForms, ShippedCzechLanguageFileIsCurrent)
 }
 
 }  // namespace
+
+namespace {
+
+// A named tool button of the main window that shows only its picture says
+// in its tool tip what it does (the language file carries the tip).
+TEST(ProgramForms, PictureButtonsOfTheMainWindowHaveToolTips)
+{
+    pokus::VychoziStav();
+    const auto formulare = VytvorFormulareProgramu();
+    QStringList bezTipu;
+    for (const auto& f : TRegistrFormularu::Registr().Formulare()) {
+        if (!f.JeHlavniOkno())
+            continue;
+        for (const QToolButton* t : f.Formular->findChildren<QToolButton*>())
+            // Qt's own buttons (tab scrolling, tool bar extension) left out.
+            if (!t->objectName().isEmpty() && !t->objectName().startsWith("qt_") &&
+                !qobject_cast<const QTabBar*>(t->parentWidget()) && !t->defaultAction() &&
+                t->toolButtonStyle() == Qt::ToolButtonIconOnly && t->toolTip().trimmed().isEmpty())
+                bezTipu << t->objectName();
+    }
+    EXPECT_TRUE(bezTipu.isEmpty()) << bezTipu.join('\n').toStdString();
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "settings/TFNast.h"
 #include "support/TestSupport.h"
 
@@ -11,7 +13,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -25,6 +30,8 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -260,4 +267,80 @@ TEST_F(LanguageLoading, QtsOwnTextsFollowTheLanguage)
     EXPECT_EQ(zrusit(), "Zrušit");
     EXPECT_EQ(LokalitaJazyka("Slovensky"), "sk");
     EXPECT_EQ(LokalitaJazyka("Rusky.INI"), "");
+}
+
+namespace {
+
+// Names whose order tells the collations apart: Czech puts "Ch" after "H"
+// and "Č" after "C", English keeps "Č" with "C", bytes put capitals first.
+const std::vector<std::string> NazvyKRazeni{"Nová Ves, u Brna", "Nová lávka", "Chrudim", "Cvikov", "Hora",
+                                             "Čáslav"};
+
+std::vector<std::string> PoradiMist()
+{
+    std::vector<std::unique_ptr<TUzel>> mista;
+    std::vector<TUzel*> davka;
+    for (const std::string& n : NazvyKRazeni) {
+        mista.push_back(std::make_unique<TUzel>());
+        mista.back()->Nazev = n;
+        davka.push_back(mista.back().get());
+    }
+    TUkazateleNaUzly s;
+    s.VlozVsePodleNazvu(davka);
+    std::vector<std::string> v;
+    for (const TUzel* u : s)
+        v.push_back(u->Nazev);
+    return v;
+}
+
+const std::vector<std::string> CeskePoradi{"Cvikov", "Čáslav", "Hora", "Chrudim", "Nová lávka", "Nová Ves, u Brna"};
+const std::vector<std::string> AnglickePoradi{"Čáslav", "Chrudim", "Cvikov", "Hora", "Nová lávka", "Nová Ves, u Brna"};
+
+}  // namespace
+
+// Run by NameOrder.ALocaleWithoutALanguageSortsByTheProgramsLanguage in a
+// process of its own, under the locale it gives (BL_TEST_LOKALE).
+TEST_F(LanguageLoading, NameOrderInAChildProcess)
+{
+    if (!qEnvironmentVariableIsSet("BL_TEST_LOKALE"))
+        GTEST_SKIP() << "run by NameOrder.ALocaleWithoutALanguageSortsByTheProgramsLanguage";
+    ASSERT_EQ(QLocale::system().language(), QLocale::C);
+    struct Pripad {
+        const char* jazyk;
+        const std::vector<std::string>& poradi;
+    };
+    for (const Pripad& p : {Pripad{"Česky", CeskePoradi}, Pripad{"Anglicky", AnglickePoradi},
+                            Pripad{"Klingonsky", CeskePoradi}}) {
+        nacti(p.jazyk, true);
+        EXPECT_EQ(PoradiMist(), p.poradi) << p.jazyk;
+        // Every other list of names sorts alike.
+        QCollator c;
+        EXPECT_LT(c.compare(QString::fromStdString(p.poradi[0]), QString::fromStdString(p.poradi[1])), 0) << p.jazyk;
+    }
+}
+
+// The name order does not depend on how the program was started: a locale
+// that names no language sorts by the program's language; a locale that
+// names one keeps its own order whatever the language file.
+TEST_F(LanguageLoading, NameOrderUnderALocaleWithoutALanguageFollowsTheProgramsLanguage)
+{
+    if (qEnvironmentVariableIsSet("BL_TEST_LOKALE"))
+        GTEST_SKIP();
+    NastavLokaliNazvu(QLocale());
+    nacti("Anglicky");
+    EXPECT_EQ(PoradiMist(), CeskePoradi);
+    nacti("Česky");
+
+    QProcess dite;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert("BL_TEST_LOKALE", "C.UTF-8");
+    dite.setProcessEnvironment(prostredi);
+    dite.setProcessChannelMode(QProcess::MergedChannels);
+    dite.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=LanguageLoading.NameOrderInAChildProcess"});
+    ASSERT_TRUE(dite.waitForFinished(60000));
+    const QString vystup = QString::fromUtf8(dite.readAll());
+    EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+    EXPECT_FALSE(vystup.contains("SKIPPED")) << vystup.toStdString();
 }

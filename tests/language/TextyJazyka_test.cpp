@@ -58,13 +58,13 @@ TEST(MessageTable, ReadsFromTheFileOrGivesTheBuiltInText)
     EXPECT_EQ(z.FZprava.Info, "");  // present but empty
     EXPECT_EQ(z.FDenik.ExportUspesny, "Export deníku proběhl úspěšně.");
     EXPECT_EQ(z.FServis.ExportUspesny, "Export servisu proběhl úspěšně.");
-    EXPECT_EQ(z.FExportObr.ExportUspesny, "Export do obrázku proběhl úpěšně.");
-    EXPECT_EQ(z.FExportHtml.ExportUspesny, "Export do HTML proběhl úpěšně.");
+    EXPECT_EQ(z.FExportObr.ExportUspesny, "Export do obrázku proběhl úspěšně.");
+    EXPECT_EQ(z.FExportHtml.ExportUspesny, "Export do HTML proběhl úspěšně.");
     EXPECT_EQ(z.FZprava.Chyba, "Chyba");
 
     // Another file without those keys brings the built-in texts back.
     NactiZpravy(zTextu("[Form1]\nCesta=Path\n"), z);
-    EXPECT_EQ(z.FExport.ExportUspesny, "Export proběhl úpěšně.");
+    EXPECT_EQ(z.FExport.ExportUspesny, "Export proběhl úspěšně.");
     EXPECT_EQ(z.FZprava.Info, "Informace");
 }
 

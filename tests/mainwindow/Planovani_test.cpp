@@ -11,6 +11,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
 #include "model/Formaty.h"
+#include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "platform/MessageService.h"
@@ -305,4 +306,42 @@ TEST_F(SMapou901, OneViaPointPlansNothingAndATinyProfilePanelStillGetsAPlot)
     ASSERT_TRUE(h->ProfilTrasy());
     EXPECT_GE(h->ProfilTrasy()->Sirka(), 1);
     EXPECT_GE(h->ProfilTrasy()->Vyska(), 1);
+}
+
+// "Mapa" for a place: the place stands in the middle of the map with the far
+// ends of its paths around it, also a place at the end of a single path.
+TEST_F(SMapou901, NaObrazovceTheMapOfAPlaceHasThePlaceInTheMiddle)
+{
+    TUzel* jednaCesta = nullptr;
+    for (TUzel* u : h->Stav().Oblast()->Uzly)
+        if (u->PocetHran() == 1 && u->TypMista != TypTuristickaZnamka && !u->Nazev.empty()) {
+            jednaCesta = u;
+            break;
+        }
+    ASSERT_TRUE(jednaCesta);
+    QLineEdit* e = prvek<QLineEdit>(*h, "EMisto");
+    QTreeWidget* l = prvek<QTreeWidget>(*h, "LVMista");
+    TPanelMapy* panel = prvek<TPanelMapy>(*h, "PBMapa");
+    for (TUzel* m : {misto(A), misto(B), jednaCesta}) {
+        e->setText(QString::fromStdString(m->Nazev));
+        QTreeWidgetItem* r = nullptr;
+        for (int i = 0; i < l->topLevelItemCount() && !r; ++i)
+            if (MistoRadku(l->topLevelItem(i)) == m)
+                r = l->topLevelItem(i);
+        ASSERT_TRUE(r) << m->Nazev;
+        l->clearSelection();
+        r->setSelected(true);
+        QTest::mouseClick(prvek<QPushButton>(*h, "BMapa"), Qt::LeftButton);
+        int x = 0, y = 0;
+        h->Stav().Mapa()->SouradniceNaBod(m->X, m->Y, x, y);
+        const QSize obraz = panel->Obraz().size();
+        EXPECT_NEAR(x, obraz.width() / 2, 2) << m->Nazev << " in " << obraz.width();
+        EXPECT_NEAR(y, obraz.height() / 2, 2) << m->Nazev << " in " << obraz.height();
+        for (const THrana* c : m->HranyUzlu) {
+            const TUzel* konec = c->Uzel1 == m ? c->Uzel2 : c->Uzel1;
+            h->Stav().Mapa()->SouradniceNaBod(konec->X, konec->Y, x, y);
+            EXPECT_TRUE(QRect(QPoint(0, 0), obraz).contains(x, y)) << konec->Nazev;
+        }
+    }
+    saveScreenshot(h->findChild<TPanelMapy*>("PBMapa"), "TForm1_MapaMista");
 }

@@ -37,6 +37,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
@@ -196,6 +197,110 @@ TEST(RezimUprav, AGroupIsUndoneAndRedoneAsOneStep)
     EXPECT_EQ(o.Hrany.Pocet(), cest + 1);
     EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+}
+
+// Maps reopened in edit mode at start have nothing to undo or redo; then the
+// menu and the tool bar follow the journal alike.
+TEST(RezimUprav, UndoAndRedoFollowTheJournalFromTheStart)
+{
+    HlavniOkno h({"901"}, [](bl::IniStore& s) {
+        s.writeString("Form1", "OtevrenaOblast", "901");
+        s.writeBool("Form1", "RezimAdmin", true);
+    });
+    h.Zobraz();
+    ASSERT_TRUE(h->JeOtevrenaMapa());
+    ASSERT_TRUE(h->Polozka("MRezimUprav")->isChecked());
+    const auto kroky = [&] {
+        std::vector<bool> v;
+        for (const char* j : {"MZpet", "BZpet", "MVpred", "BVpred"})
+            v.push_back(h->Polozka(j)->isEnabled());
+        return v;
+    };
+    EXPECT_EQ(kroky(), (std::vector<bool>{false, false, false, false}));
+
+    TOblast& o = *h->Stav().Oblast();
+    THrana* cesta = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
+            cesta = e;
+            break;
+        }
+    ASSERT_TRUE(cesta);
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
+            misto = u;
+            break;
+        }
+    ASSERT_TRUE(misto);
+    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
+        km = e->Delka / 2;
+        tam = e->CasTam / 2;
+        zpet = e->CasZpet / 2;
+        return true;
+    };
+    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
+    h->PoUpraveHrany();
+    EXPECT_EQ(kroky(), (std::vector<bool>{true, true, false, false}));
+    h->Polozka("BZpet")->trigger();
+    EXPECT_EQ(kroky(), (std::vector<bool>{false, false, true, true}));
+    h->Polozka("BVpred")->trigger();
+    EXPECT_EQ(kroky(), (std::vector<bool>{true, true, false, false}));
+}
+
+// Ctrl+Z and Ctrl+Y in the search box: its own typing first; once the box
+// has lost the focus (an editor opened over it), they step the map's journal.
+TEST(RezimUprav, UndoKeysInTheSearchBoxStepTheMapOnceItsTypingIsDone)
+{
+    HlavniOkno h({"901"}, [](bl::IniStore& s) {
+        s.writeString("Form1", "OtevrenaOblast", "901");
+        s.writeBool("Form1", "RezimAdmin", true);
+    });
+    h.Zobraz();
+    h->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(h.okno.get()));
+    TOblast& o = *h->Stav().Oblast();
+    THrana* cesta = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
+            cesta = e;
+            break;
+        }
+    ASSERT_TRUE(cesta);
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
+            misto = u;
+            break;
+        }
+    ASSERT_TRUE(misto);
+    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
+        km = e->Delka / 2;
+        tam = e->CasTam / 2;
+        zpet = e->CasZpet / 2;
+        return true;
+    };
+    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
+    h->PoUpraveHrany();
+    const int pozice = o.PoziceUprav;
+    ASSERT_GE(pozice, 0);
+
+    QLineEdit* hledat = prvek<QLineEdit>(*h, "EMisto");
+    hledat->setFocus();
+    QTest::keyClicks(hledat, "qx");
+    QTest::keyClick(hledat, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hledat->text(), "");
+    EXPECT_EQ(o.PoziceUprav, pozice);
+
+    QTest::keyClicks(hledat, "qx");
+    hledat->clearFocus();  // as an editor's window takes it
+    hledat->setFocus();
+    QTest::keyClick(hledat, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(hledat->text(), "qx");
+    EXPECT_EQ(o.PoziceUprav, -1);
+    QTest::keyClick(hledat, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(o.PoziceUprav, pozice);
+    EXPECT_EQ(hledat->text(), "qx");
 }
 
 // With the path editor: "Vytvořit cestu" is offered, and a copied path

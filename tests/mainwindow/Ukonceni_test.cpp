@@ -163,3 +163,28 @@ TEST(Dpi144UlozenyStav, SizesAreStoredAt96PixelsPerInch)
     EXPECT_EQ(h->height(), 900);
     EXPECT_EQ(prvek<QTreeWidget>(*h, "LVItinerar")->columnWidth(0), 150);
 }
+
+// Four starts give one position: the saved position is the frame's, and it is
+// restored as the frame's, whether or not the window system adds a frame.
+TEST(UlozenyStavOken, FourStartsGiveOnePosition)
+{
+    std::vector<QPoint> ramce;
+    for (int start = 0; start < 4; ++start) {
+        HlavniOkno h({"901"}, [&](bl::IniStore& s) {
+            if (start == 0) {
+                s.writeInt("Form1", "X", 130);
+                s.writeInt("Form1", "Y", 155);
+            } else {
+                s.load();
+            }
+        });
+        h.Zobraz();
+        QCoreApplication::processEvents();
+        ramce.push_back(PoziceOkna(h.okno.get()));
+        EXPECT_TRUE(h->close());
+        const bl::IniStore ulozene;
+        EXPECT_EQ(QPoint(ulozene.readInt("Form1", "X", -1), ulozene.readInt("Form1", "Y", -1)), QPoint(130, 155))
+            << "start " << start;
+    }
+    EXPECT_EQ(ramce, std::vector<QPoint>(4, QPoint(130, 155)));
+}

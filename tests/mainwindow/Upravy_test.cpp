@@ -32,7 +32,9 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     h->Stav().Oblast()->ZmenaGrafu();
     h->PoUpraveUzlu(misto);
     EXPECT_TRUE(ulozit->isEnabled());
-    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    // Undo follows the journal, which a rename made here directly does not
+    // reach.
+    EXPECT_FALSE(h->Polozka("MZpet")->isEnabled());
     EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
     EXPECT_EQ(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(1)->text(0), "Aaa přejmenované");
     ASSERT_EQ(prvek<QTreeWidget>(*h, "LVMista")->topLevelItemCount(), 1);

@@ -339,3 +339,24 @@ TEST_F(Mista, InsertionByNameFindsThePositionOfTheWalkFromTheEnd)
         }
     }
 }
+
+// A place appended twice and popped once still has an entry out of order, so
+// the next insertion walks; once the last appended entry is popped the list
+// is in order again.
+TEST_F(Mista, PoppingAppendedEntriesKeepsTheOrderKnown)
+{
+    NastavLokaliNazvu(QLocale("cs_CZ"));
+    TUkazateleNaUzly s;
+    s.VlozPodleNazvu(Misto(1, 0, 0, "A"));
+    s.VlozPodleNazvu(Misto(2, 0, 0, "C"));
+    TUzel* navic = Misto(3, 0, 0, "A");
+    s.Pridej(navic);
+    s.Pridej(navic);
+    s.OdeberPosledni();
+    s.VlozPodleNazvu(Misto(4, 0, 0, "B"));
+    EXPECT_EQ(Id(s), (std::vector<int>{1, 2, 3, 4}));
+    s.OdeberPosledni();
+    s.OdeberPosledni();
+    s.VlozPodleNazvu(Misto(5, 0, 0, "B"));
+    EXPECT_EQ(Id(s), (std::vector<int>{1, 5, 2}));
+}

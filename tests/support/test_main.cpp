@@ -17,8 +17,10 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // A locale with a decimal comma proves that no file or setting depends on it.
-    setenv("LC_ALL", "cs_CZ.UTF-8", 1);
-    setenv("LANG", "cs_CZ.UTF-8", 1);
+    // A test may run a copy of its program under another locale.
+    const char* lokale = getenv("BL_TEST_LOKALE") ? getenv("BL_TEST_LOKALE") : "cs_CZ.UTF-8";
+    setenv("LC_ALL", lokale, 1);
+    setenv("LANG", lokale, 1);
 
     QTemporaryDir home;
     const QByteArray base = home.path().toUtf8();
@@ -36,7 +38,7 @@ int main(int argc, char** argv)
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + base + "/no-bus").constData(), 1);
 
     QApplication app(argc, argv);  // calls setlocale(LC_ALL, "") from the environment
-    std::setlocale(LC_ALL, "cs_CZ.UTF-8");
+    std::setlocale(LC_ALL, lokale);
     bltest::setTestRoot(home.path());
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -151,7 +151,7 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     cesty_ = new TModelSeznamu({"ID", "Místo A", "Místo B", "Délka", "Typ", "Z1", "Z2", "Označení", "Název",
                                 "Poznámka", "Profil", "Tvar"},
                                klicCesty, this);
-    objekty_ = new TModelSeznamu({"Nazev", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
+    objekty_ = new TModelSeznamu({"Název", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
     oblasti_ = new TModelSeznamu({"Mapa", "Pozice"}, {}, this);
     // The rows' texts are made when shown or sorted by.
     mista_->NastavTexty([this](const void* z, int sloupec) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/TUkazateleNaUzly.h"
 #include "platform/Shares.h"
 #include "regions/IndexUkazatelu.h"
 
@@ -117,10 +118,30 @@ void seradPodleHodnosti(std::vector<size_t>& poradi, const std::vector<QString>&
 
 }  // namespace
 
-TKliceRazeni::TKliceRazeni() { collator_.setCaseSensitivity(Qt::CaseSensitive); }
+TKliceRazeni::TKliceRazeni()
+{
+    collator_.setLocale(LokaleNazvu());
+    collator_.setCaseSensitivity(Qt::CaseSensitive);
+}
+
+void TKliceRazeni::sladLokali()
+{
+    const QLocale lokale = LokaleNazvu();
+    if (collator_.locale() == lokale)
+        return;
+    collator_.setLocale(lokale);
+    klice_.clear();
+}
+
+const QCollator& TKliceRazeni::Collator()
+{
+    sladLokali();
+    return collator_;
+}
 
 std::vector<const QCollatorSortKey*> TKliceRazeni::Klice(const std::vector<QString>& texty)
 {
+    sladLokali();
     if (klice_.size() + texty.size() > NejviceKlicu)
         klice_.clear();
     // One look-up per text; a text not seen before gets its place now and

@@ -24,12 +24,15 @@
 class TKliceRazeni {
 public:
     TKliceRazeni();
-    const QCollator& Collator() const { return collator_; }
+    // In the locale of the places' name order (LokaleNazvu), which a
+    // language load may change: the keys made before are dropped then.
+    const QCollator& Collator();
     // The keys of the texts (equal texts get the same key object), made for
     // the texts not seen before (on a few threads when they are many).
     std::vector<const QCollatorSortKey*> Klice(const std::vector<QString>& texty);
 
 private:
+    void sladLokali();
     QCollator collator_;
     struct THash {
         size_t operator()(const QString& t) const { return size_t(qHash(t)); }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's one printer: the print commands print on it and the print
-// dialogs' "&Nastavní tisku..." set it up, so a printer chosen once serves
+// dialogs' "&Nastavení tisku..." set it up, so a printer chosen once serves
 // every later printout of the run.
 #include <memory>
 

@@ -6,10 +6,12 @@
 #include "language/TextyJazyka.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUkazateleNaUzly.h"
 #include "settings/TFNast.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTabBar>
 #include <QTranslator>
@@ -120,6 +122,7 @@ void NactiJazyk(const QString& slozka, const std::string& jazyk, bool prvniZobra
 
     if (nastaveni)
         nastaveni->Znaceni[0] = false;
+    NastavRazeniJazyka(jazyk);
     NactiPrekladyQt(jazyk);
     registr.NastavJazyk(std::move(soubor), textyFormularu);
     registr.OznamNacteni();
@@ -139,6 +142,19 @@ QString LokalitaJazyka(const std::string& jazyk)
         if (jazyk == nazev)
             return QString::fromLatin1(lokalita);
     return {};
+}
+
+void NastavRazeniJazyka(const std::string& jazyk)
+{
+    const QLocale system = QLocale::system();
+    if (system.language() != QLocale::C && system.language() != QLocale::AnyLanguage)
+        return;
+    QString lokalita = LokalitaJazyka(jazyk);
+    if (lokalita.isEmpty())
+        lokalita = LokalitaJazyka(VestavenyJazyk);
+    const QLocale lokale(lokalita);
+    QLocale::setDefault(lokale);
+    NastavLokaliNazvu(lokale);
 }
 
 void NactiPrekladyQt(const std::string& jazyk)

@@ -42,6 +42,12 @@ void PouzijJazykNaFormular(const TJazykovySoubor& soubor, const TRegistrFormular
 // The locale of a language file's name ("Česky" gives "cs", "Anglicky"
 // "en"), empty for a name the program does not know.
 QString LokalitaJazyka(const std::string& jazyk);
+// The name order (and every locale-aware comparison of the program) follows
+// the user's locale; a locale that names no language ("C", "POSIX", what a
+// container or a service gives) would sort names byte by byte, so the
+// program's language `jazyk` decides then (its locale, the built-in
+// language's for a name the program does not know). NactiJazyk calls it.
+void NastavRazeniJazyka(const std::string& jazyk);
 // Qt's own texts (file and print dialogs, standard buttons) in the locale
 // of `jazyk`, from Qt's installed translations; Qt's English for a language
 // without them. NactiJazyk calls it.

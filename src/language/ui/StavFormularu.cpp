@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <QWidget>
+#include <QWindow>
 
 #include "language/ui/TRegistrFormularu.h"
 
@@ -97,4 +98,72 @@ void UlozRozmeryOken(TUlozenyStav& stav)
 bool LzeUmistovatOkna()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QPoint PoziceOkna(const QWidget* okno) { return okno->frameGeometry().topLeft(); }
+
+void UmistiOkno(QWidget* okno, const QPoint& ramec)
+{
+    if (!LzeUmistovatOkna())
+        return;
+    const QPoint okraj = okno->geometry().topLeft() - okno->frameGeometry().topLeft();
+    QWindow* w = okno->windowHandle();
+    if (!w) {
+        // Not made yet: Qt keeps a move as the frame's position until the
+        // frame is there.
+        okno->move(ramec);
+    } else if (!okraj.isNull() || okno->isVisible()) {
+        // The frame is known: the client area goes where it lies within it,
+        // given as the client's position, so that nothing takes it for the
+        // frame's again.
+        const QRect klient(ramec + okraj, okno->size());
+        okno->setGeometry(klient);
+        w->setGeometry(klient);
+    } else {
+        // Made but not framed yet: the windowing system adds the frame it
+        // will give. A move of the widget would put the client area there.
+        w->setFramePosition(ramec);
+        okno->setAttribute(Qt::WA_Moved, false);
+    }
+}
+
+namespace {
+
+// Remembers a form's frame position when it is hidden and puts it back when
+// it is shown again.
+class TDrzeniPozice : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* okno = static_cast<QWidget*>(o);
+        // A maximised or full-screen window has no position of its own.
+        if (okno->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            return false;
+        if (e->type() == QEvent::Hide && !e->spontaneous() && okno->isWindow()) {
+            ramec_ = PoziceOkna(okno);
+            klient_ = okno->pos();
+            ulozeno_ = true;
+        } else if (e->type() == QEvent::Show && !e->spontaneous() && ulozeno_ && okno->isWindow()) {
+            // A window its own code moved since (WA_Moved, elsewhere) goes
+            // there; Qt's own placement of a dialog leaves WA_Moved off.
+            if (!okno->testAttribute(Qt::WA_Moved) || okno->pos() == klient_)
+                UmistiOkno(okno, ramec_);
+        }
+        return false;
+    }
+
+private:
+    QPoint ramec_, klient_;
+    bool ulozeno_ = false;
+};
+
+}  // namespace
+
+void DrzPoziciOkna(QWidget* okno)
+{
+    if (!okno || okno->findChild<TDrzeniPozice*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    okno->installEventFilter(new TDrzeniPozice(okno));
 }

@@ -5,6 +5,8 @@
 // Sizes are kept at 96 pixels per inch (language/UlozenyStav.h).
 #include "language/UlozenyStav.h"
 
+#include <QPoint>
+
 class QWidget;
 
 // The pixels per inch of the monitor that shows the window (96 without one).
@@ -25,3 +27,16 @@ void UlozRozmeryOken(TUlozenyStav& stav);
 // Whether the windowing system lets a program place its windows (Wayland
 // does not: positions are neither restored nor needed there).
 bool LzeUmistovatOkna();
+
+// A window's position as it is saved: the top left of its frame (title bar
+// and border included), in screen coordinates.
+QPoint PoziceOkna(const QWidget* okno);
+// The inverse of PoziceOkna: puts the top left of the window's frame at
+// `ramec`, through the frame it has now or, before it has one, as the
+// windowing system places a frame position. Saving PoziceOkna and
+// restoring it here leaves the window where it was.
+void UmistiOkno(QWidget* okno, const QPoint& ramec);
+// A form shown again (a dialog opened a second time) stands where it stood
+// when it was hidden, unless its own code placed it meanwhile. The form
+// registry keeps every registered dialog and window so.
+void DrzPoziciOkna(QWidget* okno);

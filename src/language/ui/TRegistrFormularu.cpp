@@ -2,6 +2,7 @@
 
 #include "language/TJazykovySoubor.h"
 #include "language/ui/NacteniJazyka.h"
+#include "language/ui/StavFormularu.h"
 
 #include <QWidget>
 
@@ -62,6 +63,11 @@ void TRegistrFormularu::Registruj(QWidget* formular, const QString& instance)
         formulare_.push_back({});
         it = formulare_.end() - 1;
         connect(formular, &QObject::destroyed, this, &TRegistrFormularu::odeber);
+        // Dialogs and windows shown again stand where they stood; pop-ups
+        // and tool windows place themselves.
+        const Qt::WindowType druh = formular->windowType();
+        if (druh == Qt::Dialog || druh == Qt::Window)
+            DrzPoziciOkna(formular);
     }
     it->Formular = formular;
     it->Instance = instance;

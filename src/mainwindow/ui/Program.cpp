@@ -45,6 +45,7 @@
 #include "routing/ui/TFViceCest.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
+#include "language/ui/NacteniJazyka.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastDeniku.h"
 #include "settings/ui/TFNastTras.h"
@@ -98,6 +99,8 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         nastaveni = std::make_unique<TFNast>();
         nastaveni->Nacti();
         FNast = nastaveni.get();
+        // Before anything sorts names (the map list, the editor's lists).
+        NastavRazeniJazyka(nastaveni->Jazyk);
         PripojTFZpravu();
         klicenka = std::make_unique<bl::CredentialStore>();
         // The open state lives below every window and outlives them.

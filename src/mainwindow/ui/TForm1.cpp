@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
@@ -648,9 +649,9 @@ void TForm1::NactiNastaveni()
     const int vyska = std::max(prvni("Vyska", height(), obrazovka.height()), minimumHeight());
     const int x = stav.Cislo(s, "X", obrazovka.x() + (obrazovka.width() - sirka) / 2);
     const int y = stav.Cislo(s, "Y", obrazovka.y() + (obrazovka.height() - vyska) / 2);
-    if (LzeUmistovatOkna())
-        move(x, y);
     resize(sirka, vyska);
+    // The saved position is the frame's.
+    UmistiOkno(this, QPoint(x, y));
     nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
     ui.LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p));
     ui.LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p));
@@ -721,8 +722,9 @@ void TForm1::UlozNastaveni()
     const char* s = "Form1";
     const bool max = isMaximized();
     if (!max) {
-        stav.ZapisCislo(s, "X", x());
-        stav.ZapisCislo(s, "Y", y());
+        const QPoint ramec = PoziceOkna(this);
+        stav.ZapisCislo(s, "X", ramec.x());
+        stav.ZapisCislo(s, "Y", ramec.y());
         stav.ZapisVelikost(s, "Sirka", width(), p);
         stav.ZapisVelikost(s, "Vyska", height(), p);
     }
@@ -802,8 +804,33 @@ void TForm1::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+bool TForm1::krokUpravZPole(QObject* o, QEvent* e)
+{
+    auto* pole = qobject_cast<QLineEdit*>(o);
+    if (!pole)
+        return false;
+    // Leaving the box ends its typing (a popup of its own does not).
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        pole->setModified(false);
+    if (e->type() != QEvent::ShortcutOverride || pole->isModified())
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QKeySequence klavesa(k->keyCombination());
+    for (const char* j : {"MZpet", "MVpred"}) {
+        const QAction* a = Polozka(j);
+        if (a->isEnabled() && a->isVisible() && a->shortcut() == klavesa) {
+            // Not taken by the box: the shortcut reaches the action.
+            k->ignore();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
+    if (krokUpravZPole(o, e))
+        return true;
     if (filtrVstupu(o, e))
         return true;
     if (o == ui.PBMapa) {

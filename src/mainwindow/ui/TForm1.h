@@ -455,6 +455,9 @@ private:
     void obnovUlozeniMapy();
     void oznacUlozenouMapu();
     void prepniTlacitkaUprav();
+    // "Zpět" and "Vpřed", in the menu and on the tool bar, as the journal
+    // allows.
+    void obnovKrokyUprav();
     void znovuNavazMapu();
     void hledatNeboPrekreslit();
     void vlozDoSeznamuMist(TUzel* misto);
@@ -483,6 +486,9 @@ private:
     // The itinerary and statistics of the current route.
     void vyplnItinerar(bool autoNazev, int podil);
     bool filtrVstupu(QObject* o, QEvent* e);
+    // The map's undo and redo keys in a text box of the window: the box's
+    // own while it holds typing from its current focus, else the map's.
+    bool krokUpravZPole(QObject* o, QEvent* e);
     bool filtrSeznamu(QObject* o, QEvent* e);
     bool filtrProfilu(QObject* o, QEvent* e);
     void obnovTlacitkaPruchozich();

@@ -619,11 +619,6 @@ void TForm1::krokUprav(bool zpet)
         return;
     const TKrokUprav krok = zpet ? Oblast()->Zpet(Trasa()) : Oblast()->Vpred(Trasa());
     poKrokuUprav(krok.Kod, krok.Misto);
-    // The refreshes leave "undo on, redo off"; the journal's position says
-    // what is really left either way.
-    for (const char* j : {"MZpet", "BZpet"})
-        Polozka(j)->setEnabled(Oblast()->LzeVratit());
-    for (const char* j : {"MVpred", "BVpred"})
-        Polozka(j)->setEnabled(Oblast()->LzeOpakovat());
+    obnovKrokyUprav();
     obnovUlozeniMapy();
 }

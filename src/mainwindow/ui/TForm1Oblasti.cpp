@@ -69,8 +69,7 @@ bool TForm1::UlozOtevrenouOblast()
     }
     oznacUlozenouMapu();
     // Saving empties the journal: nothing is left to undo or redo.
-    for (const char* j : {"MZpet", "BZpet", "MVpred", "BVpred"})
-        Polozka(j)->setEnabled(false);
+    obnovKrokyUprav();
     return true;
 }
 

@@ -499,6 +499,8 @@ void TForm1::EMistoChange()
         const int napsano = int(text.size());
         ui.EMisto->setText(cele);
         ui.EMisto->setSelection(napsano, int(cele.size()) - napsano);
+        // Still the user's typing: undo keys stay with the box.
+        ui.EMisto->setModified(true);
     }
     // The highlighted row is the selected one: its commands are offered.
     if (vybrana) {

@@ -59,6 +59,7 @@ void TForm1::povolUpravy()
     Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
     Polozka("MMedia")->setEnabled(FMedia != nullptr);
     obnovVlastnostiCest();
+    obnovKrokyUprav();
 }
 
 void TForm1::MRezimUpravClick()

@@ -35,10 +35,16 @@ void TForm1::prepniTlacitkaUprav()
     if (upravy() && jeMapaKUpravam())
         Oblast()->PripravTabulkyUprav();
     obnovUlozeniMapy();
+    obnovKrokyUprav();
+}
+
+void TForm1::obnovKrokyUprav()
+{
+    const TOblast* o = JeOtevrenaMapa() ? Oblast() : nullptr;
     for (const char* j : {"MZpet", "BZpet"})
-        Polozka(j)->setEnabled(true);
+        Polozka(j)->setEnabled(o && o->LzeVratit());
     for (const char* j : {"MVpred", "BVpred"})
-        Polozka(j)->setEnabled(false);
+        Polozka(j)->setEnabled(o && o->LzeOpakovat());
 }
 
 void TForm1::znovuNavazMapu()

@@ -27,7 +27,6 @@ void TForm1::MVlastnostiCestClick()
         ui.Progress->setValue(0);
     } else {
         // The group's opening line took the undone lines with it.
-        for (const char* j : {"MVpred", "BVpred"})
-            Polozka(j)->setEnabled(Oblast()->LzeOpakovat());
+        obnovKrokyUprav();
     }
 }
