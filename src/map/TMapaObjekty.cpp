@@ -154,7 +154,7 @@ void TMapa::OznacBodyObrysu()
     // The outline as it is now, joining the dots: the map's own drawing of
     // the object may hide its edges (areas without a pen) or show it as it
     // was before the edit.
-    p.setPen(QPen(bl::toQColor(255), std::max(1, int(FaktorPiktogramu()))));
+    p.setPen(QPen(bl::toQColor(255), std::max(1, int(std::lround(FaktorPiktogramu())))));
     p.setBrush(Qt::NoBrush);
     if (UpravovanaEntita->TypObjektu == typentity::Plocha && obrys.size() >= 3)
         p.drawPolygon(obrys);

@@ -162,9 +162,12 @@ TEST_F(SPanelem, NaObrazovceLongNamesAreShownWhole)
             auto* v = prvek<QTreeView>(d, jmeno);
             QStyleOptionViewItem volby;
             volby.initFrom(v);
-            volby.features = QStyleOptionViewItem::HasDisplay;
+            volby.decorationSize = v->iconSize();
             for (int r = 0; r < v->model()->rowCount(); ++r) {
                 const QModelIndex i = v->model()->index(r, 0);
+                volby.features = QStyleOptionViewItem::HasDisplay;
+                if (!i.data(Qt::DecorationRole).isNull())
+                    volby.features |= QStyleOptionViewItem::HasDecoration;
                 EXPECT_GE(v->columnWidth(0), v->itemDelegateForIndex(i)->sizeHint(volby, i).width())
                     << jmeno << " " << i.data().toString().toStdString();
             }

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 
@@ -60,6 +61,8 @@ void SloupceDoSirky(QTreeView* seznam)
     QStyleOptionViewItem volby;
     volby.initFrom(seznam);
     volby.features = QStyleOptionViewItem::HasDisplay;
+    const int ikona = seznam->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, seznam);
+    volby.decorationSize = seznam->iconSize().isValid() ? seznam->iconSize() : QSize(ikona, ikona);
     sirky->Potreba.assign(size_t(model->columnCount()), 0);
     for (int c = 0; c < model->columnCount(); ++c) {
         int sirka = seznam->isHeaderHidden() ? 0 : hlavicka->sectionSizeHint(c);
