@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/ui/SirkaSloupcu.h"
@@ -60,12 +61,13 @@ TEST(SirkaSloupcu, ColumnsTakeTheirLongestTextUpToTheListsWidth)
             for (int r = 0; r < int(p.radky.size()); ++r)
                 nejdelsi = std::max(nejdelsi, potreba(s, r, c));
             const int hlavicka = s.header()->sectionSizeHint(c);
-            const int cekano = p.cekano[size_t(c)] == 0   ? std::max(nejdelsi, hlavicka)
-                               : p.cekano[size_t(c)] == 1 ? std::max(hlavicka, nejdelsi)
-                                                          : s.viewport()->width();
-            EXPECT_EQ(s.columnWidth(c), cekano) << c;
-            if (p.cekano[size_t(c)] == 1)
+            const int k = p.cekano[size_t(c)];
+            EXPECT_EQ(s.columnWidth(c), k == 2 ? s.viewport()->width() : std::max(nejdelsi, hlavicka)) << c;
+            if (k == 0) {
+                EXPECT_GT(nejdelsi, hlavicka) << "a cell is the longest text of column " << c;
+            } else if (k == 1) {
                 EXPECT_GE(hlavicka, nejdelsi) << "the caption is the longest text of column " << c;
+            }
         }
     }
 }
