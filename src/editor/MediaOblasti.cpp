@@ -8,9 +8,12 @@
 
 #include "editor/SkupinaUprav.h"
 #include "model/TData.h"
+#include "model/TUkazateleNaData.h"
+#include "model/TUzel.h"
 #include "platform/Files.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
+#include "regions/ZaznamyUprav.h"
 
 namespace mediaoblasti {
 
@@ -27,6 +30,44 @@ void vyjmiBajty(TOblast& oblast, const TData& data)
 {
     if (data.VyjmiZProudu(*oblast.ProudMedii))
         oblast.PosunPoziceDat(&data);
+}
+
+// The places whose media list shows the item.
+std::vector<TUzel*> mistaDat(const TOblast& oblast, const TData& data)
+{
+    std::vector<TUzel*> v;
+    for (TUzel* u : oblast.Uzly) {
+        const auto& p = u->SeznamDat->Prvky();
+        if (std::find(p.begin(), p.end(), &data) != p.end())
+            v.push_back(u);
+    }
+    return v;
+}
+
+// A place's record as it reads without the item in its list.
+std::string zaznamBez(TUzel& u, const TData& data)
+{
+    std::unique_ptr<TUkazateleNaData> seznam = u.SeznamDat->Kopiruj();
+    while (std::find(u.SeznamDat->Prvky().begin(), u.SeznamDat->Prvky().end(), &data) != u.SeznamDat->Prvky().end())
+        u.SeznamDat->Odeber(&data);
+    std::string zaznam = u.UlozDoTextu();
+    u.SeznamDat = std::move(seznam);
+    return zaznam;
+}
+
+// Before the item goes: each place's list loses it (the lists themselves
+// keep the item, which stays the same object).
+void zapisMistaBez(TOblast& oblast, const std::vector<TUzel*>& mista, const TData& data)
+{
+    for (TUzel* u : mista)
+        oblast.ZapisUpravu(upravy::Uprava(u->UlozDoTextu(), zaznamBez(*u, data)));
+}
+
+// After it came back: each place's list shows it again where it did.
+void zapisMistaS(TOblast& oblast, const std::vector<TUzel*>& mista, const TData& data)
+{
+    for (TUzel* u : mista)
+        oblast.ZapisUpravu(upravy::Uprava(zaznamBez(*u, data), u->UlozDoTextu()));
 }
 
 }  // namespace
@@ -87,15 +128,24 @@ TVysledekPripojeni PripojPrectene(TOblast& oblast, TPrecteneSoubory prectene,
             }
             vse = o == TOdpoved::Vse;
         }
-        oblast.ZapisUpravu(upravy::Odstraneni(stary->UlozDoTextu()));
+        // The item keeps its id, name and places; its bytes and source are
+        // the new file's. The journal says it as a removal and a creation
+        // with the places' lists around them, so that undo and a replay give
+        // the places back.
+        const std::vector<TUzel*> mista = mistaDat(oblast, *stary);
+        zapisMistaBez(oblast, mista, *stary);
+        const std::string zaznam = stary->UlozDoTextu();
+        oblast.ZapisUpravu(upravy::Odstraneni(zaznam));
+        OdlozBajty(oblast, zaznam, *stary);
         vyjmiBajty(oblast, *stary);
-        // The item keeps its id, name, source path and places.
         const int druh = stary->Druh;
         stary->Druh = druhDat::Zadny;
+        stary->ZdrojovySoubor = s.Cesta;
         stary->PridejBajty(*oblast.ProudMedii, s.Bajty, s.Cesta, stary->ID);
         if (stary->Druh == druhDat::Zadny)
             stary->Druh = druh;
         oblast.ZapisUpravu(upravy::Vytvoreni(stary->UlozDoTextu()));
+        zapisMistaS(oblast, mista, *stary);
         ++v.Nahrazeno;
     }
     skupina.Uzavri();
@@ -110,6 +160,7 @@ bool OdstranMedium(TOblast& oblast, TData* data)
         return false;
     const std::string zaznam = data->UlozDoTextu();
     TSkupinaUprav skupina(oblast);
+    OdlozBajty(oblast, zaznam, *data);
     vyjmiBajty(oblast, *data);
     oblast.OdeberDataZUzlu(data, true);
     oblast.Media.Odeber(data);

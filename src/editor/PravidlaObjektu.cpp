@@ -50,7 +50,9 @@ int VychoziZobrazeniNazvu(int typObjektu, int druh)
         return druh == 3 || druh == 4 || druh == 16 || druh == 20 || druh == 21 ? zobrazeninazvu::VodorovneDoprostred
                                                                                  : zobrazeninazvu::Nezobrazovat;
     case typentity::Linie: return zobrazeninazvu::RotovanyPodel;
-    default: return zobrazeninazvu::Nenastaveno;
+    // A label has no subtype to pick; the file keeps it as 0, and the
+    // reader gives a stored 0 the mode of that subtype, so it starts there.
+    default: return TEntita::VychoziZobrazeniNazvu(typObjektu, DruhNapisu);
     }
 }
 

@@ -20,9 +20,11 @@ int DalsiVolneId(const TUkazateleNaEntity& objekty);
 // included) has; count - 1 when all are taken.
 int NejnizsiVolneId(const TUkazateleNaEntity& objekty);
 
+// The subtype of a label: it has none to pick, and a file keeps 0.
+inline constexpr int DruhNapisu = 0;
 // The name display mode an object of the kind and subtype starts with:
-// areas 2 (water, military areas, industry, glacier) or 1, lines 3,
-// labels 0.
+// areas 2 (water, military areas, industry, glacier) or 1, lines and
+// labels 3, as the region reader gives a stored 0.
 int VychoziZobrazeniNazvu(int typObjektu, int druh);
 
 // --- the outline's vertex rows ------------------------------------------------

@@ -26,6 +26,17 @@ struct TNavrh {
 // exist yet), or on a polyline of no length, the middle of the path.
 TNavrh Navrhni(const THrana& cesta, const TUzel* misto);
 
+// The point `km` along the path (as the path's stored length counts, from
+// its first end) on its polyline, and the height of its profile there
+// (the ends at their places' heights), in whole metres. The middle of the
+// ends for a path of no length.
+struct TBodDeleni {
+    double X = 0;
+    double Y = 0;
+    double Vyska = 0;
+};
+TBodDeleni BodDeleni(const THrana& cesta, double km);
+
 // What OK refuses.
 enum class TChyba { Zadna, NezadanaDelka, DelkaCesty, CasTam, CasZpet };
 

@@ -143,14 +143,27 @@ void TMapa::OznacBodyObrysu()
     QPainter& p = Platno->Painter();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(bl::toQColor(255));
     const TBody& body = *UpravovanaEntita->BodyTvaru;
+    QPolygon obrys;
+    obrys.reserve(body.Pocet());
     for (int i = 0; i < body.Pocet(); ++i) {
         int x, y;
         BodKresby(body.Bod(i)->X, body.Bod(i)->Y, x, y);
-        VykresliElipsu(p, QRect(x - 3, y - 3, 5, 5));
+        obrys << QPoint(std::clamp(x, -MezBodu, MezBodu), std::clamp(y, -MezBodu, MezBodu));
     }
+    // The outline as it is now, joining the dots: the map's own drawing of
+    // the object may hide its edges (areas without a pen) or show it as it
+    // was before the edit.
+    p.setPen(QPen(bl::toQColor(255), std::max(1, int(std::lround(FaktorPiktogramu())))));
+    p.setBrush(Qt::NoBrush);
+    if (UpravovanaEntita->TypObjektu == typentity::Plocha && obrys.size() >= 3)
+        p.drawPolygon(obrys);
+    else if (obrys.size() >= 2)
+        p.drawPolyline(obrys);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(bl::toQColor(255));
+    for (const QPoint& b : obrys)
+        VykresliElipsu(p, QRect(b.x() - 3, b.y() - 3, 5, 5));
     p.restore();
 }
 

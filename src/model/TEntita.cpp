@@ -184,14 +184,18 @@ void TEntita::OdeberNedokoncenyBod()
 void TEntita::DokonciNacteni()
 {
     OdeberNedokoncenyBod();
-    if (ZobrazeniNazvu != zobrazeninazvu::Nenastaveno)
-        return;
-    if (TypObjektu == typentity::Plocha) {
-        if (VRozsahu(Druh, int(VychoziZobrazeniNazvuPloch.size())))
-            ZobrazeniNazvu = VychoziZobrazeniNazvuPloch[size_t(Druh)];
-    } else if (VRozsahu(Druh, int(VychoziZobrazeniNazvuLinii.size()))) {
-        ZobrazeniNazvu = VychoziZobrazeniNazvuLinii[size_t(Druh)];
-    }
+    if (ZobrazeniNazvu == zobrazeninazvu::Nenastaveno)
+        ZobrazeniNazvu = VychoziZobrazeniNazvu(TypObjektu, Druh);
+}
+
+int TEntita::VychoziZobrazeniNazvu(int typ, int druh)
+{
+    if (typ == typentity::Plocha)
+        return VRozsahu(druh, int(VychoziZobrazeniNazvuPloch.size())) ? VychoziZobrazeniNazvuPloch[size_t(druh)]
+                                                                       : zobrazeninazvu::Nenastaveno;
+    // Labels take the line table too.
+    return VRozsahu(druh, int(VychoziZobrazeniNazvuLinii.size())) ? VychoziZobrazeniNazvuLinii[size_t(druh)]
+                                                                   : zobrazeninazvu::Nenastaveno;
 }
 
 TStylEntity TEntita::Styl(uint32_t pozadi, double z, double w) const

@@ -95,6 +95,9 @@ public:
     // of the subtype, and an outline point whose latitude never arrived is
     // dropped.
     void DokonciNacteni();
+    // The name display that the reader gives an object of this kind and
+    // subtype stored with none (0): the subtype's table entry, 0 outside it.
+    static int VychoziZobrazeniNazvu(int typ, int druh);
 
     // The pen and brush of this object. z: the map's scale measure, w: its
     // line-width factor, pozadi: the map's background colour (0x00BBGGRR).

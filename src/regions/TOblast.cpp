@@ -141,6 +141,7 @@ bool TOblast::UlozOblast(const std::string& slozka)
     if (!zurnal)
         return false;
     Upravy.clear();
+    BajtyUprav.clear();
     PoziceUprav = -1;
     return true;
 }

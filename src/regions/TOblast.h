@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/TData.h"
@@ -73,6 +74,10 @@ public:
     bool ZalohovatTrasy = true;
     int PoziceUprav = -1;
     std::vector<std::string> Upravy;  // the edit journal
+    // Bytes of media items that journal lines took out of the stream, by the
+    // "DATA|" record of their line: undo and redo put the same bytes back,
+    // whatever became of the file they came from. Emptied with the journal.
+    std::unordered_map<std::string, std::string> BajtyUprav;
 
     void NastavSoubor(const std::string& jmeno) { Soubor = jmeno; }
     // "<slozka>Zaloha/"

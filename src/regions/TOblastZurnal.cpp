@@ -21,9 +21,9 @@ class TProvedeni {
 public:
     TProvedeni(TPracovniOblast& p, const TTrasa* trasa) : p_(p), o_(p.Oblast()), trasa_(trasa) {}
 
-    // A media item added again from its file gets a new id and offset: its
-    // record as it is now, which the line takes over, so that the next step
-    // in the other direction finds the item.
+    // A media item added again (from the bytes it had, or its file) gets a
+    // new id and offset: its record as it is now, which the line takes
+    // over, so that the next step in the other direction finds the item.
     std::string NovyZaznam;
 
     TKrokUprav Proved(std::string_view radek, bool vpred)
@@ -80,7 +80,7 @@ private:
             return {kodzmeny::PridanObjekt};
         }
         case TZaznam::Data: {
-            const TData* d = PridejDataZeSouboru(o_, zaznam);
+            const TData* d = PridejDataZpet(o_, zaznam);
             if (!d)
                 return {};
             NovyZaznam = d->UlozDoTextu();
@@ -122,6 +122,7 @@ private:
             TData* d = o_.Media.NajdiPodleId(*id);
             if (!d)
                 return {};
+            OdlozBajty(o_, zaznam, *d);
             p_.VyjmiData(d);
             return {kodzmeny::OdebranoMedium};
         }

@@ -44,25 +44,55 @@ void PrevezmiData(const TData& z, TData& c)
     c.ZdrojovySoubor = z.ZdrojovySoubor;
 }
 
-TData* PridejDataZeSouboru(TOblast& oblast, std::string_view zaznam)
+namespace {
+
+TData* pridejData(TOblast& oblast, std::string_view zaznam, const std::string* bajty)
 {
     auto d = std::make_unique<TData>();
     d->NactiZTextu(zaznam);
-    if (d->ZdrojovySoubor.empty() || !bl::isRegularFile(QString::fromStdString(d->ZdrojovySoubor)))
+    if (!bajty && (d->ZdrojovySoubor.empty() || !bl::isRegularFile(QString::fromStdString(d->ZdrojovySoubor))))
         return nullptr;
+    auto proud = oblast.ProudMedii ? nullptr : std::make_unique<TProudMedii>();
+    TProudMedii& cil = oblast.ProudMedii ? *oblast.ProudMedii : *proud;
     try {
-        if (oblast.ProudMedii) {
-            d->PridejSoubor(*oblast.ProudMedii, d->ZdrojovySoubor, oblast.NoveIdDat());
+        if (bajty) {
+            // The record's kind stands; the path only names the bytes.
+            const int druh = d->Druh;
+            d->PridejBajty(cil, *bajty, d->ZdrojovySoubor, oblast.NoveIdDat());
+            d->Druh = druh;
         } else {
-            auto proud = std::make_unique<TProudMedii>();
-            d->PridejSoubor(*proud, d->ZdrojovySoubor, oblast.NoveIdDat());
-            oblast.ProudMedii = std::move(proud);
+            d->PridejSoubor(cil, d->ZdrojovySoubor, oblast.NoveIdDat());
         }
     } catch (const ChybaSouboru&) {
         return nullptr;
     }
+    if (proud)
+        oblast.ProudMedii = std::move(proud);
     TData* vysledek = d.release();
     oblast.Media.Pridej(vysledek);
     oblast.ZmenaGrafu();
     return vysledek;
+}
+
+}  // namespace
+
+TData* PridejDataZeSouboru(TOblast& oblast, std::string_view zaznam) { return pridejData(oblast, zaznam, nullptr); }
+
+TData* PridejDataZpet(TOblast& oblast, std::string_view zaznam)
+{
+    const auto it = oblast.BajtyUprav.find(std::string(zaznam));
+    if (it == oblast.BajtyUprav.end())
+        return pridejData(oblast, zaznam, nullptr);
+    TData* d = pridejData(oblast, zaznam, &it->second);
+    if (d)
+        oblast.BajtyUprav.erase(it);
+    return d;
+}
+
+void OdlozBajty(TOblast& oblast, std::string_view zaznam, const TData& data)
+{
+    if (!oblast.ProudMedii)
+        return;
+    if (const auto bajty = oblast.ProudMedii->Usek(data.Pozice, data.Velikost))
+        oblast.BajtyUprav.insert_or_assign(std::string(zaznam), std::string(*bajty));
 }

@@ -24,3 +24,9 @@ void PrevezmiData(const TData& z, TData& c);
 // is appended to the media stream under a new id (NoveIdDat). Null, and
 // nothing changed, when that file is missing or cannot be read.
 TData* PridejDataZeSouboru(TOblast& oblast, std::string_view zaznam);
+// The same for undo and redo: the bytes kept under the record
+// (TOblast::BajtyUprav) come first, the source file only without them.
+TData* PridejDataZpet(TOblast& oblast, std::string_view zaznam);
+// Keeps the item's bytes under `zaznam`, the record of the journal line
+// that takes the item out, before they are cut from the stream.
+void OdlozBajty(TOblast& oblast, std::string_view zaznam, const TData& data);

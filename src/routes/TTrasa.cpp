@@ -53,12 +53,34 @@ double vyskaMista(const TUzel* misto, const THrana* hrana)
     return hrana ? hrana->VyskaKonce(misto) : misto->MaVysku() ? misto->Vyska : 0;
 }
 
+// The height where a leg along `hrana` towards `cil` leaves its origin.
+double vyskaStartu(const THrana& hrana, const TUzel* cil)
+{
+    return hrana.VyskaKonce(cil == hrana.Uzel2 ? hrana.Uzel1 : hrana.Uzel2);
+}
+
 // A leg towards `cil` from a place without a height starts at its path's
 // profile point next to the place, the profile at the place holds the one
-// of the path before: the step between them counts in the climbs.
-double skokNaZacatku(const THrana& hrana, const TUzel* cil, double vyskaMista)
+// of the path before: the step between them counts in the climbs. A missing
+// origin has no height at all and adds nothing.
+double skokNaZacatku(const THrana& hrana, const TUzel* odkud, const TUzel* cil, double vyskaMista)
 {
-    return hrana.VyskaKonce(cil == hrana.Uzel2 ? hrana.Uzel1 : hrana.Uzel2) - vyskaMista;
+    return odkud ? vyskaStartu(hrana, cil) - vyskaMista : 0;
+}
+
+// Where a leg along `hrana` from `odkud` ends: at `cil`, or for a missing
+// one at the path's other end.
+const TUzel* konecUseku(const THrana* hrana, const TUzel* odkud, const TUzel* cil)
+{
+    if (cil || !hrana)
+        return cil;
+    return hrana->Uzel1 == odkud ? hrana->Uzel2 : hrana->Uzel1;
+}
+
+// The place before the last one of a route of at least two.
+const TUzel* predposledniUzel(const TUkazateleNaUzly& uzly)
+{
+    return uzly.Pocet() >= 2 ? *std::prev(uzly.end(), 2) : nullptr;
 }
 
 }  // namespace
@@ -97,27 +119,34 @@ void TTrasa::PridejUsek(THrana* hrana, TUzel* cil)
     // A leg needs an origin; without one it starts at a missing place.
     if (Uzly->Pocet() == 0)
         Zacni(nullptr);
-    // A start without a height of its own takes it from the first path.
-    if (Hrany->Pocet() == 0 && hrana && PrvniUzel() && !PrvniUzel()->MaVysku())
-        Profil->Bod(0)->Y = vyskaMista(PrvniUzel(), hrana);
+    const TUzel* odkud = PosledniUzel();
+    const TUzel* konec = konecUseku(hrana, odkud, cil);
+    // A start without a height of its own, or a missing one, takes it from
+    // the first path; a missing one before a gap from the place after it.
+    if (Hrany->Pocet() == 0 && hrana && (!odkud || !odkud->MaVysku()))
+        Profil->Bod(0)->Y = vyskaStartu(*hrana, konec);
+    else if (Hrany->Pocet() == 0 && !hrana && !odkud)
+        Profil->Bod(0)->Y = vyskaMista(cil, nullptr);
     const double predchozi = Profil->Pocet() ? Profil->Bod(Profil->Pocet() - 1)->Y : 0;
     Hrany->Pridej(hrana);
     Uzly->Pridej(cil);
     if (hrana) {
-        const bool kKonci2 = cil == hrana->Uzel2;
+        const bool kKonci2 = konec == hrana->Uzel2;
         const TBody& body = *hrana->BodyProfilu;
         for (int i = 1; i <= body.Pocet(); ++i) {
-            const TBod* b = hrana->BodVeSmeru(i, body, cil);
+            const TBod* b = hrana->BodVeSmeru(i, body, konec);
             const double x = kKonci2 ? b->X : hrana->Delka - b->X;
             Profil->Pridej(Delka + x, b->Y, 0);
         }
     }
-    Profil->Pridej(Delka + (hrana ? hrana->Delka : 0), vyskaMista(cil, hrana), 1);
+    // A missing place stands where its path ends, or without one at the
+    // height before it, never at 0 m.
+    Profil->Pridej(Delka + (hrana ? hrana->Delka : 0), konec ? vyskaMista(konec, hrana) : predchozi, 1);
     if (hrana)
         Delka += hrana->Delka;
-    if (hrana && cil) {
-        const THrana::TPrevyseni p = hrana->Prevyseni(cil);
-        const double skok = skokNaZacatku(*hrana, cil, predchozi);
+    if (hrana && konec) {
+        const THrana::TPrevyseni p = hrana->Prevyseni(konec);
+        const double skok = skokNaZacatku(*hrana, odkud, konec, predchozi);
         SoucetStoupani += p.Stoupani + std::max(skok, 0.0);
         SoucetKlesani += p.Klesani + std::max(-skok, 0.0);
     }
@@ -129,14 +158,15 @@ void TTrasa::OdeberPosledniUsek()
     if (Hrany->Pocet() == 0)
         return;
     THrana* hrana = *std::prev(Hrany->end());
-    TUzel* cil = PosledniUzel();
+    const TUzel* odkud = predposledniUzel(*Uzly);
+    const TUzel* konec = konecUseku(hrana, odkud, PosledniUzel());
     int bodu = 1;
     if (hrana) {
         Delka -= hrana->Delka;
         bodu += hrana->BodyProfilu->Pocet();
-        if (cil) {
-            const THrana::TPrevyseni p = hrana->Prevyseni(cil);
-            const double skok = skokNaZacatku(*hrana, cil, Profil->Bod(Profil->Pocet() - bodu - 1)->Y);
+        if (konec) {
+            const THrana::TPrevyseni p = hrana->Prevyseni(konec);
+            const double skok = skokNaZacatku(*hrana, odkud, konec, Profil->Bod(Profil->Pocet() - bodu - 1)->Y);
             SoucetStoupani -= p.Stoupani + std::max(skok, 0.0);
             SoucetKlesani -= p.Klesani + std::max(-skok, 0.0);
         }

@@ -184,9 +184,14 @@ TPrubehJizdy VytvorItinerar(const TTrasa& trasa, TTabulka* itinerar, const TNazv
                                  zapisPolohy, nazvy);
 
         const double px = bod.X;
-        const double py = bod.Y;
+        double py = bod.Y;
         const TBod* novy = k + 1 < n ? profil.Bod(k + 1) : nullptr;
         TUzel* predMisto = aktMisto;
+        // A missing place has no height: the step from it starts where its
+        // path does, so that it adds no climb or descent of its own.
+        if (naMiste && !predMisto && aktCesta)
+            if (const TUzel* dalsi = misto(r + 1))
+                py = aktCesta->VyskaKonce(dalsi == aktCesta->Uzel2 ? aktCesta->Uzel1 : aktCesta->Uzel2);
         const bool noveMisto = novy && novy->Priznak != 0;
         if (noveMisto)
             aktMisto = misto(++r);

@@ -4,6 +4,7 @@
 // certification link's page.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -170,6 +171,81 @@ TEST_F(SMedii, RemovingTheMiddleItemAndItsUndoAndRedo)
     EXPECT_FALSE(mo::OdstranMedium(o, nullptr));
 }
 
+// A replaced item keeps the places that showed it through undo, redo and
+// a replay of the journal onto the region as it was saved; undo gives the
+// old bytes back even when the old file holds something else by then.
+TEST(MediaNahrazeni, PlacesAndBytesSurviveUndoRedoAndReplay)
+{
+    const QString slozka = freshDir(QStringLiteral("nahrazeni"));
+    QDir().mkpath(slozka + "/nove");
+    const std::string stara = soubor(slozka, "foto.jpg", "STARE 11 B.");
+    const std::string nova = soubor(slozka + "/nove", "foto.jpg", "NOVE BAJTY 17 B..");
+    struct SOblast {
+        TOblast o;
+        TUzel* a = misto(o, 1, "Alfa", 16.50, 49.40, 300);
+        TUzel* b = misto(o, 2, "Beta", 16.52, 49.40, 320);
+        TUzel* c = misto(o, 3, "Gama", 16.54, 49.40, 340);
+        // The region as saved: the photo and a text after it, on `na`.
+        explicit SOblast(const std::string& foto, const std::string& text, const std::vector<int>& na)
+        {
+            o.ProudMedii = std::make_unique<TProudMedii>();
+            mo::PripojSoubory(o, {foto, text}, nullptr);
+            for (int id : na)
+                o.Uzly.NajdiPodleId(id)->SeznamDat->Pridej(o.Media.Prvek(0));
+            c->SeznamDat->Pridej(o.Media.Prvek(1));
+            o.Upravy.clear();
+            o.PoziceUprav = -1;
+        }
+        // Places showing the photo, and its bytes.
+        std::string stav() const
+        {
+            const TData* d = o.Media.NajdiPodleNazvu("foto.jpg");
+            if (!d)
+                return "none";
+            std::string s;
+            for (const TUzel* u : {a, b, c})
+                for (const TData* x : u->SeznamDat->Prvky())
+                    s += x == d ? u->Nazev + " " : "";
+            return s + std::string(o.ProudMedii->Usek(d->Pozice, d->Velikost).value_or("?"));
+        }
+    };
+    const std::string text = soubor(slozka, "t.txt", "TEXT");
+    const struct {
+        std::vector<int> na;
+        const char *pred, *po;
+    } pripady[] = {
+        {{}, "STARE 11 B.", "NOVE BAJTY 17 B.."},
+        {{1}, "Alfa STARE 11 B.", "Alfa NOVE BAJTY 17 B.."},
+        {{1, 2}, "Alfa Beta STARE 11 B.", "Alfa Beta NOVE BAJTY 17 B.."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pred);
+        SOblast r(stara, text, p.na);
+        mo::PripojSoubory(r.o, {nova}, [](const std::string&) { return mo::TOdpoved::Ano; });
+        EXPECT_EQ(r.stav(), p.po);
+        EXPECT_EQ(r.o.Media.Prvek(0)->ZdrojovySoubor, nova);
+        std::vector<std::string> zurnal;
+        for (const std::string& l : r.o.Upravy)
+            if (!upravy::JeZacatek(l) && !upravy::JeKonec(l))
+                zurnal.push_back(l);
+
+        // The old file now holds other bytes.
+        soubor(slozka, "foto.jpg", "JINE");
+        r.o.Zpet(nullptr);
+        EXPECT_EQ(r.stav(), p.pred);
+        r.o.Vpred(nullptr);
+        EXPECT_EQ(r.stav(), p.po);
+        r.o.Zpet(nullptr);
+        EXPECT_EQ(r.stav(), p.pred);
+        soubor(slozka, "foto.jpg", "STARE 11 B.");
+
+        SOblast puvodni(stara, text, p.na);
+        puvodni.o.PrehrajUpravy(zurnal, nullptr);
+        EXPECT_EQ(puvodni.stav(), p.po);
+        EXPECT_EQ(puvodni.c->SeznamDat->SeznamNazvu(), "t.txt;");
+    }
+}
+
 // --- objects --------------------------------------------------------------------
 
 TEST(PravidlaObjektu, IdsOfANewObject)
@@ -207,7 +283,29 @@ TEST(PravidlaObjektu, DefaultNameDisplayModes)
     }
     for (int d = 0; d < typentity::PocetLinii; ++d)
         EXPECT_EQ(po::VychoziZobrazeniNazvu(typentity::Linie, d), 3);
-    EXPECT_EQ(po::VychoziZobrazeniNazvu(typentity::Napis, -1), 0);
+    EXPECT_EQ(po::VychoziZobrazeniNazvu(typentity::Napis, po::DruhNapisu), 3);
+}
+
+// A new object's name display is what its record gives back once read.
+TEST(PravidlaObjektu, ANewObjectsNameDisplaySurvivesSaveAndReopen)
+{
+    struct {
+        int typ, pocet;
+    } const typy[] = {{typentity::Plocha, typentity::PocetPloch}, {typentity::Linie, typentity::PocetLinii},
+                      {typentity::Napis, 1}};
+    for (const auto& t : typy)
+        for (int d = 0; d < t.pocet; ++d) {
+            TEntita e;
+            e.TypObjektu = t.typ;
+            e.Druh = t.typ == typentity::Napis ? po::DruhNapisu : d;
+            e.ZobrazeniNazvu = po::VychoziZobrazeniNazvu(e.TypObjektu, e.Druh);
+            e.BodyTvaru->Pridej(16.5, 49.4);
+            TEntita z;
+            z.NactiZTextu(e.UlozDoTextu());
+            z.DokonciNacteni();
+            EXPECT_EQ(z.ZobrazeniNazvu, e.ZobrazeniNazvu) << t.typ << " " << d;
+            EXPECT_EQ(z.Druh, e.Druh) << t.typ << " " << d;
+        }
 }
 
 TEST(PravidlaObjektu, OutlineRows)

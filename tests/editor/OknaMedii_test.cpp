@@ -503,8 +503,9 @@ TEST_F(SObjekty, NaObrazovceANewObjectTakesItsIdAndDefaults)
         fireTimer(d, "THledaniTypu");
         QTest::keyClicks(typ, "n");
         EXPECT_EQ(e->TypObjektu, typentity::Napis);
-        EXPECT_EQ(e->Druh, -1);
-        EXPECT_EQ(e->ZobrazeniNazvu, 0);
+        // What the file keeps for a label.
+        EXPECT_EQ(e->Druh, 0);
+        EXPECT_EQ(e->ZobrazeniNazvu, 3);
         EXPECT_EQ(prvek<QComboBox>(d, "CDruh")->count(), 0);
         fireTimer(d, "THledaniTypu");
         QTest::keyClicks(typ, "p");
@@ -623,6 +624,15 @@ TEST_F(SObjekty, NaObrazovceTheOutlineAndItsPreview)
         EXPECT_NEAR(les->BodyTvaru->Bod(4)->X, 16.51, 0.002);
         EXPECT_NEAR(les->BodyTvaru->Bod(4)->Y, 49.42, 0.002);
         snimek(d, "TFObjekt_Tvar");
+        // The outline joins the vertex dots: the middle of the side from
+        // vertex 0 to 1, and of the new side from vertex 4 back to 0.
+        const QImage obraz = nahled->grab().toImage();
+        for (auto [a, b] : {std::pair{0, 1}, std::pair{4, 0}}) {
+            int xa, ya, xb, yb;
+            m->SouradniceNaBod(les->BodyTvaru->Bod(a)->X, les->BodyTvaru->Bod(a)->Y, xa, ya);
+            m->SouradniceNaBod(les->BodyTvaru->Bod(b)->X, les->BodyTvaru->Bod(b)->Y, xb, yb);
+            EXPECT_EQ(obraz.pixelColor((xa + xb) / 2, (ya + yb) / 2), QColor(Qt::red)) << a << "-" << b;
+        }
 
         // A press on another vertex selects its row; a press on the selected
         // one drags it: 20 pixels to the right change the longitude only.

@@ -3,6 +3,7 @@
 // pasted from the clipboard.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -245,6 +246,44 @@ TEST(Rozdeleni, ProposalAndOk)
     EXPECT_DOUBLE_EQ(rozdeleni::Navrhni(*ab, &p).Km, 1);
     ab->Delka = 0;
     EXPECT_EQ(rozdeleni::Potvrd(*ab, "0", 0, 0, false).Chyba, C::DelkaCesty);
+}
+
+// The point a split proposes for a new place: on the path's polyline at the
+// share of its stored length, at the height of its profile there.
+TEST(Rozdeleni, TheSplitPointLiesOnThePathAtItsProfilesHeight)
+{
+    TOblast o;
+    // A 300 m -> shape point -> B 400 m; 4 km; the profile 360 m at 1 km.
+    TUzel* a = misto(o, 1, "A", 16.0, 49.0, 300);
+    TUzel* b = misto(o, 2, "B", 16.2, 49.2, 400);
+    THrana* ab = cesta(o, 1, a, b, 4, {{1.0, 360}}, {{16.0, 49.2}});
+    const double d1 = Vzdalenost(16.0, 49.0, 16.0, 49.2), d2 = Vzdalenost(16.0, 49.2, 16.2, 49.2);
+    const double naRohu = 4 * d1 / (d1 + d2);
+    struct {
+        double km, x, y, vyska;
+    } const pripady[] = {
+        {0, 16.0, 49.0, 300},
+        {naRohu / 2, 16.0, 49.1, 360 + 40 * (naRohu / 2 - 1) / 3},
+        {naRohu, 16.0, 49.2, 360 + 40 * (naRohu - 1) / 3},
+        {naRohu + (4 - naRohu) / 2, 16.1, 49.2, 360 + 40 * (naRohu + (4 - naRohu) / 2 - 1) / 3},
+        {0.5, 16.0, 49.0 + 0.2 * 0.5 / naRohu, 330},
+        {1, 16.0, 49.0 + 0.2 / naRohu, 360},
+        {4, 16.2, 49.2, 400},
+        {9, 16.2, 49.2, 400},
+    };
+    for (const auto& p : pripady) {
+        const rozdeleni::TBodDeleni v = rozdeleni::BodDeleni(*ab, p.km);
+        EXPECT_NEAR(v.X, p.x, 1e-6) << p.km;
+        EXPECT_NEAR(v.Y, p.y, 1e-6) << p.km;
+        EXPECT_DOUBLE_EQ(v.Vyska, std::round(p.vyska)) << p.km;
+    }
+    // No length: the middle of the shape, the ends' mean height.
+    ab->Delka = 0;
+    ab->BodyProfilu->SmazVse();
+    const rozdeleni::TBodDeleni v = rozdeleni::BodDeleni(*ab, 0);
+    EXPECT_NEAR(v.X, 16.0, 1e-6);
+    EXPECT_NEAR(v.Y, 49.0 + 0.2 * 0.5 * (d1 + d2) / d1, 1e-6);
+    EXPECT_DOUBLE_EQ(v.Vyska, 350);
 }
 
 // A group opened by an editor is closed or dropped on every way out.

@@ -152,6 +152,33 @@ TEST_F(SPanelem, NaObrazovceListsSortAndTheClipboardKeepsToItsTab)
     EXPECT_FALSE(f.Zobraz(&o, &stat, nullptr, nazvy)) << "nothing changed";
 }
 
+// A name longer than the designed column is shown whole while the list has
+// room for it; the caption of a column of short values stays readable.
+TEST_F(SPanelem, NaObrazovceLongNamesAreShownWhole)
+{
+    misto(o, 12, "Nové Město na Moravě, železniční zastávka", 16.51, 49.43, 330);
+    naDialogu([&](QWidget* d) {
+        for (const char* jmeno : {"LVUzly", "LVHrany"}) {
+            auto* v = prvek<QTreeView>(d, jmeno);
+            QStyleOptionViewItem volby;
+            volby.initFrom(v);
+            volby.decorationSize = v->iconSize();
+            for (int r = 0; r < v->model()->rowCount(); ++r) {
+                const QModelIndex i = v->model()->index(r, 0);
+                volby.features = QStyleOptionViewItem::HasDisplay;
+                if (!i.data(Qt::DecorationRole).isNull())
+                    volby.features |= QStyleOptionViewItem::HasDecoration;
+                EXPECT_GE(v->columnWidth(0), v->itemDelegateForIndex(i)->sizeHint(volby, i).width())
+                    << jmeno << " " << i.data().toString().toStdString();
+            }
+            EXPECT_LE(v->columnWidth(0), v->viewport()->width()) << jmeno;
+        }
+        snimek(d, "TFAdmin_DlouheNazvy");
+        klikni(d, "BZavrit");
+    });
+    f.Zobraz(&o, &stat, nullptr, nazvy);
+}
+
 // A split: the split dialog (the middle, no place yet), the place editor,
 // one group in the journal; a cancelled place editor leaves no trace.
 TEST_F(SPanelem, NaObrazovceASplitIsOneGroup)
@@ -195,6 +222,42 @@ TEST_F(SPanelem, NaObrazovceASplitIsOneGroup)
     });
     EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
     EXPECT_DOUBLE_EQ(ab->Delka, 1.2);
+}
+
+// The place a split makes is proposed on the path where it is split, at the
+// height of its profile there, and both halves stay in the filtered list.
+TEST_F(SPanelem, ASplitProposesThePointOnThePathAndKeepsBothHalvesListed)
+{
+    ab->BodyProfilu->Pridej(0.6, 330);
+    bl::ScopedMessageRecorder zpravy;  // a refused place must not wait for an answer
+    TUzel* nove = nullptr;
+    naDialogu([&](QWidget* d) {
+        prvek<QTabWidget>(d, "PC")->setCurrentIndex(1);
+        prvek<QLineEdit>(d, "EUzel1")->setText("úst");
+        auto* hrany = prvek<QTreeView>(d, "LVHrany");
+        ASSERT_EQ(hrany->model()->rowCount(), 1);
+        vyberRadky(hrany, {0});
+        naDialogu([](QWidget* r) { klikni(r, "BOK"); }, d);
+        naOkne("FMisto_1", [&](QWidget* m) {
+            EXPECT_EQ(prvek<QLineEdit>(m, "ESirka")->text(), "49.41");
+            EXPECT_EQ(prvek<QLineEdit>(m, "EDelka")->text(), "16.5");
+            EXPECT_EQ(prvek<QLineEdit>(m, "EVyska")->text(), "327") << "330 m at 0.6 km, 320 m at 2.4 km";
+            prvek<QLineEdit>(m, "ENazev")->setText("Rozcestí");
+            klikni(m, "BOK");
+        });
+        klikni(d, "BRozdelit");
+        for (TUzel* u : o.Uzly)
+            if (u->Nazev == "Rozcestí")
+                nove = u;
+        ASSERT_NE(nove, nullptr);
+        EXPECT_EQ(sloupec(hrany, 0).size(), 2u) << "the new half listed beside the old one";
+        EXPECT_EQ(sloupec(prvek<QTreeView>(d, "LVUzly"), 0).size(), 4u);
+        klikni(d, "BZavrit");
+    });
+    EXPECT_TRUE(f.Zobraz(&o, &stat, nullptr, nazvy));
+    ASSERT_NE(nove, nullptr);
+    EXPECT_DOUBLE_EQ(nove->Y, 49.41);
+    EXPECT_DOUBLE_EQ(nove->Vyska, 327);
 }
 
 // Deleting three selected joinable maps writes one line whose after-part

@@ -212,15 +212,15 @@ TEST(Itinerar, MissingPlaceAndMissingPath)
     const std::string ChybaCesty = "#Chyba: cesta neexistuje";
     const Bunky prvni = {ChybaMista, "", "", "", "", "", "", "", ChybaMista,
                          "", "", "", "", "", ChybaCesty,
-                         "", "", "", "", "480 m", "0 m", "0 km", "0 km"};
+                         "", "", "", "", "0 m", "0 m", "0 km", "0 km"};
     EXPECT_EQ(it.Radky[0].Bunky, prvni);
     EXPECT_EQ(it.Radky[0].Ikona, -1);
     EXPECT_EQ(it.Radky[0].Misto, nullptr);
-    // The gap's climb from 0 m to Bor counts, but has no distance, so the
-    // first section shows no climb.
+    // The missing start has no height: nothing climbs from it to Bor, only
+    // the path to Lhota climbs.
     EXPECT_EQ(it.Bunka(1, 0), "Bor");
     EXPECT_EQ(it.Bunka(1, sloupecitinerare::Vzdalenost), "0 km");
-    EXPECT_EQ(it.Bunka(1, sloupecitinerare::NastoupanoCelkem), "530 m");
+    EXPECT_EQ(it.Bunka(1, sloupecitinerare::NastoupanoCelkem), "50 m");
     EXPECT_EQ(it.Bunka(1, sloupecitinerare::DelkaUseku), "1 km");
 }
 

@@ -278,3 +278,50 @@ TEST(ModelJizdy, ProgressMovesOncePerProfilePoint)
     VytvorItinerar(t, &it, Nazvy, nullptr, st, false, false, 0, &bar, 10);
     EXPECT_EQ(bar.history(), (std::vector<int>{12, 15, 17, 20}));
 }
+
+// A missing place, at the start or inside, has no height: the route's sums
+// and the walk over its profile count only the climbs of its paths, and its
+// profile point stands where its path ends.
+TEST(ModelJizdy, AMissingPlaceAddsNoClimbOrDescent)
+{
+    // A 500 -ab-> B 520 (up 30, down 10) -bc-> C 480 (down 50, up 10)
+    // -cd-> D 530 (up 50).
+    bltest::MalyGraf g;
+    struct {
+        const char* co;
+        std::vector<TUzel*> mista;  // null: missing
+        std::vector<THrana*> cesty;
+        double nahoru, dolu;
+        std::vector<double> vyskyMist;
+    } const pripady[] = {
+        {"start", {nullptr, g.c}, {g.bc}, 10, 50, {520, 480}},
+        {"start of two legs", {nullptr, g.c, g.d}, {g.bc, g.cd}, 60, 50, {520, 480, 530}},
+        {"inside", {g.a, nullptr, g.d}, {g.ab, g.cd}, 80, 10, {500, 520, 530}},
+        {"inside, between paths of the place", {g.a, nullptr, g.c}, {g.ab, g.bc}, 40, 60, {500, 520, 480}},
+        {"start and a gap", {nullptr, g.c, nullptr}, {g.bc, nullptr}, 10, 50, {520, 480, 480}},
+        {"a gap to it, then a path", {g.a, nullptr, g.d}, {nullptr, g.cd}, 50, 0, {500, 500, 530}},
+        {"start before a gap", {nullptr, g.c, g.d}, {nullptr, g.cd}, 50, 0, {480, 480, 530}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        TTrasa t;
+        t.Zacni(p.mista[0]);
+        for (size_t i = 0; i < p.cesty.size(); ++i)
+            t.PridejUsek(p.cesty[i], p.mista[i + 1]);
+        EXPECT_DOUBLE_EQ(t.Stoupani(), p.nahoru);
+        EXPECT_DOUBLE_EQ(t.Klesani(), p.dolu);
+        for (size_t i = 0; i < p.vyskyMist.size(); ++i)
+            EXPECT_DOUBLE_EQ(t.VyskaMistaNaProfilu(int(i)), p.vyskyMist[i]) << i;
+        const TPrubehJizdy j = projdi(t, nullptr);
+        EXPECT_DOUBLE_EQ(j.Stoupani, p.nahoru);
+        EXPECT_DOUBLE_EQ(j.Klesani, p.dolu);
+        // Taking the last leg off gives the sums of the rest.
+        TTrasa kratsi;
+        kratsi.Zacni(p.mista[0]);
+        for (size_t i = 0; i + 1 < p.cesty.size(); ++i)
+            kratsi.PridejUsek(p.cesty[i], p.mista[i + 1]);
+        t.OdeberPosledniUsek();
+        EXPECT_DOUBLE_EQ(t.Stoupani(), kratsi.Stoupani());
+        EXPECT_DOUBLE_EQ(t.Klesani(), kratsi.Klesani());
+    }
+}

@@ -28,6 +28,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "platform/Csv.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -307,6 +308,7 @@ void TFServis::Serad()
         s->setCurrentItem(aktualni, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* r : vybrane)
         r->setSelected(true);
+    SloupceDoSirky(s);
 }
 
 int TFServis::SirkaSloupce(int sloupec) const
@@ -379,6 +381,7 @@ void TFServis::ZmenaFiltru()
         for (TZaznam* z : zaznamy)
             radky.append(Radek(z));
         s->addTopLevelItems(radky);
+        SloupceDoSirky(s);
     }
     AktualizujSoucty();
     VyberRadku();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "editor/NastrojeVyvojare.h"
+#include "editor/Rozdeleni.h"
 #include "editor/Schranka.h"
 #include "editor/SvyOblasti.h"
 #include "editor/TNastrojeMapy.h"
@@ -31,6 +32,7 @@
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/ui/DialogySouboru.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
@@ -359,6 +361,7 @@ void TFAdmin::NaplnMista()
         serad(ui.LVUzly);
     }
     filtrMist_ = {text, oblast_->Revize()};
+    SloupceDoSirky(ui.LVUzly);
     zmenaVyberu();
     ui.Progress->setValue(0);
 }
@@ -395,6 +398,7 @@ void TFAdmin::NaplnCesty()
     }
     filtrCest_ = {t1, oblast_->Revize()};
     filtrCest2_ = t2;
+    SloupceDoSirky(ui.LVHrany);
     zmenaVyberu();
     ui.Progress->setValue(0);
 }
@@ -413,6 +417,7 @@ void TFAdmin::NaplnObjekty()
         serad(ui.LVEntity);
     }
     filtrObjektu_ = {text, oblast_->Revize()};
+    SloupceDoSirky(ui.LVEntity);
     zmenaVyberu();
     ui.Progress->setValue(0);
 }
@@ -428,6 +433,7 @@ void TFAdmin::NaplnPripojitelneMapy()
     }
     oblasti_->Napln(std::move(r));
     serad(ui.LVOblasti);
+    SloupceDoSirky(ui.LVOblasti);
 }
 
 void TFAdmin::serad(QTreeView* seznam)
@@ -510,6 +516,7 @@ void TFAdmin::obnovRadek(QTreeView* seznam, const void* zaznam)
     else
         m->Pridej({zaznam, {}});
     serad(seznam);
+    SloupceDoSirky(seznam);
     vyber(seznam, zaznam);
 }
 
@@ -607,25 +614,34 @@ void TFAdmin::rozdel()
         return;
     TNastrojeMapy nastroje;
     nastroje.NastavDelenouCestu(h);
-    // The new place has no position yet: the dialog proposes the middle.
-    const TDialogRozdeleni dialog = [](THrana* cesta, TUzel*, double& km, int& tam, int& zpet) {
+    // The new place has no position yet: the dialog proposes the middle, and
+    // the place editor the point there on the path, at its profile's height.
+    const TDialogRozdeleni dialog = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
         if (!FRozdeleni || !FRozdeleni->Zobraz(cesta, nullptr))
             return false;
         km = FRozdeleni->Vzdalenost;
         tam = FRozdeleni->CasTam;
         zpet = FRozdeleni->CasZpet;
+        const rozdeleni::TBodDeleni b = rozdeleni::BodDeleni(*cesta, km);
+        misto->X = b.X;
+        misto->Y = b.Y;
+        misto->Vyska = b.Vyska;
         return true;
     };
     const TDialogMista dialogMista = [this](TUzel* m, int rezim) {
         return FMisto && FMisto->Zobraz(rezim, oblast_, m, stat_, nazvy_);
     };
-    const int mist = oblast_->Uzly.Pocet();
-    if (!nastroje.RozdelCestuNovymMistem(*oblast_, std::make_unique<TUzel>(), dialog, dialogMista))
+    auto misto = std::make_unique<TUzel>();
+    TUzel* m = misto.get();
+    if (!nastroje.RozdelCestuNovymMistem(*oblast_, std::move(misto), dialog, dialogMista))
         return;
-    NaplnMista();
-    NaplnCesty();
-    vyber(ui.LVHrany, h);
-    zmeneno_ = zmeneno_ || oblast_->Uzly.Pocet() > mist;
+    // Both halves and the place show whatever the filters hold.
+    obnovRadek(ui.LVUzly, m);
+    for (const THrana* c : m->HranyUzlu)
+        if (c != h)
+            obnovRadek(ui.LVHrany, c);
+    obnovRadek(ui.LVHrany, h);
+    zmeneno_ = true;
 }
 
 // --- objects ----------------------------------------------------------------------------------

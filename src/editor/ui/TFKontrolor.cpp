@@ -6,6 +6,7 @@
 #include "editor/ui/RadkySeznamu.h"
 #include "editor/ui/TFMisto.h"
 #include "language/TZpravy.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/ui/PrubehListy.h"
 #include "platform/IniStore.h"
@@ -148,6 +149,7 @@ void TFKontrolor::zobrazRadky()
         polozky.push_back(p);
     }
     ui.LVChyby->addTopLevelItems(polozky);
+    SloupceDoSirky(ui.LVChyby);
     ui.LVChyby->setUpdatesEnabled(true);
 }
 

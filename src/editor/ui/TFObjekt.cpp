@@ -335,7 +335,7 @@ void TFObjekt::zmenaTypu()
         return;
     objekt_->TypObjektu = ui.CTyp->currentIndex();
     naplnDruhy();
-    objekt_->Druh = ui.CDruh->currentIndex();
+    objekt_->Druh = objekt_->TypObjektu == typentity::Napis ? po::DruhNapisu : ui.CDruh->currentIndex();
     objekt_->ZobrazeniNazvu = po::VychoziZobrazeniNazvu(objekt_->TypObjektu, objekt_->Druh);
     nastavZobrazeniNazvu();
     prekresli();

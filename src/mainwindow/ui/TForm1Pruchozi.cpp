@@ -18,6 +18,7 @@
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "platform/MessageService.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
@@ -487,6 +488,7 @@ void TForm1::EMistoChange()
     }
     rozlisStejneNazvy(polozky);
     l->addTopLevelItems(polozky);
+    SloupceDoSirky(l);
     QTreeWidgetItem* vybrana = doplneni ? doplneni : l->topLevelItem(0);
     if (vybrana) {
         vybrana->setSelected(true);

@@ -1,0 +1,83 @@
+#include "model/ui/SirkaSloupcu.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The widths the texts of each column need, kept with the list, and laid
+// out again whenever the list's room changes (a list filled before its
+// window is shown has no room of its own yet).
+class TSirkySloupcu : public QObject {
+public:
+    explicit TSirkySloupcu(QTreeView* seznam) : QObject(seznam), seznam_(seznam)
+    {
+        setObjectName(QStringLiteral("SirkySloupcu"));
+        seznam->viewport()->installEventFilter(this);
+    }
+
+    std::vector<int> Potreba;
+
+    void Uplatni() const
+    {
+        const int misto = std::max(seznam_->viewport()->width(), 1);
+        for (int c = 0; c < int(Potreba.size()); ++c)
+            if (!seznam_->isColumnHidden(c))
+                seznam_->setColumnWidth(c, std::min(Potreba[size_t(c)], misto));
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (objekt == seznam_->viewport() && udalost->type() == QEvent::Resize)
+            Uplatni();
+        return false;
+    }
+
+private:
+    QTreeView* seznam_;
+};
+
+}  // namespace
+
+void SloupceDoSirky(QTreeView* seznam)
+{
+    QAbstractItemModel* model = seznam ? seznam->model() : nullptr;
+    if (!model)
+        return;
+    auto* sirky = seznam->findChild<TSirkySloupcu*>(QStringLiteral("SirkySloupcu"), Qt::FindDirectChildrenOnly);
+    if (!sirky)
+        sirky = new TSirkySloupcu(seznam);
+    QHeaderView* hlavicka = seznam->header();
+    const int radku = model->rowCount();
+    QStyleOptionViewItem volby;
+    volby.initFrom(seznam);
+    volby.features = QStyleOptionViewItem::HasDisplay;
+    const int ikona = seznam->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, seznam);
+    volby.decorationSize = seznam->iconSize().isValid() ? seznam->iconSize() : QSize(ikona, ikona);
+    sirky->Potreba.assign(size_t(model->columnCount()), 0);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        int sirka = seznam->isHeaderHidden() ? 0 : hlavicka->sectionSizeHint(c);
+        for (int r = 0; r < radku; ++r) {
+            const QModelIndex i = model->index(r, c);
+            QStyleOptionViewItem v = volby;
+            if (!i.data(Qt::DecorationRole).isNull())
+                v.features |= QStyleOptionViewItem::HasDecoration;
+            if (QAbstractItemDelegate* d = seznam->itemDelegateForIndex(i))
+                sirka = std::max(sirka, d->sizeHint(v, i).width());
+        }
+        // The first column of a tree also holds the indentation.
+        if (c == 0 && seznam->rootIsDecorated())
+            sirka += seznam->indentation();
+        sirky->Potreba[size_t(c)] = sirka;
+    }
+    sirky->Uplatni();
+}
