@@ -532,12 +532,23 @@ TEST_F(SServisem, SaveQuestionAndAFailedSave)
     pridej({datum(1, 5, 2021), "Trek", "Řetěz", "10"});
     EXPECT_TRUE(prvek<QAction>(&okno, "MUlozit")->isEnabled());
 
-    // "No" closes the window and keeps the changes; closing asks again.
+    // "No" closes the window and keeps the changes; the answer holds until
+    // the next change: opening and closing again and quitting do not ask.
+    const auto otazek = [&zpravy] {
+        const std::vector<std::string> texty = zpravy.texts();
+        return std::count(texty.begin(), texty.end(), "Servis byl upraven, mají se změny uložit?");
+    };
     zpravy.queueAnswer(bl::AnswerNo);
     bltest::whenModal([](QWidget* d) { QTest::keyClick(prvek<QTreeWidget>(d, "LVZaznamy"), Qt::Key_Escape); });
     okno.Zobraz();
     EXPECT_EQ(okno.Servis->size(), 1u);
     EXPECT_TRUE(okno.Zmeneno());
+    bltest::whenModal([](QWidget* d) { d->close(); });
+    okno.Zobraz();
+    EXPECT_TRUE(okno.ZkontrolujUlozeni());
+    EXPECT_EQ(otazek(), 1);
+    EXPECT_TRUE(okno.Zmeneno());
+    pridej({datum(2, 5, 2021), "Trek", "Brzdy", "20"});  // a new change asks again
     // "Cancel" keeps it open; a save that fails keeps it open and changed.
     bltest::whenModal([&](QWidget* d) {
         zpravy.queueAnswer(bl::AnswerCancel);
@@ -556,11 +567,10 @@ TEST_F(SServisem, SaveQuestionAndAFailedSave)
     });
     okno.Zobraz();
     EXPECT_FALSE(okno.Zmeneno());
-    const std::vector<std::string> texty = zpravy.texts();
-    EXPECT_EQ(std::count(texty.begin(), texty.end(), "Servis byl upraven, mají se změny uložit?"), 4);
+    EXPECT_EQ(otazek(), 4);
     TServis zpet;
     ASSERT_EQ(zpet.Nacti(soubor), TVysledekCteni::Nacteno);
-    EXPECT_EQ(zpet.size(), 1u);
+    EXPECT_EQ(zpet.size(), 2u);
 }
 
 TEST_F(SServisem, KeysAndSorting)
