@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -214,6 +215,42 @@ TEST(TFZaznamNaObrazovce, PriceBoxPickListsAndWhatIsTakenOver)
     ASSERT_TRUE(f.Zobraz(z));
     EXPECT_EQ(z.Kolo, "kolo");
     EXPECT_EQ(z.NajetoKm, 420);
+}
+
+
+// A button of the record editor clicked while a pick list's drop-down is
+// open takes that click: the list closes and the button acts at once.
+TEST(TFZaznam, OneClickAddsWhileTheDropDownIsOpen)
+{
+    struct Pripad {
+        const char* seznam;
+        const char* soubor;
+        const char* pridat;
+    };
+    for (const Pripad& p : {Pripad{"CKomponenta", SeznamKomponent, "BPridatKomp"},
+                            Pripad{"CMena", SeznamMen, "BPridatMenu"}}) {
+        SCOPED_TRACE(p.seznam);
+        smazSeznamy();
+        ASSERT_TRUE(UlozSeznamVyberu(p.soubor, {"Řetěz", "Kč"}));
+        TFZaznam f;
+        TZaznam z;
+        z.Datum = den(5, 3, 2020);
+        bltest::whenModal([&p](QWidget* d) {
+            auto* seznam = prvek<QComboBox>(d, p.seznam);
+            seznam->setFocus();
+            seznam->lineEdit()->setText(QStringLiteral("Nové"));
+            seznam->showPopup();
+            ASSERT_TRUE(QApplication::activePopupWidget());
+            // Through the window, as the mouse comes: the open list sees it first.
+            auto* pridat = prvek<QPushButton>(d, p.pridat);
+            QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, pridat->mapTo(d, pridat->rect().center()));
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            EXPECT_EQ(polozky(seznam), (QStringList{"Řetěz", "Kč", "Nové"}));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        f.Zobraz(z);
+        EXPECT_EQ(NactiSeznamVyberu(p.soubor), (std::vector<std::string>{"Řetěz", "Kč", "Nové"}));
+    }
 }
 
 TEST(TFZaznam, ACurrencyAddedStaysAndABadPriceTakesNothingOver)
