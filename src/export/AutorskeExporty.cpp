@@ -20,6 +20,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Csv.h"
 #include "platform/Files.h"
+#include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "regions/THlavickaOblasti.h"
@@ -372,7 +373,7 @@ std::string TextMediaSql(const std::vector<std::string>& radky)
     return PrikazInsert("INSERT INTO media (id_mista, soubor, typ, poznamka) VALUES", radky);
 }
 
-std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& slozka)
+std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& slozka, int* zapsano)
 {
     std::vector<std::string> chyby;
     const QString podslozka = QDir(slozka).filePath(QString::number(oblast.ID));
@@ -392,6 +393,8 @@ std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& 
                 jmeno += ".jpg";
             if (!ulozPolozku(*d, oblast.ProudMedii.get(), cil.filePath(q(jmeno))))
                 chyby.push_back(d->NazevSouboru);
+            else if (zapsano)
+                ++*zapsano;
         }
     }
     return chyby;
@@ -412,6 +415,13 @@ TBehPresMapy behPresMapy(const std::vector<std::string>& mapy, const std::string
     if (!slozka.empty() && slozka.back() != '/')
         slozka += '/';
     bl::ProgressStep krok(postup, 100, int(mapy.size()));
+    // What the reader would show goes with the map's name into the run's
+    // one message.
+    std::string duvod;
+    bl::ScopedThreadMessages zpravy([&duvod](const std::string& text, bl::MessageKind, int tlacitka) {
+        duvod = text;
+        return bl::defaultAnswer(tlacitka);
+    });
     for (const std::string& jmeno : mapy) {
         if (zrusit && zrusit->load()) {
             beh.Zruseno = true;
@@ -419,9 +429,12 @@ TBehPresMapy behPresMapy(const std::vector<std::string>& mapy, const std::string
         }
         TOblast oblast;
         oblast.NastavSoubor(jmeno);
-        if (!oblast.NactiOblast(slozka, true, true))
-            beh.Nenactene.push_back(jmeno);
-        else
+        duvod.clear();
+        const bool nactena = oblast.NactiOblast(slozka, true, true);
+        // A map read in part is listed with the reader's reason too.
+        if (!nactena || !duvod.empty())
+            beh.Nenactene.push_back(duvod.empty() ? jmeno : jmeno + " (" + duvod + ")");
+        if (nactena)
             for (std::string& n : prace(oblast))
                 beh.Nezapsane.push_back(std::move(n));
         krok.step();
@@ -440,8 +453,12 @@ TBehPresMapy VygenerujMediaMap(const std::vector<std::string>& mapy, const std::
     TBehPresMapy beh = behPresMapy(mapy, slozkaMap, zrusit, postup,
                                    [&](const TOblast& o) { return UlozMediaOblasti(o, media, radky); });
     const QString sql = QDir(media).filePath(QStringLiteral("media.sql"));
+    beh.Slozka = media.toStdString();
+    beh.Zapsano = int(radky.size());
     if (!bl::saveFile(sql, bl::cp1250::fromUtf8(TextMediaSql(radky))))
         beh.Nezapsane.push_back(sql.toStdString());
+    else
+        ++beh.Zapsano;
     return beh;
 }
 
@@ -450,6 +467,10 @@ TBehPresMapy VygenerujFotkyMap(const std::vector<std::string>& mapy, const std::
 {
     const QString fotky = QDir(vystup).filePath(QStringLiteral("Fotky"));
     QDir().mkpath(fotky);
-    return behPresMapy(mapy, slozkaMap, zrusit, postup,
-                       [&](const TOblast& o) { return UlozFotkyOblasti(o, fotky); });
+    int zapsano = 0;
+    TBehPresMapy beh = behPresMapy(mapy, slozkaMap, zrusit, postup,
+                                   [&](const TOblast& o) { return UlozFotkyOblasti(o, fotky, &zapsano); });
+    beh.Slozka = fotky.toStdString();
+    beh.Zapsano = zapsano;
+    return beh;
 }

@@ -108,16 +108,19 @@ std::vector<std::string> UlozMediaOblasti(const TOblast& oblast, const QString& 
 std::string TextMediaSql(const std::vector<std::string>& radky);
 // Writes the summer and winter photos of every place into
 // "<slozka>/<map number>/<bare name>", ".jpg" appended unless the name ends
-// in it. Returns the names of the files that could not be written.
-std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& slozka);
+// in it. Returns the names of the files that could not be written; adds the
+// count of written ones to `zapsano`.
+std::vector<std::string> UlozFotkyOblasti(const TOblast& oblast, const QString& slozka, int* zapsano = nullptr);
 
 // The header's base name (a template above needs it without the class).
 std::string SouborOblasti(const THlavickaOblasti& h);
 
 // --- runs over every installed map ------------------------------------------------
 
-// What a run over the maps left undone.
+// What a run over the maps did and left undone.
 struct TBehPresMapy {
+    std::string Slozka;                  // where it wrote
+    int Zapsano = 0;                     // files written
     std::vector<std::string> Nezapsane;  // files that could not be written
     std::vector<std::string> Nenactene;  // regions that could not be read
     bool Zruseno = false;

@@ -19,6 +19,7 @@
 #include "model/TBody.h"
 #include "model/TPlatno.h"
 #include "platform/Colors.h"
+#include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
@@ -197,12 +198,20 @@ TBehPresMapy VygenerujObrazkyTras(const QString& slozkaTras, const std::string& 
     n.CykloZnaceniMapa = false;
     n.Meritko = false;
     TBehPresMapy beh;
+    beh.Slozka = slozkaTras.toStdString();
     const QDir slozka(slozkaTras);
     const QStringList soubory = slozka.entryList({QStringLiteral("*.t")}, QDir::Files | QDir::Hidden, QDir::Name);
     TStat stat;
     stat.NactiHlavicky(slozkaMap);
     std::unique_ptr<TOblast> oblast;
     bl::ProgressStep krok(postup, 100, int(soubory.size()));
+    // What opening a route would show goes with its file into the run's
+    // one message.
+    std::string duvod;
+    bl::ScopedThreadMessages zpravy([&duvod](const std::string& text, bl::MessageKind, int tlacitka) {
+        duvod = text;
+        return bl::defaultAnswer(tlacitka);
+    });
     for (const QString& soubor : soubory) {
         if (zrusit && zrusit->load()) {
             beh.Zruseno = true;
@@ -211,12 +220,16 @@ TBehPresMapy VygenerujObrazkyTras(const QString& slozkaTras, const std::string& 
         krok.step();
         std::unique_ptr<TTrasa> trasa;
         const QString cesta = slozka.filePath(soubor);
+        duvod.clear();
         if (stat.OtevriTrasu(slozkaMap, cesta.toStdString(), oblast, trasa, nullptr, true) !=
                 TVysledekOtevreni::Otevreno ||
             !trasa) {
-            beh.Nenactene.push_back(cesta.toStdString());
+            beh.Nenactene.push_back(duvod.empty() ? cesta.toStdString() : cesta.toStdString() + " (" + duvod + ")");
             continue;
         }
+        // What opening said of a route it did open is listed too.
+        if (!duvod.empty())
+            beh.Nenactene.push_back(cesta.toStdString() + " (" + duvod + ")");
         const QString zaklad = soubor.chopped(2);
         TVolbyProfilu profil;
         profil.Prizpusobit = true;
@@ -224,12 +237,16 @@ TBehPresMapy VygenerujObrazkyTras(const QString& slozkaTras, const std::string& 
         const std::string jmenoProfilu = slozka.filePath(zaklad + QStringLiteral(" - profil.jpg")).toStdString();
         if (!p.Hotovo() || !UlozObrazek(jmenoProfilu, p.Obrazek, true, 100))
             beh.Nezapsane.push_back(jmenoProfilu);
+        else
+            ++beh.Zapsano;
         TVolbyMapy mapa;
         mapa.Okraj = zaklad == QLatin1String("b") ? 200 : 20;
         const TObrazekTrasy m = ObrazekMapy(oblast.get(), &stat, trasa.get(), n, 1382, 709, mapa);
         const std::string jmenoMapy = slozka.filePath(zaklad + QStringLiteral(" - mapa.jpg")).toStdString();
         if (!m.Hotovo() || !UlozObrazek(jmenoMapy, m.Obrazek, true, 100))
             beh.Nezapsane.push_back(jmenoMapy);
+        else
+            ++beh.Zapsano;
     }
     return beh;
 }

@@ -63,6 +63,7 @@ TThreadAktualizace::TVysledek TThreadAktualizace::operator()(bl::WorkerContext& 
         if (AktualizujMapu(*http, nastaveni_, m.Mapa, *zpravy_, chyba)) {
             if (std::find(otevrene_.begin(), otevrene_.end(), m.Mapa.Cislo) != otevrene_.end())
                 vysledek.AktualizovanaOtevrena = true;
+            vysledek.Aktualizovane.push_back(m.Mapa);
             ++hotovo;
             radek(KonecRadku, m.Radek);
             postup(double(hotovo));

@@ -31,6 +31,7 @@ public:
     struct TVysledek {
         bool AktualizovanaOtevrena = false;  // a map open in the main window was replaced
         std::string Chyba;                   // why the run ended early; empty when it did not
+        std::vector<TNabidkaMapy> Aktualizovane;  // the maps installed, in their order
     };
 
     // `otevrene`: the numbers of the maps open in the main window.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -215,6 +216,42 @@ TEST(TFZaznamNaObrazovce, PriceBoxPickListsAndWhatIsTakenOver)
     ASSERT_TRUE(f.Zobraz(z));
     EXPECT_EQ(z.Kolo, "kolo");
     EXPECT_EQ(z.NajetoKm, 420);
+}
+
+
+// A button of the record editor clicked while a pick list's drop-down is
+// open takes that click: the list closes and the button acts at once.
+TEST(TFZaznam, OneClickAddsWhileTheDropDownIsOpen)
+{
+    struct Pripad {
+        const char* seznam;
+        const char* soubor;
+        const char* pridat;
+    };
+    for (const Pripad& p : {Pripad{"CKomponenta", SeznamKomponent, "BPridatKomp"},
+                            Pripad{"CMena", SeznamMen, "BPridatMenu"}}) {
+        SCOPED_TRACE(p.seznam);
+        smazSeznamy();
+        ASSERT_TRUE(UlozSeznamVyberu(p.soubor, {"Řetěz", "Kč"}));
+        TFZaznam f;
+        TZaznam z;
+        z.Datum = den(5, 3, 2020);
+        bltest::whenModal([&p](QWidget* d) {
+            auto* seznam = prvek<QComboBox>(d, p.seznam);
+            seznam->setFocus();
+            seznam->lineEdit()->setText(QStringLiteral("Nové"));
+            seznam->showPopup();
+            ASSERT_TRUE(QApplication::activePopupWidget());
+            // Through the window, as the mouse comes: the open list sees it first.
+            auto* pridat = prvek<QPushButton>(d, p.pridat);
+            QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, pridat->mapTo(d, pridat->rect().center()));
+            EXPECT_FALSE(QApplication::activePopupWidget());
+            EXPECT_EQ(polozky(seznam), (QStringList{"Řetěz", "Kč", "Nové"}));
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        f.Zobraz(z);
+        EXPECT_EQ(NactiSeznamVyberu(p.soubor), (std::vector<std::string>{"Řetěz", "Kč", "Nové"}));
+    }
 }
 
 TEST(TFZaznam, ACurrencyAddedStaysAndABadPriceTakesNothingOver)
@@ -533,12 +570,23 @@ TEST_F(SServisem, SaveQuestionAndAFailedSave)
     pridej({datum(1, 5, 2021), "Trek", "Řetěz", "10"});
     EXPECT_TRUE(prvek<QAction>(&okno, "MUlozit")->isEnabled());
 
-    // "No" closes the window and keeps the changes; closing asks again.
+    // "No" closes the window and keeps the changes; the answer holds until
+    // the next change: opening and closing again and quitting do not ask.
+    const auto otazek = [&zpravy] {
+        const std::vector<std::string> texty = zpravy.texts();
+        return std::count(texty.begin(), texty.end(), "Servis byl upraven, mají se změny uložit?");
+    };
     zpravy.queueAnswer(bl::AnswerNo);
     bltest::whenModal([](QWidget* d) { QTest::keyClick(prvek<QTreeWidget>(d, "LVZaznamy"), Qt::Key_Escape); });
     okno.Zobraz();
     EXPECT_EQ(okno.Servis->size(), 1u);
     EXPECT_TRUE(okno.Zmeneno());
+    bltest::whenModal([](QWidget* d) { d->close(); });
+    okno.Zobraz();
+    EXPECT_TRUE(okno.ZkontrolujUlozeni());
+    EXPECT_EQ(otazek(), 1);
+    EXPECT_TRUE(okno.Zmeneno());
+    pridej({datum(2, 5, 2021), "Trek", "Brzdy", "20"});  // a new change asks again
     // "Cancel" keeps it open; a save that fails keeps it open and changed.
     bltest::whenModal([&](QWidget* d) {
         zpravy.queueAnswer(bl::AnswerCancel);
@@ -557,11 +605,10 @@ TEST_F(SServisem, SaveQuestionAndAFailedSave)
     });
     okno.Zobraz();
     EXPECT_FALSE(okno.Zmeneno());
-    const std::vector<std::string> texty = zpravy.texts();
-    EXPECT_EQ(std::count(texty.begin(), texty.end(), "Servis byl upraven, mají se změny uložit?"), 4);
+    EXPECT_EQ(otazek(), 4);
     TServis zpet;
     ASSERT_EQ(zpet.Nacti(soubor), TVysledekCteni::Nacteno);
-    EXPECT_EQ(zpet.size(), 1u);
+    EXPECT_EQ(zpet.size(), 2u);
 }
 
 TEST_F(SServisem, KeysAndSorting)

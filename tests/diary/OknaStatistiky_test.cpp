@@ -249,6 +249,24 @@ TEST(TFSouhrnDenikuNaObrazovce, AllTripsOrARangeOfDays)
             sezona += denik::DatumDne(d->DejVylet(i)->Datum).year == 2020;
         EXPECT_EQ(text("LPocet"), QString::number(sezona));
         bltest::saveScreenshot(w, "TFSouhrnDeniku-sezona");
+        // A whole date typed over the selected text is taken whole, in
+        // either box, and what the box shows is that day.
+        for (const char* jmeno : {"DTPOd", "DTPDo"}) {
+            auto* den = prvek<QDateEdit>(w, jmeno);
+            den->setFocus();
+            QTest::keyClick(den, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(den, QStringLiteral("1.5.2026"));
+            EXPECT_EQ(den->date(), QDate(2026, 5, 1)) << jmeno;
+            EXPECT_EQ(den->text(), QStringLiteral("1.5.2026")) << jmeno;
+        }
+        // A date left unfinished gives way to the day again.
+        auto* od = prvek<QDateEdit>(w, "DTPOd");
+        od->setFocus();
+        QTest::keyClick(od, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(od, QStringLiteral("7.7"));
+        prvek<QDateEdit>(w, "DTPDo")->setFocus();
+        EXPECT_EQ(od->date(), QDate(2026, 5, 1));
+        EXPECT_EQ(od->text(), QStringLiteral("1.5.2026"));
         QTest::keyClick(w, Qt::Key_Escape);
     });
     f.Zobraz(*d);

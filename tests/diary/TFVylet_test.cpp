@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "diary/CasDeniku.h"
 #include "diary/OknaDeniku.h"
@@ -116,6 +117,43 @@ TEST_F(TFVyletTest, AGpxTrackFillsDateTimesDistanceAndSpeeds)
     EXPECT_TRUE(FVylet->ZmenaTrasy);
     EXPECT_EQ(vstupy(denik_.PracovniSoubor()), (std::vector<std::string>{"4.gpx"}));
     EXPECT_TRUE(zpravy_.texts().empty());
+}
+
+// A path typed into the file box is taken like one from "Procházet...": on
+// Enter (the dialog stays) or when the box is left.
+TEST_F(TFVyletTest, ATypedPathIsTakenOnEnterOrWhenTheBoxIsLeft)
+{
+    const std::string gpx = soubor("Vecerni jizda.gpx",
+                                   gpxJizda(30, {300, 350, 320, 380, 300}, sekund(8, 10, 0), sekund(11, 40, 30)));
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter" : "left");
+        zpravy_.clear();
+        TVylet v;
+        v.ID = 0;
+        uprav(v, {}, [&](QWidget* e) {
+            prvek<QRadioButton>(e, "RBTrasaSoubor")->setChecked(true);
+            QLineEdit* box = pole(e, "ESoubor");
+            box->setFocus();
+            QTest::keyClicks(box, QString::fromStdString(gpx));
+            if (enter)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                pole(e, "EPrumTep")->setFocus();
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(pole(e, "ENazev")->text(), "Vecerni jizda");
+            EXPECT_EQ(pole(e, "EDelka")->text(), "30");
+            EXPECT_EQ(pole(e, "ECas")->text(), "03:30:30");
+            EXPECT_EQ(prvek<QDateEdit>(e, "DTDatum")->date(), QDate(2019, 7, 5));
+            // A path that names no file: Enter says so, and nothing changes.
+            box->setFocus();
+            box->setText(QString::fromStdString(testRoot().toStdString() + "/chybi.gpx"));
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(pole(e, "EDelka")->text(), "30");
+            klik(e, "BStorno");
+        });
+        EXPECT_EQ(zpravy_.texts(), std::vector<std::string>{Zpravy().FVylet.ZvolteSoubor});
+    }
 }
 
 TEST_F(TFVyletTest, OkChecksEverythingFirstAndTheDialogStays)

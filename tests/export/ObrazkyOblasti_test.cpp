@@ -140,7 +140,12 @@ TEST(ObrazkyOblasti, EveryRouteFileGetsItsProfileAndMapBesideIt)
     TFNast nast;
     const TBehPresMapy beh = VygenerujObrazkyTras(trasy, mapy.toStdString() + "/", nast);
     EXPECT_TRUE(beh.Nezapsane.empty());
-    EXPECT_EQ(beh.Nenactene, std::vector<std::string>{(trasy + "/rozbita.t").toStdString()});
+    // The file with the reason opening it gave, for the run's one message.
+    const std::string rozbita = (trasy + "/rozbita.t").toStdString();
+    ASSERT_EQ(beh.Nenactene.size(), 1u);
+    EXPECT_EQ(beh.Nenactene[0].rfind(rozbita + " (Soubor " + rozbita, 0), 0u) << beh.Nenactene[0];
+    EXPECT_EQ(beh.Zapsano, 4);
+    EXPECT_EQ(beh.Slozka, trasy.toStdString());
     for (const char* z : {"b", "výlet"}) {
         const QString zaklad = trasy + "/" + QString::fromUtf8(z);
         EXPECT_EQ(QImageReader(zaklad + " - mapa.jpg").size(), QSize(1382, 709)) << z;

@@ -15,6 +15,7 @@
 
 #include "GpsOkna.h"
 #include "support/Formulare.h"
+#include "support/OriznuteTexty.h"
 #include "GpsTest.h"
 #include "gps/ui/TFGps.h"
 #include "platform/Colors.h"
@@ -124,6 +125,16 @@ TEST(TFGps, AFileOfTwoTracksARouteAndFiveWaypoints)
     EXPECT_FALSE(body->topLevelItem(0)->text(1).isEmpty());
 
     snimekSMapou(o.host.obraz, &o.f, "TFGps");
+    // The window opened wide enough for every column of each list, and the
+    // columns for their headings and rows.
+    auto* zalozky = prvek<QTabWidget>(&o.f, "PCGpx");
+    for (int i = 0; i < zalozky->count(); ++i) {
+        zalozky->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bltest::oriznuteSloupce(&o.f).join('\n').toStdString(), "") << i;
+        EXPECT_EQ(bltest::oriznuteTexty(&o.f).join('\n').toStdString(), "") << i;
+    }
+    bltest::saveScreenshot(&o.f, "TFGps-body");
 }
 
 TEST(TFGps, AFileThatCannotBeReadIsReportedAndTheOthersLoad)

@@ -19,6 +19,7 @@
 
 #include "GpsOkna.h"
 #include "support/Formulare.h"
+#include "support/OriznuteTexty.h"
 #include "GpsTest.h"
 #include "gps/TGpx.h"
 #include "gps/ui/TFGps.h"
@@ -306,6 +307,14 @@ TEST(TFStopa, TheGpsWindowOpensItForTheSelectedTrack)
         body->scrollToItem(body->topLevelItem(bodu / 2));
         bltest::snimek(d, "TFStopa");
         prvek<QTabBar>(d, "TSTrasa")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        // Every statistics row in view, and the columns for their texts.
+        auto* statistika = prvek<QTreeWidget>(d, "LVStatistika");
+        ASSERT_GT(statistika->topLevelItemCount(), 4);
+        const QTreeWidgetItem* posledni = statistika->topLevelItem(statistika->topLevelItemCount() - 1);
+        EXPECT_LE(statistika->visualItemRect(posledni).bottom(), statistika->viewport()->height())
+            << statistika->visualItemRect(posledni).bottom() << " " << statistika->viewport()->height() << " " << d->height();
+        EXPECT_EQ(bltest::oriznuteSloupce(d).join('\n').toStdString(), "");
         bltest::snimek(d, "TFStopa-statistika");
         body->clearSelection();
         body->topLevelItem(0)->setSelected(true);

@@ -244,6 +244,47 @@ TEST(PrikazyAutora, RunsOverEveryMapOfferToSaveTheOpenOneFirst)
     EXPECT_EQ(a.h.stav->Oblast(), &a.oblast()) << "the open map stays open";
 }
 
+// Every run ends with one message: what it wrote where, the catalogue's
+// first map that runs over the maps leave out, and what it could not read.
+TEST(PrikazyAutora, EveryRunEndsWithOneMessageOfWhatItDid)
+{
+    const std::string vynechana = "\n\nVynechaná mapa (první mapa katalogu se nezveřejňuje):\n901";
+    struct Pripad {
+        const char* polozka;
+        bool vadna902;      // map 902's file broken after the catalogue read it
+        const char* slozka; // under the output folder ("" the folder itself)
+        int zapsano;
+        std::string dale;
+    };
+    const Pripad pripady[] = {
+        {"Vygenerujmdiavechmap1", false, "/Media", 1, vynechana},  // 902 has no media: media.sql alone
+        {"Vygenerujvechnyfotky1", false, "/Fotky", 0, vynechana},
+        // The reader's reason goes into the one message.
+        {"Vygenerujmdiavechmap1", true, "/Media", 1, vynechana + "\n\nTyto mapy se nepodařilo načíst:\n902 (Soubor "},
+        {"Vygenerujmapyaprofily1", false, "", 2, ""},  // the route folder: a map and a profile
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.polozka) + (p.vadna902 ? " (902 broken)" : ""));
+        Autor a({"901", "902"});
+        const QString slozka = freshDir("autorzprava");
+        if (p.vadna902)
+            writeFileBytes(QString::fromStdString(a.h.slozka) + "/902.obl", "nic");
+        if (std::string(p.polozka) == "Vygenerujmapyaprofily1")
+            TrasaVzoroveMapy(a.h.slozka, "autorzprava/okruh.t");
+        bl::ScopedMessageRecorder zpravy;
+        odpovezSlozkou(slozka);
+        a.h->Polozka(p.polozka)->trigger();
+        ASSERT_TRUE(waitFor([&] { return !a.h->findChild<QWidget*>("CekaniAutora") && !zpravy.texts().empty(); }));
+        ASSERT_EQ(zpravy.texts().size(), 1u) << zpravy.texts().back();
+        const std::string zacatek = "Zapsáno souborů: " + std::to_string(p.zapsano) + " do složky " +
+                                    (slozka + p.slozka).toStdString() + "." + p.dale;
+        if (p.vadna902)
+            EXPECT_EQ(zpravy.texts()[0].rfind(zacatek, 0), 0u) << zpravy.texts()[0];
+        else
+            EXPECT_EQ(zpravy.texts()[0], zacatek);
+    }
+}
+
 TEST(PrikazyAutora, TheRouteFilesOfAFolderGetTheirPictures)
 {
     Autor a;
@@ -302,9 +343,13 @@ TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
     StornoDialogu storno([] { return static_cast<QWidget*>(FExport); },
                          [](QWidget* d) { return d->windowTitle().toStdString(); });
     const std::vector<std::string>& titulky = storno.behy;
+    bl::ScopedMessageRecorder zpravy;
     a.h->Polozka("VygenerujvechnaXML1")->trigger();
-    ASSERT_TRUE(waitFor([&] { return titulky.size() >= ocekavane.size() && !a.h->findChild<QWidget*>("CekaniAutora"); }));
+    ASSERT_TRUE(waitFor([&] { return !zpravy.texts().empty() && !a.h->findChild<QWidget*>("CekaniAutora"); }));
     EXPECT_EQ(titulky.size(), ocekavane.size());
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Exportu XML bylo nabídnuto tras: " +
+                                                       std::to_string(ocekavane.size()) +
+                                                       ".\n\nVynechaná mapa (první mapa katalogu se nezveřejňuje):\n901"});
     EXPECT_EQ(a.h.stav->Oblast(), otevrena) << "the open map stays open";
 }
 
@@ -395,5 +440,10 @@ TEST(PrikazyAutora, TheStampsOfEveryMapReachTheMapsOpenInTheWindow)
         for (const std::string& t : zpravy.texts())
             EXPECT_EQ(t.rfind("Tyto mapy jsou otevřené", 0), std::string::npos) << t;
         EXPECT_NE(zpravy.texts().back().find("Přidaných turistických známek: "), std::string::npos);
+        // One message: the stamps taken and the first map left out.
+        ASSERT_EQ(zpravy.texts().size(), 1u);
+        EXPECT_NE(zpravy.texts()[0].find("\n\nVynechaná mapa (první mapa katalogu se nezveřejňuje):\n901"),
+                  std::string::npos)
+            << zpravy.texts()[0];
     }
 }

@@ -263,7 +263,8 @@ TEST_F(SDenikem, ClosingWithAnUnsavedServiceLogOrDiaryAsksAndCancelKeepsTheProgr
     const Pripad pripady[] = {
         {{bl::AnswerCancel}, {servis}, false},
         {{bl::AnswerNo, bl::AnswerCancel}, {servis, denik}, false},
-        {{bl::AnswerNo, bl::AnswerNo}, {servis, denik}, true},
+        // The service log's No holds until its next change: only the diary asks.
+        {{bl::AnswerNo}, {denik}, true},
     };
     for (const Pripad& p : pripady) {
         zpravy.clear();

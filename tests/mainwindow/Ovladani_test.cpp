@@ -20,6 +20,7 @@
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
+#include "support/OriznuteTexty.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -109,6 +110,10 @@ TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
     }
     QTest::mouseMove(panel, QPoint(300, 300));
     EXPECT_TRUE(h.pravitko->ui.BKopirovat->isEnabled());
+    // Its buttons and columns show their texts at any dpi.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bltest::oriznuteTexty(h.pravitko).join('\n').toStdString(), "");
+    EXPECT_EQ(bltest::oriznuteSloupce(h.pravitko).join('\n').toStdString(), "");
     saveScreenshot(h.pravitko, "TFPravitko");
     h->grab().save(artefactDir() + "/hlavni_okno_pravitko.png");
     h.pravitko->ui.BKopirovat->click();

@@ -255,7 +255,8 @@ TEST_F(TFAktualizaceTest, AnUpdateWithARetriedDownload)
     EXPECT_FALSE(child<QPushButton>(&f_, "BOK")->isEnabled());
     ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
 
-    EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().FAktualizace.MapyAktualni}));
+    EXPECT_EQ(zpravy.texts(),
+              (std::vector<std::string>{"Tyto mapy byly aktualizovány:\nVzorová oblast (mapa 901, 1.5.2030)"}));
     EXPECT_TRUE(radky(&f_).empty());
     EXPECT_TRUE(f_.AktualizovanaOtevrena);
     EXPECT_EQ(child<QProgressBar>(&f_, "Progress")->value(), 0);
@@ -267,6 +268,29 @@ TEST_F(TFAktualizaceTest, AnUpdateWithARetriedDownload)
     EXPECT_EQ(o.Uzly.Pocet(), nova_->Uzly.Pocet());
     ASSERT_NE(o.Uzly.NajdiPodleId(misto->ID), nullptr);
     EXPECT_EQ(o.Uzly.NajdiPodleId(misto->ID)->Nazev, "Moje místo");
+}
+
+// The run ends with one message naming what it installed, also when the
+// list still offers maps left unchecked.
+TEST_F(TFAktualizaceTest, AnUpdateSaysWhatItInstalled)
+{
+    bl::ScopedMessageRecorder zpravy;
+    const std::string jina = "902=Jiná oblast;3.4.2031;1000|";
+    server_.seznam = bl::cp1250::fromUtf8("901=Vzorová oblast;1.5.2030;" + velikost_ + "|" + jina);
+    server_.seznamPoStazeni = bl::cp1250::fromUtf8("901=Vzorová oblast;1.1.2000;" + velikost_ + "|" + jina);
+    ASSERT_TRUE(nacti(false));
+    f_.show();
+    auto* lv = child<QTreeWidget>(&f_, "LVOblasti");
+    ASSERT_EQ(lv->topLevelItemCount(), 2);
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        if (lv->topLevelItem(i)->text(1) == "902")
+            lv->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
+    ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
+    EXPECT_EQ(zpravy.texts(),
+              (std::vector<std::string>{"Tyto mapy byly aktualizovány:\nVzorová oblast (mapa 901, 1.5.2030)"}));
+    ASSERT_EQ(radky(&f_).size(), 1u);
+    EXPECT_EQ(radky(&f_)[0][1], "902");
 }
 
 // A server that stops sending times out: the run ends with the error after

@@ -511,11 +511,13 @@ TEST_F(TrasyOblasti, StornoEndsTheWaitAtOnce)
 
 TEST_F(TrasyOblasti, NaObrazovceScreenshots)
 {
+    // A long name: its column shows it whole, and every heading fits.
+    oblast.UlozeneTrasy->Najdi(2)->Nazev = "Dlouhá přes Bor a Lhotu na Horu a zpátky do Ústí";
     otevri(TFTrasa::UlozeneTrasy, [&](QWidget* d) {
-        d->resize(d->size() * bltest::dpiObrazovky(d) / 96);
         prvek<QTreeWidget>(d, "LVTrasy")->setCurrentItem(radek(d, "Oblouk"));
         bltest::snimek(d, "TFTrasa");
         EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
+        EXPECT_EQ(bltest::oriznuteSloupce(d).join('\n').toStdString(), "");
         prvek<QPushButton>(d, "BStorno")->click();
     });
     TTrasa nova;

@@ -17,6 +17,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -98,6 +103,51 @@ inline QStringList oriznuteTexty(const QWidget* formular)
             zapis(g, bezZkratky(g->title()), popisek.left() + sirkaTextu(g->fontMetrics(), bezZkratky(g->title())),
                   g->width());
         }
+    }
+    return oriznute;
+}
+
+// "<list> column <n> "<heading>": needs <n> px, has <m>" for each column of
+// a visible list narrower than its heading or the texts of its rows, and
+// "<list>: columns need <n> px, has <m>" for a list whose columns reach
+// past what it shows.
+inline QStringList oriznuteSloupce(const QWidget* formular)
+{
+    QStringList oriznute;
+    for (const QTreeWidget* s : formular->findChildren<QTreeWidget*>()) {
+        if (!s->isVisibleTo(formular))
+            continue;
+        const QHeaderView* h = s->header();
+        int celkem = 0;
+        for (int c = 0; c < s->columnCount(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            celkem += h->sectionSize(c);
+            int potreba = h->sectionSizeHint(c);
+            const QAbstractItemDelegate* d = s->itemDelegateForColumn(c) ? s->itemDelegateForColumn(c)
+                                                                         : s->itemDelegate();
+            QStyleOptionViewItem volby;
+            volby.initFrom(s);
+            volby.widget = s;
+            volby.font = s->font();
+            volby.fontMetrics = s->fontMetrics();
+            const int ikona = s->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, s);
+            volby.decorationSize = s->iconSize().isValid() ? s->iconSize() : QSize(ikona, ikona);
+            for (int r = 0; r < s->topLevelItemCount(); ++r)
+                potreba = std::max(potreba, d->sizeHint(volby, s->model()->index(r, c)).width());
+            if (potreba > h->sectionSize(c))
+                oriznute << QStringLiteral("%1 column %2 \"%3\": needs %4 px, has %5")
+                                .arg(s->objectName())
+                                .arg(c)
+                                .arg(s->headerItem()->text(c))
+                                .arg(potreba)
+                                .arg(h->sectionSize(c));
+        }
+        if (celkem > s->viewport()->width())
+            oriznute << QStringLiteral("%1: columns need %2 px, has %3")
+                            .arg(s->objectName())
+                            .arg(celkem)
+                            .arg(s->viewport()->width());
     }
     return oriznute;
 }

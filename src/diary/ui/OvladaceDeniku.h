@@ -4,6 +4,7 @@
 #include <QValidator>
 
 class QAbstractButton;
+class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -23,3 +24,9 @@ void NastavFiltrCisla(QLineEdit* pole);
 // A description memo: at most `delka` characters, and Enter presses the
 // dialog's default button instead of breaking the line.
 void NastavPoznamku(QPlainTextEdit* pole, int delka, QAbstractButton* vychozi);
+
+// A day box that takes a whole typed date: typing over its whole selected
+// text ("1.5.2026" after Ctrl+A) sets the day once the text is a whole date
+// of the box's format, instead of each digit going into one part of it. Any
+// other key ends the typing; a text left unfinished reverts to the day.
+void NastavCeleDatum(QDateEdit* pole);

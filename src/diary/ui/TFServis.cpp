@@ -421,6 +421,7 @@ void TFServis::NastavZmeneno(bool zmeneno)
 {
     ui_->BUlozit->setEnabled(zmeneno);
     ui_->MUlozit->setEnabled(zmeneno && !NazevServisu.empty());
+    neukladat_ = false;
 }
 
 void TFServis::Titulek()
@@ -525,12 +526,14 @@ bool TFServis::UlozServisJako(const std::string& soubor)
 
 bool TFServis::ZkontrolujUlozeni()
 {
-    if (!Zmeneno())
+    if (!Zmeneno() || neukladat_)
         return true;
     const int odpoved =
         bl::showMessage(Zpravy().FServis.UlozitServis, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
-    if (odpoved == bl::AnswerNo)
+    if (odpoved == bl::AnswerNo) {
+        neukladat_ = true;
         return true;
+    }
     if (odpoved != bl::AnswerYes)
         return false;
     if (!NazevServisu.empty()) {
@@ -601,6 +604,7 @@ void TFServis::OdstranZaznam()
     const bool zmeneno = !NazevServisu.empty() || !Servis->empty();
     ui_->BUlozit->setEnabled(zmeneno);
     ui_->MUlozit->setEnabled(!NazevServisu.empty());
+    neukladat_ = false;
     AktualizujSoucty();
     NaplnFiltry();
     VyberRadku();

@@ -118,6 +118,9 @@ private:
     std::unordered_map<TZaznam*, QTreeWidgetItem*> radky_;
     const TServis* servisRadku_ = nullptr;
     bool plneniFiltru_ = false;
+    // The user answered No to the save question: not asked again until the
+    // next change, though the changes stay unsaved.
+    bool neukladat_ = false;
     QString popisekPoctu_;
 };
 

@@ -3,6 +3,7 @@
 #include "diary/CasDeniku.h"
 #include "diary/SouhrnDeniku.h"
 #include "diary/TDenik.h"
+#include "diary/ui/OvladaceDeniku.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "ui_TFSouhrnDeniku.h"
 
@@ -30,8 +31,10 @@ TFSouhrnDeniku::TFSouhrnDeniku(QWidget* rodic) : QDialog(rodic), ui_(std::make_u
             if (zvoleno)
                 Spocitej();
         });
-    for (QDateEdit* d : {ui_->DTPOd, ui_->DTPDo})
+    for (QDateEdit* d : {ui_->DTPOd, ui_->DTPDo}) {
+        NastavCeleDatum(d);
         connect(d, &QDateEdit::dateChanged, this, &TFSouhrnDeniku::Spocitej);
+    }
     connect(ui_->BZavrit, &QPushButton::clicked, this, &QDialog::accept);
     RegistrujFormular(this, "FSouhrnDeniku_1");
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "diary/CasDeniku.h"
@@ -134,6 +135,7 @@ TFVylet::TFVylet(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFVy
     for (QLineEdit* e : {ui_->EDelka, ui_->EAVS, ui_->ECas, ui_->ECasNizkehoTepu, ui_->ECasStrednihoTepu,
                          ui_->ECasVysokehoTepu})
         e->installEventFilter(this);
+    ui_->ESoubor->installEventFilter(this);
     RegistrujFormular(this, "FVylet_1");
 }
 
@@ -191,6 +193,7 @@ bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const
     }
     ui_->CTrasa->clear();
     ui_->ESoubor->clear();
+    nactenySoubor_.clear();
     const bool vArchivu = !v.SouborVArchivu.empty();
     ui_->RBTrasaZip->setVisible(vArchivu);
     (vArchivu ? ui_->RBTrasaZip : ui_->RBTrasaNe)->setChecked(true);
@@ -248,8 +251,11 @@ void TFVylet::BProchazetClick()
         NactiTrasu(soubory.first().toStdString());
 }
 
-void TFVylet::NactiTrasu(const std::string& soubor)
+void TFVylet::NactiTrasu(const std::string& soubor) { nactiTrasu(soubor, true); }
+
+void TFVylet::nactiTrasu(const std::string& soubor, bool ohlasit)
 {
+    nactenySoubor_ = q(soubor);
     ui_->ESoubor->setText(q(soubor));
     const TStopaSouboru s = PrectiStopu(soubor, Nastaveni().SlozkaMap, prubeh_.get(), 90);
     if (s.ZGps) {
@@ -276,7 +282,7 @@ void TFVylet::NactiTrasu(const std::string& soubor)
     ui_->ESoubor->setText(q(soubor));
     // A file that gives no route still is the trip's file; the user hears why
     // it shows nothing.
-    if (!s.Trasa)
+    if (!s.Trasa && ohlasit)
         bl::showMessage(s.Chyba, bl::MessageKind::Warning);
 }
 
@@ -315,8 +321,34 @@ void TFVylet::ECasExit()
         ui_->EDelka->setText(desetiny(v * t * 24));
 }
 
+void TFVylet::PrevezmiSoubor(bool naEnter)
+{
+    const QString soubor = ui_->ESoubor->text().trimmed();
+    if (soubor.isEmpty() || soubor == nactenySoubor_)
+        return;
+    // Left for another box (OK among them), the file is taken quietly: OK
+    // says what it lacks.
+    if (QFileInfo(soubor).isFile())
+        nactiTrasu(soubor.toStdString(), naEnter);
+    else if (naEnter)
+        bl::showMessage(Zpravy().FVylet.ZvolteSoubor, bl::MessageKind::Information);
+}
+
 bool TFVylet::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    if (objekt == ui_->ESoubor) {
+        if (udalost->type() == QEvent::KeyPress) {
+            const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+            // Enter takes the path and leaves the dialog open.
+            if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+                PrevezmiSoubor(true);
+                return true;
+            }
+        } else if (udalost->type() == QEvent::FocusOut) {
+            PrevezmiSoubor(false);
+        }
+        return QDialog::eventFilter(objekt, udalost);
+    }
     if (udalost->type() == QEvent::FocusOut) {
         if (objekt == ui_->EDelka)
             EDelkaExit();

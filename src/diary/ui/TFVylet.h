@@ -64,6 +64,11 @@ private:
     void EDelkaExit();
     void EAVSExit();
     void ECasExit();
+    // A path typed into the file box, taken on Enter or when the box is
+    // left; `naEnter` says so when it names no file.
+    void PrevezmiSoubor(bool naEnter);
+    // `ohlasit`: a file that gives no route says why.
+    void nactiTrasu(const std::string& soubor, bool ohlasit);
 
     std::unique_ptr<Ui::TFVylet> ui_;
     std::unique_ptr<TPrubehListy> prubeh_;
@@ -75,6 +80,8 @@ private:
     const TNazvyKonstant* nazvy_ = nullptr;
     int rezim_ = 0;
     bool prijato_ = false;
+    // The file last loaded into the boxes, so leaving the box does not load it again.
+    QString nactenySoubor_;
 };
 
 extern TFVylet* FVylet;

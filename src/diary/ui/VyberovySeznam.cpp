@@ -1,9 +1,11 @@
 #include "diary/ui/VyberovySeznam.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include <vector>
 
@@ -18,6 +20,8 @@ TVyberovySeznam::TVyberovySeznam(QComboBox* seznam, QAbstractButton* pridat, QAb
     // Names are added by the button only, and nothing completes what is typed.
     seznam_->setInsertPolicy(QComboBox::NoInsert);
     seznam_->setCompleter(nullptr);
+    // The drop-down list: a click outside it that closes it would be lost.
+    seznam_->view()->window()->installEventFilter(this);
     connect(seznam_, &QComboBox::editTextChanged, this, &TVyberovySeznam::zmenaTextu);
     connect(pridat_, &QAbstractButton::clicked, this, &TVyberovySeznam::pridej);
     connect(odstranit_, &QAbstractButton::clicked, this, &TVyberovySeznam::odeber);
@@ -59,6 +63,25 @@ void TVyberovySeznam::NastavText(const QString& text, bool vybrat)
 }
 
 QString TVyberovySeznam::Text() const { return seznam_->currentText(); }
+
+bool TVyberovySeznam::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (udalost->type() != QEvent::MouseButtonPress)
+        return false;
+    auto* seznam = static_cast<QWidget*>(objekt);
+    const auto* mys = static_cast<QMouseEvent*>(udalost);
+    if (seznam->rect().contains(mys->position().toPoint()))
+        return false;
+    // A button of the dialog clicked while the list is open closes the list
+    // and acts, as it would with the list closed.
+    QWidget* okno = seznam_->window();
+    auto* tlacitko = qobject_cast<QAbstractButton*>(okno->childAt(okno->mapFromGlobal(mys->globalPosition().toPoint())));
+    if (!tlacitko || !tlacitko->isEnabled())
+        return false;
+    seznam_->hidePopup();
+    tlacitko->click();
+    return true;
+}
 
 int TVyberovySeznam::najdi(const QString& text) const
 {

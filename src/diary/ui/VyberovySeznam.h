@@ -30,6 +30,9 @@ public:
     void NastavText(const QString& text, bool vybrat);
     QString Text() const;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
 private:
     void zmenaTextu(const QString& text);
     int najdi(const QString& text) const;

@@ -14,6 +14,7 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/SirkaSeznamu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
@@ -240,6 +241,12 @@ void TFGps::ThreadTerminated(std::vector<TNactenySoubor> vysledek, bool zruseno)
         }
     }
     ObnovZalozky();
+    // Names as long as they come, within reason, and the window wide
+    // enough for the columns again.
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts})
+        SirkaObsahu(s, 0, 250 * Ppi(this) / 96);
+    if (isVisible())
+        RozsirProSloupce(this, SeznamZalozky(ui_->PCGpx->currentIndex()), {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts});
     NastavPrubeh(0);
     if (!hlaseni.empty())
         bl::showMessage(hlaseni, chyba ? bl::MessageKind::Error : bl::MessageKind::Warning);
@@ -494,6 +501,17 @@ void TFGps::closeEvent(QCloseEvent* udalost)
     // Closing while loading stops the load; what it read is not listed.
     ZrusNacitani(false);
     QDialog::closeEvent(udalost);
+}
+
+void TFGps::showEvent(QShowEvent* udalost)
+{
+    QDialog::showEvent(udalost);
+    // Every column of the widest list in view: the designed size was
+    // measured in another font.
+    for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts})
+        SirkaNadpisu(s);
+    RozsirProSloupce(this, ui_->PCGpx->currentWidget()->findChild<QTreeWidget*>(),
+                     {ui_->LVTracks, ui_->LVRoutes, ui_->LVWpts});
 }
 
 void TFGps::hideEvent(QHideEvent* udalost)

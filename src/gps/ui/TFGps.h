@@ -92,6 +92,7 @@ signals:
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void closeEvent(QCloseEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
     void hideEvent(QHideEvent* udalost) override;
 
 private:

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -29,6 +30,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
 #include "model/ui/DialogySouboru.h"
+#include "model/ui/SirkaSeznamu.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
@@ -86,6 +88,8 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     ui_->TSTrasa->setMinimumHeight(ui_->TSTrasa->sizeHint().height());
     NastavSloupce(ui_->LVTrack, {100, 40, 80, 80, 55, 55, 150}, {1, 2, 3, 4, 5});
     NastavSloupce(ui_->LVStatistika, {220, 400}, {});
+    // The values take what the names leave.
+    ui_->LVStatistika->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     RozsirSloupec(ui_->LVTrack, 2, QStringLiteral("49°24'36.00\"N"));
     RozsirSloupec(ui_->LVTrack, 3, QStringLiteral("16°30'36.00\"E"));
     RozsirSloupec(ui_->LVTrack, 4, QStringLiteral("28.12.2014"));
@@ -201,7 +205,45 @@ void TFStopa::showEvent(QShowEvent* udalost)
     if (vykreslitPriZobrazeni_) {
         vykreslitPriZobrazeni_ = false;
         VykresliProfil(true);
+        // Every column of the points in view, and every statistics row.
+        SirkaNadpisu(ui_->LVTrack);
+        RozsirProSloupce(this, ui_->LVTrack, {ui_->LVTrack});
+        VyskaStatistiky();
     }
+}
+
+void TFStopa::resizeEvent(QResizeEvent* udalost)
+{
+    QDialog::resizeEvent(udalost);
+    // A profile fitted to the panel follows its size.
+    if (isVisible() && !vykreslitPriZobrazeni_) {
+        VykresliProfil(false);
+        UmistiPuntik();
+    }
+}
+
+void TFStopa::VyskaStatistiky()
+{
+    QTreeWidget* s = ui_->LVStatistika;
+    if (s->topLevelItemCount() == 0)
+        return;
+    SirkaObsahu(s, 0, 400 * Ppi(this) / 96);
+    // The view's own row height (public on the base class).
+    const int radek = static_cast<const QAbstractItemView*>(s)->sizeHintForRow(0);
+    const int potreba = s->header()->sizeHint().height() + s->topLevelItemCount() * radek + 2 * s->frameWidth();
+    const int chybi = potreba - ui_->PStred->height();
+    if (chybi <= 0)
+        return;
+    // The rows take their room from the point list, which the window then
+    // gives back as far as the screen allows (the list has the splitter's
+    // stretch).
+    const QList<int> casti = ui_->SOddelovac->sizes();
+    if (casti.size() == 2)
+        ui_->SOddelovac->setSizes({casti[0] - chybi, casti[1] + chybi});
+    const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect();
+    const int navic = obrazovka.isValid() ? std::min(chybi, std::max(0, obrazovka.height() - frameGeometry().height()))
+                                          : chybi;
+    resize(width(), height() + navic);
 }
 
 void TFStopa::VytvorTrasy()

@@ -100,12 +100,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void wheelEvent(QWheelEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
 
 private:
     void VytvorTrasy();
     void UvolniTrasy();
     void NaplnBody();
     void VykresliProfil(bool statistiky);
+    // The lower panel tall enough for every statistics row.
+    void VyskaStatistiky();
     void UmistiPuntik();
     void TPuntikTimer();
     void MOdstranitBodClick();

@@ -6,12 +6,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include "language/TZpravy.h"
 #include "language/ui/StavFormularu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
+#include "model/ui/SirkaSeznamu.h"
 #include "platform/Numbers.h"
 #include "settings/TFNast.h"
 
@@ -23,9 +27,16 @@ TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool | Qt::WindowSta
     FPravitko = this;
     // The coordinates in seconds need a little more room in the free fonts
     // than the designed 85 pixels.
-    ui.LV->setColumnWidth(0, 70);
-    ui.LV->setColumnWidth(1, 100);
-    ui.LV->setColumnWidth(2, 100);
+    // At the screen's dpi, and never narrower than the headings.
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    ui.LV->setColumnWidth(0, 70 * ppi / 96);
+    ui.LV->setColumnWidth(1, 100 * ppi / 96);
+    ui.LV->setColumnWidth(2, 100 * ppi / 96);
+    SirkaNadpisu(ui.LV);
+    // The buttons keep their whole captions however narrow the window.
+    for (QPushButton* b : {ui.BOdstranitVse, ui.BKopirovat})
+        b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
+    resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
     ui.LV->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(ui.BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
     connect(ui.BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
@@ -56,6 +67,7 @@ void TFPravitko::Zobraz(int rezim, QAction* polozka, QAction* tlacitko, TMapa* m
     setWindowTitle(QString::fromStdString(*titulky[rezim >= 0 && rezim <= 4 ? rezim : 0]));
     ui.Panel->setVisible(rezim == 0);
     show();
+    RozsirProSloupce(this, ui.LV, {ui.LV});
     obnovTlacitka();
 }
 

@@ -441,7 +441,9 @@ private:
     void behPresMapy(TBehAutora beh);
     QString slozkaAutora_;
     QString slozkaTras_;
-    void xmlMapy(std::vector<std::string> mapy, size_t i);
+    // Map i of the XML run; `tras` routes offered and the maps not read so
+    // far, for the message at its end.
+    void xmlMapy(std::vector<std::string> mapy, size_t i, int tras, std::vector<std::string> nenactene);
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);

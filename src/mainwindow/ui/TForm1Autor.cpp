@@ -52,6 +52,46 @@ void ohlasSeznam(const std::string& nadpis, const std::vector<std::string>& polo
     bl::showMessage(text, bl::MessageKind::Error);
 }
 
+// A list of the message that ends a run over the maps; `chyba` when its
+// items went wrong (the message is then a warning).
+struct TOddilZpravy {
+    const std::string& Nadpis;
+    const std::vector<std::string>& Polozky;
+    bool Chyba = true;
+};
+
+// The one message that ends a run: what it did, then every list that has
+// items, so an author with an empty folder learns why.
+void ohlasKonecBehu(std::string text, bool zruseno, std::initializer_list<TOddilZpravy> oddily)
+{
+    bool chyby = zruseno;
+    if (zruseno)
+        text += "\n" + Zpravy().Autor.Zruseno;
+    for (const TOddilZpravy& o : oddily) {
+        if (o.Polozky.empty())
+            continue;
+        chyby = chyby || o.Chyba;
+        text += "\n\n" + o.Nadpis;
+        for (const std::string& p : o.Polozky)
+            text += "\n" + p;
+    }
+    bl::showMessage(text, chyby ? bl::MessageKind::Warning : bl::MessageKind::Information);
+}
+
+std::string zapsanoDo(int zapsano, const std::string& slozka)
+{
+    return DoplnHodnoty(Zpravy().Autor.Zapsano, {std::to_string(zapsano), slozka});
+}
+
+// The catalogue's first map, which every run over the maps leaves out.
+template <class Hlavicky>
+std::vector<std::string> prvniMapa(const Hlavicky& hlavicky)
+{
+    for (const THlavickaOblasti* h : hlavicky)
+        return {SouborOblasti(*h)};
+    return {};
+}
+
 bool zapisText(const QString& soubor, const std::string& utf8)
 {
     std::string chyba;
@@ -274,10 +314,15 @@ void TForm1::behPresMapy(TBehAutora beh)
             }
             return VygenerujObrazkyTras(slozka, slozkaMap, nast, c.cancelFlag(), &prubeh);
         },
-        [cekani](const TBehPresMapy& vysledek) {
+        [cekani, beh, vynechane = beh == TBehAutora::ObrazkyTras ? std::vector<std::string>()
+                                                                 : prvniMapa(Stat().VsechnyOblasti)](
+            const TBehPresMapy& v) {
             cekani->Skonci();
-            ohlasSeznam(Zpravy().Autor.Nenacteno, vysledek.Nenactene);
-            ohlasSeznam(Zpravy().Autor.Nezapsano, vysledek.Nezapsane);
+            const auto& z = Zpravy().Autor;
+            ohlasKonecBehu(zapsanoDo(v.Zapsano, v.Slozka), v.Zruseno,
+                           {{z.Vynechana, vynechane, false},
+                            {beh == TBehAutora::ObrazkyTras ? z.TrasyNenacteny : z.Nenacteno, v.Nenactene},
+                            {z.Nezapsano, v.Nezapsane}});
         },
         [cekani](const std::string& chyba) {
             cekani->Skonci();
@@ -344,7 +389,8 @@ void TForm1::NatidovechoblastTZ1Click()
             bl::WorkerProgress prubeh(c);
             return NactiZnamkyDoMap(mapy, slozkaMap, csv, xml, c.cancelFlag(), &prubeh);
         },
-        [this, cekani, vOkne, spojene, csv = obsah[0], xml = obsah[1]](TZnamkyMap v) {
+        [this, cekani, vOkne, spojene, csv = obsah[0], xml = obsah[1],
+         vynechane = prvniMapa(Stat().VsechnyOblasti)](TZnamkyMap v) {
             cekani->Skonci();
             if (!v.Zruseno && !vOkne.empty() && jeMapaKUpravam() && Oblast()->Soubor == vOkne) {
                 const TVysledekZnamek o = ImportujZnamkyDoOblasti(*Oblast(), csv, xml);
@@ -358,9 +404,11 @@ void TForm1::NatidovechoblastTZ1Click()
             }
             if (spojene && JeOtevrenaMapa())
                 ZnovuPripojOblasti(-1);
-            ohlasSeznam(Zpravy().Autor.Nenacteno, v.Nenactene);
-            ohlasSeznam(Zpravy().Autor.Neulozeno, v.Neulozene);
-            bl::showMessage(ZpravaZnamek(v.Celkem), bl::MessageKind::Information);
+            const auto& z = Zpravy().Autor;
+            ohlasKonecBehu(ZpravaZnamek(v.Celkem), v.Zruseno,
+                           {{z.Vynechana, vynechane, false},
+                            {z.Nenacteno, v.Nenactene},
+                            {z.Neulozeno, v.Neulozene}});
         },
         [cekani](const std::string& chyba) {
             cekani->Skonci();
@@ -403,13 +451,19 @@ void TForm1::VygenerujvechnaXML1Click()
 {
     if (!FExport)
         return;
-    xmlMapy(MapyBehu(Stat().VsechnyOblasti), 0);
+    xmlMapy(MapyBehu(Stat().VsechnyOblasti), 0, 0, {});
 }
 
-void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i)
+void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i, int tras, std::vector<std::string> nenactene)
 {
-    if (i >= mapy.size() || !FExport)
+    if (!FExport)
         return;
+    if (i >= mapy.size()) {
+        const auto& z = Zpravy().Autor;
+        ohlasKonecBehu(DoplnHodnoty(z.TrasyXml, {std::to_string(tras)}), false,
+                       {{z.Vynechana, prvniMapa(Stat().VsechnyOblasti), false}, {z.Nenacteno, nenactene}});
+        return;
+    }
     // Each map is read with its saved routes on the worker; its routes go
     // to the XML dialog one by one, then the next map is read. The open map
     // stays as it is.
@@ -427,10 +481,10 @@ void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i)
             oblast->NactiTrasy({}, nullptr, slozka);
             return oblast;
         },
-        [this, cekani, mapy, i](std::shared_ptr<TOblast> oblast) {
+        [this, cekani, mapy, i, tras, nenactene](std::shared_ptr<TOblast> oblast) mutable {
             cekani->Skonci();
             if (!oblast)
-                ohlasSeznam(Zpravy().Autor.Nenacteno, {mapy[i]});
+                nenactene.push_back(mapy[i]);
             else if (oblast->UlozeneTrasy && FExport) {
                 const std::vector<TTrasa*> trasy(oblast->UlozeneTrasy->begin(), oblast->UlozeneTrasy->end());
                 for (TTrasa* t : trasy) {
@@ -440,12 +494,13 @@ void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i)
                     tabulkyTrasy(itinerar, statistika, t);
                     FExport->Zobraz(NazevTrasy(*t, {}), t, oblast.get(), &Stat(), &statistika, stav_.Nazvy, 0,
                                     nullptr);
+                    ++tras;
                 }
                 // The map read for the run goes now: the dialog keeps nothing of it.
                 FExport->Trasa = nullptr;
                 FExport->Oblast = nullptr;
             }
-            xmlMapy(mapy, i + 1);
+            xmlMapy(std::move(mapy), i + 1, tras, std::move(nenactene));
         },
         [cekani](const std::string& chyba) {
             cekani->Skonci();

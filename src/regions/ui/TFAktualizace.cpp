@@ -7,6 +7,7 @@
 
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -308,10 +309,21 @@ void TFAktualizace::ThreadTerminated(const TThreadAktualizace::TVysledek& vysled
         QDialog::reject();
         return;
     }
+    // One message: what was installed, then why the run stopped early.
+    std::string text;
+    if (!vysledek.Aktualizovane.empty()) {
+        const auto& z = Zpravy().FAktualizace;
+        text = z.Aktualizovano;
+        for (const TNabidkaMapy& m : vysledek.Aktualizovane)
+            text += "\n" + DoplnHodnoty(z.AktualizovanaMapa, {m.Nazev, std::to_string(m.Cislo), m.Datum});
+    }
     if (!vysledek.Chyba.empty())
-        bl::showMessage(vysledek.Chyba, bl::MessageKind::Error);
-    // Maps installed now drop out of the list.
-    NactiSeznam(true, mapy_);
+        text = vysledek.Chyba + (text.empty() ? "" : "\n\n" + text);
+    if (!text.empty())
+        bl::showMessage(text, vysledek.Chyba.empty() ? bl::MessageKind::Information : bl::MessageKind::Error);
+    // Maps installed now drop out of the list; the message above said what
+    // the run did, so the list adds none of its own.
+    NactiSeznam(false, mapy_);
 }
 
 void TFAktualizace::reject()

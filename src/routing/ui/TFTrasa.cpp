@@ -9,6 +9,7 @@
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
+#include "model/ui/SirkaSeznamu.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -180,8 +181,12 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     auto* stred = new TStredIkony(ui.LVTrasy);
     ui.LVTrasy->setItemDelegateForColumn(SloupecNarocnosti, stred);
     ui.LVTrasy->setItemDelegateForColumn(SloupecTypu, stred);
+    // The designed size at this screen's dpi.
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
     const int sirka = fontMetrics().horizontalAdvance(QStringLiteral("0000.0 km")) + 12;
-    ui.LVTrasy->setColumnWidth(0, 3 * sirka / 2);
+    sirkaNazvu_ = 3 * sirka / 2;
+    ui.LVTrasy->setColumnWidth(0, sirkaNazvu_);
     ui.LVTrasy->setColumnWidth(1, sirka);
     ui.LVTrasy->setColumnWidth(2, sirka);
     ui.LVTrasy->setColumnWidth(SloupecNarocnosti, fontMetrics().horizontalAdvance(QStringLiteral("Nár.")) + 20);
@@ -500,6 +505,28 @@ void TFTrasa::NaplnSeznam(TUzel* misto)
     const QSignalBlocker zamek(ui.LVTrasy);
     ui.LVTrasy->addTopLevelItems(radky);
     seradit();
+    if (isVisible())
+        rozsirNazev();
+}
+
+void TFTrasa::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    rozsirNazev();
+}
+
+void TFTrasa::rozsirNazev()
+{
+    // Headings whole, the longest name within reason, and a window wide
+    // enough for them: the list takes three fifths of what the window
+    // gains (the grid's column stretch 3 : 2 beside the preview).
+    QTreeWidget* s = ui.LVTrasy;
+    SirkaNadpisu(s);
+    s->setColumnWidth(0, sirkaNazvu_);
+    SirkaObsahu(s, 0, 350 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    const int chybi = SirkaSloupcu(s) - s->width();
+    if (chybi > 0)
+        resize(width() + chybi * 5 / 3 + 1, height());
 }
 
 void TFTrasa::seradit()

@@ -89,6 +89,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void zobrazModalne();
@@ -101,6 +102,7 @@ private:
     void nazevUpraven(const QString& text);
     void uzelZvolen();
     void seradit();
+    void rozsirNazev();
     void hledaniVyprselo();
     void nactiSeznamOnLine();
     // `potvrdit`: OK waits for this download.
@@ -128,6 +130,7 @@ private:
     int delkaPredpony_ = 0;
     int sloupecRazeni_ = 0;
     bool vzestupne_ = true;
+    int sirkaNazvu_ = 0;  // the name column's designed width
     QTimer THledani;
     std::unique_ptr<bl::ProgressSink> prubeh_;
     // The on-line routes: the list to fetch, and the route being fetched.

@@ -1,0 +1,23 @@
+#pragma once
+// Windows whose lists open with every column in view: the width a list
+// needs for its columns, and a window widened by what its list lacks.
+#include <initializer_list>
+
+class QTreeWidget;
+class QWidget;
+
+// The list's width with every visible column whole: the columns, the frame
+// and the room of a vertical scroll bar.
+int SirkaSloupcu(const QTreeWidget* seznam);
+
+// Columns at least as wide as their headings (of any language).
+void SirkaNadpisu(QTreeWidget* seznam);
+
+// The column as wide as its widest row, up to `nejvic` pixels; never
+// narrower than it is.
+void SirkaObsahu(QTreeWidget* seznam, int sloupec, int nejvic);
+
+// Widens the window by what the shown list lacks for the widest of the
+// lists (pages of one tab widget share the width of the shown one). Called
+// once the window is laid out, when it is shown.
+void RozsirProSloupce(QWidget* okno, const QTreeWidget* zobrazeny, std::initializer_list<const QTreeWidget*> seznamy);
