@@ -7,6 +7,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Cp1250.h"
+#include "support/Formulare.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -142,3 +143,21 @@ TEST(ProgramForms, ShippedCzechLanguageFileIsCurrent)
 }
 
 }  // namespace
+
+// Labels show names, notes and file paths: a text that looks like markup is
+// shown as it is in every window of the program.
+TEST(ProgramForms, EveryLabelShowsMarkupAsTyped)
+{
+    pokus::VychoziStav();
+    const auto formulare = VytvorFormulareProgramu();
+    const QString text = QStringLiteral("<b>Okruh</b> & <i>kolo</i>");
+    QStringList zmizele;
+    for (const auto& f : TRegistrFormularu::Registr().Formulare())
+        for (QLabel* l : f.Formular->findChildren<QLabel*>()) {
+            l->setText(text);
+            if (bltest::zobrazenyText(l) != text)
+                zmizele << f.Instance + '/' + l->objectName();
+        }
+    EXPECT_TRUE(zmizele.isEmpty()) << zmizele.join('\n').toStdString();
+    pokus::VychoziStav();
+}

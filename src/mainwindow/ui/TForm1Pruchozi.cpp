@@ -18,6 +18,7 @@
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
+#include "model/ui/ProstyText.h"
 #include "platform/MessageService.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
@@ -447,7 +448,7 @@ void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
             if (!kde[i].empty()) {
                 stejne[i]->setText(0, seZavorkou(kde[i]));
                 // A narrow list may still cut the text: the whole of it on hover.
-                stejne[i]->setToolTip(0, seZavorkou(cele[i].empty() ? kde[i] : cele[i]));
+                stejne[i]->setToolTip(0, ProstyTip(seZavorkou(cele[i].empty() ? kde[i] : cele[i])));
             }
     }
 }
