@@ -1100,8 +1100,8 @@ void TFCesta::BImportSrtmClick()
             return;
         if (!pc::PouzijVysky(*cesta_, p, v)) {
             // Nothing came: the profile and the length stay as they were.
-            bl::showMessage(Zpravy().FCesta.VyskyNeprisly + Zpravy().VyskovaSluzba.ChybaSpojeni +
-                                (v.Chyba.empty() ? "?" : v.Chyba),
+            bl::showMessage(Zpravy().FCesta.VyskyNeprisly +
+                                NahradText(Zpravy().VyskovaSluzba.ChybaSpojeni, "#", v.Chyba.empty() ? "?" : v.Chyba),
                             bl::MessageKind::Error);
             return;
         }
