@@ -88,7 +88,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void zobrazModalne();
