@@ -151,13 +151,21 @@ TEST(ProgramForms, EveryLabelShowsMarkupAsTyped)
     pokus::VychoziStav();
     const auto formulare = VytvorFormulareProgramu();
     const QString text = QStringLiteral("<b>Okruh</b> & <i>kolo</i>");
-    QStringList zmizele;
+    // The one label of markup: the partner's link, built of escaped parts.
+    const QStringList odkazy{QStringLiteral("Form1/IPevrant")};
+    QStringList zmizele, bohate;
     for (const auto& f : TRegistrFormularu::Registr().Formulare())
         for (QLabel* l : f.Formular->findChildren<QLabel*>()) {
+            const QString jmeno = f.Instance + '/' + l->objectName();
+            if (l->textFormat() == Qt::RichText)
+                bohate << jmeno;
             l->setText(text);
             if (bltest::zobrazenyText(l) != text)
-                zmizele << f.Instance + '/' + l->objectName();
+                zmizele << jmeno;
         }
+    bohate.removeDuplicates();
+    EXPECT_EQ(bohate, odkazy);
+    zmizele.removeAll(odkazy.front());
     EXPECT_TRUE(zmizele.isEmpty()) << zmizele.join('\n').toStdString();
     pokus::VychoziStav();
 }
