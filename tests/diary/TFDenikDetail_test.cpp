@@ -338,7 +338,7 @@ TEST_F(TFDenikDetail, AnotherDiaryOrANewOneLetsTheShownTripAndItsRouteGo)
     });
 }
 
-TEST_F(TFDenikDetail, MarkupInATripsTextsIsShownAsTyped)
+TEST_F(TFDenikDetail, NaObrazovceMarkupInATripsTextsIsShownAsTyped)
 {
     auto v = vylet(1, "<b>Okruh</b> & spol.");
     v->Kolo = "<i>Gravel</i>";

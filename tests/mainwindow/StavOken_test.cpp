@@ -326,7 +326,7 @@ TEST(StavOken, EverySectionOfTheWindowsIsInTheTable)
                                          "FAdmin",  "FMedia",       "FKontrolor", "FGeocaching", "FPravitko",
                                          "FGps",    "FStopa",       "FAktualizace", "FMisto",    "FCesta",
                                          "FObjekt", "FImportCest",  "FImportMist", "FImportObj", "FImportVyletu",
-                                         "FProfilTvar", "FStatistika"};
+                                         "FProfilTvar", "FStatistika", "FExport"};
     std::set<std::string> vTabulce;
     for (const Klic& k : Klice)
         vTabulce.insert(k.sekce);
