@@ -39,3 +39,12 @@ std::string TextChybySite(const bl::SmtpResult& r, const TZpravy& zpravy)
 {
     return TextChybySite(r.failure, 0, r.error, zpravy);
 }
+
+std::string SDuvodem(const std::string& uvod, const std::string& duvod)
+{
+    if (uvod.find('#') != std::string::npos)
+        return NahradText(uvod, "#", duvod);
+    if (uvod.empty() || uvod.back() == ' ')
+        return uvod + duvod;
+    return uvod + " " + duvod;
+}

@@ -3,7 +3,7 @@
 // the program's language, saying what to do, then the library's own text for
 // the details.
 //
-//     bl::showMessage(NahradText(Zpravy().FExport.ChybaSpojeni, "#", TextChybySite(r)), ...);
+//     bl::showMessage(SDuvodem(Zpravy().FExport.ChybaSpojeni, TextChybySite(r)), ...);
 //
 // A worker passes the table it was started with.
 #include <string>
@@ -22,3 +22,7 @@ std::string TextChybySite(bl::NetFailure druh, long stav, const std::string& pod
 std::string TextChybySite(const bl::HttpResult& r, const TZpravy& zpravy);
 std::string TextChybySite(const bl::HttpResult& r);
 std::string TextChybySite(const bl::SmtpResult& r, const TZpravy& zpravy);
+
+// The lead text with the reason at its "#"; a lead of an older language file
+// without one gets the reason after a space.
+std::string SDuvodem(const std::string& uvod, const std::string& duvod);

@@ -79,3 +79,20 @@ TEST(TextChybySite, EachFailureKindSaysWhatToDo)
     // The certificate's text names the setting that trusts a private server.
     EXPECT_NE(sit.Certifikat.find("CASoubor"), std::string::npos);
 }
+
+// A lead puts the reason at its "#"; an older language file's lead, which
+// ended in "Kód chyby: " and lost the space, gets it back.
+TEST(TextChybySite, TheReasonGoesIntoTheLeadOfAnyLanguageFile)
+{
+    const struct {
+        std::string uvod, ocekavany;
+    } pripady[] = {
+        {"Litujeme, spojení se nezdařilo. #", "Litujeme, spojení se nezdařilo. Proč."},
+        {"Litujeme (#), zkuste to znovu.", "Litujeme (Proč.), zkuste to znovu."},
+        {"Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby:",
+         "Litujeme, spojení se serverem se nepodařilo navázat. Kód chyby: Proč."},
+        {"Kód chyby: ", "Kód chyby: Proč."},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(SDuvodem(p.uvod, "Proč."), p.ocekavany) << p.uvod;
+}

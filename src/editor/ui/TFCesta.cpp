@@ -18,6 +18,7 @@
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TModelMist.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
@@ -1101,7 +1102,7 @@ void TFCesta::BImportSrtmClick()
         if (!pc::PouzijVysky(*cesta_, p, v)) {
             // Nothing came: the profile and the length stay as they were.
             bl::showMessage(Zpravy().FCesta.VyskyNeprisly +
-                                NahradText(Zpravy().VyskovaSluzba.ChybaSpojeni, "#", v.Chyba.empty() ? "?" : v.Chyba),
+                                SDuvodem(Zpravy().VyskovaSluzba.ChybaSpojeni, v.Chyba.empty() ? "?" : v.Chyba),
                             bl::MessageKind::Error);
             return;
         }

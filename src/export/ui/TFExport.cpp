@@ -13,6 +13,7 @@
 #include "export/ObrazkyTrasy.h"
 #include "export/OnLineDenik.h"
 #include "export/ui/Klicenka.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -305,7 +306,7 @@ bool TFExport::OdesliDoDeniku()
         [this](TOdpovedDeniku o) {
             konecOdesilani();
             if (!o.Ok) {
-                bl::showMessage(NahradText(Zpravy().FExport.ChybaSpojeni, "#", o.Chyba), bl::MessageKind::Error);
+                bl::showMessage(SDuvodem(Zpravy().FExport.ChybaSpojeni, o.Chyba), bl::MessageKind::Error);
                 return;
             }
             informuj(o.Text);
