@@ -128,12 +128,12 @@ std::vector<TChybaOdeslani> OdesliEmaily(bl::SmtpClient& klient, const bl::MailM
         if (bl::SmtpClient::recipients(radek).empty())
             continue;
         if (zruseno && zruseno->load()) {
-            chyby.push_back({radek, "Cancelled"});
+            chyby.push_back({radek, "Cancelled", bl::NetFailure::Cancelled});
             continue;
         }
         const bl::SmtpResult r = klient.send(zprava, radek);
         if (!r.ok)
-            chyby.push_back({radek, r.error});
+            chyby.push_back({radek, r.error, r.failure});
     }
     klient.close();
     klient.setCancelFlag(nullptr);

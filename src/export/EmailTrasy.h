@@ -53,7 +53,8 @@ bool ZapisStrankuEmailu(const TPodkladyStranky& podklady, TVolbyStranky stranka,
 
 struct TChybaOdeslani {
     std::string Radek;  // the recipient line
-    std::string Chyba;
+    std::string Chyba;  // the library's text
+    bl::NetFailure Druh = bl::NetFailure::Other;
 };
 
 // Sends the message once per non-blank recipient line (the lines of the

@@ -2,6 +2,7 @@
 
 #include "diary/TVylet.h"
 #include "gps/ExportTrasy.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
@@ -256,7 +257,7 @@ std::string AdresaZpracovani(const std::string& adresaDeniku)
 }
 
 TOdpovedDeniku OdesliBalicek(const std::string& adresaDeniku, const std::string& balicek,
-                             const std::string& caSoubor, const std::atomic<bool>* zruseno)
+                             const std::string& caSoubor, const TZpravy& zpravy, const std::atomic<bool>* zruseno)
 {
     TOdpovedDeniku o;
     const std::string adresa = AdresaZpracovani(adresaDeniku);
@@ -275,6 +276,6 @@ TOdpovedDeniku OdesliBalicek(const std::string& adresaDeniku, const std::string&
         adresa, {bl::HttpFormPart::memoryFile("soubor", balicek, "vylet.zip", "application/x-zip-compressed")});
     o.Ok = r.ok;
     o.Text = r.body;
-    o.Chyba = r.error;
+    o.Chyba = TextChybySite(r, zpravy);
     return o;
 }

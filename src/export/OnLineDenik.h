@@ -22,6 +22,7 @@ class TOblast;
 class TTrasa;
 class TVylet;
 struct TNazvyKonstant;
+struct TZpravy;
 
 // Keeps the characters that may stand in the service's SQL texts (letters
 // of the Windows-1250 alphabets, digits, space and " %$§&()/+-:.,"), writes
@@ -72,6 +73,8 @@ struct TOdpovedDeniku {
 std::string AdresaZpracovani(const std::string& adresaDeniku);
 
 // Posts the package as the one file part "soubor" ("vylet.zip",
-// application/x-zip-compressed). Blocks: run it on a worker thread.
+// application/x-zip-compressed). Blocks: run it on a worker thread. A failure
+// is told in `zpravy`, the texts the job was started with.
 TOdpovedDeniku OdesliBalicek(const std::string& adresaDeniku, const std::string& balicek,
-                             const std::string& caSoubor, const std::atomic<bool>* zruseno = nullptr);
+                             const std::string& caSoubor, const TZpravy& zpravy,
+                             const std::atomic<bool>* zruseno = nullptr);

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "gps/Soubory.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "platform/Folders.h"
@@ -121,7 +122,7 @@ TSeznamOnLineTras StahniSeznamOnLineTras(const std::string& adresaSeznamu, const
     TSeznamOnLineTras v;
     const bl::HttpResult seznam = StahniOnLine(adresaSeznamu, caSoubor, {}, prace);
     if (!seznam.ok) {
-        v.Chyba = NahradText(zpravy.OnLineTrasy.SeznamNestazen, "#", seznam.error);
+        v.Chyba = NahradText(zpravy.OnLineTrasy.SeznamNestazen, "#", TextChybySite(seznam, zpravy));
         return v;
     }
     TUkazateleNaTrasy trasy;

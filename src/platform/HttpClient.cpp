@@ -219,6 +219,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     if (!curl) {
         result.curlCode = CURLE_FAILED_INIT;
         result.error = "libcurl could not start a request";
+        result.failure = NetFailure::Other;
         return result;
     }
     CURL* c = curl.get();
@@ -256,6 +257,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
         if (!mime) {
             result.curlCode = CURLE_FAILED_INIT;
             result.error = "libcurl could not start a request";
+            result.failure = NetFailure::Other;
             return result;
         }
         for (const HttpFormPart& p : *request.parts) {
@@ -273,6 +275,7 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
             if (!info.isFile() || !info.isReadable()) {
                 result.curlCode = CURLE_READ_ERROR;
                 result.error = "The file to send cannot be read: " + p.filePath;
+                result.failure = NetFailure::Other;
                 return result;
             }
             curl_mime_filedata(part, p.filePath.c_str());
@@ -309,6 +312,8 @@ HttpResult HttpClient::perform(const std::string& url, Request& request)
     } else {
         result.ok = true;
     }
+    if (!result.ok)
+        result.failure = request.cancelled ? NetFailure::Cancelled : failureOf(result.curlCode, result.status);
     return result;
 }
 
@@ -328,6 +333,7 @@ HttpResult HttpClient::getToFile(const std::string& url, const std::string& path
     if (!file.open()) {
         HttpResult r;
         r.error = "The file could not be created: " + file.error();
+        r.failure = NetFailure::Other;
         return r;
     }
     Request request;
@@ -340,6 +346,7 @@ HttpResult HttpClient::getToFile(const std::string& url, const std::string& path
     if (!file.commit()) {
         r.ok = false;
         r.error = "The downloaded file could not be saved: " + file.error();
+        r.failure = NetFailure::Other;
     }
     return r;
 }

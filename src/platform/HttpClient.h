@@ -18,10 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/NetFailure.h"
+
 namespace bl {
 
 struct HttpResult {
     bool ok = false;       // the transfer completed and the status was 2xx
+    NetFailure failure = NetFailure::None;
     long status = 0;       // HTTP status, 0 when no answer arrived
     int curlCode = 0;      // CURLcode of the transfer, 0 for none
     std::string error;     // why it failed, without any query string; empty when ok

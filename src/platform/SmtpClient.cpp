@@ -475,6 +475,7 @@ SmtpResult SmtpClient::send(const MailMessage& message, const std::string& recip
         r.error = "Cancelled";
     else
         r.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+    r.failure = state_->cancelled ? NetFailure::Cancelled : failureOf(static_cast<int>(code));
     while (!r.error.empty() && (r.error.back() == '\n' || r.error.back() == '\r'))
         r.error.pop_back();
     // A failed connection is not reused.

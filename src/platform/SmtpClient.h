@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/NetFailure.h"
+
 namespace bl {
 
 class ProgressSink;
@@ -66,6 +68,7 @@ struct SmtpResult {
     bool ok = false;
     int curlCode = 0;
     long smtpStatus = 0;  // the server's last reply code, 0 when none arrived
+    NetFailure failure = NetFailure::None;  // of the transfer; None for a refusal before it
     std::string error;    // empty when ok
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "platform/Cp1250.h"
@@ -242,7 +243,7 @@ bool AktualizujMapu(bl::HttpClient& klient, const TNastaveniAktualizace& n, cons
     klient.setMaxBodyBytes(mapa.Velikost);
     bl::HttpResult r = klient.get(AdresaNaServeru(n.Adresa, "aktualizace/" + std::to_string(mapa.Cislo) + ".zip"));
     if (!r.ok) {
-        chyba = r.error;
+        chyba = TextChybySite(r, zpravy);
         return false;
     }
     if (std::int64_t(r.body.size()) != mapa.Velikost) {

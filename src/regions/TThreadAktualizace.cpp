@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "language/ChybySite.h"
 #include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -74,7 +75,7 @@ TThreadAktualizace::TVysledek TThreadAktualizace::operator()(bl::WorkerContext& 
         if (chyba.empty())
             chyba = zprava;
         if (selhalo) {
-            vysledek.Chyba = zpravy_->FAktualizace.ChybaSpojeni + chyba;
+            vysledek.Chyba = SDuvodem(zpravy_->FAktualizace.ChybaSpojeni, chyba);
             break;
         }
         // Once more, after a pause, with a fresh client.

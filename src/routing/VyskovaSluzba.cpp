@@ -1,5 +1,7 @@
 #include "routing/VyskovaSluzba.h"
 
+#include "language/ChybySite.h"
+#include "language/TZpravy.h"
 #include "model/TBody.h"
 #include "platform/HttpClient.h"
 #include "platform/Numbers.h"
@@ -36,6 +38,7 @@ TVyskovaSluzba TVyskovaSluzba::ZNastaveni(const TFNast& nastaveni)
     s.Adresa = nastaveni.AdresaVyskoveSluzby;
     s.Klic = nastaveni.KlicVyskoveSluzby;
     s.CASoubor = nastaveni.CASoubor;
+    s.Zpravy = &::Zpravy();
     return s;
 }
 
@@ -215,7 +218,7 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
             klient.setTotalTimeoutMs(std::min(sluzba.CelkemMs, zbyva));
             bl::HttpResult r = klient.get(adresa);
             if (!r.ok)
-                return duvod(r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error);
+                return duvod(TextChybySite(r, sluzba.Zpravy ? *sluzba.Zpravy : ::Zpravy()));
             odpovedi.push_back(std::move(r.body));
             if (prubeh)
                 prubeh->setPosition(static_cast<int>(static_cast<long long>(po) * 100 / n));

@@ -16,6 +16,7 @@ class ProgressSink;
 }
 class TFNast;
 struct TBod;
+struct TZpravy;
 
 // One look-up: pointers into a point of the caller, none of them owned.
 struct TVyskaSrtm {
@@ -57,6 +58,8 @@ struct TVyskovaSluzba {
     // that closing a window never waits on the network.
     long VseMs = 120000;
     const std::atomic<bool>* Zruseno = nullptr;
+    // The texts a failure is told in, taken on the thread that made the copy.
+    const TZpravy* Zpravy = nullptr;
 
     static TVyskovaSluzba ZNastaveni(const TFNast& nastaveni);
 };

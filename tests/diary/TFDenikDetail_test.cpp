@@ -337,3 +337,22 @@ TEST_F(TFDenikDetail, AnotherDiaryOrANewOneLetsTheShownTripAndItsRouteGo)
         QApplication::processEvents();
     });
 }
+
+TEST_F(TFDenikDetail, NaObrazovceMarkupInATripsTextsIsShownAsTyped)
+{
+    auto v = vylet(1, "<b>Okruh</b> & spol.");
+    v->Kolo = "<i>Gravel</i>";
+    v->Poznamka = "Zpět <b>vlakem</b>, a < b";
+    const std::pair<const char*, QString> ukazano[] = {
+        {"LNazev", "<b>Okruh</b> & spol."}, {"LKolo", "<i>Gravel</i>"}, {"LPopis", "Zpět <b>vlakem</b>, a < b"}};
+    std::vector<std::unique_ptr<TVylet>> vylety;
+    vylety.push_back(std::move(v));
+    zobraz(std::move(vylety), [&](QWidget* o) {
+        vyber(o, 0);
+        for (const auto& [jmeno, text] : ukazano) {
+            EXPECT_TRUE(popisek(o, jmeno)->isVisible()) << jmeno;
+            EXPECT_EQ(zobrazenyText(popisek(o, jmeno)), text) << jmeno;
+        }
+        bltest::snimek(o, "TFDenik-znacky");
+    });
+}

@@ -27,6 +27,7 @@
 #include "editor/ui/TNahledMapy.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
+#include "model/Formaty.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"
@@ -252,8 +253,11 @@ TEST_F(SMistem, TheHeightFromTheServiceOrTheOldOne)
         klikni(d, "BImportSRTM");
         ASSERT_TRUE(waitFor([&] { return !zpravy.texts().empty(); }));
         const std::string text = zpravy.texts()[0];
-        EXPECT_EQ(text.rfind(Zpravy().VyskovaSluzba.ChybaSpojeni, 0), 0u) << text;
-        EXPECT_NE(text.find("500"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind(NahradText(Zpravy().VyskovaSluzba.ChybaSpojeni, "#",
+                                        NahradText(Zpravy().Sit.ChybaServeru, "#", "500")),
+                             0),
+                  0u)
+            << text;
         EXPECT_EQ(pole(d, "EVyska")->text(), "310") << "never 0 m";
 
         mlci = true;

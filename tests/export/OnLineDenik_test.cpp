@@ -3,6 +3,7 @@
 #include "export/OnLineDenik.h"
 
 #include "diary/TVylet.h"
+#include "language/TZpravy.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Cp1250.h"
 #include "platform/DateTime.h"
@@ -194,7 +195,7 @@ TEST(OnLineDenik, UploadsThePackageOverHttpsAndShowsTheReply)
     ASSERT_TRUE(server.ok()) << server.error();
     const std::string ca = bltest::TestCertificates::get().caFile.toStdString();
 
-    const TOdpovedDeniku o = OdesliBalicek(server.baseUrl() + "/denik/", *balicek, ca);
+    const TOdpovedDeniku o = OdesliBalicek(server.baseUrl() + "/denik/", *balicek, ca, Zpravy());
     ASSERT_TRUE(o.Ok) << o.Chyba;
     EXPECT_EQ(o.Text, "Výlet byl uložen <b>do deníku</b>.");
     EXPECT_NE(hlavicka.find("name=\"soubor\"; filename=\"vylet.zip\""), std::string::npos) << hlavicka;
@@ -205,14 +206,14 @@ TEST(OnLineDenik, UploadsThePackageOverHttpsAndShowsTheReply)
 
     // Refused before anything is sent: plain HTTP would carry the password in the clear.
     TestServer plain([](const TestRequest&) { return TestResponse{200, "ok"}; });
-    const TOdpovedDeniku http = OdesliBalicek(plain.baseUrl(), *balicek, ca);
+    const TOdpovedDeniku http = OdesliBalicek(plain.baseUrl(), *balicek, ca, Zpravy());
     EXPECT_FALSE(http.Ok);
     EXPECT_TRUE(http.Odmitnuto);
     EXPECT_EQ(plain.requestCount(), 0);
 
     const int port = server.port();
     server.stop();
-    const TOdpovedDeniku dole = OdesliBalicek("https://127.0.0.1:" + std::to_string(port), *balicek, ca);
+    const TOdpovedDeniku dole = OdesliBalicek("https://127.0.0.1:" + std::to_string(port), *balicek, ca, Zpravy());
     EXPECT_FALSE(dole.Ok);
     EXPECT_FALSE(dole.Odmitnuto);
     EXPECT_FALSE(dole.Chyba.empty());

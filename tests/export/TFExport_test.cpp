@@ -208,7 +208,7 @@ TEST(TFExport, UploadShowsTheReplyAndAFailureKeepsTheDialogOpen)
         {https, "ab", "", false, Zpravy().FExport.VyplnLogin},
         {https, "abc", "", true, "Výlet <b>uložen</b>"},  // shown as it came, as plain text
         {http, "jan", "heslo", false, NahradText(Zpravy().FExport.AdresaNeniHttps, "#", http)},
-        {doleAdresa, "jan", "heslo", false, Zpravy().FExport.ChybaSpojeni},
+        {doleAdresa, "jan", "heslo", false, NahradText(Zpravy().FExport.ChybaSpojeni, "#", Zpravy().Sit.NelzeSpojit)},
     };
     for (const Case& c : cases) {
         p.nastaveni.AdresaDeniku = c.adresa;
@@ -312,6 +312,7 @@ TEST(SKlicenkou, TheAccountComesBackAfterARestartAndNeverReachesTheSettingsFile)
 
     bl::CredentialStore klicenka;  // the next run
     TFExport f;
+    f.NactiStav(bl::IniStore());
     f.PouzijKlicenku(&klicenka);
     ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
     spust(f, p, 1, nullptr, [&](QWidget* d) {
@@ -321,24 +322,46 @@ TEST(SKlicenkou, TheAccountComesBackAfterARestartAndNeverReachesTheSettingsFile)
     EXPECT_EQ(zpravy.texts().size(), 1u);  // the reply of the upload, no keyring message
 }
 
-TEST(BezKlicenky, TheTypedPasswordStillServesTheUploadAndTheMissingKeyringIsToldOnce)
+// No keyring: the typed password serves every upload of the run, the user
+// is told once, in the program's words, that it cannot be kept; the account
+// name is kept in the settings for the next run.
+TEST(BezKlicenky, TheTypedPasswordServesTheRunTheNameIsKeptAndTheUserIsToldOnce)
 {
     Podklad p;
     TestServer server(rozbalenyBalicek, TestServer::Tls::Matching);
     p.nastaveni.AdresaDeniku = server.baseUrl() + "/denik";
     bl::ScopedMessageRecorder zpravy;
-    bl::CredentialStore klicenka;
-    TFExport f;
-    f.PouzijKlicenku(&klicenka);
-    for (int i = 0; i < 2; ++i) {
-        odesli(f, p, Heslo + QString::number(i));
-        ASSERT_TRUE(klicenka.waitUntilIdle(20000));
+    {
+        bl::CredentialStore klicenka;
+        TFExport f;
+        f.NactiStav(bl::IniStore());
+        f.PouzijKlicenku(&klicenka);
+        for (int i = 0; i < 2; ++i) {
+            odesli(f, p, Heslo + QString::number(i));
+            ASSERT_TRUE(klicenka.waitUntilIdle(20000));
+        }
+        EXPECT_EQ(server.requestCount(), 2);
+        std::vector<std::string> varovani;
+        for (const auto& z : zpravy.messages())
+            if (z.kind == bl::MessageKind::Warning)
+                varovani.push_back(z.text);
+        EXPECT_EQ(varovani, std::vector<std::string>{Zpravy().Klicenka.NelzeUlozit});
+        bl::IniStore ini;
+        f.UlozStav(ini);
+        ASSERT_TRUE(ini.save());
     }
-    EXPECT_EQ(server.requestCount(), 2);
-    int oKlicence = 0;
-    const std::string zacatek = Zpravy().Klicenka.NelzeUlozit.substr(0, 20);
-    for (const std::string& t : zpravy.texts())
-        oKlicence += t.rfind(zacatek, 0) == 0;
-    EXPECT_EQ(oKlicence, 1);
     ZadneHesloVSouborech();
+
+    zpravy.clear();
+    bl::CredentialStore klicenka;  // the next run
+    TFExport f;
+    f.NactiStav(bl::IniStore());
+    f.PouzijKlicenku(&klicenka);
+    ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
+    spust(f, p, 1, nullptr, [&](QWidget* d) {
+        EXPECT_EQ(child<QLineEdit>(d, "EUsername")->text(), "jezdec");
+        EXPECT_EQ(child<QLineEdit>(d, "EPassword")->text(), "");
+        bltest::saveScreenshot(d, "TFExport-bez-klicenky");
+    });
+    EXPECT_TRUE(zpravy.texts().empty());
 }

@@ -136,5 +136,5 @@ TEST(OnLineTrasy, TheListAndARouteOfItAreFetched)
         EXPECT_NE(s.Chyba, "");
     }
     EXPECT_EQ(StahniSeznamOnLineTras(zakladna + "robot/neni.php", "", Zpravy()).Chyba,
-              NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", "HTTP status 404"));
+              NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", NahradText(Zpravy().Sit.Nenalezeno, "#", "404")));
 }

@@ -7,6 +7,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Cp1250.h"
+#include "support/Formulare.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -166,3 +167,29 @@ TEST(ProgramForms, PictureButtonsOfTheMainWindowHaveToolTips)
 }
 
 }  // namespace
+
+// Labels show names, notes and file paths: a text that looks like markup is
+// shown as it is in every window of the program.
+TEST(ProgramForms, EveryLabelShowsMarkupAsTyped)
+{
+    pokus::VychoziStav();
+    const auto formulare = VytvorFormulareProgramu();
+    const QString text = QStringLiteral("<b>Okruh</b> & <i>kolo</i>");
+    // The one label of markup: the partner's link, built of escaped parts.
+    const QStringList odkazy{QStringLiteral("Form1/IPevrant")};
+    QStringList zmizele, bohate;
+    for (const auto& f : TRegistrFormularu::Registr().Formulare())
+        for (QLabel* l : f.Formular->findChildren<QLabel*>()) {
+            const QString jmeno = f.Instance + '/' + l->objectName();
+            if (l->textFormat() == Qt::RichText)
+                bohate << jmeno;
+            l->setText(text);
+            if (bltest::zobrazenyText(l) != text)
+                zmizele << jmeno;
+        }
+    bohate.removeDuplicates();
+    EXPECT_EQ(bohate, odkazy);
+    zmizele.removeAll(odkazy.front());
+    EXPECT_TRUE(zmizele.isEmpty()) << zmizele.join('\n').toStdString();
+    pokus::VychoziStav();
+}

@@ -23,7 +23,7 @@ TJazykovySoubor zTextu(const std::string& utf8)
 TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
 {
     const auto klice = TZpravy::Klice();
-    EXPECT_EQ(klice.size(), 449u);
+    EXPECT_EQ(klice.size(), 458u);
     std::vector<std::string> sekce;
     std::set<std::pair<std::string_view, std::string_view>> dvojice;
     for (const auto& k : klice) {
@@ -40,7 +40,7 @@ TEST(MessageTable, HoldsEveryKeyOnceInItsSection)
         "FStopa",
         "FStatistika", "FAbout",      "Adresy",    "Klicenka",   "FVysvetlivky", "FPravitko",
         "FViceCest",   "Soubory",     "Tisk",       "Oblast",     "Staty",      "StatistikaTrasy", "Itinerar", "SouhrnDeniku", "Stranky", "VyskovaSluzba", "Cekani", "FSev", "FSpojenaOblast", "Schranka",
-        "Autor", "FKontrolor", "FImportCest", "FImportMist", "FImportObj", "FSrtm", "FSrtmHran", "ImportZnamek"};
+        "Autor", "FKontrolor", "FImportCest", "FImportMist", "FImportObj", "FSrtm", "FSrtmHran", "ImportZnamek", "Sit"};
     EXPECT_EQ(sekce, ocekavane);  // each section in one run, in the file's order
     const std::string chyba = TZpravy{}.Form1.ChybaTrasy;
     EXPECT_EQ(chyba.substr(0, chyba.find('\n')), "Otevřená trasa ukazuje na neexistující místa nebo cesty.");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaGps.h"
@@ -257,4 +259,48 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
     EXPECT_EQ(h->Stav().Trasa(), pred);
     ASSERT_EQ(zpravy.messages().size(), 1u) << ::testing::PrintToString(zpravy.texts());
     EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
+}
+
+TEST_F(SOkny, ToolWindowsStayBelowTheProgramsModalDialogs)
+{
+    const QString soubor = bltest::freshDir("okna_nad_dialogem") + "/jizda.gpx";
+    bltest::writeFileBytes(soubor, "<gpx><trk><name>Ranní</name><trkseg><trkpt lat=\"49.52\" lon=\"16.55\"/>"
+                                   "<trkpt lat=\"49.53\" lon=\"16.56\"/></trkseg></trk></gpx>");
+    QSignalSpy konec(FGps, &TFGps::NacteniSkonceno);
+    bltest::odpovezSouborem("OD", soubor);
+    h->Polozka("MGps")->trigger();
+    ASSERT_TRUE(konec.wait(10000));
+    const QString kese = QFileInfo(soubor).absolutePath() + "/kese.loc";
+    bltest::writeFileBytes(kese, "<loc version=\"1.0\"><waypoint><name id=\"GC1\">Kes</name>"
+                                 "<coord lat=\"49.52\" lon=\"16.55\"/></waypoint></loc>");
+    bltest::odpovezSouborem("OD", kese);
+    h->Polozka("MGeocaching")->trigger();
+    ASSERT_TRUE(FGeocaching->isVisible());
+    h->Polozka("MPravitko")->trigger();
+    bool otevreno = false;
+    bltest::naDialogu([&](QWidget* d) {
+        if (d->objectName() != "FTrasa") {
+            ADD_FAILURE() << d->objectName().toStdString();
+            QMetaObject::invokeMethod(d, "reject");
+            return;
+        }
+        otevreno = true;
+        EXPECT_TRUE(d->isModal());
+        QStringList nastroje;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == d || !w->isVisible() || w->windowType() == Qt::ToolTip)
+                continue;
+            // Only a window that stays on top of everything could cover the dialog.
+            EXPECT_FALSE(w->windowFlags() & Qt::WindowStaysOnTopHint) << w->objectName().toStdString();
+            if (w->windowType() == Qt::Tool) {
+                nastroje << w->objectName();
+                EXPECT_EQ(w->parentWidget(), h.okno.get()) << w->objectName().toStdString();
+            }
+        }
+        nastroje.sort();
+        EXPECT_EQ(nastroje, (QStringList{"FGeocaching_1", "FGps_1", "FPravitko_1"}));
+        d->findChild<QPushButton*>("BStorno")->click();
+    });
+    h->Polozka("MOtevritReg")->trigger();
+    EXPECT_TRUE(otevreno);
 }

@@ -150,6 +150,7 @@ const Klic Klice[] = {
     {"FImportVyletu", "AdresarOtevreni", Typ::Text, "", "@/import-vyletu"},
     {"FProfilTvar", "Zapis", Typ::Cislo, "0", "1", "CZapis"},
     {"FStatistika", "Graf", Typ::Cislo, "0", "5"},
+    {"FExport", "Username", Typ::Text, "", "jezdec"},
 };
 
 // Values that the windows must not take: each reads as its default.
@@ -325,7 +326,7 @@ TEST(StavOken, EverySectionOfTheWindowsIsInTheTable)
                                          "FAdmin",  "FMedia",       "FKontrolor", "FGeocaching", "FPravitko",
                                          "FGps",    "FStopa",       "FAktualizace", "FMisto",    "FCesta",
                                          "FObjekt", "FImportCest",  "FImportMist", "FImportObj", "FImportVyletu",
-                                         "FProfilTvar", "FStatistika"};
+                                         "FProfilTvar", "FStatistika", "FExport"};
     std::set<std::string> vTabulce;
     for (const Klic& k : Klice)
         vTabulce.insert(k.sekce);

@@ -20,6 +20,7 @@
 #include <mutex>
 
 #include "language/TZpravy.h"
+#include "model/Formaty.h"
 #include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -193,8 +194,10 @@ TEST_F(TFAktualizaceTest, CurrentMapsAndAnUnreachableServer)
         zpravy.clear();
         EXPECT_FALSE(nacti(interaktivni));
         ASSERT_EQ(zpravy.messages().size(), 1u);
-        EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);
-        EXPECT_GT(zpravy.messages()[0].text.size(), Zpravy().FAktualizace.ChybaSpojeni.size());  // and why
+        // What to do, then the details.
+        const std::string uvod = NahradText(Zpravy().FAktualizace.ChybaSpojeni, "#", Zpravy().Sit.NelzeSpojit);
+        EXPECT_EQ(zpravy.messages()[0].text.rfind(uvod + " ", 0), 0u) << zpravy.messages()[0].text;
+        EXPECT_GT(zpravy.messages()[0].text.size(), uvod.size() + 1);
         EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
     }
 }
@@ -307,7 +310,10 @@ TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
     ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
     EXPECT_LT(t.elapsed(), 10000);
     ASSERT_EQ(zpravy.messages().size(), 1u);
-    EXPECT_EQ(zpravy.messages()[0].text.rfind(Zpravy().FAktualizace.ChybaSpojeni, 0), 0u);
+    EXPECT_EQ(zpravy.messages()[0].text.rfind(
+                  NahradText(Zpravy().FAktualizace.ChybaSpojeni, "#", Zpravy().Sit.VyprselCas), 0),
+              0u)
+        << zpravy.messages()[0].text;
     EXPECT_EQ(radky(&f_).size(), 1u);  // nothing was installed
     EXPECT_EQ(readFileBytes(soubor("901.trs")), "moje trasy");
 

@@ -132,7 +132,11 @@ TEST_F(TrasyOblasti, ACrossingPlaceWithinTheTolerance)
         EXPECT_EQ(radky(d), (QStringList{"Dlouhá", "Hřeben", "Mlýnská", "Oblouk", "Okruh"}));
         // The first row is selected with its preview.
         EXPECT_EQ(prvek<QLineEdit>(d, "ENazev")->text(), "Dlouhá");
-        EXPECT_FALSE(prvek<QLabel>(d, "IProfil")->pixmap().isNull());
+        // Drawn at the size the panel has once shown, not at its size before.
+        auto* profil = prvek<QLabel>(d, "IProfil");
+        ASSERT_FALSE(profil->pixmap().isNull());
+        EXPECT_EQ(profil->pixmap().deviceIndependentSize().toSize(), profil->size());
+        EXPECT_GT(profil->width(), 200);
         auto* uzel = prvek<QComboBox>(d, "CUzel");
         EXPECT_EQ(uzel->itemText(0), QString::fromStdString(Zpravy().FTrasa.FiltrNeniAktivni));
         EXPECT_EQ(uzel->findText("(11)"), -1) << "unnamed places are not offered";
@@ -377,7 +381,8 @@ TEST_F(TrasyOblasti, OnLineRoutesAreDownloadedIntoThePrivateFolder)
             lv->setCurrentItem(radek(d, "C chybi"));
             prvek<QPushButton>(d, "BOK")->click();
             ASSERT_TRUE(bltest::waitFor([&] { return zpravy.messages().size() == 2; }));
-            EXPECT_EQ(zpravy.texts()[1], NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#", "HTTP status 404"));
+            EXPECT_EQ(zpravy.texts()[1], NahradText(Zpravy().OnLineTrasy.TrasaNestazena, "#",
+                                                    NahradText(Zpravy().Sit.Nenalezeno, "#", "404")));
             EXPECT_TRUE(d->isVisible());
             EXPECT_EQ(server.requestCount(), 3);
             // A relative address is taken against the on-line diary's.
@@ -462,7 +467,8 @@ TEST_F(TrasyOblasti, OnLineListComesDownInTheDialog)
     naDialogu([](QWidget*) {});
     EXPECT_FALSE(dialog.OtevriOnLine(&oblast, &online, server.baseUrl() + "/neni", nazvy, false));
     ASSERT_EQ(zpravy.messages().size(), 1u);
-    EXPECT_EQ(zpravy.texts()[0], NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#", "HTTP status 404"));
+    EXPECT_EQ(zpravy.texts()[0], NahradText(Zpravy().OnLineTrasy.SeznamNestazen, "#",
+                                            NahradText(Zpravy().Sit.Nenalezeno, "#", "404")));
     EXPECT_EQ(online.Pocet(), 0);
 }
 

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -64,6 +66,21 @@ template <class T>
 T* prvek(const QWidget* d, const char* jmeno)
 {
     return child<T>(d, QString::fromLatin1(jmeno));
+}
+
+// What a label shows: its text, or what is left of it where Qt reads it as markup.
+inline QString zobrazenyText(const QLabel* l)
+{
+    const bool znacky = l->textFormat() == Qt::RichText || l->textFormat() == Qt::MarkdownText ||
+                        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (!znacky)
+        return l->text();
+    QTextDocument d;
+    if (l->textFormat() == Qt::MarkdownText)
+        d.setMarkdown(l->text());
+    else
+        d.setHtml(l->text());
+    return d.toPlainText();
 }
 
 // The screen's dots per inch, as fonts are drawn on it.

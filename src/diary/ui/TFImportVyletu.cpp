@@ -12,6 +12,7 @@
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "model/ui/ProstyText.h"
 #include "platform/IniStore.h"
 #include "ui_TFImportVyletu.h"
 
@@ -88,7 +89,7 @@ void TFImportVyletu::PridejSoubory(const QStringList& soubory)
     for (const QString& s : soubory) {
         // A long path shows its file's name; the whole path is its tip.
         auto* r = new QTreeWidgetItem(QStringList{s});
-        r->setToolTip(0, s);
+        r->setToolTip(0, ProstyTip(s));
         ui_->LVSoubory->addTopLevelItem(r);
     }
     povolTlacitka();

@@ -18,6 +18,7 @@
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TModelMist.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
@@ -1100,8 +1101,8 @@ void TFCesta::BImportSrtmClick()
             return;
         if (!pc::PouzijVysky(*cesta_, p, v)) {
             // Nothing came: the profile and the length stay as they were.
-            bl::showMessage(Zpravy().FCesta.VyskyNeprisly + Zpravy().VyskovaSluzba.ChybaSpojeni +
-                                (v.Chyba.empty() ? "?" : v.Chyba),
+            bl::showMessage(Zpravy().FCesta.VyskyNeprisly +
+                                SDuvodem(Zpravy().VyskovaSluzba.ChybaSpojeni, v.Chyba.empty() ? "?" : v.Chyba),
                             bl::MessageKind::Error);
             return;
         }

@@ -21,6 +21,7 @@
 #include "editor/ui/TFSev.h"
 #include "gps/HranyZGps.h"
 #include "gps/MistaZGps.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
@@ -817,7 +818,7 @@ void TFMisto::BImportSRTMClick()
             cekani->Skonci();
             // A failed look-up keeps the height the place has.
             if (!v.Vse || v.Vysky.empty()) {
-                bl::showMessage(Zpravy().VyskovaSluzba.ChybaSpojeni + (v.Chyba.empty() ? "?" : v.Chyba),
+                bl::showMessage(SDuvodem(Zpravy().VyskovaSluzba.ChybaSpojeni, v.Chyba.empty() ? "?" : v.Chyba),
                                 bl::MessageKind::Error);
                 return;
             }

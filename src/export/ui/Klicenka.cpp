@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "language/TZpravy.h"
-#include "model/Formaty.h"
 #include "platform/CredentialStore.h"
 #include "platform/MessageService.h"
 
@@ -23,8 +22,8 @@ void HlasNeulozeni(bl::CredentialStore& klicenka)
     if (klicenka.property("blHlasi").toBool())
         return;
     klicenka.setProperty("blHlasi", true);
-    QObject::connect(&klicenka, &bl::CredentialStore::cannotStore, &klicenka, [](const QString& duvod) {
-        bl::showMessage(NahradText(Zpravy().Klicenka.NelzeUlozit, "#", duvod.toStdString()),
-                        bl::MessageKind::Warning);
-    });
+    // The keyring's own reason ("Failed to execute child process ...") tells
+    // the user nothing: the program's words only.
+    QObject::connect(&klicenka, &bl::CredentialStore::cannotStore, &klicenka,
+                     [] { bl::showMessage(Zpravy().Klicenka.NelzeUlozit, bl::MessageKind::Warning); });
 }

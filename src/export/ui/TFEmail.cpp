@@ -7,6 +7,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "settings/TFNast.h"
 #include "export/ui/TFLogin.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "platform/Folders.h"
@@ -192,7 +193,7 @@ void TFEmail::BOdeslatClick()
             MKomuHromChange();
             const TZpravy& z = Zpravy();
             for (const TChybaOdeslani& c : chyby)
-                bl::showMessage(z.FEmail.Chyba + c.Chyba + " : " + z.FEmail.NeodeslanyEmail + " " + c.Radek,
+                bl::showMessage(z.FEmail.Chyba + TextChybySite(c.Druh, 0, c.Chyba, z) + " : " + z.FEmail.NeodeslanyEmail + " " + c.Radek,
                                 bl::MessageKind::Error);
             if (chyby.empty())
                 accept();

@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QUrl>
 
 #include "diary/TVylet.h"
@@ -12,6 +13,7 @@
 #include "export/ObrazkyTrasy.h"
 #include "export/OnLineDenik.h"
 #include "export/ui/Klicenka.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -260,10 +262,9 @@ bool TFExport::OdesliDoDeniku()
         bl::showMessage(NahradText(Zpravy().FExport.AdresaNeniHttps, "#", adresa), bl::MessageKind::Error);
         return false;
     }
-    if (klicenka_) {
-        klicenka_->store(QStringLiteral("FExport/Username"), ui_->EUsername->text());
+    jmenoUctu_ = ui_->EUsername->text();
+    if (klicenka_)
         klicenka_->store(QStringLiteral("FExport/Password"), ui_->EPassword->text());
-    }
 
     TVstupDeniku v;
     v.Trasa = Trasa;
@@ -297,14 +298,15 @@ bool TFExport::OdesliDoDeniku()
     ui_->BExport->setEnabled(false);
     ui_->Progress->setRange(0, 0);
     const std::string ca = FNast->CASoubor;
+    const TZpravy& zpravy = Zpravy();
     prace_->start(
-        [adresa, ca, balicek = std::move(*balicek)](bl::WorkerContext& c) {
-            return OdesliBalicek(adresa, balicek, ca, c.cancelFlag());
+        [adresa, ca, &zpravy, balicek = std::move(*balicek)](bl::WorkerContext& c) {
+            return OdesliBalicek(adresa, balicek, ca, zpravy, c.cancelFlag());
         },
         [this](TOdpovedDeniku o) {
             konecOdesilani();
             if (!o.Ok) {
-                bl::showMessage(Zpravy().FExport.ChybaSpojeni + o.Chyba, bl::MessageKind::Error);
+                bl::showMessage(SDuvodem(Zpravy().FExport.ChybaSpojeni, o.Chyba), bl::MessageKind::Error);
                 return;
             }
             informuj(o.Text);
@@ -332,13 +334,16 @@ void TFExport::LAdresaWebuClick()
 void TFExport::NactiStav(const bl::IniStore& ini)
 {
     AdresarUlozeni = QString::fromStdString(ini.readString(Sekce, "AdresarUlozeni", text(AdresarUlozeni)));
+    jmenoUctu_ = QString::fromStdString(ini.readString(Sekce, "Username", text(jmenoUctu_)));
+    if (!jmenoUctu_.isEmpty())
+        ui_->EUsername->setText(jmenoUctu_);
 }
 
 void TFExport::UlozStav(bl::IniStore& ini) const
 {
     ini.writeString(Sekce, "AdresarUlozeni", text(AdresarUlozeni));
-    // The account lives in the keyring; an old file's copies go.
-    ini.eraseKey(Sekce, "Username");
+    ini.writeString(Sekce, "Username", text(jmenoUctu_));
+    // The password lives in the keyring; an old file's copy goes.
     ini.eraseKey(Sekce, "Password");
 }
 
@@ -348,6 +353,12 @@ void TFExport::PouzijKlicenku(bl::CredentialStore* klicenka)
     if (!klicenka_)
         return;
     HlasNeulozeni(*klicenka_);
-    NactiZKlicenky(*klicenka_, QStringLiteral("FExport/Username"), ui_->EUsername);
     NactiZKlicenky(*klicenka_, QStringLiteral("FExport/Password"), ui_->EPassword);
+    // Older versions kept the name in the keyring too.
+    const QString klic = QStringLiteral("FExport/Username");
+    QPointer<TFExport> okno(this);
+    klicenka_->load({klic}, [okno, klicenka, klic] {
+        if (okno && okno->ui_->EUsername->text().isEmpty() && okno->jmenoUctu_.isEmpty())
+            okno->ui_->EUsername->setText(klicenka->value(klic));
+    });
 }

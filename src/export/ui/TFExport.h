@@ -63,9 +63,12 @@ public:
     bool OdesliDoDeniku();
     bool Odesila() const;
 
+    // The saved state, section "FExport": the save folder and the account
+    // name of the last upload (not a secret; the password is the keyring's).
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
-    // The keyring of the run: fills the account fields when it answers.
+    // The keyring of the run: fills the password when it answers (and the
+    // name an older version kept there, when the settings have none).
     void PouzijKlicenku(bl::CredentialStore* klicenka);
 
 protected:
@@ -83,6 +86,7 @@ private:
     std::unique_ptr<Ui::TFExport> ui_;
     bl::Worker* prace_;  // the upload, a named child
     bl::CredentialStore* klicenka_ = nullptr;
+    QString jmenoUctu_;  // the account name of the last upload, kept in the settings
 };
 
 extern TFExport* FExport;

@@ -35,7 +35,8 @@ using namespace seznamygps;
 TFGeocaching::TFGeocaching(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFGeocaching>())
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    // Above the main window only: a modal dialog of the program stays above it.
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(false);
     NastavVelikost(this, {402, 126}, {410, 150});
     NastavSloupce(ui_->LVKese, {100, 280}, {});

@@ -39,7 +39,8 @@ using namespace seznamygps;
 TFGps::TFGps(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFGps>())
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    // Above the main window only: a modal dialog of the program stays above it.
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setModal(false);
     NastavVelikost(this, {392, 187}, {320, 150});
     for (QTreeWidget* s : {ui_->LVTracks, ui_->LVRoutes}) {

@@ -3,6 +3,7 @@
 #include "language/TJazykovySoubor.h"
 #include "language/ui/NacteniJazyka.h"
 #include "language/ui/StavFormularu.h"
+#include "model/ui/ProstyText.h"
 
 #include <QWidget>
 
@@ -57,6 +58,8 @@ void TRegistrFormularu::Registruj(QWidget* formular, const QString& instance)
     if (!formular || instance.isEmpty())
         return;
     formular->setObjectName(instance);
+    // Labels show names, notes and paths of users and files: never as markup.
+    ProsteTextyPopisku(formular);
     auto it = std::find_if(formulare_.begin(), formulare_.end(),
                            [formular](const TFormular& f) { return f.Formular == formular; });
     if (it == formulare_.end()) {

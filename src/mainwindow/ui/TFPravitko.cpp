@@ -21,7 +21,8 @@
 
 TFPravitko* FPravitko = nullptr;
 
-TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool | Qt::WindowStaysOnTopHint)
+// A tool window stays above the main window only, so it never covers a modal dialog.
+TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool)
 {
     ui.setupUi(this);
     FPravitko = this;

@@ -19,6 +19,7 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/ui/SirkaSloupcu.h"
+#include "model/ui/ProstyText.h"
 #include "platform/MessageService.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
@@ -448,7 +449,7 @@ void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
             if (!kde[i].empty()) {
                 stejne[i]->setText(0, seZavorkou(kde[i]));
                 // A narrow list may still cut the text: the whole of it on hover.
-                stejne[i]->setToolTip(0, seZavorkou(cele[i].empty() ? kde[i] : cele[i]));
+                stejne[i]->setToolTip(0, ProstyTip(seZavorkou(cele[i].empty() ? kde[i] : cele[i])));
             }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -149,7 +150,7 @@ void TFAktualizace::seznamPrisel(const bl::HttpResult& odpoved, bool interaktivn
     cekani(false);
     if (!odpoved.ok) {
         LVOblastiChange();
-        bl::showMessage(Zpravy().FAktualizace.ChybaSpojeni + odpoved.error, bl::MessageKind::Error);
+        bl::showMessage(SDuvodem(Zpravy().FAktualizace.ChybaSpojeni, TextChybySite(odpoved)), bl::MessageKind::Error);
         emit SeznamNacten(false);
         return;
     }
@@ -293,7 +294,7 @@ void TFAktualizace::BOKClick()
         std::move(beh), [this](TThreadAktualizace::TVysledek v) { ThreadTerminated(v); },
         [this](const std::string& chyba) {
             TThreadAktualizace::TVysledek v;
-            v.Chyba = chyba.empty() ? Zpravy().Form1.NeocekavanaChyba : Zpravy().FAktualizace.ChybaSpojeni + chyba;
+            v.Chyba = chyba.empty() ? Zpravy().Form1.NeocekavanaChyba : SDuvodem(Zpravy().FAktualizace.ChybaSpojeni, chyba);
             ThreadTerminated(v);
         });
 }

@@ -1,5 +1,6 @@
 #include "regions/ui/TFOblast.h"
 
+#include "model/ui/ProstyText.h"
 #include "ui_TFOblast.h"
 
 #include "language/TZpravy.h"
@@ -112,7 +113,7 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
         });
         connect(obraz, &TObrazStatu::Pohyb, this, [this, obraz](QPoint bod) {
             const QTreeWidgetItem* polozka = NajdiOblastVBode(bod);
-            obraz->setToolTip(polozka ? polozka->text(0) : QString());
+            obraz->setToolTip(polozka ? ProstyTip(polozka->text(0)) : QString());
         });
     }
     oblast_ = new TObdelnikOblasti(Qt::black, ui->PObrazy);
@@ -315,7 +316,7 @@ void TFOblast::zobrazInformace()
             if (naObrazku && soused && umisteno < sousede_.size()) {
                 TObdelnikOblasti* o = sousede_[umisteno++];
                 o->Tag = spoj->CisloOblasti;
-                o->setToolTip(q(soused->Nazev));
+                o->setToolTip(ProstyTip(q(soused->Nazev)));
                 umistiObdelnik(o, obraz, *soused);
             }
         }
@@ -350,7 +351,7 @@ void TFOblast::zobrazInformace()
     ui->LPocetTextu->setText(QString::number(h->PocetTextu));
 
     if (naObrazku) {
-        oblast_->setToolTip(q(h->Nazev));
+        oblast_->setToolTip(ProstyTip(q(h->Nazev)));
         umistiObdelnik(oblast_, obraz, *h);
         // The neighbours stay clickable where they overlap the region.
         for (TObdelnikOblasti* s : sousede_)

@@ -1,6 +1,7 @@
 #include "routing/ui/TFTrasa.h"
 
 #include "gps/OnLineTrasy.h"
+#include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -231,6 +232,8 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     ui.CUzel->installEventFilter(this);
     ui.ENazev->installEventFilter(this);
     ui.LVTrasy->installEventFilter(this);
+    // The preview follows its panel's size: the panel has none until shown.
+    ui.IProfil->installEventFilter(this);
     seznam_ = new bl::Worker(this);
     seznam_->setObjectName(QStringLiteral("WSeznam"));
     stahovani_ = new bl::Worker(this);
@@ -572,14 +575,6 @@ void TFTrasa::vykresliNahled()
     ui.IProfil->setPixmap(obrazek);
 }
 
-void TFTrasa::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    // An on-line route is emptied once its preview is drawn: its picture stays.
-    if (vybrana_ && vybrana_->PocetUzlu() > 0 && isVisible())
-        vykresliNahled();
-}
-
 void TFTrasa::vyberZmenen()
 {
     const QList<QTreeWidgetItem*> vybrane = ui.LVTrasy->selectedItems();
@@ -633,7 +628,7 @@ void TFTrasa::stahniOnLine(bool potvrdit)
                           if (r.ok)
                               stazeno(zastupce, r.body);
                           else
-                              nestazeno(r.error);
+                              nestazeno(TextChybySite(r));
                       },
                       [this](const std::string& chyba) {
                           cekani(false);
@@ -823,7 +818,11 @@ void TFTrasa::OdstranTrasu()
 
 bool TFTrasa::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.CUzel && e->type() == QEvent::KeyPress) {
+    if (o == ui.IProfil && e->type() == QEvent::Resize) {
+        // An on-line route is emptied once its preview is drawn: its picture stays.
+        if (vybrana_ && vybrana_->PocetUzlu() > 0)
+            vykresliNahled();
+    } else if (o == ui.CUzel && e->type() == QEvent::KeyPress) {
         const QString znak = static_cast<QKeyEvent*>(e)->text();
         if (znak.size() == 1 && znak.at(0).isPrint()) {
             // Places are found by the first letters typed in a row.
