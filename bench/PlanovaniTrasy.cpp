@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Generator.h"
+#include "support/HlavniQt.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -97,8 +98,12 @@ struct TPlanovani {
 
 TPlanovani& planovani()
 {
-    static TPlanovani p;
-    return p;
+    static TPlanovani* p = [] {
+        auto* n = new TPlanovani;
+        PoBenchmarcich([n] { delete n; });
+        return n;
+    }();
+    return *p;
 }
 
 void Pocitadla(benchmark::State& state, const TStavProgramu& stav)

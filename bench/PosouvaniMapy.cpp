@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "Generator.h"
+#include "support/HlavniQt.h"
 #include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "mainwindow/ui/TPanelMapy.h"
@@ -75,9 +76,19 @@ struct TOkno {
     }
 };
 
+TOkno& okno()
+{
+    static TOkno* o = [] {
+        auto* n = new TOkno;
+        PoBenchmarcich([n] { delete n; });
+        return n;
+    }();
+    return *o;
+}
+
 void BM_TazeniMapy(benchmark::State& state)
 {
-    static TOkno o;
+    TOkno& o = okno();
     TPanelMapy* panel = o.okno->findChild<TPanelMapy*>("PBMapa");
     if (!panel)
         std::abort();

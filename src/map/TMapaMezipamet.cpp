@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <ranges>
+#include <numeric>
+#include <vector>
 
 #include <QPolygonF>
 
@@ -413,8 +414,10 @@ TBod* TMapa::NajdiBodTvaru(int x, int y, TBody* body, int r) const
 {
     if (!body)
         return nullptr;
+    std::vector<int> indexy(body->Pocet());
+    std::iota(indexy.begin(), indexy.end(), 0);
     return NejblizsiZaznam(
-        std::views::iota(0, body->Pocet()),
+        indexy,
         [&](int i, float& nejlepsi) {
             int bx, by;
             SouradniceNaBod(body->Bod(i)->X, body->Bod(i)->Y, bx, by);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -264,11 +263,10 @@ TEST_F(SMistem, TheHeightFromTheServiceOrTheOldOne)
         const int dotazu = server.requestCount();
         klikni(d, "BImportSRTM");
         ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
-        QElapsedTimer t;
-        t.start();
         QTest::mouseClick(prvek<QPushButton>(cekani(), "BStorno"), Qt::LeftButton);
-        EXPECT_LT(t.elapsed(), 1000);
         EXPECT_TRUE(waitFor([&] { return !cekani(); }));
+        // The look-up is dropped, long before its stall timeout of 15 s would drop it.
+        EXPECT_TRUE(waitFor([&] { return server.hangUps() == 1; }, 10000));
         EXPECT_EQ(pole(d, "EVyska")->text(), "310");
         EXPECT_EQ(zpravy.texts().size(), 1u);
         klikni(d, "BOK");

@@ -14,7 +14,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include <QElapsedTimer>
 
 #include <atomic>
 #include <functional>
@@ -355,11 +354,10 @@ TEST(ExportProNavigaci, TrackHeightsComeFromTheServiceBehindAWait)
         return cekani && cekani->objectName() == "FCekani" && server.requestCount() > dotazu;
     }));
     bltest::saveScreenshot(cekani, "FCekani");
-    QElapsedTimer t;
-    t.start();
     QTest::mouseClick(prvek<QPushButton>(cekani, "BStorno"), Qt::LeftButton);
     EXPECT_EQ(vysledek, TVysledekExportu::Zruseno);
-    EXPECT_LT(t.elapsed(), 1000);
+    // The look-up is dropped, long before its stall timeout of 15 s would drop it.
+    EXPECT_TRUE(bltest::waitFor([&] { return server.hangUps() == 1; }, 10000));
     EXPECT_FALSE(QFileInfo::exists(slozka + "/nikdy.gpx"));
     EXPECT_TRUE(zpravy.texts().empty());
 }

@@ -278,7 +278,8 @@ TEST(TFGps, ClosingWhileHeightsAreLookedUpCancelsTheLoad)
         cas.start();
         o.f.close();
         ASSERT_TRUE(pockej(o.f));
-        EXPECT_LT(cas.elapsed(), 10000);
+        EXPECT_LT(cas.elapsed(), 10000) << "the look-up's stall timeout is 15 s";
+        EXPECT_TRUE(bltest::waitFor([&] { return server.hangUps() == 1; }, 10000));
         EXPECT_FALSE(o.f.Nacita());
         EXPECT_EQ(prvek<QTreeWidget>(&o.f, "LVTracks")->topLevelItemCount(), 0);
         EXPECT_EQ(Mapa901().stat.Stopy.Pocet(), 0);

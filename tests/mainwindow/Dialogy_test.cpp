@@ -64,6 +64,10 @@
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace bltest;
 
 namespace {
@@ -491,12 +495,17 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
 }
 
 // The start-up check's offer arrives while another window is modal: the
-// question waits until it has closed.
+// question waits until it has closed. The server holds the list until that
+// window is open, so that a busy machine cannot deliver it before.
 TEST(DialogyHlavnihoOkna, TheStartUpOfferWaitsForAnOpenDialog)
 {
-    TestServer server([](const TestRequest& r) {
-        if (r.path == "/aktualizace.php")
+    std::atomic<bool> poslat{false};
+    TestServer server([&](const TestRequest& r) {
+        if (r.path == "/aktualizace.php") {
+            for (int i = 0; i < 3000 && !poslat; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             return TestResponse(200, "777=Nová oblast;1.5.2030;10|");
+        }
         return TestResponse(404, "");
     });
     ASSERT_TRUE(server.ok());
@@ -509,6 +518,8 @@ TEST(DialogyHlavnihoOkna, TheStartUpOfferWaitsForAnOpenDialog)
     d.h.Zobraz();
     QDialog jiny(d.h.okno.get());
     whenModal([&](QWidget* w) {
+        EXPECT_TRUE(FAktualizace->NacitaSeznam());
+        poslat = true;
         EXPECT_TRUE(waitFor([&] { return !FAktualizace->NacitaSeznam(); }));
         EXPECT_TRUE(child<QTimer>(d.h.okno.get(), "TNabidkaAktualizaci")->isActive());
         EXPECT_TRUE(zpravy.texts().empty());
@@ -538,8 +549,9 @@ TEST(DialogyHlavnihoOkna, AStartUpCheckThatNeverEndsHoldsNothing)
     EXPECT_TRUE(FAktualizace->NacitaSeznam());
     QElapsedTimer t;
     t.start();
-    d.h.okno.reset();
-    EXPECT_LT(t.elapsed(), 1000);
+    d.h.okno.reset();  // waits for the request's thread
+    EXPECT_LT(t.elapsed(), 10000) << "the list's stall timeout is 30 s";
+    EXPECT_TRUE(waitFor([&] { return server.hangUps() == 1; }, 10000));
     EXPECT_TRUE(zpravy.texts().empty());
 }
 

@@ -353,6 +353,7 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
 // heights unknown, and closing the program ends a look-up that never does.
 TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
 {
+    constexpr int predZaseknutim = 10000;  // well below the look-up's stall timeout of 15 s
     enum class Sluzba { Vysky, Chyba, Mlci };
     std::atomic<Sluzba> rezim{Sluzba::Vysky};
     TestServer server(
@@ -413,12 +414,11 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
     EXPECT_TRUE(vysky.size() == 2);
     saveScreenshot(cekani(), "FCekani_VyskyMista");
-    QElapsedTimer t;
-    t.start();
     QTest::mouseClick(prvek<QPushButton>(cekani(), "BStorno"), Qt::LeftButton);
     ASSERT_EQ(vysky.size(), 3u);
-    EXPECT_LT(t.elapsed(), 1000);
     EXPECT_EQ(vysky.back(), 0);
+    // The look-up is dropped, long before its stall timeout would drop it.
+    EXPECT_TRUE(waitFor([&] { return server.hangUps() == 1; }, predZaseknutim));
     EXPECT_TRUE(zpravy.texts().empty());
 
     // A new path: its points' heights in one request, those that came kept.
@@ -456,8 +456,10 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     dotazu = server.requestCount();
     noveMisto();
     ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
-    t.restart();
-    h.okno.reset();
-    EXPECT_LT(t.elapsed(), 1000);
+    QElapsedTimer t;
+    t.start();
+    h.okno.reset();  // waits for the look-up's thread
+    EXPECT_LT(t.elapsed(), predZaseknutim);
+    EXPECT_TRUE(waitFor([&] { return server.hangUps() == 2; }, predZaseknutim));
     EXPECT_EQ(vysky.size(), 3u);
 }

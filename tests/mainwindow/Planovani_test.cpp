@@ -122,7 +122,7 @@ TEST_F(SMapou901, ParallelPathsAskOnceAndPlanningAgainKeepsTheChoice)
 
     FViceCest = new TFViceCest(h.okno.get());
     int dotazu = 0;
-    const auto odpovez = [&] {
+    const auto odpovez = [&, prvni = prvni] {
         whenModal([&](QWidget* d) {
             ++dotazu;
             auto* c = d->findChild<QComboBox*>("CCesta");

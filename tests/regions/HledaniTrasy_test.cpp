@@ -71,6 +71,19 @@ struct Graf {
     int vCache() const { return oblast.NalezeneTrasy->Pocet(); }
 };
 
+// Two ways from place 1 to place 4: through 2 (paths 10 and 11, 1 km each)
+// and through 3 (paths 12 and 13, 2 km each), the one through 2 shorter.
+struct Ctverec : Graf {
+    TUzel* s = misto(1);
+    TUzel* a = misto(2);
+    TUzel* b = misto(3);
+    TUzel* e = misto(4);
+    THrana* sa = cesta(10, s, a, 1.0);
+    THrana* ae = cesta(11, a, e, 1.0);
+    THrana* sb = cesta(12, s, b, 2.0);
+    THrana* be = cesta(13, b, e, 2.0);
+};
+
 // "1 [10] 3 [11] 2": place ids with the path ids between them.
 std::string popis(const TTrasa* t)
 {
@@ -303,20 +316,12 @@ TEST(HledaniTrasy, AvoidedPlaces)
     for (const Pripad& p : pripady) {
         for (TVyberUzlu vyber : {TVyberUzlu::Halda, TVyberUzlu::Pruchod}) {
             SCOPED_TRACE(p.trasa);
-            Graf g;
-            TUzel* s = g.misto(1);
-            TUzel* a = g.misto(2);
-            TUzel* b = g.misto(3);
-            TUzel* e = g.misto(4);
-            g.cesta(10, s, a, 1.0);
-            g.cesta(11, a, e, 1.0);
-            g.cesta(12, s, b, 2.0);
-            g.cesta(13, b, e, 2.0);
+            Ctverec g;
             Volby v;
             v.vyber = vyber;
             for (int id : p.zakazana)
                 v.zakazana.push_back(g.oblast.Uzly.NajdiPodleId(id));
-            const TNalezenaTrasa r = g.hledej(s, e, v);
+            const TNalezenaTrasa r = g.hledej(g.s, g.e, v);
             EXPECT_EQ(popis(r.Trasa), p.trasa);
             // Nothing is left behind for a leg without a route.
             EXPECT_EQ(g.vCache(), r ? 1 : 0);
@@ -609,22 +614,14 @@ namespace {
 // The search keeps a copy of the graph; an edit reaches it through ZmenaGrafu.
 TEST(HledaniTrasy, ZmenaGrafuRenewsTheGraphCopy)
 {
-    Graf g;
-    TUzel* s = g.misto(1);
-    TUzel* a = g.misto(2);
-    TUzel* b = g.misto(3);
-    TUzel* e = g.misto(4);
-    THrana* sa = g.cesta(10, s, a, 1.0);
-    g.cesta(11, a, e, 1.0);
-    g.cesta(12, s, b, 2.0);
-    g.cesta(13, b, e, 2.0);
-    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [10] 2 [11] 4");
+    Ctverec g;
+    EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [10] 2 [11] 4");
     const TGrafHledani* kopie = g.oblast.GrafHledani.get();
     ASSERT_TRUE(kopie);
-    sa->Delka = 5.0;
+    g.sa->Delka = 5.0;
     g.oblast.ZmenaGrafu();
     EXPECT_EQ(g.vCache(), 0);
-    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [12] 3 [13] 4");
+    EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [12] 3 [13] 4");
     // The copy followed the edit; it was not made again.
     EXPECT_EQ(g.oblast.GrafHledani.get(), kopie);
 }
@@ -794,27 +791,19 @@ namespace {
 // search's copy of the graph is used stale.
 TEST(HledaniTrasy, RevisionGuardsTheCacheAndTheGraphCopy)
 {
-    Graf g;
-    TUzel* s = g.misto(1);
-    TUzel* a = g.misto(2);
-    TUzel* b = g.misto(3);
-    TUzel* e = g.misto(4);
-    g.cesta(10, s, a, 1.0);
-    THrana* ae = g.cesta(11, a, e, 0.5);
-    g.cesta(12, s, b, 2.0);
-    g.cesta(13, b, e, 2.0);
-    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [10] 2 [11] 4");
+    Ctverec g;
+    EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [10] 2 [11] 4");
     const std::uint64_t revize = g.oblast.Revize();
 
     // Path 11 is replaced by a long path 14: as many paths as before.
-    g.oblast.Hrany.Odeber(ae);
-    a->OdeberHranu(ae);
-    e->OdeberHranu(ae);
-    g.cesta(14, a, e, 10.0);
+    g.oblast.Hrany.Odeber(g.ae);
+    g.a->OdeberHranu(g.ae);
+    g.e->OdeberHranu(g.ae);
+    g.cesta(14, g.a, g.e, 10.0);
     EXPECT_GT(g.oblast.Revize(), revize);
-    EXPECT_EQ(popis(g.hledej(s, e).Trasa), "1 [12] 3 [13] 4");
-    EXPECT_EQ(popis(g.hledej(a, b).Trasa), "2 [10] 1 [12] 3");
-    delete ae;
+    EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [12] 3 [13] 4");
+    EXPECT_EQ(popis(g.hledej(g.a, g.b).Trasa), "2 [10] 1 [12] 3");
+    delete g.ae;
 }
 
 }  // namespace

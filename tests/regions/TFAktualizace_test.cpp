@@ -203,25 +203,27 @@ TEST_F(TFAktualizaceTest, CurrentMapsAndAnUnreachableServer)
 }
 
 // A server that never sends its list: the dialog shows that it waits,
-// answers, and Storno ends the wait at once; so does the program's end.
+// answers, and Storno ends the wait at once; so does the program's end. The
+// request is dropped when the server sees the client hang up; one that missed
+// the cancel would hold on until the stall timeout.
 TEST_F(TFAktualizaceTest, AServerThatNeverSendsItsListHoldsNobody)
 {
+    constexpr int predZaseknutim = 10000;
+    f_.Nastaveni.ZastaveniS = 60;
     TestServer mlcici([](const TestRequest&) { return TestResponse::never(); });
     ASSERT_TRUE(mlcici.ok()) << mlcici.error();
-    QElapsedTimer t;
     whenModal([&](QWidget* d) {
         ASSERT_TRUE(cekej([&] { return mlcici.requestCount() == 1; }));
         EXPECT_TRUE(f_.NacitaSeznam());
         EXPECT_EQ(child<QProgressBar>(d, "Progress")->maximum(), 0);  // busy
         EXPECT_FALSE(child<QPushButton>(d, "BOK")->isEnabled());
         saveScreenshot(d, "TFAktualizace-cekani");
-        t.start();
         QTest::mouseClick(child<QPushButton>(d, "BStorno"), Qt::LeftButton);
     });
     bl::ScopedMessageRecorder zpravy;
     f_.Nastaveni.Adresa = mlcici.baseUrl();
     EXPECT_FALSE(f_.Zobraz(&katalog_));
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(cekej([&] { return mlcici.hangUps() == 1; }, predZaseknutim));
     EXPECT_FALSE(f_.NacitaSeznam());
     EXPECT_TRUE(zpravy.texts().empty());
 
@@ -229,9 +231,11 @@ TEST_F(TFAktualizaceTest, AServerThatNeverSendsItsListHoldsNobody)
     g->Nastaveni = f_.Nastaveni;
     g->NactiSeznam(false);
     ASSERT_TRUE(cekej([&] { return mlcici.requestCount() == 2; }));
-    t.restart();
-    g.reset();
-    EXPECT_LT(t.elapsed(), 1000);
+    QElapsedTimer t;
+    t.start();
+    g.reset();  // waits for the request's thread
+    EXPECT_LT(t.elapsed(), predZaseknutim);
+    EXPECT_TRUE(cekej([&] { return mlcici.hangUps() == 2; }, predZaseknutim));
     EXPECT_TRUE(zpravy.texts().empty());
 }
 
@@ -298,17 +302,19 @@ TEST_F(TFAktualizaceTest, AnUpdateSaysWhatItInstalled)
 
 // A server that stops sending times out: the run ends with the error after
 // the retry, and the dialog can be closed; closing during a run stops it.
+// The server never goes on, so only the client's stall timeout (1 s) or its
+// cancel end a download; a long stall timeout for the second run tells the
+// cancel from the timeout.
 TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
 {
     bl::ScopedMessageRecorder zpravy;
-    server_.zastaveniMs = 20000;
+    server_.zastaveniMs = 24 * 3600 * 1000;
     ASSERT_TRUE(nacti(true));
     f_.show();
-    QElapsedTimer t;
-    t.start();
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
     ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
-    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(server_.stazeniArchivu, 2);
+    EXPECT_TRUE(cekej([&] { return server_.server.hangUps() == 2; }));
     ASSERT_EQ(zpravy.messages().size(), 1u);
     EXPECT_EQ(zpravy.messages()[0].text.rfind(
                   NahradText(Zpravy().FAktualizace.ChybaSpojeni, "#", Zpravy().Sit.VyprselCas), 0),
@@ -318,14 +324,14 @@ TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
     EXPECT_EQ(readFileBytes(soubor("901.trs")), "moje trasy");
 
     zpravy.clear();
+    f_.Nastaveni.ZastaveniS = 60;
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
     ASSERT_TRUE(f_.Bezi);
     ASSERT_TRUE(cekej([&] { return server_.stazeniArchivu >= 3; }));
-    t.restart();
     QTest::mouseClick(child<QPushButton>(&f_, "BStorno"), Qt::LeftButton);
     EXPECT_TRUE(f_.isVisible());  // until the worker has stopped
-    ASSERT_TRUE(cekej([&] { return !f_.isVisible(); }));
-    EXPECT_LT(t.elapsed(), 3000);
+    ASSERT_TRUE(cekej([&] { return !f_.isVisible(); }, 10000));  // well within the stall timeout
+    EXPECT_TRUE(cekej([&] { return server_.server.hangUps() == 3; }));
     EXPECT_FALSE(f_.Bezi);
     EXPECT_TRUE(zpravy.texts().empty());
 }

@@ -413,8 +413,10 @@ TEST_F(TFOblastTest, ASlowSearchIsReplacedAndDroppedAtTheEnd)
     EXPECT_FALSE(okno->Vyber(false, hlavicky));
     QElapsedTimer konec;
     konec.start();
-    okno.reset();
-    EXPECT_LT(konec.elapsed(), 1000);
+    okno.reset();  // waits for the search's thread
+    EXPECT_LT(konec.elapsed(), 4000) << "the search's stall timeout is 5 s";
+    // Both slow searches were dropped: the replaced one and the last.
+    EXPECT_TRUE(bltest::waitFor([&] { return server.hangUps() == 2; }, 4000));
 }
 
 TEST_F(TFOblastTest, UnsetAddressesAreNamedAndLinksAreBuiltSafely)

@@ -473,20 +473,22 @@ TEST_F(TrasyOblasti, OnLineListComesDownInTheDialog)
 }
 
 // A server that never answers: Storno ends the wait for the list or for a
-// route at once, and so does the end of the program during a download.
+// route at once, and so does the end of the program during a download. The
+// transfer is dropped when the server sees the client hang up; one that
+// missed the cancel would hold on until the 20 s stall timeout.
 TEST_F(TrasyOblasti, StornoEndsTheWaitAtOnce)
 {
+    constexpr int predZaseknutim = 10000;  // well below the download's stall timeout
     bltest::TestServer server([](const bltest::TestRequest&) { return bltest::TestResponse::never(); });
     ASSERT_TRUE(server.ok()) << server.error();
     TUkazateleNaTrasy online;
-    QElapsedTimer t;
+    bl::ScopedMessageRecorder zpravy;
     naDialogu([&](QWidget* d) {
         ASSERT_TRUE(bltest::waitFor([&] { return server.requestCount() == 1; }));
-        t.start();
         prvek<QPushButton>(d, "BStorno")->click();
     });
     EXPECT_FALSE(dialog.OtevriOnLine(&oblast, &online, server.baseUrl() + "/export", nazvy, false));
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(bltest::waitFor([&] { return server.hangUps() == 1; }, predZaseknutim));
 
     auto* zastupce = new TTrasa();
     zastupce->Nazev = "Nikdy";
@@ -496,11 +498,10 @@ TEST_F(TrasyOblasti, StornoEndsTheWaitAtOnce)
         ASSERT_TRUE(bltest::waitFor([&] { return server.requestCount() == 2; }));
         prvek<QPushButton>(d, "BOK")->click();  // waits for the route...
         EXPECT_TRUE(d->isVisible());
-        t.restart();
         prvek<QPushButton>(d, "BStorno")->click();  // ...until the user gives up
     });
     EXPECT_FALSE(dialog.Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy));
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(bltest::waitFor([&] { return server.hangUps() == 2; }, predZaseknutim));
 
     // The program ends while the route is coming: the dialog goes at once.
     auto jiny = std::make_unique<TFTrasa>(nast, nastTras, detail);
@@ -509,9 +510,12 @@ TEST_F(TrasyOblasti, StornoEndsTheWaitAtOnce)
         prvek<QPushButton>(d, "BStorno")->click();
     });
     jiny->Otevri(&oblast, &online, nazvy, false, TFTrasa::OnLineTrasy);
-    t.restart();
-    jiny.reset();
-    EXPECT_LT(t.elapsed(), 1000);
+    QElapsedTimer t;
+    t.start();
+    jiny.reset();  // waits for its download's thread
+    EXPECT_LT(t.elapsed(), predZaseknutim);
+    EXPECT_TRUE(bltest::waitFor([&] { return server.hangUps() == 3; }, predZaseknutim));
+    EXPECT_TRUE(zpravy.messages().empty());
     online.SmazVse();
 }
 

@@ -304,7 +304,7 @@ TEST_F(PlanTrasy, ParallelPathsAreChosenOnceAndTheChoiceIsCached)
     ASSERT_TRUE(prvni);
 
     int dotazu = 0;
-    plan.VyberZViceCest = [&](const TUkazateleNaHrany& cesty) -> THrana* {
+    plan.VyberZViceCest = [&, druha = druha](const TUkazateleNaHrany& cesty) -> THrana* {
         ++dotazu;
         EXPECT_EQ(cesty.Pocet(), 2);
         return druha;

@@ -382,7 +382,7 @@ TEST_F(Nastaveni, NaObrazovceScreenshots)
         {TZalozkaNastaveni::Rychlost, "TSRychlost"}, {TZalozkaNastaveni::Prostredi, "TSProstredi"},
     };
     for (const auto& [zalozka, jmeno] : zalozky) {
-        spust(f, zalozka, [&](QWidget* d) {
+        spust(f, zalozka, [&, jmeno = jmeno](QWidget* d) {
             EXPECT_EQ(prvek<QTabWidget>(d, "PC")->currentWidget()->objectName(), jmeno);
             bltest::snimek(d, QStringLiteral("TFNastaveni-") + jmeno);
             prvek<QPushButton>(d, "BStorno")->click();

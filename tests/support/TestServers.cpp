@@ -276,6 +276,12 @@ int TestServer::requestCount() const
     return static_cast<int>(requests_.size());
 }
 
+int TestServer::hangUps() const
+{
+    std::lock_guard lock(mutex_);
+    return hangUps_;
+}
+
 std::vector<TestRequest> TestServer::requests() const
 {
     std::lock_guard lock(mutex_);
@@ -304,10 +310,23 @@ void TestServer::stop()
     connections_.clear();
 }
 
-bool TestServer::waitMs(int ms)
+bool TestServer::waitAnswering(int fd, int ms)
 {
-    std::unique_lock lock(mutex_);
-    return !wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        const auto slice = std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+        if (wake_.wait_until(lock, slice, [this] { return stopping_.load(); }))
+            return false;
+        if (std::chrono::steady_clock::now() >= end)
+            return true;
+        // The client's end of the connection is shut: it gave up waiting.
+        pollfd p{fd, POLLRDHUP, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR))) {
+            ++hangUps_;
+            return false;
+        }
+    }
 }
 
 void TestServer::acceptLoop()
@@ -354,7 +373,7 @@ void TestServer::serve(int fd)
                 requests_.push_back(request);
             }
             const TestResponse response = handler_(request);
-            if (response.delayMs <= 0 || waitMs(response.delayMs)) {
+            if (response.delayMs <= 0 || waitAnswering(fd, response.delayMs)) {
                 std::string head = "HTTP/1.1 " + std::to_string(response.status) + " "
                     + reason(response.status) + "\r\nContent-Length: "
                     + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
@@ -363,7 +382,7 @@ void TestServer::serve(int fd)
                 head += "\r\n";
                 const size_t half = response.stallMs > 0 ? response.body.size() / 2 : response.body.size();
                 if (c.write(head + response.body.substr(0, half))
-                    && (response.stallMs <= 0 || waitMs(response.stallMs)))
+                    && (response.stallMs <= 0 || waitAnswering(fd, response.stallMs)))
                     c.write(response.body.substr(half));
             }
         }

@@ -84,6 +84,9 @@ public:
 
     // Requests read completely, in arrival order.
     int requestCount() const;
+    // Requests whose client closed the connection while the answer was
+    // still held back (delayMs, stallMs, never()): a cancelled transfer.
+    int hangUps() const;
     std::vector<TestRequest> requests() const;
 
     // Stops listening, wakes waiting answers and joins every thread.
@@ -92,7 +95,7 @@ public:
 private:
     void acceptLoop();
     void serve(int fd);
-    bool waitMs(int ms);  // false when stopped meanwhile
+    bool waitAnswering(int fd, int ms);  // false when stopped or the client hung up
 
     TestHandler handler_;
     Tls tls_;
@@ -106,6 +109,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<TestRequest> requests_;
+    int hangUps_ = 0;
     std::vector<int> openFds_;
     std::vector<std::thread> connections_;
     std::thread acceptThread_;

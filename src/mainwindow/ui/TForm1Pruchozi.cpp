@@ -442,7 +442,7 @@ void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
                     kde[i] = (cisla[i].empty() ? "" : cisla[i] + ", ") + druhy[i];
                     cele[i] = (mapy[i].empty() ? "" : mapy[i] + ", ") + druhy[i];
                 }
-        const auto seZavorkou = [&nazev](const std::string& text) {
+        const auto seZavorkou = [&nazev = nazev](const std::string& text) {
             return nazev + QStringLiteral(" (") + QString::fromStdString(text) + QLatin1Char(')');
         };
         for (size_t i = 0; i < stejne.size(); ++i)
