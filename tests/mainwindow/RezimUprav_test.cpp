@@ -50,6 +50,33 @@ namespace {
 
 QAction* menuUpravy(TForm1& h) { return prvek<QMenu>(h, "MUpravy")->menuAction(); }
 
+// One journalled edit: the first path longer than 1 km split in halves by a
+// place of neither of its ends.
+bool rozdelPrvniCestu(TOblast& o)
+{
+    THrana* cesta = nullptr;
+    for (THrana* e : o.Hrany)
+        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
+            cesta = e;
+            break;
+        }
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (cesta && u != cesta->Uzel1 && u != cesta->Uzel2) {
+            misto = u;
+            break;
+        }
+    if (!misto)
+        return false;
+    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
+        km = e->Delka / 2;
+        tam = e->CasTam / 2;
+        zpet = e->CasZpet / 2;
+        return true;
+    };
+    return TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr);
+}
+
 }  // namespace
 
 // Two joined maps show the menu but never edit; one map does, and joining
@@ -219,27 +246,7 @@ TEST(RezimUprav, UndoAndRedoFollowTheJournalFromTheStart)
     EXPECT_EQ(kroky(), (std::vector<bool>{false, false, false, false}));
 
     TOblast& o = *h->Stav().Oblast();
-    THrana* cesta = nullptr;
-    for (THrana* e : o.Hrany)
-        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
-            cesta = e;
-            break;
-        }
-    ASSERT_TRUE(cesta);
-    TUzel* misto = nullptr;
-    for (TUzel* u : o.Uzly)
-        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
-            misto = u;
-            break;
-        }
-    ASSERT_TRUE(misto);
-    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
-        km = e->Delka / 2;
-        tam = e->CasTam / 2;
-        zpet = e->CasZpet / 2;
-        return true;
-    };
-    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
+    ASSERT_TRUE(rozdelPrvniCestu(o));
     h->PoUpraveHrany();
     EXPECT_EQ(kroky(), (std::vector<bool>{true, true, false, false}));
     h->Polozka("BZpet")->trigger();
@@ -260,27 +267,7 @@ TEST(RezimUprav, UndoKeysInTheSearchBoxStepTheMapOnceItsTypingIsDone)
     h->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(h.okno.get()));
     TOblast& o = *h->Stav().Oblast();
-    THrana* cesta = nullptr;
-    for (THrana* e : o.Hrany)
-        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
-            cesta = e;
-            break;
-        }
-    ASSERT_TRUE(cesta);
-    TUzel* misto = nullptr;
-    for (TUzel* u : o.Uzly)
-        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
-            misto = u;
-            break;
-        }
-    ASSERT_TRUE(misto);
-    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
-        km = e->Delka / 2;
-        tam = e->CasTam / 2;
-        zpet = e->CasZpet / 2;
-        return true;
-    };
-    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
+    ASSERT_TRUE(rozdelPrvniCestu(o));
     h->PoUpraveHrany();
     const int pozice = o.PoziceUprav;
     ASSERT_GE(pozice, 0);
