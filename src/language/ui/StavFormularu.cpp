@@ -163,7 +163,12 @@ private:
 
 void DrzPoziciOkna(QWidget* okno)
 {
-    if (!okno || okno->findChild<TDrzeniPozice*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!okno)
         return;
+    // The filter has no meta-object of its own, so findChild would take any
+    // child for it.
+    for (QObject* d : okno->children())
+        if (dynamic_cast<TDrzeniPozice*>(d))
+            return;
     okno->installEventFilter(new TDrzeniPozice(okno));
 }

@@ -21,7 +21,8 @@ public:
     explicit TSirkySloupcu(QTreeView* seznam) : QObject(seznam), seznam_(seznam)
     {
         setObjectName(QStringLiteral("SirkySloupcu"));
-        seznam->viewport()->installEventFilter(this);
+        viewport_ = seznam->viewport();
+        viewport_->installEventFilter(this);
     }
 
     std::vector<int> Potreba;
@@ -37,13 +38,16 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override
     {
-        if (objekt == seznam_->viewport() && udalost->type() == QEvent::Resize)
+        // The list is not asked for its viewport here: the filter also sees
+        // the viewport's events while the list is being destroyed.
+        if (udalost->type() == QEvent::Resize && objekt == viewport_)
             Uplatni();
         return false;
     }
 
 private:
     QTreeView* seznam_;
+    QObject* viewport_ = nullptr;
 };
 
 }  // namespace
@@ -53,7 +57,11 @@ void SloupceDoSirky(QTreeView* seznam)
     QAbstractItemModel* model = seznam ? seznam->model() : nullptr;
     if (!model)
         return;
-    auto* sirky = seznam->findChild<TSirkySloupcu*>(QStringLiteral("SirkySloupcu"), Qt::FindDirectChildrenOnly);
+    // No meta-object of its own: found among the children by its type.
+    TSirkySloupcu* sirky = nullptr;
+    for (QObject* d : seznam->children())
+        if ((sirky = dynamic_cast<TSirkySloupcu*>(d)))
+            break;
     if (!sirky)
         sirky = new TSirkySloupcu(seznam);
     QHeaderView* hlavicka = seznam->header();
