@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +65,8 @@ TEST(PoziceOken, ADialogOpenedTenTimesStandsWhereItStood)
     hlavni.resize(900, 700);
     hlavni.show();
     auto* d = new QDialog(&hlavni);
+    // Children before the registration, as every form has.
+    (new QVBoxLayout(d))->addWidget(new QPushButton(QStringLiteral("OK"), d));
     d->resize(320, 240);
     RegistrujFormular(d, QStringLiteral("FPozice_1"));
     std::vector<QPoint> polohy;
