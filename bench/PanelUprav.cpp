@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QTimer>
+#include <QTreeView>
 
 #include <chrono>
 #include <memory>
@@ -53,23 +54,26 @@ void BM_PanelUprav(benchmark::State& state)
         state.PauseTiming();
         auto novy = std::make_unique<TFAdmin>();
         TFAdmin& panel = *novy;
+        auto* uzly = panel.findChild<QTreeView*>(QStringLiteral("LVUzly"));
+        auto* hrany = panel.findChild<QTreeView*>(QStringLiteral("LVHrany"));
+        auto* hledany = panel.findChild<QLineEdit*>(QStringLiteral("EUzel"));
         state.ResumeTiming();
         naplneni += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
         znovu += ms([&] { panel.Priprav(o.get(), &stat, nullptr, nazvy); });
-        razeni += ms([&] { panel.KlikNaHlavicku(panel.ui.LVUzly, 4); });
+        razeni += ms([&] { panel.KlikNaHlavicku(uzly, 4); });
         // Texts in no order yet: the paths by their first place's name.
-        razeniTextu += ms([&] { panel.KlikNaHlavicku(panel.ui.LVHrany, 1); });
-        panel.KlikNaHlavicku(panel.ui.LVHrany, 0);
-        panel.KlikNaHlavicku(panel.ui.LVUzly, 0);
+        razeniTextu += ms([&] { panel.KlikNaHlavicku(hrany, 1); });
+        panel.KlikNaHlavicku(hrany, 0);
+        panel.KlikNaHlavicku(uzly, 0);
         QString text;
         for (char c : nazev) {
             text += QChar(c);
-            const double t = ms([&] { panel.ui.EUzel->setText(text); });
+            const double t = ms([&] { hledany->setText(text); });
             filtr += t;
             nejdeleFiltr = std::max(nejdeleFiltr, t);
             ++kroku;
         }
-        panel.ui.EUzel->clear();
+        hledany->clear();
     }
     const double n = double(state.iterations());
     state.counters["plneni_ms"] = naplneni / n;

@@ -280,8 +280,7 @@ TEST_F(SMistem, TheHeightFromTheServiceOrTheOldOne)
 TEST(TFProfilTvar, NaObrazovceAMapPointInItsNotations)
 {
     TFProfilTvar f;
-    f.ui.E1->setText("50.123456");
-    f.ui.E2->setText("16.5");
+    QString sirka = QStringLiteral("50.123456"), delka = QStringLiteral("16.5");
     naDialogu([](QWidget* d) {
         auto* zapis = prvek<QComboBox>(d, "CZapis");
         EXPECT_TRUE(zapis->isVisible());
@@ -299,8 +298,8 @@ TEST(TFProfilTvar, NaObrazovceAMapPointInItsNotations)
         zapis->setCurrentIndex(0);
         klikni(d, "BOK");
     });
-    ASSERT_TRUE(f.Zobraz(1, 1));
-    EXPECT_EQ(f.ui.E1->text(), "50.123457");
+    ASSERT_TRUE(f.Zobraz(1, 1, sirka, delka));
+    EXPECT_EQ(sirka, "50.123457");
 
     // A new profile point: km and m, no notation.
     naDialogu([](QWidget* d) {
@@ -309,7 +308,9 @@ TEST(TFProfilTvar, NaObrazovceAMapPointInItsNotations)
         snimek(d, "TFProfilTvar_Profil");
         klikni(d, "BStorno");
     });
-    EXPECT_FALSE(f.Zobraz(0, 0));
+    QString km = QStringLiteral("1"), m = QStringLiteral("2");
+    EXPECT_FALSE(f.Zobraz(0, 0, km, m));
+    EXPECT_EQ(km + ";" + m, "1;2") << "Storno hands nothing back";
 }
 
 // Splitting: the proposal, the distance counted from either end, a
@@ -335,10 +336,12 @@ TEST(TFRozdeleni, NaObrazovceTheSplitPointFromEitherEnd)
         prvek<QRadioButton>(d, "RBMisto2")->setChecked(true);
         klikni(d, "BOK");
     });
-    ASSERT_TRUE(f.Zobraz(ab, &p));
-    EXPECT_DOUBLE_EQ(f.Vzdalenost, 1.5);
-    EXPECT_EQ(f.CasTam, 45);
-    EXPECT_EQ(f.CasZpet, 30);
+    double km = 0;
+    int tam = 0, zpet = 0;
+    ASSERT_TRUE(f.Zobraz(ab, &p, km, tam, zpet));
+    EXPECT_DOUBLE_EQ(km, 1.5);
+    EXPECT_EQ(tam, 45);
+    EXPECT_EQ(zpet, 30);
 
     bl::ScopedMessageRecorder zpravy;
     naDialogu([&](QWidget* d) {
@@ -348,7 +351,8 @@ TEST(TFRozdeleni, NaObrazovceTheSplitPointFromEitherEnd)
         EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Překročena délka cesty"});
         klikni(d, "BStorno");
     });
-    EXPECT_FALSE(f.Zobraz(ab, nullptr));
+    EXPECT_FALSE(f.Zobraz(ab, nullptr, km, tam, zpet));
+    EXPECT_DOUBLE_EQ(km, 1.5) << "Storno hands nothing back";
 }
 
 // The seam dialogs read every box before writing: a box that holds no
@@ -414,14 +418,14 @@ TEST(OknaEditoru, TheNotationsAndTheImportFolderAreKept)
     TFProfilTvar p;
     m.NactiStav(ini);
     p.NactiStav(ini);
-    EXPECT_EQ(m.ui.CZapis->currentIndex(), 2);
-    EXPECT_TRUE(m.ui.PVteriny->isVisibleTo(&m));
-    EXPECT_FALSE(m.ui.PDesetiny->isVisibleTo(&m));
-    EXPECT_EQ(m.AdresarOtevreni, "/data/gps");
-    EXPECT_EQ(p.ui.CZapis->currentIndex(), 0);
+    EXPECT_EQ(prvek<QComboBox>(&m, "CZapis")->currentIndex(), 2);
+    EXPECT_TRUE(prvek<QWidget>(&m, "PVteriny")->isVisibleTo(&m));
+    EXPECT_FALSE(prvek<QWidget>(&m, "PDesetiny")->isVisibleTo(&m));
+    EXPECT_EQ(m.AdresarOtevreni(), "/data/gps");
+    EXPECT_EQ(prvek<QComboBox>(&p, "CZapis")->currentIndex(), 0);
 
-    m.ui.CZapis->setCurrentIndex(3);
-    p.ui.CZapis->setCurrentIndex(1);
+    prvek<QComboBox>(&m, "CZapis")->setCurrentIndex(3);
+    prvek<QComboBox>(&p, "CZapis")->setCurrentIndex(1);
     bl::IniStore zapsane(ini.path() + "x");
     m.UlozStav(zapsane);
     p.UlozStav(zapsane);

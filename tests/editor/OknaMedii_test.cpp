@@ -183,7 +183,9 @@ struct SOknaMedii : ::testing::Test {
 TEST_F(SOknaMedii, NaObrazovceTheManagerAddsShowsAndRemoves)
 {
     bl::ScopedMessageRecorder zpravy;
-    media.AdresarOtevreni = slozka.toStdString() + "/";
+    bl::IniStore slozkaMedii;
+    slozkaMedii.writeString("FMedia", "AdresarOtevreni", slozka.toStdString() + "/");
+    media.NactiStav(slozkaMedii);
     naDialogu([&](QWidget* d) {
         EXPECT_TRUE(prvek<QPushButton>(d, "BPripojitSoubor")->isVisible());
         EXPECT_FALSE(prvek<QLabel>(d, "LMediaNedostupna")->isVisible());
@@ -283,8 +285,8 @@ TEST_F(SOknaMedii, ColumnsSortAndOffsetsAbove4GBSortRight)
         klikni(d, "BStorno");
     });
     media.Zobraz(&o, true, false, nazvy);
-    EXPECT_EQ(media.ObrRaditSloupec, 2);
-    EXPECT_FALSE(media.ObrRaditVzestupne);
+    EXPECT_EQ(media.ObrRaditSloupec(), 2);
+    EXPECT_FALSE(media.ObrRaditVzestupne());
 }
 
 // The media item dialog renames an item and journals it; the manager's
@@ -813,12 +815,12 @@ TEST(OknaMedii, TheSortStateAndFoldersAreKept)
     TFObjekt o;
     m.NactiStav(ini);
     o.NactiStav(ini);
-    EXPECT_EQ(m.ObrRaditSloupec, 3);
-    EXPECT_FALSE(m.ObrRaditVzestupne);
-    EXPECT_EQ(m.TextyRaditSloupec, 0);
-    EXPECT_TRUE(m.TextyRaditVzestupne);
-    EXPECT_EQ(m.AdresarOtevreni, "/data/fotky/");
-    EXPECT_EQ(o.AdresarOtevreni, "/data/gps/");
+    EXPECT_EQ(m.ObrRaditSloupec(), 3);
+    EXPECT_FALSE(m.ObrRaditVzestupne());
+    EXPECT_EQ(m.TextyRaditSloupec(), 0);
+    EXPECT_TRUE(m.TextyRaditVzestupne());
+    EXPECT_EQ(m.AdresarOtevreni(), "/data/fotky/");
+    EXPECT_EQ(o.AdresarOtevreni(), "/data/gps/");
 
     bl::IniStore zapsane(ini.path() + "x");
     m.UlozStav(zapsane);

@@ -76,12 +76,12 @@ TEST(OknaNastroju, NaObrazovceTheCheckRunsSortsAndOpensEditors)
     const TNazvyKonstant nazvy = VychoziNazvyKonstant();
     TFKontrolor f;
     THrana* otevrena = nullptr;
-    f.ZobrazCestu = [&](THrana* c, int rezim) {
+    f.PripojEditory([&](THrana* c, int rezim) {
         otevrena = c;
         EXPECT_EQ(rezim, 1);
         o.ZapisUpravu(upravy::Uprava(c->UlozDoTextu(), c->UlozDoTextu()));
         return true;
-    };
+    }, {});
     naDialogu([&](QWidget* w) {
         auto* seznam = prvek<QTreeWidget>(w, "LVChyby");
         klikni(w, "BKontrola");
@@ -109,12 +109,12 @@ TEST(OknaNastroju, NaObrazovceTheCheckRunsSortsAndOpensEditors)
 
     // A new run starts empty and unchanged; the limits are kept.
     bl::IniStore ini;
-    f.ui.SEMaxSklon->setValue(45);
+    prvek<QSpinBox>(&f, "SEMaxSklon")->setValue(45);
     f.UlozStav(ini);
     TFKontrolor g;
     g.NactiStav(ini);
-    EXPECT_EQ(g.ui.SEMaxSklon->value(), 45);
-    EXPECT_EQ(g.ui.SEMinVzdalenost->value(), 30);
+    EXPECT_EQ(prvek<QSpinBox>(&g, "SEMaxSklon")->value(), 45);
+    EXPECT_EQ(prvek<QSpinBox>(&g, "SEMinVzdalenost")->value(), 30);
     naDialogu([&](QWidget* w) {
         EXPECT_EQ(prvek<QTreeWidget>(w, "LVChyby")->topLevelItemCount(), 0);
         // The limits take no minus sign.
@@ -183,14 +183,14 @@ TEST(OknaNastroju, NaObrazovceBulkImportsReadTheirFilesOnTheWorker)
 
     // The coefficient, the profile option and the folder are kept.
     bl::IniStore ini;
-    f.ui.SEKoeficientDelky->setValue(7);
-    f.ui.CBImportProfilu->setChecked(false);
+    prvek<QSpinBox>(&f, "SEKoeficientDelky")->setValue(7);
+    prvek<QCheckBox>(&f, "CBImportProfilu")->setChecked(false);
     f.Soubory().AdresarOtevreni = slozka;
     f.UlozStav(ini);
     TFImportCest g;
     g.NactiStav(ini);
-    EXPECT_EQ(g.ui.SEKoeficientDelky->value(), 7);
-    EXPECT_FALSE(g.ui.CBImportProfilu->isChecked());
+    EXPECT_EQ(prvek<QSpinBox>(&g, "SEKoeficientDelky")->value(), 7);
+    EXPECT_FALSE(prvek<QCheckBox>(&g, "CBImportProfilu")->isChecked());
     EXPECT_EQ(g.Soubory().AdresarOtevreni, slozka);
 
     TFImportMist m;
@@ -228,7 +228,7 @@ TEST(OknaNastroju, NaObrazovceThePlaceReviewAppliesOnlyAnsweredRows)
     const TNazvyKonstant nazvy = VychoziNazvyKonstant();
     TFSrtm f;
     f.Napln({{a, 300.0}, {b, 330.0}, {c, std::nullopt}});
-    auto* s = f.ui.LVUzly;
+    auto* s = prvek<QTreeWidget>(&f, "LVUzly");
     ASSERT_EQ(s->topLevelItemCount(), 3);
     EXPECT_EQ(sloupec(s, 4), (QStringList{"0", "10", ""}));
     EXPECT_FALSE(s->topLevelItem(2)->flags() & Qt::ItemIsUserCheckable);
@@ -331,8 +331,8 @@ TEST(OknaNastroju, RegionHeightsFromALocalServiceOpenTheReview)
     s.PauzaMs = 0;
     std::optional<bool> vysledek;
     naOkne(f.objectName(), [&](QWidget* w) {
-        EXPECT_EQ(sloupec(f.ui.LVUzly, 0), (QStringList{"Alfa", "Beta"}));
-        EXPECT_EQ(sloupec(f.ui.LVUzly, 3), (QStringList{"500", "500"}));
+        EXPECT_EQ(sloupec(prvek<QTreeWidget>(&f, "LVUzly"), 0), (QStringList{"Alfa", "Beta"}));
+        EXPECT_EQ(sloupec(prvek<QTreeWidget>(&f, "LVUzly"), 3), (QStringList{"500", "500"}));
         klikni(w, "Button4");
     });
     NavrhniVyskyMist(&okno, &o, &stat, nazvy, s, [&](bool b) { vysledek = b; });
@@ -342,13 +342,13 @@ TEST(OknaNastroju, RegionHeightsFromALocalServiceOpenTheReview)
     bl::ScopedMessageRecorder zpravy;
     s.Adresa = spatny.baseUrl();
     vysledek.reset();
-    f.ui.LVUzly->clear();
+    prvek<QTreeWidget>(&f, "LVUzly")->clear();
     NavrhniVyskyMist(&okno, &o, &stat, nazvy, s, [&](bool b) { vysledek = b; });
     ASSERT_TRUE(waitFor([&] { return vysledek.has_value(); }));
     EXPECT_FALSE(*vysledek);
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_EQ(zpravy.texts()[0].rfind("Výšky se od výškové služby nepodařilo zjistit", 0), 0u) << zpravy.texts()[0];
-    EXPECT_EQ(f.ui.LVUzly->topLevelItemCount(), 0) << "no review of zeros";
+    EXPECT_EQ(prvek<QTreeWidget>(&f, "LVUzly")->topLevelItemCount(), 0) << "no review of zeros";
     FSrtm = nullptr;
 
     // Offline, the facility list stops at its first height with one message.

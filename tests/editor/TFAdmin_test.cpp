@@ -348,13 +348,17 @@ TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
     EXPECT_EQ(o.Upravy[0].rfind("ODSTRANENI ENTITA|", 0), 0u);
 
     bl::IniStore stav;
-    f.AdresarOtevreni = "/data/";
     f.UlozStav(stav);
     EXPECT_EQ(stav.readInt("FAdmin", "CestyRaditSloupec", -1), 3);
     EXPECT_FALSE(stav.readBool("FAdmin", "CestyRaditVzestupne", true));
+    // The folder the import dialog last opened.
+    stav.writeString("FAdmin", "AdresarOtevreni", "/data/");
     TFAdmin g;
     g.NactiStav(stav);
-    EXPECT_EQ(g.AdresarOtevreni, "/data/");
+    EXPECT_EQ(g.AdresarOtevreni(), "/data/");
+    bl::IniStore znovu;
+    g.UlozStav(znovu);
+    EXPECT_EQ(znovu.readString("FAdmin", "AdresarOtevreni", ""), "/data/");
 }
 
 // The filters list what begins with their texts (paths by both ends, in
@@ -505,8 +509,8 @@ TEST_F(SPanelem, NaObrazovceTheRegionsWindowsOpenFromTheirButtons)
     FMedia = &fMedia;
     FImportMist = &fImportMist;
     TFAdmin g;
-    EXPECT_FALSE(g.ui.BImportHran->isEnabled()) << "no path import window";
-    EXPECT_FALSE(g.ui.BImportEntit->isEnabled());
+    EXPECT_FALSE(prvek<QPushButton>(&g, "BImportHran")->isEnabled()) << "no path import window";
+    EXPECT_FALSE(prvek<QPushButton>(&g, "BImportEntit")->isEnabled());
     FImportCest = &fImportCest;
     FImportObj = &fImportObj;
     const struct {
@@ -750,15 +754,15 @@ TEST_F(SPanelem, TheServiceButtonsTakeTheHeightsOfALocalService)
 
     const auto vyskyMist = [&] {
         QStringList v;  // the new heights
-        for (const std::string& s : sloupec(fSrtm.ui.LVUzly, 3))
+        for (const std::string& s : sloupec(prvek<QTreeWidget>(&fSrtm, "LVUzly"), 3))
             v << QString::fromStdString(s);
         return v;
     };
     const auto vyskyCest = [&] {
         QStringList v;  // the new profiles, by path id
-        for (int r = 0; r < fSrtmHran.ui.LVHrany->topLevelItemCount(); ++r)
-            v << fSrtmHran.ui.LVHrany->topLevelItem(r)->text(0) + "=" +
-                     fSrtmHran.ui.LVHrany->topLevelItem(r)->text(6).section('\\', 1);
+        for (int r = 0; r < prvek<QTreeWidget>(&fSrtmHran, "LVHrany")->topLevelItemCount(); ++r)
+            v << prvek<QTreeWidget>(&fSrtmHran, "LVHrany")->topLevelItem(r)->text(0) + "=" +
+                     prvek<QTreeWidget>(&fSrtmHran, "LVHrany")->topLevelItem(r)->text(6).section('\\', 1);
         v.sort();
         return v;
     };
@@ -786,8 +790,8 @@ TEST_F(SPanelem, TheServiceButtonsTakeTheHeightsOfALocalService)
         for (const bltest::TestServer* server : {&spatna, &sluzba}) {
             const bool odpovida = server == &sluzba;
             nast.AdresaVyskoveSluzby = server->baseUrl();
-            fSrtm.ui.LVUzly->clear();
-            fSrtmHran.ui.LVHrany->clear();
+            prvek<QTreeWidget>(&fSrtm, "LVUzly")->clear();
+            prvek<QTreeWidget>(&fSrtmHran, "LVHrany")->clear();
             bl::ScopedMessageRecorder zpravy;
             std::optional<QStringList> ukazano;
             naDialogu([&](QWidget* d) {

@@ -430,7 +430,6 @@ TEST(RezimUprav, TheChecksRowsOpenThePathEditorAndTheMediaManager)
     h.Otevri({901});
     TOblast& o = *h->Stav().Oblast();
     THrana* cesta = *o.Hrany.begin();
-    ASSERT_TRUE(kontrolor.ZobrazCestu && kontrolor.ZobrazMedia && revize.ZobrazCestu);
     std::vector<std::string> okna;
     const auto zavri = [&okna](const char* jmeno, const char* tlacitko) {
         naOkne(QString::fromLatin1(jmeno), [&okna, tlacitko](QWidget* d) {

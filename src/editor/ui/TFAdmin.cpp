@@ -617,11 +617,8 @@ void TFAdmin::rozdel()
     // The new place has no position yet: the dialog proposes the middle, and
     // the place editor the point there on the path, at its profile's height.
     const TDialogRozdeleni dialog = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
-        if (!FRozdeleni || !FRozdeleni->Zobraz(cesta, nullptr))
+        if (!FRozdeleni || !FRozdeleni->Zobraz(cesta, nullptr, km, tam, zpet))
             return false;
-        km = FRozdeleni->Vzdalenost;
-        tam = FRozdeleni->CasTam;
-        zpet = FRozdeleni->CasZpet;
         const rozdeleni::TBodDeleni b = rozdeleni::BodDeleni(*cesta, km);
         misto->X = b.X;
         misto->Y = b.Y;
@@ -737,12 +734,12 @@ void TFAdmin::importCv()
 {
     if (!oblast_)
         return;
-    QString slozka = q(AdresarOtevreni);
+    QString slozka = q(adresarOtevreni_);
     const QStringList soubory = VyberSouboryKOtevreni(this, q(Zpravy().FAdmin.TitulekImportuCv),
                                                       q(Zpravy().FAdmin.FiltrImportuCv), slozka, false);
     if (soubory.isEmpty())
         return;
-    AdresarOtevreni = s(slozka);
+    adresarOtevreni_ = s(slozka);
     ImportujCvZeSouboru(this, oblast_, s(soubory.front()), sluzba(), [this](bool zmena) {
         if (!oblast_)
             return;
@@ -896,7 +893,7 @@ void TFAdmin::zapisMedia()
     if (!oblast_)
         return;
     const auto& z = Zpravy().FAdmin;
-    QFileDialog d(this, q(z.SlozkaMedii), q(AdresarOtevreni));
+    QFileDialog d(this, q(z.SlozkaMedii), q(adresarOtevreni_));
     d.setObjectName(QStringLiteral("SD"));
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
@@ -1075,7 +1072,7 @@ void TFAdmin::NactiStav(const bl::IniStore& stav)
         razeni_[i].Sloupec = sloupec >= 0 && sloupec < modely[i]->columnCount() ? sloupec : 0;
         razeni_[i].Vzestupne = stav.readBool(Sekce, klice[i][1], true);
     }
-    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }
 
 void TFAdmin::UlozStav(bl::IniStore& stav) const
@@ -1087,5 +1084,5 @@ void TFAdmin::UlozStav(bl::IniStore& stav) const
         stav.writeInt(Sekce, klice[i][0], razeni_[i].Sloupec);
         stav.writeBool(Sekce, klice[i][1], razeni_[i].Vzestupne);
     }
-    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }

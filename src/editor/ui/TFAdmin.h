@@ -36,8 +36,6 @@ public:
     explicit TFAdmin(QWidget* rodic = nullptr);
     ~TFAdmin() override;
 
-    Ui::TFAdmin ui;
-
     // The region, the catalogue and the current route (may be null) borrowed
     // for the run; true when anything changed.
     bool Zobraz(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TNazvyKonstant& nazvy);
@@ -60,7 +58,7 @@ public:
 
     // Saved state (section "FAdmin"): the sort of the three model lists and
     // the folder of the import dialog.
-    std::string AdresarOtevreni;
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -68,6 +66,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Ui::TFAdmin ui;
+    std::string adresarOtevreni_;
+
     struct TRazeni {
         int Sloupec = 0;
         bool Vzestupne = true;

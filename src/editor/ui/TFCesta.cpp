@@ -828,9 +828,10 @@ void TFCesta::zmenaVyberuProfilu()
 
 void TFCesta::pridejBodTvaru()
 {
-    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(1, 0))
+    QString x, y;
+    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(1, 0, x, y))
         return;
-    ui.LVTvar->addTopLevelItem(radek({s(FProfilTvar->ui.E1->text()), s(FProfilTvar->ui.E2->text())}));
+    ui.LVTvar->addTopLevelItem(radek({s(x), s(y)}));
     prevezmiTvar(true);
 }
 
@@ -840,12 +841,11 @@ void TFCesta::upravBodTvaru()
     if (!FProfilTvar || rezim_ == 2 || i < 0)
         return;
     QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
-    FProfilTvar->ui.E1->setText(r->text(1));
-    FProfilTvar->ui.E2->setText(r->text(2));
-    if (!FProfilTvar->Zobraz(1, 1))
+    QString x = r->text(1), y = r->text(2);
+    if (!FProfilTvar->Zobraz(1, 1, x, y))
         return;
-    r->setText(1, FProfilTvar->ui.E1->text());
-    r->setText(2, FProfilTvar->ui.E2->text());
+    r->setText(1, x);
+    r->setText(2, y);
     prevezmiTvar(true);
 }
 
@@ -862,9 +862,10 @@ void TFCesta::vlozRadekProfilu(const QString& km, const QString& m)
 
 void TFCesta::pridejBodProfilu()
 {
-    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(0, 0))
+    QString km, m;
+    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(0, 0, km, m))
         return;
-    vlozRadekProfilu(FProfilTvar->ui.E1->text(), FProfilTvar->ui.E2->text());
+    vlozRadekProfilu(km, m);
 }
 
 void TFCesta::upravBodProfilu()
@@ -873,12 +874,11 @@ void TFCesta::upravBodProfilu()
     if (!FProfilTvar || rezim_ == 2 || i < 0)
         return;
     QTreeWidgetItem* r = ui.LVProfil->topLevelItem(i);
-    FProfilTvar->ui.E1->setText(r->text(1));
-    FProfilTvar->ui.E2->setText(r->text(2));
-    if (!FProfilTvar->Zobraz(0, 1) || !cislo(FProfilTvar->ui.E1->text()))
+    QString km = r->text(1), m = r->text(2);
+    if (!FProfilTvar->Zobraz(0, 1, km, m) || !cislo(km))
         return;
     delete ui.LVProfil->takeTopLevelItem(i);
-    vlozRadekProfilu(FProfilTvar->ui.E1->text(), FProfilTvar->ui.E2->text());
+    vlozRadekProfilu(km, m);
 }
 
 void TFCesta::odstranBody(QTreeWidget* seznam)
@@ -1015,7 +1015,7 @@ void TFCesta::importuj(bool vse)
 {
     if (!cesta_ || rezim_ == 2)
         return;
-    QFileDialog od(this, QString(), q(AdresarOtevreni));
+    QFileDialog od(this, QString(), q(adresarOtevreni_));
     od.setObjectName(QStringLiteral("OD"));
     od.setAcceptMode(QFileDialog::AcceptOpen);
     od.setFileMode(QFileDialog::ExistingFile);
@@ -1023,7 +1023,7 @@ void TFCesta::importuj(bool vse)
     if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
         return;
     const QString soubor = od.selectedFiles().first();
-    AdresarOtevreni = s(QFileInfo(soubor).absolutePath());
+    adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     vse ? ImportujVse(s(soubor)) : ImportujTvar(s(soubor));
 }
 
@@ -1184,11 +1184,11 @@ void TFCesta::NactiStav(const bl::IniStore& stav)
 {
     const int k = stav.readInt(Sekce, "KoeficientDelky", 0);
     ui.SEKoeficientDelky->setValue(k >= 0 && k <= 10 ? k : 0);
-    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }
 
 void TFCesta::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "KoeficientDelky", ui.SEKoeficientDelky->value());
-    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }

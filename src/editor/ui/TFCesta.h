@@ -42,8 +42,6 @@ public:
     explicit TFCesta(QWidget* rodic = nullptr);
     ~TFCesta() override;
 
-    Ui::TFCesta ui;
-
     // Modes: 0 new, 1 edit, 2 view. True when accepted (in view mode: when
     // closed with OK).
     bool Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, const TNazvyKonstant& nazvy);
@@ -61,7 +59,7 @@ public:
 
     // Saved state (section "FCesta"): the length coefficient and the folder
     // of the import dialog.
-    std::string AdresarOtevreni;
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -74,6 +72,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Ui::TFCesta ui;
+    std::string adresarOtevreni_;
+
     bool kresli() const;
     QIcon obrazek(int index) const;
     void nastavRezim();

@@ -14,13 +14,13 @@ class TFCesty : public QDialog {
 public:
     explicit TFCesty(QWidget* rodic = nullptr);
     ~TFCesty() override;
-    Ui::TFCesty ui;
 
     // True when "OK" closed it.
     bool Zobraz(const TNazvyKonstant& nazvy);
     TVolbyVlastnostiCest Volby() const;
 
 private:
+    Ui::TFCesty ui;
     bool prijato_ = false;
     bool plneni_ = false;
 };

@@ -70,7 +70,6 @@ class TFImportCest : public TOknoImportu {
 public:
     explicit TFImportCest(QWidget* rodic = nullptr);
     ~TFImportCest() override;
-    Ui::TFImportCest ui;
 
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
@@ -79,6 +78,9 @@ public:
 
 protected:
     std::string ZpravaVysledku(const TVysledekImportu& r) const override;
+
+private:
+    Ui::TFImportCest ui;
 };
 
 class TFImportMist : public TOknoImportu {
@@ -86,12 +88,12 @@ class TFImportMist : public TOknoImportu {
 public:
     explicit TFImportMist(QWidget* rodic = nullptr);
     ~TFImportMist() override;
-    Ui::TFImportMist ui;
 
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
 
 private:
+    Ui::TFImportMist ui;
     THledaniVSeznamu* hledani_;
 };
 
@@ -100,11 +102,13 @@ class TFImportObj : public TOknoImportu {
 public:
     explicit TFImportObj(QWidget* rodic = nullptr);
     ~TFImportObj() override;
-    Ui::TFImportObj ui;
 
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
     void CTypSelect();
+
+private:
+    Ui::TFImportObj ui;
 };
 
 extern TFImportCest* FImportCest;

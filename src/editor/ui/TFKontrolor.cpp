@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "editor/ui/RadkySeznamu.h"
 #include "editor/ui/TFMisto.h"
 #include "language/TZpravy.h"
@@ -153,6 +155,21 @@ void TFKontrolor::zobrazRadky()
     ui.LVChyby->setUpdatesEnabled(true);
 }
 
+void TFKontrolor::PripojEditory(std::function<bool(THrana* cesta, int rezim)> zobrazCestu,
+                                std::function<void(TOblast* oblast)> zobrazMedia)
+{
+    zobrazCestu_ = std::move(zobrazCestu);
+    zobrazMedia_ = std::move(zobrazMedia);
+}
+
+bool TFKontrolor::ZobrazCestu(THrana* cesta, int rezim) { return zobrazCestu_ && zobrazCestu_(cesta, rezim); }
+
+void TFKontrolor::ZobrazMedia(TOblast* oblast)
+{
+    if (zobrazMedia_)
+        zobrazMedia_(oblast);
+}
+
 void TFKontrolor::LVChybyDblClick()
 {
     QTreeWidgetItem* p = ui.LVChyby->currentItem();
@@ -169,12 +186,10 @@ void TFKontrolor::LVChybyDblClick()
             FMisto->Zobraz(1, oblast_, r.Misto, stat_, *nazvy_);
         break;
     case TRadekKontroly::Druh::Cesta:
-        if (ZobrazCestu)
-            ZobrazCestu(r.Cesta, 1);
+        ZobrazCestu(r.Cesta, 1);
         break;
     case TRadekKontroly::Druh::Medium:
-        if (ZobrazMedia)
-            ZobrazMedia(oblast_);
+        ZobrazMedia(oblast_);
         break;
     default:
         break;

@@ -25,15 +25,16 @@ public:
     explicit TFKontrolor(QWidget* rodic = nullptr);
     ~TFKontrolor() override;
 
-    Ui::TFKontrolor ui;
-
     // True when an editor opened from the list changed the map.
     bool Zobraz(TOblast* oblast, TStat* stat, const TNazvyKonstant& nazvy);
 
-    // The editors of the other records, filled once they exist: the path
+    // The editors of the other records, given once they exist: the path
     // editor (mode 1) and the media manager on its pictures tab.
-    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
-    std::function<void(TOblast* oblast)> ZobrazMedia;
+    void PripojEditory(std::function<bool(THrana* cesta, int rezim)> zobrazCestu,
+                       std::function<void(TOblast* oblast)> zobrazMedia);
+    // What a row's double-click opens; false (nothing) while no editor is given.
+    bool ZobrazCestu(THrana* cesta, int rezim);
+    void ZobrazMedia(TOblast* oblast);
 
     void BKontrolaClick();
     void LVChybyDblClick();
@@ -47,6 +48,10 @@ protected:
     void reject() override;
 
 private:
+    Ui::TFKontrolor ui;
+    std::function<bool(THrana* cesta, int rezim)> zobrazCestu_;
+    std::function<void(TOblast* oblast)> zobrazMedia_;
+
     void skonci(std::vector<TRadekKontroly> radky);
     void zobrazRadky();
 

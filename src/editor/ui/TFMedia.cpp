@@ -131,8 +131,8 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
         s->header()->setSortIndicatorShown(false);
         s->installEventFilter(this);
         connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int sloupec) {
-            int& raditSloupec = s == ui.LVObrazky ? ObrRaditSloupec : TextyRaditSloupec;
-            bool& vzestupne = s == ui.LVObrazky ? ObrRaditVzestupne : TextyRaditVzestupne;
+            int& raditSloupec = s == ui.LVObrazky ? obrRaditSloupec_ : textyRaditSloupec_;
+            bool& vzestupne = s == ui.LVObrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
             if (sloupec == raditSloupec) {
                 vzestupne = !vzestupne;
             } else {
@@ -240,8 +240,8 @@ void TFMedia::naplnSeznamy()
 void TFMedia::serad(QTreeWidget* s)
 {
     const bool obrazky = s == ui.LVObrazky;
-    const int sloupec = obrazky ? ObrRaditSloupec : TextyRaditSloupec;
-    const bool vzestupne = obrazky ? ObrRaditVzestupne : TextyRaditVzestupne;
+    const int sloupec = obrazky ? obrRaditSloupec_ : textyRaditSloupec_;
+    const bool vzestupne = obrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
     s->sortItems(sloupec >= 0 && sloupec < 6 ? sloupec : 0, vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
@@ -323,7 +323,7 @@ void TFMedia::BPripojitSouborClick()
 {
     if (!oblast_ || !oblast_->ProudMedii)
         return;
-    QFileDialog od(this, q(Zpravy().FMedia.TitulekOtevreni), q(AdresarOtevreni));
+    QFileDialog od(this, q(Zpravy().FMedia.TitulekOtevreni), q(adresarOtevreni_));
     od.setObjectName(QStringLiteral("OPD"));
     od.setFileMode(QFileDialog::ExistingFiles);
     od.setNameFilters(FiltrySouboru(Zpravy().FMedia.FiltrOtevreni));
@@ -332,7 +332,7 @@ void TFMedia::BPripojitSouborClick()
         return;
     }
     const QStringList soubory = od.selectedFiles();
-    AdresarOtevreni = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
+    adresarOtevreni_ = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
     // Large photos take a while to read: on a worker, behind a wait.
     auto* cekani = new TCekaniNaPraci(this, Zpravy().FMedia.Nacitani, Zpravy().Cekani.Storno);
     cekani->Prace().start(
@@ -357,7 +357,7 @@ void TFMedia::PripojSoubory(const QStringList& soubory)
     if (!oblast_ || !oblast_->ProudMedii)
         return;
     if (!soubory.isEmpty())
-        AdresarOtevreni = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
+        adresarOtevreni_ = QFileInfo(soubory.front()).absolutePath().toStdString() + "/";
     pripojPrectene(mediaoblasti::PrectiSoubory(cestySouboru(soubory)));
 }
 
@@ -410,18 +410,18 @@ void TFMedia::NactiStav(const bl::IniStore& stav)
         const int v = stav.readInt(Sekce, klic, 0);
         return v >= 0 && v < 6 ? v : 0;
     };
-    ObrRaditSloupec = sloupec("ObrRaditSloupec");
-    ObrRaditVzestupne = stav.readBool(Sekce, "ObrRaditVzestupne", true);
-    TextyRaditSloupec = sloupec("TextyRaditSloupec");
-    TextyRaditVzestupne = stav.readBool(Sekce, "TextyRaditVzestupne", true);
-    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", "");
+    obrRaditSloupec_ = sloupec("ObrRaditSloupec");
+    obrRaditVzestupne_ = stav.readBool(Sekce, "ObrRaditVzestupne", true);
+    textyRaditSloupec_ = sloupec("TextyRaditSloupec");
+    textyRaditVzestupne_ = stav.readBool(Sekce, "TextyRaditVzestupne", true);
+    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", "");
 }
 
 void TFMedia::UlozStav(bl::IniStore& stav) const
 {
-    stav.writeInt(Sekce, "ObrRaditSloupec", ObrRaditSloupec);
-    stav.writeBool(Sekce, "ObrRaditVzestupne", ObrRaditVzestupne);
-    stav.writeInt(Sekce, "TextyRaditSloupec", TextyRaditSloupec);
-    stav.writeBool(Sekce, "TextyRaditVzestupne", TextyRaditVzestupne);
-    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    stav.writeInt(Sekce, "ObrRaditSloupec", obrRaditSloupec_);
+    stav.writeBool(Sekce, "ObrRaditVzestupne", obrRaditVzestupne_);
+    stav.writeInt(Sekce, "TextyRaditSloupec", textyRaditSloupec_);
+    stav.writeBool(Sekce, "TextyRaditVzestupne", textyRaditVzestupne_);
+    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }

@@ -31,11 +31,12 @@ public:
     explicit TFDetailMedia(QWidget* rodic = nullptr);
     ~TFDetailMedia() override;
 
-    Ui::TFDetailMedia ui;
-
     // True on OK: the item has the typed name and note, and the journal one
     // "UPRAVA DATA|..." line (also when nothing changed).
     bool Zobraz(TData* data, TOblast* oblast);
+
+private:
+    Ui::TFDetailMedia ui;
 };
 
 class TFMedia : public QDialog {
@@ -43,8 +44,6 @@ class TFMedia : public QDialog {
 public:
     explicit TFMedia(QWidget* rodic = nullptr);
     ~TFMedia() override;
-
-    Ui::TFMedia ui;
 
     // Opens on the pictures tab (`obrazky`) or the texts tab. True when
     // items were chosen (picker mode); they stay in VybranaMedia until the
@@ -60,11 +59,11 @@ public:
     void VyberMedia();
 
     // Sort column and direction of each list, the open dialog's folder.
-    int ObrRaditSloupec = 0;
-    bool ObrRaditVzestupne = true;
-    int TextyRaditSloupec = 0;
-    bool TextyRaditVzestupne = true;
-    std::string AdresarOtevreni;
+    int ObrRaditSloupec() const { return obrRaditSloupec_; }
+    bool ObrRaditVzestupne() const { return obrRaditVzestupne_; }
+    int TextyRaditSloupec() const { return textyRaditSloupec_; }
+    bool TextyRaditVzestupne() const { return textyRaditVzestupne_; }
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -72,6 +71,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Ui::TFMedia ui;
+    int obrRaditSloupec_ = 0;
+    bool obrRaditVzestupne_ = true;
+    int textyRaditSloupec_ = 0;
+    bool textyRaditVzestupne_ = true;
+    std::string adresarOtevreni_;
+
     void naplnSeznamy();
     void serad(QTreeWidget* seznam);
     void vyberZmenen(QTreeWidget* seznam);

@@ -833,7 +833,7 @@ void TFMisto::BImportSRTMClick()
 
 void TFMisto::importujZeSouboru(bool posledni)
 {
-    QFileDialog od(this, QString(), q(AdresarOtevreni));
+    QFileDialog od(this, QString(), q(adresarOtevreni_));
     od.setObjectName(QStringLiteral("OD"));
     od.setAcceptMode(QFileDialog::AcceptOpen);
     od.setFileMode(QFileDialog::ExistingFile);
@@ -841,7 +841,7 @@ void TFMisto::importujZeSouboru(bool posledni)
     if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
         return;
     const QString soubor = od.selectedFiles().first();
-    AdresarOtevreni = s(QFileInfo(soubor).absolutePath());
+    adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     Importuj(s(soubor), posledni);
 }
 
@@ -903,11 +903,11 @@ void TFMisto::NactiStav(const bl::IniStore& stav)
         ui.CZapis->setCurrentIndex(zapis);
     }
     zobrazPanel();
-    AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }
 
 void TFMisto::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "Zapis", ui.CZapis->currentIndex());
-    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni);
+    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
 }

@@ -38,8 +38,6 @@ public:
     explicit TFMisto(QWidget* rodic = nullptr);
     ~TFMisto() override;
 
-    Ui::TFMisto ui;
-
     // Modes: 0 new, 1 edit, 2 view. True when accepted (in view mode: when
     // closed with OK).
     bool Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, const TNazvyKonstant& nazvy);
@@ -48,7 +46,7 @@ public:
     int NejmensiVolneId() const;
 
     // The folder of the import dialog; the notation chosen (FMisto/Zapis).
-    std::string AdresarOtevreni;
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -72,6 +70,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Ui::TFMisto ui;
+    std::string adresarOtevreni_;
+
     void nastavRezim();
     void naplnDruhy();
     void zobrazHodnoty();

@@ -170,14 +170,14 @@ TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
     connect(ui.BTvarZa, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(false); });
     connect(ui.BTvarOtoc, &QToolButton::clicked, this, &TFObjekt::OtocTvar);
     connect(ui.BTvarImport, &QPushButton::clicked, this, [this] {
-        QFileDialog od(this, QString(), q(AdresarOtevreni));
+        QFileDialog od(this, QString(), q(adresarOtevreni_));
         od.setObjectName(QStringLiteral("OD"));
         od.setFileMode(QFileDialog::ExistingFile);
         od.setNameFilters(FiltrySouboru(Zpravy().FObjekt.FiltrImportu));
         if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
             return;
         const QString soubor = od.selectedFiles().front();
-        AdresarOtevreni = s(QFileInfo(soubor).absolutePath()) + "/";
+        adresarOtevreni_ = s(QFileInfo(soubor).absolutePath()) + "/";
         Importuj(s(soubor));
     });
     connect(ui.LVTvar, &QTreeWidget::itemSelectionChanged, this, &TFObjekt::vyberZmenen);
@@ -502,11 +502,12 @@ void TFObjekt::PridejBod()
 {
     if (!objekt_ || rezim_ == 2 || !FProfilTvar)
         return;
-    if (!FProfilTvar->Zobraz(1, 0))
+    QString x, y;
+    if (!FProfilTvar->Zobraz(1, 0, x, y))
         return;
     auto* r = new QTreeWidgetItem(ui.LVTvar);
-    r->setText(1, FProfilTvar->ui.E1->text());
-    r->setText(2, FProfilTvar->ui.E2->text());
+    r->setText(1, x);
+    r->setText(2, y);
     obnovTvar(false, true, true);
 }
 
@@ -516,12 +517,11 @@ void TFObjekt::UpravBod()
     if (!objekt_ || rezim_ == 2 || !FProfilTvar || vybrane.size() != 1)
         return;
     QTreeWidgetItem* r = vybrane.front();
-    FProfilTvar->ui.E1->setText(r->text(1));
-    FProfilTvar->ui.E2->setText(r->text(2));
-    if (!FProfilTvar->Zobraz(1, 1))
+    QString x = r->text(1), y = r->text(2);
+    if (!FProfilTvar->Zobraz(1, 1, x, y))
         return;
-    r->setText(1, FProfilTvar->ui.E1->text());
-    r->setText(2, FProfilTvar->ui.E2->text());
+    r->setText(1, x);
+    r->setText(2, y);
     if (obnovTvar(false, true, false)) {
         const TBod* b = objekt_->BodyTvaru->Bod(ui.LVTvar->indexOfTopLevelItem(r));
         ui.IMapa->NastavZnacku(b->X, b->Y, false);
@@ -666,6 +666,6 @@ void TFObjekt::prekresli()
     ui.Progress->setValue(0);
 }
 
-void TFObjekt::NactiStav(const bl::IniStore& stav) { AdresarOtevreni = stav.readString(Sekce, "AdresarOtevreni", ""); }
+void TFObjekt::NactiStav(const bl::IniStore& stav) { adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", ""); }
 
-void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni); }
+void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_); }

@@ -35,8 +35,6 @@ public:
     explicit TFObjekt(QWidget* rodic = nullptr);
     ~TFObjekt() override;
 
-    Ui::TFObjekt ui;
-
     // Modes: 0 new, 1 edit, 2 view. True when accepted (in view mode: when
     // closed with OK or Esc).
     bool Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, const TNazvyKonstant& nazvy);
@@ -56,7 +54,7 @@ public:
     void VlozBodNa(QPoint obraz);
 
     // The folder of the import dialog (FObjekt/AdresarOtevreni).
-    std::string AdresarOtevreni;
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -65,6 +63,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Ui::TFObjekt ui;
+    std::string adresarOtevreni_;
+
     void nastavRezim();
     void naplnDruhy();
     void zobrazHodnoty();

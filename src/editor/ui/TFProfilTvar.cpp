@@ -71,17 +71,15 @@ TFProfilTvar::~TFProfilTvar()
         FProfilTvar = nullptr;
 }
 
-bool TFProfilTvar::Zobraz(int rezim, int uprava)
+bool TFProfilTvar::Zobraz(int rezim, int uprava, QString& e1, QString& e2)
 {
     rezim_ = rezim == 1 ? 1 : 0;
     vysledek_ = false;
     ui.LZapis->setVisible(rezim_ == 1);
     ui.CZapis->setVisible(rezim_ == 1);
     zobrazPanel();
-    if (uprava != 1) {
-        ui.E1->setText(QStringLiteral("0.0"));
-        ui.E2->setText(QStringLiteral("0.0"));
-    }
+    ui.E1->setText(uprava == 1 ? e1 : QStringLiteral("0.0"));
+    ui.E2->setText(uprava == 1 ? e2 : QStringLiteral("0.0"));
     naplnVteriny();
     naplnMinuty();
     if (ui.PDesetiny->isVisibleTo(this))
@@ -102,6 +100,10 @@ bool TFProfilTvar::Zobraz(int rezim, int uprava)
         ui.L2->setText(q(z.Vyska));
     }
     exec();
+    if (vysledek_) {
+        e1 = ui.E1->text();
+        e2 = ui.E2->text();
+    }
     return vysledek_;
 }
 

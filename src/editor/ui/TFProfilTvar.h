@@ -3,9 +3,9 @@
 // point of the map (mode 1: latitude and longitude in decimal degrees,
 // degrees and minutes, or degrees, minutes and seconds, as the notation box
 // chooses) or a point of a height profile (mode 0: km and m). The decimal
-// boxes E1 and E2 are the result: the caller fills them before an edit and
-// reads them after OK; the other notations are views of them. The notation
-// chosen stays for the run and is kept with the window state.
+// boxes E1 and E2 hold the point the caller hands in and gets back; the
+// other notations are views of them. The notation chosen stays for the run
+// and is kept with the window state.
 // One instance for the run (FProfilTvar, registered as "FProfilTvar_1").
 #include <QDialog>
 
@@ -21,16 +21,18 @@ public:
     explicit TFProfilTvar(QWidget* rodic = nullptr);
     ~TFProfilTvar() override;
 
-    Ui::TFProfilTvar ui;
-
-    // `rezim` 1 a map point, any other a profile point; `uprava` 1: E1 and
-    // E2 hold the point to edit, anything else: a new point ("0.0").
-    bool Zobraz(int rezim, int uprava);
+    // `rezim` 1 a map point, any other a profile point; `uprava` 1: `e1`
+    // and `e2` hold the point to edit, anything else: a new point ("0.0").
+    // True on OK: `e1` and `e2` then hold the point, otherwise they are
+    // left as they were.
+    bool Zobraz(int rezim, int uprava, QString& e1, QString& e2);
 
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
 private:
+    Ui::TFProfilTvar ui;
+
     void naplnVteriny();
     void naplnMinuty();
     void zobrazPanel();

@@ -36,7 +36,7 @@ TFRozdeleni::~TFRozdeleni()
         FRozdeleni = nullptr;
 }
 
-bool TFRozdeleni::Zobraz(THrana* cesta, const TUzel* misto)
+bool TFRozdeleni::Zobraz(THrana* cesta, const TUzel* misto, double& km, int& casTam, int& casZpet)
 {
     if (!cesta)
         return false;
@@ -59,6 +59,11 @@ bool TFRozdeleni::Zobraz(THrana* cesta, const TUzel* misto)
     ui.EDelka->selectAll();
     exec();
     cesta_ = nullptr;
+    if (vysledek_) {
+        km = vysledekKm_;
+        casTam = vysledekTam_;
+        casZpet = vysledekZpet_;
+    }
     return vysledek_;
 }
 
@@ -71,9 +76,9 @@ void TFRozdeleni::BOKClick()
         ui.EDelka->setFocus();
         return;
     }
-    Vzdalenost = v.Km;
-    CasTam = v.CasTam;
-    CasZpet = v.CasZpet;
+    vysledekKm_ = v.Km;
+    vysledekTam_ = v.CasTam;
+    vysledekZpet_ = v.CasZpet;
     vysledek_ = true;
     accept();
 }

@@ -19,22 +19,21 @@ public:
     explicit TFRozdeleni(QWidget* rodic = nullptr);
     ~TFRozdeleni() override;
 
-    Ui::TFRozdeleni ui;
-
-    // True when confirmed; the results below then hold the part from the
-    // path's first end to the place. `misto` may be null (not made yet).
-    bool Zobraz(THrana* cesta, const TUzel* misto);
-
-    double Vzdalenost = 0;  // km
-    int CasTam = 0;         // minutes
-    int CasZpet = 0;
+    // True when confirmed; `km` and the times (minutes) then hold the part
+    // from the path's first end to the place, otherwise they are left as
+    // they were. `misto` may be null (not made yet).
+    bool Zobraz(THrana* cesta, const TUzel* misto, double& km, int& casTam, int& casZpet);
 
 private:
+    Ui::TFRozdeleni ui;
+
     void BOKClick();
 
     THrana* cesta_ = nullptr;
     int casTam_ = 0, casZpet_ = 0;  // the proposal's
     bool vysledek_ = false;
+    double vysledekKm_ = 0;
+    int vysledekTam_ = 0, vysledekZpet_ = 0;
 };
 
 extern TFRozdeleni* FRozdeleni;

@@ -21,13 +21,12 @@ public:
     explicit TFSev(QWidget* rodic = nullptr);
     ~TFSev() override;
 
-    Ui::TFSev ui;
-
     // True when confirmed; only then the seam holds what the boxes hold (an
     // empty box keeps its field).
     bool Zobraz(TSev& sev, TStat* stat);
 
 private:
+    Ui::TFSev ui;
     TStat* stat_ = nullptr;
     TSev* sev_ = nullptr;
     bool vysledek_ = false;
@@ -39,11 +38,10 @@ public:
     explicit TFSpojenaOblast(QWidget* rodic = nullptr);
     ~TFSpojenaOblast() override;
 
-    Ui::TFSpojenaOblast ui;
-
     bool Zobraz(TSpojOblast& spoj, TStat* stat, const TNazvyKonstant& nazvy);
 
 private:
+    Ui::TFSpojenaOblast ui;
     TStat* stat_ = nullptr;
     TSpojOblast* spoj_ = nullptr;
     bool vysledek_ = false;

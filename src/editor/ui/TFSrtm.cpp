@@ -4,6 +4,7 @@
 #include <QInputDialog>
 
 #include <cmath>
+#include <utility>
 
 #include "editor/ui/RadkySeznamu.h"
 #include "editor/ui/TFMisto.h"
@@ -341,10 +342,17 @@ void TFSrtmHran::Button5Click()
     });
 }
 
+void TFSrtmHran::PripojEditorCest(std::function<bool(THrana* cesta, int rezim)> zobrazCestu)
+{
+    zobrazCestu_ = std::move(zobrazCestu);
+}
+
+bool TFSrtmHran::ZobrazCestu(THrana* cesta, int rezim) { return zobrazCestu_ && zobrazCestu_(cesta, rezim); }
+
 void TFSrtmHran::LVHranyDblClick()
 {
     QTreeWidgetItem* p = ui.LVHrany->currentItem();
-    if (!p || !ZobrazCestu)
+    if (!p || !zobrazCestu_)
         return;
     if (!ZobrazCestu(objekt<THrana>(*p), 1))
         return;

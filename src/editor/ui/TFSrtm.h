@@ -22,7 +22,6 @@ class TFSrtm : public QDialog {
 public:
     explicit TFSrtm(QWidget* rodic = nullptr);
     ~TFSrtm() override;
-    Ui::TFSrtm ui;
 
     // The rows of the proposals, sorted.
     void Napln(const std::vector<TNavrhMista>& navrhy);
@@ -36,6 +35,8 @@ public:
     void LVUzlyDblClick();
 
 private:
+    Ui::TFSrtm ui;
+
     void obnovRadek(QTreeWidgetItem* p);
     int porovnej(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int sloupec) const;
 
@@ -52,12 +53,13 @@ class TFSrtmHran : public QDialog {
 public:
     explicit TFSrtmHran(QWidget* rodic = nullptr);
     ~TFSrtmHran() override;
-    Ui::TFSrtmHran ui;
 
     void Napln(const std::vector<TNavrhCesty>& navrhy);
     bool Zobraz(TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy);
-    // The path editor (mode 1), once it exists.
-    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
+    // The path editor (mode 1), given once it exists.
+    void PripojEditorCest(std::function<bool(THrana* cesta, int rezim)> zobrazCestu);
+    // What a row's double-click opens; false while no editor is given.
+    bool ZobrazCestu(THrana* cesta, int rezim);
 
     void Button1Click();
     void Button2Click();
@@ -66,6 +68,9 @@ public:
     void LVHranyDblClick();
 
 private:
+    Ui::TFSrtmHran ui;
+    std::function<bool(THrana* cesta, int rezim)> zobrazCestu_;
+
     void obnovRadek(QTreeWidgetItem* p);
     int porovnej(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int sloupec) const;
 

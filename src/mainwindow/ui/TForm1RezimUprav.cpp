@@ -225,24 +225,17 @@ void TForm1::pripojEditory()
         };
     if (FRozdeleni)
         stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
-            if (!FRozdeleni || !FRozdeleni->Zobraz(cesta, misto))
-                return false;
-            km = FRozdeleni->Vzdalenost;
-            tam = FRozdeleni->CasTam;
-            zpet = FRozdeleni->CasZpet;
-            return true;
+            return FRozdeleni && FRozdeleni->Zobraz(cesta, misto, km, tam, zpet);
         };
     // The rows of the region check and of the path review open the path
     // editor; a media row opens the media manager on its pictures.
-    if (FKontrolor) {
-        FKontrolor->ZobrazCestu = stav_.Vstupy.ZobrazCestu;
-        FKontrolor->ZobrazMedia = [this](TOblast* oblast) {
+    if (FKontrolor)
+        FKontrolor->PripojEditory(stav_.Vstupy.ZobrazCestu, [this](TOblast* oblast) {
             if (FMedia && oblast)
                 FMedia->Zobraz(oblast, true, false, stav_.Nazvy);
-        };
-    }
+        });
     if (FSrtmHran)
-        FSrtmHran->ZobrazCestu = stav_.Vstupy.ZobrazCestu;
+        FSrtmHran->PripojEditorCest(stav_.Vstupy.ZobrazCestu);
     povolUpravy();
 }
 
