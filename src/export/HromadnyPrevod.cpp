@@ -54,12 +54,16 @@ std::vector<int> cislaOblasti(const std::string& seznam)
 }  // namespace
 
 std::vector<TPrevodSouboru> THromadnyPrevod::Preved(const TZadaniPrevodu& z, const TVolbyObrazku& volby,
-                                                   const TFNast& nast, bl::ProgressSink* prubeh)
+                                                   const TFNast& nast, bl::ProgressSink* prubeh,
+                                                   const std::atomic<bool>* zruseno)
 {
+    const auto konec = [zruseno] { return zruseno && zruseno->load(); };
     std::vector<TPrevodSouboru> vysledky;
     const std::string& slozka = nast.SlozkaMap;
     Stat.NactiHlavicky(slozka);
     for (const std::string& soubor : z.Soubory) {
+        if (konec())
+            break;
         TPrevodSouboru v;
         v.Soubor = soubor;
         // What the readers would show goes into the file's report.
@@ -116,7 +120,7 @@ std::vector<TPrevodSouboru> THromadnyPrevod::Preved(const TZadaniPrevodu& z, con
         p.Prubeh = prubeh;
         for (const auto& [chci, druh] : {std::pair{z.Profil, TDruhObrazku::Profil}, std::pair{z.Mapa, TDruhObrazku::Mapa},
                                          std::pair{z.MapaAProfil, TDruhObrazku::MapaAProfil}}) {
-            if (!chci)
+            if (!chci || konec())
                 continue;
             const std::string cil = NazevObrazku(z, soubor, druh);
             const TObrazekTrasy o = VykresliObrazek(druh, p, volby);
@@ -127,6 +131,8 @@ std::vector<TPrevodSouboru> THromadnyPrevod::Preved(const TZadaniPrevodu& z, con
                      !UlozObrazek(n.Cesta, o.Obrazek, n.Format == TFormatObrazku::Jpeg, volby.Kvalita, true, &chyba))
                 v.Nezapsane.push_back({cil, TStavObrazku::Hotovo, chyba});
         }
+        if (konec())
+            break;  // this file's pictures are not all written
         if (!v.Nezapsane.empty())
             v.Stav = TPrevodSouboru::TStav::Nezapsano;
         if (prubeh)

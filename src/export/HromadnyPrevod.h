@@ -4,6 +4,7 @@
 // next file needs the same ones) with its route, and its profile, map and
 // map with profile are saved into one output folder with the picture
 // dialog's options.
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,9 +69,12 @@ public:
     static std::string NazevObrazku(const TZadaniPrevodu& z, const std::string& soubor, TDruhObrazku druh);
 
     // Runs over every file in order. The maps folder's regions are listed
-    // again first, so a region installed since the last run is found.
+    // again first, so a region installed since the last run is found. Once
+    // `zruseno` is set no further file or picture is begun; the files done
+    // so far are reported.
     std::vector<TPrevodSouboru> Preved(const TZadaniPrevodu& zadani, const TVolbyObrazku& volby, const TFNast& nast,
-                                       bl::ProgressSink* prubeh = nullptr);
+                                       bl::ProgressSink* prubeh = nullptr,
+                                       const std::atomic<bool>* zruseno = nullptr);
 
     // The regions of the last file and its route, kept for the next run.
     TStat Stat;

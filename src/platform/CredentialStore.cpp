@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QEventLoopLocker>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
@@ -22,8 +23,12 @@ bool keyringFailed(QKeychain::Error e)
 }  // namespace
 
 CredentialStore::CredentialStore(QString service, QObject* parent)
-    : QObject(parent), service_(std::move(service))
+    : QObject(parent), service_(std::move(service)), quitHoldTimer_(new QTimer(this))
 {
+    // A keyring that never answers must not keep a closed program alive.
+    quitHoldTimer_->setSingleShot(true);
+    quitHoldTimer_->setInterval(quitHoldMs);
+    connect(quitHoldTimer_, &QTimer::timeout, this, [this] { quitHold_.reset(); });
 }
 
 CredentialStore::~CredentialStore() = default;
@@ -43,7 +48,7 @@ void CredentialStore::load(const QStringList& keys, std::function<void()> done)
         job->setInsecureFallback(false);
         job->setAutoDelete(true);
         job->setKey(key);
-        ++pending_;
+        jobStarted();
         connect(job, &QKeychain::Job::finished, this, [this, key, left, finished](QKeychain::Job* j) {
             auto* read = static_cast<QKeychain::ReadPasswordJob*>(j);
             const QString text = read->error() == QKeychain::NoError ? read->textData() : QString();
@@ -89,7 +94,7 @@ void CredentialStore::writeToKeyring(const QString& key, const QString& value)
     job->setInsecureFallback(false);
     job->setAutoDelete(true);
     job->setKey(key);
-    ++pending_;
+    jobStarted();
     connect(job, &QKeychain::Job::finished, this, [this, key, value](QKeychain::Job* j) {
         if (keyringFailed(j->error())) {
             keyringWorks_ = false;
@@ -106,9 +111,21 @@ void CredentialStore::writeToKeyring(const QString& key, const QString& value)
     job->start();
 }
 
+void CredentialStore::jobStarted()
+{
+    if (pending_++ == 0) {
+        quitHold_ = std::make_unique<QEventLoopLocker>();
+        quitHoldTimer_->start();
+    }
+}
+
 void CredentialStore::jobEnded()
 {
-    --pending_;
+    if (--pending_ == 0) {
+        quitHoldTimer_->stop();
+        // Last: the application may quit in here when no window is left.
+        quitHold_.reset();
+    }
 }
 
 bool CredentialStore::waitUntilIdle(int ms)

@@ -8,8 +8,11 @@
 // cannotStore() is emitted once so that the UI can say so.
 //
 // The keyring answers asynchronously on this object's thread (the UI
-// thread): load() and store() return at once. QtKeychain's insecure
-// fallback (a plain-text settings file) stays off.
+// thread): load() and store() return at once. While a job is unanswered the
+// store holds the application's quit lock, so closing the last window lets
+// the main loop run until the keyring has answered (for at most
+// quitHoldMs), and nothing is left to store after it ends. QtKeychain's
+// insecure fallback (a plain-text settings file) stays off.
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -17,6 +20,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QEventLoopLocker;
+class QTimer;
 
 namespace bl {
 
@@ -46,8 +53,11 @@ public:
     int pending() const { return pending_; }
 
     // Runs the event loop until every job has answered or `ms` have passed;
-    // true when none is left. For closing the program and for tests.
+    // true when none is left. For tests only.
     bool waitUntilIdle(int ms);
+
+    // How long unanswered jobs may keep the application from quitting.
+    static constexpr int quitHoldMs = 5000;
 
 signals:
     // The first secret of the run that could not be stored, with the
@@ -56,6 +66,7 @@ signals:
 
 private:
     void writeToKeyring(const QString& key, const QString& value);
+    void jobStarted();
     void jobEnded();
 
     QString service_;
@@ -65,6 +76,8 @@ private:
     bool keyringWorks_ = true;
     bool toldCannotStore_ = false;
     int pending_ = 0;
+    std::unique_ptr<QEventLoopLocker> quitHold_;  // while pending_ > 0, up to quitHoldMs
+    QTimer* quitHoldTimer_ = nullptr;
 };
 
 }  // namespace bl

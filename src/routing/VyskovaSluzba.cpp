@@ -136,6 +136,8 @@ void Nastav(bl::HttpClient& klient, const TVyskovaSluzba& s)
 
 bool Zruseno(const TVyskovaSluzba& s) { return s.Zruseno && s.Zruseno->load(); }
 
+const TZpravy& TextyChyb(const TVyskovaSluzba& s) { return s.Zpravy ? *s.Zpravy : ::Zpravy(); }
+
 // The service's own verdict: a reply with a status other than "OK" (quota,
 // refused key) carries no usable heights.
 bool StavVPoradku(const TOdpovedVyskoveSluzby& o)
@@ -152,24 +154,36 @@ std::optional<double> VyskaOnline(double delka, double sirka)
     return VyskaOnline(delka, sirka, TVyskovaSluzba::ZNastaveni(*FNast));
 }
 
-std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluzba& sluzba)
+std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluzba& sluzba, std::string* chyba)
 {
+    const TZpravy& z = TextyChyb(sluzba);
+    const auto duvod = [chyba](const std::string& text) -> std::optional<double> {
+        if (chyba)
+            *chyba = text;
+        return std::nullopt;
+    };
     try {
         const std::string adresa =
             AdresaDotazu(sluzba, bl::formatFloat(sirka) + "," + bl::formatFloat(delka));
         if (adresa.empty())
-            return std::nullopt;
+            return duvod(z.VyskovaSluzba.AdresaBezHttps);
         bl::HttpClient klient;
         Nastav(klient, sluzba);
         const bl::HttpResult r = klient.get(adresa);
         if (!r.ok)
-            return std::nullopt;
+            return duvod(TextChybySite(r, z));
         const TOdpovedVyskoveSluzby o = ProjdiOdpovedVyskoveSluzby(r.body);
-        if (!StavVPoradku(o) || o.Vysky.empty())
-            return std::nullopt;
+        if (!StavVPoradku(o))
+            return duvod(bezOkraju(*o.Stav));
+        if (o.Vysky.empty())
+            return duvod(z.VyskovaSluzba.OdpovedBezVysek);
         return VyskaZTextu(o.Vysky.front());
+    } catch (const bl::ConversionError&) {
+        return duvod(z.VyskovaSluzba.OdpovedBezVysek);
+    } catch (const std::exception& e) {
+        return duvod(TextChybySite(bl::NetFailure::Other, 0, e.what(), z));
     } catch (...) {
-        return std::nullopt;
+        return duvod(TextChybySite(bl::NetFailure::Other, 0, {}, z));
     }
 }
 
@@ -183,6 +197,7 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh)
 bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba,
                       std::string* chyba)
 {
+    const TZpravy& z = TextyChyb(sluzba);
     const auto duvod = [chyba](const std::string& text) {
         if (chyba && chyba->empty())
             *chyba = text;
@@ -209,16 +224,18 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
             }
             const std::string adresa = AdresaDotazu(sluzba, mista);
             if (adresa.empty())
-                return false;
+                return duvod(z.VyskovaSluzba.AdresaBezHttps);
             const long zbyva = static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                      konec - std::chrono::steady_clock::now())
                                                      .count());
-            if (zbyva <= 0 || Zruseno(sluzba))
-                return false;
+            if (Zruseno(sluzba))
+                return duvod(TextChybySite(bl::NetFailure::Cancelled, 0, {}, z));
+            if (zbyva <= 0)
+                return duvod(TextChybySite(bl::NetFailure::TimedOut, 0, {}, z));
             klient.setTotalTimeoutMs(std::min(sluzba.CelkemMs, zbyva));
             bl::HttpResult r = klient.get(adresa);
             if (!r.ok)
-                return duvod(TextChybySite(r, sluzba.Zpravy ? *sluzba.Zpravy : ::Zpravy()));
+                return duvod(TextChybySite(r, z));
             odpovedi.push_back(std::move(r.body));
             if (prubeh)
                 prubeh->setPosition(static_cast<int>(static_cast<long long>(po) * 100 / n));
@@ -242,17 +259,19 @@ bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVysko
                 for (int i = 0; i < k; ++i)
                     vysky.push_back(VyskaZTextu(o.Vysky[static_cast<size_t>(i)]));
             } catch (const bl::ConversionError&) {
-                vse = false;
+                vse = duvod(z.VyskovaSluzba.OdpovedBezVysek);
                 continue;
             }
             for (int i = 0; i < k; ++i)
                 *fronta[od + i].height = vysky[static_cast<size_t>(i)];
             if (k < pocet)
-                vse = false;
+                vse = duvod(z.VyskovaSluzba.OdpovedBezVysek);
         }
         return vse;
+    } catch (const std::exception& e) {
+        return duvod(TextChybySite(bl::NetFailure::Other, 0, e.what(), z));
     } catch (...) {
-        return false;
+        return duvod(TextChybySite(bl::NetFailure::Other, 0, {}, z));
     }
 }
 
@@ -270,8 +289,12 @@ TVyskyBodu VyskyBodu(const std::vector<TBod>& body, const TVyskovaSluzba& sluzba
         for (size_t i = 0; i < body.size(); ++i)
             fronta.Pridej(&x[i], &y[i], &v.Vysky[i]);
         v.Vse = DoplnVyskyOnline(fronta, prubeh, sluzba, &v.Chyba);
+    } catch (const std::exception& e) {
+        v.Vse = false;
+        v.Chyba = TextChybySite(bl::NetFailure::Other, 0, e.what(), TextyChyb(sluzba));
     } catch (...) {
         v.Vse = false;
+        v.Chyba = TextChybySite(bl::NetFailure::Other, 0, {}, TextyChyb(sluzba));
     }
     return v;
 }

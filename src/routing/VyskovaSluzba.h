@@ -69,9 +69,11 @@ constexpr int VyskyNaDotaz = 90;
 
 // The height of one point in whole metres (halves away from zero); nothing
 // when the request fails, the service answers an error or no height, or the
-// height is not a number. Without an argument the settings store is read.
+// height is not a number; `chyba`, when given, then receives why. Without an
+// argument the settings store is read.
 std::optional<double> VyskaOnline(double delka, double sirka);
-std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluzba& sluzba);
+std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluzba& sluzba,
+                                  std::string* chyba = nullptr);
 
 // Writes the heights of the queued points, 90 per request. A failed request
 // writes nothing at all; a batch whose reply is an error status or holds a
@@ -79,7 +81,8 @@ std::optional<double> VyskaOnline(double delka, double sirka, const TVyskovaSluz
 // written. True only when every point got its height. Never throws.
 bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh);
 // `chyba`, when given, receives why the look-up failed (the request's
-// failure or the service's status).
+// failure, the service's status, a reply without usable heights, an address
+// that is not HTTPS), in the service's texts.
 bool DoplnVyskyOnline(TVyskySrtm& fronta, bl::ProgressSink* prubeh, const TVyskovaSluzba& sluzba,
                       std::string* chyba = nullptr);
 

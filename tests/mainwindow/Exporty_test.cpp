@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
@@ -479,6 +480,65 @@ TEST_F(SExporty, BatchPicturesTellSuccessOnlyWhenEveryFileWasConverted)
     }
 }
 
+// The conversion runs on the window's worker behind its bar: its result
+// arrives and closes the window; "BStorno" stops it at the next file
+// (fewer pictures, no success); closing the window abandons it.
+TEST_F(SExporty, TheBatchConversionRunsOnAWorkerThatStornoStops)
+{
+    h.Zobraz();
+    const QString vystup = freshDir("obrazky-prace");
+    QStringList soubory;
+    for (const char* n : {"okruh1.t", "okruh2.t", "okruh3.t", "okruh4.t"})
+        soubory << q(TrasaVzoroveMapy(h.slozka, n));
+    const auto obrazku = [&] { return QDir(vystup).entryList({"*.jpg"}, QDir::Files).size(); };
+    enum class Konec { Dobehne, Storno, Zavreni };
+    for (const Konec k : {Konec::Dobehne, Konec::Storno, Konec::Zavreni}) {
+        SCOPED_TRACE(int(k));
+        for (const QString& f : QDir(vystup).entryList(QDir::Files))
+            QFile::remove(vystup + "/" + f);
+        bl::ScopedMessageRecorder zpravy;
+        bool skoncil = false;
+        QMetaObject::Connection spojeni;
+        whenModal([&](QWidget* d) {
+            spojeni = QObject::connect(FHromadnyExport, &TFHromadnyExport::PrevodSkoncil, [&] { skoncil = true; });
+            FHromadnyExport->PridejSoubory(soubory);
+            child<QLineEdit>(d, "EVystup")->setText(vystup + "/");
+            child<QPushButton>(d, "BOK")->setEnabled(true);
+            child<QPushButton>(d, "BOK")->click();
+            EXPECT_TRUE(FHromadnyExport->Prevadi()) << "not on the UI thread";
+            if (!FHromadnyExport->Prevadi()) {
+                d->close();
+                return;
+            }
+            auto* storno = child<QPushButton>(d, "BStorno");
+            EXPECT_EQ(storno->text().toStdString(), Zpravy().Cekani.Storno);
+            EXPECT_FALSE(child<QPushButton>(d, "BOK")->isEnabled());
+            if (k == Konec::Dobehne) {
+                saveScreenshot(d, "TFHromadnyExport_Prevod");
+            } else if (k == Konec::Storno) {
+                storno->click();
+                EXPECT_TRUE(waitFor([&] { return skoncil; }));
+                EXPECT_TRUE(d->isVisible()) << "the window stays";
+                EXPECT_TRUE(child<QPushButton>(d, "BOK")->isEnabled());
+                storno->click();  // now it closes
+            } else {
+                d->close();
+                EXPECT_FALSE(FHromadnyExport->Prevadi());
+            }
+        });
+        h->Polozka("MHromadnyExport")->trigger();
+        QObject::disconnect(spojeni);
+        FHromadnyExport->findChild<QTreeWidget*>("LVSoubory")->clear();
+        const bool uspech = !zpravy.texts().empty() && zpravy.texts().back() == Zpravy().FExportObr.ExportUspesny;
+        EXPECT_EQ(uspech, k == Konec::Dobehne);
+        EXPECT_EQ(skoncil, k != Konec::Zavreni) << "an abandoned run delivers nothing";
+        if (k == Konec::Dobehne)
+            EXPECT_EQ(obrazku(), 4);
+        else
+            EXPECT_LT(obrazku(), 4);
+    }
+}
+
 // The output folder typed without its final "/" takes the pictures; one
 // that does not exist is refused with a message and nothing is written.
 TEST_F(SExporty, BatchPicturesGoIntoTheFolderTypedOrAreRefused)
@@ -500,7 +560,8 @@ TEST_F(SExporty, BatchPicturesGoIntoTheFolderTypedOrAreRefused)
             child<QLineEdit>(d, "EVystup")->setText(p.vystup);
             child<QPushButton>(d, "BOK")->setEnabled(true);
             child<QPushButton>(d, "BOK")->click();
-            otevreny = d->isVisible();
+            // Accepted, the conversion runs on and closes the window itself.
+            otevreny = d->isVisible() && !FHromadnyExport->Prevadi();
             if (otevreny)
                 child<QPushButton>(d, "BStorno")->click();
         });

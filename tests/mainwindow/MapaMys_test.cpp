@@ -354,7 +354,7 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
 TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
 {
     constexpr int predZaseknutim = 10000;  // well below the look-up's stall timeout of 15 s
-    enum class Sluzba { Vysky, Chyba, Mlci };
+    enum class Sluzba { Vysky, Chyba, Nesmysl, Mlci };
     std::atomic<Sluzba> rezim{Sluzba::Vysky};
     TestServer server(
         [&](const TestRequest& r) {
@@ -362,6 +362,8 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
                 return TestResponse::never();
             if (rezim == Sluzba::Chyba)
                 return TestResponse(500, "chyba");
+            if (rezim == Sluzba::Nesmysl)
+                return TestResponse(200, "<html>Bad gateway<");
             // One height per point asked ("lat,lon|lat,lon").
             const std::string mista = r.query.substr(r.query.find("locations=") + 10);
             std::string xml = "<ElevationResponse><status>OK</status>";
@@ -405,6 +407,14 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     EXPECT_EQ(zpravy.texts()[0].rfind(Zpravy().VyskovaSluzba.VyskyNezjisteny, 0), 0u) << zpravy.texts()[0];
     EXPECT_NE(zpravy.texts()[0].find("500"), std::string::npos) << "with the reason";
     zpravy.clear();
+    // A reply that is no answer of the service: the message says so.
+    rezim = Sluzba::Nesmysl;
+    noveMisto();
+    ASSERT_TRUE(waitFor([&] { return vysky.size() == 3; }));
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_NE(zpravy.texts()[0].find(Zpravy().VyskovaSluzba.OdpovedBezVysek), std::string::npos)
+        << zpravy.texts()[0];
+    zpravy.clear();
 
     // A service that never answers: the wait shows while the window goes on
     // taking events, and Storno goes on at once without the height.
@@ -412,10 +422,10 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     int dotazu = server.requestCount();
     noveMisto();
     ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
-    EXPECT_TRUE(vysky.size() == 2);
+    EXPECT_TRUE(vysky.size() == 3);
     saveScreenshot(cekani(), "FCekani_VyskyMista");
     QTest::mouseClick(prvek<QPushButton>(cekani(), "BStorno"), Qt::LeftButton);
-    ASSERT_EQ(vysky.size(), 3u);
+    ASSERT_EQ(vysky.size(), 4u);
     EXPECT_EQ(vysky.back(), 0);
     // The look-up is dropped, long before its stall timeout would drop it.
     EXPECT_TRUE(waitFor([&] { return server.hangUps() == 1; }, predZaseknutim));
@@ -461,5 +471,5 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     h.okno.reset();  // waits for the look-up's thread
     EXPECT_LT(t.elapsed(), predZaseknutim);
     EXPECT_TRUE(waitFor([&] { return server.hangUps() == 2; }, predZaseknutim));
-    EXPECT_EQ(vysky.size(), 3u);
+    EXPECT_EQ(vysky.size(), 4u);
 }

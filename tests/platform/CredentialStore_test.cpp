@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -78,6 +81,29 @@ TEST(SKlicenkou, AValueTypedWhileTheKeyringIsReadIsNotReplacedByTheOldOne)
     CredentialStore next(service);
     ASSERT_TRUE(loadAll(next, {"FLogin/Login"}));
     EXPECT_EQ(next.value("FLogin/Login"), "novy");
+}
+
+// A secret stored as the last window closes: the main loop itself goes on
+// until the keyring has answered, so nothing is left to store after it.
+TEST(SKlicenkou, TheMainLoopEndsOnlyWhenTheKeyringHasAnswered)
+{
+    if (!std::getenv("BL_SKLICENKOU"))
+        GTEST_SKIP() << "needs the Secret Service of tests/support/sklicenkou.sh";
+    const QString service = QStringLiteral("Bralinovka-exit-%1").arg(QCoreApplication::applicationPid());
+    {
+        CredentialStore store(service);
+        QWidget okno;
+        okno.show();
+        QTimer::singleShot(0, &okno, [&] {
+            store.store("FExport/Password", Heslo);
+            okno.close();
+        });
+        QApplication::exec();
+        EXPECT_EQ(store.pending(), 0);
+    }
+    CredentialStore next(service);
+    ASSERT_TRUE(loadAll(next, {"FExport/Password"}));
+    EXPECT_EQ(next.value("FExport/Password"), Heslo);
 }
 
 TEST(BezKlicenky, TheTypedSecretServesTheRunAndTheRefusalIsToldOnce)

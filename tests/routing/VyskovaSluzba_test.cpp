@@ -1,5 +1,7 @@
 #include "routing/VyskovaSluzba.h"
 
+#include "language/TZpravy.h"
+#include "model/TBody.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "settings/TFNast.h"
@@ -223,6 +225,42 @@ TEST_F(VyskovaSluzbaTest, FailedBatchKeepsItsHeightsAndTheCallReportsIt)
                 cekana = i;
             ASSERT_EQ(b.h[i], cekana) << "look-up " << i;
         }
+    }
+}
+
+// Whatever stops a look-up, the caller learns why in the service's texts,
+// so the window can say more than that the heights did not come.
+TEST_F(VyskovaSluzbaTest, AFailedLookUpSaysWhy)
+{
+    const auto& t = Zpravy().VyskovaSluzba;
+    TVyskovaSluzba http = sluzba;
+    http.Adresa = "http://127.0.0.1:1";
+    struct Case {
+        const char* name;
+        TestResponse odpoved;
+        const TVyskovaSluzba* s;
+        std::string duvod;  // a part of the reason
+    };
+    const Case cases[] = {
+        {"status not OK", {200, xml({}, "OVER_QUERY_LIMIT")}, &sluzba, "OVER_QUERY_LIMIT"},
+        {"HTTP 500", {500, xml({"1"})}, &sluzba, "500"},
+        {"garbage number", {200, xml({"x2"})}, &sluzba, t.OdpovedBezVysek},
+        {"garbage XML", {200, "<html>Bad gateway<"}, &sluzba, t.OdpovedBezVysek},
+        {"plain address", {200, xml({"1"})}, &http, t.AdresaBezHttps},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nastavOdpoved([&c](int, int) { return c.odpoved; });
+        Body b(1);
+        std::string chyba;
+        EXPECT_FALSE(DoplnVyskyOnline(b.fronta, nullptr, *c.s, &chyba));
+        EXPECT_NE(chyba.find(c.duvod), std::string::npos) << chyba;
+        chyba.clear();
+        EXPECT_EQ(VyskaOnline(16.5, 49.1, *c.s, &chyba), std::nullopt);
+        EXPECT_NE(chyba.find(c.duvod), std::string::npos) << chyba;
+        const TVyskyBodu v = VyskyBodu({TBod{16.5, 49.1}}, *c.s, nullptr);
+        EXPECT_FALSE(v.Vse);
+        EXPECT_NE(v.Chyba.find(c.duvod), std::string::npos) << v.Chyba;
     }
 }
 

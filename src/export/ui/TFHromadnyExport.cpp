@@ -12,6 +12,7 @@
 #include "model/ui/VyberSlozku.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "platform/Worker.h"
 #include "settings/TFNast.h"
 #include "ui_TFHromadnyExport.h"
 
@@ -21,11 +22,15 @@ namespace {
 constexpr std::string_view Sekce = "FHromadnyExport";
 }  // namespace
 
-TFHromadnyExport::TFHromadnyExport(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFHromadnyExport>())
+TFHromadnyExport::TFHromadnyExport(QWidget* rodic)
+    : QDialog(rodic), ui_(std::make_unique<Ui::TFHromadnyExport>()), prace_(new bl::Worker(this))
 {
     ui_->setupUi(this);
+    prace_->setObjectName(QStringLiteral("WPrevod"));
+    textStorna_ = ui_->BStorno->text();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
+    connect(prace_, &bl::Worker::progress, ui_->Progress, &QProgressBar::setValue);
     ui_->BOdstranit->setEnabled(false);
     ui_->BOdstranitVse->setEnabled(false);
     ui_->BOK->setEnabled(false);
@@ -46,12 +51,19 @@ TFHromadnyExport::TFHromadnyExport(QWidget* rodic) : QDialog(rodic), ui_(std::ma
             FExportObr->ZobrazNastaveni();
     });
     connect(ui_->BOK, &QPushButton::clicked, this, &TFHromadnyExport::start);
-    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    // While converting it stops the run and the window stays.
+    connect(ui_->BStorno, &QPushButton::clicked, this, [this] {
+        if (Prevadi())
+            prace_->cancel();
+        else
+            reject();
+    });
     RegistrujFormular(this, "FHromadnyExport_1");
 }
 
 TFHromadnyExport::~TFHromadnyExport()
 {
+    prace_->abandon();
     if (FHromadnyExport == this)
         FHromadnyExport = nullptr;
 }
@@ -150,13 +162,74 @@ void TFHromadnyExport::start()
     z.MapaAProfil = ui_->CBMapaAProfil->isChecked();
     z.Bmp = ui_->CPripona->currentIndex() == 1;
     const TVolbyObrazku volby = FExportObr ? FExportObr->Volby() : TVolbyObrazku();
-    setEnabled(false);
-    Vysledky = Prevod.Preved(z, volby, *FNast, prubeh_.get());
-    setEnabled(true);
-    ui_->Progress->setValue(0);
-    ohlasPreskocene();
-    Vysledek = 1;
-    accept();
+    struct TVysledek {
+        std::vector<TPrevodSouboru> Soubory;
+        std::shared_ptr<THromadnyPrevod> Prevod;
+        bool Zastaveno = false;
+    };
+    behemPrevodu(true);
+    prace_->start(
+        [z, volby, nast = *FNast, prevod = std::exchange(prevod_, nullptr)](bl::WorkerContext& c) mutable {
+            bl::WorkerProgress prubeh(c);
+            TVysledek v;
+            v.Soubory = prevod->Preved(z, volby, nast, &prubeh, c.cancelFlag());
+            v.Prevod = std::move(prevod);
+            v.Zastaveno = c.cancelled();
+            return v;
+        },
+        [this](TVysledek v) {
+            prevod_ = std::move(v.Prevod);
+            behemPrevodu(false);
+            if (!v.Zastaveno) {
+                Vysledky = std::move(v.Soubory);
+                ohlasPreskocene();
+                Vysledek = 1;
+                accept();
+            }
+            emit PrevodSkoncil();
+        },
+        [this](const std::string& chyba) {
+            prevod_ = std::make_shared<THromadnyPrevod>();
+            behemPrevodu(false);
+            OhlasChybuPrace(chyba);
+            emit PrevodSkoncil();
+        });
+}
+
+bool TFHromadnyExport::Prevadi() const { return prace_->isRunning(); }
+
+void TFHromadnyExport::reject()
+{
+    // The job ends on its own; its regions are not waited for.
+    if (Prevadi()) {
+        prace_->abandon();
+        prevod_ = std::make_shared<THromadnyPrevod>();
+        behemPrevodu(false);
+    }
+    QDialog::reject();
+}
+
+void TFHromadnyExport::behemPrevodu(bool prevadi)
+{
+    // Only the bar and "BStorno" answer while converting; afterwards every
+    // control is as it was.
+    if (prevadi) {
+        zapnute_.clear();
+        for (QWidget* w : {static_cast<QWidget*>(ui_->LVSoubory), static_cast<QWidget*>(ui_->BProchazet),
+                           static_cast<QWidget*>(ui_->BOdstranit), static_cast<QWidget*>(ui_->BOdstranitVse),
+                           static_cast<QWidget*>(ui_->EVystup), static_cast<QWidget*>(ui_->BitBtn1),
+                           static_cast<QWidget*>(ui_->CPripona), static_cast<QWidget*>(ui_->BNastaveni),
+                           static_cast<QWidget*>(ui_->GBPrevest), static_cast<QWidget*>(ui_->BOK)}) {
+            zapnute_.emplace_back(w, w->isEnabled());
+            w->setEnabled(false);
+        }
+    } else {
+        for (const auto& [w, zapnuty] : zapnute_)
+            w->setEnabled(zapnuty);
+        zapnute_.clear();
+        ui_->Progress->setValue(0);
+    }
+    ui_->BStorno->setText(prevadi ? QString::fromStdString(Zpravy().Cekani.Storno) : textStorna_);
 }
 
 void TFHromadnyExport::ohlasPreskocene() const

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/HromadnyPrevod.h"
@@ -18,6 +19,7 @@ class TFHromadnyExport;
 }
 namespace bl {
 class IniStore;
+class Worker;
 }
 
 class TFHromadnyExport : public QDialog {
@@ -26,18 +28,27 @@ public:
     explicit TFHromadnyExport(QWidget* rodic = nullptr);
     ~TFHromadnyExport() override;
 
-    // 1 when "&Start" ran (the caller tells the success), 0 otherwise.
+    // 1 when "&Start" ran to its end (the caller tells the success), 0
+    // otherwise. The conversion runs on a worker behind the window's bar;
+    // "BStorno" stops it (0, nothing told), closing the window abandons it.
     // Files that could not be converted are listed before it returns.
     int Zobraz();
+    bool Prevadi() const;
 
     // Adds files to the list, as the open dialog does.
     void PridejSoubory(const QStringList& soubory);
-    THromadnyPrevod Prevod;
     int Vysledek = 0;
     std::vector<TPrevodSouboru> Vysledky;  // of the last run
 
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
+
+signals:
+    // The conversion's result has arrived (or it was stopped).
+    void PrevodSkoncil();
+
+public slots:
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -50,10 +61,17 @@ private:
     void vystupniSlozka();
     void start();
     void ohlasPreskocene() const;
+    void behemPrevodu(bool prevadi);
 
     std::unique_ptr<Ui::TFHromadnyExport> ui_;
     std::unique_ptr<class TPrubehListy> prubeh_;
     QString adresarOtevreni_;
+    // The regions and route kept from one run to the next; handed to the
+    // running job and back with its result (a new one after an abandoned run).
+    std::shared_ptr<THromadnyPrevod> prevod_ = std::make_shared<THromadnyPrevod>();
+    bl::Worker* prace_;  // the conversion, a named child
+    QString textStorna_;
+    std::vector<std::pair<QWidget*, bool>> zapnute_;  // the controls' states before the run
 };
 
 extern TFHromadnyExport* FHromadnyExport;

@@ -158,9 +158,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();
+        // An account typed just before the end still reaches the keyring:
+        // its unanswered jobs keep this loop running.
         aplikace.exec();
-        // An account typed just before the end still reaches the keyring.
-        klicenka->waitUntilIdle(5000);
     } catch (const std::exception& e) {
         zobrazChybu(e.what());
     } catch (...) {
