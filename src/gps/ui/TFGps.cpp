@@ -14,7 +14,7 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
-#include "model/ui/SirkaSeznamu.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"

@@ -30,7 +30,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
 #include "model/ui/DialogySouboru.h"
-#include "model/ui/SirkaSeznamu.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"

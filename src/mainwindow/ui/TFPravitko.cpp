@@ -15,7 +15,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
-#include "model/ui/SirkaSeznamu.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "platform/Numbers.h"
 #include "settings/TFNast.h"
 

@@ -10,7 +10,7 @@
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
-#include "model/ui/SirkaSeznamu.h"
+#include "model/ui/SirkaSloupcu.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
