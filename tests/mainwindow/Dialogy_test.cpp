@@ -483,7 +483,7 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
         EXPECT_TRUE(nabidnuta);
         if (nabidnuta) {
             child<QPushButton>(w, "BOK")->click();
-            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi(); }, 20000));
         }
         static_cast<QDialog*>(w)->reject();
     });
