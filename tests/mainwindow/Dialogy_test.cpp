@@ -676,13 +676,13 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     PripojOknaGps(*d);
     EXPECT_EQ(FStopa->MoznostiGpx, FExportGPX);
     d.h.Zobraz();
-    EXPECT_EQ(FTrasa->ui.SETolerance->value(), 3);
+    EXPECT_EQ(FTrasa->findChild<QSpinBox*>("SETolerance")->value(), 3);
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
     EXPECT_EQ(FNastTras->LehkaVzdalenost, 55);
     EXPECT_FALSE(FAktualizace->findChild<QCheckBox*>("CBNacistUpravy")->isChecked());
     EXPECT_DOUBLE_EQ(FExportGPX->Moznosti.Rychlost, 15.5);
 
-    FTrasa->ui.SETolerance->setValue(5);
+    FTrasa->findChild<QSpinBox*>("SETolerance")->setValue(5);
     FNastTras->LehkaVzdalenost = 60;
     FExportGPX->Moznosti.Stopa = 0;
     EXPECT_TRUE(d->close());

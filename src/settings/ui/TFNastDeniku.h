@@ -26,6 +26,8 @@ public:
     bool UpravSloupce(QTreeWidget& seznam);
 
     bool Potvrzeno = false;
+
+private:
     Ui::TFNastDeniku ui;
 };
 

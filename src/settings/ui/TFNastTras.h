@@ -39,6 +39,7 @@ public:
     int LehkeStoupani = 300;
     int StredniStoupani = 700;
 
+private:
     Ui::TFNastTras ui;
 };
 

@@ -69,12 +69,11 @@ public:
 
     TFNast& Nastaveni() const { return nast_; }
 
-    Ui::TFNastaveni ui;
-
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    Ui::TFNastaveni ui;
     void pripojUdalosti();
     void naplnSeznamy(const TNazvyKonstant& nazvy);
     void naplnJazyky();
