@@ -674,7 +674,7 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     // The track window shares the route's GPX options, so one state of them
     // is written.
     PripojOknaGps(*d);
-    EXPECT_EQ(FStopa->MoznostiGpx, FExportGPX);
+    EXPECT_EQ(FStopa->MoznostiGpx(), FExportGPX);
     d.h.Zobraz();
     EXPECT_EQ(FTrasa->findChild<QSpinBox*>("SETolerance")->value(), 3);
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);

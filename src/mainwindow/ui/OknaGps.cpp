@@ -205,12 +205,12 @@ void PripojOknaGps(TForm1& f)
         FExportGPX = new TFExportGPX(&f);
         f.Polozka("MExportOzi")->setEnabled(true);
     }
-    FStopa->MoznostiGpx = FExportGPX;
+    FStopa->PouzijMoznostiGpx(FExportGPX);
     FStopa->ZobrazeniMapy = [&f] { return f.ZobrazeniMapy(); };
     // The windows draw into the main window's map view; it shows the picture.
     FGps->ZobrazMapu = [&f] { f.ZobrazObrazMapy(); };
     FGeocaching->ZobrazMapu = FGps->ZobrazMapu;
-    QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->MoznostiGpx = nullptr; });
+    QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->PouzijMoznostiGpx(nullptr); });
 
     // The windows follow the program's state; the window context ends each
     // connection with its window.
