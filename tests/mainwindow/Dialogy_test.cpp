@@ -678,12 +678,14 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     d.h.Zobraz();
     EXPECT_EQ(FTrasa->findChild<QSpinBox*>("SETolerance")->value(), 3);
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
-    EXPECT_EQ(FNastTras->LehkaVzdalenost, 55);
+    EXPECT_EQ(FNastTras->Volby().LehkaVzdalenost, 55);
     EXPECT_FALSE(FAktualizace->findChild<QCheckBox*>("CBNacistUpravy")->isChecked());
     EXPECT_DOUBLE_EQ(FExportGPX->Moznosti.Rychlost, 15.5);
 
     FTrasa->findChild<QSpinBox*>("SETolerance")->setValue(5);
-    FNastTras->LehkaVzdalenost = 60;
+    TVolbyTras volbyTras = FNastTras->Volby();
+    volbyTras.LehkaVzdalenost = 60;
+    FNastTras->NastavVolby(volbyTras);
     FExportGPX->Moznosti.Stopa = 0;
     EXPECT_TRUE(d->close());
     const bl::IniStore& s = bl::settingsStore();
