@@ -308,7 +308,7 @@ TEST_F(Nastaveni, ProfileTabScalesAndCurveColouring)
 
 // The picture export opens the profile tab without the scales it sets
 // itself; the next run of the dialog has them again.
-TEST_F(Nastaveni, ProfileTabWithoutThePicturesScales)
+TEST_F(Nastaveni, NaObrazovceProfileTabWithoutThePicturesScales)
 {
     TFNastaveni f(nast, *ini);
     const char* meritka[] = {"GBPMeritkoX", "RBPAutoY", "RBPNeAutoY", "CPPomerY"};
