@@ -29,6 +29,7 @@
 #include "model/Formaty.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
+#include "settings/ui/TFNastaveni.h"
 #include "platform/MessageService.h"
 #include "routing/ui/TiskTrasy.h"
 #include "support/Formulare.h"
@@ -207,6 +208,43 @@ TEST(TFHtmlNaObrazovce, TheStyleIsItsControlsEvenAfterStorno)
     f.RezimDeniku(true);
     EXPECT_TRUE(prvek<QWidget>(&f, "PNazvyVyletu")->isVisibleTo(&f));
     EXPECT_FALSE(prvek<QWidget>(&f, "RBStejnyNazev")->isEnabled());
+}
+
+// The profile's "Vzhled..." opens the settings on the profile tab without
+// the scales the picture sets itself; they are back for the next run.
+TEST(TFExportObrNaObrazovce, ProfileLookLeavesOutThePicturesScales)
+{
+    Program prg;
+    const QString slozka = bltest::freshDir("dialog-obrazek-vzhled");
+    bl::IniStore ini(slozka + "/Bralinovka.ini");
+    TFNastaveni nastaveni(prg.p.nast, ini);
+    FNastaveni = &nastaveni;
+    TFExportObr f;
+    bool videno = false;
+    naDialogu([&](QWidget* d) {
+        naDialogu(
+            [&](QWidget* n) {
+                videno = true;
+                EXPECT_EQ(n, &nastaveni);
+                EXPECT_EQ(prvek<QTabWidget>(n, "PC")->currentWidget()->objectName(), "TSProfil");
+                for (const char* jmeno : {"GBPMeritkoX", "RBPAutoY", "RBPNeAutoY", "CPPomerY"})
+                    EXPECT_FALSE(prvek<QWidget>(n, jmeno)->isVisibleTo(n)) << jmeno;
+                EXPECT_TRUE(prvek<QWidget>(n, "CBPMinY")->isVisibleTo(n));
+                prvek<QPushButton>(n, "BStorno")->click();
+            },
+            d);
+        prvek<QPushButton>(d, "BNastProfil")->click();
+        prvek<QPushButton>(d, "BStorno")->click();
+    });
+    f.Zobraz("Okruh", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);
+    EXPECT_TRUE(videno);
+    EXPECT_FALSE(f.NastaveniZmenena);
+    naDialogu([](QWidget* n) {
+        EXPECT_TRUE(prvek<QWidget>(n, "GBPMeritkoX")->isVisibleTo(n));
+        prvek<QPushButton>(n, "BStorno")->click();
+    });
+    nastaveni.Zobraz(TZalozkaNastaveni::Profil, nullptr, nullptr);
+    FNastaveni = nullptr;
 }
 
 TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)

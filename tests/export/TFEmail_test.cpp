@@ -123,7 +123,7 @@ TEST(TFEmail, WhatIsMissingOrUnsafeIsToldBeforeAnythingIsSent)
     ASSERT_TRUE(smtp.ok()) << smtp.error();
     TFEmail f;
     TFLogin login;
-    f.Login = &login;
+    f.PouzijLogin(&login);
     bl::ScopedMessageRecorder zpravy;
     int zapsano = 0;
     struct Case {
@@ -175,9 +175,9 @@ TEST(TFEmail, SendsEachRecipientLineAfterTheLoginAndClosesWhenAllWent)
     TestSmtpServer smtp(TestSmtpServer::Tls::StartTls, "jan:tajne-heslo");
     ASSERT_TRUE(smtp.ok()) << smtp.error();
     TFEmail f;
-    f.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    f.NastavCaSoubor(bltest::TestCertificates::get().caFile.toStdString());
     TFLogin login;
-    f.Login = &login;
+    f.PouzijLogin(&login);
     bl::ScopedMessageRecorder zpravy;
     std::string titulek;
     spust(f, "", stranka(nullptr, &titulek), [&](QWidget* d) {
@@ -240,7 +240,7 @@ TEST(TFEmail, TheMainWindowsCommandSendsThePageOfTheWebExportDialog)
     TFExportHtml html;
     FExportHtml = &html;
     TFEmail f;
-    f.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    f.NastavCaSoubor(bltest::TestCertificates::get().caFile.toStdString());
     bl::ScopedMessageRecorder zpravy;
     bltest::whenModal([&](QWidget* d) {
         nastavServer(d, smtp, "RBTls");

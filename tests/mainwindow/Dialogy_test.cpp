@@ -483,7 +483,7 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
         EXPECT_TRUE(nabidnuta);
         if (nabidnuta) {
             child<QPushButton>(w, "BOK")->click();
-            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi; }, 20000));
+            EXPECT_TRUE(waitFor([&] { return !FAktualizace->Bezi(); }, 20000));
         }
         static_cast<QDialog*>(w)->reject();
     });
@@ -674,16 +674,18 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     // The track window shares the route's GPX options, so one state of them
     // is written.
     PripojOknaGps(*d);
-    EXPECT_EQ(FStopa->MoznostiGpx, FExportGPX);
+    EXPECT_EQ(FStopa->MoznostiGpx(), FExportGPX);
     d.h.Zobraz();
-    EXPECT_EQ(FTrasa->ui.SETolerance->value(), 3);
+    EXPECT_EQ(FTrasa->findChild<QSpinBox*>("SETolerance")->value(), 3);
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
-    EXPECT_EQ(FNastTras->LehkaVzdalenost, 55);
+    EXPECT_EQ(FNastTras->Volby().LehkaVzdalenost, 55);
     EXPECT_FALSE(FAktualizace->findChild<QCheckBox*>("CBNacistUpravy")->isChecked());
     EXPECT_DOUBLE_EQ(FExportGPX->Moznosti.Rychlost, 15.5);
 
-    FTrasa->ui.SETolerance->setValue(5);
-    FNastTras->LehkaVzdalenost = 60;
+    FTrasa->findChild<QSpinBox*>("SETolerance")->setValue(5);
+    TVolbyTras volbyTras = FNastTras->Volby();
+    volbyTras.LehkaVzdalenost = 60;
+    FNastTras->NastavVolby(volbyTras);
     FExportGPX->Moznosti.Stopa = 0;
     EXPECT_TRUE(d->close());
     const bl::IniStore& s = bl::settingsStore();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QProgressBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -36,6 +37,13 @@ namespace {
 struct SMapouNaObrazovce : SMapou901 {
     TMapa& mapa() { return *h->Stav().Mapa(); }
     TPanelMapy* panel() { return prvek<TPanelMapy>(*h, "PBMapa"); }
+    // The ruler window opened as a map tool of the given mode.
+    void nastroj(int rezim)
+    {
+        h->MPravitkoClick();
+        h.pravitko->Zobraz(rezim, h->Polozka("MPravitko"), h->Polozka("BPravitko"), h->Stav().Mapa(), h->Stav().Trasa(),
+                           prvek<QProgressBar>(*h, "Progress"), [this] { h->Prekresli(nullptr, false); });
+    }
 
     QPoint bod(const TUzel* u)
     {
@@ -285,8 +293,7 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
         return true;
     };
     const int cest = h->Stav().Oblast()->Hrany.Pocet();
-    h->MPravitkoClick();
-    h.pravitko->Rezim = 2;
+    nastroj(2);
 
     const auto klik = [this](const QPoint& p) {
         QTest::mouseClick(panel(), Qt::LeftButton, {}, p);
@@ -330,8 +337,7 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
         dana = c;
         return true;
     };
-    h->MPravitkoClick();
-    h.pravitko->Rezim = 2;
+    nastroj(2);
     klik(bod(start));
     klik(prazdne);
     klik(bod(cil));
@@ -384,8 +390,7 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     };
     const QPoint prazdne = prazdneMisto(10);
     const auto noveMisto = [&] {
-        h->MPravitkoClick();
-        h.pravitko->Rezim = 1;
+        nastroj(1);
         QTest::mouseClick(panel(), Qt::LeftButton, {}, prazdne);
     };
     const auto cekani = [] {
@@ -445,8 +450,7 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
         return false;
     };
     const auto novaCesta = [&] {
-        h->MPravitkoClick();
-        h.pravitko->Rezim = 2;
+        nastroj(2);
         for (const QPoint& p : {bod(start), prazdne, prazdne + QPoint(4, 0), bod(cil)}) {
             QTest::mouseClick(panel(), Qt::LeftButton, {}, p);
             QTest::qWait(1);

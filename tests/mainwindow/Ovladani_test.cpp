@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -109,14 +110,14 @@ TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
         QTest::mouseClick(panel, Qt::LeftButton, {}, b);
     }
     QTest::mouseMove(panel, QPoint(300, 300));
-    EXPECT_TRUE(h.pravitko->ui.BKopirovat->isEnabled());
+    EXPECT_TRUE(prvek<QPushButton>(h.pravitko, "BKopirovat")->isEnabled());
     // Its buttons and columns show their texts at any dpi.
     QCoreApplication::processEvents();
     EXPECT_EQ(bltest::oriznuteTexty(h.pravitko).join('\n').toStdString(), "");
     EXPECT_EQ(bltest::oriznuteSloupce(h.pravitko).join('\n').toStdString(), "");
     saveScreenshot(h.pravitko, "TFPravitko");
     h->grab().save(artefactDir() + "/hlavni_okno_pravitko.png");
-    h.pravitko->ui.BKopirovat->click();
+    prvek<QPushButton>(h.pravitko, "BKopirovat")->click();
     const QStringList radky = QGuiApplication::clipboard()->text().split("\r\n");
     ASSERT_EQ(radky.size(), 4);  // three lines, each ended
     EXPECT_TRUE(radky[3].isEmpty());
@@ -150,7 +151,7 @@ TEST(PrikazyTrasy, ReversalGivesTheWindowsTheOneNewRoute)
     h->Polozka("MOtocitTrasu")->trigger();
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(dana, h->Stav().Trasa());
-    EXPECT_EQ(h.pravitko->Trasa, h->Stav().Trasa());
+    EXPECT_EQ(h.pravitko->Trasa(), h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Trasa()->PrvniUzel(), posledni);
     EXPECT_EQ(h->Stav().Trasa()->PosledniUzel(), prvni);
     EXPECT_EQ(MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(0)), posledni);

@@ -72,7 +72,7 @@ TEST(UkonceniProgramu, ClosingWithARouteOnAJoinedMapReleasesEverything)
     EXPECT_TRUE(h->close());
     EXPECT_GE(uvolneni, 1);
     EXPECT_FALSE(h.pravitko->isVisible());
-    EXPECT_EQ(h.pravitko->Mapa, nullptr);
+    EXPECT_EQ(h.pravitko->Mapa(), nullptr);
     EXPECT_FALSE(QDir(docasna).exists());
     EXPECT_FALSE(h->Stav().Mapa());
     EXPECT_FALSE(h->Stav().Oblast());

@@ -107,18 +107,25 @@ protected:
         server_.archiv = archiv;
         velikost_ = std::to_string(archiv.size());
         server_.seznam = bl::cp1250::fromUtf8("901=Vzorová oblast;1.5.2030;" + velikost_ + "|");
-        f_.Nastaveni.SlozkaMap = slozka_;
-        f_.Nastaveni.Adresa = server_.server.baseUrl();
-        f_.Nastaveni.PripojeniMs = 2000;
-        f_.Nastaveni.ZastaveniS = 1;
-        f_.Katalog = &katalog_;
+        TNastaveniAktualizace n;
+        n.SlozkaMap = slozka_;
+        n.Adresa = server_.server.baseUrl();
+        n.PripojeniMs = 2000;
+        n.ZastaveniS = 1;
+        f_.NastavNastaveni(n);
+    }
+    void nastav(const std::function<void(TNastaveniAktualizace&)>& zmena)
+    {
+        TNastaveniAktualizace n = f_.Nastaveni();
+        zmena(n);
+        f_.NastavNastaveni(n);
     }
     QString soubor(const std::string& jmeno) const { return q(slozka_ + jmeno); }
     // Asks for the list and waits for it: whether a map is offered.
     bool nacti(bool interaktivni)
     {
         QSignalSpy nacteno(&f_, &TFAktualizace::SeznamNacten);
-        f_.NactiSeznam(interaktivni);
+        f_.NactiSeznam(&katalog_, interaktivni);
         EXPECT_TRUE(nacteno.count() > 0 || nacteno.wait(15000));
         return !nacteno.isEmpty() && nacteno.takeFirst().at(0).toBool();
     }
@@ -159,8 +166,8 @@ TEST_F(TFAktualizaceTest, ListButtonsAndSorting)
     EXPECT_EQ(radky(&f_)[0][1], "901");
     klikNaSloupec(&f_, 1);
     EXPECT_EQ(radky(&f_)[0][1], "902");
-    EXPECT_EQ(f_.RaditSloupec, 1);
-    EXPECT_FALSE(f_.RaditVzestupne);
+    EXPECT_EQ(f_.RaditSloupec(), 1);
+    EXPECT_FALSE(f_.RaditVzestupne());
 
     QTest::mouseClick(child<QPushButton>(&f_, "BZrusOznaceni"), Qt::LeftButton);
     EXPECT_FALSE(child<QPushButton>(&f_, "BOK")->isEnabled());
@@ -173,8 +180,8 @@ TEST_F(TFAktualizaceTest, ListButtonsAndSorting)
     f_.UlozStav(ini);
     TFAktualizace g;
     g.NactiStav(ini);
-    EXPECT_EQ(g.RaditSloupec, 1);
-    EXPECT_FALSE(g.RaditVzestupne);
+    EXPECT_EQ(g.RaditSloupec(), 1);
+    EXPECT_FALSE(g.RaditVzestupne());
     EXPECT_TRUE(g.UpozornovatNaAktualizace() == false);
 }
 
@@ -209,7 +216,7 @@ TEST_F(TFAktualizaceTest, CurrentMapsAndAnUnreachableServer)
 TEST_F(TFAktualizaceTest, AServerThatNeverSendsItsListHoldsNobody)
 {
     constexpr int predZaseknutim = 10000;
-    f_.Nastaveni.ZastaveniS = 60;
+    nastav([&](TNastaveniAktualizace& n) { n.ZastaveniS = 60; });
     TestServer mlcici([](const TestRequest&) { return TestResponse::never(); });
     ASSERT_TRUE(mlcici.ok()) << mlcici.error();
     whenModal([&](QWidget* d) {
@@ -221,15 +228,15 @@ TEST_F(TFAktualizaceTest, AServerThatNeverSendsItsListHoldsNobody)
         QTest::mouseClick(child<QPushButton>(d, "BStorno"), Qt::LeftButton);
     });
     bl::ScopedMessageRecorder zpravy;
-    f_.Nastaveni.Adresa = mlcici.baseUrl();
+    nastav([&](TNastaveniAktualizace& n) { n.Adresa = mlcici.baseUrl(); });
     EXPECT_FALSE(f_.Zobraz(&katalog_));
     EXPECT_TRUE(cekej([&] { return mlcici.hangUps() == 1; }, predZaseknutim));
     EXPECT_FALSE(f_.NacitaSeznam());
     EXPECT_TRUE(zpravy.texts().empty());
 
     auto g = std::make_unique<TFAktualizace>();
-    g->Nastaveni = f_.Nastaveni;
-    g->NactiSeznam(false);
+    g->NastavNastaveni(f_.Nastaveni());
+    g->NactiSeznam(nullptr, false);
     ASSERT_TRUE(cekej([&] { return mlcici.requestCount() == 2; }));
     QElapsedTimer t;
     t.start();
@@ -258,14 +265,14 @@ TEST_F(TFAktualizaceTest, AnUpdateWithARetriedDownload)
     ASSERT_TRUE(nacti(true));
     f_.show();
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
-    EXPECT_TRUE(f_.Bezi);
+    EXPECT_TRUE(f_.Bezi());
     EXPECT_FALSE(child<QPushButton>(&f_, "BOK")->isEnabled());
-    ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
+    ASSERT_TRUE(cekej([&] { return !f_.Bezi() && !f_.NacitaSeznam(); }));
 
     EXPECT_EQ(zpravy.texts(),
               (std::vector<std::string>{"Tyto mapy byly aktualizovány:\nVzorová oblast (mapa 901, 1.5.2030)"}));
     EXPECT_TRUE(radky(&f_).empty());
-    EXPECT_TRUE(f_.AktualizovanaOtevrena);
+    EXPECT_TRUE(f_.AktualizovanaOtevrena());
     EXPECT_EQ(child<QProgressBar>(&f_, "Progress")->value(), 0);
     EXPECT_EQ(readFileBytes(soubor("901.dat")), nova_->ProudMedii->Bajty());
     EXPECT_EQ(readFileBytes(soubor("901.trs")), "moje trasy");
@@ -293,7 +300,7 @@ TEST_F(TFAktualizaceTest, AnUpdateSaysWhatItInstalled)
         if (lv->topLevelItem(i)->text(1) == "902")
             lv->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
-    ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
+    ASSERT_TRUE(cekej([&] { return !f_.Bezi() && !f_.NacitaSeznam(); }));
     EXPECT_EQ(zpravy.texts(),
               (std::vector<std::string>{"Tyto mapy byly aktualizovány:\nVzorová oblast (mapa 901, 1.5.2030)"}));
     ASSERT_EQ(radky(&f_).size(), 1u);
@@ -312,7 +319,7 @@ TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
     ASSERT_TRUE(nacti(true));
     f_.show();
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
-    ASSERT_TRUE(cekej([&] { return !f_.Bezi && !f_.NacitaSeznam(); }));
+    ASSERT_TRUE(cekej([&] { return !f_.Bezi() && !f_.NacitaSeznam(); }));
     EXPECT_EQ(server_.stazeniArchivu, 2);
     EXPECT_TRUE(cekej([&] { return server_.server.hangUps() == 2; }));
     ASSERT_EQ(zpravy.messages().size(), 1u);
@@ -324,14 +331,14 @@ TEST_F(TFAktualizaceTest, AStalledServerAndClosing)
     EXPECT_EQ(readFileBytes(soubor("901.trs")), "moje trasy");
 
     zpravy.clear();
-    f_.Nastaveni.ZastaveniS = 60;
+    nastav([&](TNastaveniAktualizace& n) { n.ZastaveniS = 60; });
     QTest::mouseClick(child<QPushButton>(&f_, "BOK"), Qt::LeftButton);
-    ASSERT_TRUE(f_.Bezi);
+    ASSERT_TRUE(f_.Bezi());
     ASSERT_TRUE(cekej([&] { return server_.stazeniArchivu >= 3; }));
     QTest::mouseClick(child<QPushButton>(&f_, "BStorno"), Qt::LeftButton);
     EXPECT_TRUE(f_.isVisible());  // until the worker has stopped
     ASSERT_TRUE(cekej([&] { return !f_.isVisible(); }, 10000));  // well within the stall timeout
     EXPECT_TRUE(cekej([&] { return server_.server.hangUps() == 3; }));
-    EXPECT_FALSE(f_.Bezi);
+    EXPECT_FALSE(f_.Bezi());
     EXPECT_TRUE(zpravy.texts().empty());
 }

@@ -293,7 +293,7 @@ TEST_F(TrasyOblasti, DetailsAndOptions)
         prvek<QPushButton>(d, "BDetaily")->click();
         prvek<QPushButton>(d, "BStorno")->click();
     }));
-    EXPECT_FALSE(nastTras.Detaily);
+    EXPECT_FALSE(nastTras.Volby().Detaily);
 }
 
 TEST_F(TrasyOblasti, DifficultyAndClimbColumns)
@@ -305,7 +305,9 @@ TEST_F(TrasyOblasti, DifficultyAndClimbColumns)
         QString hreben;  // Hřeben's own difficulty
     };
     for (const Pripad& p : {Pripad{true, "1", "1"}, Pripad{false, "", "1"}}) {
-        nastTras.AutoNarocnost = p.automaticky;
+        TVolbyTras v = nastTras.Volby();
+        v.AutoNarocnost = p.automaticky;
+        nastTras.NastavVolby(v);
         EXPECT_FALSE(otevri(TFTrasa::UlozeneTrasy, [&](QWidget* d) {
             const auto klic = [](QTreeWidgetItem* r) {
                 const int v = r->data(3, Qt::UserRole + 1).toInt();

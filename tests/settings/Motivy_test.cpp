@@ -178,8 +178,8 @@ TEST_F(MotivyVDialogu, ACurveColourSwitchedOffByAThemeLeavesPathKinds)
         TFNastaveni f(nast, *ini);
         f.NastavOvladace();
         f.NactiMotiv(s(slozka + "/bez.ini"));
-        EXPECT_FALSE(f.ui.CBPKrivka->isChecked());
-        EXPECT_EQ(f.ui.CBPTypCesty->isChecked(), p.typCesty) << p.krivka;
+        EXPECT_FALSE(prvek<QCheckBox>(&f, "CBPKrivka")->isChecked());
+        EXPECT_EQ(prvek<QCheckBox>(&f, "CBPTypCesty")->isChecked(), p.typCesty) << p.krivka;
     }
 }
 

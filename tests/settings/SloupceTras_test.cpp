@@ -22,17 +22,19 @@ namespace {
 
 std::array<int, 4> meze(const TFNastTras& f)
 {
-    return {f.LehkaVzdalenost, f.LehkeStoupani, f.StredniVzdalenost, f.StredniStoupani};
+    return {f.Volby().LehkaVzdalenost, f.Volby().LehkeStoupani, f.Volby().StredniVzdalenost, f.Volby().StredniStoupani};
 }
 
 TEST(TFNastTras, FirstStartStornoAndOk)
 {
     const bl::IniStore prazdny(bltest::freshDir("nasttras") + "/a.ini");
     TFNastTras f;
-    f.Detaily = f.AutoNarocnost = f.AutoTyp = false;
+    TVolbyTras bez;
+    bez.Detaily = bez.AutoNarocnost = bez.AutoTyp = false;
+    f.NastavVolby(bez);
     f.NactiStav(prazdny);
     EXPECT_EQ(f.objectName(), "FNastTras_1");
-    EXPECT_TRUE(f.Detaily && f.AutoNarocnost && f.AutoTyp);
+    EXPECT_TRUE(f.Volby().Detaily && f.Volby().AutoNarocnost && f.Volby().AutoTyp);
     EXPECT_EQ(meze(f), (std::array<int, 4>{40, 300, 80, 700}));
 
     // Storno after edits keeps all seven values.
@@ -46,7 +48,7 @@ TEST(TFNastTras, FirstStartStornoAndOk)
         prvek<QPushButton>(d, "Button1")->click();
     });
     EXPECT_FALSE(f.Zobraz());
-    EXPECT_TRUE(f.Detaily && f.AutoNarocnost && f.AutoTyp);
+    EXPECT_TRUE(f.Volby().Detaily && f.Volby().AutoNarocnost && f.Volby().AutoTyp);
     EXPECT_EQ(meze(f), (std::array<int, 4>{40, 300, 80, 700}));
 
     // OK takes them, limits unchecked against each other; the state keeps them.
@@ -56,13 +58,13 @@ TEST(TFNastTras, FirstStartStornoAndOk)
         prvek<QPushButton>(d, "BOk")->click();
     });
     EXPECT_TRUE(f.Zobraz());
-    EXPECT_FALSE(f.AutoNarocnost);
+    EXPECT_FALSE(f.Volby().AutoNarocnost);
     EXPECT_EQ(meze(f), (std::array<int, 4>{40, 300, 10, 700}));
     bl::IniStore stav(bltest::freshDir("nasttras2") + "/a.ini");
     f.UlozStav(stav);
     TFNastTras g;
     g.NactiStav(stav);
-    EXPECT_FALSE(g.AutoNarocnost);
+    EXPECT_FALSE(g.Volby().AutoNarocnost);
     EXPECT_EQ(meze(g), meze(f));
 }
 

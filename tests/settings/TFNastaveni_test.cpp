@@ -306,6 +306,30 @@ TEST_F(Nastaveni, ProfileTabScalesAndCurveColouring)
     EXPECT_FALSE(nast.BarevnyPrechodNebe);
 }
 
+// The picture export opens the profile tab without the scales it sets
+// itself; the next run of the dialog has them again.
+TEST_F(Nastaveni, NaObrazovceProfileTabWithoutThePicturesScales)
+{
+    TFNastaveni f(nast, *ini);
+    const char* meritka[] = {"GBPMeritkoX", "RBPAutoY", "RBPNeAutoY", "CPPomerY"};
+    const std::pair<TObsahNastaveni, const char*> behy[] = {
+        {TObsahNastaveni::BezMeritek, "CBPMinY"}, {TObsahNastaveni::Vse, "RBPAutoX"}};
+    for (const auto& [obsah, prvni] : behy) {
+        bool videno = false;
+        naDialogu([&, obsah = obsah, prvni = prvni](QWidget* d) {
+            videno = true;
+            for (const char* jmeno : meritka)
+                EXPECT_EQ(prvek<QWidget>(d, jmeno)->isVisibleTo(d), obsah == TObsahNastaveni::Vse) << jmeno;
+            EXPECT_EQ(QApplication::focusWidget(), prvek<QWidget>(d, prvni));
+            if (obsah == TObsahNastaveni::BezMeritek)
+                bltest::snimek(d, "TFNastaveni-TSProfil-bez-meritek");
+            prvek<QPushButton>(d, "BStorno")->click();
+        });
+        EXPECT_FALSE(f.Zobraz(TZalozkaNastaveni::Profil, nullptr, nullptr, obsah));
+        EXPECT_TRUE(videno);
+    }
+}
+
 // Speeds: the sliders' grid and the worked examples.
 TEST_F(Nastaveni, SpeedTab)
 {

@@ -489,6 +489,16 @@ void TFDenik::zmenaDeniku()
 
 // --- diary files -----------------------------------------------------------------------
 
+bool TFDenik::NactiDenik(const std::string& soubor)
+{
+    const std::string predtim = NazevDeniku;
+    NazevDeniku = soubor;
+    if (NactiDenik())
+        return true;
+    NazevDeniku = predtim;
+    return false;
+}
+
 bool TFDenik::NactiDenik()
 {
     const std::string pripona = PriponaMalymi(NazevDeniku);

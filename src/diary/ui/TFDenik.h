@@ -66,6 +66,9 @@ public:
     // Reads the file NazevDeniku names into the diary and lists it. A file
     // that cannot be read leaves the open diary as it was, with its name.
     bool NactiDenik();
+    // The same for `soubor`: the window is bound to it once it was read, and
+    // stays bound to the file before when it cannot be.
+    bool NactiDenik(const std::string& soubor);
     void NovyDenik();
     void OtevriDenik();
     void Uloz();

@@ -192,6 +192,12 @@ void TFServis::NastavVzhledStranky(std::function<bool(TVzhledStranky&)> vzhled)
 
 // --- showing ------------------------------------------------------------------------
 
+void TFServis::Zobraz(const std::string& soubor)
+{
+    NazevServisu = soubor;
+    Zobraz();
+}
+
 void TFServis::Zobraz()
 {
     plneniFiltru_ = true;

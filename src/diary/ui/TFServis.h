@@ -40,6 +40,8 @@ public:
     // Runs the window; with an empty log the file NazevServisu is read
     // first.
     void Zobraz();
+    // Runs the window over the log of that file.
+    void Zobraz(const std::string& soubor);
 
     std::unique_ptr<TServis> Servis;
     // The diary read by "Načíst km z deníku...", held until another is read,

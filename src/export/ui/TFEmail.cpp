@@ -138,7 +138,7 @@ void TFEmail::BOdeslatClick()
         : ui_->RBTls->isChecked()             ? bl::SmtpSecurity::StartTls
                                               : bl::SmtpSecurity::None;
     server.login = ui_->CBAutorizace->isChecked();
-    server.caFile = CASoubor;
+    server.caFile = caSoubor_;
     const bl::SmtpClient::Refusal odmitnuti = bl::SmtpClient::check(server);
     if (!cislo || odmitnuti == bl::SmtpClient::Refusal::Port) {
         bl::showMessage(z.FEmail.ChybnyPort, bl::MessageKind::Error);
@@ -156,10 +156,10 @@ void TFEmail::BOdeslatClick()
         return;
     }
     if (server.login) {
-        if (!Login || Login->Zobraz() == 0)
+        if (!login_ || login_->Zobraz() == 0)
             return;
-        server.user = text(Login->Login());
-        server.password = text(Login->Heslo());
+        server.user = text(login_->Login());
+        server.password = text(login_->Heslo());
     }
 
     const std::string titulekStranky = stranka_.Titulek ? stranka_.Titulek() : std::string();

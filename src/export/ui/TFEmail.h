@@ -46,11 +46,11 @@ public:
     explicit TFEmail(QWidget* rodic = nullptr);
     ~TFEmail() override;
 
-    // The login dialog of the run; null: a server that needs a login is not
-    // offered one.
-    TFLogin* Login = nullptr;
+    // The login dialog of the run (borrowed); null: a server that needs a
+    // login is not offered one.
+    void PouzijLogin(TFLogin* login) { login_ = login; }
     // Trusted beside the system's CA store (setting CASoubor).
-    std::string CASoubor;
+    void NastavCaSoubor(const std::string& soubor) { caSoubor_ = soubor; }
 
     // The main window's command: the route's page is written by the route
     // page writer with the web export dialog's choices, title and look
@@ -70,6 +70,9 @@ protected:
     void reject() override;
 
 private:
+    TFLogin* login_ = nullptr;
+    std::string caSoubor_;
+
     void BOdeslatClick();
     void MKomuHromChange();
     void Nastaveni(QWidget* pole);

@@ -54,6 +54,12 @@ public:
     // export the success is shown.
     bool Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast, TStat* stat, const TTabulka* statistika,
                 const TNazvyKonstant& nazvy, int rezim, const TVylet* vylet);
+    // The route and region of the last run go away: the dialog forgets them.
+    void UvolniTrasu()
+    {
+        Trasa = nullptr;
+        Oblast = nullptr;
+    }
 
     // The XML document, its pictures and media to the chosen path.
     bool ZapisXml(const std::string& soubor);

@@ -254,15 +254,8 @@ void TFExportObr::vzhled(int tag)
     if (!FNastaveni)
         return;
     const TZalozkaNastaveni z = tag == 1 ? TZalozkaNastaveni::Profil : tag == 2 ? TZalozkaNastaveni::Mapa : TZalozkaNastaveni::Trasa;
-    Ui::TFNastaveni& n = FNastaveni->ui;
     // The picture's scales are this dialog's own.
-    const std::initializer_list<QWidget*> skryte = {n.GBPMeritkoX, n.RBPAutoY, n.RBPNeAutoY, n.CPPomerY};
-    for (QWidget* w : skryte)
-        w->hide();
-    const bool potvrzeno = FNastaveni->Zobraz(z, katalog_, nazvy_);
-    for (QWidget* w : skryte)
-        w->show();
-    if (potvrzeno) {
+    if (FNastaveni->Zobraz(z, katalog_, nazvy_, TObsahNastaveni::BezMeritek)) {
         NastaveniZmenena = true;
         Prekresli();
     }

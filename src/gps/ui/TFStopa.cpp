@@ -482,7 +482,7 @@ void TFStopa::MUlozitJakoClick()
     if (soubor.isEmpty())
         return;
     std::unique_ptr<TFExportGPX> vlastni;
-    TFExportGPX* moznosti = MoznostiGpx;
+    TFExportGPX* moznosti = moznostiGpx_;
     if (!moznosti) {
         vlastni = std::make_unique<TFExportGPX>(this);
         moznosti = vlastni.get();

@@ -67,8 +67,10 @@ public:
     // What the map print draws with: the main window's display options
     // (empty: the view's defaults with the settings' map font).
     std::function<TZobrazeniMapy()> ZobrazeniMapy;
-    // The GPX options dialog of the program; null: one of the window's own.
-    TFExportGPX* MoznostiGpx = nullptr;
+    // The GPX options dialog of the program (borrowed); null: one of the
+    // window's own.
+    void PouzijMoznostiGpx(TFExportGPX* moznosti) { moznostiGpx_ = moznosti; }
+    TFExportGPX* MoznostiGpx() const { return moznostiGpx_; }
     // The print dialog before each printout: the title (preset to the
     // track's name) and the settings page its page-look button opens (the
     // map's for the map, the profile's for the profiles, none for the
@@ -103,6 +105,8 @@ protected:
     void resizeEvent(QResizeEvent* udalost) override;
 
 private:
+    TFExportGPX* moznostiGpx_ = nullptr;
+
     void VytvorTrasy();
     void UvolniTrasy();
     void NaplnBody();

@@ -57,10 +57,7 @@ void OtevriDenik(TForm1& f, const std::string& soubor)
             return;
         // A file that cannot be read leaves the window bound to no file of
         // it, so nothing is ever saved over it.
-        const std::string predtim = FDenik->NazevDeniku;
-        FDenik->NazevDeniku = soubor;
-        if (!FDenik->NactiDenik())
-            FDenik->NazevDeniku = predtim;
+        FDenik->NactiDenik(soubor);
         otevrit = FDenik->Zobraz(&s.Stat(), {}, &s.Nazvy);
     } else {
         otevrit = FDenik->Zobraz(&s.Stat(), soubor, &s.Nazvy);

@@ -34,7 +34,7 @@ void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka)
     FLogin = new TFLogin(&f);
     FExport->PouzijKlicenku(klicenka);
     FLogin->PouzijKlicenku(klicenka);
-    FEmail->Login = FLogin;
+    FEmail->PouzijLogin(FLogin);
 }
 
 void PripojOknaExportu(TForm1& f)

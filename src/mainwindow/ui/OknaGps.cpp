@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QMenu>
-#include <QTreeWidget>
 
 #include "gps/OnLineTrasy.h"
 #include "gps/Soubory.h"
@@ -41,8 +39,7 @@ constexpr const char* OnLine[] = {"MOtevritOnLine", "BOtevritOnLine"};
 
 void umistit(TForm1& f, QWidget* okno) { okno->move(f.LevyHorniRohMapy()); }
 
-// The edit menu is offered: the map is being edited.
-bool rezimUprav(const TForm1& f) { return f.findChild<QMenu*>(QStringLiteral("MUpravy"))->isEnabled(); }
+bool rezimUprav(const TForm1& f) { return f.upravy(); }
 
 void zobrazGps(TForm1& f)
 {
@@ -137,11 +134,7 @@ void ExportovatItinerarDoCsv(TForm1& f)
     itinerar.Sloupce = SloupceItinerare(true);
     VytvorItinerar(*s.Trasa(), &itinerar, s.Nazvy, &n.Rychlost, statistika, n.Nepojmenovane,
                    n.AutoNazev && !rezimUprav(f), n.ZapisPolohy);
-    std::vector<TSloupecCsv> sloupce;
-    const auto* seznam = f.findChild<QTreeWidget*>(QStringLiteral("LVItinerar"));
-    for (int i = 0; i < seznam->columnCount(); ++i)
-        if (!seznam->isColumnHidden(i) && seznam->columnWidth(i) > 0)
-            sloupce.push_back({i, seznam->headerItem()->text(i).toStdString()});
+    const std::vector<TSloupecCsv> sloupce = f.SloupceItinerareCsv();
     QString slozka = QString::fromStdString(s.AdresarUlozeni);
     ExportujItinerarDoCsv(&f, itinerar, sloupce, s.Nazvy, NazevTrasy(*s.Trasa(), s.SouborTrasy), slozka);
     s.AdresarUlozeni = slozka.toStdString();
@@ -212,12 +205,12 @@ void PripojOknaGps(TForm1& f)
         FExportGPX = new TFExportGPX(&f);
         f.Polozka("MExportOzi")->setEnabled(true);
     }
-    FStopa->MoznostiGpx = FExportGPX;
+    FStopa->PouzijMoznostiGpx(FExportGPX);
     FStopa->ZobrazeniMapy = [&f] { return f.ZobrazeniMapy(); };
     // The windows draw into the main window's map view; it shows the picture.
     FGps->ZobrazMapu = [&f] { f.ZobrazObrazMapy(); };
     FGeocaching->ZobrazMapu = FGps->ZobrazMapu;
-    QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->MoznostiGpx = nullptr; });
+    QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->PouzijMoznostiGpx(nullptr); });
 
     // The windows follow the program's state; the window context ends each
     // connection with its window.

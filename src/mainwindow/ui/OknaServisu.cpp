@@ -31,8 +31,7 @@ void PripojOknaServisu(TForm1& f)
         f.Stav().Vstupy.OtevriServis = [](const std::string& soubor) {
             if (!FServis)
                 return;
-            FServis->NazevServisu = soubor;
-            FServis->Zobraz();
+            FServis->Zobraz(soubor);
         };
         f.Stav().Vstupy.NabidniUlozeniServisu = [] { return !FServis || FServis->ZkontrolujUlozeni(); };
     }

@@ -41,7 +41,6 @@ TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool)
     ui.LV->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(ui.BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
     connect(ui.BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
-    Ppi = PixeluNaPalec(this);
     RegistrujFormular(this, QStringLiteral("FPravitko_1"));
 }
 
@@ -52,17 +51,18 @@ TFPravitko::~TFPravitko()
 }
 
 void TFPravitko::Zobraz(int rezim, QAction* polozka, QAction* tlacitko, TMapa* mapa, const TTrasa* trasa,
-                        QProgressBar* prubeh)
+                        QProgressBar* prubeh, std::function<void()> prekresli)
 {
-    Rezim = rezim;
-    Polozka = polozka;
-    Tlacitko = tlacitko;
-    Mapa = mapa;
-    Trasa = trasa;
-    Prubeh = prubeh;
-    PosledniX = PosledniY = -1;
-    Celkem = 0;
-    Meri = false;
+    rezim_ = rezim;
+    polozka_ = polozka;
+    tlacitko_ = tlacitko;
+    mapa_ = mapa;
+    trasa_ = trasa;
+    prubeh_ = prubeh;
+    prekresli_ = std::move(prekresli);
+    posledniX_ = posledniY_ = -1;
+    celkem_ = 0;
+    meri_ = false;
     const auto& z = Zpravy().FPravitko;
     const std::string* titulky[] = {&z.Pravitko, &z.PolohaMista, &z.TvarCesty, &z.TvarObjektu, &z.DeliciMisto};
     setWindowTitle(QString::fromStdString(*titulky[rezim >= 0 && rezim <= 4 ? rezim : 0]));
@@ -74,28 +74,57 @@ void TFPravitko::Zobraz(int rezim, QAction* polozka, QAction* tlacitko, TMapa* m
 
 void TFPravitko::UvolniMapu()
 {
-    if (Mapa && Mapa->Pravitko)
-        Mapa->Pravitko->SmazVse();
-    Mapa = nullptr;
-    Trasa = nullptr;
-    Prekresli = nullptr;
+    if (mapa_ && mapa_->Pravitko)
+        mapa_->Pravitko->SmazVse();
+    mapa_ = nullptr;
+    trasa_ = nullptr;
+    prekresli_ = nullptr;
     if (isVisible())
         close();
+}
+
+void TFPravitko::ZacniMereni()
+{
+    meri_ = true;
+    celkem_ = 0;
+}
+
+void TFPravitko::PridejBod(double km, double delka, double sirka, int x, int y)
+{
+    NastavRadekKurzoru(km, delka, sirka);
+    celkem_ = CisloPoslednihoRadku();
+    posledniX_ = x;
+    posledniY_ = y;
+    PridejRadek();
+    NastavRadekKurzoru(0, delka, sirka);
+}
+
+void TFPravitko::PosunPosledni(int x, int y)
+{
+    posledniX_ = x;
+    posledniY_ = y;
+}
+
+void TFPravitko::ZrusMereni()
+{
+    meri_ = false;
+    celkem_ = 0;
+    ui.LV->clear();
 }
 
 void TFPravitko::BOdstranitVseClick()
 {
     ui.LV->clear();
-    if (Meri && Mapa) {
-        if (Mapa->Pravitko)
-            Mapa->Pravitko->SmazVse();
-        if (Prekresli)
-            Prekresli();
-        if (Prubeh)
-            Prubeh->setValue(0);
+    if (meri_ && mapa_) {
+        if (mapa_->Pravitko)
+            mapa_->Pravitko->SmazVse();
+        if (prekresli_)
+            prekresli_();
+        if (prubeh_)
+            prubeh_->setValue(0);
     }
-    Meri = false;
-    Celkem = 0;
+    meri_ = false;
+    celkem_ = 0;
     obnovTlacitka();
 }
 
@@ -122,7 +151,7 @@ void TFPravitko::NastavRadekKurzoru(double km, double delka, double sirka)
         PridejRadek();
     QTreeWidgetItem* r = ui.LV->topLevelItem(ui.LV->topLevelItemCount() - 1);
     const int zapis = FNast ? FNast->ZapisPolohy : 2;
-    r->setText(0, QString::fromStdString(bl::formatRounded(Celkem + km, 3)));
+    r->setText(0, QString::fromStdString(bl::formatRounded(celkem_ + km, 3)));
     r->setText(1, QString::fromStdString(FormatujSouradnici(sirka, true, zapis)));
     r->setText(2, QString::fromStdString(FormatujSouradnici(delka, false, zapis)));
 }
@@ -153,28 +182,22 @@ void TFPravitko::obnovTlacitka()
 
 void TFPravitko::closeEvent(QCloseEvent* e)
 {
-    if (Polozka)
-        Polozka->setChecked(false);
-    if (Tlacitko)
-        Tlacitko->setEnabled(true);
+    if (polozka_)
+        polozka_->setChecked(false);
+    if (tlacitko_)
+        tlacitko_->setEnabled(true);
     ui.LV->clear();
-    if (Mapa && Mapa->Pravitko)
-        Mapa->Pravitko->SmazVse();
-    if (Meri) {
-        if (Prekresli)
-            Prekresli();
-        if (Prubeh)
-            Prubeh->setValue(0);
+    if (mapa_ && mapa_->Pravitko)
+        mapa_->Pravitko->SmazVse();
+    if (meri_) {
+        if (prekresli_)
+            prekresli_();
+        if (prubeh_)
+            prubeh_->setValue(0);
     }
-    Meri = false;
+    meri_ = false;
     obnovTlacitka();
     QDialog::closeEvent(e);
-}
-
-void TFPravitko::resizeEvent(QResizeEvent* e)
-{
-    Ppi = PixeluNaPalec(this);
-    QDialog::resizeEvent(e);
 }
 
 void TFPravitko::keyPressEvent(QKeyEvent* e)

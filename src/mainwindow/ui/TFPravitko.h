@@ -23,28 +23,36 @@ public:
     explicit TFPravitko(QWidget* rodic = nullptr);
     ~TFPravitko() override;
 
-    Ui::TFPravitko ui;
-
-    // Borrowed: the command's menu item and tool button, the progress bar,
-    // the route and the map view.
-    QAction* Polozka = nullptr;
-    QAction* Tlacitko = nullptr;
-    QProgressBar* Prubeh = nullptr;
-    int PosledniX = -1;
-    int PosledniY = -1;
-    double Celkem = 0;  // km from the first point to the last fixed one
-    bool Meri = false;
-    const TTrasa* Trasa = nullptr;
-    TMapa* Mapa = nullptr;
-    int Rezim = 0;
-    int Ppi = 96;
-    // Redraws the host's map without rebuilding its caches.
-    std::function<void()> Prekresli;
-
+    // Shows the window in `rezim` over the map view and the route, with the
+    // command's menu item and tool button, the progress bar and how to redraw
+    // the host's map without rebuilding its caches (all borrowed).
     void Zobraz(int rezim, QAction* polozka, QAction* tlacitko, TMapa* mapa, const TTrasa* trasa,
-                QProgressBar* prubeh);
+                QProgressBar* prubeh, std::function<void()> prekresli);
     // The map view is going away: the window lets it go and closes.
     void UvolniMapu();
+    // The map view or route of the state changed.
+    void NastavMapu(TMapa* mapa) { mapa_ = mapa; }
+    void NastavTrasu(const TTrasa* trasa) { trasa_ = trasa; }
+    TMapa* Mapa() const { return mapa_; }
+    const TTrasa* Trasa() const { return trasa_; }
+    int Rezim() const { return rezim_; }
+
+    // The measurement: running once the first point is fixed.
+    bool Meri() const { return meri_; }
+    // km from the first point to the last fixed one.
+    double Celkem() const { return celkem_; }
+    // The last fixed point on the map picture (-1 before the first).
+    int PosledniX() const { return posledniX_; }
+    int PosledniY() const { return posledniY_; }
+    // The first point: the measurement starts from zero.
+    void ZacniMereni();
+    // A fixed point `km` after the last one at picture point x, y: the row
+    // that followed the cursor becomes its row and a new cursor row follows.
+    void PridejBod(double km, double delka, double sirka, int x, int y);
+    // The map view moved: the last fixed point is now at x, y.
+    void PosunPosledni(int x, int y);
+    // The measurement ends: the list is cleared, the window stays.
+    void ZrusMereni();
 
     void BOdstranitVseClick();
     void BKopirovatClick();
@@ -62,11 +70,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void obnovTlacitka();
+
+    Ui::TFPravitko ui;
+    QAction* polozka_ = nullptr;
+    QAction* tlacitko_ = nullptr;
+    QProgressBar* prubeh_ = nullptr;
+    int posledniX_ = -1;
+    int posledniY_ = -1;
+    double celkem_ = 0;
+    bool meri_ = false;
+    const TTrasa* trasa_ = nullptr;
+    TMapa* mapa_ = nullptr;
+    int rezim_ = 0;
+    std::function<void()> prekresli_;
 };
 
 extern TFPravitko* FPravitko;

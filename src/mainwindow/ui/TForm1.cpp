@@ -231,11 +231,11 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)
-            FPravitko->Mapa = Mapa();
+            FPravitko->NastavMapu(Mapa());
     });
     connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
         if (FPravitko)
-            FPravitko->Trasa = trasa;
+            FPravitko->NastavTrasu(trasa);
     });
 
     // The create handler. The partner strip shows the map publisher's page

@@ -55,6 +55,7 @@ class TKolecko;
 class TTrack;
 class TWpt;
 class TUkazateleNaHrany;
+struct TSloupecCsv;
 class QMimeData;
 class TFBublinaUzlu;
 class TFBublinaHrany;
@@ -152,6 +153,10 @@ public:
     void MOtocitTrasuClick();
     void UmistiPuntikProfilu();
     void NastavSloupceItinerare();
+    // The itinerary list's shown columns with the captions it shows.
+    std::vector<TSloupecCsv> SloupceItinerareCsv() const;
+    // The map is being edited (the edit menu is offered).
+    bool upravy() const;
     void NastavPosuvnikyProfilu();
     // Enables the route commands that exist while a route is shown.
     void PovolPrikazyTrasy(bool povolit);
@@ -496,7 +501,6 @@ private:
     void obnovTlacitkaPruchozich();
     void zobrazMistoVMape(TUzel* misto);
     void poVyprazdneniSeznamu();
-    bool upravy() const;
     void informaceOMiste(TUzel* misto);
     void informaceOCeste(THrana* cesta);
     void informaceOObjektu(TEntita* objekt);

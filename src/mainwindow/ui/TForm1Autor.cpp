@@ -497,8 +497,7 @@ void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i, int tras, std::vec
                     ++tras;
                 }
                 // The map read for the run goes now: the dialog keeps nothing of it.
-                FExport->Trasa = nullptr;
-                FExport->Oblast = nullptr;
+                FExport->UvolniTrasu();
             }
             xmlMapy(std::move(mapy), i + 1, tras, std::move(nenactene));
         },

@@ -160,7 +160,6 @@ void TForm1::PripojDialogy()
         stav_.Vstupy.NabidkaAktualizaci = [this](TStat& stat) {
             if (!FAktualizace || !FAktualizace->UpozornovatNaAktualizace())
                 return;
-            FAktualizace->Katalog = &stat;
             disconnect(dialogy_->KontrolaPriStartu);
             dialogy_->KontrolaPriStartu =
                 connect(FAktualizace, &TFAktualizace::SeznamNacten, this, [this](bool nabidka) {
@@ -168,7 +167,7 @@ void TForm1::PripojDialogy()
                     dialogy_->NabidkaNactena = nabidka;
                     nabidniAktualizace();
                 });
-            FAktualizace->NactiSeznam(false);
+            FAktualizace->NactiSeznam(&stat, false);
         };
         stav_.Vstupy.Aktualizace = [this](TStat& stat, const std::string& mapy) {
             if (!FAktualizace)
@@ -179,9 +178,7 @@ void TForm1::PripojDialogy()
             dialogy_->NabidkaNactena = false;
             bool aktualizovana = false;
             if (nactena) {
-                FAktualizace->AktualizovanaOtevrena = false;
-                FAktualizace->exec();
-                aktualizovana = FAktualizace->AktualizovanaOtevrena;
+                aktualizovana = FAktualizace->ZobrazNacteny();
             } else {
                 aktualizovana = FAktualizace->Zobraz(&stat, mapy);
             }

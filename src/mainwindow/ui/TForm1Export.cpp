@@ -59,7 +59,7 @@ void TForm1::MOdeslatTrasuClick()
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
     // The settings may name another CA since the last sending.
-    FEmail->CASoubor = FNast->CASoubor;
+    FEmail->NastavCaSoubor(FNast->CASoubor);
     FEmail->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), Trasa(), Oblast(), &Stat(), &itinerar, &statistika,
                    &stav_.Nazvy, &FNast->Rychlost);
 }

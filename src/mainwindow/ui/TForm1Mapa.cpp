@@ -204,17 +204,15 @@ void TForm1::MPravitkoClick()
     polozka->setChecked(true);
     Polozka("BPravitko")->setEnabled(false);
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
-    FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
-    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress);
+    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+                      [this] { Prekresli(nullptr, false); });
 }
 
 void TForm1::ZrusPravitko()
 {
-    if (!FPravitko || !FPravitko->Meri)
+    if (!FPravitko || !FPravitko->Meri())
         return;
-    FPravitko->Meri = false;
-    FPravitko->Celkem = 0;
-    FPravitko->ui.LV->clear();
+    FPravitko->ZrusMereni();
     if (Mapa() && Mapa()->Pravitko)
         Mapa()->Pravitko->SmazVse();
     ui.PBMapa->NastavGumu({});
@@ -229,8 +227,7 @@ void TForm1::PrepoctiPravitko()
     Mapa()->SouradniceNaBod(posledni->X, posledni->Y, x, y);
     MysX = x;
     MysY = y;
-    FPravitko->PosledniX = x;
-    FPravitko->PosledniY = y;
+    FPravitko->PosunPosledni(x, y);
     ui.PBMapa->NastavGumu({});
 }
 

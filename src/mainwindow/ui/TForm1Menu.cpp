@@ -302,8 +302,8 @@ void TForm1::RozdelHranu(THrana* hrana)
     if (!FPravitko || !Mapa() || !stav_.Vstupy.ZobrazMisto)
         return;
     nastroje_->NastavDelenouCestu(hrana);
-    FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
-    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress);
+    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+                      [this] { Prekresli(nullptr, false); });
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
 }

@@ -90,8 +90,8 @@ void TForm1::zacniNastroj(int rezim)
     if (!FPravitko || !Mapa() || !upravy())
         return;
     ZrusPravitko();
-    FPravitko->Prekresli = [this] { Prekresli(nullptr, false); };
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress);
+    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+                      [this] { Prekresli(nullptr, false); });
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
 }

@@ -29,6 +29,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
+#include "gps/ExportCsv.h"
 #include "mainwindow/ui/OknaGps.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/StatistikaTrasy.h"
@@ -499,6 +500,16 @@ void TForm1::naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool stat
     }
     seznam->addTopLevelItems(radky);
     seznam->setUpdatesEnabled(true);
+}
+
+std::vector<TSloupecCsv> TForm1::SloupceItinerareCsv() const
+{
+    std::vector<TSloupecCsv> sloupce;
+    const QTreeWidget* seznam = ui.LVItinerar;
+    for (int i = 0; i < seznam->columnCount(); ++i)
+        if (!seznam->isColumnHidden(i) && seznam->columnWidth(i) > 0)
+            sloupce.push_back({i, seznam->headerItem()->text(i).toStdString()});
+    return sloupce;
 }
 
 void TForm1::NastavSloupceItinerare()

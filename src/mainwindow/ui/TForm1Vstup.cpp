@@ -85,7 +85,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         ui.PBMapa->NastavObdelnik({});
         KresliObdelnik = false;
     }
-    const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri;
+    const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri();
     if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && Mapa() && !PoDvojkliku) {
         StiskX = MysX = x;
         StiskY = MysY = y;
@@ -135,9 +135,9 @@ void TForm1::Image3MouseMove(int x, int y)
         double delka = 0, sirka = 0;
         Mapa()->BodNaSouradnice(x, y, delka, sirka);
         double km = 0;
-        if (FPravitko->Meri) {
-            km = Mapa()->VzdalenostNaMape(FPravitko->PosledniX, FPravitko->PosledniY, x, y);
-            ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX, FPravitko->PosledniY, x, y));
+        if (FPravitko->Meri()) {
+            km = Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
+            ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
         }
         FPravitko->NastavRadekKurzoru(km, delka, sirka);
     }
@@ -236,8 +236,8 @@ void TForm1::kliknutiNastroje(int x, int y)
     TFPravitko& p = *FPravitko;
     double delka = 0, sirka = 0;
     Mapa()->BodNaSouradnice(x, y, delka, sirka);
-    const int rezim = p.Rezim;
-    if (p.Meri && x == p.PosledniX && y == p.PosledniY) {
+    const int rezim = p.Rezim();
+    if (p.Meri() && x == p.PosledniX() && y == p.PosledniY()) {
         if (rezim == 3) {
             DokonciNovyObjekt();
             return;
@@ -247,33 +247,25 @@ void TForm1::kliknutiNastroje(int x, int y)
         Prekresli(nullptr, false);
         return;
     }
-    const auto novyRadek = [&](double km) {
-        // The row that followed the cursor becomes this point's row.
-        p.NastavRadekKurzoru(km, delka, sirka);
-        p.Celkem = p.CisloPoslednihoRadku();
-        p.PosledniX = x;
-        p.PosledniY = y;
-        p.PridejRadek();
-        p.NastavRadekKurzoru(0, delka, sirka);
-    };
+    const auto novyRadek = [&](double km) { p.PridejBod(km, delka, sirka, x, y); };
     TNastrojeMapy& n = *nastroje_;
-    if (p.Meri) {
+    if (p.Meri()) {
         TUzel* cil = rezim == 2 ? Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
         // A path ends at another place than the one it starts at.
         if (cil && !n.MuzeKoncitV(cil))
             return;
-        novyRadek(Mapa()->VzdalenostNaMape(p.PosledniX, p.PosledniY, x, y));
+        novyRadek(Mapa()->VzdalenostNaMape(p.PosledniX(), p.PosledniY(), x, y));
         Mapa()->Pravitko->Pridej(delka, sirka);
         if (rezim == 2 && n.NovaCesta()) {
             if (cil) {
-                n.UkonciCestu(cil, p.Celkem);
+                n.UkonciCestu(cil, p.Celkem());
                 zjistiVysky(n.BodyKVyskam(), [this](const TVyskyBodu* v) {
                     nastroje_->PouzijVysky(v ? &v->Vysky : nullptr);
                     DokonciNovouHranu();
                 });
                 return;
             }
-            n.PridejBodCesty(delka, sirka, p.Celkem);
+            n.PridejBodCesty(delka, sirka, p.Celkem());
         } else if (rezim == 3 && n.NovyObjekt()) {
             n.PridejBodObjektu(delka, sirka);
         }
@@ -283,8 +275,7 @@ void TForm1::kliknutiNastroje(int x, int y)
     }
     switch (rezim) {
     case 0:
-        p.Meri = true;
-        p.Celkem = 0;
+        p.ZacniMereni();
         novyRadek(0);
         Mapa()->Pravitko->Pridej(delka, sirka);
         break;
@@ -301,8 +292,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         Mapa()->SouradniceNaBod(start->X, start->Y, x, y);
         delka = start->X;
         sirka = start->Y;
-        p.Meri = true;
-        p.Celkem = 0;
+        p.ZacniMereni();
         novyRadek(0);
         Mapa()->Pravitko->Pridej(start->X, start->Y);
         break;
@@ -310,8 +300,7 @@ void TForm1::kliknutiNastroje(int x, int y)
     case 3:
         n.ZacniObjekt();
         n.PridejBodObjektu(delka, sirka);
-        p.Meri = true;
-        p.Celkem = 0;
+        p.ZacniMereni();
         novyRadek(0);
         Mapa()->Pravitko->Pridej(delka, sirka);
         break;
@@ -484,7 +473,7 @@ void TForm1::PBMapaDblClick()
     PosouvaniMapy = false;
     if (!Mapa() || !Oblast())
         return;
-    if (FPravitko && FPravitko->isVisible() && FPravitko->Meri && FPravitko->Rezim >= 1)
+    if (FPravitko && FPravitko->isVisible() && FPravitko->Meri() && FPravitko->Rezim() >= 1)
         return;
     if (TUzel* u = Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
         VlozPruchoziMisto(Plan().IndexVlozeni(), u);
@@ -564,7 +553,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         DokonciNovyObjekt();
     };
     if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) {
-        switch (FPravitko->Rezim) {
+        switch (FPravitko->Rezim()) {
         case 1:
             DokonciNoveMisto(std::make_unique<TUzel>());
             return true;

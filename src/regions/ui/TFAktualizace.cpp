@@ -92,32 +92,40 @@ void TFAktualizace::prevezmiNastaveni()
 {
     if (!FNast)
         return;
-    Nastaveni.SlozkaMap = FNast->SlozkaMap;
-    if (!Nastaveni.SlozkaMap.empty() && Nastaveni.SlozkaMap.back() != '/')
-        Nastaveni.SlozkaMap += '/';
-    Nastaveni.Adresa = FNast->AdresaMapovehoServeru;
-    Nastaveni.CaSoubor = FNast->CASoubor;
+    nastaveni_.SlozkaMap = FNast->SlozkaMap;
+    if (!nastaveni_.SlozkaMap.empty() && nastaveni_.SlozkaMap.back() != '/')
+        nastaveni_.SlozkaMap += '/';
+    nastaveni_.Adresa = FNast->AdresaMapovehoServeru;
+    nastaveni_.CaSoubor = FNast->CASoubor;
 }
 
 bool TFAktualizace::Zobraz(TStat* katalog, const std::string& mapy)
 {
-    Katalog = katalog;
-    AktualizovanaOtevrena = false;
+    katalog_ = katalog;
+    aktualizovanaOtevrena_ = false;
     mapy_ = mapy;
-    NactiSeznam(true, mapy);
+    NactiSeznam(katalog, true, mapy);
     ui_->LVOblasti->setFocus();
     exec();
-    return AktualizovanaOtevrena;
+    return aktualizovanaOtevrena_;
 }
 
-void TFAktualizace::NactiSeznam(bool interaktivni, const std::string& mapy)
+bool TFAktualizace::ZobrazNacteny()
 {
+    aktualizovanaOtevrena_ = false;
+    exec();
+    return aktualizovanaOtevrena_;
+}
+
+void TFAktualizace::NactiSeznam(TStat* katalog, bool interaktivni, const std::string& mapy)
+{
+    katalog_ = katalog;
     prevezmiNastaveni();
     ui_->LVOblasti->clear();
     nabidka_.clear();
-    if (Katalog)
-        Katalog->NactiHlavicky(Nastaveni.SlozkaMap);
-    if (!AdresaNastavena(Nastaveni.Adresa, "AdresaMapovehoServeru")) {
+    if (katalog_)
+        katalog_->NactiHlavicky(nastaveni_.SlozkaMap);
+    if (!AdresaNastavena(nastaveni_.Adresa, "AdresaMapovehoServeru")) {
         LVOblastiChange();
         emit SeznamNacten(false);
         return;
@@ -126,7 +134,7 @@ void TFAktualizace::NactiSeznam(bool interaktivni, const std::string& mapy)
     LVOblastiChange();
     cekani(true);
     prace_->start(
-        [n = Nastaveni](bl::WorkerContext& c) {
+        [n = nastaveni_](bl::WorkerContext& c) {
             bl::HttpClient klient;
             NastavKlienta(klient, n);
             klient.setTotalTimeoutMs(std::min<long>(n.CelkemMs, 60000));
@@ -155,8 +163,8 @@ void TFAktualizace::seznamPrisel(const bl::HttpResult& odpoved, bool interaktivn
         return;
     }
     const THlavicky zadne;
-    nabidka_ = NabizeneMapy(CtiSeznamAktualizaci(odpoved.body), Katalog ? Katalog->VsechnyOblasti : zadne,
-                            Nastaveni.SlozkaMap, CislaMap(mapy));
+    nabidka_ = NabizeneMapy(CtiSeznamAktualizaci(odpoved.body), katalog_ ? katalog_->VsechnyOblasti : zadne,
+                            nastaveni_.SlozkaMap, CislaMap(mapy));
 
     ui_->LVOblasti->blockSignals(true);
     for (size_t i = 0; i < nabidka_.size(); ++i) {
@@ -186,7 +194,7 @@ int TFAktualizace::LVOblastiCompare(const QTreeWidgetItem* r1, const QTreeWidget
     const TNabizenaMapa& a = nabidka_[size_t(r1->data(0, Qt::UserRole).toInt())];
     const TNabizenaMapa& b = nabidka_[size_t(r2->data(0, Qt::UserRole).toInt())];
     int v = 0;
-    switch (RaditSloupec) {
+    switch (raditSloupec_) {
     case 0: v = PorovnejNazvy(a.Mapa.Nazev, b.Mapa.Nazev); break;
     case 1: v = porovnej(a.Mapa.Cislo, b.Mapa.Cislo); break;
     // Dates newest first; a map not installed counts as the oldest.
@@ -195,7 +203,7 @@ int TFAktualizace::LVOblastiCompare(const QTreeWidgetItem* r1, const QTreeWidget
     case 4: v = porovnej(bl::parseFloat(VelikostMB(a.Mapa.Velikost)), bl::parseFloat(VelikostMB(b.Mapa.Velikost))); break;
     default: break;
     }
-    return RaditVzestupne ? v : -v;
+    return raditVzestupne_ ? v : -v;
 }
 
 void TFAktualizace::serad()
@@ -218,13 +226,13 @@ void TFAktualizace::serad()
 void TFAktualizace::LVOblastiColumnClick(int sloupec)
 {
     // Rows keep their positions while the run refers to them.
-    if (Bezi || sloupec < 0 || sloupec >= PocetSloupcu)
+    if (bezi_ || sloupec < 0 || sloupec >= PocetSloupcu)
         return;
-    if (sloupec == RaditSloupec) {
-        RaditVzestupne = !RaditVzestupne;
+    if (sloupec == raditSloupec_) {
+        raditVzestupne_ = !raditVzestupne_;
     } else {
-        RaditSloupec = sloupec;
-        RaditVzestupne = true;
+        raditSloupec_ = sloupec;
+        raditVzestupne_ = true;
     }
     serad();
 }
@@ -236,7 +244,7 @@ void TFAktualizace::LVOblastiChange()
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         if (lv->topLevelItem(i)->checkState(0) == Qt::Checked)
             ++oznaceno;
-    const bool volno = !Bezi && !nacitani_;
+    const bool volno = !bezi_ && !nacitani_;
     ui_->BOK->setEnabled(volno && oznaceno > 0);
     ui_->BOznacVse->setEnabled(volno && oznaceno < lv->topLevelItemCount());
     ui_->BZrusOznaceni->setEnabled(volno && oznaceno > 0);
@@ -258,7 +266,7 @@ void TFAktualizace::BZrusOznaceniClick() { oznac(false); }
 
 void TFAktualizace::BOKClick()
 {
-    if (Bezi || nacitani_)
+    if (bezi_ || nacitani_)
         return;
     std::vector<TThreadAktualizace::TMapa> mapy;
     const QTreeWidget* lv = ui_->LVOblasti;
@@ -270,16 +278,16 @@ void TFAktualizace::BOKClick()
     if (mapy.empty())
         return;
     prevezmiNastaveni();
-    Nastaveni.NacistUpravy = ui_->CBNacistUpravy->isChecked();
+    nastaveni_.NacistUpravy = ui_->CBNacistUpravy->isChecked();
     std::vector<int> otevrene;
-    if (Katalog)
-        for (const THlavickaOblasti* h : Katalog->VybraneOblasti)
+    if (katalog_)
+        for (const THlavickaOblasti* h : katalog_->VybraneOblasti)
             otevrene.push_back(h->ID);
 
-    Bezi = true;
+    bezi_ = true;
     cekani(true);
     LVOblastiChange();
-    TThreadAktualizace beh(std::move(mapy), Nastaveni, std::move(otevrene));
+    TThreadAktualizace beh(std::move(mapy), nastaveni_, std::move(otevrene));
     beh.ZacatekRadku = [this](int radek) {
         if (QTreeWidgetItem* r = ui_->LVOblasti->topLevelItem(radek)) {
             ui_->LVOblasti->setCurrentItem(r);
@@ -302,8 +310,8 @@ void TFAktualizace::BOKClick()
 void TFAktualizace::ThreadTerminated(const TThreadAktualizace::TVysledek& vysledek)
 {
     if (vysledek.AktualizovanaOtevrena)
-        AktualizovanaOtevrena = true;
-    Bezi = false;
+        aktualizovanaOtevrena_ = true;
+    bezi_ = false;
     cekani(false);
     if (zavrit_) {
         zavrit_ = false;
@@ -324,14 +332,14 @@ void TFAktualizace::ThreadTerminated(const TThreadAktualizace::TVysledek& vysled
         bl::showMessage(text, vysledek.Chyba.empty() ? bl::MessageKind::Information : bl::MessageKind::Error);
     // Maps installed now drop out of the list; the message above said what
     // the run did, so the list adds none of its own.
-    NactiSeznam(false, mapy_);
+    NactiSeznam(katalog_, false, mapy_);
 }
 
 void TFAktualizace::reject()
 {
     // Closing while the run goes on stops it; the dialog closes as soon as
     // it has ended. A list still on its way is not waited for.
-    if (Bezi) {
+    if (bezi_) {
         zavrit_ = true;
         prace_->cancel();
         return;
@@ -348,7 +356,7 @@ void TFAktualizace::reject()
 
 void TFAktualizace::closeEvent(QCloseEvent* udalost)
 {
-    if (Bezi) {
+    if (bezi_) {
         udalost->ignore();
         reject();
         return;
@@ -364,14 +372,14 @@ void TFAktualizace::NactiStav(const bl::IniStore& ini)
     ui_->CBUpozorneniNaAktualizace->setChecked(
         ini.readBool(Sekce, "UpozorneniNaAktualizace", ui_->CBUpozorneniNaAktualizace->isChecked()));
     const int sloupec = ini.readInt(Sekce, "OblastiRaditSloupec", 0);
-    RaditSloupec = sloupec >= 0 && sloupec < PocetSloupcu ? sloupec : 0;
-    RaditVzestupne = ini.readBool(Sekce, "OblastiRaditVzestupne", true);
+    raditSloupec_ = sloupec >= 0 && sloupec < PocetSloupcu ? sloupec : 0;
+    raditVzestupne_ = ini.readBool(Sekce, "OblastiRaditVzestupne", true);
 }
 
 void TFAktualizace::UlozStav(bl::IniStore& ini) const
 {
     ini.writeBool(Sekce, "NacistUpravy", ui_->CBNacistUpravy->isChecked());
     ini.writeBool(Sekce, "UpozorneniNaAktualizace", ui_->CBUpozorneniNaAktualizace->isChecked());
-    ini.writeInt(Sekce, "OblastiRaditSloupec", RaditSloupec);
-    ini.writeBool(Sekce, "OblastiRaditVzestupne", RaditVzestupne);
+    ini.writeInt(Sekce, "OblastiRaditSloupec", raditSloupec_);
+    ini.writeBool(Sekce, "OblastiRaditVzestupne", raditVzestupne_);
 }

@@ -11,10 +11,9 @@
 //     then Zobraz(katalog, ""); on true reopens the open maps, one of which
 //     was replaced;
 //   - the splash timer, when no map is installed: Zobraz(katalog, "");
-//   - start-up: after NactiStav, when UpozornovatNaAktualizace(): Katalog =
-//     the catalogue, NactiSeznam(false); when SeznamNacten(true) arrives it
-//     asks Form1's NalezenyAktualizace and on Yes runs exec() with the list
-//     as it is.
+//   - start-up: after NactiStav, when UpozornovatNaAktualizace():
+//     NactiSeznam(&katalog, false); when SeznamNacten(true) arrives it asks
+//     Form1's NalezenyAktualizace and on Yes runs ZobrazNacteny().
 //   - closing: UlozStav.
 // The maps folder, the server ("Prostredi"/"AdresaMapovehoServeru") and the
 // extra CA file come from FNast when it exists, else from Nastaveni.
@@ -46,22 +45,29 @@ public:
     explicit TFAktualizace(QWidget* rodic = nullptr);
     ~TFAktualizace() override;
 
-    bool Bezi = false;            // the run goes on
-    TStat* Katalog = nullptr;     // borrowed
-    int RaditSloupec = 0;         // 0..4
-    bool RaditVzestupne = true;
-    bool AktualizovanaOtevrena = false;  // an open map was updated in this showing
-    // Folder, server, CA file and timeouts of the next list or run.
-    TNastaveniAktualizace Nastaveni;
+    bool Bezi() const { return bezi_; }  // the run goes on
+    int RaditSloupec() const { return raditSloupec_; }  // 0..4
+    bool RaditVzestupne() const { return raditVzestupne_; }
+    // An open map was updated in the last showing.
+    bool AktualizovanaOtevrena() const { return aktualizovanaOtevrena_; }
+    // Folder, server, CA file and timeouts of the next list or run (the
+    // settings store's folder, server and CA file replace these when it
+    // exists).
+    const TNastaveniAktualizace& Nastaveni() const { return nastaveni_; }
+    void NastavNastaveni(const TNastaveniAktualizace& n) { nastaveni_ = n; }
 
     // Fills the list (`mapy`: only these numbers, "105;106"; empty: all),
     // runs the dialog and returns whether a map open in the main window
     // was updated.
     bool Zobraz(TStat* katalog, const std::string& mapy = {});
-    // Asks the server for its list, which fills the dialog's list when it
-    // arrives (SeznamNacten). A server that cannot be reached is reported;
-    // with `interaktivni` on, so is a list without offers.
-    void NactiSeznam(bool interaktivni, const std::string& mapy = {});
+    // Runs the dialog over the list NactiSeznam brought, as it is; returns
+    // whether a map open in the main window was updated.
+    bool ZobrazNacteny();
+    // Asks the server for its list against the catalogue (borrowed, may be
+    // null), which fills the dialog's list when it arrives (SeznamNacten).
+    // A server that cannot be reached is reported; with `interaktivni` on,
+    // so is a list without offers.
+    void NactiSeznam(TStat* katalog, bool interaktivni, const std::string& mapy = {});
     bool NacitaSeznam() const { return nacitani_; }
 
     bool UpozornovatNaAktualizace() const;
@@ -95,6 +101,12 @@ private:
     void prevezmiNastaveni();
 
     std::unique_ptr<Ui::TFAktualizace> ui_;
+    bool bezi_ = false;
+    TStat* katalog_ = nullptr;  // borrowed
+    int raditSloupec_ = 0;
+    bool raditVzestupne_ = true;
+    bool aktualizovanaOtevrena_ = false;
+    TNastaveniAktualizace nastaveni_;
     std::vector<TNabizenaMapa> nabidka_;  // the rows' maps, by the rows' data
     std::string mapy_;                     // the numbers Zobraz was given
     bl::Worker* prace_;

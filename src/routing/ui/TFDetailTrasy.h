@@ -26,13 +26,12 @@ public:
     // difficulty and bike type take the controls.
     bool Zobraz(TTrasa& trasa, int rezim, const TNazvyKonstant& nazvy);
 
-    Ui::TFDetailTrasy ui;
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void reject() override;
 
 private:
+    Ui::TFDetailTrasy ui;
     bool potvrzeno_ = false;
     bool jenCteni_ = false;
 };

@@ -466,7 +466,7 @@ void TFTrasa::NaplnSeznam(TUzel* misto)
     }
     vyberZmenen();
     // Names only, unless the details are asked for.
-    const bool detaily = nastTras_.Detaily;
+    const bool detaily = nastTras_.Volby().Detaily;
     for (int s = 1; s < PocetSloupcu; ++s)
         ui.LVTrasy->setColumnHidden(s, !detaily);
     ui.LVTrasy->setHeaderHidden(!detaily);
@@ -488,15 +488,15 @@ void TFTrasa::NaplnSeznam(TUzel* misto)
         r->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         r->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         int narocnost = t->Narocnost;
-        if (narocnost <= 0 && nastTras_.AutoNarocnost)
-            narocnost = UrciNarocnost(*t, nastTras_.LehkaVzdalenost, nastTras_.StredniVzdalenost,
-                                      nastTras_.LehkeStoupani, nastTras_.StredniStoupani);
+        if (narocnost <= 0 && nastTras_.Volby().AutoNarocnost)
+            narocnost = UrciNarocnost(*t, nastTras_.Volby().LehkaVzdalenost, nastTras_.Volby().StredniVzdalenost,
+                                      nastTras_.Volby().LehkeStoupani, nastTras_.Volby().StredniStoupani);
         const int ikonaNarocnosti = narocnost >= 1 && narocnost <= 3 ? ikonatrasy::Narocnost + narocnost : -1;
         if (ikonaNarocnosti >= 0)
             r->setIcon(SloupecNarocnosti, IkonaTrasy(ikonaNarocnosti));
         r->setData(SloupecNarocnosti, RoleKlice, ikonaNarocnosti);
         int typ = t->TypKola;
-        if (typ <= 0 && nastTras_.AutoTyp)
+        if (typ <= 0 && nastTras_.Volby().AutoTyp)
             typ = UrciTypKola(*t);
         const int ikonaTypu = typ >= 1 && typ <= 3 ? ikonatrasy::TypKola + typ : -1;
         if (ikonaTypu >= 0)

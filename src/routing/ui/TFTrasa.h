@@ -84,13 +84,12 @@ public:
     // The largest id of the list + 1; 0 for an empty list.
     static int NoveId(const TUkazateleNaTrasy& trasy);
 
-    Ui::TFTrasa ui;
-
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    Ui::TFTrasa ui;
     void zobrazModalne();
     void NaplnSeznam(TUzel* misto);
     void OdstranTrasu();

@@ -35,9 +35,8 @@ public:
     // "2. cesta (1.5km)": the item of the path numbered `poradi`.
     static std::string PopisCesty(int poradi, const THrana& cesta);
 
-    Ui::TFViceCest ui;
-
 private:
+    Ui::TFViceCest ui;
     void zobrazVybranou();
 
     TOblast* oblast_ = nullptr;

@@ -15,7 +15,7 @@ TFNastDeniku::TFNastDeniku(QWidget* rodic) : QDialog(rodic)
 {
     ui.setupUi(this);
     connect(ui.BOK, &QPushButton::clicked, this, [this] {
-        Potvrzeno = true;
+        potvrzeno_ = true;
         accept();
     });
     connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -30,10 +30,10 @@ TFNastDeniku::~TFNastDeniku()
 
 bool TFNastDeniku::Zobraz()
 {
-    Potvrzeno = false;
+    potvrzeno_ = false;
     ui.CLBSloupce->setFocus();
     exec();
-    return Potvrzeno;
+    return potvrzeno_;
 }
 
 bool TFNastDeniku::UpravSloupce(QTreeWidget& seznam)

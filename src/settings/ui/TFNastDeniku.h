@@ -25,8 +25,9 @@ public:
     // shown with width 50, the others keep theirs. True on OK.
     bool UpravSloupce(QTreeWidget& seznam);
 
-    bool Potvrzeno = false;
+private:
     Ui::TFNastDeniku ui;
+    bool potvrzeno_ = false;
 };
 
 // The diary's column dialog of the run; null until the program entry creates it.

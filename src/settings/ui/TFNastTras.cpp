@@ -14,7 +14,7 @@ TFNastTras::TFNastTras(QWidget* rodic) : QDialog(rodic)
     ui.setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(ui.BOk, &QPushButton::clicked, this, [this] {
-        Potvrzeno = true;
+        potvrzeno_ = true;
         accept();
     });
     connect(ui.Button1, &QPushButton::clicked, this, &QDialog::reject);
@@ -29,47 +29,47 @@ TFNastTras::~TFNastTras()
 
 bool TFNastTras::Zobraz()
 {
-    Potvrzeno = false;
-    ui.CBDetaily->setChecked(Detaily);
-    ui.CBAutoNarocnost->setChecked(AutoNarocnost);
-    ui.CBAutoTyp->setChecked(AutoTyp);
-    ui.SEStredniVzdalenost->setValue(StredniVzdalenost);
-    ui.SELehkaVzdalenost->setValue(LehkaVzdalenost);
-    ui.SEStredniStoupani->setValue(StredniStoupani);
-    ui.SELehkeStoupani->setValue(LehkeStoupani);
+    potvrzeno_ = false;
+    ui.CBDetaily->setChecked(volby_.Detaily);
+    ui.CBAutoNarocnost->setChecked(volby_.AutoNarocnost);
+    ui.CBAutoTyp->setChecked(volby_.AutoTyp);
+    ui.SEStredniVzdalenost->setValue(volby_.StredniVzdalenost);
+    ui.SELehkaVzdalenost->setValue(volby_.LehkaVzdalenost);
+    ui.SEStredniStoupani->setValue(volby_.StredniStoupani);
+    ui.SELehkeStoupani->setValue(volby_.LehkeStoupani);
     ui.CBDetaily->setFocus();
     exec();
-    if (Potvrzeno) {
-        Detaily = ui.CBDetaily->isChecked();
-        AutoNarocnost = ui.CBAutoNarocnost->isChecked();
-        AutoTyp = ui.CBAutoTyp->isChecked();
-        StredniVzdalenost = ui.SEStredniVzdalenost->value();
-        LehkaVzdalenost = ui.SELehkaVzdalenost->value();
-        StredniStoupani = ui.SEStredniStoupani->value();
-        LehkeStoupani = ui.SELehkeStoupani->value();
+    if (potvrzeno_) {
+        volby_.Detaily = ui.CBDetaily->isChecked();
+        volby_.AutoNarocnost = ui.CBAutoNarocnost->isChecked();
+        volby_.AutoTyp = ui.CBAutoTyp->isChecked();
+        volby_.StredniVzdalenost = ui.SEStredniVzdalenost->value();
+        volby_.LehkaVzdalenost = ui.SELehkaVzdalenost->value();
+        volby_.StredniStoupani = ui.SEStredniStoupani->value();
+        volby_.LehkeStoupani = ui.SELehkeStoupani->value();
     }
-    return Potvrzeno;
+    return potvrzeno_;
 }
 
 void TFNastTras::NactiStav(const bl::IniStore& stav)
 {
     // The check boxes' designed states are the defaults.
-    Detaily = stav.readBool(Sekce, "Detaily", true);
-    AutoNarocnost = stav.readBool(Sekce, "AutoNarocnost", true);
-    AutoTyp = stav.readBool(Sekce, "AutoTyp", true);
-    LehkaVzdalenost = stav.readInt(Sekce, "LehkaVzdalenost", 40);
-    LehkeStoupani = stav.readInt(Sekce, "LehkeStoupani", 300);
-    StredniVzdalenost = stav.readInt(Sekce, "StredniVzdalenost", 80);
-    StredniStoupani = stav.readInt(Sekce, "StredniStoupani", 700);
+    volby_.Detaily = stav.readBool(Sekce, "Detaily", true);
+    volby_.AutoNarocnost = stav.readBool(Sekce, "AutoNarocnost", true);
+    volby_.AutoTyp = stav.readBool(Sekce, "AutoTyp", true);
+    volby_.LehkaVzdalenost = stav.readInt(Sekce, "LehkaVzdalenost", 40);
+    volby_.LehkeStoupani = stav.readInt(Sekce, "LehkeStoupani", 300);
+    volby_.StredniVzdalenost = stav.readInt(Sekce, "StredniVzdalenost", 80);
+    volby_.StredniStoupani = stav.readInt(Sekce, "StredniStoupani", 700);
 }
 
 void TFNastTras::UlozStav(bl::IniStore& stav) const
 {
-    stav.writeBool(Sekce, "Detaily", Detaily);
-    stav.writeBool(Sekce, "AutoNarocnost", AutoNarocnost);
-    stav.writeBool(Sekce, "AutoTyp", AutoTyp);
-    stav.writeInt(Sekce, "LehkaVzdalenost", LehkaVzdalenost);
-    stav.writeInt(Sekce, "LehkeStoupani", LehkeStoupani);
-    stav.writeInt(Sekce, "StredniVzdalenost", StredniVzdalenost);
-    stav.writeInt(Sekce, "StredniStoupani", StredniStoupani);
+    stav.writeBool(Sekce, "Detaily", volby_.Detaily);
+    stav.writeBool(Sekce, "AutoNarocnost", volby_.AutoNarocnost);
+    stav.writeBool(Sekce, "AutoTyp", volby_.AutoTyp);
+    stav.writeInt(Sekce, "LehkaVzdalenost", volby_.LehkaVzdalenost);
+    stav.writeInt(Sekce, "LehkeStoupani", volby_.LehkeStoupani);
+    stav.writeInt(Sekce, "StredniVzdalenost", volby_.StredniVzdalenost);
+    stav.writeInt(Sekce, "StredniStoupani", volby_.StredniStoupani);
 }

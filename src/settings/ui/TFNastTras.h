@@ -1,7 +1,7 @@
 #pragma once
 // "Nastavení zobrazení tras": the options of the route lists of the route
 // open and save dialog, and the limits of the difficulty estimate. Its values
-// are plain fields that live for the run (FNastTras, registered as
+// (TVolbyTras) live for the run (FNastTras, registered as
 // "FNastTras_1"); the saved window state keeps them in section "FNastTras"
 // (NactiStav at start-up, UlozStav at shutdown). The dialog itself saves
 // nothing.
@@ -12,6 +12,18 @@
 namespace bl {
 class IniStore;
 }
+
+struct TVolbyTras {
+    bool Detaily = true;        // the lists show the routes' details, else names only
+    bool AutoNarocnost = true;  // estimate a missing difficulty
+    bool AutoTyp = true;        // estimate a missing bike type
+    // Easy up to this length (km) and climb (m), medium up to the next two;
+    // not checked against each other, the estimate has its own order.
+    int LehkaVzdalenost = 40;
+    int StredniVzdalenost = 80;
+    int LehkeStoupani = 300;
+    int StredniStoupani = 700;
+};
 
 class TFNastTras : public QDialog {
     Q_OBJECT
@@ -28,18 +40,13 @@ public:
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
-    bool Potvrzeno = false;
-    bool Detaily = true;        // the lists show the routes' details, else names only
-    bool AutoNarocnost = true;  // estimate a missing difficulty
-    bool AutoTyp = true;        // estimate a missing bike type
-    // Easy up to this length (km) and climb (m), medium up to the next two;
-    // not checked against each other, the estimate has its own order.
-    int LehkaVzdalenost = 40;
-    int StredniVzdalenost = 80;
-    int LehkeStoupani = 300;
-    int StredniStoupani = 700;
+    const TVolbyTras& Volby() const { return volby_; }
+    void NastavVolby(const TVolbyTras& volby) { volby_ = volby; }
 
+private:
     Ui::TFNastTras ui;
+    TVolbyTras volby_;
+    bool potvrzeno_ = false;
 };
 
 // The route-list options of the run; null until the program entry creates them.

@@ -265,8 +265,11 @@ void TFNastaveni::naplnJazyky()
         ui.CCJazyk->addItem(q(jazyk));
 }
 
-bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy)
+bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy, TObsahNastaveni obsah)
 {
+    const bool meritka = obsah != TObsahNastaveni::BezMeritek;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.GBPMeritkoX, ui.RBPAutoY, ui.RBPNeAutoY, ui.CPPomerY})
+        w->setVisible(meritka);
     nast_.Katalog = katalog;
     nast_.Nazvy = nazvy;
     nast_.Potvrzeno = false;
@@ -285,8 +288,7 @@ bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonsta
     case TZalozkaNastaveni::Trasa: stranka = ui.TSTrasa; prvni = ui.CLBTrasaTyp; break;
     case TZalozkaNastaveni::Profil:
         stranka = ui.TSProfil;
-        // A caller may have hidden the X scale for this run.
-        prvni = ui.GBPMeritkoX->isHidden() ? static_cast<QWidget*>(ui.CBPMinY) : ui.RBPAutoX;
+        prvni = meritka ? static_cast<QWidget*>(ui.RBPAutoX) : ui.CBPMinY;
         break;
     case TZalozkaNastaveni::Mapa: stranka = ui.TSMapa; prvni = ui.CBMPesiZnaceni; break;
     case TZalozkaNastaveni::Itinerar: stranka = ui.TSItinerar; prvni = ui.CLBItinerar; break;

@@ -8,9 +8,8 @@
 //     if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), katalog, &nazvy))
 //         PouzijNastaveni();
 //
-// A caller may hide controls of the profile tab for one run (the picture
-// export hides ui.GBPMeritkoX, ui.RBPAutoY, ui.RBPNeAutoY and ui.CPPomerY)
-// and show them again afterwards.
+// The picture export keeps its own scales and opens the dialog without the
+// profile tab's X scale and fixed Y scale (TObsahNastaveni::BezMeritek).
 //
 // The profile's colour themes are saved and opened from the profile tab
 // (settings/Motivy.h); the main window's theme menu applies a theme to the
@@ -34,6 +33,9 @@ class IniStore;
 
 enum class TZalozkaNastaveni { Trasa, Profil, Mapa, Itinerar, Rychlost, Prostredi };
 
+// Everything, or the profile tab without the scales a picture sets itself.
+enum class TObsahNastaveni { Vse, BezMeritek };
+
 class TFNastaveni : public QDialog {
     Q_OBJECT
 public:
@@ -50,8 +52,10 @@ public:
     // Shows the dialog modally on the tab with the catalogue (may be null)
     // and the caller's vocabulary (null: the built-in texts). True when the
     // user confirmed: the fields were taken over and the store saved (a
-    // failed save was reported).
-    bool Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy);
+    // failed save was reported). BezMeritek leaves the scales out for this
+    // run only.
+    bool Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy,
+                TObsahNastaveni obsah = TObsahNastaveni::Vse);
 
     // Fields -> controls, controls -> fields.
     void NastavOvladace();
@@ -65,12 +69,11 @@ public:
 
     TFNast& Nastaveni() const { return nast_; }
 
-    Ui::TFNastaveni ui;
-
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    Ui::TFNastaveni ui;
     void pripojUdalosti();
     void naplnSeznamy(const TNazvyKonstant& nazvy);
     void naplnJazyky();
