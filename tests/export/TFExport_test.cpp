@@ -285,6 +285,24 @@ void odesli(TFExport& f, Podklad& p, const QString& heslo)
     EXPECT_TRUE(f.Prijato);
 }
 
+// The next run: a new keyring client and window over empty settings (the
+// name comes from the keyring or the settings the window keeps); the upload
+// dialog opens with the account it found.
+void dalsiBeh(Podklad& p, const QString& heslo, const char* snimek = nullptr)
+{
+    bl::CredentialStore klicenka;
+    TFExport f;
+    f.NactiStav(bl::IniStore());
+    f.PouzijKlicenku(&klicenka);
+    ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
+    spust(f, p, 1, nullptr, [&](QWidget* d) {
+        EXPECT_EQ(child<QLineEdit>(d, "EUsername")->text(), "jezdec");
+        EXPECT_EQ(child<QLineEdit>(d, "EPassword")->text(), heslo);
+        if (snimek)
+            bltest::saveScreenshot(d, snimek);
+    });
+}
+
 }  // namespace
 
 TEST(SKlicenkou, TheAccountComesBackAfterARestartAndNeverReachesTheSettingsFile)
@@ -310,15 +328,7 @@ TEST(SKlicenkou, TheAccountComesBackAfterARestartAndNeverReachesTheSettingsFile)
     }
     ZadneHesloVSouborech();
 
-    bl::CredentialStore klicenka;  // the next run
-    TFExport f;
-    f.NactiStav(bl::IniStore());
-    f.PouzijKlicenku(&klicenka);
-    ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
-    spust(f, p, 1, nullptr, [&](QWidget* d) {
-        EXPECT_EQ(child<QLineEdit>(d, "EUsername")->text(), "jezdec");
-        EXPECT_EQ(child<QLineEdit>(d, "EPassword")->text(), Heslo);
-    });
+    dalsiBeh(p, Heslo);
     EXPECT_EQ(zpravy.texts().size(), 1u);  // the reply of the upload, no keyring message
 }
 
@@ -353,15 +363,6 @@ TEST(BezKlicenky, TheTypedPasswordServesTheRunTheNameIsKeptAndTheUserIsToldOnce)
     ZadneHesloVSouborech();
 
     zpravy.clear();
-    bl::CredentialStore klicenka;  // the next run
-    TFExport f;
-    f.NactiStav(bl::IniStore());
-    f.PouzijKlicenku(&klicenka);
-    ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
-    spust(f, p, 1, nullptr, [&](QWidget* d) {
-        EXPECT_EQ(child<QLineEdit>(d, "EUsername")->text(), "jezdec");
-        EXPECT_EQ(child<QLineEdit>(d, "EPassword")->text(), "");
-        bltest::saveScreenshot(d, "TFExport-bez-klicenky");
-    });
+    dalsiBeh(p, QString(), "TFExport-bez-klicenky");
     EXPECT_TRUE(zpravy.texts().empty());
 }
