@@ -232,6 +232,43 @@ TEST_F(SDenikem, TheServiceLogsWebPageTakesItsLookFromThePageStyleDialog)
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{"kola.htm"});
 }
 
+// The diary's No holds until its next change: closing its window again or
+// quitting asks no more; a new trip asks again.
+TEST_F(SDenikem, TheDiarysAnswerHoldsUntilItsNextChange)
+{
+    h.Zobraz();
+    h.DokonciUvod();
+    const auto pridejVylet = [](const char* nazev) {
+        naOkne("FVylet_1", [nazev](QWidget* e) {
+            prvek<QLineEdit>(e, "ENazev")->setText(QString::fromUtf8(nazev));
+            prvek<QLineEdit>(e, "EDelka")->setText("30");
+            prvek<QPushButton>(e, "BOK")->click();
+        });
+        return FDenik->PridejVylet({});
+    };
+    const std::string otazka = Zpravy().FDenik.UlozitDenik;
+    const auto zavriOkno = [&](std::vector<int> odpovedi) {
+        zpravy.clear();
+        for (int o : odpovedi)
+            zpravy.queueAnswer(o);
+        FDenik->show();
+        FDenik->reject();
+        return zpravy.texts();
+    };
+    ASSERT_TRUE(pridejVylet("Ranní okruh"));
+    EXPECT_EQ(zavriOkno({bl::AnswerNo}), std::vector<std::string>{otazka});
+    EXPECT_FALSE(FDenik->isVisible());
+    EXPECT_TRUE(zavriOkno({}).empty());
+    ASSERT_TRUE(pridejVylet("Večerní okruh"));
+    EXPECT_EQ(zavriOkno({bl::AnswerCancel}), std::vector<std::string>{otazka});
+    EXPECT_TRUE(FDenik->isVisible());
+    EXPECT_EQ(zavriOkno({bl::AnswerNo}), std::vector<std::string>{otazka});
+    zpravy.clear();
+    EXPECT_TRUE(h->close());
+    EXPECT_TRUE(zpravy.texts().empty());
+    EXPECT_EQ(FDenik->Denik().PocetVyletu(), 2);
+}
+
 TEST_F(SDenikem, ClosingWithAnUnsavedServiceLogOrDiaryAsksAndCancelKeepsTheProgram)
 {
     h.Zobraz();

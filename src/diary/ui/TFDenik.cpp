@@ -483,6 +483,7 @@ void TFDenik::Serad()
 
 void TFDenik::zmenaDeniku()
 {
+    neukladat_ = false;
     ui_->BUlozit->setEnabled(true);
     ui_->MUlozit->setEnabled(!NazevDeniku.empty());
 }
@@ -524,14 +525,16 @@ bool TFDenik::NactiDenik()
 
 bool TFDenik::NabidniUlozeniDeniku()
 {
-    if (!ui_->BUlozit->isEnabled())
+    if (!ui_->BUlozit->isEnabled() || neukladat_)
         return true;
     const int odpoved =
         bl::showMessage(Zpravy().FDenik.UlozitDenik, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
     if (odpoved == bl::AnswerCancel)
         return false;
-    if (odpoved != bl::AnswerYes)
+    if (odpoved != bl::AnswerYes) {
+        neukladat_ = true;
         return true;
+    }
     if (NazevDeniku.empty())
         return UlozDenikJako();
     if (!denik_->UlozJako(NazevDeniku))
@@ -668,6 +671,7 @@ void TFDenik::SmazVylet()
     LVVyletySelectItem(false);
     const bool radky = ui_->LVVylety->topLevelItemCount() > 0;
     ui_->BUlozit->setEnabled(!NazevDeniku.empty() || radky);
+    neukladat_ = false;
     ui_->MUlozit->setEnabled(!NazevDeniku.empty());
     ui_->MExport->setEnabled(radky);
 }

@@ -162,6 +162,9 @@ private:
     // The lower part's height as read, until the window is first shown.
     int vyskaProfilu_ = 0;
     bool zobrazeno_ = false;
+    // The user answered No to the save question: not asked again until the
+    // next change, though the changes stay unsaved.
+    bool neukladat_ = false;
 };
 
 extern TFDenik* FDenik;
