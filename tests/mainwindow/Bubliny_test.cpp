@@ -66,12 +66,12 @@ TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
 {
     TKusMapy k;
     bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.b, {}, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaHrany>(*h)->ui.LDelka->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
     // Unnamed: from the named place in quotes to the unnamed one by id.
-    EXPECT_EQ(bublina<TFBublinaHrany>(*h)->ui.LNazev->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LNazev")->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
     // The other way round the climb is the descent.
     bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaHrany>(*h)->ui.LDelka->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
     saveScreenshot(bublina<TFBublinaHrany>(*h), "bublina_hrany");
     h->SkryjBubliny();
     EXPECT_FALSE(bublina<TFBublinaHrany>(*h)->isVisible());
@@ -83,15 +83,15 @@ TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
     w.Nazev = "GC1234";
     w.Vyska = 350;
     bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LVyska->text(), "350m n.m.");
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LTyp->text(), "Waypoint");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "350m n.m.");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LTyp")->text(), "Waypoint");
     w.Vyska = 0;
     bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LVyska->text(), "");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "");
     TKusMapy k;
     k.a.Vyska = 350;
     bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LVyska->text(), "350 m n.m.");
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "350 m n.m.");
 }
 
 TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
@@ -139,12 +139,12 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     k.a.Nazev = "<b>Chata</b> & <i>Skalka</i>";
     k.a.Poznamka = "<a href=\"x\">odkaz</a>";
     bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LNazev->text().toStdString(), k.a.Nazev);
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), k.a.Nazev);
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
     TEntita o;
     o.Nazev = "<h1>Potok</h1>";
     bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy, h->Ppi());
-    EXPECT_EQ(bublina<TFBublinaEntity>(*h)->ui.LNazev->text().toStdString(), o.Nazev);
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaEntity>(*h), "LNazev")->text().toStdString(), o.Nazev);
     for (QWidget* b : std::initializer_list<QWidget*>{bublina<TFBublinaUzlu>(*h), bublina<TFBublinaHrany>(*h), bublina<TFBublinaEntity>(*h),
                                                       bublina<TFBublinaOblasti>(*h)})
         for (QLabel* l : b->findChildren<QLabel*>())
@@ -172,7 +172,7 @@ TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
     ASSERT_TRUE(h->isActiveWindow());
     h->TBublinaTimer();
     ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->ui.LNazev->text().toStdString(), cil->Nazev);
+    EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), cil->Nazev);
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(),
               "Vzdálenost " + h->VzdalenostiMista(cil));
     saveScreenshot(bublina<TFBublinaUzlu>(*h), "bublina_mista");

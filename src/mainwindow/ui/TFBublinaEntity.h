@@ -15,5 +15,6 @@ public:
     // In edit mode a nameless object shows its id.
     void Zobraz(const TEntita* objekt, bool upravy, const TNazvyKonstant& nazvy, int ppi);
 
+private:
     Ui::TFBublinaEntity ui;
 };

@@ -22,6 +22,8 @@ public:
     void Zobraz(const TOblast* oblast, const THrana* hrana, const TUzel* smer, const std::string& text,
                 const TNazvyKonstant& nazvy, int ppi);
 
-    Ui::TFBublinaHrany ui;
     std::vector<QString> RadkyPoznamky;
+
+private:
+    Ui::TFBublinaHrany ui;
 };

@@ -17,5 +17,6 @@ public:
     // `slozka` the maps folder (the date is that of the region's file).
     void Zobraz(const THlavickaOblasti& hlavicka, const std::string& slozka, int ppi);
 
+private:
     Ui::TFBublinaOblasti ui;
 };

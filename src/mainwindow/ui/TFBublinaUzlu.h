@@ -24,7 +24,9 @@ public:
     void Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt* bod, const TTrack* stopa,
                 const std::string& text, const TNazvyKonstant& nazvy, int ppi);
 
-    Ui::TFBublinaUzlu ui;
     // The lines of the last note drawn.
     std::vector<QString> RadkyPoznamky;
+
+private:
+    Ui::TFBublinaUzlu ui;
 };
