@@ -3,6 +3,7 @@
 #include "export/TextHtml.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
+#include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
@@ -44,8 +45,8 @@ std::vector<int> cislaOblasti(const std::string& seznam)
     while (std::getline(s, kus, ';'))
         if (!kus.empty())
             try {
-                c.push_back(std::stoi(kus));
-            } catch (...) {
+                c.push_back(bl::parseInt(kus));
+            } catch (const bl::ConversionError&) {
                 c.push_back(-1);
             }
     return c;

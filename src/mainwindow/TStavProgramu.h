@@ -6,8 +6,9 @@
 // shows or changes these is given this object, reads them from it and hears
 // through its signals what changed; no window reaches into another for them.
 //
-// The entries of windows that later parts of the program bring stay in
-// `Vstupy`: while an entry is empty its commands are not offered.
+// The entries of the diary, the service log and some of the map editor's
+// dialogs are in `Vstupy`, filled at start-up by their glue: while an entry
+// is empty its commands are not offered.
 // UI thread only.
 #include <QObject>
 
@@ -39,7 +40,7 @@ Q_DECLARE_OPAQUE_POINTER(TTrasa*)
 Q_DECLARE_OPAQUE_POINTER(TWpt*)
 Q_DECLARE_OPAQUE_POINTER(TTrack*)
 
-// Entry points of the windows that later parts of the program provide.
+// Entry points of the windows that the glue of mainwindow/ui fills at start-up.
 struct TVstupyOken {
     // The service log with a ".svs" file.
     std::function<void(const std::string& soubor)> OtevriServis;

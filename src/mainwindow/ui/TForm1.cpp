@@ -104,8 +104,8 @@ constexpr TIkona Ikony[] = {
     {"MStrankaOblasti", 0xF2FD, SkupinaMapa},      {"MOAplikaci", 0xF2FC, SkupinaNapoveda},
 };
 
-// Menu items whose windows come with later parts of the program: they exist
-// with their names and captions and stay disabled.
+// Menu items of windows that join the main window at start-up: disabled
+// here, enabled when their window is connected to the program.
 constexpr const char* BezOkna[] = {
     "MOtevritSoub", "BOtevritSoub", "GPSsoubory1",
     "GPSsouboru1", "Geocache1", "MHromadnyExport", "MOnLineDenik", "MServis", "BServis",

@@ -13,9 +13,10 @@
 // fades and the command-line file is dispatched. Closing asks about unsaved
 // changes, writes the window state and releases everything in order.
 //
-// Windows that come with later parts of the program are reached through the
-// state's `Vstupy`; while an entry is empty its commands stay disabled and
-// the start-up skips it. UI thread only.
+// The diary, the service log and some of the map editor's dialogs are
+// reached through the state's `Vstupy`, which their glue (Okna*.cpp) fills
+// at start-up; while an entry is empty its commands stay disabled and the
+// start-up skips it. UI thread only.
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
