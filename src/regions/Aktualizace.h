@@ -3,7 +3,7 @@
 // ("aktualizace.php"), the maps worth offering, and one map's download,
 // installation from its archive ("aktualizace/<n>.zip") and the replay of
 // the user's journal onto it. The update dialog runs the download on its
-// worker thread (TThreadAktualizace); nothing here touches the UI.
+// worker thread (TBehAktualizace); nothing here touches the UI.
 #include <QDate>
 
 #include <cstdint>

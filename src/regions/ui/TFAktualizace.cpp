@@ -268,7 +268,7 @@ void TFAktualizace::BOKClick()
 {
     if (bezi_ || nacitani_)
         return;
-    std::vector<TThreadAktualizace::TMapa> mapy;
+    std::vector<TBehAktualizace::TMapa> mapy;
     const QTreeWidget* lv = ui_->LVOblasti;
     for (int i = 0; i < lv->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* r = lv->topLevelItem(i);
@@ -287,7 +287,7 @@ void TFAktualizace::BOKClick()
     bezi_ = true;
     cekani(true);
     LVOblastiChange();
-    TThreadAktualizace beh(std::move(mapy), nastaveni_, std::move(otevrene));
+    TBehAktualizace beh(std::move(mapy), nastaveni_, std::move(otevrene));
     beh.ZacatekRadku = [this](int radek) {
         if (QTreeWidgetItem* r = ui_->LVOblasti->topLevelItem(radek)) {
             ui_->LVOblasti->setCurrentItem(r);
@@ -299,15 +299,15 @@ void TFAktualizace::BOKClick()
             r->setCheckState(0, Qt::Unchecked);
     };
     prace_->start(
-        std::move(beh), [this](TThreadAktualizace::TVysledek v) { ThreadTerminated(v); },
+        std::move(beh), [this](TBehAktualizace::TVysledek v) { ThreadTerminated(v); },
         [this](const std::string& chyba) {
-            TThreadAktualizace::TVysledek v;
+            TBehAktualizace::TVysledek v;
             v.Chyba = chyba.empty() ? Zpravy().Form1.NeocekavanaChyba : SDuvodem(Zpravy().FAktualizace.ChybaSpojeni, chyba);
             ThreadTerminated(v);
         });
 }
 
-void TFAktualizace::ThreadTerminated(const TThreadAktualizace::TVysledek& vysledek)
+void TFAktualizace::ThreadTerminated(const TBehAktualizace::TVysledek& vysledek)
 {
     if (vysledek.AktualizovanaOtevrena)
         aktualizovanaOtevrena_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // "Aktualizace map": the maps the map server offers (not installed, or newer
 // than the local copy), downloaded, installed and given the user's own edits
-// again (TThreadAktualizace). The list and the run go on the dialog's worker
+// again (TBehAktualizace). The list and the run go on the dialog's worker
 // ("WAktualizace"), the bar shows how far they are, and "Storno" ends a
 // list's wait at once and a run within a moment. The form is created once
 // (instance FAktualizace, object name "FAktualizace_1").
@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "regions/Aktualizace.h"
-#include "regions/TThreadAktualizace.h"
+#include "regions/TBehAktualizace.h"
 
 namespace Ui {
 class TFAktualizace;
@@ -93,7 +93,7 @@ private:
     void LVOblastiColumnClick(int sloupec);
     // < 0 when the first row sorts first.
     int LVOblastiCompare(const QTreeWidgetItem* r1, const QTreeWidgetItem* r2) const;
-    void ThreadTerminated(const TThreadAktualizace::TVysledek& vysledek);
+    void ThreadTerminated(const TBehAktualizace::TVysledek& vysledek);
     void seznamPrisel(const bl::HttpResult& odpoved, bool interaktivni, const std::string& mapy);
     void cekani(bool ano);
     void serad();

@@ -22,7 +22,7 @@ namespace bl {
 class WorkerContext;
 }
 
-class TThreadAktualizace {
+class TBehAktualizace {
 public:
     struct TMapa {
         TNabidkaMapy Mapa;
@@ -35,7 +35,7 @@ public:
     };
 
     // `otevrene`: the numbers of the maps open in the main window.
-    TThreadAktualizace(std::vector<TMapa> mapy, TNastaveniAktualizace nastaveni, std::vector<int> otevrene);
+    TBehAktualizace(std::vector<TMapa> mapy, TNastaveniAktualizace nastaveni, std::vector<int> otevrene);
 
     // Called on the UI thread with a map's row when its download starts and
     // when it is installed.

@@ -1,4 +1,4 @@
-#include "regions/TThreadAktualizace.h"
+#include "regions/TBehAktualizace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
 
-TThreadAktualizace::TThreadAktualizace(std::vector<TMapa> mapy, TNastaveniAktualizace nastaveni,
+TBehAktualizace::TBehAktualizace(std::vector<TMapa> mapy, TNastaveniAktualizace nastaveni,
                                        std::vector<int> otevrene)
     : mapy_(std::move(mapy)), nastaveni_(std::move(nastaveni)), otevrene_(std::move(otevrene)), zpravy_(&Zpravy())
 {
@@ -30,7 +30,7 @@ bool pockej(const bl::WorkerContext& prace, int ms)
 
 }  // namespace
 
-TThreadAktualizace::TVysledek TThreadAktualizace::operator()(bl::WorkerContext& prace) const
+TBehAktualizace::TVysledek TBehAktualizace::operator()(bl::WorkerContext& prace) const
 {
     TVysledek vysledek;
     // What the code below would show goes into the run's error instead.
