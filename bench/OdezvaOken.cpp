@@ -37,7 +37,7 @@
 #include <thread>
 
 #include "gps/ui/TFExportGPX.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -290,7 +290,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         // The program ends during a look-up.
         exportuj();
         chvili(300);
-        stav->TrasaZmenena = false;
+        stav->NastavTrasaZmenena(false);
         QElapsedTimer konec;
         konec.start();
         okno.reset();

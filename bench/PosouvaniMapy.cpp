@@ -23,7 +23,7 @@
 
 #include "Generator.h"
 #include "support/HlavniQt.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"

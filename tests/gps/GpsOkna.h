@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"

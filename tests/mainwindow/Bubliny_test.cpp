@@ -65,12 +65,12 @@ T* bublina(TForm1& okno)
 TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
 {
     TKusMapy k;
-    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.b, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.b, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
     // Unnamed: from the named place in quotes to the unnamed one by id.
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LNazev")->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
     // The other way round the climb is the descent.
-    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
     saveScreenshot(bublina<TFBublinaHrany>(*h), "bublina_hrany");
     h->SkryjBubliny();
@@ -82,15 +82,15 @@ TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
     TWpt w;
     w.Nazev = "GC1234";
     w.Vyska = 350;
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "350m n.m.");
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LTyp")->text(), "Waypoint");
     w.Vyska = 0;
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "");
     TKusMapy k;
     k.a.Vyska = 350;
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "350 m n.m.");
 }
 
@@ -107,7 +107,7 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
     // The start gives no distance for its own passage.
     EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Stav().Nazvy(), h->Ppi());
     ASSERT_FALSE(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.empty());
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
 
@@ -138,12 +138,12 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     TKusMapy k;
     k.a.Nazev = "<b>Chata</b> & <i>Skalka</i>";
     k.a.Poznamka = "<a href=\"x\">odkaz</a>";
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), k.a.Nazev);
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
     TEntita o;
     o.Nazev = "<h1>Potok</h1>";
-    bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaEntity>(*h), "LNazev")->text().toStdString(), o.Nazev);
     for (QWidget* b : std::initializer_list<QWidget*>{bublina<TFBublinaUzlu>(*h), bublina<TFBublinaHrany>(*h), bublina<TFBublinaEntity>(*h),
                                                       bublina<TFBublinaOblasti>(*h)})

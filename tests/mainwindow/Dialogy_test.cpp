@@ -321,8 +321,8 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
     d->Polozka("MOtevritReg")->trigger();
     ASSERT_TRUE(d->Stav().Trasa());
     EXPECT_EQ(d->Stav().Trasa()->Nazev, pred[0]);
-    EXPECT_TRUE(d->Stav().SouborTrasy.empty()) << "one place to save to: the map";
-    EXPECT_TRUE(d->Stav().TrasaZOblasti);
+    EXPECT_TRUE(d->Stav().SouborTrasy().empty()) << "one place to save to: the map";
+    EXPECT_TRUE(d->Stav().TrasaZOblasti());
     EXPECT_EQ(prvek<QTreeWidget>(*d, "LVPruchoziMista")->topLevelItemCount(), d->Stav().Trasa()->PocetUzlu());
 
     whenModal([&](QWidget* w) {
@@ -331,10 +331,10 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
         child<QPushButton>(w, "BOK")->click();
     });
     d->Polozka("MVlastnostiTrasy")->trigger();
-    EXPECT_TRUE(d->Stav().TrasaZmenena);
+    EXPECT_TRUE(d->Stav().TrasaZmenena());
     EXPECT_TRUE(d->Polozka("MUlozitTrasu")->isEnabled());
     d->Polozka("MUlozitTrasu")->trigger();
-    EXPECT_FALSE(d->Stav().TrasaZmenena);
+    EXPECT_FALSE(d->Stav().TrasaZmenena());
     std::vector<std::string> po = trasyMapy(d.h.slozka);
     EXPECT_EQ(po.size(), pred.size());
     EXPECT_EQ(pocet(po, "Můj výlet"), 1);
@@ -377,7 +377,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
     d.SeTrasou();
-    const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy));
+    const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy()));
     const struct {
         const char* prikaz;
         const char* co;
@@ -641,7 +641,7 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
         ASSERT_TRUE(QFile::copy(mapy + s, q(d.h.slozka) + s));
     }
     ASSERT_TRUE(QFile::exists(q(d.h.slozka + "901.txt")));
-    if (d->Stav().TrasaZmenena)
+    if (d->Stav().TrasaZmenena())
         zpravy.queueAnswer(bl::AnswerNo);  // the route searched again after the edits
     d.h.Otevri({901});
     ASSERT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist);

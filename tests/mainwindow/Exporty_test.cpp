@@ -84,7 +84,7 @@ struct SExporty : ::testing::Test {
         ASSERT_TRUE(h->Stav().Trasa());
         QCoreApplication::processEvents();
     }
-    std::string NazevTrasy() const { return ::NazevTrasy(*h.stav->Trasa(), h.stav->SouborTrasy); }
+    std::string NazevTrasy() const { return ::NazevTrasy(*h.stav->Trasa(), h.stav->SouborTrasy()); }
 };
 
 // The system's print dialog over `nad` sends the printouts into that PDF file.

@@ -56,7 +56,7 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
     h.DokonciUvod();
     ASSERT_TRUE(h->JeOtevrenaMapa());
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
-    EXPECT_FALSE(h->Stav().SpojeneMapy);
+    EXPECT_FALSE(h->Stav().SpojeneMapy());
     EXPECT_FALSE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
     ASSERT_TRUE(prvek<QMenu>(*h, "MPripojitOblast")->menuAction()->isVisible());
     const THlavickaOblasti* soused = h->Stav().Stat().VsechnyOblasti.NajdiOblast(902);
@@ -66,7 +66,7 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
 
     pripojit->trigger();
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
-    EXPECT_TRUE(h->Stav().SpojeneMapy);
+    EXPECT_TRUE(h->Stav().SpojeneMapy());
     EXPECT_EQ(h->windowTitle().toStdString(), "Bralinovka 2.53");
     ASSERT_TRUE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
     ASSERT_EQ(prvek<QMenu>(*h, "MOdpojitOblast")->actions().size(), 2);
@@ -75,7 +75,7 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
 
     prvek<QMenu>(*h, "MOdpojitOblast")->actions()[1]->trigger();
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
-    EXPECT_FALSE(h->Stav().SpojeneMapy);
+    EXPECT_FALSE(h->Stav().SpojeneMapy());
     EXPECT_FALSE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
     EXPECT_TRUE(prvek<QMenu>(*h, "MPripojitOblast")->menuAction()->isVisible());
     EXPECT_NE(h->windowTitle().indexOf(" : "), -1);
@@ -95,7 +95,7 @@ TEST(OtevreniOblasti, EqualPlaceNamesInTheSearchSayWhichMap)
     h.Zobraz();
     h.DokonciUvod();
     h.Otevri({901, 902});
-    ASSERT_TRUE(h->Stav().SpojeneMapy);
+    ASSERT_TRUE(h->Stav().SpojeneMapy());
     std::map<std::string, std::multiset<int>> mapyNazvu;
     for (const TUzel* u : h->Stav().Oblast()->Uzly)
         if (!u->Nazev.empty())
@@ -146,7 +146,7 @@ TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)
     EXPECT_TRUE(zpravy.texts().empty()) << "an unchanged route needs no question";
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo");
-    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
+    EXPECT_EQ(h->Stav().SouborTrasy(), soubor);
     EXPECT_NE(h->windowTitle().indexOf("vylet.t"), -1);
     const auto mista = pruchozi(*h);
     EXPECT_EQ(mista.size(), mist);
@@ -257,15 +257,15 @@ TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Stav().Trasa() && h->Stav().RucniUseky);
-    h->Stav().TrasaZmenena = true;
+    ASSERT_TRUE(h->Stav().Trasa() && h->Stav().RucniUseky());
+    h->Stav().NastavTrasaZmenena(true);
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerCancel);
         h->MPripojOblastClick(902);
         ASSERT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
         EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
-        EXPECT_TRUE(h->Stav().TrasaZmenena);
+        EXPECT_TRUE(h->Stav().TrasaZmenena());
     }
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);

@@ -128,7 +128,7 @@ TEST_F(SDenikemNaObrazovce, APlannedRouteGoesIntoTheDiaryAndItsTripOpensInTheMai
     EXPECT_EQ(h->Stav().Trasa()->PocetUzlu(), uzlu);
     EXPECT_DOUBLE_EQ(h->Stav().Trasa()->Delka, delka);
     // The diary's working copy is no file of the route: saving asks where.
-    EXPECT_TRUE(h->Stav().SouborTrasy.empty());
+    EXPECT_TRUE(h->Stav().SouborTrasy().empty());
     EXPECT_EQ(h->windowTitle().indexOf("temp_prohlizet"), -1) << h->windowTitle().toStdString();
     EXPECT_TRUE(vlozit->isEnabled());
 }

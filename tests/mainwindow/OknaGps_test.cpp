@@ -157,28 +157,28 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     h->Polozka("MOtevritSoub")->trigger();
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
-    EXPECT_EQ(h->Stav().SouborTrasy, obe);
+    EXPECT_EQ(h->Stav().SouborTrasy(), obe);
 
     // Saving as "okruh" writes okruh.t and names it in the caption.
     const QString slozka = bltest::freshDir("okno_trasy");
     bltest::odpovezSouborem("SD", slozka + "/okruh");
-    h->Stav().TrasaZmenena = true;
+    h->Stav().NastavTrasaZmenena(true);
     EXPECT_TRUE(UlozitTrasuDoSouboru(*h));
     EXPECT_TRUE(QFileInfo::exists(slozka + "/okruh.t"));
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
-    EXPECT_EQ(h->Stav().SouborTrasy, (slozka + "/okruh.t").toStdString());
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
+    EXPECT_EQ(h->Stav().SouborTrasy(), (slozka + "/okruh.t").toStdString());
     EXPECT_TRUE(h->windowTitle().endsWith(" : okruh.t")) << h->windowTitle().toStdString();
 
     // Replacing it is asked first; an unwritable file says so and the route
     // stays changed.
-    h->Stav().TrasaZmenena = true;
+    h->Stav().NastavTrasaZmenena(true);
     zpravy.queueAnswer(bl::AnswerYes);
     {
         const bltest::ScopedRenameFailure selhani("okruh.t");
         bltest::odpovezSouborem("SD", slozka + "/okruh.t");
         h->Polozka("MUlozitSoub")->trigger();
     }
-    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena());
     ASSERT_FALSE(zpravy.texts().empty());
     EXPECT_EQ(zpravy.texts().back(), "Chyba zápisu na disk, soubor se nepodařilo uložit.");
 
@@ -212,7 +212,7 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Trasa()->Nazev, zvolena);
     EXPECT_GT(h->Stav().Trasa()->PocetUzlu(), 2);
-    EXPECT_EQ(h->Stav().SouborTrasy, "");
+    EXPECT_EQ(h->Stav().SouborTrasy(), "");
 
     // On-line: the list of the map from a local server; the chosen route
     // opens, a route that cannot be fetched leaves the current one.
@@ -246,12 +246,12 @@ TEST_F(SOkny, AMarkedTrailAndAnOnLineRouteBecomeTheCurrentRoute)
             }
         });
     };
-    h->Stav().TrasaZmenena = false;
+    h->Stav().NastavTrasaZmenena(false);
     vyber(1, true);
     h->Polozka("MOtevritOnLine")->trigger();
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_NE(h->Stav().Trasa()->Nazev, zvolena);
-    EXPECT_EQ(h->Stav().SouborTrasy, "");
+    EXPECT_EQ(h->Stav().SouborTrasy(), "");
     EXPECT_TRUE(zpravy.messages().empty()) << ::testing::PrintToString(zpravy.texts());
     const TTrasa* pred = h->Stav().Trasa();
     vyber(0, false);

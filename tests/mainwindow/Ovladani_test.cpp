@@ -155,7 +155,7 @@ TEST(PrikazyTrasy, ReversalGivesTheWindowsTheOneNewRoute)
     EXPECT_EQ(h->Stav().Trasa()->PrvniUzel(), posledni);
     EXPECT_EQ(h->Stav().Trasa()->PosledniUzel(), prvni);
     EXPECT_EQ(MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(0)), posledni);
-    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena());
     EXPECT_TRUE(h->Polozka("MUlozitTrasu")->isEnabled());
 }
 
@@ -168,19 +168,19 @@ TEST(PrikazyTrasy, SavingChecksTheWriteAndKeepsTheRouteChangedOnFailure)
     h->Polozka("MOtocitTrasu")->trigger();
     // A folder that cannot exist: its parent is a file.
     writeFileBytes(testRoot() + "/soubor", "x");
-    h->Stav().SouborTrasy = testRoot().toStdString() + "/soubor/vylet.t";
+    h->Stav().NastavSouborTrasy(testRoot().toStdString() + "/soubor/vylet.t");
     {
         bl::ScopedMessageRecorder zpravy;
         h->Polozka("MUlozitTrasu")->trigger();
         EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.SouborNeulozen});
-        EXPECT_TRUE(h->Stav().TrasaZmenena);
+        EXPECT_TRUE(h->Stav().TrasaZmenena());
         EXPECT_TRUE(h->Polozka("MUlozitTrasu")->isEnabled());
     }
-    h->Stav().SouborTrasy = soubor;
+    h->Stav().NastavSouborTrasy(soubor);
     bl::ScopedMessageRecorder zpravy;
     h->Polozka("MUlozitTrasu")->trigger();
     EXPECT_TRUE(zpravy.texts().empty());
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     EXPECT_FALSE(h->Polozka("MUlozitTrasu")->isEnabled());
 
     // The map's own save too: asked first, "no" writes nothing.

@@ -89,7 +89,7 @@ TEST_F(SMapou901, TypingCompletesThePlaceBackspaceKeepsWhatWasTypedAndDoTrasyPla
     EXPECT_GE(prvek<QTreeWidget>(*h, "LVItinerar")->topLevelItemCount(), h->Stav().Trasa()->PocetUzlu() > 2 ? 2 : 1);
     EXPECT_GT(prvek<QTreeWidget>(*h, "LVStatistika")->topLevelItemCount(), 3);
     EXPECT_TRUE(h->Polozka("MOtocitTrasu")->isEnabled());
-    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena());
     EXPECT_EQ(prvek<QProgressBar>(*h, "Progress")->value(), 0);
 }
 

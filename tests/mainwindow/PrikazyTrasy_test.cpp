@@ -60,8 +60,8 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
 {
     const std::vector<int> pred = idTras();
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
-    EXPECT_TRUE(h->Stav().TrasaZOblasti);
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZOblasti());
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     const int id = h->Stav().Trasa()->ID;
     ASSERT_EQ(idTras().size(), pred.size() + 1);
 
@@ -71,10 +71,10 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
     h->OtevriTrasuMapy(*ulozena);
     EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo Krhova");
     h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
-    ASSERT_TRUE(h->Stav().TrasaZmenena);
+    ASSERT_TRUE(h->Stav().TrasaZmenena());
     EXPECT_EQ(h->Stav().Trasa()->ID, id);
     h->MUlozitTrasuClick();
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     const std::vector<int> po = idTras();
     EXPECT_EQ(po.size(), pred.size() + 1);
     EXPECT_EQ(std::count(po.begin(), po.end(), id), 1);
@@ -87,17 +87,17 @@ TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
 {
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
-    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
+    EXPECT_EQ(h->Stav().SouborTrasy(), soubor);
     const std::string obsah = readFileBytes(QString::fromStdString(soubor));
     h->Stav().Oblast()->NactiTrasy({}, nullptr, h.slozka);
     const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Prvni();
     ASSERT_TRUE(ulozena);
     h->OtevriTrasuMapy(*ulozena);
-    EXPECT_TRUE(h->Stav().SouborTrasy.empty());
+    EXPECT_TRUE(h->Stav().SouborTrasy().empty());
     h->NajdiTrasu(false, false);
-    ASSERT_TRUE(h->Stav().TrasaZmenena);
+    ASSERT_TRUE(h->Stav().TrasaZmenena());
     h->MUlozitTrasuClick();
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     EXPECT_EQ(readFileBytes(QString::fromStdString(soubor)), obsah);
 }
 
@@ -105,14 +105,14 @@ TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
 {
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
     h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
-    ASSERT_TRUE(h->Stav().TrasaZmenena);
+    ASSERT_TRUE(h->Stav().TrasaZmenena());
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerYes);
     {
         ScopedRenameFailure selhani(".trs");
         EXPECT_FALSE(h->NabidniUlozeniTrasy());
     }
-    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena());
     ASSERT_EQ(zpravy.texts().size(), 2u);
     EXPECT_EQ(zpravy.texts()[1], Zpravy().Form1.SouborNeulozen);
     // No is an answer that lets the command go on.

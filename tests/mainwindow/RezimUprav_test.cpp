@@ -120,7 +120,7 @@ TEST(RezimUprav, APastedPlaceIsANewPlaceOfTheMap)
     TOblast& o = *h->Stav().Oblast();
     TFMisto editor;
     h->Stav().Vstupy.ZobrazMisto = [&](TUzel* m, int rezim) {
-        return editor.Zobraz(rezim, &o, m, &h->Stav().Stat(), h->Stav().Nazvy);
+        return editor.Zobraz(rezim, &o, m, &h->Stav().Stat(), h->Stav().Nazvy());
     };
     h->Polozka("MRezimUprav")->trigger();
     ASSERT_TRUE(menuUpravy(*h)->isEnabled());

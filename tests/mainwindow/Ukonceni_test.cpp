@@ -24,7 +24,7 @@ TEST(UkonceniProgramu, CancelKeepsTheProgramRunningUnchanged)
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
     ASSERT_TRUE(h->Stav().Trasa());
-    h->Stav().TrasaZmenena = true;
+    h->Stav().NastavTrasaZmenena(true);
     const TTrasa* trasa = h->Stav().Trasa();
     const int radku = prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount();
     {

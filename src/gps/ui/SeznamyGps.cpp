@@ -1,6 +1,6 @@
 #include "gps/ui/SeznamyGps.h"
 
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -36,7 +36,7 @@ void TOknoNadMapou::Navaz(TStavProgramu& stav, QObject* okno, const std::functio
     NactiMapu();
     Stat = &stav.Stat();
     Trasa = stav.Trasa();
-    Prubeh = stav.Prubeh;
+    Prubeh = stav.Prubeh();
 }
 
 void TOknoNadMapou::NactiMapu()

@@ -10,7 +10,7 @@
 #include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
@@ -89,7 +89,7 @@ void TFGps::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAc
                    QAction* tlacitkoUlozit, const TPiktogramy* ikony)
 {
     Navaz(stav, this, [this] { UvolniMapu(); });
-    Nazvy = &stav.Nazvy;
+    Nazvy = &stav.Nazvy();
     PolozkaGps = polozka;
     TlacitkoGps = tlacitko;
     UlozitOblast = ulozitOblast;

@@ -34,7 +34,7 @@
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routing/ModelJizdy.h"
@@ -163,7 +163,7 @@ bool TFStopa::Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikon
     oblast_ = stav.Oblast();
     stat_ = &stav.Stat();
     ikony_ = ikony;
-    nazvy_ = &stav.Nazvy;
+    nazvy_ = &stav.Nazvy();
     ui_->MAdministrace->menuAction()->setVisible(administrace && oblast_);
     ui_->MTiskMapy->setEnabled(oblast_ != nullptr);
     ui_->MExportHtml->setEnabled(bool(ExportHtml));

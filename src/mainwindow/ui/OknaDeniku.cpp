@@ -9,7 +9,7 @@
 #include "diary/ui/TFStatistika.h"
 #include "diary/ui/TFVylet.h"
 #include "export/ui/TFExport.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "routes/TTrasa.h"
@@ -26,7 +26,7 @@ void otevriSouborVyletu(TForm1& f, const std::string& soubor)
             return;
         // The file is the diary's working copy in the temporary folder: the
         // route keeps no file there, so saving it asks where.
-        s.SouborTrasy.clear();
+        s.NastavSouborTrasy({});
         if (s.Trasa())
             f.ObnovTitulek(s.Trasa()->Nazev);
     } else if (pripona == ".gpx" || pripona == ".kml" || pripona == ".kmz" || pripona == ".plt") {
@@ -39,7 +39,7 @@ void vlozTrasu(TForm1& f)
     TStavProgramu& s = f.Stav();
     if (!FDenik || !s.Trasa() || !s.Oblast())
         return;
-    if (FDenik->VlozTrasu(*s.Oblast(), *s.Trasa(), &s.Stat(), &s.Nazvy))
+    if (FDenik->VlozTrasu(*s.Oblast(), *s.Trasa(), &s.Stat(), &s.Nazvy()))
         otevriSouborVyletu(f, FDenik->SouborVyletu());
 }
 
@@ -58,9 +58,9 @@ void OtevriDenik(TForm1& f, const std::string& soubor)
         // A file that cannot be read leaves the window bound to no file of
         // it, so nothing is ever saved over it.
         FDenik->NactiDenik(soubor);
-        otevrit = FDenik->Zobraz(&s.Stat(), {}, &s.Nazvy);
+        otevrit = FDenik->Zobraz(&s.Stat(), {}, &s.Nazvy());
     } else {
-        otevrit = FDenik->Zobraz(&s.Stat(), soubor, &s.Nazvy);
+        otevrit = FDenik->Zobraz(&s.Stat(), soubor, &s.Nazvy());
     }
     if (otevrit)
         otevriSouborVyletu(f, FDenik->SouborVyletu());

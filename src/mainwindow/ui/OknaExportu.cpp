@@ -16,7 +16,7 @@
 #include "export/ui/TFTiskItinerare.h"
 #include "export/ui/Tiskarna.h"
 #include "gps/ui/TFStopa.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastaveni.h"
@@ -48,14 +48,14 @@ void PripojOknaExportu(TForm1& f)
             TStavProgramu& s = f.Stav();
             if (FExportHtml)
                 FExportHtml->Zobraz(e.Titulek, e.Trasa, e.RychlostniTrasa, s.Oblast(), &s.Stat(), nullptr,
-                                    e.Statistika, &s.Nazvy, &s.Nastaveni().Rychlost);
+                                    e.Statistika, &s.Nazvy(), &s.Nastaveni().Rychlost);
         };
     if (FExportObr)
         FStopa->ExportObr = [&f](const TStopaKExportu& e) {
             TStavProgramu& s = f.Stav();
             if (!FExportObr)
                 return false;
-            FExportObr->Zobraz(e.Titulek, e.Trasa, s.Oblast(), &s.Stat(), e.Stopa, e.Statistika, &s.Nazvy);
+            FExportObr->Zobraz(e.Titulek, e.Trasa, s.Oblast(), &s.Stat(), e.Stopa, e.Statistika, &s.Nazvy());
             if (FExportObr->NastaveniZmenena)
                 f.PouzijNastaveni();
             return FExportObr->NastaveniZmenena;
@@ -67,7 +67,7 @@ void PripojOknaExportu(TForm1& f)
             if (!FTisk)
                 return nullptr;
             PojmenujTisk(TiskarnaProgramu(), QString::fromStdString(titulek));
-            const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &s.Stat() : nullptr, &s.Nazvy);
+            const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &s.Stat() : nullptr, &s.Nazvy());
             titulek = FTisk->Nadpis();
             zmenenoNastaveni = FTisk->NastaveniZmenena;
             if (zmenenoNastaveni)
@@ -79,12 +79,12 @@ void PripojOknaExportu(TForm1& f)
 bool ExportovatDenikDoWebu(TStavProgramu& stav, TDenik& denik, const std::string& titulek,
                            std::function<QImage(int)> ikona)
 {
-    return FExportHtml && FExportHtml->ZobrazDenik(denik, titulek, &stav.Stat(), &stav.Nazvy,
+    return FExportHtml && FExportHtml->ZobrazDenik(denik, titulek, &stav.Stat(), &stav.Nazvy(),
                                                    &stav.Nastaveni().Rychlost, std::move(ikona));
 }
 
 bool ExportovatVyletOnLine(TStavProgramu& stav, const TVylet& vylet, TTrasa* trasa, TOblast* oblast)
 {
     // The upload sends no statistics table.
-    return FExport && FExport->Zobraz(vylet.Nazev, trasa, oblast, &stav.Stat(), nullptr, stav.Nazvy, 1, &vylet);
+    return FExport && FExport->Zobraz(vylet.Nazev, trasa, oblast, &stav.Stat(), nullptr, stav.Nazvy(), 1, &vylet);
 }

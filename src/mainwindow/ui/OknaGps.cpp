@@ -12,7 +12,7 @@
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/Konstanty.h"
 #include "regions/TOblast.h"
@@ -85,7 +85,7 @@ TTrasa* vyberTrasu(TForm1& f, TUkazateleNaTrasy& trasy, int rezim)
     TStavProgramu& s = f.Stav();
     if (!FTrasa || !s.Oblast())
         return nullptr;
-    return FTrasa->Otevri(s.Oblast(), &trasy, s.Nazvy, rezimUprav(f), rezim)
+    return FTrasa->Otevri(s.Oblast(), &trasy, s.Nazvy(), rezimUprav(f), rezim)
                ? FTrasa->VybranaTrasa()
                : nullptr;
 }
@@ -97,9 +97,9 @@ void OtevritSouborTrasy(TForm1& f)
     if (!f.NabidniUlozeniTrasy())
         return;
     TStavProgramu& s = f.Stav();
-    QString slozka = QString::fromStdString(s.AdresarOtevreni);
+    QString slozka = QString::fromStdString(s.AdresarOtevreni());
     const std::string soubor = VyberSouborTrasy(&f, slozka);
-    s.AdresarOtevreni = slozka.toStdString();
+    s.NastavAdresarOtevreni(slozka.toStdString());
     if (!soubor.empty())
         f.OtevriSouborTrasy(soubor);
 }
@@ -109,14 +109,14 @@ bool UlozitTrasuDoSouboru(TForm1& f)
     TStavProgramu& s = f.Stav();
     if (!s.Trasa() || !s.Oblast())
         return false;
-    QString slozka = QString::fromStdString(s.AdresarUlozeni);
+    QString slozka = QString::fromStdString(s.AdresarUlozeni());
     std::string soubor;
-    const TVysledekUlozeni v = UlozTrasuDoSouboru(&f, *s.Oblast(), *s.Trasa(), s.SouborTrasy, slozka, soubor);
-    s.AdresarUlozeni = slozka.toStdString();
+    const TVysledekUlozeni v = UlozTrasuDoSouboru(&f, *s.Oblast(), *s.Trasa(), s.SouborTrasy(), slozka, soubor);
+    s.NastavAdresarUlozeni(slozka.toStdString());
     if (v != TVysledekUlozeni::Ulozeno)
         return false;  // a failed write was reported; the route stays changed
-    s.TrasaZmenena = false;
-    s.SouborTrasy = soubor;
+    s.NastavTrasaZmenena(false);
+    s.NastavSouborTrasy(soubor);
     f.Polozka("BUlozitTrasu")->setEnabled(false);
     f.Polozka("MUlozitTrasu")->setEnabled(false);
     f.ObnovTitulek(JmenoSouboru(soubor));
@@ -132,12 +132,12 @@ void ExportovatItinerarDoCsv(TForm1& f)
     // The table the itinerary shows, with its places and paths.
     TTabulka itinerar, statistika;
     itinerar.Sloupce = SloupceItinerare(true);
-    VytvorItinerar(*s.Trasa(), &itinerar, s.Nazvy, &n.Rychlost, statistika, n.Nepojmenovane,
+    VytvorItinerar(*s.Trasa(), &itinerar, s.Nazvy(), &n.Rychlost, statistika, n.Nepojmenovane,
                    n.AutoNazev && !rezimUprav(f), n.ZapisPolohy);
     const std::vector<TSloupecCsv> sloupce = f.SloupceItinerareCsv();
-    QString slozka = QString::fromStdString(s.AdresarUlozeni);
-    ExportujItinerarDoCsv(&f, itinerar, sloupce, s.Nazvy, NazevTrasy(*s.Trasa(), s.SouborTrasy), slozka);
-    s.AdresarUlozeni = slozka.toStdString();
+    QString slozka = QString::fromStdString(s.AdresarUlozeni());
+    ExportujItinerarDoCsv(&f, itinerar, sloupce, s.Nazvy(), NazevTrasy(*s.Trasa(), s.SouborTrasy()), slozka);
+    s.NastavAdresarUlozeni(slozka.toStdString());
 }
 
 void OtevritOnLineTrasu(TForm1& f)
@@ -156,15 +156,15 @@ void OtevritOnLineTrasu(TForm1& f)
         ~TUklid() { t.SmazVse(); }
     } uklid{trasy};
     if (!FTrasa->OtevriOnLine(s.Oblast(), &trasy, AdresaSeznamuOnLineTras(n.AdresaDeniku, s.Oblast()->Soubor),
-                              s.Nazvy, rezimUprav(f)))
+                              s.Nazvy(), rezimUprav(f)))
         return;
     const std::string soubor = FTrasa->VybranaTrasa() ? FTrasa->VybranaTrasa()->LokalniKopie : std::string();
     // The current route is replaced only by a route read whole from the file.
     if (soubor.empty() || !f.OtevriSouborTrasy(soubor))
         return;
     // A downloaded route is bound to no file: "Uložit" asks for one.
-    s.SouborTrasy.clear();
-    s.TrasaZOblasti = false;
+    s.NastavSouborTrasy({});
+    s.NastavTrasaZOblasti(false);
     f.ObnovTitulek(s.Trasa() ? s.Trasa()->Nazev : std::string());
 }
 
@@ -180,9 +180,9 @@ void OtevritZnacenouTrasu(TForm1& f)
     s.Plan().VyprazdniPruchozi();
     f.ZrusTrasu(false);
     f.NahradTrasu(std::move(trasa));
-    s.SouborTrasy.clear();
+    s.NastavSouborTrasy({});
     f.ZobrazNactenouTrasu();
-    s.TrasaZOblasti = false;
+    s.NastavTrasaZOblasti(false);
 }
 
 void PripojOknaGps(TForm1& f)

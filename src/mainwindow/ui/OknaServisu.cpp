@@ -6,7 +6,7 @@
 #include "diary/ui/TFStatistika.h"
 #include "export/VzhledStranky.h"
 #include "export/ui/TFHtml.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 
 void PripojOknaServisu(TForm1& f)

@@ -27,7 +27,7 @@
 #include "editor/ui/TFSrtm.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaDeniku.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"

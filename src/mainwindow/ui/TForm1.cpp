@@ -184,7 +184,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(Plan());
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
-    stav_.Prubeh = prubeh_.get();
+    stav_.NastavPrubeh(prubeh_.get());
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
     {
         const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
@@ -262,8 +262,8 @@ TForm1::~TForm1()
     // The destroy handler: what the close left. The state outlives the
     // window; its progress sink and the map tools' records do not.
     stav_.UvolniMapu();
-    if (stav_.Prubeh == prubeh_.get())
-        stav_.Prubeh = nullptr;
+    if (stav_.Prubeh() == prubeh_.get())
+        stav_.NastavPrubeh(nullptr);
     Plan().VyberZViceCest = nullptr;
     Profil.reset();
     OblastiPodMysi.Vyprazdni();
@@ -291,7 +291,7 @@ void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
 
 void TForm1::ObnovTitulek(const std::string& trasa)
 {
-    nastavTitulek(!stav_.SpojeneMapy && Oblast() ? Oblast()->Nazev : std::string(), trasa);
+    nastavTitulek(!stav_.SpojeneMapy() && Oblast() ? Oblast()->Nazev : std::string(), trasa);
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
@@ -541,7 +541,7 @@ void TForm1::FormShow()
                                                                           QUrl(adresa).host().toHtmlEscaped()));
         ui.PPevrant->show();
     }
-    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy, FNast);
+    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy(), FNast);
     NastavSloupceItinerare();
     NactiNastaveni();
     vyplnExportObjektu();
@@ -564,11 +564,11 @@ void TForm1::vyplnExportObjektu()
         a->setProperty("Tag", tag);
     };
     int tag = 0;
-    for (const std::string& n : stav_.Nazvy.NazevLinioveEntity)
+    for (const std::string& n : stav_.Nazvy().NazevLinioveEntity)
         pridej(n, tag++);
-    for (const std::string& n : stav_.Nazvy.NazevPlosneEntity)
+    for (const std::string& n : stav_.Nazvy().NazevPlosneEntity)
         pridej(n, tag++);
-    pridej(stav_.Nazvy.NazevTypuEntity[2], tag);
+    pridej(stav_.Nazvy().NazevTypuEntity[2], tag);
 }
 
 void TForm1::TUvodTimer()
@@ -667,8 +667,8 @@ void TForm1::NactiNastaveni()
     povolUpravy();
     QAction* oznaceni = Polozka("MZobrazovatOznaceni");
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
-    stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
-    stav_.AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
+    stav_.NastavAdresarOtevreni(stav.Text(s, "AdresarOtevreni"));
+    stav_.NastavAdresarUlozeni(stav.Text(s, "AdresarUlozeni"));
     // The window system adds a display name to every title, which begin
     // with the program's name already: only a name typed into the file by
     // hand becomes one.
@@ -736,8 +736,8 @@ void TForm1::UlozNastaveni()
     stav.ZapisLogiku(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked());
     if (Polozka("MZobrazovatOznaceni")->isVisible())
         stav.ZapisLogiku(s, "ZobrazovatOznaceni", Polozka("MZobrazovatOznaceni")->isChecked());
-    stav.ZapisText(s, "AdresarOtevreni", stav_.AdresarOtevreni);
-    stav.ZapisText(s, "AdresarUlozeni", stav_.AdresarUlozeni);
+    stav.ZapisText(s, "AdresarOtevreni", stav_.AdresarOtevreni());
+    stav.ZapisText(s, "AdresarUlozeni", stav_.AdresarUlozeni());
 
     bl::IniStore& store = stav.Store();
     store.writeInt("Mapa", "Detail", FNast->Detail);

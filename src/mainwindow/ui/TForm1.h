@@ -2,7 +2,7 @@
 // The main window: the map of the open region (one map or up to three joined
 // neighbours), the place search and the via-point lists on the right, the
 // route's profile, itinerary and statistics below, menus and a two-row tool
-// bar. It shows the program's open state (mainwindow/TStavProgramu.h: the
+// bar. It shows the program's open state (program/TStavProgramu.h: the
 // catalogue, the open region and its map view, the current route and the
 // route plan), which the program entry owns and every window is given; the
 // window itself keeps its widgets, the route's profile and its commands.
@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "map/TMapa.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "regions/THlavickaOblasti.h"
 #include "ui_TForm1.h"

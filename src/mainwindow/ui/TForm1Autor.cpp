@@ -440,7 +440,7 @@ void TForm1::Vygenerujvechnytrasy1Click()
     for (TTrasa* t : trasy) {
         TTabulka itinerar, statistika;
         tabulkyTrasy(itinerar, statistika, t);
-        FExportHtml->Zobraz(NazevTrasy(*t, {}), t, nullptr, Oblast(), &Stat(), &itinerar, &statistika, &stav_.Nazvy,
+        FExportHtml->Zobraz(NazevTrasy(*t, {}), t, nullptr, Oblast(), &Stat(), &itinerar, &statistika, &stav_.Nazvy(),
                             &FNast->Rychlost);
     }
 }
@@ -492,7 +492,7 @@ void TForm1::xmlMapy(std::vector<std::string> mapy, size_t i, int tras, std::vec
                         continue;
                     TTabulka itinerar, statistika;
                     tabulkyTrasy(itinerar, statistika, t);
-                    FExport->Zobraz(NazevTrasy(*t, {}), t, oblast.get(), &Stat(), &statistika, stav_.Nazvy, 0,
+                    FExport->Zobraz(NazevTrasy(*t, {}), t, oblast.get(), &Stat(), &statistika, stav_.Nazvy(), 0,
                                     nullptr);
                     ++tras;
                 }

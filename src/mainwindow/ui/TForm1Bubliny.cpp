@@ -242,19 +242,19 @@ void TForm1::TBublinaTimer()
         if (nadMapou && Trasa() && text.empty())
             text = VzdalenostiMista(misto);
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), misto, nullptr, nullptr, text, stav_.Nazvy, ppi);
+        FBublinaUzlu->Zobraz(Oblast(), misto, nullptr, nullptr, text, stav_.Nazvy(), ppi);
     } else if (bod) {
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), nullptr, bod, nullptr, {}, stav_.Nazvy, ppi);
+        FBublinaUzlu->Zobraz(Oblast(), nullptr, bod, nullptr, {}, stav_.Nazvy(), ppi);
     } else if (hrana) {
         FBublinaHrany->move(kde);
-        FBublinaHrany->Zobraz(Oblast(), hrana, smer, text, stav_.Nazvy, ppi);
+        FBublinaHrany->Zobraz(Oblast(), hrana, smer, text, stav_.Nazvy(), ppi);
     } else if (objekt) {
         FBublinaEntity->move(kde);
-        FBublinaEntity->Zobraz(objekt, Polozka("MRezimUprav")->isChecked(), stav_.Nazvy, ppi);
+        FBublinaEntity->Zobraz(objekt, Polozka("MRezimUprav")->isChecked(), stav_.Nazvy(), ppi);
     } else if (stopa) {
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy, ppi);
+        FBublinaUzlu->Zobraz(Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy(), ppi);
     } else if (nadMapou && !Mapa()->JeVOblasti(x, y)) {
         if (THlavickaOblasti* h = Mapa()->NajdiOblast(x, y)) {
             FBublinaOblasti->move(kde);

@@ -218,14 +218,14 @@ void TForm1::nabidniAktualizace()
 void TForm1::povolPrikazyMapyDialogu()
 {
     // The map's routes belong to one map; a joined map has none of its own.
-    const bool trasyMapy = FTrasa && !stav_.SpojeneMapy;
+    const bool trasyMapy = FTrasa && !stav_.SpojeneMapy();
     for (const char* j : {"MOtevritReg", "BOtevritReg", "MUlozitReg"})
         Polozka(j)->setEnabled(trasyMapy);
     povolMenu(ui.MOtevritTrasu, true);
     // Replaying is offered only when the map has a journal to replay.
     const bool zurnal =
         Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast()->Soubor + ".txt")).isFile();
-    Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy);
+    Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy());
 }
 
 void TForm1::povolPrikazyTrasyDialogu(bool povolit)
@@ -264,7 +264,7 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
     if (FEmail)
         FEmail->NactiStav(stav);
     nactiStavEditoru(stav);
-    dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
+    dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
 }
 
 void TForm1::ulozStavDialogu(bl::IniStore& stav)
@@ -308,7 +308,7 @@ void TForm1::MNastaveniClick(int tag)
         if (sirka >= 1)
             FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(sirka, p);
     }
-    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &Stat(), &stav_.Nazvy))
+    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &Stat(), &stav_.Nazvy()))
         PouzijNastaveni();
 }
 
@@ -318,7 +318,7 @@ void TForm1::PouzijNastaveni()
     NastavSloupceItinerare();
     nastavPodleNastaveni();
     if (FNast->ZmenaJazyka) {
-        NactiJazyk(FNast->Jazyk, false, stav_.Nazvy, FNast);
+        NactiJazyk(FNast->Jazyk, false, stav_.Nazvy(), FNast);
         FNast->ZmenaJazyka = false;
     }
     if (Oblast() && Mapa()) {
@@ -363,14 +363,14 @@ void TForm1::PopUpMotivProfiluClick(const QString& popisek)
 
 void TForm1::MOtevritTrasuClick()
 {
-    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy || !NabidniUlozeniTrasy())
+    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy() || !NabidniUlozeniTrasy())
         return;
     if (!Oblast()->UlozeneTrasy) {
         Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
     if (!Oblast()->UlozeneTrasy ||
-        !FTrasa->Otevri(Oblast(), Oblast()->UlozeneTrasy.get(), stav_.Nazvy, ui.MUpravy->isEnabled(),
+        !FTrasa->Otevri(Oblast(), Oblast()->UlozeneTrasy.get(), stav_.Nazvy(), ui.MUpravy->isEnabled(),
                         TFTrasa::UlozeneTrasy) ||
         !FTrasa->VybranaTrasa())
         return;
@@ -380,14 +380,14 @@ void TForm1::MOtevritTrasuClick()
     // one place to be saved to, its map.
     ZrusTrasu(false);
     NahradTrasu(std::move(nova));
-    stav_.RucniUseky = true;
+    stav_.NastavRucniUseky(true);
     ZobrazNactenouTrasu();
-    stav_.TrasaZOblasti = true;
+    stav_.NastavTrasaZOblasti(true);
 }
 
 bool TForm1::UlozMeziTrasyMapy()
 {
-    if (!FTrasa || !Trasa() || !Oblast() || stav_.SpojeneMapy)
+    if (!FTrasa || !Trasa() || !Oblast() || stav_.SpojeneMapy())
         return false;
     std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
     if (!Oblast()->UlozeneTrasy) {
@@ -395,8 +395,8 @@ bool TForm1::UlozMeziTrasyMapy()
         ui.Progress->setValue(0);
     }
     if (!Oblast()->UlozeneTrasy ||
-        !FTrasa->UlozJako(NazevTrasy(*Trasa(), stav_.SouborTrasy), Oblast(), Oblast()->UlozeneTrasy.get(), kopie.get(),
-                          stav_.Nazvy))
+        !FTrasa->UlozJako(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Oblast(), Oblast()->UlozeneTrasy.get(), kopie.get(),
+                          stav_.Nazvy()))
         return false;
     TTrasa* nahradit = FTrasa->VybranaTrasa();
     std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
@@ -405,9 +405,9 @@ bool TForm1::UlozMeziTrasyMapy()
     // From now on "Uložit" writes the map's routes, not a file the route
     // came from. The list holds it even when the write failed, so saving
     // again retries it.
-    stav_.SouborTrasy.clear();
-    stav_.TrasaZOblasti = true;
-    stav_.TrasaZmenena = !ulozeno;
+    stav_.NastavSouborTrasy({});
+    stav_.NastavTrasaZOblasti(true);
+    stav_.NastavTrasaZmenena(!ulozeno);
     Polozka("MUlozitTrasu")->setEnabled(!ulozeno);
     Polozka("BUlozitTrasu")->setEnabled(!ulozeno);
     return ulozeno;
@@ -417,11 +417,11 @@ void TForm1::MVlastnostiTrasyClick()
 {
     if (!FDetailTrasy || !Trasa())
         return;
-    if (!FDetailTrasy->Zobraz(*Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy))
+    if (!FDetailTrasy->Zobraz(*Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy()))
         return;
     Polozka("MUlozitTrasu")->setEnabled(true);
     Polozka("BUlozitTrasu")->setEnabled(true);
-    stav_.TrasaZmenena = true;
+    stav_.NastavTrasaZmenena(true);
 }
 
 // --- printing -----------------------------------------------------------------------
@@ -430,7 +430,7 @@ QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
 
 void TForm1::pojmenujTisk(const std::string& co)
 {
-    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*Trasa(), stav_.SouborTrasy) + " - " + co));
+    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*Trasa(), stav_.SouborTrasy()) + " - " + co));
 }
 
 void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
@@ -440,7 +440,7 @@ void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaven
         return;
     pojmenujTisk(co);
     // The catalogue serves the settings page only.
-    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1 &&
+    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy()) == 1 &&
         SmimTisknout(Tiskarna()))
         OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
     if (FTisk->NastaveniZmenena)
@@ -481,13 +481,13 @@ void TForm1::MTiskItinerareClick()
     if (!Trasa() || !FTiskItinerare)
         return;
     pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1 || !SmimTisknout(Tiskarna()))
+    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
         return;
     // The dialog's columns: a portrait page switches the note columns off
     // there too.
     TFTiskItinerare& d = *FTiskItinerare;
     QPrinter& tiskarna = Tiskarna();
-    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *Trasa(), d.Nadpis(), stav_.Nazvy, d.Nepojmenovane,
+    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *Trasa(), d.Nadpis(), stav_.Nazvy(), d.Nepojmenovane,
                                              d.AutoNazev, FNast->ZapisPolohy, d.Sloupce));
 }
 
@@ -515,11 +515,11 @@ void TForm1::MExportOziClick()
         return;
     TStavUlozeni& stav = dialogy_->Export;
     if (stav.Slozka.isEmpty())
-        stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
+        stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
     const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    ExportujTrasuProNavigaci(this, *Trasa(), stav_.SouborTrasy, stav, *FExportGPX, stav_.Nazvy, {},
+    ExportujTrasuProNavigaci(this, *Trasa(), stav_.SouborTrasy(), stav, *FExportGPX, stav_.Nazvy(), {},
                              sluzba.Adresa.empty() ? nullptr : &sluzba);
-    stav_.AdresarUlozeni = stav.Slozka.toStdString();
+    stav_.NastavAdresarUlozeni(stav.Slozka.toStdString());
 }
 
 // --- help -----------------------------------------------------------------------------
@@ -527,10 +527,10 @@ void TForm1::MExportOziClick()
 void TForm1::MVysvtlivkyClick()
 {
     if (FVysvetlivky)
-        FVysvetlivky->Zobraz(piktogramy_.get(), stav_.Nazvy);
+        FVysvetlivky->Zobraz(piktogramy_.get(), stav_.Nazvy());
 }
 
-void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy); }
+void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy()); }
 
 // --- undo, redo and replay of map edits ------------------------------------------
 

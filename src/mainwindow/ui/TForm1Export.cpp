@@ -26,7 +26,7 @@ void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa
     // The tables the lists show, with their places and paths.
     itinerar.Sloupce = SloupceItinerare(true);
     statistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*trasa, &itinerar, stav_.Nazvy, &FNast->Rychlost, statistika, FNast->Nepojmenovane,
+    VytvorItinerar(*trasa, &itinerar, stav_.Nazvy(), &FNast->Rychlost, statistika, FNast->Nepojmenovane,
                    FNast->AutoNazev && !upravy(), FNast->ZapisPolohy);
 }
 
@@ -36,8 +36,8 @@ void TForm1::MExportObrazkuClick()
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExportObr->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), Trasa(), Oblast(), &Stat(), nullptr, &statistika,
-                       &stav_.Nazvy);
+    FExportObr->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), nullptr, &statistika,
+                       &stav_.Nazvy());
     if (FExportObr->NastaveniZmenena)
         PouzijNastaveni();
 }
@@ -48,8 +48,8 @@ void TForm1::MExportHtmlClick()
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExportHtml->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), Trasa(), nullptr, Oblast(), &Stat(), &itinerar,
-                        &statistika, &stav_.Nazvy, &FNast->Rychlost);
+    FExportHtml->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), nullptr, Oblast(), &Stat(), &itinerar,
+                        &statistika, &stav_.Nazvy(), &FNast->Rychlost);
 }
 
 void TForm1::MOdeslatTrasuClick()
@@ -60,8 +60,8 @@ void TForm1::MOdeslatTrasuClick()
     tabulkyTrasy(itinerar, statistika);
     // The settings may name another CA since the last sending.
     FEmail->NastavCaSoubor(FNast->CASoubor);
-    FEmail->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), Trasa(), Oblast(), &Stat(), &itinerar, &statistika,
-                   &stav_.Nazvy, &FNast->Rychlost);
+    FEmail->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), &itinerar, &statistika,
+                   &stav_.Nazvy(), &FNast->Rychlost);
 }
 
 void TForm1::exportDialogu(int rezim)
@@ -70,7 +70,7 @@ void TForm1::exportDialogu(int rezim)
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExport->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), Trasa(), Oblast(), &Stat(), &statistika, stav_.Nazvy,
+    FExport->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), &statistika, stav_.Nazvy(),
                     rezim, nullptr);
 }
 

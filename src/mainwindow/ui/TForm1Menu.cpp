@@ -134,7 +134,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     ObjektyPodMysi = Mapa()->EntityVObdelniku(x, y, 10, 5);
     for (int i = 0; i < ObjektyPodMysi->Pocet(); ++i) {
         TEntita* o = ObjektyPodMysi->Prvek(i);
-        const std::string druh = o->NazevDruhu(stav_.Nazvy);
+        const std::string druh = o->NazevDruhu(stav_.Nazvy());
         const std::string nazev = o->NazevNeboId() + (druh.empty() ? std::string() : " [" + druh + "]");
         polozka(info, nazev, -1, i, [this, o] {
             informaceOObjektu(o);
@@ -161,7 +161,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     for (int i = 0; i < OblastiPodMysi.Pocet(); ++i) {
         THlavickaOblasti* h = OblastiPodMysi.Prvek(i);
         const int cislo = h->ID;
-        if (stav_.SpojeneMapy || cislo != Oblast()->ID)
+        if (stav_.SpojeneMapy() || cislo != Oblast()->ID)
             polozka(otevrit, h->Nazev, -1, cislo, [this, cislo] {
                 otevriOblastZMenu(cislo);
                 MenuOtevreno = false;

@@ -132,13 +132,13 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
         FNast->VynutPreferenci();
 
     const int pocet = Stat().VybraneOblasti.Pocet();
-    stav_.SpojeneMapy = pocet > 1;
+    stav_.NastavSpojeneMapy(pocet > 1);
     povolUpravy();
-    if (!stav_.SpojeneMapy) {
+    if (!stav_.SpojeneMapy()) {
         nastavTitulek(Oblast()->Nazev);
     } else {
         Polozka("MOdstranit")->setVisible(false);
-        stav_.TrasaZOblasti = false;
+        stav_.NastavTrasaZOblasti(false);
         nastavTitulek({});
     }
     ui.LVMista->clear();
@@ -165,7 +165,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
     }
     stranka->setProperty("Tag", 0);
     stranka->setEnabled(false);
-    if (stav_.SpojeneMapy) {
+    if (stav_.SpojeneMapy()) {
         auto* m = new QMenu(this);
         for (const THlavickaOblasti* h : Stat().VybraneOblasti)
             if (h->ID > 0) {
@@ -211,8 +211,8 @@ void TForm1::ZavriOblast()
     stranka->setEnabled(false);
     ui.EMisto->clear();
     nastavTitulek({});
-    stav_.SouborTrasy.clear();
-    stav_.SpojeneMapy = false;
+    stav_.NastavSouborTrasy({});
+    stav_.NastavSpojeneMapy(false);
     ui.PZakazanaMista->hide();
     zobrazMapuPanelu(false);
     PuntikMapa->hide();
@@ -258,7 +258,7 @@ void TForm1::MPripojOblastClick(int cislo)
         return;
     // Legs picked by hand would be searched again over the joined map and
     // lost: the user may keep them in the route's file first.
-    if (stav_.RucniUseky && !NabidniUlozeniTrasy())
+    if (stav_.RucniUseky() && !NabidniUlozeniTrasy())
         return;
     ZnovuPripojOblasti(cislo);
 }
@@ -282,7 +282,7 @@ void TForm1::ZnovuPripojOblasti(int cislo)
 {
     const TPolohyPlanu polohy = Plan().Polohy();
     const bool meloTrasu = Trasa() != nullptr;
-    const std::string soubor = stav_.SouborTrasy;
+    const std::string soubor = stav_.SouborTrasy();
     std::string nazev, poznamka;
     int narocnost = 0, typKola = 0;
     if (Trasa()) {
@@ -308,14 +308,14 @@ void TForm1::ZnovuPripojOblasti(int cislo)
     if (radku >= 2)
         NajdiTrasu(false, false);
     if (Trasa() && meloTrasu) {
-        stav_.SouborTrasy = soubor;
+        stav_.NastavSouborTrasy(soubor);
         Trasa()->Nazev = nazev;
         Trasa()->Poznamka = poznamka;
         Trasa()->Narocnost = narocnost;
         Trasa()->TypKola = typKola;
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty());
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty());
-        if (!stav_.SouborTrasy.empty())
-            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy)).fileName().toStdString());
+        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
+        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
+        if (!stav_.SouborTrasy().empty())
+            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString());
     }
 }

@@ -428,10 +428,10 @@ void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
         for (const QTreeWidgetItem* r : stejne) {
             const TUzel* u = MistoRadku(r);
             const THlavickaOblasti* h =
-                u && stav_.SpojeneMapy ? Stat().VsechnyOblasti.NajdiOblast(u->ID / spojeni::NasobekId) : nullptr;
+                u && stav_.SpojeneMapy() ? Stat().VsechnyOblasti.NajdiOblast(u->ID / spojeni::NasobekId) : nullptr;
             cisla.push_back(h ? std::to_string(u->ID / spojeni::NasobekId) : std::string());
             mapy.push_back(h ? h->Nazev : std::string());
-            druhy.push_back(u ? stav_.Nazvy.TypMista(u->TypMista) : std::string());
+            druhy.push_back(u ? stav_.Nazvy().TypMista(u->TypMista) : std::string());
         }
         const bool ruzneMapy = std::set<std::string>(cisla.begin(), cisla.end()).size() > 1;
         std::vector<std::string> kde = ruzneMapy ? cisla : druhy, cele = ruzneMapy ? mapy : druhy;
@@ -471,7 +471,7 @@ void TForm1::EMistoChange()
         return;
     }
     const std::string klic = klicHledani(text);
-    const auto radky = Oblast()->NajdiMista(klic, !upravy(), stav_.Nazvy);
+    const auto radky = Oblast()->NajdiMista(klic, !upravy(), stav_.Nazvy());
     QList<QTreeWidgetItem*> polozky;
     polozky.reserve(qsizetype(radky.size()));
     QTreeWidgetItem* doplneni = nullptr;

@@ -187,7 +187,7 @@ void TForm1::propojRezimUprav()
     const auto panel = [this] {
         if (!FAdmin || !Oblast() || !upravy())
             return;
-        if (FAdmin->Zobraz(Oblast(), &Stat(), Trasa(), stav_.Nazvy)) {
+        if (FAdmin->Zobraz(Oblast(), &Stat(), Trasa(), stav_.Nazvy())) {
             prepniTlacitkaUprav();
             obnovPoUpravach();
         }
@@ -200,7 +200,7 @@ void TForm1::propojRezimUprav()
         // The manager journals its changes; the map follows when it made any.
         const size_t radku = Oblast()->Upravy.size();
         const int pozice = Oblast()->PoziceUprav;
-        FMedia->Zobraz(Oblast(), true, false, stav_.Nazvy);
+        FMedia->Zobraz(Oblast(), true, false, stav_.Nazvy());
         if (Oblast() && (Oblast()->Upravy.size() != radku || Oblast()->PoziceUprav != pozice))
             Prekresli(nullptr, false);
     });
@@ -213,15 +213,15 @@ void TForm1::pripojEditory()
 {
     if (FMisto)
         stav_.Vstupy.ZobrazMisto = [this](TUzel* misto, int rezim) {
-            return FMisto && Oblast() && FMisto->Zobraz(rezim, Oblast(), misto, &Stat(), stav_.Nazvy);
+            return FMisto && Oblast() && FMisto->Zobraz(rezim, Oblast(), misto, &Stat(), stav_.Nazvy());
         };
     if (FCesta)
         stav_.Vstupy.ZobrazCestu = [this](THrana* cesta, int rezim) {
-            return FCesta && Oblast() && FCesta->Zobraz(rezim, Oblast(), &Stat(), cesta, stav_.Nazvy);
+            return FCesta && Oblast() && FCesta->Zobraz(rezim, Oblast(), &Stat(), cesta, stav_.Nazvy());
         };
     if (FObjekt)
         stav_.Vstupy.ZobrazObjekt = [this](TEntita* objekt, int rezim) {
-            return FObjekt && Oblast() && FObjekt->Zobraz(rezim, Oblast(), &Stat(), objekt, stav_.Nazvy);
+            return FObjekt && Oblast() && FObjekt->Zobraz(rezim, Oblast(), &Stat(), objekt, stav_.Nazvy());
         };
     if (FRozdeleni)
         stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
@@ -232,7 +232,7 @@ void TForm1::pripojEditory()
     if (FKontrolor)
         FKontrolor->PripojEditory(stav_.Vstupy.ZobrazCestu, [this](TOblast* oblast) {
             if (FMedia && oblast)
-                FMedia->Zobraz(oblast, true, false, stav_.Nazvy);
+                FMedia->Zobraz(oblast, true, false, stav_.Nazvy());
         });
     if (FSrtmHran)
         FSrtmHran->PripojEditorCest(stav_.Vstupy.ZobrazCestu);

@@ -63,7 +63,7 @@ void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova) { stav_.NahradTrasu(std::
 
 bool TForm1::NabidniUlozeniTrasy()
 {
-    if (!Trasa() || !stav_.TrasaZmenena)
+    if (!Trasa() || !stav_.TrasaZmenena())
         return true;
     const int odpoved =
         bl::showMessage(Zpravy().Form1.UlozitTrasu, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
@@ -71,13 +71,13 @@ bool TForm1::NabidniUlozeniTrasy()
         return false;
     if (odpoved == bl::AnswerNo)
         return true;
-    if (!stav_.SouborTrasy.empty()) {
-        if (!ulozTrasuDoSouboru(stav_.SouborTrasy))
+    if (!stav_.SouborTrasy().empty()) {
+        if (!ulozTrasuDoSouboru(stav_.SouborTrasy()))
             return false;
-        stav_.TrasaZmenena = false;
+        stav_.NastavTrasaZmenena(false);
         return true;
     }
-    if (stav_.TrasaZOblasti)
+    if (stav_.TrasaZOblasti())
         return UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true));
     return UlozTrasuDoSouboru();
 }
@@ -115,9 +115,9 @@ bool TForm1::UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa)
         return false;
     }
     ui.Progress->setValue(0);
-    stav_.TrasaZOblasti = true;
-    stav_.TrasaZmenena = false;
-    nastavTitulek(stav_.SpojeneMapy ? std::string() : Oblast()->Nazev, nazev);
+    stav_.NastavTrasaZOblasti(true);
+    stav_.NastavTrasaZmenena(false);
+    nastavTitulek(stav_.SpojeneMapy() ? std::string() : Oblast()->Nazev, nazev);
     return true;
 }
 
@@ -145,10 +145,10 @@ void TForm1::OtevriTrasuMapy(const TTrasa& ulozena)
     Plan().VyprazdniPruchozi();
     NahradTrasu(ulozena.Kopiruj(true));
     // One save target: the map's routes, never a route file opened before.
-    stav_.SouborTrasy.clear();
-    stav_.RucniUseky = true;
+    stav_.NastavSouborTrasy({});
+    stav_.NastavRucniUseky(true);
     ZobrazNactenouTrasu();
-    stav_.TrasaZOblasti = true;
+    stav_.NastavTrasaZOblasti(true);
 }
 
 bool TForm1::UlozTrasuDoSouboru()
@@ -163,13 +163,13 @@ void TForm1::MUlozitTrasuClick()
 {
     if (!Trasa())
         return;
-    if (stav_.TrasaZmenena && !stav_.SouborTrasy.empty()) {
-        if (ulozTrasuDoSouboru(stav_.SouborTrasy)) {
-            stav_.TrasaZmenena = false;
+    if (stav_.TrasaZmenena() && !stav_.SouborTrasy().empty()) {
+        if (ulozTrasuDoSouboru(stav_.SouborTrasy())) {
+            stav_.NastavTrasaZmenena(false);
             Polozka("BUlozitTrasu")->setEnabled(false);
             Polozka("MUlozitTrasu")->setEnabled(false);
         }
-    } else if (stav_.TrasaZmenena && stav_.TrasaZOblasti) {
+    } else if (stav_.TrasaZmenena() && stav_.TrasaZOblasti()) {
         if (UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true))) {
             Polozka("BUlozitTrasu")->setEnabled(false);
             Polozka("MUlozitTrasu")->setEnabled(false);
@@ -190,7 +190,7 @@ void TForm1::MOtocitTrasuClick()
         NahradTrasu(std::move(otocena));
         Polozka("MUlozitTrasu")->setEnabled(true);
         Polozka("BUlozitTrasu")->setEnabled(true);
-        stav_.TrasaZmenena = true;
+        stav_.NastavTrasaZmenena(true);
         ZobrazTrasu(true, FNast->StartTrasy, false, 100);
         if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
@@ -245,11 +245,11 @@ bool TForm1::OtevriSouborTrasy(const std::string& soubor)
     Plan().VyprazdniPruchozi();
     ZrusTrasu(false);
     NahradTrasu(std::move(trasa));
-    stav_.SouborTrasy = JeSamostatnaTrasa(soubor) ? soubor : std::string();
+    stav_.NastavSouborTrasy(JeSamostatnaTrasa(soubor) ? soubor : std::string());
     // What the file holds are legs someone chose; a new search may differ.
-    stav_.RucniUseky = true;
+    stav_.NastavRucniUseky(true);
     ZobrazNactenouTrasu();
-    stav_.TrasaZOblasti = false;
+    stav_.NastavTrasaZOblasti(false);
     return true;
 }
 
@@ -267,12 +267,12 @@ void TForm1::ZobrazNactenouTrasu()
         Polozka(j)->setVisible(true);
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
-    stav_.TrasaZmenena = false;
+    stav_.NastavTrasaZmenena(false);
 
-    const std::string nazev = !stav_.SouborTrasy.empty()
-                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy)).fileName().toStdString()
+    const std::string nazev = !stav_.SouborTrasy().empty()
+                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
                                   : Trasa()->Nazev;
-    nastavTitulek(stav_.SpojeneMapy ? std::string() : Oblast()->Nazev, nazev);
+    nastavTitulek(stav_.SpojeneMapy() ? std::string() : Oblast()->Nazev, nazev);
 
     Plan().NastavPruchozi(std::vector<TUzel*>(Trasa()->Uzly->begin(), Trasa()->Uzly->end()), false);
     ui.Progress->setValue(0);
@@ -370,7 +370,7 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
     TTabulka tabItinerar, tabStatistika;
     tabItinerar.Sloupce = SloupceItinerare(true);
     tabStatistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*Trasa(), &tabItinerar, stav_.Nazvy, &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
+    VytvorItinerar(*Trasa(), &tabItinerar, stav_.Nazvy(), &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
                    FNast->ZapisPolohy, Prubeh(), podil);
     naplnSeznam(ui.LVItinerar, tabItinerar, false);
     naplnSeznam(ui.LVStatistika, tabStatistika, true);
@@ -418,11 +418,11 @@ void TForm1::ZrusTrasu(bool seznamy)
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
     ui.CMeritkoProfilu->setEditText(QString());
-    stav_.TrasaZmenena = false;
-    stav_.TrasaZOblasti = false;
-    stav_.RucniUseky = false;
-    stav_.SouborTrasy.clear();
-    nastavTitulek(Oblast() && !stav_.SpojeneMapy && Mapa() ? Oblast()->Nazev : std::string());
+    stav_.NastavTrasaZmenena(false);
+    stav_.NastavTrasaZOblasti(false);
+    stav_.NastavRucniUseky(false);
+    stav_.NastavSouborTrasy({});
+    nastavTitulek(Oblast() && !stav_.SpojeneMapy() && Mapa() ? Oblast()->Nazev : std::string());
     if (Mapa()) {
         if (seznamy)
             Mapa()->ZobrazCelouOblast();
@@ -465,14 +465,14 @@ void TForm1::NajdiTrasu(bool zpravy, bool zoom)
         } else {
             NahradTrasu(std::move(r));
         }
-        stav_.RucniUseky = n.RucniUseky;
+        stav_.NastavRucniUseky(n.RucniUseky);
         ZobrazTrasu(true, true, zoom, 30);
         if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
         PovolPrikazyTrasy(true);
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty() || stav_.TrasaZOblasti);
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty() || stav_.TrasaZOblasti);
-        stav_.TrasaZmenena = true;
+        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
+        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
+        stav_.NastavTrasaZmenena(true);
         stav_.OznamZmenuTrasy();
     }
     ui.Progress->setValue(0);

@@ -19,7 +19,7 @@ void TForm1::MVlastnostiCestClick()
         return;
     // Nothing is journalled before the dialog is accepted, so "Storno"
     // keeps what could still be redone.
-    if (!FCesty->Zobraz(stav_.Nazvy))
+    if (!FCesty->Zobraz(stav_.Nazvy()))
         return;
     if (ZmenVlastnostiCest(*Oblast(), *Trasa(), FCesty->Volby())) {
         prepniTlacitkaUprav();

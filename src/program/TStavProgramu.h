@@ -93,23 +93,38 @@ public:
     TTrasa* Trasa() const { return trasa_.get(); }
     TPlanTrasy& Plan() const { return *plan_; }
 
-    // The vocabulary of the whole program (the language's texts).
-    TNazvyKonstant Nazvy;
+    // The vocabulary of the whole program (the language's texts), filled
+    // in place when a language is read.
+    TNazvyKonstant& Nazvy() { return nazvy_; }
+    const TNazvyKonstant& Nazvy() const { return nazvy_; }
     // The progress bar as the long operations see it; may be null.
-    bl::ProgressSink* Prubeh = nullptr;
+    bl::ProgressSink* Prubeh() const { return prubeh_; }
+    void NastavPrubeh(bl::ProgressSink* prubeh) { prubeh_ = prubeh; }
     TVstupyOken Vstupy;
 
     // --- the current route's bookkeeping --------------------------------------
-    std::string SouborTrasy;     // the route's file; empty for none
-    bool TrasaZmenena = false;   // the route differs from what was last saved
-    bool TrasaZOblasti = false;  // opened from, or saved among, the region's routes
+    // Each setter that changes a value tells the windows (ZmenaTrasy).
+    // The route's file; empty for none.
+    const std::string& SouborTrasy() const { return souborTrasy_; }
+    void NastavSouborTrasy(const std::string& soubor);
+    // The route differs from what was last saved.
+    bool TrasaZmenena() const { return trasaZmenena_; }
+    void NastavTrasaZmenena(bool zmenena);
+    // Opened from, or saved among, the region's routes.
+    bool TrasaZOblasti() const { return trasaZOblasti_; }
+    void NastavTrasaZOblasti(bool zOblasti);
     // The route holds legs that a new search would not give back (a loaded
     // route, or legs picked among parallel paths).
-    bool RucniUseky = false;
-    bool SpojeneMapy = false;  // more than one map is open
+    bool RucniUseky() const { return rucniUseky_; }
+    void NastavRucniUseky(bool rucni) { rucniUseky_ = rucni; }
+    // More than one map is open.
+    bool SpojeneMapy() const { return spojeneMapy_; }
+    void NastavSpojeneMapy(bool spojene) { spojeneMapy_ = spojene; }
     // Initial folders of the open and save dialogs (kept with the window state).
-    std::string AdresarOtevreni;
-    std::string AdresarUlozeni;
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
+    void NastavAdresarOtevreni(const std::string& slozka) { adresarOtevreni_ = slozka; }
+    const std::string& AdresarUlozeni() const { return adresarUlozeni_; }
+    void NastavAdresarUlozeni(const std::string& slozka) { adresarUlozeni_ = slozka; }
 
     // --- the maps ------------------------------------------------------------------
     // Reads the regions the catalogue has selected into the open region;
@@ -160,6 +175,9 @@ signals:
     void UvolneniMapy();
     // The current route is another object, or was planned again (null: none).
     void NovaTrasa(TTrasa* trasa);
+    // The route, its file, its changed flag or where it came from changed:
+    // the window's title and the save command follow this.
+    void ZmenaTrasy();
     void VybranBod(TWpt* bod);
     void VybranaStopa(TTrack* stopa);
     void OtevreniSouboruGps(const std::string& soubor);
@@ -174,4 +192,13 @@ private:
     std::unique_ptr<TMapa> mapa_;
     std::unique_ptr<TTrasa> trasa_;
     std::unique_ptr<TPlanTrasy> plan_;
+    TNazvyKonstant nazvy_;
+    bl::ProgressSink* prubeh_ = nullptr;
+    std::string souborTrasy_;
+    bool trasaZmenena_ = false;
+    bool trasaZOblasti_ = false;
+    bool rucniUseky_ = false;
+    bool spojeneMapy_ = false;
+    std::string adresarOtevreni_;
+    std::string adresarUlozeni_;
 };
