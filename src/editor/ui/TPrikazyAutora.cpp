@@ -107,10 +107,19 @@ TCekaniNaPraci* cekaniBehu(QWidget* okno)
     return cekani;
 }
 
+// A run's job failed: its wait goes and the reason is shown.
+auto selhaniBehu(TCekaniNaPraci* cekani)
+{
+    return [cekani](const std::string& chyba) {
+        cekani->Skonci();
+        bl::showMessage(chyba, bl::MessageKind::Error);
+    };
+}
+
 }  // namespace
 
 TPrikazyAutora::TPrikazyAutora(TStavProgramu& stav, QWidget* okno, const QMenu& upravy, bl::ProgressSink* prubeh)
-    : QObject(okno), stav_(stav), okno_(okno), upravy_(upravy), prubeh_(prubeh)
+    : stav_(stav), okno_(okno), upravy_(upravy), prubeh_(prubeh)
 {
     setObjectName(QStringLiteral("PrikazyAutora"));
 }
@@ -337,10 +346,7 @@ void TPrikazyAutora::behPresMapy(TBeh beh)
                             {beh == TBeh::ObrazkyTras ? z.TrasyNenacteny : z.Nenacteno, v.Nenactene},
                             {z.Nezapsano, v.Nezapsane}});
         },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            bl::showMessage(chyba, bl::MessageKind::Error);
-        });
+        selhaniBehu(cekani));
     cekani->open();
 }
 
@@ -416,10 +422,7 @@ void TPrikazyAutora::NactiZnamkyDoVsechMap()
             ohlasKonecBehu(ZpravaZnamek(v.Celkem), v.Zruseno,
                            {{z.Vynechana, vynechane, false}, {z.Nenacteno, v.Nenactene}, {z.Neulozeno, v.Neulozene}});
         },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            bl::showMessage(chyba, bl::MessageKind::Error);
-        });
+        selhaniBehu(cekani));
     cekani->open();
 }
 
@@ -505,9 +508,6 @@ void TPrikazyAutora::xmlMapy(std::vector<std::string> mapy, size_t i, int tras, 
             }
             xmlMapy(std::move(mapy), i + 1, tras, std::move(nenactene));
         },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            bl::showMessage(chyba, bl::MessageKind::Error);
-        });
+        selhaniBehu(cekani));
     cekani->open();
 }
