@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TPrikazyAutora.h"
 #include "language/TJazykovySoubor.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
@@ -248,7 +249,51 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     for (const char* jmeno :
          {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
         Polozka(jmeno)->setVisible(autor);
-    propojAutora();
+    // The map author's commands.
+    autor_ = std::make_unique<TPrikazyAutora>(stav_, this, *ui.MUpravy, prubeh_.get());
+    {
+        TPrikazyAutora* a = autor_.get();
+        for (const auto& [jmeno, prikaz] : {std::pair{"MExportMistDoWPT", &TPrikazyAutora::ExportujMistaDoWpt},
+                                            {"MExportCestDoGPX", &TPrikazyAutora::ExportujCestyDoGpx},
+                                            {"MExportCestDoPLT", &TPrikazyAutora::ExportujCestyDoPlt},
+                                            {"Vygenerujmapy1", &TPrikazyAutora::GenerujObrazkyMapy},
+                                            {"Vygenerujinfoooblastech1", &TPrikazyAutora::GenerujInfoOOblastech},
+                                            {"Vygenerujcelkovoumapu1", &TPrikazyAutora::GenerujPrehledoveMapy},
+                                            {"Vygenerujseznammst1", &TPrikazyAutora::GenerujSeznamMist},
+                                            {"VygenerujCSV1", &TPrikazyAutora::GenerujCsvMist},
+                                            {"Vygenerujmdiavechmap1", &TPrikazyAutora::GenerujMediaVsechMap},
+                                            {"Vygenerujvechnyfotky1", &TPrikazyAutora::GenerujFotkyVsechMap},
+                                            {"Vygenerujmapyaprofily1", &TPrikazyAutora::GenerujObrazkyTras},
+                                            {"Vygenerujvechnytrasy1", &TPrikazyAutora::GenerujStrankyTras},
+                                            {"VygenerujvechnaXML1", &TPrikazyAutora::GenerujXmlVsechMap},
+                                            {"NatidovechoblastTZ1", &TPrikazyAutora::NactiZnamkyDoVsechMap}})
+            connect(Polozka(jmeno), &QAction::triggered, a, prikaz);
+        connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, a,
+                [a](QAction* polozka) { a->ExportujVrstvuObjektuDoPlt(polozka->property("Tag").toInt()); });
+        connect(a, &TPrikazyAutora::CteniMapZeSouboru, this, [this](bool& pokracovat) {
+            pokracovat = NabidniUlozeniMapy();
+        });
+        connect(a, &TPrikazyAutora::ZnamkyVOtevreneMape, this, [this] {
+            prepniTlacitkaUprav();
+            obnovPoUpravach();
+        });
+        connect(a, &TPrikazyAutora::SouborySpojenychMapZmeneny, this, [this] { ZnovuPripojOblasti(-1); });
+        // The generators of the "Funkce" menu stand behind their own
+        // separator, shown by the setting that shows the edit menu's
+        // exports; the two runs of the export dialogs are enabled once those
+        // dialogs exist (PripojDialogy).
+        QAction* n5 = ui.MFunkce->insertSeparator(Polozka("MJazyk"));
+        n5->setObjectName(QStringLiteral("N5"));
+        n5->setProperty("Tag", -1);
+        n5->setVisible(autor);
+        for (const char* jmeno : {"MJazyk", "Vygenerujmapy1", "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
+                                  "Vygenerujseznammst1", "VygenerujCSV1", "Vygenerujmdiavechmap1",
+                                  "Vygenerujvechnyfotky1", "Vygenerujmapyaprofily1", "Vygenerujvechnytrasy1",
+                                  "VygenerujvechnaXML1", "NatidovechoblastTZ1"})
+            Polozka(jmeno)->setVisible(autor);
+        for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"})
+            Polozka(jmeno)->setEnabled(false);
+    }
     nastavTitulek({});
     ui.EMisto->setFocus();
 
@@ -544,31 +589,13 @@ void TForm1::FormShow()
     NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy(), FNast);
     NastavSloupceItinerare();
     NactiNastaveni();
-    vyplnExportObjektu();
+    if (QAction* vrstvy = Polozka("MExportObjektuDoPLT"); vrstvy->isVisible())
+        autor_->NaplnVrstvyObjektu(*vrstvy->menu());
     // The download and update dialog comes with its own part of the program.
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
     repaint();
     TUvod.start();
     PrvniZobrazeni = false;
-}
-
-void TForm1::vyplnExportObjektu()
-{
-    QAction* polozka = Polozka("MExportObjektuDoPLT");
-    if (!polozka->isVisible())
-        return;
-    QMenu* menu = polozka->menu();
-    menu->clear();
-    const auto pridej = [&](const std::string& text, int tag) {
-        QAction* a = menu->addAction(QString::fromStdString(text));
-        a->setProperty("Tag", tag);
-    };
-    int tag = 0;
-    for (const std::string& n : stav_.Nazvy().NazevLinioveEntity)
-        pridej(n, tag++);
-    for (const std::string& n : stav_.Nazvy().NazevPlosneEntity)
-        pridej(n, tag++);
-    pridej(stav_.Nazvy().NazevTypuEntity[2], tag);
 }
 
 void TForm1::TUvodTimer()

@@ -63,6 +63,7 @@ class TFBublinaHrany;
 class TFBublinaEntity;
 class TFBublinaOblasti;
 class TNastrojeMapy;
+class TPrikazyAutora;
 class TCekaniNaPraci;
 struct TBod;
 struct TVyskyBodu;
@@ -324,26 +325,6 @@ public:
     void MOdstranitClick();
     // "Vložit ze schránky": a copied place, path or object as a new one.
     void MVlozitClick();
-    // --- the map author's commands (TForm1Autor.cpp) ------------------------------
-    void MExportMistDoWPTClick();
-    void MExportCestDoGPXClick();
-    void MExportCestDoPLTClick();
-    // The layer is the clicked item's Tag: 0..14 lines, 15..36 areas, 37 labels.
-    void MExportObjektuDoPLTClick(int vrstva);
-    void VygenerujCSV1Click();
-    void Vygenerujseznammst1Click();
-    void Vygenerujinfoooblastech1Click();
-    void Vygenerujmapy1Click();
-    void Vygenerujcelkovoumapu1Click();
-    void Vygenerujmdiavechmap1Click();
-    void NatidovechoblastTZ1Click();
-    void Vygenerujvechnyfotky1Click();
-    void Vygenerujmapyaprofily1Click();
-    // The web-page export dialog once per saved route of the open map.
-    void Vygenerujvechnytrasy1Click();
-    // The XML export dialog once per complete saved route of every map
-    // after the first.
-    void VygenerujvechnaXML1Click();
     // The program's printer, which every print command prints on; what its
     // dialog chose lasts for the run.
     QPrinter& Tiskarna();
@@ -435,21 +416,8 @@ private:
     void vytvorMenuKontextu();
     void nastavIkony();
     void propojPrikazy();
-    void vyplnExportObjektu();
-    void propojAutora();
-    // The author's output folder, chosen when a generator starts (empty:
-    // cancelled); the folder of the last choice is offered next time.
-    QString slozkaAutora();
-    QString souborAutora(const std::string& titulek, const std::string& filtr);
-    // The media files or photos of every map after the first, or the
-    // pictures of a folder of route files, on a worker.
-    enum class TBehAutora { Media, Fotky, ObrazkyTras };
-    void behPresMapy(TBehAutora beh);
-    QString slozkaAutora_;
-    QString slozkaTras_;
-    // Map i of the XML run; `tras` routes offered and the maps not read so
-    // far, for the message at its end.
-    void xmlMapy(std::vector<std::string> mapy, size_t i, int tras, std::vector<std::string> nenactene);
+    // The map author's commands (editor/ui/TPrikazyAutora.h).
+    std::unique_ptr<TPrikazyAutora> autor_;
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);
