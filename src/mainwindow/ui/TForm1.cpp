@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TJazykovySoubor.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
@@ -127,7 +128,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
       MistaPodMysi(std::make_unique<TVektorUzlu>()),
       CestyPodMysi(std::make_unique<TVektorHran>()),
       ObjektyPodMysi(std::make_unique<TVektorEntit>()),
-      nastroje_(std::make_unique<TNastrojeMapy>())
+      uprav_(std::make_unique<TPrikazyUprav>(stav, this))
 {
     ui.setupUi(this);
     Form1 = this;
@@ -220,14 +221,6 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
         if (FPravitko)
             FPravitko->UvolniMapu();
-        // A record waiting for its heights points into the region going away.
-        if (cekaniNaVysky_) {
-            cekaniNaVysky_->disconnect(this);
-            delete cekaniNaVysky_.data();
-        }
-        nastroje_->ZrusCestu();
-        nastroje_->ZrusObjekt();
-        nastroje_->NastavDelenouCestu(nullptr);
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)

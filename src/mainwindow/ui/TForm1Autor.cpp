@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMenu>
 
+#include "editor/ui/TPrikazyUprav.h"
 #include "editor/ImportZnamek.h"
 #include "export/AutorskeExporty.h"
 #include "export/ObrazkyOblasti.h"
@@ -374,7 +375,7 @@ void TForm1::NatidovechoblastTZ1Click()
         const auto i = std::find(mapy.begin(), mapy.end(), soubor);
         if (i == mapy.end())
             continue;
-        if (jeMapaKUpravam()) {
+        if (uprav_->JeMapaKUpravam()) {
             mapy.erase(i);
             vOkne = soubor;
         } else {
@@ -392,14 +393,13 @@ void TForm1::NatidovechoblastTZ1Click()
         [this, cekani, vOkne, spojene, csv = obsah[0], xml = obsah[1],
          vynechane = prvniMapa(Stat().VsechnyOblasti)](TZnamkyMap v) {
             cekani->Skonci();
-            if (!v.Zruseno && !vOkne.empty() && jeMapaKUpravam() && Oblast()->Soubor == vOkne) {
+            if (!v.Zruseno && !vOkne.empty() && uprav_->JeMapaKUpravam() && Oblast()->Soubor == vOkne) {
                 const TVysledekZnamek o = ImportujZnamkyDoOblasti(*Oblast(), csv, xml);
                 v.Celkem.Pridano += o.Pridano;
                 v.Celkem.Upraveno += o.Upraveno;
                 v.Celkem.Chybnych += o.Chybnych;
                 if (o.Pridano + o.Upraveno > 0) {
-                    prepniTlacitkaUprav();
-                    obnovPoUpravach();
+                    uprav_->ObnovPoUpravach();
                 }
             }
             if (spojene && JeOtevrenaMapa())
