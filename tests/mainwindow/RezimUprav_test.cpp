@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -549,4 +550,48 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
     }
     FCesta = nullptr;
     FObjekt = nullptr;
+}
+
+// "Odstranit" of the places list is offered in edit mode and deletes the
+// selected row's place with its paths: the row goes, undo is offered and
+// gives the place back.
+TEST(RezimUprav, TheListsDeleteCommandTakesTheSelectedPlace)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    h->Polozka("MRezimUprav")->trigger();
+    TOblast& o = *h->Stav().Oblast();
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (u->Nazev == "Horní Krhov")
+            misto = u;
+    ASSERT_TRUE(misto);
+    const int id = misto->ID;
+    const int mist = o.Uzly.Pocet();
+    QTreeWidget* seznam = prvek<QTreeWidget>(*h, "LVMista");
+    prvek<QLineEdit>(*h, "EMisto")->setText("Horní Krhov");
+    QTreeWidgetItem* radek = nullptr;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+        if (MistoRadku(seznam->topLevelItem(i)) == misto)
+            radek = seznam->topLevelItem(i);
+    ASSERT_TRUE(radek);
+    const int radku = seznam->topLevelItemCount();
+    seznam->setCurrentItem(radek);
+    ASSERT_FALSE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MOdstranit")->isVisible());
+    EXPECT_TRUE(h->Polozka("MOdstranit")->isEnabled());
+
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerYes);  // should a saved route of the map pass there
+    h->Polozka("MOdstranit")->trigger();
+    EXPECT_EQ(o.Uzly.Pocet(), mist - 1);
+    EXPECT_EQ(o.Uzly.NajdiPodleId(id), nullptr);
+    EXPECT_EQ(seznam->topLevelItemCount(), radku - 1);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+
+    h->Polozka("MZpet")->trigger();
+    EXPECT_EQ(o.Uzly.Pocet(), mist);
+    EXPECT_NE(o.Uzly.NajdiPodleId(id), nullptr);
 }

@@ -4,8 +4,6 @@
 // TPrikazyUprav.h) wired to the menus, and what the window does after them.
 #include "mainwindow/ui/TForm1.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -18,12 +16,9 @@
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
-#include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSrtm.h"
-#include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
-#include "model/Formaty.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaEntity.h"
@@ -31,7 +26,6 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/IniStore.h"
-#include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routing/TPlanTrasy.h"
@@ -51,6 +45,8 @@ void TForm1::povolUpravy()
     Polozka("MVytvoritCestu")->setEnabled(uprav_->LzeZobrazitCestu());
     Polozka("MVytvoritObjekt")->setEnabled(uprav_->LzeZobrazitObjekt());
     Polozka("MMedia")->setEnabled(uprav_->LzeMedia());
+    // The places list's "Odstranit", shown in edit mode, works while it lasts.
+    Polozka("MOdstranit")->setEnabled(upravy);
     obnovVlastnostiCest();
     obnovKrokyUprav();
 }

@@ -17,7 +17,6 @@
 
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TPrikazyUprav.h"
-#include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
@@ -25,18 +24,14 @@
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
-#include "platform/MessageService.h"
 #include "platform/Numbers.h"
-#include "platform/Worker.h"
 #include "regions/HledaniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
-#include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
 
 bool TForm1::jeKurzorNad(QWidget* w) const
