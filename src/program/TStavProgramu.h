@@ -58,16 +58,6 @@ struct TVstupyOken {
     // The map download and update dialog; true when a map open in the main
     // window was updated.
     std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
-    // The record dialogs of map editing: mode 0 new, 1 edit, 2 view only;
-    // true when accepted. While an entry is empty its commands are not
-    // offered.
-    std::function<bool(TUzel* misto, int rezim)> ZobrazMisto;
-    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
-    std::function<bool(TEntita* objekt, int rezim)> ZobrazObjekt;
-    // The split dialog for a path and the place that splits it: the
-    // distance from the path's first end (km) and the times there and back
-    // (minutes); false when cancelled.
-    std::function<bool(THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet)> RozdelCestu;
 };
 
 // The main window's caption: the program and its version, then " : " and

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QCheckBox>
 
+#include "editor/ui/TPrikazyUprav.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
@@ -37,6 +38,7 @@
 #include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFStopa.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
@@ -610,14 +612,14 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     };
     const int mist = d->Stav().Oblast()->Uzly.Pocet();
     bl::ScopedMessageRecorder zpravy;
-    d->PoVytvoreniUzlu(misto);
+    d->PrikazyUprav().PoVytvoreniUzlu(misto);
     ASSERT_EQ(prvek<QTreeWidget>(*d, "LVMista")->topLevelItemCount(), 1);
     ASSERT_TRUE(d->Stav().Oblast()->OdstranUzel(misto, d->Stav().Trasa(), d.h.slozka, nullptr, "x", "y"));
-    d->PoOdstraneniUzlu(misto);
+    d->PrikazyUprav().PoOdstraneniUzlu(misto);
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_TRUE(d->Polozka("MZpet")->isEnabled());
 
-    d->MZpetClick();
+    d->Polozka("MZpet")->trigger();
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist);
     EXPECT_TRUE(d->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(d->Polozka("BVpred")->isEnabled());
@@ -625,8 +627,8 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     // The restored place is another object; the row of the one that went is
     // dropped, never read.
     ASSERT_TRUE(najdi());
-    d->PoVytvoreniUzlu(najdi());
-    d->MVpredClick();
+    d->PrikazyUprav().PoVytvoreniUzlu(najdi());
+    d->Polozka("MVpred")->trigger();
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_EQ(prvek<QTreeWidget>(*d, "LVMista")->topLevelItemCount(), 0);
     EXPECT_FALSE(d->Polozka("MVpred")->isEnabled());
@@ -649,10 +651,10 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     EXPECT_TRUE(d->Polozka("MNacistUpravy")->isEnabled());
     zpravy.clear();
     zpravy.queueAnswer(bl::AnswerNo);
-    d->MNacistUpravyClick();
+    d->Polozka("MNacistUpravy")->trigger();
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist) << "No leaves the map";
     zpravy.queueAnswer(bl::AnswerYes);
-    d->MNacistUpravyClick();
+    d->Polozka("MNacistUpravy")->trigger();
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>(2, Zpravy().Form1.NacistReport)));
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_FALSE(najdi());

@@ -3,6 +3,7 @@
 
 #include <QTreeWidget>
 
+#include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/HlavniOkno.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -30,7 +31,7 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     TUzel* misto = MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(1));
     misto->Nazev = "Aaa přejmenované";
     h->Stav().Oblast()->ZmenaGrafu();
-    h->PoUpraveUzlu(misto);
+    h->PrikazyUprav().PoUpraveUzlu(misto);
     EXPECT_TRUE(ulozit->isEnabled());
     // Undo follows the journal, which a rename made here directly does not
     // reach.
@@ -46,13 +47,13 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
         ASSERT_TRUE(h->UlozOtevrenouOblast());
     }
     EXPECT_FALSE(ulozit->isEnabled());
-    h->PoUpraveHrany();
+    h->PrikazyUprav().PoUpraveHrany();
     EXPECT_FALSE(ulozit->isEnabled()) << "nothing changed since the save";
 
     // An edit after the save (an undo is one too) is never lost.
     h->Stav().Oblast()->Hrany.Prvni()->Delka += 0.1;
     h->Stav().Oblast()->ZmenaGrafu();
-    h->PoUpraveHrany();
+    h->PrikazyUprav().PoUpraveHrany();
     EXPECT_TRUE(ulozit->isEnabled());
     EXPECT_TRUE(h->MapaZmenena());
 }

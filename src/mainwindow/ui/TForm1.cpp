@@ -25,6 +25,7 @@
 
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TPrikazyAutora.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TJazykovySoubor.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
@@ -128,7 +129,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
       MistaPodMysi(std::make_unique<TVektorUzlu>()),
       CestyPodMysi(std::make_unique<TVektorHran>()),
       ObjektyPodMysi(std::make_unique<TVektorEntit>()),
-      nastroje_(std::make_unique<TNastrojeMapy>())
+      uprav_(std::make_unique<TPrikazyUprav>(stav, this))
 {
     ui.setupUi(this);
     Form1 = this;
@@ -221,14 +222,6 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
         if (FPravitko)
             FPravitko->UvolniMapu();
-        // A record waiting for its heights points into the region going away.
-        if (cekaniNaVysky_) {
-            cekaniNaVysky_->disconnect(this);
-            delete cekaniNaVysky_.data();
-        }
-        nastroje_->ZrusCestu();
-        nastroje_->ZrusObjekt();
-        nastroje_->NastavDelenouCestu(nullptr);
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)
@@ -273,10 +266,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         connect(a, &TPrikazyAutora::CteniMapZeSouboru, this, [this](bool& pokracovat) {
             pokracovat = NabidniUlozeniMapy();
         });
-        connect(a, &TPrikazyAutora::ZnamkyVOtevreneMape, this, [this] {
-            prepniTlacitkaUprav();
-            obnovPoUpravach();
-        });
+        connect(a, &TPrikazyAutora::ZnamkyVOtevreneMape, uprav_.get(), &TPrikazyUprav::ObnovPoUpravach);
         connect(a, &TPrikazyAutora::SouborySpojenychMapZmeneny, this, [this] { ZnovuPripojOblasti(-1); });
         // The generators of the "Funkce" menu stand behind their own
         // separator, shown by the setting that shows the edit menu's

@@ -13,10 +13,11 @@
 // fades and the command-line file is dispatched. Closing asks about unsaved
 // changes, writes the window state and releases everything in order.
 //
-// The diary, the service log and some of the map editor's dialogs are
-// reached through the state's `Vstupy`, which their glue (Okna*.cpp) fills
-// at start-up; while an entry is empty its commands stay disabled and the
-// start-up skips it. UI thread only.
+// The diary and the service log are reached through the state's `Vstupy`,
+// which their glue (Okna*.cpp) fills at start-up; while an entry is empty
+// its commands stay disabled and the start-up skips it. The map-editing
+// commands are a group of their own (editor/ui/TPrikazyUprav.h). UI
+// thread only.
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -62,11 +63,8 @@ class TFBublinaUzlu;
 class TFBublinaHrany;
 class TFBublinaEntity;
 class TFBublinaOblasti;
-class TNastrojeMapy;
 class TPrikazyAutora;
-class TCekaniNaPraci;
-struct TBod;
-struct TVyskyBodu;
+class TPrikazyUprav;
 class TPlanTrasy;
 struct TTabulka;
 enum class TZalozkaNastaveni;
@@ -120,14 +118,6 @@ public:
     bool UlozOtevrenouOblast();
     // The map has unsaved edits.
     bool MapaZmenena() const;
-
-    // --- after edits of the open map -------------------------------------------
-    // Called by the editors once the region has changed.
-    void PoUpraveUzlu(TUzel* misto);
-    void PoOdstraneniUzlu(const TUzel* misto);
-    void PoVytvoreniUzlu(TUzel* misto);
-    void PoUpraveHrany();
-    void PoUpraveEntity();
 
     // --- the route ------------------------------------------------------------
     bool NabidniUlozeniTrasy();
@@ -249,11 +239,6 @@ public:
     // Builds the map's popup menu for what lies at (x, y) without showing it.
     void NaplnPopUpMapy(int x, int y);
     void NaplnPopUpProfilu(int x);
-    void RozdelHranu(THrana* hrana);
-    void RozdelHranuMistem(std::unique_ptr<TUzel> misto);
-    void DokonciNoveMisto(std::unique_ptr<TUzel> misto);
-    void DokonciNovouHranu();
-    void DokonciNovyObjekt();
 
     // --- the profile panel ------------------------------------------------------
     void PriblizProfil();
@@ -310,21 +295,8 @@ public:
     void MHromadnyExportClick();
     void MVysvtlivkyClick();
     void MJazykClick();
-    void MNacistUpravyClick();
-    void MZpetClick();
-    void MVpredClick();
     // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
     void MRezimUpravClick();
-    void MVytvoritMistoClick();
-    void MVytvoritCestuClick();
-    void MVytvoritObjektClick();
-    // The properties of the route's paths (TForm1VlastnostiCest.cpp).
-    void MVlastnostiCestClick();
-    void obnovVlastnostiCest();
-    // "Odstranit" of the places list: the selected place with its paths.
-    void MOdstranitClick();
-    // "Vložit ze schránky": a copied place, path or object as a new one.
-    void MVlozitClick();
     // The program's printer, which every print command prints on; what its
     // dialog chose lasts for the run.
     QPrinter& Tiskarna();
@@ -339,8 +311,8 @@ public:
 
     // The profile of the current route as the panel shows it (null: none).
     const TProfil* ProfilTrasy() const { return Profil.get(); }
-    // The map tools' records being made (read by tests of the tools).
-    const TNastrojeMapy& NastrojeMapy() const { return *nastroje_; }
+    // The map-editing commands (their tests reach the tools' records).
+    TPrikazyUprav& PrikazyUprav() const { return *uprav_; }
 
     // The action of a menu item or tool button by its name (a submenu's too).
     QAction* Polozka(const char* jmeno) const;
@@ -389,10 +361,8 @@ private:
     bool DvojklikProfilu = false;
     bool IgnorujStisk = false;
     int PanelPodMysi = 0;
-    // The map tools of the edit mode and the records they are making.
-    std::unique_ptr<TNastrojeMapy> nastroje_;
-    // The wait for the heights of a tool's record (null: none).
-    QPointer<TCekaniNaPraci> cekaniNaVysky_;
+    // The map-editing commands and the records their tools are making.
+    std::unique_ptr<TPrikazyUprav> uprav_;
 
     bool PrvniZobrazeni = true;  // until the end of the first show
     QString parametr_;
@@ -430,7 +400,6 @@ private:
     // loaded or saved.
     void obnovUlozeniMapy();
     void oznacUlozenouMapu();
-    void prepniTlacitkaUprav();
     // "Zpět" and "Vpřed", in the menu and on the tool bar, as the journal
     // allows.
     void obnovKrokyUprav();
@@ -449,8 +418,9 @@ private:
     void zmenaRezimuUprav();
     // Edit mode: the menu "Úpravy" enabled while "Režim úprav" is checked
     // and one map (not a joined one) is open; its commands by their windows.
-    bool jeMapaKUpravam() const;
     void povolUpravy();
+    // "Vlastnosti cest v trase..." as the route and the edit mode allow.
+    void obnovVlastnostiCest();
     void propojRezimUprav();
     // Starts the map tool of the mode (1 place, 2 path, 3 object).
     void zacniNastroj(int rezim);
@@ -470,25 +440,10 @@ private:
     void obnovTlacitkaPruchozich();
     void zobrazMistoVMape(TUzel* misto);
     void poVyprazdneniSeznamu();
-    void informaceOMiste(TUzel* misto);
-    void informaceOCeste(THrana* cesta);
-    void informaceOObjektu(TEntita* objekt);
     void kliknutiNastroje(int x, int y);
     void ukonciNastroj();
-    // The heights of `body` from the elevation service, on a worker behind a
-    // wait over the window (the window keeps answering; Storno ends the
-    // wait). `hotovo` gets them (0 where none came), or null when no service
-    // is set up or the user cancelled; a failed look-up is told to the user
-    // and the old heights stay. A released map ends the wait with nothing.
-    void zjistiVysky(std::vector<TBod> body, std::function<void(const TVyskyBodu* vysky)> hotovo);
-    // A new place of the map tools at the point, its height looked up, then
-    // finished by mode 1 (a new place) or 4 (a split).
-    void noveMistoNastroje(int rezim, double delka, double sirka);
     void zacniObdelnik();
     void otevriOblastZMenu(int cislo);
-    void zrusRozdeleni();
-    // Odstranit on a path in the map's or the profile's menu.
-    void odstranHranuZMenu(THrana* h);
     THrana* vyberZViceCest(const TUkazateleNaHrany& cesty);
     bool jeKurzorNad(QWidget* w) const;
     // Scrolls the map by an arrow (a large or a small step) or a Page key.
@@ -522,9 +477,8 @@ private:
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;
     // The export dialog for the current route: 0 XML, 1 the on-line diary.
     void exportDialogu(int rezim);
-    void krokUprav(bool zpet);
-    void poKrokuUprav(int kod, TUzel* misto);
-    void obnovPoUpravach();
+    // Rows of places that an undo, a redo or a replay took out of the
+    // region.
     void odeberZmizeleRadky();
     // Not unique_ptr: its type is complete only where the dialogs are.
     std::shared_ptr<struct TStavDialogu> dialogy_;

@@ -112,12 +112,6 @@ void TForm1::propojDialogy()
     na("MHromadnyExport", [this] { MHromadnyExportClick(); });
     na("MVysvtlivky", [this] { MVysvtlivkyClick(); });
     na("MJazyk", [this] { MJazykClick(); });
-    na("MNacistUpravy", [this] { MNacistUpravyClick(); });
-    na("MZpet", [this] { MZpetClick(); });
-    na("BZpet", [this] { MZpetClick(); });
-    na("MVpred", [this] { MVpredClick(); });
-    na("BVpred", [this] { MVpredClick(); });
-    na("MVlastnostiCest", [this] { MVlastnostiCestClick(); });
     // Until PripojDialogy finds their windows.
     for (const char* jmeno : PrikazyNastaveni)
         Polozka(jmeno)->setEnabled(false);
@@ -531,91 +525,3 @@ void TForm1::MVysvtlivkyClick()
 }
 
 void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy()); }
-
-// --- undo, redo and replay of map edits ------------------------------------------
-
-void TForm1::odeberZmizeleRadky()
-{
-    // Rows of places that an undo or redo took out of the region: their
-    // pointers are gone, so rows are matched against the region's places
-    // and never read.
-    std::unordered_set<const TUzel*> mista;
-    if (Oblast())
-        for (const TUzel* u : Oblast()->Uzly)
-            mista.insert(u);
-    QTreeWidget* s = ui.LVMista;
-    for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
-        if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
-            delete s->takeTopLevelItem(i);
-    Plan().OdeberChybejici();
-}
-
-void TForm1::obnovPoUpravach()
-{
-    ZrusPravitko();
-    odeberZmizeleRadky();
-    Plan().ObnovPopisky();
-    znovuNavazMapu();
-    hledatNeboPrekreslit();
-    NaplnMenuPripojit();
-    ui.Progress->setValue(0);
-}
-
-void TForm1::MNacistUpravyClick()
-{
-    if (!Oblast() || !Mapa())
-        return;
-    if (bl::showMessage(Zpravy().Form1.NacistReport, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
-        return;
-    const bool zmeneno = Oblast()->NactiUpravy(SlozkaMap(), Trasa(), Prubeh(), 80);
-    ui.Progress->setValue(0);
-    if (!zmeneno)
-        return;
-    prepniTlacitkaUprav();
-    obnovPoUpravach();
-}
-
-void TForm1::poKrokuUprav(int kod, TUzel* misto)
-{
-    using namespace kodzmeny;
-    switch (kod) {
-    case OdebranoMisto:
-        // Only the place's id is left: its rows go by what the region holds.
-        odeberZmizeleRadky();
-        znovuNavazMapu();
-        Prekresli();
-        prepniTlacitkaUprav();
-        break;
-    case ZmenenoMisto: PoUpraveUzlu(misto); break;
-    case PridanoMisto: PoVytvoreniUzlu(misto); break;
-    case OdebranaCesta:
-    case ZmenenaCesta:
-    case PridanaCesta: PoUpraveHrany(); break;
-    case OdebranObjekt:
-    case ZmenenObjekt:
-    case PridanObjekt: PoUpraveEntity(); break;
-    case ZmenenySpoje:
-        ZrusPravitko();
-        znovuNavazMapu();
-        Prekresli();
-        NaplnMenuPripojit();
-        ui.Progress->setValue(0);
-        break;
-    case Skupina: obnovPoUpravach(); break;
-    default: break;
-    }
-}
-
-void TForm1::MZpetClick() { krokUprav(true); }
-
-void TForm1::MVpredClick() { krokUprav(false); }
-
-void TForm1::krokUprav(bool zpet)
-{
-    if (!Oblast() || !Mapa() || !(zpet ? Oblast()->LzeVratit() : Oblast()->LzeOpakovat()))
-        return;
-    const TKrokUprav krok = zpet ? Oblast()->Zpet(Trasa()) : Oblast()->Vpred(Trasa());
-    poKrokuUprav(krok.Kod, krok.Misto);
-    obnovKrokyUprav();
-    obnovUlozeniMapy();
-}

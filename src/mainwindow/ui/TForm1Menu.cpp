@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "editor/TNastrojeMapy.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
@@ -72,9 +72,9 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         TUzel* u = MistaPodMysi->Prvek(i);
         const std::string nazev = edit ? u->NazevNeboId() : u->NazevKrizeni(true);
         polozka(info, nazev, u->TypMista, i, [this, u] {
-            informaceOMiste(u);
+            uprav_->InformaceOMiste(u);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazMisto));
+        }, uprav_->LzeZobrazitMisto());
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
             VlozPruchoziMisto(Plan().IndexVlozeni(), u);
             MenuOtevreno = false;
@@ -85,15 +85,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         });
         if (edit) {
             polozka(odstranit, u->NazevNeboId(), u->TypMista, i, [this, u] {
-                const auto& z = Zpravy().FAdmin;
-                if (Oblast()->OdstranUzel(u, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
-                                        z.OdstranMistoVarovani)) {
-                    // The place is gone: rows and records that held it let it go.
-                    Plan().OdeberMisto(u);
-                    MistaPodMysi->Vyprazdni();
-                    CestyPodMysi->Vyprazdni();
-                    PoOdstraneniUzlu(u);
-                }
+                uprav_->OdstranMisto(u);
                 MenuOtevreno = false;
             });
             polozka(kopirovat, u->NazevNeboId(), u->TypMista, i, [this, u] {
@@ -110,24 +102,27 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         const int ikona = h->TypCesty >= 1 ? IkonaDruhuCesty + h->TypCesty : -1;
         const std::string nazev = h->TextZDo() + cesta;
         polozka(info, nazev, ikona, i, [this, h] {
-            informaceOCeste(h);
+            uprav_->InformaceOCeste(h);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazCestu));
+        }, uprav_->LzeZobrazitCestu());
         if (Plan().PocetPruchozich() > 0)
             polozka(pridat, nazev, ikona, i, [this, h] {
                 PridejHranuDoTrasy(h);
                 MenuOtevreno = false;
             });
         if (edit) {
-            polozka(odstranit, nazev, ikona, i, [this, h] { odstranHranuZMenu(h); });
+            polozka(odstranit, nazev, ikona, i, [this, h] {
+                uprav_->OdstranCestu(h);
+                MenuOtevreno = false;
+            });
             polozka(kopirovat, nazev, ikona, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
                 MenuOtevreno = false;
             });
             polozka(rozdelit, h->TextZDo(), ikona, i, [this, h] {
-                RozdelHranu(h);
+                uprav_->RozdelCestu(h, MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr);
                 MenuOtevreno = false;
-            }, bool(stav_.Vstupy.RozdelCestu));
+            }, uprav_->LzeRozdelitCestu());
         }
     }
 
@@ -137,15 +132,12 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         const std::string druh = o->NazevDruhu(stav_.Nazvy());
         const std::string nazev = o->NazevNeboId() + (druh.empty() ? std::string() : " [" + druh + "]");
         polozka(info, nazev, -1, i, [this, o] {
-            informaceOObjektu(o);
+            uprav_->InformaceOObjektu(o);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazObjekt));
+        }, uprav_->LzeZobrazitObjekt());
         if (edit) {
             polozka(odstranit, nazev, -1, i, [this, o] {
-                if (Oblast()->OdstranEntitu(o)) {
-                    ObjektyPodMysi->Vyprazdni();
-                    PoUpraveEntity();
-                }
+                uprav_->OdstranObjekt(o);
                 MenuOtevreno = false;
             });
             polozka(kopirovat, nazev, -1, i, [this, o] {
@@ -217,9 +209,9 @@ void TForm1::NaplnPopUpProfilu(int x)
     for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
         TUzel* u = MistaPodMysi->Prvek(i);
         vloz(info, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
-            informaceOMiste(u);
+            uprav_->InformaceOMiste(u);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazMisto));
+        }, uprav_->LzeZobrazitMisto());
         vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
              [this, u] {
                  PridejZakazanaMista({u});
@@ -227,12 +219,7 @@ void TForm1::NaplnPopUpProfilu(int x)
              });
         if (edit) {
             vloz(odstranit, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
-                const auto& z = Zpravy().FAdmin;
-                if (Oblast()->OdstranUzel(u, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
-                                        z.OdstranMistoVarovani)) {
-                    MistaPodMysi->Vyprazdni();
-                    PoOdstraneniUzlu(u);
-                }
+                uprav_->OdstranMisto(u);
                 MenuOtevreno = false;
             });
             vloz(kopirovat, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
@@ -248,19 +235,22 @@ void TForm1::NaplnPopUpProfilu(int x)
         const std::string konce = (h->Uzel1 ? h->Uzel1->NazevNeboId() : std::string()) + " | " +
                                   (h->Uzel2 ? h->Uzel2->NazevNeboId() : std::string());
         vloz(info, i, konce + cesta, -1, i, [this, h] {
-            informaceOCeste(h);
+            uprav_->InformaceOCeste(h);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazCestu));
+        }, uprav_->LzeZobrazitCestu());
         if (edit) {
-            vloz(odstranit, i, konce + cesta, -1, i, [this, h] { odstranHranuZMenu(h); });
+            vloz(odstranit, i, konce + cesta, -1, i, [this, h] {
+                uprav_->OdstranCestu(h);
+                MenuOtevreno = false;
+            });
             vloz(kopirovat, i, konce + cesta, -1, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
                 MenuOtevreno = false;
             });
             vloz(rozdelit, i, konce, -1, i, [this, h] {
-                RozdelHranu(h);
+                uprav_->RozdelCestu(h, MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr);
                 MenuOtevreno = false;
-            }, bool(stav_.Vstupy.RozdelCestu));
+            }, uprav_->LzeRozdelitCestu());
         }
     }
     // The colour themes of the themes folder, by name.
@@ -279,41 +269,4 @@ void TForm1::NaplnPopUpProfilu(int x)
     for (const char* j : Podmenu)
         Polozka(j)->setVisible(!findChild<QMenu*>(j)->isEmpty());
     Polozka("MMotivProfilu")->setVisible(!motivy->isEmpty());
-}
-
-void TForm1::RozdelHranu(THrana* hrana)
-{
-    if (!Oblast() || !hrana || !stav_.Vstupy.RozdelCestu)
-        return;
-    // A single place under the cursor that is no neighbour of the path's
-    // ends splits it at once.
-    TUzel* misto = MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr;
-    if (misto)
-        for (const THrana* q : misto->HranyUzlu)
-            for (const TUzel* k : {q->Uzel1, q->Uzel2})
-                if (k == hrana->Uzel1 || k == hrana->Uzel2)
-                    misto = nullptr;
-    if (misto) {
-        if (TNastrojeMapy::RozdelCestuMistem(*Oblast(), hrana, misto, stav_.Vstupy.RozdelCestu, Trasa()))
-            PoUpraveHrany();
-        return;
-    }
-    // The next click on the map places the new splitting place.
-    if (!FPravitko || !Mapa() || !stav_.Vstupy.ZobrazMisto)
-        return;
-    nastroje_->NastavDelenouCestu(hrana);
-    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
-                      [this] { Prekresli(nullptr, false); });
-    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
-    activateWindow();
-}
-
-void TForm1::odstranHranuZMenu(THrana* h)
-{
-    const auto& z = Zpravy().FAdmin;
-    if (Oblast()->OdstranHranu(h, Trasa(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase, z.OdstranCestuVarovani)) {
-        CestyPodMysi->Vyprazdni();
-        PoUpraveHrany();
-    }
-    MenuOtevreno = false;
 }

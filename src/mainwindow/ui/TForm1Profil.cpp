@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
 #include "model/THrana.h"
@@ -90,9 +91,9 @@ void TForm1::IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kl
         THrana* hrana = nullptr;
         Profil->NajdiNaPixelu(sloupec, 10, true, misto, hrana);
         if (hrana)
-            informaceOCeste(hrana);
+            uprav_->InformaceOCeste(hrana);
         else if (misto)
-            informaceOMiste(misto);
+            uprav_->InformaceOMiste(misto);
         return;
     }
     if (tlacitko == Qt::LeftButton) {

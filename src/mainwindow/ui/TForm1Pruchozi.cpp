@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
@@ -161,7 +162,7 @@ void TForm1::LVPruchoziMistaSelectItem()
     const int n = int(vybrane.size());
     const int pocet = Plan().PocetPruchozich();
     const int k = n > 0 ? vybrane.front() : -1;
-    Polozka("MInformacePruchozi")->setEnabled(n == 1 && bool(stav_.Vstupy.ZobrazMisto));
+    Polozka("MInformacePruchozi")->setEnabled(n == 1 && uprav_->LzeZobrazitMisto());
     Polozka("MOznacitPruchozi")->setEnabled(n == 1);
     Polozka("MStartOkruhu")->setEnabled(Plan().LzeZacitOkruh());
     ui.BPruchoziPred->setEnabled(n == 1 && k > 0);
@@ -239,53 +240,14 @@ void TForm1::LVPruchoziMistaDblClick()
 {
     const std::vector<int> vybrane = Plan().VybranaPruchozi();
     if (vybrane.size() == 1)
-        informaceOMiste(Plan().Pruchozi()[size_t(vybrane.front())].Misto);
+        uprav_->InformaceOMiste(Plan().Pruchozi()[size_t(vybrane.front())].Misto);
 }
 
 void TForm1::LVItinerarDblClick()
 {
     const auto vybrane = ui.LVItinerar->selectedItems();
     if (!vybrane.isEmpty())
-        informaceOMiste(MistoRadku(vybrane.front()));
-}
-
-void TForm1::informaceOMiste(TUzel* misto)
-{
-    if (!misto || !stav_.Vstupy.ZobrazMisto)
-        return;
-    SkryjBubliny();
-    if (upravy()) {
-        if (stav_.Vstupy.ZobrazMisto(misto, 1))
-            PoUpraveUzlu(misto);
-    } else {
-        stav_.Vstupy.ZobrazMisto(misto, 2);
-    }
-}
-
-void TForm1::informaceOCeste(THrana* cesta)
-{
-    if (!cesta || !stav_.Vstupy.ZobrazCestu)
-        return;
-    SkryjBubliny();
-    if (upravy()) {
-        if (stav_.Vstupy.ZobrazCestu(cesta, 1))
-            PoUpraveHrany();
-    } else {
-        stav_.Vstupy.ZobrazCestu(cesta, 2);
-    }
-}
-
-void TForm1::informaceOObjektu(TEntita* objekt)
-{
-    if (!objekt || !stav_.Vstupy.ZobrazObjekt)
-        return;
-    SkryjBubliny();
-    if (upravy()) {
-        if (stav_.Vstupy.ZobrazObjekt(objekt, 1))
-            PoUpraveEntity();
-    } else {
-        stav_.Vstupy.ZobrazObjekt(objekt, 2);
-    }
+        uprav_->InformaceOMiste(MistoRadku(vybrane.front()));
 }
 
 void TForm1::LVPruchoziMistaDragDrop(QTreeWidget* zdroj, QTreeWidgetItem* cil)
@@ -330,7 +292,7 @@ void TForm1::LVZakazanaMistaSelectItem()
     if (ZamekVyberu)
         return;
     const std::vector<int> vybrane = Plan().VybranaZakazana();
-    Polozka("MInformace3")->setEnabled(vybrane.size() == 1 && bool(stav_.Vstupy.ZobrazMisto));
+    Polozka("MInformace3")->setEnabled(vybrane.size() == 1 && uprav_->LzeZobrazitMisto());
     Polozka("MOznacitZakazane")->setEnabled(vybrane.size() == 1);
     if (vybrane.size() == 1)
         OznacUzelVMape(Plan().Zakazana()[size_t(vybrane.front())].Misto);
@@ -340,7 +302,7 @@ void TForm1::LVZakazanaMistaDblClick()
 {
     const std::vector<int> vybrane = Plan().VybranaZakazana();
     if (!vybrane.empty())
-        informaceOMiste(Plan().Zakazana()[size_t(vybrane.front())].Misto);
+        uprav_->InformaceOMiste(Plan().Zakazana()[size_t(vybrane.front())].Misto);
 }
 
 void TForm1::LVZakazanaMistaDragDrop(QTreeWidget* zdroj)
@@ -387,7 +349,7 @@ void TForm1::LVMistaSelectItem()
     const bool je = !vybrane.isEmpty();
     ui.BPridejMisto->setEnabled(je);
     ui.BMapa->setEnabled(je);
-    ui.BZobrazInfo->setEnabled(je && bool(stav_.Vstupy.ZobrazMisto));
+    ui.BZobrazInfo->setEnabled(je && uprav_->LzeZobrazitMisto());
     if (je)
         OznacUzelVMape(MistoRadku(vybrane.front()));
 }
@@ -410,7 +372,7 @@ void TForm1::BZobrazInfoClick()
 {
     const auto vybrane = ui.LVMista->selectedItems();
     if (!vybrane.isEmpty())
-        informaceOMiste(MistoRadku(vybrane.front()));
+        uprav_->InformaceOMiste(MistoRadku(vybrane.front()));
 }
 
 void TForm1::rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const
@@ -509,7 +471,7 @@ void TForm1::EMistoChange()
     if (vybrana) {
         ui.BPridejMisto->setEnabled(true);
         ui.BMapa->setEnabled(true);
-        ui.BZobrazInfo->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
+        ui.BZobrazInfo->setEnabled(uprav_->LzeZobrazitMisto());
     } else {
         odznacit();
     }
@@ -682,12 +644,12 @@ void TForm1::propojSeznamy()
             if (seznam->selectedItems().isEmpty() && seznam != ui.LVItinerar)
                 return;
             if (seznam == ui.LVMista) {
-                Polozka("MInformace1")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
+                Polozka("MInformace1")->setEnabled(uprav_->LzeZobrazitMisto());
                 for (const char* j : {"MPridatDoTrasy1", "MZakazanyUzel2", "MOznacitVMape1"})
                     Polozka(j)->setEnabled(true);
             } else if (seznam == ui.LVItinerar) {
                 const bool je = !seznam->selectedItems().isEmpty();
-                Polozka("MInformace2")->setEnabled(je && bool(stav_.Vstupy.ZobrazMisto));
+                Polozka("MInformace2")->setEnabled(je && uprav_->LzeZobrazitMisto());
                 for (const char* j : {"MOznacitVMape2", "MZakazanyUzel4"})
                     Polozka(j)->setEnabled(je);
             } else if (seznam == ui.LVPruchoziMista) {

@@ -16,27 +16,22 @@
 #include <iterator>
 
 #include "editor/TNastrojeMapy.h"
-#include "language/TZpravy.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
-#include "model/ui/TCekaniNaPraci.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
-#include "platform/MessageService.h"
 #include "platform/Numbers.h"
-#include "platform/Worker.h"
 #include "regions/HledaniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
-#include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
 
 bool TForm1::jeKurzorNad(QWidget* w) const
@@ -239,7 +234,7 @@ void TForm1::kliknutiNastroje(int x, int y)
     const int rezim = p.Rezim();
     if (p.Meri() && x == p.PosledniX() && y == p.PosledniY()) {
         if (rezim == 3) {
-            DokonciNovyObjekt();
+            uprav_->DokonciNovyObjekt();
             return;
         }
         ZrusPravitko();
@@ -248,7 +243,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         return;
     }
     const auto novyRadek = [&](double km) { p.PridejBod(km, delka, sirka, x, y); };
-    TNastrojeMapy& n = *nastroje_;
+    TNastrojeMapy& n = uprav_->Nastroje();
     if (p.Meri()) {
         TUzel* cil = rezim == 2 ? Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
         // A path ends at another place than the one it starts at.
@@ -258,11 +253,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         Mapa()->Pravitko->Pridej(delka, sirka);
         if (rezim == 2 && n.NovaCesta()) {
             if (cil) {
-                n.UkonciCestu(cil, p.Celkem());
-                zjistiVysky(n.BodyKVyskam(), [this](const TVyskyBodu* v) {
-                    nastroje_->PouzijVysky(v ? &v->Vysky : nullptr);
-                    DokonciNovouHranu();
-                });
+                uprav_->UkonciCestu(cil, p.Celkem());
                 return;
             }
             n.PridejBodCesty(delka, sirka, p.Celkem());
@@ -281,7 +272,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         break;
     case 1:
     case 4:
-        noveMistoNastroje(rezim, delka, sirka);
+        uprav_->NoveMisto(rezim, delka, sirka);
         return;
     case 2: {
         TUzel* start = Mapa()->NajdiUzel(x, y, 8, true, true, true);
@@ -309,106 +300,6 @@ void TForm1::kliknutiNastroje(int x, int y)
     }
     ui.PBMapa->NastavGumu({});
     Prekresli(nullptr, false);
-}
-
-void TForm1::zjistiVysky(std::vector<TBod> body, std::function<void(const TVyskyBodu*)> hotovo)
-{
-    TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    if (body.empty() || sluzba.Adresa.empty()) {
-        hotovo(nullptr);
-        return;
-    }
-    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekaniNaVysky_ = cekani;
-    // Storno: the record goes on without the heights.
-    connect(cekani, &TCekaniNaPraci::Zruseno, this, [hotovo] { hotovo(nullptr); });
-    cekani->Prace().start(
-        [body = std::move(body), sluzba](bl::WorkerContext& c) mutable {
-            sluzba.Zruseno = c.cancelFlag();
-            bl::WorkerProgress prubeh(c);
-            return VyskyBodu(body, sluzba, &prubeh);
-        },
-        [this, cekani, hotovo](TVyskyBodu v) {
-            cekani->Skonci();
-            if (!v.Vse)
-                bl::showMessage(Zpravy().VyskovaSluzba.VyskyNezjisteny + (v.Chyba.empty() ? "" : "\n" + v.Chyba),
-                                bl::MessageKind::Warning);
-            hotovo(&v);
-        },
-        [cekani, hotovo](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
-            hotovo(nullptr);
-        });
-    cekani->open();
-}
-
-void TForm1::noveMistoNastroje(int rezim, double delka, double sirka)
-{
-    // Held by the look-up's callback until the heights come (or never do,
-    // when the map goes meanwhile).
-    auto misto = std::shared_ptr<std::unique_ptr<TUzel>>(
-        new std::unique_ptr<TUzel>(TNastrojeMapy::NoveMisto(delka, sirka)));
-    const TUzel& m = **misto;
-    zjistiVysky({TBod{m.X, m.Y, 0}}, [this, rezim, misto](const TVyskyBodu* v) {
-        if (v && !v->Vysky.empty() && v->Vysky.front() != 0)
-            (*misto)->Vyska = v->Vysky.front();
-        if (rezim == 1)
-            DokonciNoveMisto(std::move(*misto));
-        else
-            RozdelHranuMistem(std::move(*misto));
-    });
-}
-
-void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel> misto)
-{
-    ukonciNastroj();
-    if (!Oblast())
-        return;
-    if (TUzel* m = TNastrojeMapy::DokonciMisto(*Oblast(), std::move(misto), stav_.Vstupy.ZobrazMisto))
-        PoVytvoreniUzlu(m);
-}
-
-void TForm1::DokonciNovouHranu()
-{
-    ukonciNastroj();
-    if (!Oblast()) {
-        nastroje_->ZrusCestu();
-        return;
-    }
-    if (!nastroje_->NovaCesta()) {
-        nastroje_->ZrusCestu();
-        return;
-    }
-    if (nastroje_->DokonciCestu(*Oblast(), stav_.Vstupy.ZobrazCestu))
-        PoUpraveHrany();
-    else
-        Prekresli(nullptr, false);
-}
-
-void TForm1::DokonciNovyObjekt()
-{
-    ukonciNastroj();
-    if (!Oblast() || !nastroje_->NovyObjekt()) {
-        nastroje_->ZrusObjekt();
-        return;
-    }
-    if (nastroje_->DokonciObjekt(*Oblast(), stav_.Vstupy.ZobrazObjekt))
-        PoUpraveEntity();
-    else
-        Prekresli(nullptr, false);
-}
-
-void TForm1::RozdelHranuMistem(std::unique_ptr<TUzel> misto)
-{
-    ukonciNastroj();
-    if (!Oblast()) {
-        nastroje_->NastavDelenouCestu(nullptr);
-        return;
-    }
-    if (nastroje_->RozdelCestuNovymMistem(*Oblast(), std::move(misto), stav_.Vstupy.RozdelCestu,
-                                          stav_.Vstupy.ZobrazMisto))
-        PoUpraveHrany();
 }
 
 // --- clicks that add to the route ---------------------------------------------------------
@@ -446,7 +337,7 @@ void TForm1::TMapaClickTimer()
             if (vyrizeno)
                 return;
         }
-        informaceOMiste(p);
+        uprav_->InformaceOMiste(p);
         return;
     }
     if (TWpt* w = Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
@@ -454,11 +345,11 @@ void TForm1::TMapaClickTimer()
         return;
     }
     if (THrana* h = Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
-        informaceOCeste(h);
+        uprav_->InformaceOCeste(h);
         return;
     }
     if (TEntita* o = Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
-        informaceOObjektu(o);
+        uprav_->InformaceOObjektu(o);
         return;
     }
     if (TTrack* t = Mapa()->NajdiStopu(MysX, MysY, 20))
@@ -544,39 +435,31 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         return true;
     // Esc ends a tool, Ctrl+1..3 begin a record without a point: the
     // record dialog opens on an empty record.
-    const auto prazdnaCesta = [this] {
-        nastroje_->ZacniCestu(nullptr);
-        DokonciNovouHranu();
-    };
-    const auto prazdnyObjekt = [this] {
-        nastroje_->ZacniObjekt();
-        DokonciNovyObjekt();
-    };
     if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) {
         switch (FPravitko->Rezim()) {
         case 1:
-            DokonciNoveMisto(std::make_unique<TUzel>());
+            uprav_->DokonciNoveMisto(std::make_unique<TUzel>());
             return true;
         case 2:
-            prazdnaCesta();
+            uprav_->PrazdnaCesta();
             return true;
         case 3:
-            prazdnyObjekt();
+            uprav_->PrazdnyObjekt();
             return true;
         case 4:
-            RozdelHranuMistem(std::make_unique<TUzel>());
+            uprav_->RozdelCestuMistem(std::make_unique<TUzel>());
             return true;
         default:
             return false;
         }
     }
     if (ctrl && upravy() && Oblast() && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
-        if (klavesa == Qt::Key_1 && stav_.Vstupy.ZobrazMisto)
-            DokonciNoveMisto(std::make_unique<TUzel>());
-        else if (klavesa == Qt::Key_2 && stav_.Vstupy.ZobrazCestu)
-            prazdnaCesta();
-        else if (klavesa == Qt::Key_3 && stav_.Vstupy.ZobrazObjekt)
-            prazdnyObjekt();
+        if (klavesa == Qt::Key_1 && uprav_->LzeZobrazitMisto())
+            uprav_->DokonciNoveMisto(std::make_unique<TUzel>());
+        else if (klavesa == Qt::Key_2 && uprav_->LzeZobrazitCestu())
+            uprav_->PrazdnaCesta();
+        else if (klavesa == Qt::Key_3 && uprav_->LzeZobrazitObjekt())
+            uprav_->PrazdnyObjekt();
         return true;
     }
     return false;
