@@ -330,7 +330,7 @@ void TForm1::PouzijNastaveni()
             if (FNast->ZmenaVyhledavani) {
                 if (Oblast()->NalezeneTrasy)
                     Oblast()->NalezeneTrasy->SmazVse();
-                NajdiTrasu(true, true);
+                planovani_->NajdiTrasu(true, true);
             } else {
                 ZobrazTrasu(true, true, false, 100);
                 if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
@@ -341,21 +341,6 @@ void TForm1::PouzijNastaveni()
         }
     }
     FNast->ZmenaVyhledavani = false;
-    ui.Progress->setValue(0);
-}
-
-void TForm1::PopUpMotivProfiluClick(const QString& popisek)
-{
-    QString nazev = popisek;
-    nazev.remove(QLatin1Char('&'));
-    // A theme whose file has gone since the menu was made is ignored.
-    if (!PouzijMotivZeSouboru(*FNast, SlozkaMotivu() + nazev.toStdString() + ".ini"))
-        return;
-    if (Trasa()) {
-        ZobrazTrasu(true, true, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-    }
     ui.Progress->setValue(0);
 }
 

@@ -76,11 +76,11 @@ void TForm1::NaplnPopUpMapy(int x, int y)
             MenuOtevreno = false;
         }, bool(stav_.Vstupy.ZobrazMisto));
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
-            VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+            planovani_->VlozPruchoziMisto(Plan().IndexVlozeni(), u);
             MenuOtevreno = false;
         });
         polozka(zakazat, nazev, u->TypMista, i, [this, u] {
-            PridejZakazanaMista({u});
+            planovani_->PridejZakazanaMista({u});
             MenuOtevreno = false;
         });
         if (edit) {
@@ -222,7 +222,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         }, bool(stav_.Vstupy.ZobrazMisto));
         vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
              [this, u] {
-                 PridejZakazanaMista({u});
+                 planovani_->PridejZakazanaMista({u});
                  MenuOtevreno = false;
              });
         if (edit) {
@@ -271,7 +271,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         auto* a = motivy->addAction(nazev);
         connect(a, &QAction::triggered, this, [this, nazev] {
             MenuOtevreno = false;
-            PopUpMotivProfiluClick(nazev);
+            prikazyProfilu_->PopUpMotivProfiluClick(nazev);
         });
     }
     Polozka("MMnozstviCest")->setVisible(false);

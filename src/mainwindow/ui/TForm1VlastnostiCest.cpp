@@ -23,7 +23,7 @@ void TForm1::MVlastnostiCestClick()
         return;
     if (ZmenVlastnostiCest(*Oblast(), *Trasa(), FCesty->Volby())) {
         prepniTlacitkaUprav();
-        NajdiTrasu(false, false);
+        planovani_->NajdiTrasu(false, false);
         ui.Progress->setValue(0);
     } else {
         // The group's opening line took the undone lines with it.
