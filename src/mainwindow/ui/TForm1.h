@@ -57,7 +57,6 @@ class TZakladniInfo;
 class TKolecko;
 class TTrack;
 class TWpt;
-class TUkazateleNaHrany;
 struct TSloupecCsv;
 class QMimeData;
 class TFBublinaUzlu;

@@ -51,7 +51,6 @@
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
 #include "routing/ui/TiskTrasy.h"
-#include "settings/Motivy.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastTras.h"
 #include "settings/ui/TFNastaveni.h"

@@ -36,7 +36,6 @@
 #include "routing/Tabulka.h"
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
-#include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
 
 namespace {
