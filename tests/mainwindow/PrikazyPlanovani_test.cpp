@@ -110,7 +110,13 @@ TEST_F(SPrikazyPlanovani, TheListShowsThePlanAndTheUsersSelectionGoesIntoIt)
     // window hears of it and the dots are placed once the timer runs out.
     QSignalSpy vyberZmenen(p.get(), &TPrikazyPlanovani::VyberPruchozichZmenen);
     QSignalSpy puntik(p.get(), &TPrikazyPlanovani::PresunoutPuntik);
+    QSignalSpy pravitko(p.get(), &TPrikazyPlanovani::ZrusitPravitko);
+    QSignalSpy zvyraznit(p.get(), &TPrikazyPlanovani::ZvyraznitMisto);
+    nastaveni.OznacovatNazvy = true;
     vyber(o.LVPruchoziMista, 2);
+    // The place is off the (empty) map view: the ruler goes, nothing is marked.
+    EXPECT_GE(pravitko.count(), 1);
+    EXPECT_EQ(zvyraznit.count(), 0);
     EXPECT_EQ(stav.Plan().VybranaPruchozi(), std::vector<int>{2});
     EXPECT_GE(vyberZmenen.count(), 1);
     EXPECT_TRUE(o.BPruchoziPred->isEnabled());

@@ -156,10 +156,8 @@ void TForm1::propojSeznamy()
         Polozka("MInformace3")->setEnabled(n == 1 && bool(stav_.Vstupy.ZobrazMisto));
         Polozka("MOznacitZakazane")->setEnabled(n == 1);
     });
-    connect(p, &TPrikazyPlanovani::ZvyraznitMisto, this, [this](TUzel* misto) {
-        ZrusPravitko();
-        Prekresli(misto, true);
-    });
+    connect(p, &TPrikazyPlanovani::ZrusitPravitko, this, [this] { ZrusPravitko(); });
+    connect(p, &TPrikazyPlanovani::ZvyraznitMisto, this, [this](TUzel* misto) { Prekresli(misto, true); });
     connect(p, &TPrikazyPlanovani::UkazatMisto, this, [this](TUzel* misto) { zobrazMistoVMape(misto); });
     connect(p, &TPrikazyPlanovani::InformaceOMiste, this, [this](TUzel* misto) { informaceOMiste(misto); });
     connect(p, &TPrikazyPlanovani::PresunoutPuntik, prikazyProfilu_.get(), &TPrikazyProfilu::UmistiPuntikProfilu);

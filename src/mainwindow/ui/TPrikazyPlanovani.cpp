@@ -392,6 +392,7 @@ void TPrikazyPlanovani::oznacUzelVMape(TUzel* misto)
 {
     if (vyberProgramem_ || !FNast->OznacovatNazvy || !stav_.Mapa() || !misto)
         return;
+    emit ZrusitPravitko();
     if (stav_.Mapa()->JeUzelZobrazen(misto)) {
         emit ZvyraznitMisto(misto);
         zvyraznenoMisto_ = true;

@@ -103,7 +103,9 @@ signals:
     // The selection of the via-points or of the avoided places changed.
     void VyberPruchozichZmenen();
     void VyberZakazanychZmenen();
-    // Mark the place on the map as it is (null: no place marked).
+    // A place of the lists is to be marked: the ruler goes first; then the
+    // map is drawn with the place marked as it is (null: none marked).
+    void ZrusitPravitko();
     void ZvyraznitMisto(TUzel* misto);
     // Bring the place into the map's view, marked.
     void UkazatMisto(TUzel* misto);
