@@ -156,7 +156,7 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
 TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
 {
     naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     TUzel* cil = misto("Horní Zálesí, vysílač");
     int x = 0, y = 0;

@@ -295,12 +295,6 @@ TEST(DialogyHlavnihoOkna, ThemeFromTheMenuRepaintsTheProfile)
     menu->actions().value(1)->trigger();
     EXPECT_FALSE(FNast->Nebe);
     EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
-    FNast->Nebe = true;
-    d->PopUpMotivProfiluClick("&Zelený");
-    EXPECT_FALSE(FNast->Nebe);
-    EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
-    d->PopUpMotivProfiluClick("Smazaný");  // its file is gone: nothing happens
-    EXPECT_FALSE(FNast->Nebe);
 }
 
 // The map's routes through the route dialog: a map route opened after a

@@ -151,7 +151,7 @@ TEST_F(SExporty, TheRoutesCommandsWaitForARoute)
     }
 
     // The route goes: so do the commands.
-    h->MNovaTrasaClick();
+    h->Polozka("MNovaTrasa")->trigger();
     ASSERT_FALSE(h->Stav().Trasa());
     EXPECT_FALSE(prvek<QMenu>(*h, "MTisk")->menuAction()->isEnabled());
     EXPECT_FALSE(h->Polozka("MOdeslatTrasu")->isEnabled());
@@ -353,7 +353,7 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
     };
     ASSERT_TRUE(misto("Březina") && misto("Suchá Rudka"));
     h->Stav().Plan().NastavPruchozi({misto("Březina"), misto("Suchá Rudka")}, true);
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QString slozka = freshDir("statistika-901");

@@ -109,7 +109,7 @@ struct SMapouNaObrazovce : SMapou901 {
 TEST_F(SMapouNaObrazovce, AClickWaitsForTheDoubleClickAndPutsARoutePlaceBetweenItsNeighbours)
 {
     naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     // An inner place of the route that stands alone on the screen.
     TUzel* p = nullptr;

@@ -290,7 +290,7 @@ TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
             break;
         }
     ASSERT_TRUE(z);
-    h->PridejZakazanaMista({z});
+    h->Planovani().PridejZakazanaMista({z});
     ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
     EXPECT_EQ(h->Stav().Oblast(), oblast);
     EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});

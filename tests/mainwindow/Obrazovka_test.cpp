@@ -93,15 +93,15 @@ void snimkyTrasy(const QString& pripona, int sirka, int vyska)
             if (x->Nazev == m)
                 u = x;
         ASSERT_TRUE(u) << m;
-        ASSERT_TRUE(h->VlozPruchoziMisto(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), u)) << m;
+        ASSERT_TRUE(h->Planovani().VlozPruchoziMisto(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), u)) << m;
     }
-    h->BNajdiTrasuClick();
+    prvek<QPushButton>(*h, "BNajdiTrasu")->click();
     ASSERT_TRUE(h->Stav().Trasa());
     ASSERT_TRUE(h->Stav().Trasa()->Kompletni);
     prvek<QTreeWidget>(*h, "LVPruchoziMista")->clearSelection();
     prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(4)->setSelected(true);
     ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
-    h->TPuntikTimer();
+    fireTimer(h.okno.get(), QStringLiteral("TPuntik"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
     saveScreenshot(h.okno.get(), "trasa_mapa" + pripona);

@@ -22,7 +22,7 @@ struct SRoutou : SMapou901 {
     {
         SMapou901::SetUp();
         naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         ASSERT_TRUE(h->Stav().Trasa());
     }
     // The ids of the routes in the map's ".trs" as a new reader sees them.
@@ -70,7 +70,7 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
     ASSERT_TRUE(ulozena);
     h->OtevriTrasuMapy(*ulozena);
     EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo Krhova");
-    h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
+    h->Planovani().VlozPruchoziMisto(1, misto("Horní Obůrka"));
     ASSERT_TRUE(h->Stav().TrasaZmenena());
     EXPECT_EQ(h->Stav().Trasa()->ID, id);
     h->MUlozitTrasuClick();
@@ -94,7 +94,7 @@ TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
     ASSERT_TRUE(ulozena);
     h->OtevriTrasuMapy(*ulozena);
     EXPECT_TRUE(h->Stav().SouborTrasy().empty());
-    h->NajdiTrasu(false, false);
+    h->Planovani().NajdiTrasu(false, false);
     ASSERT_TRUE(h->Stav().TrasaZmenena());
     h->MUlozitTrasuClick();
     EXPECT_FALSE(h->Stav().TrasaZmenena());
@@ -104,7 +104,7 @@ TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
 TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
 {
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
-    h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
+    h->Planovani().VlozPruchoziMisto(1, misto("Horní Obůrka"));
     ASSERT_TRUE(h->Stav().TrasaZmenena());
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerYes);

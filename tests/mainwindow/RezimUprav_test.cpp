@@ -470,7 +470,7 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
     h->Stav().Plan().NastavVyber(mezi);
     h->Stav().Plan().OdstranVybrane();
     ASSERT_EQ(h->Stav().Plan().PocetPruchozich(), 2);
-    h->NajdiTrasu(false, false);
+    h->Planovani().NajdiTrasu(false, false);
     ASSERT_TRUE(h->Stav().Trasa());
     const auto trasa = [&h] {
         std::string s;
@@ -528,7 +528,7 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         const std::shared_ptr<TGrafHledani> kopie = o.GrafHledani;
         ASSERT_TRUE(kopie);
         const std::uint64_t revize = o.Revize();
@@ -540,12 +540,12 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
         EXPECT_GE(int(mista.size()), p.mist);
         EXPECT_GE(int(cestyZmen.size()), p.cest);
         EXPECT_GE(int(objektyZmen.size()), p.objektu);
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         EXPECT_EQ(o.GrafHledani, kopie) << "the copy followed the edit";
         const std::string sledovana = trasa();
         o.ZmenaGrafu();
         o.GrafHledani.reset();
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         EXPECT_EQ(trasa(), sledovana);
     }
     FCesta = nullptr;

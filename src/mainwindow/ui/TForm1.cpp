@@ -190,8 +190,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
     {
         const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
-        ikonySeznamu_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Itinerar);
-        ikonyStatistiky_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Statistika);
+        ikonySeznamu_ = std::make_unique<TIkonySeznamu>(velikost, devicePixelRatioF());
         for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista, ui.LVItinerar, ui.LVStatistika})
             t->setIconSize(QSize(16, 16) * Ppi() / 96);
     }
@@ -201,8 +200,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         const char* jmeno;
         int ms;
     } const casovace[] = {{&TUvod, "TUvod", 1000},        {&TBublina, "TBublina", 500},
-                          {&TMapaClick, "TMapaClick", 300}, {&TProfilClick, "TProfilClick", 300},
-                          {&TPuntik, "TPuntik", 300},       {&TZoomMapa, "TZoomMapa", 200}};
+                          {&TMapaClick, "TMapaClick", 300}, {&TZoomMapa, "TZoomMapa", 200}};
     for (const auto& c : casovace) {
         c.t->setParent(this);
         c.t->setObjectName(QString::fromLatin1(c.jmeno));
@@ -210,7 +208,18 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     }
     TZoomMapa.setSingleShot(true);
     TMapaClick.setSingleShot(true);
-    TProfilClick.setSingleShot(true);
+
+    // The route planning commands and the profile panel, over the window's
+    // lists and panel; propojPlanovani connects the window to them.
+    planovani_ = std::make_unique<TPrikazyPlanovani>(
+        stav_,
+        TOvladacePlanovani{ui.EMisto, ui.LVMista, ui.BPridejMisto, ui.BMapa, ui.BZobrazInfo, ui.LVPruchoziMista,
+                           ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz, ui.PZakazanaMista,
+                           ui.LVZakazanaMista, ui.MUpravy},
+        *ikonySeznamu_, prubeh_.get(), this);
+    prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
+        stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
+        Profil, profilVyplnuje_, prubeh_.get(), this);
 
     vytvorMenuKontextu();
     nastavIkony();
@@ -299,7 +308,6 @@ TForm1::~TForm1()
     stav_.UvolniMapu();
     if (stav_.Prubeh() == prubeh_.get())
         stav_.NastavPrubeh(nullptr);
-    Plan().VyberZViceCest = nullptr;
     Profil.reset();
     OblastiPodMysi.Vyprazdni();
     MistaPodMysi.reset();
@@ -330,26 +338,6 @@ void TForm1::ObnovTitulek(const std::string& trasa)
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
-
-QIcon TForm1::ikonaSeznamu(int index, bool statistika)
-{
-    const TPiktogramy& p = statistika ? *ikonyStatistiky_ : *ikonySeznamu_;
-    // A row without a picture keeps the place of one, so captions align.
-    if (index < 0 || !p.MaObrazek(index))
-        index = -1;
-    std::map<int, QIcon>& ikony = ikony_[statistika ? 1 : 0];
-    auto it = ikony.find(index);
-    if (it == ikony.end()) {
-        QPixmap pm(p.Sirka(), p.Vyska());
-        if (index >= 0)
-            pm = QPixmap::fromImage(p.Obrazek(index));
-        else
-            pm.fill(Qt::transparent);
-        pm.setDevicePixelRatio(devicePixelRatioF());
-        it = ikony.emplace(index, QIcon(pm)).first;
-    }
-    return it->second;
-}
 
 void TForm1::vytvorMenuKontextu()
 {
@@ -439,15 +427,6 @@ void TForm1::propojPrikazy()
     connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
     connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
     connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
-    connect(ui.SBProfilHoriz, &QScrollBar::valueChanged, this, [this](int v) {
-        ui.IProfil->move(-v, ui.IProfil->y());
-        UmistiPuntikProfilu();
-    });
-    connect(ui.SBProfilVert, &QScrollBar::valueChanged, this, [this](int v) {
-        ui.IProfil->move(ui.IProfil->x(), -v);
-        ui.IMeritkoY->move(0, -v);
-        UmistiPuntikProfilu();
-    });
     const auto posuvnik = [this] {
         if (!Mapa())
             return;

@@ -34,6 +34,8 @@
 #include "map/TMapa.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
 #include "regions/THlavickaOblasti.h"
 #include "ui_TForm1.h"
 
@@ -56,7 +58,6 @@ class TZakladniInfo;
 class TKolecko;
 class TTrack;
 class TWpt;
-class TUkazateleNaHrany;
 struct TSloupecCsv;
 class QMimeData;
 class TFBublinaUzlu;
@@ -127,7 +128,6 @@ public:
     void ZobrazNactenouTrasu();
     void ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil);
     void ZrusTrasu(bool seznamy);
-    void NajdiTrasu(bool zpravy, bool zoom);
     // Makes `nova` the current route; the previous object is released and
     // every window that held it is told.
     void NahradTrasu(std::unique_ptr<TTrasa> nova);
@@ -143,13 +143,11 @@ public:
     bool UlozTrasuDoSouboru();
     void MUlozitTrasuClick();
     void MOtocitTrasuClick();
-    void UmistiPuntikProfilu();
     void NastavSloupceItinerare();
     // The itinerary list's shown columns with the captions it shows.
     std::vector<TSloupecCsv> SloupceItinerareCsv() const;
     // The map is being edited (the edit menu is offered).
     bool upravy() const;
-    void NastavPosuvnikyProfilu();
     // Enables the route commands that exist while a route is shown.
     void PovolPrikazyTrasy(bool povolit);
 
@@ -192,40 +190,12 @@ public:
     void MOAplikaciClick();
     void MAktualizaceClick();
 
-    // --- via-points, avoided places, place search -----------------------------
-    // The commands on the route plan (Stav().Plan()), which the lists show.
-    bool VlozPruchoziMisto(int index, TUzel* misto);
-    void PresunPruchoziMisto(int z, int na);
-    void OdstranOznacenaMista();
-    void PridejZakazanaMista(const std::vector<TUzel*>& mista);
-    void SmazZakazanaMista();
-    void OznacUzelVMape(TUzel* misto);
-    void BNajdiTrasuClick();
-    void BPridejMistoClick();
-    void BMapaClick();
-    void BZobrazInfoClick();
-    void BPruchoziPredClick();
-    void BPruchoziZaClick();
-    void BPruchoziSmazClick();
-    void MStartOkruhuClick();
-    void MUzavritTrasuClick();
-    void MStejnouCestouZpetClick();
-    void MNovaTrasaClick();
-    void MNepojmenovaneClick();
-    void MAutoNazevClick();
-    void LVMistaSelectItem();
-    void LVPruchoziMistaSelectItem();
-    void LVZakazanaMistaSelectItem();
-    void LVPruchoziMistaDblClick();
-    void LVZakazanaMistaDblClick();
+    // --- via-points, avoided places, place search, the profile panel ------------
+    // The commands on the route plan (Stav().Plan()), which the lists show,
+    // and those of the profile panel (read by tests of the window).
+    TPrikazyPlanovani& Planovani() const { return *planovani_; }
+    TPrikazyProfilu& PrikazyProfilu() const { return *prikazyProfilu_; }
     void LVItinerarDblClick();
-    // Drops: `zdroj` is the list the rows were dragged from, `cil` the row
-    // under the cursor (null: none).
-    void LVPruchoziMistaDragDrop(QTreeWidget* zdroj, QTreeWidgetItem* cil);
-    void LVZakazanaMistaDragDrop(QTreeWidget* zdroj);
-    void EMistoChange();
-    // Backspace and Enter in the search box; true when handled.
-    bool EMistoKeyPress(int klavesa);
 
     // --- the map: mouse, keyboard, popup menu ---------------------------------
     // The zoom rectangle's corner as drawn: the panel's aspect ratio kept.
@@ -239,20 +209,6 @@ public:
     // Builds the map's popup menu for what lies at (x, y) without showing it.
     void NaplnPopUpMapy(int x, int y);
     void NaplnPopUpProfilu(int x);
-
-    // --- the profile panel ------------------------------------------------------
-    void PriblizProfil();
-    void OddalProfil();
-    void CMeritkoProfiluSelect(int index);
-    void BZoomProfiluClick();
-    void IProfilMouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y);
-    void IProfilMouseMove(int x, int y);
-    void IProfilMouseUp(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y);
-    void IProfilDblClick();
-    void TProfilClickTimer();
-    void TPuntikTimer();
-    // Shows the profile again (no itinerary, no map redraw).
-    void ZobrazProfil();
 
     // --- hover bubbles -----------------------------------------------------------
     void TBublinaTimer();
@@ -271,8 +227,6 @@ public:
     // applied.
     void MNastaveniClick(int tag);
     void PouzijNastaveni();
-    // A colour theme of the profile's menu by its caption.
-    void PopUpMotivProfiluClick(const QString& popisek);
     void MOtevritTrasuClick();
     // Saves the route among the map's routes; false when declined.
     bool UlozMeziTrasyMapy();
@@ -331,9 +285,6 @@ private:
     // The maps folder holds no map: offers the program's sample maps and
     // copies them there. True when it holds a map then.
     bool nabidniVzoroveMapy();
-    // Rows of the place search with one name get where each place is in
-    // brackets; the search box completes the plain name.
-    void rozlisStejneNazvy(const QList<QTreeWidgetItem*>& radky) const;
     // The state's objects, as the commands use them.
     TStat& Stat() const { return stav_.Stat(); }
     TOblast* Oblast() const { return stav_.Oblast(); }
@@ -358,7 +309,6 @@ private:
     bool PosouvaniMapy = false;
     bool MenuOtevreno = false;
     bool PoDvojkliku = false;
-    bool DvojklikProfilu = false;
     bool IgnorujStisk = false;
     int PanelPodMysi = 0;
     // The map-editing commands and the records their tools are making.
@@ -366,12 +316,8 @@ private:
 
     bool PrvniZobrazeni = true;  // until the end of the first show
     QString parametr_;
-    // Set while the program fills the lists: the change handlers of the
-    // lists and the search box do nothing meanwhile.
-    bool ZamekVyberu = false;
-    bool ZvyraznenoMisto = false;  // the map shows a place highlighted
 
-    QTimer TUvod, TBublina, TMapaClick, TProfilClick, TPuntik, TZoomMapa;
+    QTimer TUvod, TBublina, TMapaClick, TZoomMapa;
 
     // Hover bubbles (the main window owns them).
     TFBublinaUzlu* FBublinaUzlu = nullptr;
@@ -379,8 +325,6 @@ private:
     TFBublinaEntity* FBublinaEntity = nullptr;
     TFBublinaOblasti* FBublinaOblasti = nullptr;
 
-    // The lists show the plan again.
-    void zrcadliPlan();
     // After a command put a place into the plan.
     void poVlozeni();
     void vytvorMenuKontextu();
@@ -436,15 +380,11 @@ private:
     // own while it holds typing from its current focus, else the map's.
     bool krokUpravZPole(QObject* o, QEvent* e);
     bool filtrSeznamu(QObject* o, QEvent* e);
-    bool filtrProfilu(QObject* o, QEvent* e);
-    void obnovTlacitkaPruchozich();
     void zobrazMistoVMape(TUzel* misto);
-    void poVyprazdneniSeznamu();
     void kliknutiNastroje(int x, int y);
     void ukonciNastroj();
     void zacniObdelnik();
     void otevriOblastZMenu(int cislo);
-    THrana* vyberZViceCest(const TUkazateleNaHrany& cesty);
     bool jeKurzorNad(QWidget* w) const;
     // Scrolls the map by an arrow (a large or a small step) or a Page key.
     bool posunMapuKlavesou(int klavesa, bool velky);
@@ -491,10 +431,10 @@ private:
     std::unique_ptr<TPrubehQt> prubeh_;
     std::unique_ptr<class TPiktogramy> piktogramy_;  // the map's
     // The lists' icons at the monitor's size, made once per index.
-    QIcon ikonaSeznamu(int index, bool statistika = false);
-    std::unique_ptr<class TPiktogramy> ikonySeznamu_;
-    std::unique_ptr<class TPiktogramy> ikonyStatistiky_;
-    std::map<int, QIcon> ikony_[2];
+    QIcon ikonaSeznamu(int index, bool statistika = false) { return ikonySeznamu_->Ikona(index, statistika); }
+    std::unique_ptr<TIkonySeznamu> ikonySeznamu_;
+    std::unique_ptr<TPrikazyPlanovani> planovani_;
+    std::unique_ptr<TPrikazyProfilu> prikazyProfilu_;
     bool zavreno_ = false;
     bool rozeslano_ = false;
     // What the start-up fitted the map to, fitted again on every resize of
@@ -508,9 +448,6 @@ private:
     int vyskaProfilu_ = 218;
     int wheel_ = 0;
     int wheelProfil_ = 0;
-    // The program itself selects a via-point: no place is marked on the map.
-    bool vyberProgramem_ = false;
-    bool profilCeka_ = false;  // a profile redraw for the panel's size is queued
     std::uint64_t ulozenaRevize_ = 0;
 };
 

@@ -51,7 +51,6 @@
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
 #include "routing/ui/TiskTrasy.h"
-#include "settings/Motivy.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastTras.h"
 #include "settings/ui/TFNastaveni.h"
@@ -324,7 +323,7 @@ void TForm1::PouzijNastaveni()
             if (FNast->ZmenaVyhledavani) {
                 if (Oblast()->NalezeneTrasy)
                     Oblast()->NalezeneTrasy->SmazVse();
-                NajdiTrasu(true, true);
+                planovani_->NajdiTrasu(true, true);
             } else {
                 ZobrazTrasu(true, true, false, 100);
                 if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
@@ -335,21 +334,6 @@ void TForm1::PouzijNastaveni()
         }
     }
     FNast->ZmenaVyhledavani = false;
-    ui.Progress->setValue(0);
-}
-
-void TForm1::PopUpMotivProfiluClick(const QString& popisek)
-{
-    QString nazev = popisek;
-    nazev.remove(QLatin1Char('&'));
-    // A theme whose file has gone since the menu was made is ignored.
-    if (!PouzijMotivZeSouboru(*FNast, SlozkaMotivu() + nazev.toStdString() + ".ini"))
-        return;
-    if (Trasa()) {
-        ZobrazTrasu(true, true, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-    }
     ui.Progress->setValue(0);
 }
 

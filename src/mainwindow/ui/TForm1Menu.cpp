@@ -76,11 +76,11 @@ void TForm1::NaplnPopUpMapy(int x, int y)
             MenuOtevreno = false;
         }, uprav_->LzeZobrazitMisto());
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
-            VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+            planovani_->VlozPruchoziMisto(Plan().IndexVlozeni(), u);
             MenuOtevreno = false;
         });
         polozka(zakazat, nazev, u->TypMista, i, [this, u] {
-            PridejZakazanaMista({u});
+            planovani_->PridejZakazanaMista({u});
             MenuOtevreno = false;
         });
         if (edit) {
@@ -214,7 +214,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         }, uprav_->LzeZobrazitMisto());
         vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
              [this, u] {
-                 PridejZakazanaMista({u});
+                 planovani_->PridejZakazanaMista({u});
                  MenuOtevreno = false;
              });
         if (edit) {
@@ -261,7 +261,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         auto* a = motivy->addAction(nazev);
         connect(a, &QAction::triggered, this, [this, nazev] {
             MenuOtevreno = false;
-            PopUpMotivProfiluClick(nazev);
+            prikazyProfilu_->PopUpMotivProfiluClick(nazev);
         });
     }
     Polozka("MMnozstviCest")->setVisible(false);

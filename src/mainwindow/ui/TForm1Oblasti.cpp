@@ -306,7 +306,7 @@ void TForm1::ZnovuPripojOblasti(int cislo)
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(true);
     if (radku >= 2)
-        NajdiTrasu(false, false);
+        planovani_->NajdiTrasu(false, false);
     if (Trasa() && meloTrasu) {
         stav_.NastavSouborTrasy(soubor);
         Trasa()->Nazev = nazev;

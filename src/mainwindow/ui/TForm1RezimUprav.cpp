@@ -18,6 +18,7 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFSrtm.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
@@ -178,7 +179,7 @@ void TForm1::propojRezimUprav()
         ui.Progress->setValue(0);
     });
     po(&TPrikazyUprav::CestyTrasyUpraveny, [this] {
-        NajdiTrasu(false, false);
+        planovani_->NajdiTrasu(false, false);
         ui.Progress->setValue(0);
     });
     po(&TPrikazyUprav::UpravyZmeneny, [this] {

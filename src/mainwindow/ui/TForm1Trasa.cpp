@@ -36,7 +36,6 @@
 #include "routing/Tabulka.h"
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
-#include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
 
 namespace {
@@ -196,7 +195,7 @@ void TForm1::MOtocitTrasuClick()
             ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
     } else {
         NahradTrasu(nullptr);
-        NajdiTrasu(true, false);
+        planovani_->NajdiTrasu(true, false);
     }
     ui.Progress->setValue(0);
 }
@@ -353,14 +352,14 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     ui.IMeritkoY->NastavObrazek(std::move(osa));
     ui.IProfil->move(0, 0);
     ui.IMeritkoY->move(0, 0);
-    NastavPosuvnikyProfilu();
+    prikazyProfilu_->NastavPosuvnikyProfilu();
 
     if (mapa && Mapa()) {
         if (zoom)
             Mapa()->ZobrazTrasu(Trasa());
         Prekresli(nullptr, true);
     }
-    UmistiPuntikProfilu();
+    prikazyProfilu_->UmistiPuntikProfilu();
 }
 
 void TForm1::vyplnItinerar(bool autoNazev, int podil)
@@ -430,54 +429,6 @@ void TForm1::ZrusTrasu(bool seznamy)
     }
 }
 
-THrana* TForm1::vyberZViceCest(const TUkazateleNaHrany& cesty)
-{
-    if (FViceCest && Oblast())
-        return FViceCest->Vyber(*Oblast(), &Stat(), cesty);
-    return nullptr;
-}
-
-void TForm1::NajdiTrasu(bool zpravy, bool zoom)
-{
-    if (!Oblast() || !Mapa())
-        return;
-    if (Plan().PocetPruchozich() >= 2)
-        ui.Progress->setValue(0);
-    TNaplanovanaTrasa n = Plan().Naplanuj(Prubeh(), 70);
-    if (n.StejnaMista >= 0) {
-        if (zpravy)
-            bl::showMessage(NahradText(Zpravy().Form1.MistaVTrase, "#",
-                                       Plan().Pruchozi()[size_t(n.StejnaMista)].Popisek()),
-                            bl::MessageKind::Error);
-        return;
-    }
-    if (!n.Trasa)
-        return;
-    std::unique_ptr<TTrasa>& r = n.Trasa;
-    if (!r->Kompletni && zpravy)
-        bl::showMessage(Zpravy().Form1.SpojeniNenalezeno, bl::MessageKind::Information);
-    if (r->Delka != 0) {
-        if (Trasa()) {
-            // The route keeps its identity (id, name, note) across planning.
-            Trasa()->Vymaz();
-            Trasa()->PripojTrasu(*r);
-            Trasa()->Kompletni = r->Kompletni;
-        } else {
-            NahradTrasu(std::move(r));
-        }
-        stav_.NastavRucniUseky(n.RucniUseky);
-        ZobrazTrasu(true, true, zoom, 30);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-        PovolPrikazyTrasy(true);
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
-        stav_.NastavTrasaZmenena(true);
-        stav_.OznamZmenuTrasy();
-    }
-    ui.Progress->setValue(0);
-}
-
 // --- lists and the profile panel ------------------------------------------
 
 void TForm1::naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika)
@@ -528,66 +479,6 @@ void TForm1::NastavSloupceItinerare()
         else
             s->setColumnWidth(i, FNast->SirkaSloupce[k] * p / 96);
     }
-}
-
-void TForm1::NastavPosuvnikyProfilu()
-{
-    QScrollBar* h = ui.SBProfilHoriz;
-    QScrollBar* v = ui.SBProfilVert;
-    const bool autoX = FNast->AutoX || profilVyplnuje_;
-    if (!autoX) {
-        const int rozsah = ui.IProfil->width() + (FNast->AutoY ? 0 : v->sizeHint().width()) - ui.PProfil->width() + 30;
-        h->setEnabled(rozsah > 0);
-        h->setRange(0, std::max(rozsah, 0));
-    }
-    if (!FNast->AutoY) {
-        const int rozsah = ui.IProfil->height() + (autoX ? 0 : h->sizeHint().height()) - ui.PProfil->height();
-        v->setEnabled(rozsah > 0);
-        v->setRange(0, std::max(rozsah, 0));
-    }
-}
-
-void TForm1::UmistiPuntikProfilu()
-{
-    ui.PuntikProfil->hide();
-    const std::vector<int> vybrane = Plan().VybranaPruchozi();
-    if (vybrane.size() != 1 || !Trasa() || !Profil)
-        return;
-    const int radek = vybrane.front();
-    double km = 0;
-    int j = 0;
-    const TUzel* nalezeny = nullptr;
-    double vzdalenost = 0;
-    const std::vector<const TUzel*> uzly(Trasa()->Uzly->begin(), Trasa()->Uzly->end());
-    const std::vector<const THrana*> hrany(Trasa()->Hrany->begin(), Trasa()->Hrany->end());
-    const int mist = int(uzly.size());
-    for (int r = 0; r <= radek; ++r) {
-        const TUzel* hledany = Plan().Pruchozi()[size_t(r)].Misto;
-        nalezeny = nullptr;
-        for (; j < mist; ++j) {
-            const TUzel* u = uzly[size_t(j)];
-            if (j > 0 && size_t(j - 1) < hrany.size())
-                if (const THrana* h = hrany[size_t(j - 1)])
-                    km += h->Delka;
-            if (u == hledany) {
-                nalezeny = u;
-                vzdalenost = km;
-                ++j;
-                break;
-            }
-        }
-        if (!nalezeny)
-            return;
-    }
-    const QPoint bod = Profil->BodNaPixel(vzdalenost, Trasa()->VyskaMistaNaProfilu(j - 1));
-    const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
-    TKolecko* puntik = ui.PuntikProfil;
-    const int x = int(bod.x() / dpr) - puntik->width() / 2 + ui.IProfil->x();
-    const int y = int(bod.y() / dpr) - puntik->height() / 2 + ui.IProfil->y() - 1;
-    puntik->move(x, y);
-    puntik->NastavBarvy(uint32_t(FNast->BarvaMista), uint32_t(FNast->FontProfilu.Barva));
-    puntik->show();
-    puntik->raise();
 }
 
 void TForm1::posunNaMistoRadku(TUzel* misto)

@@ -48,7 +48,7 @@ void TForm1::znovuNavazMapu()
 void TForm1::hledatNeboPrekreslit()
 {
     if (Trasa())
-        NajdiTrasu(false, false);
+        planovani_->NajdiTrasu(false, false);
     else
         Prekresli();
 }

@@ -190,9 +190,9 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
         bool zmena = false;
         while (wheelProfil_ >= 120 || wheelProfil_ <= -120) {
             if (wheelProfil_ < 0)
-                OddalProfil();
+                prikazyProfilu_->OddalProfil();
             else
-                PriblizProfil();
+                prikazyProfilu_->PriblizProfil();
             wheelProfil_ += wheelProfil_ > 0 ? -120 : 120;
             zmena = true;
         }
@@ -322,7 +322,7 @@ void TForm1::TMapaClickTimer()
             bool vyrizeno = false;
             if (posledni >= 0 && !(n == 1 && prvniVybrane == p)) {
                 Plan().Vyber(posledni);
-                LVPruchoziMistaSelectItem();
+                planovani_->LVPruchoziMistaSelectItem();
                 vyrizeno = true;
             } else if (Trasa() && prvniVybrane != p &&
                        std::any_of(Trasa()->Uzly->begin(), Trasa()->Uzly->end(),
@@ -332,7 +332,7 @@ void TForm1::TMapaClickTimer()
                 vyrizeno = Plan().VlozMistoTrasy(p, *Trasa());
                 if (vyrizeno)
                     poVlozeni();
-                LVPruchoziMistaSelectItem();
+                planovani_->LVPruchoziMistaSelectItem();
             }
             if (vyrizeno)
                 return;
@@ -367,7 +367,7 @@ void TForm1::PBMapaDblClick()
     if (FPravitko && FPravitko->isVisible() && FPravitko->Meri() && FPravitko->Rezim() >= 1)
         return;
     if (TUzel* u = Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
-        VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+        planovani_->VlozPruchoziMisto(Plan().IndexVlozeni(), u);
         return;
     }
     if (Plan().PocetPruchozich() > 0)
@@ -552,8 +552,6 @@ bool TForm1::filtrVstupu(QObject* o, QEvent* e)
         }
         return false;
     }
-    if (filtrProfilu(o, e))
-        return true;
     return filtrSeznamu(o, e);
 }
 
