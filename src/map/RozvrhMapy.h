@@ -169,6 +169,9 @@ struct TMapa::TRozvrh {
         std::vector<T> nove_;
     };
 
+    // The choice and placing of the place labels (TMapaPopisky.cpp).
+    class TPopiskyMist;
+
     // Draws the labels of a layer that lie in the window, each by
     // `kresli(painter, label, halo)`, with no brush and the names' halo
     // colour when the halo is on (else null).
