@@ -553,9 +553,7 @@ void TFOblast::hledejOnline()
     hledani_->start(
         [adresa, ca](bl::WorkerContext& c) -> std::optional<std::vector<int>> {
             bl::HttpClient http;
-            http.setConnectTimeoutMs(3000);
-            http.setStallTimeout(5);
-            http.setTotalTimeoutMs(10000);
+            http.setTimeouts(bl::httptimeouts::Query);
             http.setMaxBodyBytes(1 << 20);
             http.setCaFile(ca);
             http.setCancelFlag(c.cancelFlag());
