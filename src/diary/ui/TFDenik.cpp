@@ -30,6 +30,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -449,12 +450,7 @@ void TFDenik::KlikNaSloupec(int sloupec)
 {
     if (sloupec < 0 || sloupec >= PocetSloupcuDeniku)
         return;
-    if (sloupec == RaditSloupec) {
-        RaditVzestupne = !RaditVzestupne;
-    } else {
-        RaditSloupec = sloupec;
-        RaditVzestupne = true;
-    }
+    PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
     Serad();
 }
 

@@ -29,6 +29,7 @@
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
 #include "model/ui/SirkaSloupcu.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/Csv.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -141,12 +142,7 @@ TFServis::TFServis(QWidget* rodic)
     connect(ui_->CKomponenta, &QComboBox::currentIndexChanged, this, &TFServis::ZmenaFiltru);
     connect(ui_->LVZaznamy, &QTreeWidget::itemSelectionChanged, this, &TFServis::VyberRadku);
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
-        if (sloupec == RaditSloupec) {
-            RaditVzestupne = !RaditVzestupne;
-        } else {
-            RaditSloupec = sloupec;
-            RaditVzestupne = true;
-        }
+        PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
         Serad();
     });
     connect(ui_->LVZaznamy, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {

@@ -42,6 +42,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "model/ui/PrubehListy.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -447,12 +448,7 @@ void TFAdmin::serad(QTreeView* seznam)
 void TFAdmin::KlikNaHlavicku(QTreeView* seznam, int sloupec)
 {
     TRazeni& r = razeni(seznam);
-    if (r.Sloupec == sloupec) {
-        r.Vzestupne = !r.Vzestupne;
-    } else {
-        r.Sloupec = sloupec;
-        r.Vzestupne = true;
-    }
+    PrepniRazeni(sloupec, r.Sloupec, r.Vzestupne);
     const void* vybrany = this->vybrany(seznam);
     serad(seznam);
     if (vybrany)

@@ -19,6 +19,7 @@
 #include "model/TUkazateleNaData.h"
 #include "model/ui/FiltrSouboru.h"
 #include "model/ui/TCekaniNaPraci.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -133,12 +134,7 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
         connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int sloupec) {
             int& raditSloupec = s == ui.LVObrazky ? obrRaditSloupec_ : textyRaditSloupec_;
             bool& vzestupne = s == ui.LVObrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
-            if (sloupec == raditSloupec) {
-                vzestupne = !vzestupne;
-            } else {
-                raditSloupec = sloupec;
-                vzestupne = true;
-            }
+            PrepniRazeni(sloupec, raditSloupec, vzestupne);
             serad(s);
         });
         connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { vyberZmenen(s); });

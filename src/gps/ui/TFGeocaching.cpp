@@ -21,6 +21,7 @@
 #include "platform/Progress.h"
 #include "regions/TStat.h"
 #include "ui_TFGeocaching.h"
+#include "model/ui/RazeniSloupcu.h"
 
 TFGeocaching* FGeocaching = nullptr;
 
@@ -323,12 +324,7 @@ void TFGeocaching::VyberKes(const TWpt* kes)
 
 void TFGeocaching::Serad(int sloupec)
 {
-    if (sloupec == KeseRaditSloupec) {
-        KeseRaditVzestupne = !KeseRaditVzestupne;
-    } else {
-        KeseRaditSloupec = sloupec;
-        KeseRaditVzestupne = true;
-    }
+    PrepniRazeni(sloupec, KeseRaditSloupec, KeseRaditVzestupne);
     seznamygps::Serad(
         ui_->LVKese,
         [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b) {

@@ -19,6 +19,7 @@
 #include "settings/Adresy.h"
 #include "settings/TFNast.h"
 #include "ui_TFAktualizace.h"
+#include "model/ui/RazeniSloupcu.h"
 
 TFAktualizace* FAktualizace = nullptr;
 
@@ -228,12 +229,7 @@ void TFAktualizace::LVOblastiColumnClick(int sloupec)
     // Rows keep their positions while the run refers to them.
     if (bezi_ || sloupec < 0 || sloupec >= PocetSloupcu)
         return;
-    if (sloupec == raditSloupec_) {
-        raditVzestupne_ = !raditVzestupne_;
-    } else {
-        raditSloupec_ = sloupec;
-        raditVzestupne_ = true;
-    }
+    PrepniRazeni(sloupec, raditSloupec_, raditVzestupne_);
     serad();
 }
 

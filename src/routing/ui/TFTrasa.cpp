@@ -11,6 +11,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
 #include "model/ui/SirkaSloupcu.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -194,12 +195,7 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     ui.LVTrasy->setColumnWidth(SloupecTypu, fontMetrics().horizontalAdvance(QStringLiteral("Typ")) + 24);
 
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
-        if (sloupec == sloupecRazeni_)
-            vzestupne_ = !vzestupne_;
-        else {
-            sloupecRazeni_ = sloupec;
-            vzestupne_ = true;
-        }
+        PrepniRazeni(sloupec, sloupecRazeni_, vzestupne_);
         seradit();
     });
     connect(ui.LVTrasy, &QTreeWidget::itemSelectionChanged, this, &TFTrasa::vyberZmenen);
