@@ -15,13 +15,13 @@
 #include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "regions/TStat.h"
 #include "ui_TFGeocaching.h"
-#include "model/ui/RazeniSloupcu.h"
 
 TFGeocaching* FGeocaching = nullptr;
 
