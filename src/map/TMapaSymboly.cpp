@@ -16,6 +16,7 @@
 #include "model/TPlatno.h"
 #include "model/TUzel.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -58,8 +59,7 @@ bool MaZnaceni(const THrana& h)
 double TMapa::FaktorPiktogramu() const
 {
     const QPaintDevice* d = Platno ? Platno->Painter().device() : nullptr;
-    const int dpi = d ? d->logicalDpiX() : 96;
-    return dpi > 0 ? dpi / 96.0 : 1.0;
+    return bl::dpiX(d) / 96.0;
 }
 
 int TMapa::VelikostPiktogramu() const

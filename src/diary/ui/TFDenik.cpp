@@ -31,6 +31,7 @@
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
 #include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -755,7 +756,7 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     // Without a stored height the lower part keeps its designed share, and
     // its designed height on this monitor is what a close stores.
     if (!ini.hasKey(Sekce, "VyskaProfilu"))
-        vyskaProfilu_ = 180 * logicalDpiY() / 96;
+        vyskaProfilu_ = 180 * bl::dpiY(this) / 96;
     const int vyska = ini.readInt(Sekce, "VyskaProfilu", 0);
     if (vyska > 0) {
         vyskaProfilu_ = vyska;

@@ -10,6 +10,8 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -19,7 +21,6 @@
 #include "settings/Adresy.h"
 #include "settings/TFNast.h"
 #include "ui_TFAktualizace.h"
-#include "model/ui/RazeniSloupcu.h"
 
 TFAktualizace* FAktualizace = nullptr;
 
@@ -46,7 +47,7 @@ TFAktualizace::TFAktualizace(QWidget* rodic) : QDialog(rodic), ui_(std::make_uni
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The design's sizes are for 96 dpi.
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
     setMinimumSize(s(minimumWidth()), s(minimumHeight()));
     resize(s(width()), s(height()));
