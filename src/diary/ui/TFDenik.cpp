@@ -30,6 +30,8 @@
 #include "model/TNazvyKonstant.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -449,12 +451,7 @@ void TFDenik::KlikNaSloupec(int sloupec)
 {
     if (sloupec < 0 || sloupec >= PocetSloupcuDeniku)
         return;
-    if (sloupec == RaditSloupec) {
-        RaditVzestupne = !RaditVzestupne;
-    } else {
-        RaditSloupec = sloupec;
-        RaditVzestupne = true;
-    }
+    PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
     Serad();
 }
 
@@ -759,7 +756,7 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     // Without a stored height the lower part keeps its designed share, and
     // its designed height on this monitor is what a close stores.
     if (!ini.hasKey(Sekce, "VyskaProfilu"))
-        vyskaProfilu_ = 180 * logicalDpiY() / 96;
+        vyskaProfilu_ = 180 * bl::dpiY(this) / 96;
     const int vyska = ini.readInt(Sekce, "VyskaProfilu", 0);
     if (vyska > 0) {
         vyskaProfilu_ = vyska;

@@ -28,8 +28,10 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "model/ui/SirkaSloupcu.h"
 #include "platform/Csv.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -85,7 +87,7 @@ TFServis::TFServis(QWidget* rodic)
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setMenuBar(ui_->MainMenu);
-    const int ppi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    const int ppi = bl::dpiY(this);
     ui_->ToolBar->setIconSize(QSize(16, 16) * ppi / 96);
     const std::pair<QAction*, char32_t> ikony[] = {
         {ui_->BNovy, 0xF224},    {ui_->BOtevrit, 0xF24B}, {ui_->BUlozit, 0xF193},   {ui_->BPridat, 0xF415},
@@ -141,12 +143,7 @@ TFServis::TFServis(QWidget* rodic)
     connect(ui_->CKomponenta, &QComboBox::currentIndexChanged, this, &TFServis::ZmenaFiltru);
     connect(ui_->LVZaznamy, &QTreeWidget::itemSelectionChanged, this, &TFServis::VyberRadku);
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
-        if (sloupec == RaditSloupec) {
-            RaditVzestupne = !RaditVzestupne;
-        } else {
-            RaditSloupec = sloupec;
-            RaditVzestupne = true;
-        }
+        PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
         Serad();
     });
     connect(ui_->LVZaznamy, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {
@@ -207,7 +204,7 @@ void TFServis::Zobraz()
     ui_->LCena2->setText("0");
     ui_->LPocet2->setText("0");
     const int sirka = ui_->LVZaznamy->columnWidth(SloupecVzdalenosti);
-    SirkaSloupceVzdalenosti = sirka < 11 ? SirkySloupcu[SloupecVzdalenosti] * logicalDpiY() / 96 : sirka;
+    SirkaSloupceVzdalenosti = sirka < 11 ? SirkySloupcu[SloupecVzdalenosti] * bl::dpiY(this) / 96 : sirka;
     ZobrazVzdalenost(false);
     plneniFiltru_ = false;
     if (Servis->empty() && !NazevServisu.empty() && !NactiServis(NazevServisu)) {

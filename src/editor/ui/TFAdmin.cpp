@@ -42,6 +42,8 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "model/ui/PrubehListy.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -138,7 +140,7 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     setMinimumSize(QSize(652, 260) * ppi / 96);
     // The tabs' bars hold every caption at full length.
     resize(QSize(1020, 380) * ppi / 96);
@@ -167,7 +169,7 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     const auto klice = std::make_shared<TKliceRazeni>();
     for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
         m->NastavKlice(klice);
-    piktogramy_ = std::make_unique<TPiktogramy>(16 * ppi / 96, TSeznamPiktogramu::Itinerar);
+    piktogramy_ = std::make_unique<TPiktogramy>(bl::smallIconPx(ppi), TSeznamPiktogramu::Itinerar);
     ikony_.resize(piktogram::PocetItinerare);
     mista_->NastavIkony([this](const void* z, int sloupec) {
         return sloupec == 0 ? ikona(static_cast<const TUzel*>(z)->TypMista) : nullptr;
@@ -447,12 +449,7 @@ void TFAdmin::serad(QTreeView* seznam)
 void TFAdmin::KlikNaHlavicku(QTreeView* seznam, int sloupec)
 {
     TRazeni& r = razeni(seznam);
-    if (r.Sloupec == sloupec) {
-        r.Vzestupne = !r.Vzestupne;
-    } else {
-        r.Sloupec = sloupec;
-        r.Vzestupne = true;
-    }
+    PrepniRazeni(sloupec, r.Sloupec, r.Vzestupne);
     const void* vybrany = this->vybrany(seznam);
     serad(seznam);
     if (vybrany)

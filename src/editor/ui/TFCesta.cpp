@@ -33,6 +33,7 @@
 #include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
 #include "model/ui/TCekaniNaPraci.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -125,9 +126,9 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(QSize(660, 515) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    setMinimumSize(QSize(660, 515) * bl::dpiX(this) / 96);
     // Grown with the dpi, so the left column keeps its rows at any screen.
-    resize(QSize(980, 600) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    resize(QSize(980, 600) * bl::dpiX(this) / 96);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
 
     CiselnyFiltr(ui.EID);
@@ -141,7 +142,7 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     // The times are kept, never shown.
     for (QWidget* w : std::initializer_list<QWidget*>{ui.ECasTam, ui.ECasZpet, ui.LCasTam, ui.LCasZpet})
         w->hide();
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
         // Two numbers fit beside the empty first column at any dpi.
         t->setColumnWidth(0, 20 * ppi / 96);
@@ -542,8 +543,8 @@ void TFCesta::nastavRezim()
 
 void TFCesta::naplnSeznamy()
 {
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const int ikona = 16 * ppi / 96;
+    const int ppi = bl::dpiX(this);
+    const int ikona = bl::smallIconPx(ppi);
     if (!piktogramy_ || piktogramy_->Sirka() != ikona)
         piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
     {
@@ -720,7 +721,7 @@ void TFCesta::vytvorProfil()
                          false, false, false, true);
     profil_->OznacenaHrana = rezim_ != 2 ? cesta_ : nullptr;
     const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
-    const double f = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    const double f = bl::dpiX(this) / 96.0;
     const int w = int(ui.IProfil->width() * dpr), h = int(ui.IProfil->height() * dpr);
     profil_->NastavPlatno(nullptr, nullptr, true, true, false, false, true, true, nullptr, f, f, nullptr);
     profil_->Spocitej(trasa_.get(), std::max(w - 40 * f, 1.0), std::max(h - 40 * f, 1.0), 0, 0);
@@ -733,7 +734,7 @@ void TFCesta::vykresliProfil()
         return;
     }
     const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
-    const double f = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    const double f = bl::dpiX(this) / 96.0;
     QImage obraz(std::max(int(ui.IProfil->width() * dpr), 1), std::max(int(ui.IProfil->height() * dpr), 1),
                  QImage::Format_RGB32);
     obraz.fill(Qt::white);

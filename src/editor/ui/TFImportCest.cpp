@@ -18,6 +18,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
 #include "model/ui/PolozkaSeznamuHrany.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -84,7 +85,7 @@ void TOknoImportu::pripravSoubory(Ui& ui, const std::string& titulek, const std:
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The designed size at this screen's dpi, or what the texts need.
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
     soubory_ = new TSouboryImportu(this, {ui.LVSoubory, ui.BProchazet, ui.BOdstranit, ui.BOdstranitVse, ui.BOK,
                                           ui.BStorno, ui.Progress, klavesy},

@@ -19,6 +19,8 @@
 #include "model/TUkazateleNaData.h"
 #include "model/ui/FiltrSouboru.h"
 #include "model/ui/TCekaniNaPraci.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -119,7 +121,7 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     const int sirky[] = {90, 30, 55, 55, 50, 70};
     for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
         // The designed widths, or the caption's where it is wider.
@@ -133,12 +135,7 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
         connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int sloupec) {
             int& raditSloupec = s == ui.LVObrazky ? obrRaditSloupec_ : textyRaditSloupec_;
             bool& vzestupne = s == ui.LVObrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
-            if (sloupec == raditSloupec) {
-                vzestupne = !vzestupne;
-            } else {
-                raditSloupec = sloupec;
-                vzestupne = true;
-            }
+            PrepniRazeni(sloupec, raditSloupec, vzestupne);
             serad(s);
         });
         connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { vyberZmenen(s); });
@@ -228,7 +225,7 @@ void TFMedia::naplnSeznamy()
         int typ = s->columnWidth(4);
         for (int i = 0; i < s->topLevelItemCount(); ++i)
             typ = std::max(typ, s->fontMetrics().horizontalAdvance(s->topLevelItem(i)->text(4)) +
-                                    12 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+                                    12 * bl::dpiX(this) / 96);
         s->setColumnWidth(4, typ);
         serad(s);
     }

@@ -36,6 +36,7 @@
 #include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
 #include "model/ui/TCekaniNaPraci.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -146,7 +147,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(QSize(587, 490) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    setMinimumSize(QSize(587, 490) * bl::dpiX(this) / 96);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
 
     CiselnyFiltr(ui.EID);
@@ -448,8 +449,8 @@ void TFMisto::nastavRezim()
 
 void TFMisto::naplnDruhy()
 {
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const int ikona = 16 * ppi / 96;
+    const int ppi = bl::dpiX(this);
+    const int ikona = bl::smallIconPx(ppi);
     if (!piktogramy_ || piktogramy_->Sirka() != ikona)
         piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
     const QSignalBlocker b(ui.CTyp);

@@ -22,6 +22,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -87,7 +88,7 @@ TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     setMinimumSize(QSize(566, 434) * ppi / 96);
     resize(QSize(900, 540) * ppi / 96);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
@@ -632,7 +633,7 @@ bool TFObjekt::stiskNaNahledu(QPoint obraz)
     TMapa* m = ui.IMapa->Mapa();
     if (!objekt_ || !m)
         return false;
-    const int r = 5 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96;
+    const int r = 5 * bl::dpiX(this) / 96;
     const TBod* b = m->NajdiBodTvaru(obraz.x(), obraz.y(), objekt_->BodyTvaru.get(), r);
     if (!b)
         return false;

@@ -13,6 +13,7 @@
 #include "model/Formaty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
+#include "platform/Dpi.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"
@@ -74,7 +75,7 @@ bool zaskrtnuty(const QTreeWidgetItem* p) { return (p->flags() & Qt::ItemIsUserC
 void pripravSeznam(QTreeWidget* s, const std::vector<int>& sirky)
 {
     for (size_t i = 0; i < sirky.size(); ++i)
-        s->setColumnWidth(int(i), sirky[i] * s->logicalDpiX() / 96);
+        s->setColumnWidth(int(i), sirky[i] * bl::dpiX(s) / 96);
     s->header()->setSectionsClickable(true);
 }
 

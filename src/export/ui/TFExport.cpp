@@ -22,6 +22,7 @@
 #include "platform/Cp1250.h"
 #include "platform/CredentialStore.h"
 #include "platform/DateTime.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/IniStore.h"
@@ -170,7 +171,7 @@ void TFExport::UpravVelikost()
 {
     // The client height is the sum of the visible panels.
     layout()->activate();
-    const int sirka = std::max(Sirka * logicalDpiX() / 96, minimumSizeHint().width());
+    const int sirka = std::max(Sirka * bl::dpiX(this) / 96, minimumSizeHint().width());
     setFixedSize(sirka, layout()->totalHeightForWidth(sirka) > 0 ? layout()->totalHeightForWidth(sirka)
                                                                  : sizeHint().height());
 }

@@ -15,6 +15,7 @@
 #include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -323,12 +324,7 @@ void TFGeocaching::VyberKes(const TWpt* kes)
 
 void TFGeocaching::Serad(int sloupec)
 {
-    if (sloupec == KeseRaditSloupec) {
-        KeseRaditVzestupne = !KeseRaditVzestupne;
-    } else {
-        KeseRaditSloupec = sloupec;
-        KeseRaditVzestupne = true;
-    }
+    PrepniRazeni(sloupec, KeseRaditSloupec, KeseRaditVzestupne);
     seznamygps::Serad(
         ui_->LVKese,
         [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b) {

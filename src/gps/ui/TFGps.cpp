@@ -14,6 +14,7 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "model/ui/SirkaSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -478,12 +479,7 @@ void TFGps::SeradSeznam(QTreeWidget* seznam, int sloupec)
     bool& vzestupne = seznam == ui_->LVTracks ? TracksRaditVzestupne
                       : seznam == ui_->LVRoutes ? RoutesRaditVzestupne
                                                 : WptsRaditVzestupne;
-    if (sloupec == k) {
-        vzestupne = !vzestupne;
-    } else {
-        k = sloupec;
-        vzestupne = true;
-    }
+    PrepniRazeni(sloupec, k, vzestupne);
     Serad(
         seznam, [this, seznam](const QTreeWidgetItem& a, const QTreeWidgetItem& b) { return Porovnej(seznam, a, b); },
         vzestupne);

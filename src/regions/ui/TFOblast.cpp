@@ -7,6 +7,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
+#include "platform/Dpi.h"
 #include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -76,7 +77,7 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
 
     for (int i = 0; i < 4; ++i) {
@@ -553,9 +554,7 @@ void TFOblast::hledejOnline()
     hledani_->start(
         [adresa, ca](bl::WorkerContext& c) -> std::optional<std::vector<int>> {
             bl::HttpClient http;
-            http.setConnectTimeoutMs(3000);
-            http.setStallTimeout(5);
-            http.setTotalTimeoutMs(10000);
+            http.setTimeouts(bl::httptimeouts::Query);
             http.setMaxBodyBytes(1 << 20);
             http.setCaFile(ca);
             http.setCancelFlag(c.cancelFlag());
