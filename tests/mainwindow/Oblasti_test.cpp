@@ -11,6 +11,8 @@
 
 #include <unordered_map>
 
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
@@ -141,7 +143,7 @@ TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)
     const size_t mist = pruchozi(*h).size();
 
     bl::ScopedMessageRecorder zpravy;
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_TRUE(zpravy.texts().empty()) << "an unchanged route needs no question";
     ASSERT_TRUE(h->Stav().Trasa());
@@ -190,7 +192,7 @@ TEST(OtevreniOblasti, ViaPointsSnappingToOnePlaceBecomeOneRow)
     TUzel* c = h->Stav().Oblast()->Uzly.Prvni();
     ASSERT_NE(c, a);
     h->Stav().Plan().NastavPruchozi({c, a, b, c}, true);
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_EQ(pruchozi(*h).size(), 3u);
 }
@@ -221,7 +223,7 @@ TEST(OtevreniOblasti, MapsOfTheSeries171To199ForcePreferenceFiveWithoutSavingIt)
         h.nastaveni->Uloz(store);
         EXPECT_EQ(store.readInt("Trasa", "Preference", -1), 2);
         EXPECT_EQ(store.readInt("Trasa", "SilaPreference", -1), 3);
-        h->ZavriOblast();
+        h->PrikazyOblasti().ZavriOblast();
         EXPECT_EQ(h.nastaveni->PouzitaPreference(), 2);
         EXPECT_EQ(h.nastaveni->PouzitaSilaPreference(), 3);
     }
@@ -262,14 +264,14 @@ TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerCancel);
-        h->MPripojOblastClick(902);
+        h->PrikazyOblasti().PripojOblast(902);
         ASSERT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
         EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
         EXPECT_TRUE(h->Stav().TrasaZmenena);
     }
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
 }
 
@@ -291,7 +293,7 @@ TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
         }
     ASSERT_TRUE(z);
     h->PridejZakazanaMista({z});
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     EXPECT_EQ(h->Stav().Oblast(), oblast);
     EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});
     EXPECT_TRUE(prvek<QWidget>(*h, "PZakazanaMista")->isVisible());

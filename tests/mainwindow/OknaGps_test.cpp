@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "mainwindow/HlavniOkno.h"
@@ -94,7 +96,7 @@ TEST_F(SOkny, TheGpsWindowLoadsFromItsMenuAndShowsTheTrackOnTheMap)
     EXPECT_TRUE(h->Polozka("BGps")->isEnabled());
     // Closing the map closes the window; the track stays in the catalogue.
     gps->trigger();
-    h->ZavriOblast();
+    h->PrikazyOblasti().ZavriOblast();
     EXPECT_FALSE(FGps->isVisible());
     EXPECT_FALSE(gps->isEnabled());
     EXPECT_EQ(h->Stav().Stat().Stopy.Pocet(), 1);
@@ -163,7 +165,7 @@ TEST_F(SOkny, RouteFilesOpenSaveAndJoinTheirMaps)
     const QString slozka = bltest::freshDir("okno_trasy");
     bltest::odpovezSouborem("SD", slozka + "/okruh");
     h->Stav().TrasaZmenena = true;
-    EXPECT_TRUE(UlozitTrasuDoSouboru(*h));
+    EXPECT_TRUE(h->PrikazyTrasy().UlozDoSouboru());
     EXPECT_TRUE(QFileInfo::exists(slozka + "/okruh.t"));
     EXPECT_FALSE(h->Stav().TrasaZmenena);
     EXPECT_EQ(h->Stav().SouborTrasy, (slozka + "/okruh.t").toStdString());

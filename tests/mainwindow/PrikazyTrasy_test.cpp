@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/PrikazyGps.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
 #include "platform/MessageService.h"
@@ -42,7 +44,7 @@ struct SRoutou : SMapou901 {
     // The "save as" of the route list dialog: a new route under a free id.
     bool ulozJakoNovou(const std::string& nazev)
     {
-        return h->UlozMeziTrasyMapy([&](TTrasa& kopie, TTrasa*& nahradit) {
+        return h->PrikazyTrasy().UlozMeziTrasyMapy([&](TTrasa& kopie, TTrasa*& nahradit) {
             int id = 0;
             for (TTrasa* t : *h->Stav().Oblast()->UlozeneTrasy)
                 id = std::max(id, t->ID + 1);
@@ -68,12 +70,12 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
     // Opened from the list, planned again (it keeps its id) and saved.
     const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Najdi(id);
     ASSERT_TRUE(ulozena);
-    h->OtevriTrasuMapy(*ulozena);
+    h->PrikazyTrasy().OtevriTrasuMapy(*ulozena);
     EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo Krhova");
     h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
     ASSERT_TRUE(h->Stav().TrasaZmenena);
     EXPECT_EQ(h->Stav().Trasa()->ID, id);
-    h->MUlozitTrasuClick();
+    h->Polozka("MUlozitTrasu")->trigger();
     EXPECT_FALSE(h->Stav().TrasaZmenena);
     const std::vector<int> po = idTras();
     EXPECT_EQ(po.size(), pred.size() + 1);
@@ -86,17 +88,17 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
 TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
 {
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     EXPECT_EQ(h->Stav().SouborTrasy, soubor);
     const std::string obsah = readFileBytes(QString::fromStdString(soubor));
     h->Stav().Oblast()->NactiTrasy({}, nullptr, h.slozka);
     const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Prvni();
     ASSERT_TRUE(ulozena);
-    h->OtevriTrasuMapy(*ulozena);
+    h->PrikazyTrasy().OtevriTrasuMapy(*ulozena);
     EXPECT_TRUE(h->Stav().SouborTrasy.empty());
     h->NajdiTrasu(false, false);
     ASSERT_TRUE(h->Stav().TrasaZmenena);
-    h->MUlozitTrasuClick();
+    h->Polozka("MUlozitTrasu")->trigger();
     EXPECT_FALSE(h->Stav().TrasaZmenena);
     EXPECT_EQ(readFileBytes(QString::fromStdString(soubor)), obsah);
 }
@@ -110,14 +112,14 @@ TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
     zpravy.queueAnswer(bl::AnswerYes);
     {
         ScopedRenameFailure selhani(".trs");
-        EXPECT_FALSE(h->NabidniUlozeniTrasy());
+        EXPECT_FALSE(h->PrikazyTrasy().NabidniUlozeniTrasy());
     }
     EXPECT_TRUE(h->Stav().TrasaZmenena);
     ASSERT_EQ(zpravy.texts().size(), 2u);
     EXPECT_EQ(zpravy.texts()[1], Zpravy().Form1.SouborNeulozen);
     // No is an answer that lets the command go on.
     zpravy.queueAnswer(bl::AnswerNo);
-    EXPECT_TRUE(h->NabidniUlozeniTrasy());
+    EXPECT_TRUE(h->PrikazyTrasy().NabidniUlozeniTrasy());
 }
 
 TEST_F(SRoutou, TheItinerarySwitchesAreOfferedAndRebuildTheItinerary)

@@ -3,6 +3,7 @@
 
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/HlavniOkno.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -43,7 +44,7 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
-        ASSERT_TRUE(h->UlozOtevrenouOblast());
+        ASSERT_TRUE(h->PrikazyOblasti().UlozOtevrenouOblast());
     }
     EXPECT_FALSE(ulozit->isEnabled());
     h->PoUpraveHrany();

@@ -287,8 +287,7 @@ void TFGps::Vykresli()
 {
     if (Mapa && Mapa->MaPlochu()) {
         Mapa->Vykresli(Trasa, nullptr, true, rezimprekryvu::Vse);
-        if (ZobrazMapu)
-            ZobrazMapu();
+        emit NakreslenaMapa();
     }
 }
 

@@ -32,6 +32,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/Tabulka.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void TForm1::behPresMapy(TBehAutora beh)
 {
     // The run reads the maps from their files: unsaved edits of the open
     // one are offered for saving first (a failed save was reported).
-    if (!NabidniUlozeniMapy())
+    if (!oblasti_->NabidniUlozeniMapy())
         return;
     QString slozka;
     if (beh == TBehAutora::ObrazkyTras) {
@@ -339,7 +340,7 @@ void TForm1::NatidovechoblastTZ1Click()
 {
     // The maps are read from their files and saved back: unsaved edits of
     // the open one are offered for saving first.
-    if (!NabidniUlozeniMapy())
+    if (!oblasti_->NabidniUlozeniMapy())
         return;
     const auto& z = Zpravy().Autor;
     // The Czech maps' CSV table and the Slovak maps' XML; either may be left out.
@@ -403,7 +404,7 @@ void TForm1::NatidovechoblastTZ1Click()
                 }
             }
             if (spojene && JeOtevrenaMapa())
-                ZnovuPripojOblasti(-1);
+                oblasti_->ZnovuPripojOblasti(-1);
             const auto& z = Zpravy().Autor;
             ohlasKonecBehu(ZpravaZnamek(v.Celkem), v.Zruseno,
                            {{z.Vynechana, vynechane, false},

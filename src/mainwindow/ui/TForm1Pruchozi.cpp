@@ -28,6 +28,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 
 namespace {
 
@@ -231,8 +232,8 @@ void TForm1::MStejnouCestouZpetClick()
 
 void TForm1::MNovaTrasaClick()
 {
-    if (NabidniUlozeniTrasy())
-        ZrusTrasu(true);
+    if (trasy_->NabidniUlozeniTrasy())
+        trasy_->ZrusTrasu(true);
 }
 
 void TForm1::LVPruchoziMistaDblClick()
@@ -703,7 +704,7 @@ void TForm1::propojSeznamy()
     // The plan's changes: the lists show them, the route follows.
     connect(&Plan(), &TPlanTrasy::Zmena, this, [this] { zrcadliPlan(); });
     connect(&Plan(), &TPlanTrasy::Preplanovat, this, [this] { NajdiTrasu(false, false); });
-    connect(&Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { ZrusTrasu(false); });
+    connect(&Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { trasy_->ZrusTrasu(false); });
     Plan().VyberZViceCest = [this](const TUkazateleNaHrany& cesty) { return vyberZViceCest(cesty); };
     zrcadliPlan();
 }
