@@ -1,14 +1,17 @@
-// The route commands of the main window: saving among the map's routes and
-// over the route's own row, the one save target after a route file, and
-// the save prompt that reports a failed save.
+// The route commands (TPrikazyTrasy): saving among the map's routes and
+// over the route's own row, the one save target after a route file, the
+// save prompt that reports a failed save, and the commands over the state
+// alone, with no window to show what they did.
 #include <QFile>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
-#include "mainwindow/ui/PrikazyTrasy.h"
-#include "mainwindow/ui/PrikazyGps.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -144,4 +147,49 @@ TEST_F(SRoutou, TheItinerarySwitchesAreOfferedAndRebuildTheItinerary)
     h->Polozka("MNepojmenovane")->trigger();
     ASSERT_TRUE(h.nastaveni->Nepojmenovane);
     EXPECT_GE(itinerar->topLevelItemCount(), bez);
+}
+
+// The group works on the state alone: the answer Yes writes the route over
+// its own file, "Uložit" has nothing left to write, and dropping the route
+// forgets its file and tells whether there was one to drop.
+TEST(PrikazyTrasy, OverTheStateAloneTheyAskSaveAndDropTheRoute)
+{
+    const std::string slozka = SlozkaSMapami(QStringLiteral("mapy_prikazy"), {"901"});
+    TFNast nastaveni;
+    nastaveni.SlozkaMap = slozka;
+    TStavProgramu stav(nastaveni);
+    stav.NastavOblast(VzorovaMapa(slozka));
+    const std::string soubor = TrasaVzoroveMapy(slozka, "vlastni.t");
+    const std::string obsah = readFileBytes(QString::fromStdString(soubor));
+    stav.NahradTrasu(stav.Oblast()->UlozeneTrasy->Prvni()->Kopiruj(true));
+    stav.Trasa()->Nazev = "Jinudy";
+    stav.SouborTrasy = soubor;
+    stav.TrasaZmenena = true;
+
+    TPrikazyTrasy trasy(stav, nullptr);
+    QSignalSpy lzeUlozit(&trasy, &TPrikazyTrasy::LzeUlozit);
+    QSignalSpy zrusena(&trasy, &TPrikazyTrasy::ZrusenaTrasa);
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerYes);
+    EXPECT_TRUE(trasy.NabidniUlozeniTrasy());
+    EXPECT_FALSE(stav.TrasaZmenena);
+    EXPECT_NE(readFileBytes(QString::fromStdString(soubor)), obsah);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0], Zpravy().Form1.UlozitTrasu);
+    // Saved: no question, nothing for "Uložit" to enable.
+    EXPECT_TRUE(trasy.NabidniUlozeniTrasy());
+    EXPECT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(lzeUlozit.count(), 0);
+
+    stav.TrasaZOblasti = true;
+    stav.RucniUseky = true;
+    trasy.ZrusTrasu(false);
+    EXPECT_FALSE(stav.Trasa());
+    EXPECT_TRUE(stav.SouborTrasy.empty());
+    EXPECT_FALSE(stav.TrasaZOblasti);
+    EXPECT_FALSE(stav.RucniUseky);
+    trasy.ZrusTrasu(true);
+    ASSERT_EQ(zrusena.count(), 2);
+    EXPECT_EQ(zrusena[0], (QVariantList{false, true}));
+    EXPECT_EQ(zrusena[1], (QVariantList{true, false}));
 }

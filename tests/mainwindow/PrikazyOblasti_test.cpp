@@ -1,4 +1,5 @@
-// Opening, joining, disconnecting and closing regions in the main window.
+// The region commands (TPrikazyOblasti): opening, joining, disconnecting
+// and closing regions in the main window, and over the state alone.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,16 +12,18 @@
 
 #include <unordered_map>
 
-#include "mainwindow/ui/PrikazyOblasti.h"
-#include "mainwindow/ui/PrikazyGps.h"
-#include "mainwindow/HlavniOkno.h"
 #include "language/TZpravy.h"
+#include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "map/TMapa.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "support/TestSupport.h"
 
@@ -297,4 +300,49 @@ TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
     EXPECT_EQ(h->Stav().Oblast(), oblast);
     EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});
     EXPECT_TRUE(prvek<QWidget>(*h, "PZakazanaMista")->isVisible());
+}
+
+// Over the state alone: the route goes before the maps are replaced, the
+// maps opened are two joined ones (a joined map has no routes to save to),
+// and closing them forgets the route's file.
+TEST(PrikazyOblasti, OverTheStateAloneTheRouteGoesBeforeTheMapsAreReplaced)
+{
+    const std::string slozka = SlozkaSMapami(QStringLiteral("mapy_oblasti"));
+    TFNast nastaveni;
+    nastaveni.SlozkaMap = slozka;
+    TStavProgramu stav(nastaveni);
+    stav.NastavOblast(VzorovaMapa(slozka));
+    stav.NahradTrasu(stav.Oblast()->UlozeneTrasy->Prvni()->Kopiruj(true));
+    stav.SouborTrasy = "vylet.t";
+    stav.TrasaZOblasti = true;
+
+    TPrikazyTrasy trasy(stav, nullptr);
+    TPrikazyOblasti oblasti(stav, trasy, nullptr);
+    std::vector<std::string> udalosti;
+    QObject::connect(&trasy, &TPrikazyTrasy::ZrusenaTrasa, [&](bool, bool byla) {
+        udalosti.push_back(byla ? "trasa" : "bez trasy");
+    });
+    QObject::connect(&stav, &TStavProgramu::UvolneniMapy, [&] { udalosti.push_back("uvolneni"); });
+    QObject::connect(&oblasti, &TPrikazyOblasti::OtevrenaOblast, [&](bool kreslit) {
+        udalosti.push_back(kreslit ? "otevrena" : "otevrena bez kresleni");
+    });
+    QObject::connect(&oblasti, &TPrikazyOblasti::ZavrenaOblast, [&] { udalosti.push_back("zavrena"); });
+
+    stav.Stat().NactiHlavicky(slozka);
+    for (int c : {901, 902})
+        stav.Stat().VybraneOblasti.Pridej(stav.Stat().VsechnyOblasti.NajdiOblast(c));
+    ASSERT_TRUE(oblasti.OtevriOblasti(false));
+    EXPECT_EQ(stav.Oblast()->Soubor, "901;902");
+    EXPECT_TRUE(stav.SpojeneMapy);
+    EXPECT_FALSE(stav.Trasa());
+    EXPECT_FALSE(stav.TrasaZOblasti);
+    EXPECT_TRUE(stav.SouborTrasy.empty());
+    EXPECT_EQ(udalosti, (std::vector<std::string>{"uvolneni", "trasa", "uvolneni", "otevrena bez kresleni"}));
+
+    udalosti.clear();
+    stav.SouborTrasy = "jiny.t";
+    oblasti.ZavriOblast();
+    EXPECT_FALSE(stav.SpojeneMapy);
+    EXPECT_TRUE(stav.SouborTrasy.empty());
+    EXPECT_EQ(udalosti, (std::vector<std::string>{"uvolneni", "bez trasy", "zavrena"}));
 }
