@@ -2,18 +2,13 @@
 // shows and enables, and the menus of joining and detaching maps.
 #include "mainwindow/ui/TForm1.h"
 
-#include <QFileInfo>
 #include <QMenu>
 
-#include "language/TZpravy.h"
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
-#include "model/Formaty.h"
 #include "model/Piktogramy.h"
-#include "platform/MessageService.h"
-#include "regions/ui/TFOblast.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

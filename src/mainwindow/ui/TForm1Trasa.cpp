@@ -2,7 +2,6 @@
 // statistics as the window shows them, and the route search.
 #include "mainwindow/ui/TForm1.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
@@ -25,7 +24,6 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/HledaniTrasy.h"
-#include "regions/OtevreniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -45,9 +43,9 @@ namespace {
 
 // The commands that a shown route enables, of those whose windows exist.
 constexpr const char* PrikazySTrasou[] = {"MOtocitTrasu",       "BOtocitTrasu",       "BZoomTrasa",
-                                        "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
-                                        "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
-                                        "BOddalitProfil"};
+                                          "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
+                                          "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
+                                          "BOddalitProfil"};
 
 }  // namespace
 
@@ -94,7 +92,8 @@ void TForm1::propojPrikazyTrasy()
     connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
 
     connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { ZrusPravitko(); });
-    connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this, [this](bool kreslit) { zobrazOtevrenouOblast(kreslit); });
+    connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
+            [this](bool kreslit) { zobrazOtevrenouOblast(kreslit); });
     connect(oblasti_.get(), &TPrikazyOblasti::ZavrenaOblast, this, [this] { zobrazZavrenouOblast(); });
     connect(oblasti_.get(), &TPrikazyOblasti::UlozenaOblast, this, [this] {
         obnovUlozeniMapy();
