@@ -317,7 +317,7 @@ TEST(PrikazyOblasti, OverTheStateAloneTheRouteGoesBeforeTheMapsAreReplaced)
     stav.TrasaZOblasti = true;
 
     TPrikazyTrasy trasy(stav, nullptr);
-    TPrikazyOblasti oblasti(stav, trasy, nullptr);
+    TPrikazyOblasti oblasti(stav, trasy);
     std::vector<std::string> udalosti;
     QObject::connect(&trasy, &TPrikazyTrasy::ZrusenaTrasa, [&](bool, bool byla) {
         udalosti.push_back(byla ? "trasa" : "bez trasy");

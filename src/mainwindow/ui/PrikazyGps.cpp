@@ -30,7 +30,7 @@
 #include "settings/TFNast.h"
 
 TPrikazyGps::TPrikazyGps(TStavProgramu& stav, TPrikazyTrasy& trasy, TPrikazyOblasti& oblasti, QWidget* rodic)
-    : QObject(rodic), stav_(stav), trasy_(trasy), oblasti_(oblasti), rodic_(rodic)
+    : stav_(stav), trasy_(trasy), oblasti_(oblasti), rodic_(rodic)
 {
 }
 

@@ -1,7 +1,5 @@
 #include "mainwindow/ui/PrikazyOblasti.h"
 
-#include <QWidget>
-
 #include <vector>
 
 #include "language/TZpravy.h"
@@ -31,10 +29,7 @@ bool jeVynucena(const THlavicky& vybrane)
 
 }  // namespace
 
-TPrikazyOblasti::TPrikazyOblasti(TStavProgramu& stav, TPrikazyTrasy& trasy, QWidget* rodic)
-    : QObject(rodic), stav_(stav), trasy_(trasy), rodic_(rodic)
-{
-}
+TPrikazyOblasti::TPrikazyOblasti(TStavProgramu& stav, TPrikazyTrasy& trasy) : stav_(stav), trasy_(trasy) {}
 
 std::string TPrikazyOblasti::slozkaMap() const { return stav_.Nastaveni().SlozkaMap; }
 

@@ -10,15 +10,13 @@
 #include <cstdint>
 #include <string>
 
-class QWidget;
 class TPrikazyTrasy;
 class TStavProgramu;
 
 class TPrikazyOblasti : public QObject {
     Q_OBJECT
 public:
-    // `rodic` is the parent of the dialogs and messages.
-    TPrikazyOblasti(TStavProgramu& stav, TPrikazyTrasy& trasy, QWidget* rodic);
+    TPrikazyOblasti(TStavProgramu& stav, TPrikazyTrasy& trasy);
 
     // The open map has edits not saved (its revision differs from the one
     // last loaded or saved).
@@ -74,7 +72,6 @@ private:
 
     TStavProgramu& stav_;
     TPrikazyTrasy& trasy_;
-    QWidget* rodic_;
     bool vyberBezi_ = false;
     std::uint64_t ulozenaRevize_ = 0;
 };

@@ -17,7 +17,7 @@
 #include "routing/ui/TFTrasa.h"
 #include "settings/TFNast.h"
 
-TPrikazyTrasy::TPrikazyTrasy(TStavProgramu& stav, QWidget* rodic) : QObject(rodic), stav_(stav), rodic_(rodic) {}
+TPrikazyTrasy::TPrikazyTrasy(TStavProgramu& stav, QWidget* rodic) : stav_(stav), rodic_(rodic) {}
 
 TOblast* TPrikazyTrasy::oblast() const { return stav_.Oblast(); }
 TTrasa* TPrikazyTrasy::trasa() const { return stav_.Trasa(); }

@@ -52,7 +52,7 @@ constexpr const char* PrikazySTrasou[] = {"MOtocitTrasu",       "BOtocitTrasu", 
 void TForm1::propojPrikazyTrasy()
 {
     trasy_ = std::make_unique<TPrikazyTrasy>(stav_, this);
-    oblasti_ = std::make_unique<TPrikazyOblasti>(stav_, *trasy_, this);
+    oblasti_ = std::make_unique<TPrikazyOblasti>(stav_, *trasy_);
     gps_ = std::make_unique<TPrikazyGps>(stav_, *trasy_, *oblasti_, this);
     const auto na = [this](const char* jmeno, auto&& f) {
         connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
