@@ -18,6 +18,7 @@
 
 #include "Generator.h"
 #include "support/HlavniQt.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -64,7 +65,7 @@ struct TPlanovani {
         QCoreApplication::processEvents();
         stav->Stat().VybraneOblasti.Vyprazdni();
         stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(p.CisloMapy));
-        if (!okno->OtevriOblasti(true))
+        if (!okno->PrikazyOblasti().OtevriOblasti(true))
             std::abort();
 
         // A loop around the middle of the region through eleven places.

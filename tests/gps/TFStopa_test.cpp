@@ -24,6 +24,7 @@
 #include "gps/TGpx.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
+#include "platform/IniStore.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/MessageService.h"
 #include "settings/ui/TFNastaveni.h"
@@ -185,7 +186,11 @@ TEST(TFStopa, SavedInEachFormatTheReadersGiveTheSamePoints)
     });
     Stav stav;
     spust(f, t, stav.s, false);
-    EXPECT_EQ(f.AdresarUlozeni, slozka);
+    {
+        bl::IniStore ini(bltest::freshDir("stopa_ulozene") + "/a.ini");
+        f.UlozStav(ini);
+        EXPECT_EQ(ini.readString("FStopa", "AdresarUlozeni"), slozka.toStdString());
+    }
     ASSERT_EQ(zpravy.messages().size(), 5u) << ::testing::PrintToString(zpravy.texts());
     for (const auto& z : zpravy.messages())
         EXPECT_EQ(z.kind, bl::MessageKind::Information);

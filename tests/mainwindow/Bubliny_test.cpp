@@ -103,7 +103,7 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     t->PridejUsek(&k.ab, &k.b);
     t->PridejUsek(&k.bc, &k.c);
     t->PridejUsek(&k.cb, &k.b);
-    h->NahradTrasu(std::move(t));
+    h->Stav().NahradTrasu(std::move(t));
     EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
     // The start gives no distance for its own passage.
     EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
@@ -126,11 +126,11 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     u->PridejUsek(&k.ab, &k.b);
     u->PridejUsek(&k.bc, &k.c);
     u->PridejUsek(&zpet, &k.b);
-    h->NahradTrasu(std::move(u));
+    h->Stav().NahradTrasu(std::move(u));
     const double kousek = 0.05 / Vzdalenost(16.6, 49.5, 16.7, 49.5) * 0.1;
     EXPECT_EQ(h->VzdalenostiHrany(&zpet, k.c.X - kousek, 49.5), "8.3 km");
     EXPECT_EQ(h->SmerHrany(&zpet), &k.b);
-    h->NahradTrasu(nullptr);
+    h->Stav().NahradTrasu(nullptr);
 }
 
 TEST_F(SMapou901, TextsFromMapFilesArePlainText)

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 
 #include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
@@ -630,7 +631,7 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
 
     // Saved, the map file put back: the replay deletes the place again.
     zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
-    ASSERT_TRUE(d->UlozOtevrenouOblast());
+    ASSERT_TRUE(d->PrikazyOblasti().UlozOtevrenouOblast());
     const QString mapy = QStringLiteral(BL_SOURCE_DIR "/data/Mapy/");
     for (const char* s : {"901.obl", "901.dat"}) {
         QFile::remove(q(d.h.slozka) + s);
@@ -676,13 +677,17 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
     EXPECT_EQ(FNastTras->Volby().LehkaVzdalenost, 55);
     EXPECT_FALSE(FAktualizace->findChild<QCheckBox*>("CBNacistUpravy")->isChecked());
-    EXPECT_DOUBLE_EQ(FExportGPX->Moznosti.Rychlost, 15.5);
+    EXPECT_DOUBLE_EQ(FExportGPX->Moznosti().Rychlost, 15.5);
 
     FTrasa->findChild<QSpinBox*>("SETolerance")->setValue(5);
     TVolbyTras volbyTras = FNastTras->Volby();
     volbyTras.LehkaVzdalenost = 60;
     FNastTras->NastavVolby(volbyTras);
-    FExportGPX->Moznosti.Stopa = 0;
+    {
+        TMoznostiGpx m = FExportGPX->Moznosti();
+        m.Stopa = 0;
+        FExportGPX->NastavMoznosti(m);
+    }
     EXPECT_TRUE(d->close());
     const bl::IniStore& s = bl::settingsStore();
     EXPECT_EQ(s.readInt("FTrasa", "Tolerance", 0), 5);

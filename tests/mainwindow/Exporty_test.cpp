@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyGps.h"
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
@@ -136,7 +137,7 @@ TEST_F(SExporty, TheRoutesCommandsWaitForARoute)
     EXPECT_FALSE(h->Polozka("MOdeslatTrasu")->isEnabled());
     EXPECT_TRUE(h->Polozka("MHromadnyExport")->isEnabled());
 
-    ASSERT_TRUE(h->OtevriSouborTrasy(TrasaVzoroveMapy(h.slozka, "vylet.t")));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(TrasaVzoroveMapy(h.slozka, "vylet.t")));
     EXPECT_TRUE(prvek<QMenu>(*h, "MUlozitTrasuJako")->menuAction()->isEnabled());
     EXPECT_TRUE(prvek<QMenu>(*h, "MTisk")->menuAction()->isEnabled());
     for (const char* j : {"MExportObrazku", "MExportHtml", "MUlozitOnLine", "MOdeslatTrasu", "MHromadnyExport",

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"
@@ -32,7 +33,7 @@ void snimkyOkna(const QString& pripona)
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     QCoreApplication::processEvents();
     snimek(h, h->width(), h->height(), "hlavni_okno" + pripona + ".png");
     prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(1);
@@ -60,7 +61,7 @@ TEST(ObrazovkaHlavnihoOkna, ReadmePicture)
     h.nastaveni->AutoX = true;  // the profile fills its panel
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     // The map shows the route as large as it fits.
     QCoreApplication::processEvents();
     h->Polozka("BZoomTrasa")->trigger();

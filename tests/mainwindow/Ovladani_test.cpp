@@ -12,6 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/Program.h"
@@ -187,11 +188,11 @@ TEST(PrikazyTrasy, SavingChecksTheWriteAndKeepsTheRouteChangedOnFailure)
     h.nastaveni->SlozkaMap = testRoot().toStdString() + "/soubor/";
     zpravy.clear();
     zpravy.queueAnswer(bl::AnswerNo);
-    EXPECT_FALSE(h->UlozOtevrenouOblast());
+    EXPECT_FALSE(h->PrikazyOblasti().UlozOtevrenouOblast());
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.PrepsatOblast});
     zpravy.clear();
     zpravy.queueAnswer(bl::AnswerYes);
-    EXPECT_FALSE(h->UlozOtevrenouOblast());
+    EXPECT_FALSE(h->PrikazyOblasti().UlozOtevrenouOblast());
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>{Zpravy().Form1.PrepsatOblast, Zpravy().Form1.SouborNeulozen}));
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
 #include "model/Formaty.h"
@@ -227,7 +228,7 @@ TEST_F(SMapou901, ViaPointListOperations)
     const auto jmena = [](const std::vector<const char*>& v) { return std::vector<std::string>(v.begin(), v.end()); };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno);
-        h->ZrusTrasu(true);
+        h->PrikazyTrasy().ZrusTrasu(true);
         naplnPruchozi(mista(p.pred));
         if (p.naplanovat) {
             h->Planovani().NajdiTrasu(false, false);

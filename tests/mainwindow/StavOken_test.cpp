@@ -356,8 +356,11 @@ TEST(StavOken, TheWaypointsSortedByTheirThirdColumnDescendingSurviveARestart)
     });
     auto* gps = qobject_cast<TFGps*>(okno("FGps"));
     ASSERT_TRUE(gps);
-    EXPECT_EQ(gps->WptsRaditSloupec, 2);
-    EXPECT_FALSE(gps->WptsRaditVzestupne);
+    // What the window read is what it would write again.
+    bl::IniStore znovu(bltest::freshDir("stav_fgps") + "/a.ini");
+    gps->UlozStav(znovu);
+    EXPECT_EQ(znovu.readInt("FGps", "WptsRaditSloupec", 0), 2);
+    EXPECT_FALSE(znovu.readBool("FGps", "WptsRaditVzestupne", true));
 }
 
 TEST(StavOken, TheColumnWidthsOfTheMapEditorListsSurviveARestart)

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "language/TZpravy.h"
 #include "language/ui/StavFormularu.h"
 #include "mainwindow/HlavniOkno.h"
@@ -57,7 +58,7 @@ TEST(UkonceniProgramu, ClosingWithARouteOnAJoinedMapReleasesEverything)
     int uvolneni = 0;
     QObject::connect(&h->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
     h.Zobraz(QString::fromStdString(soubor));
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     ASSERT_TRUE(h->Stav().Trasa());
     h->MPravitkoClick();

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/HlavniOkno.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -44,7 +45,7 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
-        ASSERT_TRUE(h->UlozOtevrenouOblast());
+        ASSERT_TRUE(h->PrikazyOblasti().UlozOtevrenouOblast());
     }
     EXPECT_FALSE(ulozit->isEnabled());
     h->PrikazyUprav().PoUpraveHrany();

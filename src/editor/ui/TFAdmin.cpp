@@ -1036,7 +1036,7 @@ void TFAdmin::importSvu()
 {
     if (!oblast_ || !FOblast || !stat_ || !FOblast->Vyber(false, stat_->VsechnyOblasti, &stat_->Obrys))
         return;
-    ImportujSvy(FOblast->VybranySoubor);
+    ImportujSvy(FOblast->VybranySoubor());
 }
 
 void TFAdmin::ImportujSvy(const std::string& soubor)

@@ -35,8 +35,8 @@ void vyberMapu(TStat* stat, QLineEdit* pole)
 {
     if (!FOblast || !stat)
         return;
-    if (FOblast->Vyber(false, stat->VsechnyOblasti, &stat->Obrys) && !FOblast->VybranySoubor.empty())
-        pole->setText(QString::fromStdString(FOblast->VybranySoubor));
+    if (FOblast->Vyber(false, stat->VsechnyOblasti, &stat->Obrys) && !FOblast->VybranySoubor().empty())
+        pole->setText(QString::fromStdString(FOblast->VybranySoubor()));
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ TPodkladyStranky TFExportHtml::Podklady()
     p.Nazvy = nazvy_;
     p.Nastaveni = FNast;
     if (FExportGPX)
-        p.Gpx = FExportGPX->Moznosti;
+        p.Gpx = FExportGPX->Moznosti();
     p.Prubeh = prubeh_.get();
     return p;
 }
@@ -405,8 +405,8 @@ void TFExportHtml::BExportClick()
         if (z.Titulek.empty() && trasa_)
             z.Titulek = trasa_->Nazev;
         if (FExportGPX) {
-            z.Start = FExportGPX->Moznosti.Start;
-            z.Rychlost = FExportGPX->Moznosti.Rychlost;
+            z.Start = FExportGPX->Moznosti().Start;
+            z.Rychlost = FExportGPX->Moznosti().Rychlost;
         }
         // Options never confirmed start the track now, as their dialog shows.
         if (z.Start <= 0)

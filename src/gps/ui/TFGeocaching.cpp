@@ -213,8 +213,7 @@ void TFGeocaching::Vykresli()
 {
     if (Mapa && Mapa->MaPlochu()) {
         Mapa->Vykresli(Trasa, nullptr, true, rezimprekryvu::Vse);
-        if (ZobrazMapu)
-            ZobrazMapu();
+        emit NakreslenaMapa();
     }
 }
 

@@ -288,8 +288,7 @@ void TFGps::Vykresli()
 {
     if (Mapa && Mapa->MaPlochu()) {
         Mapa->Vykresli(Trasa, nullptr, true, rezimprekryvu::Vse);
-        if (ZobrazMapu)
-            ZobrazMapu();
+        emit NakreslenaMapa();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "map/ZobrazeniZNastaveni.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
@@ -544,7 +545,8 @@ bool TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
     TPlatno platno(p, TDruhPlatna::Tiskarna);
     const int w = platno.Sirka();
     const int h = platno.Vyska();
-    TZobrazeniMapy z = ZobrazeniMapy ? ZobrazeniMapy() : TZobrazeniMapy{};
+    // The settings' colours and widths, without what only the screen shows.
+    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(Nastaveni());
     if (!z.Pismo)
         z.Pismo = &Nastaveni().FontMapy;
     z.PrehledOblasti = z.RezimUprav = z.ZobrazovatOznaceni = z.Media = z.AdresaWebu = false;

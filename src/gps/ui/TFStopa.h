@@ -64,9 +64,6 @@ public:
     bool Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikony, bool administrace, bool& smazanBod,
                 bool& vytvorenaMista, bool& zmenenoNastaveni);
 
-    // What the map print draws with: the main window's display options
-    // (empty: the view's defaults with the settings' map font).
-    std::function<TZobrazeniMapy()> ZobrazeniMapy;
     // The GPX options dialog of the program (borrowed); null: one of the
     // window's own.
     void PouzijMoznostiGpx(TFExportGPX* moznosti) { moznostiGpx_ = moznosti; }
@@ -93,7 +90,6 @@ public:
     // The save dialog's folder (section "FStopa").
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
-    QString AdresarUlozeni;
 
     // The name of the track for titles: its own, else its file's name.
     std::string NazevStopy() const;
@@ -106,6 +102,7 @@ protected:
 
 private:
     TFExportGPX* moznostiGpx_ = nullptr;
+    QString AdresarUlozeni;
 
     void VytvorTrasy();
     void UvolniTrasy();

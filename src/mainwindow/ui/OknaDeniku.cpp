@@ -11,6 +11,8 @@
 #include "export/ui/TFExport.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaExportu.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TForm1.h"
 #include "routes/TTrasa.h"
 
@@ -22,7 +24,7 @@ void otevriSouborVyletu(TForm1& f, const std::string& soubor)
     TStavProgramu& s = f.Stav();
     const std::string pripona = PriponaMalymi(soubor);
     if (pripona == ".t") {
-        if (!f.NabidniUlozeniTrasy() || !f.OtevriSouborTrasy(soubor))
+        if (!f.PrikazyTrasy().NabidniUlozeniTrasy() || !f.PrikazyGps().OtevriSouborTrasy(soubor))
             return;
         // The file is the diary's working copy in the temporary folder: the
         // route keeps no file there, so saving it asks where.

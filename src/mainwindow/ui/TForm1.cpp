@@ -36,6 +36,9 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "gps/ui/TFGeocaching.h"
 #include "model/ui/IkonyNastroju.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
@@ -221,6 +224,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
         Profil, profilVyplnuje_, prubeh_.get(), this);
 
+    propojPrikazyTrasy();
     vytvorMenuKontextu();
     nastavIkony();
     propojPrikazy();
@@ -273,10 +277,10 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, a,
                 [a](QAction* polozka) { a->ExportujVrstvuObjektuDoPlt(polozka->property("Tag").toInt()); });
         connect(a, &TPrikazyAutora::CteniMapZeSouboru, this, [this](bool& pokracovat) {
-            pokracovat = NabidniUlozeniMapy();
+            pokracovat = oblasti_->NabidniUlozeniMapy();
         });
         connect(a, &TPrikazyAutora::ZnamkyVOtevreneMape, uprav_.get(), &TPrikazyUprav::ObnovPoUpravach);
-        connect(a, &TPrikazyAutora::SouborySpojenychMapZmeneny, this, [this] { ZnovuPripojOblasti(-1); });
+        connect(a, &TPrikazyAutora::SouborySpojenychMapZmeneny, this, [this] { oblasti_->ZnovuPripojOblasti(-1); });
         // The generators of the "Funkce" menu stand behind their own
         // separator, shown by the setting that shows the edit menu's
         // exports; the two runs of the export dialogs are enabled once those
@@ -383,17 +387,9 @@ void TForm1::propojPrikazy()
         if (QAction* a = Polozka(jmeno))
             a->setEnabled(false);
 
-    na("MOtevritOblast", [this] { VyberAOtevriOblast(); });
-    na("BOtevritOblast", [this] { VyberAOtevriOblast(); });
-    na("MUlozitOblast", [this] { UlozOtevrenouOblast(); });
-    na("BUlozitOblast", [this] { UlozOtevrenouOblast(); });
     na("MKonec", [this] { close(); });
     na("MOAplikaci", [this] { MOAplikaciClick(); });
     na("MAktualizace", [this] { MAktualizaceClick(); });
-    na("MUlozitTrasu", [this] { MUlozitTrasuClick(); });
-    na("BUlozitTrasu", [this] { MUlozitTrasuClick(); });
-    na("MOtocitTrasu", [this] { MOtocitTrasuClick(); });
-    na("BOtocitTrasu", [this] { MOtocitTrasuClick(); });
     na("MPravitko", [this] { MPravitkoClick(); });
     na("BPravitko", [this] { MPravitkoClick(); });
     na("MZobrazovatOznaceni", [this] { MZobrazovatOznaceniClick(); });
@@ -451,10 +447,10 @@ void TForm1::propojPrikazy()
 
 void TForm1::MAktualizaceClick()
 {
-    if (!stav_.Vstupy.Aktualizace || !NabidniUlozeniMapy())
+    if (!stav_.Vstupy.Aktualizace || !oblasti_->NabidniUlozeniMapy())
         return;
     if (stav_.Vstupy.Aktualizace(Stat(), {}))
-        ZnovuPripojOblasti(-1);
+        oblasti_->ZnovuPripojOblasti(-1);
 }
 
 void TForm1::MOAplikaciClick()
@@ -616,8 +612,8 @@ void TForm1::RozesliParametr()
     if (FNast && FNast->OtevreniDeniku && stav_.Vstupy.OtevriDenik && !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
         stav_.Vstupy.OtevriDenik({});
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
-        if (!JeOtevrenaMapa() && !vyberOblastiBezi_)
-            VyberAOtevriOblast();
+        if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
+            oblasti_->VyberAOtevriOblast();
     } else if (stav_.Vstupy.Aktualizace) {
         stav_.Vstupy.Aktualizace(Stat(), {});
     } else {
@@ -683,7 +679,7 @@ void TForm1::NactiNastaveni()
         stav_.Vstupy.NabidkaAktualizaci(Stat());
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
-        if (OtevriSouborTrasy(u8(parametr_)))
+        if (gps_->OtevriSouborTrasy(u8(parametr_)))
             vyrezStartu_ = bl::settingsStore().readBool("", "Administrator", false) ? TVyrezStartu::CelaOblast
                                                                                    : TVyrezStartu::Trasa;
     } else if (FNast->OtevreniOblasti) {
@@ -693,7 +689,7 @@ void TForm1::NactiNastaveni()
             if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
                 Stat().VybraneOblasti.Pridej(h);
         if (Stat().VybraneOblasti.Pocet() > 0) {
-            if (OtevriOblasti(size() == predtim || isMaximized()))
+            if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
                 vyrezStartu_ = TVyrezStartu::CelaOblast;
             TUvod.setInterval(100);
         }
@@ -755,9 +751,9 @@ void TForm1::UlozNastaveni()
 
 bool TForm1::FormCloseQuery()
 {
-    if (!NabidniUlozeniMapy())
+    if (!oblasti_->NabidniUlozeniMapy())
         return false;
-    if (!NabidniUlozeniTrasy())
+    if (!trasy_->NabidniUlozeniTrasy())
         return false;
     // The geocache window asks about its unsaved list.
     if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())

@@ -66,6 +66,9 @@ class TFBublinaEntity;
 class TFBublinaOblasti;
 class TPrikazyAutora;
 class TPrikazyUprav;
+class TPrikazyGps;
+class TPrikazyOblasti;
+class TPrikazyTrasy;
 class TPlanTrasy;
 struct TTabulka;
 enum class TZalozkaNastaveni;
@@ -105,47 +108,19 @@ public:
     // --- regions ------------------------------------------------------------
     std::string SlozkaMap() const;
     bool JeOtevrenaMapa() const { return stav_.JeOtevrenaMapa(); }
-    void VyberAOtevriOblast();
-    // False when the maps could not be loaded: the window is then without a
-    // map (the message was shown).
-    bool OtevriOblasti(bool kreslit);
-    void ZavriOblast();
     void NaplnMenuPripojit();
     void NaplnMenuOdpojit();
-    void MPripojOblastClick(int cislo);
-    void MOdpojOblastClick(int cislo);
-    void ZnovuPripojOblasti(int cislo);
-    bool NabidniUlozeniMapy();
-    bool UlozOtevrenouOblast();
     // The map has unsaved edits.
     bool MapaZmenena() const;
 
     // --- the route ------------------------------------------------------------
-    bool NabidniUlozeniTrasy();
-    // Opens a route file with its maps and shows the route; false when it
-    // could not be opened (the message was shown).
-    bool OtevriSouborTrasy(const std::string& soubor);
-    void ZobrazNactenouTrasu();
+    // The command groups of the route, the maps and the route files, for
+    // the glue of the other windows and for tests.
+    TPrikazyTrasy& PrikazyTrasy() const { return *trasy_; }
+    TPrikazyOblasti& PrikazyOblasti() const { return *oblasti_; }
+    TPrikazyGps& PrikazyGps() const { return *gps_; }
     void ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil);
-    void ZrusTrasu(bool seznamy);
-    // Makes `nova` the current route; the previous object is released and
-    // every window that held it is told.
-    void NahradTrasu(std::unique_ptr<TTrasa> nova);
-    bool UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa);
-    // Saving the current route among the map's routes: `dialog` (the route
-    // list dialog's "save as") names the copy, gives it its id and tells
-    // which saved route it replaces (null: none); false when declined or
-    // not saved.
-    bool UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& nahradit)>& dialog);
-    // A saved route of the map, chosen in the route list dialog, becomes
-    // the current route (a copy); the map's routes are its save target.
-    void OtevriTrasuMapy(const TTrasa& ulozena);
-    bool UlozTrasuDoSouboru();
-    void MUlozitTrasuClick();
-    void MOtocitTrasuClick();
     void NastavSloupceItinerare();
-    // The itinerary list's shown columns with the captions it shows.
-    std::vector<TSloupecCsv> SloupceItinerareCsv() const;
     // The map is being edited (the edit menu is offered).
     bool upravy() const;
     // Enables the route commands that exist while a route is shown.
@@ -354,9 +329,8 @@ private:
     void klikPravitka(int x, int y);
     // Steps of opening: the window without a map after a failed load, and
     // the map view over a region just loaded.
-    void bezMapy();
     void zobrazOtevrenouOblast(bool kreslit);
-    bool ulozTrasuDoSouboru(const std::string& soubor);
+    void zobrazZavrenouOblast();
     void otevritWeb(const std::string& adresa, const char* klic);
     void posunNaMistoRadku(TUzel* misto);
     void zmenaRezimuUprav();
@@ -375,6 +349,19 @@ private:
     void vytvorBubliny();
     // The itinerary and statistics of the current route.
     void vyplnItinerar(bool autoNazev, int podil);
+    // A route taken whole (a file, the map's routes, a marked trail) shown
+    // with its itinerary, the map fitted to it.
+    void ZobrazNactenouTrasu();
+    // The route's view dropped (`byla`: there was a route).
+    void zobrazZrusenouTrasu(bool seznamy, bool byla);
+    // The itinerary list's shown columns with the captions it shows.
+    std::vector<TSloupecCsv> SloupceItinerareCsv() const;
+    // The route, region and route-file commands and what the window does
+    // in reply to them.
+    std::unique_ptr<TPrikazyTrasy> trasy_;
+    std::unique_ptr<TPrikazyOblasti> oblasti_;
+    std::unique_ptr<TPrikazyGps> gps_;
+    void propojPrikazyTrasy();
     bool filtrVstupu(QObject* o, QEvent* e);
     // The map's undo and redo keys in a text box of the window: the box's
     // own while it holds typing from its current focus, else the map's.
@@ -443,12 +430,10 @@ private:
     // after the first show.
     enum class TVyrezStartu { Zadny, CelaOblast, Trasa };
     TVyrezStartu vyrezStartu_ = TVyrezStartu::Zadny;
-    bool vyberOblastiBezi_ = false;
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
     int wheel_ = 0;
     int wheelProfil_ = 0;
-    std::uint64_t ulozenaRevize_ = 0;
 };
 
 // The main window of the run (null before it is created).

@@ -27,6 +27,8 @@
 #include "export/ui/Tiskarna.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
@@ -200,12 +202,12 @@ void TForm1::nabidniAktualizace()
         FAbout->hide();
     if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) !=
             bl::AnswerYes ||
-        !NabidniUlozeniMapy()) {
+        !oblasti_->NabidniUlozeniMapy()) {
         dialogy_->NabidkaNactena = false;
         return;
     }
     if (stav_.Vstupy.Aktualizace(Stat(), {}))
-        ZnovuPripojOblasti(-1);
+        oblasti_->ZnovuPripojOblasti(-1);
 }
 
 void TForm1::povolPrikazyMapyDialogu()
@@ -341,7 +343,7 @@ void TForm1::PouzijNastaveni()
 
 void TForm1::MOtevritTrasuClick()
 {
-    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy() || !NabidniUlozeniTrasy())
+    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy() || !trasy_->NabidniUlozeniTrasy())
         return;
     if (!Oblast()->UlozeneTrasy) {
         Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
@@ -356,8 +358,8 @@ void TForm1::MOtevritTrasuClick()
     Plan().VyprazdniPruchozi();
     // Also forgets the route file of the route before: the map's route has
     // one place to be saved to, its map.
-    ZrusTrasu(false);
-    NahradTrasu(std::move(nova));
+    trasy_->ZrusTrasu(false);
+    stav_.NahradTrasu(std::move(nova));
     stav_.NastavRucniUseky(true);
     ZobrazNactenouTrasu();
     stav_.NastavTrasaZOblasti(true);
@@ -378,8 +380,8 @@ bool TForm1::UlozMeziTrasyMapy()
         return false;
     TTrasa* nahradit = FTrasa->VybranaTrasa();
     std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
-    const bool ulozeno = UlozTrasuDoOblasti(nahradit, std::move(kopie));
-    NahradTrasu(std::move(nova));
+    const bool ulozeno = trasy_->UlozTrasuDoOblasti(nahradit, std::move(kopie));
+    stav_.NahradTrasu(std::move(nova));
     // From now on "Uložit" writes the map's routes, not a file the route
     // came from. The list holds it even when the write failed, so saving
     // again retries it.

@@ -11,6 +11,7 @@
 
 #include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
 #include "model/Slozky.h"
@@ -163,7 +164,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
             for (const auto& s : *Oblast()->Spoje)
                 spoju += s->CisloOblasti == cislo ? 1 : 0;
         if (spoju == 1)
-            polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { MPripojOblastClick(cislo); },
+            polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { oblasti_->PripojOblast(cislo); },
                     !Polozka("MRezimUprav")->isChecked());
     }
 

@@ -21,6 +21,7 @@
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 
 bool TForm1::upravy() const { return ui.MUpravy->isEnabled(); }
 
@@ -58,8 +59,8 @@ void TForm1::propojSeznamy()
     };
     for (const char* j : {"MNovaTrasa", "BNovaTrasa"}) {
         na(j, [this] {
-            if (NabidniUlozeniTrasy())
-                ZrusTrasu(true);
+            if (trasy_->NabidniUlozeniTrasy())
+                trasy_->ZrusTrasu(true);
         });
         Polozka(j)->setEnabled(true);
     }
@@ -137,7 +138,7 @@ void TForm1::propojSeznamy()
         Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
     });
     connect(p, &TPrikazyPlanovani::VyplnitItinerar, this, [this] { vyplnItinerar(FNast->AutoNazev, 100); });
-    connect(&Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { ZrusTrasu(false); });
+    connect(&Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { trasy_->ZrusTrasu(false); });
 
     // Drag and drop between the lists; the drop itself is ours, so the
     // dragged rows never leave their list.

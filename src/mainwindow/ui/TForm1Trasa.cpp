@@ -1,8 +1,7 @@
 // The main window: the current route, its profile, itinerary and
-// statistics, and the route commands of the shell (save, reverse).
+// statistics as the window shows them, and the route search.
 #include "mainwindow/ui/TForm1.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
@@ -13,6 +12,9 @@
 
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
@@ -22,7 +24,6 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/HledaniTrasy.h"
-#include "regions/OtevreniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -30,7 +31,6 @@
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "gps/ExportCsv.h"
-#include "mainwindow/ui/OknaGps.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
@@ -41,216 +41,89 @@
 namespace {
 
 // The commands that a shown route enables, of those whose windows exist.
-constexpr const char* PrikazyTrasy[] = {"MOtocitTrasu",       "BOtocitTrasu",       "BZoomTrasa",
-                                        "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
-                                        "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
-                                        "BOddalitProfil"};
+constexpr const char* PrikazySTrasou[] = {"MOtocitTrasu",       "BOtocitTrasu",       "BZoomTrasa",
+                                          "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
+                                          "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
+                                          "BOddalitProfil"};
 
 }  // namespace
 
+void TForm1::propojPrikazyTrasy()
+{
+    trasy_ = std::make_unique<TPrikazyTrasy>(stav_, this);
+    oblasti_ = std::make_unique<TPrikazyOblasti>(stav_, *trasy_);
+    gps_ = std::make_unique<TPrikazyGps>(stav_, *trasy_, *oblasti_, this);
+    const auto na = [this](const char* jmeno, auto&& f) {
+        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
+    };
+    for (const char* j : {"MOtevritOblast", "BOtevritOblast"})
+        na(j, [this] { oblasti_->VyberAOtevriOblast(); });
+    for (const char* j : {"MUlozitOblast", "BUlozitOblast"})
+        na(j, [this] { oblasti_->UlozOtevrenouOblast(); });
+    for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
+        na(j, [this] { trasy_->Uloz(); });
+    for (const char* j : {"MOtocitTrasu", "BOtocitTrasu"})
+        na(j, [this] { trasy_->Otoc(); });
+    for (const char* j : {"MOtevritSoub", "BOtevritSoub"})
+        na(j, [this] { gps_->OtevritSouborTrasy(); });
+    na("MUlozitSoub", [this] { trasy_->UlozDoSouboru(); });
+    na("MExportCSV", [this] { gps_->ExportovatItinerarDoCsv(upravy(), SloupceItinerareCsv()); });
+    for (const char* j : {"MOtevritOnLine", "BOtevritOnLine"})
+        na(j, [this] { gps_->OtevritOnLineTrasu(upravy()); });
+    for (const char* j : {"MOtevritZnacene", "BOtevritZnacene"})
+        na(j, [this] { trasy_->OtevritZnacenouTrasu(upravy()); });
+
+    connect(trasy_.get(), &TPrikazyTrasy::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
+    connect(gps_.get(), &TPrikazyGps::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
+    connect(trasy_.get(), &TPrikazyTrasy::ZrusenaTrasa, this,
+            [this](bool seznamy, bool byla) { zobrazZrusenouTrasu(seznamy, byla); });
+    connect(trasy_.get(), &TPrikazyTrasy::OtocenaTrasa, this, [this] {
+        ZobrazTrasu(true, FNast->StartTrasy, false, 100);
+        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
+            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+    });
+    connect(trasy_.get(), &TPrikazyTrasy::PlanovatZnovu, this, [this] { planovani_->NajdiTrasu(true, false); });
+    connect(trasy_.get(), &TPrikazyTrasy::LzeUlozit, this, [this](bool lze) {
+        for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
+            Polozka(j)->setEnabled(lze);
+    });
+    connect(trasy_.get(), &TPrikazyTrasy::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
+    connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
+
+    connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { ZrusPravitko(); });
+    connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
+            [this](bool kreslit) { zobrazOtevrenouOblast(kreslit); });
+    connect(oblasti_.get(), &TPrikazyOblasti::ZavrenaOblast, this, [this] { zobrazZavrenouOblast(); });
+    connect(oblasti_.get(), &TPrikazyOblasti::UlozenaOblast, this, [this] {
+        obnovUlozeniMapy();
+        // Saving empties the journal: nothing is left to undo or redo.
+        obnovKrokyUprav();
+    });
+    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenPlan, this, [this] {
+        const int radku = Plan().PocetPruchozich();
+        if (radku > 0)
+            for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
+                Polozka(j)->setVisible(true);
+        if (radku >= 2)
+            planovani_->NajdiTrasu(false, false);
+    });
+    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenaTrasa, this, [this] {
+        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
+        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
+        if (!stav_.SouborTrasy().empty())
+            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString());
+    });
+}
+
 void TForm1::PovolPrikazyTrasy(bool povolit)
 {
-    for (const char* j : PrikazyTrasy)
+    for (const char* j : PrikazySTrasou)
         Polozka(j)->setEnabled(povolit);
     ui.CMeritkoProfilu->setEnabled(povolit);
     povolPrikazyTrasyDialogu(povolit);
 }
 
-void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova) { stav_.NahradTrasu(std::move(nova)); }
-
-// --- saving -----------------------------------------------------------------
-
-bool TForm1::NabidniUlozeniTrasy()
-{
-    if (!Trasa() || !stav_.TrasaZmenena())
-        return true;
-    const int odpoved =
-        bl::showMessage(Zpravy().Form1.UlozitTrasu, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
-    if (odpoved == bl::AnswerCancel)
-        return false;
-    if (odpoved == bl::AnswerNo)
-        return true;
-    if (!stav_.SouborTrasy().empty()) {
-        if (!ulozTrasuDoSouboru(stav_.SouborTrasy()))
-            return false;
-        stav_.NastavTrasaZmenena(false);
-        return true;
-    }
-    if (stav_.TrasaZOblasti())
-        return UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true));
-    return UlozTrasuDoSouboru();
-}
-
-bool TForm1::ulozTrasuDoSouboru(const std::string& soubor)
-{
-    if (!Oblast() || !Trasa())
-        return false;
-    // A route without a path is refused with the region's own message.
-    const bool sCestou = Trasa()->MaCestu();
-    if (Oblast()->UlozTrasu(soubor, *Trasa()))
-        return true;
-    if (sCestou)
-        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-    return false;
-}
-
-bool TForm1::UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa)
-{
-    if (!Oblast() || !trasa)
-        return false;
-    if (!Oblast()->UlozeneTrasy)
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap());
-    if (!Oblast()->UlozeneTrasy) {
-        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-        return false;
-    }
-    if (nahradit)
-        Oblast()->UlozeneTrasy->SmazPodleId(nahradit);
-    const std::string nazev = trasa->Nazev;
-    Oblast()->UlozeneTrasy->Pridej(trasa.release());
-    if (!Oblast()->UlozTrasy(SlozkaMap(), Prubeh())) {
-        ui.Progress->setValue(0);
-        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-        return false;
-    }
-    ui.Progress->setValue(0);
-    stav_.NastavTrasaZOblasti(true);
-    stav_.NastavTrasaZmenena(false);
-    nastavTitulek(stav_.SpojeneMapy() ? std::string() : Oblast()->Nazev, nazev);
-    return true;
-}
-
-bool TForm1::UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& nahradit)>& dialog)
-{
-    if (!Trasa() || !Oblast() || !dialog)
-        return false;
-    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
-    if (!Oblast()->UlozeneTrasy) {
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
-        ui.Progress->setValue(0);
-    }
-    TTrasa* nahradit = nullptr;
-    if (!dialog(*kopie, nahradit))
-        return false;
-    std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
-    if (!UlozTrasuDoOblasti(nahradit, std::move(kopie)))
-        return false;
-    NahradTrasu(std::move(nova));
-    return true;
-}
-
-void TForm1::OtevriTrasuMapy(const TTrasa& ulozena)
-{
-    Plan().VyprazdniPruchozi();
-    NahradTrasu(ulozena.Kopiruj(true));
-    // One save target: the map's routes, never a route file opened before.
-    stav_.NastavSouborTrasy({});
-    stav_.NastavRucniUseky(true);
-    ZobrazNactenouTrasu();
-    stav_.NastavTrasaZOblasti(true);
-}
-
-bool TForm1::UlozTrasuDoSouboru()
-{
-    // The save dialog comes with the route files of the main window.
-    if (!Polozka("MUlozitSoub")->isEnabled())
-        return false;
-    return UlozitTrasuDoSouboru(*this);
-}
-
-void TForm1::MUlozitTrasuClick()
-{
-    if (!Trasa())
-        return;
-    if (stav_.TrasaZmenena() && !stav_.SouborTrasy().empty()) {
-        if (ulozTrasuDoSouboru(stav_.SouborTrasy())) {
-            stav_.NastavTrasaZmenena(false);
-            Polozka("BUlozitTrasu")->setEnabled(false);
-            Polozka("MUlozitTrasu")->setEnabled(false);
-        }
-    } else if (stav_.TrasaZmenena() && stav_.TrasaZOblasti()) {
-        if (UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true))) {
-            Polozka("BUlozitTrasu")->setEnabled(false);
-            Polozka("MUlozitTrasu")->setEnabled(false);
-        }
-    } else {
-        UlozTrasuDoSouboru();
-    }
-}
-
-void TForm1::MOtocitTrasuClick()
-{
-    if (!Trasa())
-        return;
-    Plan().Otoc();
-
-    std::unique_ptr<TTrasa> otocena = Trasa()->Otocena(FNast->Zakaz);
-    if (otocena) {
-        NahradTrasu(std::move(otocena));
-        Polozka("MUlozitTrasu")->setEnabled(true);
-        Polozka("BUlozitTrasu")->setEnabled(true);
-        stav_.NastavTrasaZmenena(true);
-        ZobrazTrasu(true, FNast->StartTrasy, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-    } else {
-        NahradTrasu(nullptr);
-        planovani_->NajdiTrasu(true, false);
-    }
-    ui.Progress->setValue(0);
-}
-
-// --- opening and showing -------------------------------------------------------
-
-bool TForm1::OtevriSouborTrasy(const std::string& soubor)
-{
-    const std::string seznam = SeznamOblastiTrasy(soubor);
-    std::vector<int> cisla;
-    if (!QFile(QString::fromStdString(soubor)).open(QIODevice::ReadOnly) || !CislaOblasti(seznam, cisla)) {
-        // Refused before any map is touched, with the reader's own message.
-        std::unique_ptr<TOblast> zadna;
-        std::unique_ptr<TTrasa> zadnaTrasa;
-        Stat().OtevriTrasu(SlozkaMap(), soubor, zadna, zadnaTrasa);
-        return false;
-    }
-    std::string chybi = TStat::ChybejiciOblast(SlozkaMap(), seznam);
-    for (size_t i = 0; chybi.empty() && i < cisla.size(); ++i)
-        if (!Stat().VsechnyOblasti.NajdiOblast(cisla[i]))
-            chybi = std::to_string(cisla[i]);
-    if (!chybi.empty()) {
-        bl::showMessage(chybi + ": " + Zpravy().Form1.OblastNenainstalovana, bl::MessageKind::Information);
-        return false;
-    }
-    const bool jinaMapa = !JeOtevrenaMapa() || !Oblast() || Oblast()->Soubor != seznam;
-    if (jinaMapa) {
-        if (!NabidniUlozeniMapy())
-            return false;
-        // The route, the map view and every window let the region go before
-        // it is replaced.
-        ZavriOblast();
-    }
-    std::unique_ptr<TTrasa> trasa;
-    const TVysledekOtevreni v = stav_.OtevriTrasu(SlozkaMap(), soubor, trasa);
-    ui.Progress->setValue(0);
-    if (v != TVysledekOtevreni::Otevreno) {
-        if (jinaMapa)
-            bezMapy();
-        return false;
-    }
-    if (!JeOtevrenaMapa())
-        zobrazOtevrenouOblast(true);
-    if (!trasa)
-        return false;
-    Plan().VyprazdniPruchozi();
-    ZrusTrasu(false);
-    NahradTrasu(std::move(trasa));
-    stav_.NastavSouborTrasy(JeSamostatnaTrasa(soubor) ? soubor : std::string());
-    // What the file holds are legs someone chose; a new search may differ.
-    stav_.NastavRucniUseky(true);
-    ZobrazNactenouTrasu();
-    stav_.NastavTrasaZOblasti(false);
-    return true;
-}
+// --- showing ----------------------------------------------------------------
 
 void TForm1::ZobrazNactenouTrasu()
 {
@@ -389,20 +262,15 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
     NastavSloupceItinerare();
 }
 
-void TForm1::ZrusTrasu(bool seznamy)
+void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
 {
     ZrusPravitko();
-    if (seznamy) {
-        Plan().Vyprazdni();
+    if (seznamy)
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
-    }
     Polozka("MVlastnostiTrasy")->setEnabled(false);
-    if (!Trasa())
+    if (!byla)
         return;
-    if (Oblast() && Oblast()->NalezeneTrasy)
-        Oblast()->NalezeneTrasy->SmazVse();
-    NahradTrasu(nullptr);
     Profil.reset();
     if (ui.PTrasa->isVisible())
         vyskaProfilu_ = ui.PTrasa->height();
@@ -417,10 +285,6 @@ void TForm1::ZrusTrasu(bool seznamy)
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
     ui.CMeritkoProfilu->setEditText(QString());
-    stav_.NastavTrasaZmenena(false);
-    stav_.NastavTrasaZOblasti(false);
-    stav_.NastavRucniUseky(false);
-    stav_.NastavSouborTrasy({});
     nastavTitulek(Oblast() && !stav_.SpojeneMapy() && Mapa() ? Oblast()->Nazev : std::string());
     if (Mapa()) {
         if (seznamy)

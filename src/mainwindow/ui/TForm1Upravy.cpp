@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TUkazateleNaUzly.h"
@@ -16,11 +17,11 @@
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
 
-bool TForm1::MapaZmenena() const { return Oblast() && JeOtevrenaMapa() && Oblast()->Revize() != ulozenaRevize_; }
+bool TForm1::MapaZmenena() const { return oblasti_->MapaZmenena(); }
 
 void TForm1::oznacUlozenouMapu()
 {
-    ulozenaRevize_ = Oblast() ? Oblast()->Revize() : 0;
+    oblasti_->OznacUlozenouMapu();
     obnovUlozeniMapy();
 }
 

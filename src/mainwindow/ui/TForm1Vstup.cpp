@@ -17,6 +17,8 @@
 
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
@@ -384,13 +386,13 @@ void TForm1::PBMapaDblClick()
 void TForm1::otevriOblastZMenu(int cislo)
 {
     THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(cislo);
-    if (!h || !NabidniUlozeniMapy() || !NabidniUlozeniTrasy())
+    if (!h || !oblasti_->NabidniUlozeniMapy() || !trasy_->NabidniUlozeniTrasy())
         return;
     if (JeOtevrenaMapa())
-        ZavriOblast();
+        oblasti_->ZavriOblast();
     Stat().VybraneOblasti.Vyprazdni();
     Stat().VybraneOblasti.Pridej(h);
-    if (OtevriOblasti(true))
+    if (oblasti_->OtevriOblasti(true))
         nastavTitulek(Oblast()->Nazev);
 }
 

@@ -160,7 +160,7 @@ TFOblast::~TFOblast()
 {
     // The search stops at once; its thread is waited for, briefly.
     delete hledani_;
-    VybraneHlavicky.Vyprazdni();
+    vybraneHlavicky_.Vyprazdni();
     if (FOblast == this)
         FOblast = nullptr;
 }
@@ -193,8 +193,8 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     hlavicky_ = &hlavicky;
     obrys_ = obrys;
     chybiServer_ = false;
-    VybranySoubor.clear();
-    VybraneHlavicky.Vyprazdni();
+    vybranySoubor_.clear();
+    vybraneHlavicky_.Vyprazdni();
     ui->EMisto->clear();
 
     exec();
@@ -212,11 +212,11 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     QTreeWidgetItem* vybrana = lv->currentItem();
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         if (zaskrtnuta(lv->topLevelItem(i)))
-            VybraneHlavicky.Pridej(hlavicka(lv->topLevelItem(i)));
-    if (VybraneHlavicky.Pocet() == 0 && vybrana)
-        VybraneHlavicky.Pridej(hlavicka(vybrana));
+            vybraneHlavicky_.Pridej(hlavicka(lv->topLevelItem(i)));
+    if (vybraneHlavicky_.Pocet() == 0 && vybrana)
+        vybraneHlavicky_.Pridej(hlavicka(vybrana));
     if (vybrana)
-        VybranySoubor = hlavicka(vybrana)->Soubor;
+        vybranySoubor_ = hlavicka(vybrana)->Soubor;
     return true;
 }
 
@@ -316,7 +316,7 @@ void TFOblast::zobrazInformace()
             const THlavickaOblasti* soused = hlavicky_ ? hlavicky_->NajdiOblast(spoj->CisloOblasti) : nullptr;
             if (naObrazku && soused && umisteno < sousede_.size()) {
                 TObdelnikOblasti* o = sousede_[umisteno++];
-                o->Tag = spoj->CisloOblasti;
+                o->NastavTag(spoj->CisloOblasti);
                 o->setToolTip(ProstyTip(q(soused->Nazev)));
                 umistiObdelnik(o, obraz, *soused);
             }
@@ -465,7 +465,7 @@ void TFOblast::klikSouseda(TObdelnikOblasti* o)
         QTreeWidget* lv = seznam(i);
         for (int j = 0; j < lv->topLevelItemCount(); ++j) {
             QTreeWidgetItem* polozka = lv->topLevelItem(j);
-            if (hlavicka(polozka)->ID != o->Tag)
+            if (hlavicka(polozka)->ID != o->Tag())
                 continue;
             ui->PCOblasti->setCurrentIndex(i);
             vyberPolozku(polozka);

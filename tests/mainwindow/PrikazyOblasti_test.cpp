@@ -1,4 +1,5 @@
-// Opening, joining, disconnecting and closing regions in the main window.
+// The region commands (TPrikazyOblasti): opening, joining, disconnecting
+// and closing regions in the main window, and over the state alone.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,14 +12,18 @@
 
 #include <unordered_map>
 
-#include "mainwindow/HlavniOkno.h"
 #include "language/TZpravy.h"
+#include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "map/TMapa.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "support/TestSupport.h"
 
@@ -141,7 +146,7 @@ TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)
     const size_t mist = pruchozi(*h).size();
 
     bl::ScopedMessageRecorder zpravy;
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_TRUE(zpravy.texts().empty()) << "an unchanged route needs no question";
     ASSERT_TRUE(h->Stav().Trasa());
@@ -190,7 +195,7 @@ TEST(OtevreniOblasti, ViaPointsSnappingToOnePlaceBecomeOneRow)
     TUzel* c = h->Stav().Oblast()->Uzly.Prvni();
     ASSERT_NE(c, a);
     h->Stav().Plan().NastavPruchozi({c, a, b, c}, true);
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_EQ(pruchozi(*h).size(), 3u);
 }
@@ -221,7 +226,7 @@ TEST(OtevreniOblasti, MapsOfTheSeries171To199ForcePreferenceFiveWithoutSavingIt)
         h.nastaveni->Uloz(store);
         EXPECT_EQ(store.readInt("Trasa", "Preference", -1), 2);
         EXPECT_EQ(store.readInt("Trasa", "SilaPreference", -1), 3);
-        h->ZavriOblast();
+        h->PrikazyOblasti().ZavriOblast();
         EXPECT_EQ(h.nastaveni->PouzitaPreference(), 2);
         EXPECT_EQ(h.nastaveni->PouzitaSilaPreference(), 3);
     }
@@ -262,14 +267,14 @@ TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerCancel);
-        h->MPripojOblastClick(902);
+        h->PrikazyOblasti().PripojOblast(902);
         ASSERT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
         EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
         EXPECT_TRUE(h->Stav().TrasaZmenena());
     }
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
 }
 
@@ -291,8 +296,53 @@ TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
         }
     ASSERT_TRUE(z);
     h->Planovani().PridejZakazanaMista({z});
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     EXPECT_EQ(h->Stav().Oblast(), oblast);
     EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});
     EXPECT_TRUE(prvek<QWidget>(*h, "PZakazanaMista")->isVisible());
+}
+
+// Over the state alone: the route goes before the maps are replaced, the
+// maps opened are two joined ones (a joined map has no routes to save to),
+// and closing them forgets the route's file.
+TEST(PrikazyOblasti, OverTheStateAloneTheRouteGoesBeforeTheMapsAreReplaced)
+{
+    const std::string slozka = SlozkaSMapami(QStringLiteral("mapy_oblasti"));
+    TFNast nastaveni;
+    nastaveni.SlozkaMap = slozka;
+    TStavProgramu stav(nastaveni);
+    stav.NastavOblast(VzorovaMapa(slozka));
+    stav.NahradTrasu(stav.Oblast()->UlozeneTrasy->Prvni()->Kopiruj(true));
+    stav.NastavSouborTrasy("vylet.t");
+    stav.NastavTrasaZOblasti(true);
+
+    TPrikazyTrasy trasy(stav, nullptr);
+    TPrikazyOblasti oblasti(stav, trasy);
+    std::vector<std::string> udalosti;
+    QObject::connect(&trasy, &TPrikazyTrasy::ZrusenaTrasa, [&](bool, bool byla) {
+        udalosti.push_back(byla ? "trasa" : "bez trasy");
+    });
+    QObject::connect(&stav, &TStavProgramu::UvolneniMapy, [&] { udalosti.push_back("uvolneni"); });
+    QObject::connect(&oblasti, &TPrikazyOblasti::OtevrenaOblast, [&](bool kreslit) {
+        udalosti.push_back(kreslit ? "otevrena" : "otevrena bez kresleni");
+    });
+    QObject::connect(&oblasti, &TPrikazyOblasti::ZavrenaOblast, [&] { udalosti.push_back("zavrena"); });
+
+    stav.Stat().NactiHlavicky(slozka);
+    for (int c : {901, 902})
+        stav.Stat().VybraneOblasti.Pridej(stav.Stat().VsechnyOblasti.NajdiOblast(c));
+    ASSERT_TRUE(oblasti.OtevriOblasti(false));
+    EXPECT_EQ(stav.Oblast()->Soubor, "901;902");
+    EXPECT_TRUE(stav.SpojeneMapy());
+    EXPECT_FALSE(stav.Trasa());
+    EXPECT_FALSE(stav.TrasaZOblasti());
+    EXPECT_TRUE(stav.SouborTrasy().empty());
+    EXPECT_EQ(udalosti, (std::vector<std::string>{"uvolneni", "trasa", "uvolneni", "otevrena bez kresleni"}));
+
+    udalosti.clear();
+    stav.NastavSouborTrasy("jiny.t");
+    oblasti.ZavriOblast();
+    EXPECT_FALSE(stav.SpojeneMapy());
+    EXPECT_TRUE(stav.SouborTrasy().empty());
+    EXPECT_EQ(udalosti, (std::vector<std::string>{"uvolneni", "bez trasy", "zavrena"}));
 }
