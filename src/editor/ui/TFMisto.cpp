@@ -1,7 +1,6 @@
 #include "editor/ui/TFMisto.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,7 +32,6 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
-#include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "platform/IniStore.h"
@@ -141,14 +139,25 @@ TBodImportu ctiBod(const std::string& soubor, const std::string& pripona, bool p
 
 }  // namespace
 
-TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
+TFMisto::TFMisto(QWidget* rodic) : TEditorZaznamu(rodic)
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(QSize(587, 490) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    PripravOkno(QSize(587, 490));
+    NastavOk(ui.BOK);
+    NastavPoznamku(ui.MPoznamka, false);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
+    pripravPole();
+    pripojUdaje();
+    pripojPolohu();
+    pripojSvy();
+    pripojMedia();
+    RegistrujFormular(this, QStringLiteral("FMisto_1"));
+}
 
+// The boxes' key filters and widths.
+void TFMisto::pripravPole()
+{
     CiselnyFiltr(ui.EID);
     for (QLineEdit* e : {ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka3, ui.EDelka3, ui.ESirka6, ui.EDelka6})
         DesetinnyFiltr(e);
@@ -159,21 +168,16 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     SirkaZnaku({ui.ESirka6, ui.EDelka6}, 8);
     SirkaZnaku({ui.ESirka, ui.EDelka, ui.EVyska}, 11);
     SirkaZnaku({ui.EID}, 8);
-    ui.MPoznamka->installEventFilter(this);
-    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
     ui.LVSvy->hideColumn(0);
     ui.LCyklisteVitani->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+}
 
-    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
-    nahled_ = new QTimer(this);
-    nahled_->setObjectName(QStringLiteral("TPreview"));
-    nahled_->setSingleShot(true);
-    nahled_->setInterval(1000);
-    connect(nahled_, &QTimer::timeout, this, &TFMisto::vykresliNahled);
-
+// The name, kind, importance, height and certification write into the place.
+void TFMisto::pripojUdaje()
+{
     const auto zmena = [this] {
         if (!plneni_)
-            nahled_->start();
+            Nahled()->start();
     };
     connect(ui.ENazev, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
         if (plneni_ || !misto_)
@@ -196,21 +200,6 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
             misto_->Vyska = *v;
         zmena();
     });
-    connect(ui.ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
-    connect(ui.EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
-    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6})
-        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(true); });
-    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6})
-        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(false); });
-    for (QComboBox* c : {ui.CSirka4, ui.CSirka7})
-        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(true); });
-    for (QComboBox* c : {ui.CDelka4, ui.CDelka7})
-        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(false); });
-    connect(ui.EVse, &QLineEdit::textChanged, this, &TFMisto::zVse);
-    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        vyplnPanel();
-        zobrazPanel();
-    });
     connect(ui.CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool ano) {
         if (plneni_ || !misto_)
             return;
@@ -231,12 +220,30 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
         if (oblast_)
             ui.EID->setText(QString::number(pm::NoveId(*oblast_)));
     });
-    connect(ui.BOK, &QPushButton::clicked, this, &TFMisto::BOKClick);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BImportSRTM, &QPushButton::clicked, this, &TFMisto::BImportSRTMClick);
+    ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
+    ui.LCyklisteVitani->installEventFilter(this);
+}
+
+// The position's notations, the imports of a point and the marker dragged
+// on the preview.
+void TFMisto::pripojPolohu()
+{
+    connect(ui.ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
+    connect(ui.EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
+    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6})
+        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(true); });
+    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6})
+        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(false); });
+    for (QComboBox* c : {ui.CSirka4, ui.CSirka7})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(true); });
+    for (QComboBox* c : {ui.CDelka4, ui.CDelka7})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(false); });
+    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        vyplnPanel();
+        zobrazPanel();
+    });
     connect(ui.BImportujPrvni, &QPushButton::clicked, this, [this] { importujZeSouboru(false); });
     connect(ui.BImportujPosledni, &QPushButton::clicked, this, [this] { importujZeSouboru(true); });
-    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFMisto::vykresliNahled);
     connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         if (!misto_)
             return;
@@ -249,11 +256,13 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
         vykresliNahled();
         vyplnPanel();
     });
-    connect(ui.IMapa, &TNahledMapy::Kliknuti, this, [this] { ui.BOK->setFocus(); });
+}
 
-    // Seams: a working copy, taken over only when the run is accepted.
+// Seams: a working copy, taken over only when the run is accepted.
+void TFMisto::pripojSvy()
+{
     connect(ui.LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const bool vybran = !ui.LVSvy->selectedItems().isEmpty() && rezim_ != 2;
+        const bool vybran = !ui.LVSvy->selectedItems().isEmpty() && !Prohlizeni();
         ui.BUpravSev->setEnabled(vybran);
         ui.BOdstranSev->setEnabled(vybran);
     });
@@ -268,7 +277,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     });
     const auto uprav = [this] {
         QTreeWidgetItem* r = ui.LVSvy->currentItem();
-        if (!FSev || !svy_ || !r || rezim_ == 2)
+        if (!FSev || !svy_ || !r || Prohlizeni())
             return;
         const int i = ui.LVSvy->indexOfTopLevelItem(r);
         if (i >= 0 && i < svy_->Pocet() && FSev->Zobraz(*svy_->Sev(i), stat_))
@@ -286,7 +295,11 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
             naplnSvy();
         }
     });
-    // Photos and texts are chosen in the media manager.
+}
+
+// Photos and texts are chosen in the media manager.
+void TFMisto::pripojMedia()
+{
     connect(ui.BPridejFotku, &QPushButton::clicked, this, [this] { PridejMedia(true); });
     connect(ui.BPridejText, &QPushButton::clicked, this, [this] { PridejMedia(false); });
     connect(ui.BSmazFotku, &QPushButton::clicked, this, [this] { OdeberMedium(true); });
@@ -297,10 +310,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     connect(ui.BTextZa, &QToolButton::clicked, this, [this] { Listuj(false, true); });
     ui.RtfText->setOpenLinks(false);
     ui.RtfText->setOpenExternalLinks(false);
-    ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
-    ui.LCyklisteVitani->installEventFilter(this);
     ui.IFoto->installEventFilter(this);
-    RegistrujFormular(this, QStringLiteral("FMisto_1"));
 }
 
 TFMisto::~TFMisto()
@@ -318,8 +328,7 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     if (!oblast || !misto)
         return false;
     plneni_ = true;
-    prijato_ = false;
-    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    ZacniBeh(rezim);
     oblast_ = oblast;
     misto_ = misto;
     stat_ = stat;
@@ -327,14 +336,14 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     svy_ = misto->Svy->Kopiruj(oblast->ID);
     nastavRezim();
     naplnDruhy();
-    if (rezim_ == 1)
+    if (Rezim() == 1)
         kopie_ = misto->VytvorKopii(oblast->ID);
-    else if (rezim_ == 0)
+    else if (Rezim() == 0)
         misto->ID = pm::NoveId(*oblast);
     zobrazHodnoty();
     const TUkazateleNaData& media = *misto->SeznamDat;
     const int fotek = media.PocetFotek(), textu = media.PocetTextu();
-    if (rezim_ == 2) {
+    if (Prohlizeni()) {
         ui.PCData->setTabVisible(0, fotek > 0);
         ui.PCData->setTabVisible(1, textu > 0);
     } else {
@@ -349,9 +358,9 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     exec();
     ukonci();
 
-    if (!prijato_ && rezim_ == 1 && kopie_)
+    if (!Prijato() && Rezim() == 1 && kopie_)
         TUzel::Kopiruj(misto_, kopie_.get(), true, oblast_->ID);
-    if (prijato_ && rezim_ != 2) {
+    if (Prijato() && !Prohlizeni()) {
         if (const std::optional<int> id = pm::CeleCisloPole(s(ui.EID->text())))
             misto_->ID = *id;
         misto_->Poznamka = s(ui.MPoznamka->toPlainText());
@@ -359,10 +368,10 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
         misto_->IdDat.clear();
         for (int i = 0; i < misto_->SeznamDat->Pocet(); ++i)
             misto_->IdDat.push_back(misto_->SeznamDat->Prvek(i)->ID);
-        oblast_->ZapisUpravu(rezim_ == 0 ? upravy::Vytvoreni(misto_->UlozDoTextu())
+        oblast_->ZapisUpravu(Rezim() == 0 ? upravy::Vytvoreni(misto_->UlozDoTextu())
                                          : upravy::Uprava(kopie_->UlozDoTextu(), misto_->UlozDoTextu()));
     }
-    const bool vysledek = prijato_;
+    const bool vysledek = Prijato();
     kopie_.reset();
     svy_.reset();
     ui.IMapa->Uvolni();
@@ -374,7 +383,7 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
 
 void TFMisto::ukonci()
 {
-    nahled_->stop();
+    Nahled()->stop();
     hledani_->Casovac().stop();
 }
 
@@ -383,16 +392,6 @@ void TFMisto::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     // From now on the boxes write into the place.
     plneni_ = false;
-}
-
-void TFMisto::keyPressEvent(QKeyEvent* e)
-{
-    // In view mode Esc is the OK button.
-    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
-        ui.BOK->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TFMisto::eventFilter(QObject* o, QEvent* e)
@@ -405,62 +404,30 @@ bool TFMisto::eventFilter(QObject* o, QEvent* e)
         OtevriCertifikaci();
         return true;
     }
-    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // A one-line note of at most 256 characters.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return true;
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
-            !ui.MPoznamka->textCursor().hasSelection())
-            return true;
-    }
-    return QDialog::eventFilter(o, e);
+    return TEditorZaznamu::eventFilter(o, e);
 }
 
 void TFMisto::nastavRezim()
 {
-    const bool uprava = rezim_ != 2;
-    ui.EID->setReadOnly(rezim_ != 0);
-    ui.BMinID->setVisible(rezim_ == 0);
-    ui.BMaxID->setVisible(rezim_ == 0);
-    for (QLineEdit* e : {ui.ENazev, ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5,
-                         ui.ESirka6, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6, ui.EVse})
-        e->setReadOnly(!uprava);
-    ui.MPoznamka->setReadOnly(!uprava);
-    ui.SEDulezitost->setReadOnly(!uprava);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.CTyp, ui.CSirka4, ui.CSirka7, ui.CDelka4, ui.CDelka7,
-                                                      ui.CBZobrazovatVysku, ui.ECyklisteVitani, ui.LVSvy,
-                                                      ui.BPridejSev})
-        w->setEnabled(uprava);
+    const bool uprava = !Prohlizeni();
     ui.BUpravSev->setEnabled(false);
     ui.BOdstranSev->setEnabled(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui.BImportujPrvni, ui.BImportujPosledni, ui.BImportSRTM, ui.BStorno})
-        w->setVisible(uprava);
     ui.BImportSRTM->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
     ui.IMapa->PovolPresun(uprava);
-    ui.BOK->setDefault(true);
-    if (uprava)
-        ui.ENazev->setFocus();
-    else
-        ui.BOK->setFocus();
+    UkazRezim({ui.EID,
+               ui.BMinID,
+               ui.BMaxID,
+               {ui.ENazev, ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6,
+                ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6, ui.EVse, ui.MPoznamka, ui.SEDulezitost},
+               {ui.CTyp, ui.CSirka4, ui.CSirka7, ui.CDelka4, ui.CDelka7, ui.CBZobrazovatVysku, ui.ECyklisteVitani,
+                ui.LVSvy, ui.BPridejSev},
+               {ui.BImportujPrvni, ui.BImportujPosledni, ui.BImportSRTM, ui.BStorno},
+               ui.ENazev});
 }
 
 void TFMisto::naplnDruhy()
 {
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const int ikona = 16 * ppi / 96;
-    if (!piktogramy_ || piktogramy_->Sirka() != ikona)
-        piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
-    const QSignalBlocker b(ui.CTyp);
-    ui.CTyp->clear();
-    ui.CTyp->setIconSize(QSize(ikona, ikona));
-    for (int i = 0; i < PocetTypuMista; ++i) {
-        QIcon ik;
-        if (piktogramy_->MaObrazek(i))
-            ik = QIcon(QPixmap::fromImage(piktogramy_->Obrazek(i)));
-        ui.CTyp->addItem(ik, q(nazvy_.TypMista(i)));
-    }
+    NaplnDruhy(ui.CTyp, PocetTypuMista, [](int i) { return i; }, [this](int i) { return nazvy_.TypMista(i); });
 }
 
 void TFMisto::zobrazHodnoty()
@@ -550,7 +517,7 @@ void TFMisto::povolMedia(bool fotky)
     (fotky ? ui.BFotkaPred : ui.BTextPred)->setEnabled(i > 0);
     (fotky ? ui.BFotkaZa : ui.BTextZa)->setEnabled(i + 1 < pocet);
     (fotky ? ui.BSmazFotku : ui.BSmazText)->setEnabled(pocet > 0);
-    const bool zmeny = rezim_ != 2 && oblast_->ProudMedii;
+    const bool zmeny = !Prohlizeni() && oblast_->ProudMedii;
     (fotky ? ui.BPridejFotku : ui.BPridejText)->setVisible(zmeny);
     (fotky ? ui.BSmazFotku : ui.BSmazText)->setVisible(zmeny);
 }
@@ -574,7 +541,7 @@ void TFMisto::Listuj(bool fotky, bool dalsi)
 
 void TFMisto::PridejMedia(bool fotky)
 {
-    if (!misto_ || rezim_ == 2 || !oblast_->ProudMedii || !FMedia)
+    if (!misto_ || Prohlizeni() || !oblast_->ProudMedii || !FMedia)
         return;
     if (!FMedia->Zobraz(oblast_, fotky, true, nazvy_))
         return;
@@ -599,7 +566,7 @@ void TFMisto::PridejMedia(bool fotky)
 
 void TFMisto::OdeberMedium(bool fotky)
 {
-    if (!misto_ || rezim_ == 2 || !oblast_->ProudMedii)
+    if (!misto_ || Prohlizeni() || !oblast_->ProudMedii)
         return;
     int& i = fotky ? fotka_ : text_;
     if (fotky)
@@ -679,7 +646,7 @@ void TFMisto::zapisPoloha(bool sirka)
         m->ZobrazUzel(misto_);
         m->NastavPosuvniky();
     }
-    nahled_->start();
+    Nahled()->start();
 }
 
 void TFMisto::vyplnMinuty()
@@ -770,7 +737,7 @@ void TFMisto::pripravNahled()
 
 void TFMisto::vykresliNahled()
 {
-    nahled_->stop();
+    Nahled()->stop();
     if (!misto_ || ui.PCData->currentWidget() != ui.TSMapa)
         return;
     const bool znacka = misto_->TypMista == 0 || misto_->TypMista == 21 || misto_->JeZvlastniDruh();
@@ -783,9 +750,8 @@ void TFMisto::vykresliNahled()
 
 void TFMisto::BOKClick()
 {
-    if (rezim_ == 2) {
-        prijato_ = true;
-        accept();
+    if (Prohlizeni()) {
+        Prijmi();
         return;
     }
     const pm::TPole pole{s(ui.EID->text()), s(ui.ENazev->text()), s(ui.EVyska->text()), s(ui.ESirka->text()),
@@ -795,8 +761,7 @@ void TFMisto::BOKClick()
         bl::showMessage(pm::Zprava(chyba), bl::MessageKind::Error);
         return;
     }
-    prijato_ = true;
-    accept();
+    Prijmi();
 }
 
 // --- heights and imports ------------------------------------------------------------------
@@ -833,14 +798,9 @@ void TFMisto::BImportSRTMClick()
 
 void TFMisto::importujZeSouboru(bool posledni)
 {
-    QFileDialog od(this, QString(), q(adresarOtevreni_));
-    od.setObjectName(QStringLiteral("OD"));
-    od.setAcceptMode(QFileDialog::AcceptOpen);
-    od.setFileMode(QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru(Zpravy().FMisto.FiltrImportu));
-    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+    const QString soubor = SouborImportu(adresarOtevreni_, Zpravy().FMisto.FiltrImportu);
+    if (soubor.isEmpty())
         return;
-    const QString soubor = od.selectedFiles().first();
     adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     Importuj(s(soubor), posledni);
 }
