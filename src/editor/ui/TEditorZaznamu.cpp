@@ -53,6 +53,14 @@ void TEditorZaznamu::ZacniBeh(int rezim)
     prijato_ = false;
 }
 
+void TEditorZaznamu::ProvedBeh(std::initializer_list<QTimer*> casovace)
+{
+    exec();
+    nahled_->stop();
+    for (QTimer* c : casovace)
+        c->stop();
+}
+
 void TEditorZaznamu::Prijmi()
 {
     prijato_ = true;

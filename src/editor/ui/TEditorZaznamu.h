@@ -45,6 +45,9 @@ protected:
     bool Prohlizeni() const { return rezim_ == 2; }
     bool Prijato() const { return prijato_; }
     void Prijmi();
+    // Runs the dialog; then no redraw and none of the `casovace` (the
+    // lists' typing searches) is left pending.
+    void ProvedBeh(std::initializer_list<QTimer*> casovace);
 
     // What the mode shows: the id box writable only for a new record, its
     // Min and Max buttons only then; the boxes read-only, the controls

@@ -17,6 +17,7 @@
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TModelMist.h"
+#include "editor/ui/ZjistovaniVysek.h"
 #include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -30,7 +31,6 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "model/ui/PrubehListy.h"
-#include "model/ui/TCekaniNaPraci.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -342,8 +342,7 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     if (kresli()) {
         obnovNahled();
     }
-    exec();
-    ukonci();
+    ProvedBeh({hledani_});
     plneni_ = true;
 
     if (Prijato() && Rezim() == 1)
@@ -378,12 +377,6 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     stat_ = nullptr;
     cesta_ = nullptr;
     return vysledek;
-}
-
-void TFCesta::ukonci()
-{
-    Nahled()->stop();
-    hledani_->stop();
 }
 
 void TFCesta::showEvent(QShowEvent* e)
@@ -982,21 +975,13 @@ void ctiGeometrii(QWidget* okno, const std::string& soubor, bool vse, double koe
         hotovo(pc::CtiZGps(soubor, vse, koeficient, nullptr));
         return;
     }
-    auto* cekani = new TCekaniNaPraci(okno, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekani->Prace().start(
+    ZjistujVysky(
+        okno,
         [soubor, vse, koeficient, sluzba](bl::WorkerContext& c) mutable {
             sluzba.Zruseno = c.cancelFlag();
             return pc::CtiZGps(soubor, vse, koeficient, &sluzba);
         },
-        [cekani, hotovo](pc::TGeometrieZGps g) {
-            cekani->Skonci();
-            hotovo(std::move(g));
-        },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
-        });
-    cekani->open();
+        std::move(hotovo));
 }
 
 }  // namespace
@@ -1062,21 +1047,13 @@ void TFCesta::BImportSrtmClick()
     TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
     if (sluzba.Adresa.empty())
         return;
-    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekani->Prace().start(
+    ZjistujVysky(
+        this,
         [sluzba, body = p->Pozice](bl::WorkerContext& c) mutable {
             sluzba.Zruseno = c.cancelFlag();
             return VyskyBodu(body, sluzba, nullptr);
         },
-        [cekani, pouzij, p = *p](TVyskyBodu v) {
-            cekani->Skonci();
-            pouzij(p, v);
-        },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
-        });
-    cekani->open();
+        [pouzij, p = *p](TVyskyBodu v) { pouzij(p, v); });
 }
 
 // --- OK ------------------------------------------------------------------------------------------

@@ -119,7 +119,6 @@ private:
     bool vyberBoduMapy(QPoint bod);
     void importuj(bool vse);
     void importujSoubor(const std::string& soubor, bool vse);
-    void ukonci();
     double koeficient() const;
 
     TOblast* oblast_ = nullptr;

@@ -16,6 +16,7 @@
 #include "editor/ui/PolePolohy.h"
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFMedia.h"
+#include "editor/ui/ZjistovaniVysek.h"
 #include "editor/ui/ZobrazeniMedii.h"
 #include "editor/ui/TFSev.h"
 #include "gps/HranyZGps.h"
@@ -33,7 +34,6 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "model/ui/PrubehListy.h"
-#include "model/ui/TCekaniNaPraci.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -355,8 +355,7 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
         ui.PCData->setCurrentIndex(fotek > 0 ? 0 : textu > 0 ? 1 : 2);
     }
     pripravNahled();
-    exec();
-    ukonci();
+    ProvedBeh({&hledani_->Casovac()});
 
     if (!Prijato() && Rezim() == 1 && kopie_)
         TUzel::Kopiruj(misto_, kopie_.get(), true, oblast_->ID);
@@ -379,12 +378,6 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     misto_ = nullptr;
     stat_ = nullptr;
     return vysledek;
-}
-
-void TFMisto::ukonci()
-{
-    Nahled()->stop();
-    hledani_->Casovac().stop();
 }
 
 void TFMisto::showEvent(QShowEvent* e)
@@ -773,14 +766,13 @@ void TFMisto::BImportSRTMClick()
     TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
     if (sluzba.Adresa.empty())
         return;
-    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekani->Prace().start(
+    ZjistujVysky(
+        this,
         [sluzba, bod = TBod{misto_->X, misto_->Y, 0}](bl::WorkerContext& c) mutable {
             sluzba.Zruseno = c.cancelFlag();
             return VyskyBodu({bod}, sluzba, nullptr);
         },
-        [this, cekani](TVyskyBodu v) {
-            cekani->Skonci();
+        [this](TVyskyBodu v) {
             // A failed look-up keeps the height the place has.
             if (!v.Vse || v.Vysky.empty()) {
                 bl::showMessage(SDuvodem(Zpravy().VyskovaSluzba.ChybaSpojeni, v.Chyba.empty() ? "?" : v.Chyba),
@@ -788,12 +780,7 @@ void TFMisto::BImportSRTMClick()
                 return;
             }
             ui.EVyska->setText(q(bl::formatFloat(v.Vysky.front())));
-        },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
         });
-    cekani->open();
 }
 
 void TFMisto::importujZeSouboru(bool posledni)
@@ -819,21 +806,13 @@ void TFMisto::Importuj(const std::string& soubor, bool posledni)
     // Heights a GPX file lacks come from the elevation service, on a worker.
     TVyskovaSluzba sluzba = FNast ? TVyskovaSluzba::ZNastaveni(*FNast) : TVyskovaSluzba{};
     if (pripona == "gpx" && !sluzba.Adresa.empty()) {
-        auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-        cekani->Prace().start(
+        ZjistujVysky(
+            this,
             [soubor, posledni, sluzba, nazvy = nazvy_](bl::WorkerContext& c) mutable {
                 sluzba.Zruseno = c.cancelFlag();
                 return ctiBod(soubor, "gpx", posledni, &sluzba, nazvy);
             },
-            [cekani, hotovo](TBodImportu b) {
-                cekani->Skonci();
-                hotovo(b);
-            },
-            [cekani](const std::string& chyba) {
-                cekani->Skonci();
-                OhlasChybuPrace(chyba);
-            });
-        cekani->open();
+            hotovo);
         return;
     }
     if (pripona != "gpx" && pripona != "kml" && pripona != "kmz" && pripona != "plt" && pripona != "txt" &&

@@ -101,7 +101,6 @@ private:
     void povolMedia(bool fotky);
     void importujZeSouboru(bool posledni);
     void pouzijImport(double delka, double sirka, const double* vyska);
-    void ukonci();
 
     TOblast* oblast_ = nullptr;
     TUzel* misto_ = nullptr;

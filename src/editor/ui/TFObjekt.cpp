@@ -216,10 +216,7 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
     vytvorNahled();
     prekresli();
     inicializace_ = false;
-    exec();
-    Nahled()->stop();
-    hledaniTypu_->Casovac().stop();
-    hledaniDruhu_->Casovac().stop();
+    ProvedBeh({&hledaniTypu_->Casovac(), &hledaniDruhu_->Casovac()});
 
     if (Prijato() && Rezim() == 1 && kopie_)
         oblast_->ZapisUpravu(upravy::Uprava(kopie_->UlozDoTextu(), objekt_->UlozDoTextu()));
