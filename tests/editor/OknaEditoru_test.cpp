@@ -26,6 +26,7 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSpojenaOblast.h"
 #include "editor/ui/TNahledMapy.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
