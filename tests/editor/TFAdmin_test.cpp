@@ -160,6 +160,7 @@ TEST_F(SPanelem, NaObrazovceListsSortAndTheClipboardKeepsToItsTab)
         EXPECT_EQ(o.Upravy.size(), uprav);
         EXPECT_EQ(o.Uzly.Pocet(), 3);
 
+        vyberRadky(uzly, {0});  // the tab as it is in use
         auto* karty = prvek<QTabWidget>(d, "PC");
         for (int i = 0; i < karty->count(); ++i) {
             karty->setCurrentIndex(i);
