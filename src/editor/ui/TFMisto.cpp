@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "editor/PravidlaMista.h"
+#include "editor/ui/DocasneZaznamy.h"
 #include "editor/ui/FiltrKlaves.h"
 #include "editor/ui/HledaniVSeznamu.h"
 #include "editor/ui/PolePolohy.h"
@@ -54,16 +55,6 @@ constexpr std::string_view Sekce = "FMisto";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-
-// Paths read for an import, deleted with the list.
-struct TDocasneHrany {
-    TUkazateleNaHrany h;
-    ~TDocasneHrany() { h.SmazVse(); }
-};
-struct TDocasnaMista {
-    TUkazateleNaUzly m;
-    ~TDocasnaMista() { m.SmazVse(); }
-};
 
 // What the first or last point of a file gives.
 struct TBodImportu {

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "editor/ui/DocasneZaznamy.h"
 #include "editor/ui/FiltrKlaves.h"
 #include "editor/ui/HledaniVSeznamu.h"
 #include "gps/HranyZGps.h"
@@ -36,12 +37,6 @@ constexpr std::string_view Sekce = "FObjekt";
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 double na6(double v) { return double(bl::roundHalfAway(v * 1e6)) / 1e6; }
-
-// Paths read for an import, deleted with the list.
-struct TDocasneHrany {
-    TUkazateleNaHrany h;
-    ~TDocasneHrany() { h.SmazVse(); }
-};
 
 // The outline of a GPS file into `tvar`: a ".gps" point list, or the shape
 // of the first path of the other formats. False when the file gave none.
