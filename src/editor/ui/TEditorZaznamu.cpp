@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -136,16 +137,18 @@ bool TEditorZaznamu::UpravBodTvaru(QTreeWidgetItem* radek) const
     return true;
 }
 
-QString TEditorZaznamu::SouborImportu(const std::string& adresar, const std::string& filtr)
+QString TEditorZaznamu::SouborImportu(const std::string& filtr, bool lomitko)
 {
-    QFileDialog od(this, QString(), QString::fromStdString(adresar));
+    QFileDialog od(this, QString(), QString::fromStdString(adresarOtevreni_));
     od.setObjectName(QStringLiteral("OD"));
     od.setAcceptMode(QFileDialog::AcceptOpen);
     od.setFileMode(QFileDialog::ExistingFile);
     od.setNameFilters(FiltrySouboru(filtr));
     if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
         return {};
-    return od.selectedFiles().first();
+    const QString soubor = od.selectedFiles().first();
+    adresarOtevreni_ = QFileInfo(soubor).absolutePath().toStdString() + (lomitko ? "/" : "");
+    return soubor;
 }
 
 void TEditorZaznamu::keyPressEvent(QKeyEvent* e)

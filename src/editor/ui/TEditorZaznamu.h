@@ -23,6 +23,10 @@ class TEditorZaznamu : public QDialog {
 public:
     ~TEditorZaznamu() override;
 
+    // The folder the import dialog opens at, the one of the last file
+    // chosen there (kept with the window state).
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
+
 protected:
     explicit TEditorZaznamu(QWidget* rodic);
 
@@ -83,8 +87,11 @@ protected:
     bool NovyBodTvaru(QString& sirka, QString& delka) const;
     bool UpravBodTvaru(QTreeWidgetItem* radek) const;
 
-    // The file dialog "OD" of the imports: the file chosen, or empty.
-    QString SouborImportu(const std::string& adresar, const std::string& filtr);
+    // The file dialog "OD" of the imports at AdresarOtevreni: the file
+    // chosen, whose folder it then is (with a closing "/" where `lomitko`),
+    // or empty.
+    QString SouborImportu(const std::string& filtr, bool lomitko = false);
+    void NastavAdresarOtevreni(std::string adresar) { adresarOtevreni_ = std::move(adresar); }
 
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -97,4 +104,5 @@ private:
     bool enterJeOk_ = false;
     QTimer* nahled_ = nullptr;
     std::unique_ptr<TPiktogramy> piktogramy_;
+    std::string adresarOtevreni_;
 };

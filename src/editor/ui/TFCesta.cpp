@@ -956,10 +956,9 @@ void TFCesta::importuj(bool vse)
     if (!cesta_ || Prohlizeni())
         return;
     const QString soubor =
-        SouborImportu(adresarOtevreni_, vse ? Zpravy().FCesta.FiltrImportuVseho : Zpravy().FCesta.FiltrImportuTvaru);
+        SouborImportu(vse ? Zpravy().FCesta.FiltrImportuVseho : Zpravy().FCesta.FiltrImportuTvaru);
     if (soubor.isEmpty())
         return;
-    adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     vse ? ImportujVse(s(soubor)) : ImportujTvar(s(soubor));
 }
 
@@ -1102,11 +1101,11 @@ void TFCesta::NactiStav(const bl::IniStore& stav)
 {
     const int k = stav.readInt(Sekce, "KoeficientDelky", 0);
     ui.SEKoeficientDelky->setValue(k >= 0 && k <= 10 ? k : 0);
-    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni()));
 }
 
 void TFCesta::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "KoeficientDelky", ui.SEKoeficientDelky->value());
-    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni());
 }

@@ -58,7 +58,6 @@ public:
 
     // Saved state (section "FCesta"): the length coefficient and the folder
     // of the import dialog.
-    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -89,7 +88,6 @@ private slots:
 
 private:
     Ui::TFCesta ui;
-    std::string adresarOtevreni_;
 
     void pripravPole();
     void pripojHledani();

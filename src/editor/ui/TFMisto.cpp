@@ -776,10 +776,9 @@ void TFMisto::BImportSRTMClick()
 
 void TFMisto::importujZeSouboru(bool posledni)
 {
-    const QString soubor = SouborImportu(adresarOtevreni_, Zpravy().FMisto.FiltrImportu);
+    const QString soubor = SouborImportu(Zpravy().FMisto.FiltrImportu);
     if (soubor.isEmpty())
         return;
-    adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     Importuj(s(soubor), posledni);
 }
 
@@ -833,11 +832,11 @@ void TFMisto::NactiStav(const bl::IniStore& stav)
         ui.CZapis->setCurrentIndex(zapis);
     }
     zobrazPanel();
-    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni()));
 }
 
 void TFMisto::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "Zapis", ui.CZapis->currentIndex());
-    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni());
 }

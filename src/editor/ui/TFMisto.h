@@ -43,8 +43,7 @@ public:
     // "Min": the smallest id no place of the region has.
     int NejmensiVolneId() const;
 
-    // The folder of the import dialog; the notation chosen (FMisto/Zapis).
-    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
+    // The import dialog's folder and the notation chosen (FMisto/Zapis).
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -75,7 +74,6 @@ private slots:
 
 private:
     Ui::TFMisto ui;
-    std::string adresarOtevreni_;
 
     void pripravPole();
     void pripojUdaje();

@@ -158,10 +158,9 @@ void TFObjekt::pripojTvar()
     connect(ui.BTvarPred, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(true); });
     connect(ui.BTvarZa, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(false); });
     connect(ui.BTvarImport, &QPushButton::clicked, this, [this] {
-        const QString soubor = SouborImportu(adresarOtevreni_, Zpravy().FObjekt.FiltrImportu);
+        const QString soubor = SouborImportu(Zpravy().FObjekt.FiltrImportu, true);
         if (soubor.isEmpty())
             return;
-        adresarOtevreni_ = s(QFileInfo(soubor).absolutePath()) + "/";
         Importuj(s(soubor));
     });
     ui.IMapa->VyberBodu = [this](QPoint b) { return stiskNaNahledu(b); };
@@ -605,6 +604,9 @@ void TFObjekt::prekresli()
     ui.Progress->setValue(0);
 }
 
-void TFObjekt::NactiStav(const bl::IniStore& stav) { adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", ""); }
+void TFObjekt::NactiStav(const bl::IniStore& stav)
+{
+    NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", ""));
+}
 
-void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_); }
+void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni()); }

@@ -46,8 +46,7 @@ public:
     // and the message says so.
     void Importuj(const std::string& soubor);
 
-    // The folder of the import dialog (FObjekt/AdresarOtevreni).
-    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
+    // The import dialog's folder (FObjekt/AdresarOtevreni).
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -72,7 +71,6 @@ private slots:
 
 private:
     Ui::TFObjekt ui;
-    std::string adresarOtevreni_;
 
     void pripravPole();
     void pripojUdaje();
