@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "editor/MediaOblasti.h"
+#include "editor/ui/TFDetailMedia.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"

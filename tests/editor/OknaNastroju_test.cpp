@@ -20,8 +20,11 @@
 
 #include "editor/ui/SouboryImportu.h"
 #include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFImportObj.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/VyskyOblasti.h"
 #include "routing/VyskovaSluzba.h"
 #include "support/TestServers.h"

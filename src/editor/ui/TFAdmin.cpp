@@ -27,6 +27,10 @@
 #include "editor/ui/TFSrtm.h"
 #include "editor/ui/TModelSeznamu.h"
 #include "editor/ui/VyskyOblasti.h"
+#include "editor/ui/TFSpojenaOblast.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFImportObj.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -149,14 +153,12 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
     ui.ESchranka->hide();
 
-    mista_ = new TModelSeznamu({"Název", "ID", "Druh", "Důležitost", "Výška", "Šířka", "Délka", "Poznámka", "Fotky",
-                                "Texty", "Švy", "CV"},
-                               klicMista, this);
-    cesty_ = new TModelSeznamu({"ID", "Místo A", "Místo B", "Délka", "Typ", "Z1", "Z2", "Označení", "Název",
-                                "Poznámka", "Profil", "Tvar"},
-                               klicCesty, this);
-    objekty_ = new TModelSeznamu({"Název", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
-    oblasti_ = new TModelSeznamu({"Mapa", "Pozice"}, {}, this);
+    // The columns' captions are the form's, a property of each list.
+    const auto sloupce = [](const QTreeView* v) { return v->property("Sloupce").toStringList(); };
+    mista_ = new TModelSeznamu(sloupce(ui.LVUzly), klicMista, this);
+    cesty_ = new TModelSeznamu(sloupce(ui.LVHrany), klicCesty, this);
+    objekty_ = new TModelSeznamu(sloupce(ui.LVEntity), klicObjektu, this);
+    oblasti_ = new TModelSeznamu(sloupce(ui.LVOblasti), {}, this);
     // The rows' texts are made when shown or sorted by.
     mista_->NastavTexty([this](const void* z, int sloupec) {
         return static_cast<const TUzel*>(z)->SloupecSeznamu(nazvy_, sloupec);

@@ -12,6 +12,7 @@
 
 #include "editor/MediaOblasti.h"
 #include "editor/ui/ZobrazeniMedii.h"
+#include "editor/ui/TFDetailMedia.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -28,7 +29,6 @@
 #include "regions/Upravy.h"
 
 TFMedia* FMedia = nullptr;
-TFDetailMedia* FDetailMedia = nullptr;
 
 namespace {
 
@@ -73,46 +73,6 @@ void vyplnRadek(QTreeWidgetItem* r, const std::vector<std::string>& sloupce)
 }
 
 }  // namespace
-
-// --- "Úprava média" ----------------------------------------------------------------
-
-TFDetailMedia::TFDetailMedia(QWidget* rodic) : QDialog(rodic)
-{
-    ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui.ENazev->setMinimumWidth(ui.ENazev->fontMetrics().averageCharWidth() * 36);
-    connect(ui.BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    RegistrujFormular(this, QStringLiteral("FDetailMedia_1"));
-}
-
-TFDetailMedia::~TFDetailMedia()
-{
-    if (FDetailMedia == this)
-        FDetailMedia = nullptr;
-}
-
-bool TFDetailMedia::Zobraz(TData* data, TOblast* oblast)
-{
-    if (!data || !oblast)
-        return false;
-    ui.EID->setText(QString::number(data->ID));
-    ui.ENazev->setText(q(data->NazevSouboru));
-    ui.EPoznamka->setText(q(data->Poznamka));
-    // The kind of an item is not changed here.
-    ui.LDruh->hide();
-    ui.CDruh->hide();
-    ui.ENazev->setFocus();
-    if (exec() != QDialog::Accepted)
-        return false;
-    const std::string pred = data->UlozDoTextu();
-    data->NazevSouboru = ui.ENazev->text().toStdString();
-    data->Poznamka = ui.EPoznamka->text().toStdString();
-    oblast->ZapisUpravu(upravy::Uprava(pred, data->UlozDoTextu()));
-    oblast->ZmenaGrafu();
-    return true;
-}
 
 // --- "Média" ------------------------------------------------------------------------
 

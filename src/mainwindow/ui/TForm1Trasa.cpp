@@ -37,6 +37,7 @@
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
 #include "settings/TFNast.h"
+#include "platform/Dpi.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
                              FNast->MrizkaX, FNast->MrizkaY,
                              [this](const std::string& t) { ui.CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
                              ppi / 96.0, ppi / 96.0, Prubeh());
-        const TIkonyMistProfilu ikony(16 * ppi / 96);
+        const TIkonyMistProfilu ikony(bl::smallIconPx(ppi));
         Profil->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
         // The pictures outlive this drawing; the profile must not draw into
         // a canvas that is gone.
@@ -254,7 +255,7 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
             int sirka = 0;
             for (int r = 0; r < st->topLevelItemCount(); ++r)
                 sirka = std::max(sirka, m.horizontalAdvance(st->topLevelItem(r)->text(i)));
-            sirka += (i == 0 ? st->iconSize().width() : 0) + 16 * Ppi() / 96;
+            sirka += (i == 0 ? st->iconSize().width() : 0) + bl::smallIconPx(Ppi());
             if (sirka > st->columnWidth(i))
                 st->setColumnWidth(i, sirka);
         }
