@@ -8,9 +8,6 @@
 // One instance for the run ("FImportCest_1").
 #include "editor/ui/TOknoImportu.h"
 #include "ui_TFImportCest.h"
-// The other import windows, still reached through this header.
-#include "editor/ui/TFImportMist.h"
-#include "editor/ui/TFImportObj.h"
 
 class TFImportCest : public TOknoImportu {
     Q_OBJECT

@@ -83,5 +83,3 @@ private:
 // The media windows of the run; null until the program entry creates them.
 extern TFMedia* FMedia;
 
-// The item editor, still reached through this header.
-#include "editor/ui/TFDetailMedia.h"

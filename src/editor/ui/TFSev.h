@@ -30,5 +30,3 @@ private:
 
 extern TFSev* FSev;
 
-// The neighbour map dialog, still reached through this header.
-#include "editor/ui/TFSpojenaOblast.h"

@@ -48,5 +48,3 @@ private:
 
 extern TFSrtm* FSrtm;
 
-// The paths' review window, still reached through this header.
-#include "editor/ui/TFSrtmHran.h"

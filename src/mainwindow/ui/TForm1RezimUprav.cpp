@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "editor/ui/TFImportObj.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/TPrikazyUprav.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
