@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <cstdlib>
 
+#include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
 #include <QTemporaryDir>
 
@@ -27,6 +28,7 @@
 
 #include "Generator.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"

@@ -23,6 +23,7 @@
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFSrtm.h"
 #include "editor/ui/VyskyOblasti.h"
+#include "model/TEntita.h"
 #include "routing/VyskovaSluzba.h"
 #include "support/TestServers.h"
 #include "language/TZpravy.h"

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "gps/TrasaProExport.h"
+#include "map/ZobrazeniMapy.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 #include "support/Formulare.h"

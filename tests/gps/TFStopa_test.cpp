@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "GpsOkna.h"
+#include "model/THrana.h"
 #include "support/Formulare.h"
 #include "support/OriznuteTexty.h"
 #include "GpsTest.h"

@@ -44,6 +44,7 @@
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"

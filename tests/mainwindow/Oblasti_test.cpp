@@ -14,6 +14,7 @@
 #include "mainwindow/HlavniOkno.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"

@@ -10,6 +10,7 @@
 
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
+#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"

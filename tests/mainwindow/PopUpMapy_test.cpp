@@ -11,6 +11,7 @@
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 

@@ -4,6 +4,8 @@
 #include <QTreeWidget>
 
 #include "mainwindow/HlavniOkno.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

@@ -14,6 +14,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "mainwindow/TStavProgramu.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Piktogramy.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"

@@ -23,6 +23,7 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "map/TMapa.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "mainwindow/TStavProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "regions/THlavickaOblasti.h"

@@ -18,6 +18,7 @@
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
+#include "model/TUzel.h"
 #include "model/ui/SirkaSloupcu.h"
 #include "model/ui/ProstyText.h"
 #include "platform/MessageService.h"

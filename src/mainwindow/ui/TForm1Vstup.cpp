@@ -19,6 +19,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "model/TUzel.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"

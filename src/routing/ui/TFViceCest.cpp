@@ -7,6 +7,7 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/THrana.h"
