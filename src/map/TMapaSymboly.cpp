@@ -18,7 +18,6 @@
 #include "model/TPlatno.h"
 #include "model/TUzel.h"
 #include "platform/Colors.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 

@@ -14,6 +14,7 @@
 #include "map/ZobrazeniMapy.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
+#include "regions/TOblast.h"
 #include "support/Formulare.h"
 #include "support/TestSupport.h"
 

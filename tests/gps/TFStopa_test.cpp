@@ -19,6 +19,7 @@
 
 #include "GpsOkna.h"
 #include "model/THrana.h"
+#include "regions/TOblast.h"
 #include "support/Formulare.h"
 #include "support/OriznuteTexty.h"
 #include "GpsTest.h"

@@ -13,7 +13,6 @@
 
 #include "mainwindow/HlavniOkno.h"
 #include "language/TZpravy.h"
-#include "map/TMapa.h"
 #include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"

@@ -21,7 +21,6 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
-#include "regions/TOblast.h"
 
 TFImportCest* FImportCest = nullptr;
 TFImportMist* FImportMist = nullptr;

@@ -34,7 +34,6 @@
 #include "model/ui/SirkaSloupcu.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
-#include "regions/TOblast.h"
 #include "mainwindow/TStavProgramu.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"

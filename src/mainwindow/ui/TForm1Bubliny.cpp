@@ -26,7 +26,6 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"

@@ -6,7 +6,6 @@
 
 #include <QTreeWidget>
 
-#include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"

@@ -5,7 +5,6 @@
 
 #include "editor/VlastnostiCest.h"
 #include "editor/ui/TFCesty.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 void TForm1::obnovVlastnostiCest()

@@ -22,7 +22,6 @@
 #include "model/TUzel.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "map/TMapa.h"
-#include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"

@@ -15,7 +15,6 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/ui/PrubehListy.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 TFViceCest* FViceCest = nullptr;
