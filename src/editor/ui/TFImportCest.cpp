@@ -14,7 +14,6 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/TEntita.h"
-#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
 #include "model/ui/PolozkaSeznamuHrany.h"

@@ -26,7 +26,6 @@
 #include "map/TMapa.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"
-#include "model/TUzel.h"
 #include "model/Piktogramy.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"

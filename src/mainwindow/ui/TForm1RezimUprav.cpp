@@ -25,7 +25,6 @@
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
-#include "model/THrana.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
