@@ -17,7 +17,6 @@
 #include "model/THrana.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "map/KresbaMapy.h"
 #include "map/RozvrhMapy.h"
+#include "map/ZobrazeniMapy.h"
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"

@@ -16,7 +16,6 @@
 #include "model/TUkazateleNaEntity.h"
 #include "model/TextPlatna.h"
 #include "platform/Colors.h"
-#include "regions/TOblast.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "editor/ImportZnamek.h"
 #include "editor/VyskyZeSluzby.h"
+#include "model/TEntita.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"

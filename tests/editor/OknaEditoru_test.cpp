@@ -31,6 +31,7 @@
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"

@@ -26,6 +26,7 @@
 #include "editor/ui/TFSrtm.h"
 #include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/VyskyOblasti.h"
+#include "model/TEntita.h"
 #include "routing/VyskovaSluzba.h"
 #include "support/TestServers.h"
 #include "language/TZpravy.h"

@@ -27,6 +27,7 @@
 #include "export/ui/Tiskarna.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TUzel.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "settings/ui/TFNastaveni.h"

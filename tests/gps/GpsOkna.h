@@ -14,12 +14,12 @@
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "settings/TFNast.h"
 
 class QWidget;
+class TOblast;
 
 namespace gpstest {
 

@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 
 #include "GpsOkna.h"
+#include "model/THrana.h"
+#include "regions/TOblast.h"
 #include "support/Formulare.h"
 #include "support/OriznuteTexty.h"
 #include "GpsTest.h"

@@ -16,6 +16,7 @@
 #include "model/Geometrie.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/TUzel.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
 

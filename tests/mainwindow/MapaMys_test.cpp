@@ -27,6 +27,7 @@
 #include "map/TMapa.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
+#include "model/TUzel.h"
 #include "regions/HledaniTrasy.h"
 #include "routes/TTrasa.h"
 #include "routing/PodminkyHledani.h"

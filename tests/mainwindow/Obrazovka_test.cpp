@@ -11,6 +11,7 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

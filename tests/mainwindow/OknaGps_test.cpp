@@ -23,6 +23,7 @@
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "gpsdata/TTrack.h"
+#include "model/THrana.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

@@ -20,7 +20,6 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "platform/MessageService.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "support/OriznuteTexty.h"
 #include "support/TestSupport.h"

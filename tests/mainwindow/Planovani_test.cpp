@@ -11,6 +11,7 @@
 #include "mainwindow/ui/PrikazyTrasy.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
+#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"

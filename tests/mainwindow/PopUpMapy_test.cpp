@@ -17,6 +17,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "platform/Numbers.h"
+#include "model/TUzel.h"
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 

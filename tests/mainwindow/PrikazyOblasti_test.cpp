@@ -18,6 +18,7 @@
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
 #include "map/TMapa.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"

@@ -23,7 +23,6 @@
 #include "mainwindow/ui/OknaGps.h"
 #include "model/Slozky.h"
 #include "platform/MessageService.h"
-#include "regions/TOblast.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "routing/StatistikaTrasy.h"

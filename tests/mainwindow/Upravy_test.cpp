@@ -6,6 +6,8 @@
 #include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/HlavniOkno.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

@@ -7,10 +7,13 @@
 #include "editor/ui/RadkySeznamu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/THrana.h"
+#include "model/TEntita.h"
 #include "model/TNazvyKonstant.h"
 #include "model/ui/PolozkaSeznamuHrany.h"
 #include "platform/Dpi.h"
 #include "platform/IniStore.h"
+#include "platform/MessageService.h"
+#include "platform/Worker.h"
 
 TFImportCest* FImportCest = nullptr;
 

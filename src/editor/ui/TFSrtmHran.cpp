@@ -10,6 +10,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"

@@ -10,6 +10,7 @@
 
 #include "editor/PravidlaCesty.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "map/ui/PosuvnikMapyQt.h"
 #include "model/Piktogramy.h"
 #include "model/TBody.h"

@@ -14,6 +14,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "program/TStavProgramu.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Piktogramy.h"
 #include "model/ui/RazeniSloupcu.h"
 #include "platform/IniStore.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "gps/PrevodStopy.h"
-#include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "routing/Tabulka.h"
 
 namespace Ui {

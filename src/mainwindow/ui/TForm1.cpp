@@ -47,7 +47,6 @@
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
-#include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"

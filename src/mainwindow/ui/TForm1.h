@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "map/TMapa.h"
 #include "program/TStavProgramu.h"
+#include "map/ZobrazeniMapy.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"

@@ -11,7 +11,6 @@
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "settings/Adresy.h"

@@ -25,6 +25,7 @@
 #include "map/TMapa.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/Formaty.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"

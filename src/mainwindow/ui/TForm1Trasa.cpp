@@ -21,6 +21,7 @@
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/HledaniTrasy.h"

@@ -13,6 +13,7 @@
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"

@@ -7,6 +7,7 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/THrana.h"
@@ -15,7 +16,6 @@
 #include "model/ui/PrubehListy.h"
 #include "platform/Dpi.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 TFViceCest* FViceCest = nullptr;

@@ -16,7 +16,6 @@
 #include "platform/Dpi.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
