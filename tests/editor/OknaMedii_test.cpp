@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QHeaderView>
 
 #include <algorithm>
 #include <cmath>

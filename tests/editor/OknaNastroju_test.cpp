@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPushButton>
 
 #include "mainwindow/ui/PrikazyGps.h"
 #include "mainwindow/HlavniOkno.h"

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -12,6 +15,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
 #include "map/TMapa.h"
+#include "mainwindow/ui/TPanelMapy.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"

@@ -17,6 +17,7 @@
 #include "mainwindow/ui/PrikazyGps.h"
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/TUzel.h"
 #include "platform/IniStore.h"

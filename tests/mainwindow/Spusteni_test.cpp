@@ -13,6 +13,7 @@
 
 #include <array>
 #include <QMenu>
+#include <QTreeWidget>
 
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TFAbout.h"
