@@ -186,7 +186,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
     posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
     volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
-    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(Plan());
+    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(stav_.Plan());
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
     stav_.NastavPrubeh(prubeh_.get());
@@ -238,7 +238,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)
-            FPravitko->NastavMapu(Mapa());
+            FPravitko->NastavMapu(stav_.Mapa());
     });
     connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
         if (FPravitko)
@@ -338,7 +338,7 @@ void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
 
 void TForm1::ObnovTitulek(const std::string& trasa)
 {
-    nastavTitulek(!stav_.SpojeneMapy() && Oblast() ? Oblast()->Nazev : std::string(), trasa);
+    nastavTitulek(!stav_.SpojeneMapy() && stav_.Oblast() ? stav_.Oblast()->Nazev : std::string(), trasa);
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
@@ -424,21 +424,21 @@ void TForm1::propojPrikazy()
     connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
     connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
     const auto posuvnik = [this] {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return;
-        Mapa()->PosunPodlePosuvniku();
+        stav_.Mapa()->PosunPodlePosuvniku();
         Prekresli();
     };
     connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
     connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
     ui.PBMapa->Prekresli = [this] {
-        if (Mapa() && Mapa()->MaPlochu()) {
+        if (stav_.Mapa() && stav_.Mapa()->MaPlochu()) {
             // This runs inside a paint: a progress bar that moved would
             // repaint the window there and then.
-            bl::ProgressSink* prubeh = Mapa()->Prubeh;
-            Mapa()->Prubeh = nullptr;
-            Mapa()->Vykresli(Trasa(), nullptr, true, 2);
-            Mapa()->Prubeh = prubeh;
+            bl::ProgressSink* prubeh = stav_.Mapa()->Prubeh;
+            stav_.Mapa()->Prubeh = nullptr;
+            stav_.Mapa()->Vykresli(stav_.Trasa(), nullptr, true, 2);
+            stav_.Mapa()->Prubeh = prubeh;
             emit Prekresleno();
         }
     };
@@ -449,7 +449,7 @@ void TForm1::MAktualizaceClick()
 {
     if (!stav_.Vstupy.Aktualizace || !oblasti_->NabidniUlozeniMapy())
         return;
-    if (stav_.Vstupy.Aktualizace(Stat(), {}))
+    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
         oblasti_->ZnovuPripojOblasti(-1);
 }
 
@@ -463,7 +463,7 @@ void TForm1::MOAplikaciClick()
     if (FNast && FNast->Jazyk != VestavenyJazyk)
         if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
             FAbout->PopiskyJazyka(*jazyk);
-    FAbout->Zobraz(true, &Stat());
+    FAbout->Zobraz(true, &stav_.Stat());
 }
 
 // --- saved settings of the map view --------------------------------------
@@ -521,7 +521,7 @@ bool TForm1::nabidniVzoroveMapy()
         return false;
     if (!ZkopirujChybejiciSoubory(SlozkaVzorovychMap, QString::fromStdString(SlozkaMap())))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-    Stat().NactiHlavicky(SlozkaMap());
+    stav_.Stat().NactiHlavicky(SlozkaMap());
     return JsouNainstalovaneMapy(SlozkaMap());
 }
 
@@ -540,9 +540,9 @@ void TForm1::FormShow()
         return;
     if (FAbout)
         FAbout->Zobraz(false, nullptr);
-    Stat().NactiHlavicky(SlozkaMap());
+    stav_.Stat().NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
-        Stat().NactiObrys();
+        stav_.Stat().NactiObrys();
     if (FAbout)
         FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
@@ -615,7 +615,7 @@ void TForm1::RozesliParametr()
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
             oblasti_->VyberAOtevriOblast();
     } else if (stav_.Vstupy.Aktualizace) {
-        stav_.Vstupy.Aktualizace(Stat(), {});
+        stav_.Vstupy.Aktualizace(stav_.Stat(), {});
     } else {
         bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
     }
@@ -676,7 +676,7 @@ void TForm1::NactiNastaveni()
     repaint();
 
     if (stav_.Vstupy.NabidkaAktualizaci)
-        stav_.Vstupy.NabidkaAktualizaci(Stat());
+        stav_.Vstupy.NabidkaAktualizaci(stav_.Stat());
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
         if (gps_->OtevriSouborTrasy(u8(parametr_)))
@@ -684,11 +684,11 @@ void TForm1::NactiNastaveni()
                                                                                    : TVyrezStartu::Trasa;
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
-        Stat().VybraneOblasti.Vyprazdni();
+        stav_.Stat().VybraneOblasti.Vyprazdni();
         for (int c : cisla)
-            if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
-                Stat().VybraneOblasti.Pridej(h);
-        if (Stat().VybraneOblasti.Pocet() > 0) {
+            if (THlavickaOblasti* h = stav_.Stat().VsechnyOblasti.NajdiOblast(c))
+                stav_.Stat().VybraneOblasti.Pridej(h);
+        if (stav_.Stat().VybraneOblasti.Pocet() > 0) {
             if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
                 vyrezStartu_ = TVyrezStartu::CelaOblast;
             TUvod.setInterval(100);
@@ -742,8 +742,8 @@ void TForm1::UlozNastaveni()
     ulozStavDialogu(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
-    if (JeOtevrenaMapa() && Oblast())
-        stav.ZapisText(s, "OtevrenaOblast", Oblast()->Soubor);
+    if (JeOtevrenaMapa() && stav_.Oblast())
+        stav.ZapisText(s, "OtevrenaOblast", stav_.Oblast()->Soubor);
     stav.Uloz();
 }
 

@@ -260,12 +260,6 @@ private:
     // The maps folder holds no map: offers the program's sample maps and
     // copies them there. True when it holds a map then.
     bool nabidniVzoroveMapy();
-    // The state's objects, as the commands use them.
-    TStat& Stat() const { return stav_.Stat(); }
-    TOblast* Oblast() const { return stav_.Oblast(); }
-    TMapa* Mapa() const { return stav_.Mapa(); }
-    TTrasa* Trasa() const { return stav_.Trasa(); }
-    TPlanTrasy& Plan() const { return stav_.Plan(); }
 
     TStavProgramu& stav_;
     Ui::TForm1 ui;

@@ -94,17 +94,17 @@ void TForm1::SkryjBubliny()
 
 std::string TForm1::VzdalenostiMista(const TUzel* misto) const
 {
-    if (!Trasa() || !misto)
+    if (!stav_.Trasa() || !misto)
         return {};
     std::vector<std::string> casti;
-    for (double d : pruchodyMistem(*Trasa(), misto))
+    for (double d : pruchodyMistem(*stav_.Trasa(), misto))
         casti.push_back(km(d, 0.01));
     return spoj(casti);
 }
 
 std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const
 {
-    if (!Trasa() || !hrana || !hrana->Uzel1 || !hrana->Uzel2)
+    if (!stav_.Trasa() || !hrana || !hrana->Uzel1 || !hrana->Uzel2)
         return {};
     // How far along the path from its first end the point lies.
     const int k = hrana->NejblizsiUsek(delka, sirka);
@@ -132,7 +132,7 @@ std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double s
 
     std::vector<std::string> casti;
     double d = 0;
-    const TRetez r(*Trasa());
+    const TRetez r(*stav_.Trasa());
     const int n = int(r.mista.size());
     for (int i = 1; i < n; ++i) {
         const THrana* h = r.cesta(i - 1);
@@ -150,13 +150,13 @@ TUzel* TForm1::SmerHrany(const THrana* hrana) const
 {
     if (!hrana)
         return nullptr;
-    if (Trasa()) {
-        const TRetez r(*Trasa());
+    if (stav_.Trasa()) {
+        const TRetez r(*stav_.Trasa());
         for (int i = 1; i < int(r.mista.size()); ++i)
             if (r.cesta(i - 1) == hrana)
                 return r.misto(i);
     }
-    const TUzel* r = Plan().VybraneNeboPosledni();
+    const TUzel* r = stav_.Plan().VybraneNeboPosledni();
     if (!r)
         return nullptr;
     if (r == hrana->Uzel1)
@@ -173,7 +173,7 @@ TUzel* TForm1::SmerHrany(const THrana* hrana) const
 void TForm1::TBublinaTimer()
 {
     TBublina.stop();
-    if (!isActiveWindow() || MenuOtevreno || !Mapa() || !Oblast())
+    if (!isActiveWindow() || MenuOtevreno || !stav_.Mapa() || !stav_.Oblast())
         return;
     for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
         if (b && b->isVisible())
@@ -195,22 +195,22 @@ void TForm1::TBublinaTimer()
     TEntita* objekt = nullptr;
     TUzel* smer = nullptr;
     if (nadMapou) {
-        bod = Mapa()->NajdiWaypoint(x, y, 10);
+        bod = stav_.Mapa()->NajdiWaypoint(x, y, 10);
         if (!bod)
-            stopa = Mapa()->NajdiStopu(x, y, 10);
+            stopa = stav_.Mapa()->NajdiStopu(x, y, 10);
         if (!bod && !stopa)
-            misto = Mapa()->NajdiUzel(x, y, 10, true, true, false);
+            misto = stav_.Mapa()->NajdiUzel(x, y, 10, true, true, false);
         if (!bod && !stopa && !misto)
-            hrana = Mapa()->NajdiHranu(x, y, 10);
-        objekt = Mapa()->NajdiEntitu(x, y, 10);
+            hrana = stav_.Mapa()->NajdiHranu(x, y, 10);
+        objekt = stav_.Mapa()->NajdiEntitu(x, y, 10);
         if (hrana) {
             smer = SmerHrany(hrana);
             double delka = 0, sirka = 0;
-            Mapa()->BodNaSouradnice(x, y, delka, sirka);
+            stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
             text = VzdalenostiHrany(hrana, delka, sirka);
         }
     } else {
-        if (!Profil || !Trasa())
+        if (!Profil || !stav_.Trasa())
             return;
         const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
         const int sloupec = int(x * dpr) - Profil->LevyOkraj();
@@ -219,7 +219,7 @@ void TForm1::TBublinaTimer()
         if (misto) {
             // The passage nearest to the point of the profile.
             double nejblizsi = -1;
-            for (double d : pruchodyMistem(*Trasa(), misto))
+            for (double d : pruchodyMistem(*stav_.Trasa(), misto))
                 if (nejblizsi < 0 || std::abs(d - vzdalenost) < std::abs(nejblizsi - vzdalenost))
                     nejblizsi = d;
             if (nejblizsi > 0)
@@ -236,27 +236,27 @@ void TForm1::TBublinaTimer()
     const int ppi = Ppi();
     if (misto) {
         const bool druh = edit || !misto->JeZvlastniDruh();
-        const bool dulezitost = !nadMapou || Mapa()->MezPiktogramu >= misto->Dulezitost;
+        const bool dulezitost = !nadMapou || stav_.Mapa()->MezPiktogramu >= misto->Dulezitost;
         if (!druh || !dulezitost)
             return;
-        if (nadMapou && Trasa() && text.empty())
+        if (nadMapou && stav_.Trasa() && text.empty())
             text = VzdalenostiMista(misto);
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), misto, nullptr, nullptr, text, stav_.Nazvy(), ppi);
+        FBublinaUzlu->Zobraz(stav_.Oblast(), misto, nullptr, nullptr, text, stav_.Nazvy(), ppi);
     } else if (bod) {
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), nullptr, bod, nullptr, {}, stav_.Nazvy(), ppi);
+        FBublinaUzlu->Zobraz(stav_.Oblast(), nullptr, bod, nullptr, {}, stav_.Nazvy(), ppi);
     } else if (hrana) {
         FBublinaHrany->move(kde);
-        FBublinaHrany->Zobraz(Oblast(), hrana, smer, text, stav_.Nazvy(), ppi);
+        FBublinaHrany->Zobraz(stav_.Oblast(), hrana, smer, text, stav_.Nazvy(), ppi);
     } else if (objekt) {
         FBublinaEntity->move(kde);
         FBublinaEntity->Zobraz(objekt, Polozka("MRezimUprav")->isChecked(), stav_.Nazvy(), ppi);
     } else if (stopa) {
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy(), ppi);
-    } else if (nadMapou && !Mapa()->JeVOblasti(x, y)) {
-        if (THlavickaOblasti* h = Mapa()->NajdiOblast(x, y)) {
+        FBublinaUzlu->Zobraz(stav_.Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy(), ppi);
+    } else if (nadMapou && !stav_.Mapa()->JeVOblasti(x, y)) {
+        if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(x, y)) {
             FBublinaOblasti->move(kde);
             FBublinaOblasti->Zobraz(*h, SlozkaMap(), ppi);
         }

@@ -53,15 +53,15 @@ void TForm1::navazMapu()
 {
     skalaMapy_ = ui.PBMapa->Skala();
     const double faktor = Ppi() * skalaMapy_ / 96.0;
-    Mapa()->Inicializuj(Oblast(), &Stat(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
+    stav_.Mapa()->Inicializuj(stav_.Oblast(), &stav_.Stat(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
                       ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(), posuvnikV_.get(), volbaMeritka_.get(),
                       pruchozi_.get(), puntikMapy_.get(), Prubeh());
-    Mapa()->NastavPosuvniky();
+    stav_.Mapa()->NastavPosuvniky();
 }
 
 void TForm1::ObnovObrazMapy()
 {
-    if (Mapa()) {
+    if (stav_.Mapa()) {
         ui.PBMapa->PrizpusobObraz();
         navazMapu();
     }
@@ -72,16 +72,16 @@ void TForm1::zmenaVelikostiMapy()
 {
     // Every size change gives the picture the panel's size; the map is drawn
     // again before the next paint.
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
-    TMapa& m = *Mapa();
+    TMapa& m = *stav_.Mapa();
     // The view keeps its centre and its scale.
     const bool stred = m.MaPlochu();
     const double delka = m.LevaDelka + (m.VystupPravy - m.VystupLevy) / 2.0 / m.BoduNaStupenX;
     const double sirka = m.HorniSirka - (m.VystupDolni - m.VystupHorni) / 2.0 / m.BoduNaStupenY;
     navazMapu();
-    if (vyrezStartu_ == TVyrezStartu::Trasa && Trasa()) {
-        m.ZobrazTrasu(Trasa());
+    if (vyrezStartu_ == TVyrezStartu::Trasa && stav_.Trasa()) {
+        m.ZobrazTrasu(stav_.Trasa());
     } else if (vyrezStartu_ == TVyrezStartu::CelaOblast) {
         m.ZobrazCelouOblast();
     } else if (stred && m.MaPlochu()) {
@@ -94,11 +94,11 @@ void TForm1::zmenaVelikostiMapy()
 
 void TForm1::Prekresli(const TZakladniInfo* zvyraznene, bool prestavet)
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
     ui.Progress->setValue(0);
-    if (Mapa()->MaPlochu()) {
-        Mapa()->Vykresli(Trasa(), zvyraznene, prestavet, 2);
+    if (stav_.Mapa()->MaPlochu()) {
+        stav_.Mapa()->Vykresli(stav_.Trasa(), zvyraznene, prestavet, 2);
         emit Prekresleno();
     }
     ui.Progress->setValue(0);
@@ -108,15 +108,15 @@ void TForm1::Prekresli(const TZakladniInfo* zvyraznene, bool prestavet)
 
 void TForm1::BCelaMapaClick()
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
-    Mapa()->ZobrazCelouOblast();
+    stav_.Mapa()->ZobrazCelouOblast();
     Prekresli();
 }
 
 void TForm1::krokZoomu(bool priblizit, int x, int y)
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
     // The view changes at once; the map is drawn once the steps pause. A
     // bubble would tell of what was under the cursor before.
@@ -125,9 +125,9 @@ void TForm1::krokZoomu(bool priblizit, int x, int y)
     SkryjBubliny();
     TZoomMapa.stop();
     if (priblizit)
-        Mapa()->Priblizit(x, y);
+        stav_.Mapa()->Priblizit(x, y);
     else
-        Mapa()->Oddalit(x, y);
+        stav_.Mapa()->Oddalit(x, y);
     TZoomMapa.start();
 }
 
@@ -137,18 +137,18 @@ void TForm1::BOddalitMapuClick() { krokZoomu(false, -1, -1); }
 
 void TForm1::BZoomTrasaClick()
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
-    Mapa()->ZobrazTrasu(Trasa());
+    stav_.Mapa()->ZobrazTrasu(stav_.Trasa());
     Prekresli();
 }
 
 void TForm1::CMeritkoMapySelect(int index)
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
     if (index >= 0 && index < int(std::size(Jmenovatele)))
-        Mapa()->NastavMeritko(Jmenovatele[index]);
+        stav_.Mapa()->NastavMeritko(Jmenovatele[index]);
     Prekresli();
 }
 
@@ -164,8 +164,8 @@ void TForm1::MHodneCestClick(int detail)
     static const char* const polozky[] = {"MMaloCest", "MMeneCest", "MStredneCest", "MViceCest", "MHodneCest"};
     if (detail >= 1 && detail <= 5)
         Polozka(polozky[detail - 1])->setChecked(true);
-    if (Mapa()) {
-        Mapa()->NastavZobrazeni(ZobrazeniMapy());
+    if (stav_.Mapa()) {
+        stav_.Mapa()->NastavZobrazeni(ZobrazeniMapy());
         Prekresli();
     }
 }
@@ -173,10 +173,10 @@ void TForm1::MHodneCestClick(int detail)
 void TForm1::MZobrazovatOznaceniClick()
 {
     // The action has toggled its check already.
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
     ZrusPravitko();
-    Mapa()->ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
+    stav_.Mapa()->ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
     Prekresli(nullptr, false);
 }
 
@@ -195,7 +195,7 @@ QPoint TForm1::PravyHorniRohMapy(int sirkaOkna) const
 void TForm1::MPravitkoClick()
 {
     QAction* polozka = Polozka("MPravitko");
-    if (!FPravitko || !Mapa())
+    if (!FPravitko || !stav_.Mapa())
         return;
     if (FPravitko->isVisible()) {
         FPravitko->close();
@@ -204,7 +204,7 @@ void TForm1::MPravitkoClick()
     polozka->setChecked(true);
     Polozka("BPravitko")->setEnabled(false);
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
-    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+    FPravitko->Zobraz(0, polozka, Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui.Progress,
                       [this] { Prekresli(nullptr, false); });
 }
 
@@ -213,18 +213,18 @@ void TForm1::ZrusPravitko()
     if (!FPravitko || !FPravitko->Meri())
         return;
     FPravitko->ZrusMereni();
-    if (Mapa() && Mapa()->Pravitko)
-        Mapa()->Pravitko->SmazVse();
+    if (stav_.Mapa() && stav_.Mapa()->Pravitko)
+        stav_.Mapa()->Pravitko->SmazVse();
     ui.PBMapa->NastavGumu({});
 }
 
 void TForm1::PrepoctiPravitko()
 {
-    if (!Mapa() || !Mapa()->Pravitko || Mapa()->Pravitko->Pocet() == 0 || !FPravitko)
+    if (!stav_.Mapa() || !stav_.Mapa()->Pravitko || stav_.Mapa()->Pravitko->Pocet() == 0 || !FPravitko)
         return;
-    const TBod* posledni = Mapa()->Pravitko->Bod(Mapa()->Pravitko->Pocet() - 1);
+    const TBod* posledni = stav_.Mapa()->Pravitko->Bod(stav_.Mapa()->Pravitko->Pocet() - 1);
     int x = 0, y = 0;
-    Mapa()->SouradniceNaBod(posledni->X, posledni->Y, x, y);
+    stav_.Mapa()->SouradniceNaBod(posledni->X, posledni->Y, x, y);
     MysX = x;
     MysY = y;
     FPravitko->PosunPosledni(x, y);

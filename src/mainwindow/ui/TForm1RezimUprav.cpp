@@ -64,13 +64,13 @@ void TForm1::MRezimUpravClick()
     ui.MPripojitOblast->setEnabled(!upravy);
     Polozka("MPripojitRychleOblast")->setEnabled(!upravy);
     povolUpravy();
-    if (!uprav_->JeMapaKUpravam() || !Mapa())
+    if (!uprav_->JeMapaKUpravam() || !stav_.Mapa())
         return;
     ZrusPravitko();
     ui.Progress->setValue(0);
-    Mapa()->RezimUprav = ui.MUpravy->isEnabled();
+    stav_.Mapa()->RezimUprav = ui.MUpravy->isEnabled();
     Prekresli(nullptr, false);
-    if (Trasa()) {
+    if (stav_.Trasa()) {
         // The profile names unnamed places by their ids in edit mode, and
         // the itinerary names unnamed paths only outside it.
         ZobrazTrasu(FNast->AutoNazev, false, false, 50);
@@ -84,11 +84,11 @@ void TForm1::zacniNastroj(int rezim)
 {
     // The split tool comes from the map's menu, where edit mode is checked.
     const bool deleni = rezim == 4;
-    if (!FPravitko || !Mapa() || (!deleni && !upravy()))
+    if (!FPravitko || !stav_.Mapa() || (!deleni && !upravy()))
         return;
     if (!deleni)
         ZrusPravitko();
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui.Progress,
                       [this] { Prekresli(nullptr, false); });
     FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();

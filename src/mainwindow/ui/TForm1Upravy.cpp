@@ -48,7 +48,7 @@ void TForm1::znovuNavazMapu()
 
 void TForm1::hledatNeboPrekreslit()
 {
-    if (Trasa())
+    if (stav_.Trasa())
         planovani_->NajdiTrasu(false, false);
     else
         Prekresli();
@@ -73,8 +73,8 @@ void TForm1::odeberZmizeleRadky()
     // Their pointers are gone: rows are matched against the region's places
     // and never read.
     std::unordered_set<const TUzel*> mista;
-    if (Oblast())
-        for (const TUzel* u : Oblast()->Uzly)
+    if (stav_.Oblast())
+        for (const TUzel* u : stav_.Oblast()->Uzly)
             mista.insert(u);
     QTreeWidget* s = ui.LVMista;
     for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
