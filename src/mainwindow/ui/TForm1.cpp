@@ -202,14 +202,12 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         QTimer* t;
         const char* jmeno;
         int ms;
-    } const casovace[] = {{&TUvod, "TUvod", 1000},        {&TBublina, "TBublina", 500},
-                          {&TMapaClick, "TMapaClick", 300}, {&TZoomMapa, "TZoomMapa", 200}};
+    } const casovace[] = {{&TUvod, "TUvod", 1000}, {&TMapaClick, "TMapaClick", 300}};
     for (const auto& c : casovace) {
         c.t->setParent(this);
         c.t->setObjectName(QString::fromLatin1(c.jmeno));
         c.t->setInterval(c.ms);
     }
-    TZoomMapa.setSingleShot(true);
     TMapaClick.setSingleShot(true);
 
     // The route planning commands and the profile panel, over the window's
@@ -223,6 +221,47 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
         stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
         Profil, profilVyplnuje_, prubeh_.get(), this);
+    // The map view's commands; the window binds the map to its picture and
+    // draws it when they ask.
+    mapa_ = std::make_unique<TPrikazyMapy>(
+        stav_,
+        TOvladaceMapy{ui.PBMapa,
+                      ui.PMapa,
+                      ui.Progress,
+                      ui.MUpravy,
+                      Polozka("MPravitko"),
+                      Polozka("BPravitko"),
+                      Polozka("MZobrazovatOznaceni"),
+                      {Polozka("MMaloCest"), Polozka("MMeneCest"), Polozka("MStredneCest"), Polozka("MViceCest"),
+                       Polozka("MHodneCest")}},
+        this);
+    {
+        TPrikazyMapy* m = mapa_.get();
+        for (const auto& [jmeno, prikaz] : {std::pair{"MPravitko", &TPrikazyMapy::MPravitkoClick},
+                                            {"BPravitko", &TPrikazyMapy::MPravitkoClick},
+                                            {"MZobrazovatOznaceni", &TPrikazyMapy::MZobrazovatOznaceniClick},
+                                            {"BCelaMapa", &TPrikazyMapy::BCelaMapaClick},
+                                            {"BPriblizitMapu", &TPrikazyMapy::BPriblizitMapuClick},
+                                            {"BOddalitMapu", &TPrikazyMapy::BOddalitMapuClick},
+                                            {"BZoomTrasa", &TPrikazyMapy::BZoomTrasaClick}})
+            connect(Polozka(jmeno), &QAction::triggered, m, prikaz);
+        for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+            const int detail = a->property("Tag").toInt();
+            connect(a, &QAction::triggered, m, [m, detail] { m->MHodneCestClick(detail); });
+        }
+        connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
+        connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
+        connect(m, &TPrikazyMapy::Prekreslit, this, [this](bool prestavet) { Prekresli(nullptr, prestavet); });
+        connect(m, &TPrikazyMapy::NovaVelikostObrazu, this, [this] { navazMapu(); });
+        connect(m, &TPrikazyMapy::ZmenaMeritka, this, [this] {
+            bubliny_->Zastav();
+            bubliny_->Skryj();
+        });
+        connect(m, &TPrikazyMapy::PolohaMysi, this, [this](int x, int y) {
+            MysX = x;
+            MysY = y;
+        });
+    }
 
     propojPrikazyTrasy();
     vytvorMenuKontextu();
@@ -302,7 +341,9 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
 
     RegistrujFormular(this, QStringLiteral("Form1"));
     // The hover bubbles are forms of their own, after the main window.
-    vytvorBubliny();
+    bubliny_ = std::make_unique<TBublinyMapy>(
+        stav_, TOvladaceBublin{ui.PBMapa, ui.IProfil, ui.TSTrasa, ui.MUpravy, Polozka("MRezimUprav")}, Profil,
+        TMysOkna{MysX, MysY, PanelPodMysi, MenuOtevreno}, this);
 }
 
 TForm1::~TForm1()
@@ -354,10 +395,6 @@ void TForm1::vytvorMenuKontextu()
     // Joining and disconnecting show once a map offers them.
     ui.MPripojitOblast->menuAction()->setVisible(false);
     ui.MOdpojitOblast->menuAction()->setVisible(false);
-    for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
-        const int detail = a->property("Tag").toInt();
-        connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
-    }
 }
 
 void TForm1::nastavIkony()
@@ -390,13 +427,6 @@ void TForm1::propojPrikazy()
     na("MKonec", [this] { close(); });
     na("MOAplikaci", [this] { MOAplikaciClick(); });
     na("MAktualizace", [this] { MAktualizaceClick(); });
-    na("MPravitko", [this] { MPravitkoClick(); });
-    na("BPravitko", [this] { MPravitkoClick(); });
-    na("MZobrazovatOznaceni", [this] { MZobrazovatOznaceniClick(); });
-    na("BCelaMapa", [this] { BCelaMapaClick(); });
-    na("BPriblizitMapu", [this] { BPriblizitMapuClick(); });
-    na("BOddalitMapu", [this] { BOddalitMapuClick(); });
-    na("BZoomTrasa", [this] { BZoomTrasaClick(); });
     na("MStrankaOblasti", [this] {
         const QVariant tag = Polozka("MStrankaOblasti")->property("Tag");
         otevritWeb(FNast->StrankaOblasti(std::to_string(tag.toInt())), "StrankaWebu");
@@ -417,8 +447,6 @@ void TForm1::propojPrikazy()
     na("MTemataNapovedy", napovedaPrikaz);
     na("BNapoveda", napovedaPrikaz);
 
-    connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), this, &TForm1::CMeritkoMapySelect);
-    connect(&TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
     connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
     connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
     connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
@@ -442,7 +470,6 @@ void TForm1::propojPrikazy()
             emit Prekresleno();
         }
     };
-    connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, this, [this] { zmenaVelikostiMapy(); });
 }
 
 void TForm1::MAktualizaceClick()
@@ -467,15 +494,6 @@ void TForm1::MOAplikaciClick()
 }
 
 // --- saved settings of the map view --------------------------------------
-
-TZobrazeniMapy TForm1::ZobrazeniMapy() const
-{
-    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(*FNast);
-    z.PrehledOblasti = true;
-    z.RezimUprav = ui.MUpravy->isEnabled();
-    z.ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
-    return z;
-}
 
 // --- the first show -------------------------------------------------------
 
@@ -571,7 +589,7 @@ void TForm1::TUvodTimer()
         return;
     }
     TUvod.stop();
-    vyrezStartu_ = TVyrezStartu::Zadny;
+    mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
     if (FAbout) {
         // The About command makes a new window when it is needed.
         FAbout->UkonciUvod();
@@ -680,8 +698,9 @@ void TForm1::NactiNastaveni()
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
         if (gps_->OtevriSouborTrasy(u8(parametr_)))
-            vyrezStartu_ = bl::settingsStore().readBool("", "Administrator", false) ? TVyrezStartu::CelaOblast
-                                                                                   : TVyrezStartu::Trasa;
+            mapa_->NastavVyrezStartu(bl::settingsStore().readBool("", "Administrator", false)
+                                         ? TPrikazyMapy::TVyrezStartu::CelaOblast
+                                         : TPrikazyMapy::TVyrezStartu::Trasa);
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
         stav_.Stat().VybraneOblasti.Vyprazdni();
@@ -690,7 +709,7 @@ void TForm1::NactiNastaveni()
                 stav_.Stat().VybraneOblasti.Pridej(h);
         if (stav_.Stat().VybraneOblasti.Pocet() > 0) {
             if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
-                vyrezStartu_ = TVyrezStartu::CelaOblast;
+                mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::CelaOblast);
             TUvod.setInterval(100);
         }
     }
@@ -830,7 +849,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPoint b = ui.PBMapa->NaObraz(m->position());
-            vyrezStartu_ = TVyrezStartu::Zadny;
+            mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }

@@ -309,7 +309,7 @@ void TForm1::MNastaveniClick(int tag)
 
 void TForm1::PouzijNastaveni()
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     NastavSloupceItinerare();
     nastavPodleNastaveni();
     if (FNast->ZmenaJazyka) {
@@ -317,7 +317,7 @@ void TForm1::PouzijNastaveni()
         FNast->ZmenaJazyka = false;
     }
     if (stav_.Oblast() && stav_.Mapa()) {
-        stav_.Mapa()->NastavZobrazeni(ZobrazeniMapy());
+        stav_.Mapa()->NastavZobrazeni(mapa_->ZobrazeniMapy());
         stav_.Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
         stav_.Oblast()->UkladatUpravy = FNast->UkladatReport;
         stav_.Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;

@@ -52,7 +52,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
         findChild<QWidget*>(QString::fromLatin1(j))->setEnabled(false);
 
     stav_.NastavMapu(std::make_unique<TMapa>());
-    stav_.Mapa()->NastavZobrazeni(ZobrazeniMapy());
+    stav_.Mapa()->NastavZobrazeni(mapa_->ZobrazeniMapy());
     ObnovObrazMapy();
     stav_.Mapa()->ZobrazCelouOblast();
     if (kreslit)

@@ -44,7 +44,7 @@ void TForm1::zobrazMistoVMape(TUzel* misto)
 {
     if (!stav_.Mapa() || !misto)
         return;
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     stav_.Mapa()->ZobrazUzel(misto);
     Prekresli(misto, true);
 }
@@ -124,7 +124,7 @@ void TForm1::propojSeznamy()
         Polozka("MInformace3")->setEnabled(n == 1 && uprav_->LzeZobrazitMisto());
         Polozka("MOznacitZakazane")->setEnabled(n == 1);
     });
-    connect(p, &TPrikazyPlanovani::ZrusitPravitko, this, [this] { ZrusPravitko(); });
+    connect(p, &TPrikazyPlanovani::ZrusitPravitko, this, [this] { mapa_->ZrusPravitko(); });
     connect(p, &TPrikazyPlanovani::ZvyraznitMisto, this, [this](TUzel* misto) { Prekresli(misto, true); });
     connect(p, &TPrikazyPlanovani::UkazatMisto, this, [this](TUzel* misto) { zobrazMistoVMape(misto); });
     connect(p, &TPrikazyPlanovani::InformaceOMiste, this, [this](TUzel* misto) { uprav_->InformaceOMiste(misto); });

@@ -66,7 +66,7 @@ void TForm1::MRezimUpravClick()
     povolUpravy();
     if (!uprav_->JeMapaKUpravam() || !stav_.Mapa())
         return;
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     ui.Progress->setValue(0);
     stav_.Mapa()->RezimUprav = ui.MUpravy->isEnabled();
     Prekresli(nullptr, false);
@@ -87,10 +87,10 @@ void TForm1::zacniNastroj(int rezim)
     if (!FPravitko || !stav_.Mapa() || (!deleni && !upravy()))
         return;
     if (!deleni)
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
     FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui.Progress,
                       [this] { Prekresli(nullptr, false); });
-    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    FPravitko->move(mapa_->PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
 }
 
@@ -129,9 +129,9 @@ void TForm1::propojRezimUprav()
     po(&TPrikazyUprav::ZacatekNastroje, [this](int rezim) { zacniNastroj(rezim); });
     po(&TPrikazyUprav::KonecNastroje, [this] { ukonciNastroj(); });
     po(&TPrikazyUprav::ObrazMapyZmenen, [this] { Prekresli(nullptr, false); });
-    po(&TPrikazyUprav::OtevreniZaznamu, [this] { SkryjBubliny(); });
+    po(&TPrikazyUprav::OtevreniZaznamu, [this] { bubliny_->Skryj(); });
     po(&TPrikazyUprav::MistoUpraveno, [this](TUzel* misto) {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         znovuNavazMapu();
         hledatNeboPrekreslit();
         for (int i = ui.LVMista->topLevelItemCount() - 1; i >= 0; --i)
@@ -167,7 +167,7 @@ void TForm1::propojRezimUprav()
         Prekresli();
     });
     po(&TPrikazyUprav::SpojeUpraveny, [this] {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         znovuNavazMapu();
         Prekresli();
         NaplnMenuPripojit();
@@ -175,7 +175,7 @@ void TForm1::propojRezimUprav()
     });
     po(&TPrikazyUprav::MistaZmizela, [this] { odeberZmizeleRadky(); });
     po(&TPrikazyUprav::MapaObnovena, [this] {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         znovuNavazMapu();
         hledatNeboPrekreslit();
         NaplnMenuPripojit();

@@ -91,7 +91,7 @@ void TForm1::propojPrikazyTrasy()
     connect(trasy_.get(), &TPrikazyTrasy::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
     connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
 
-    connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { ZrusPravitko(); });
+    connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { mapa_->ZrusPravitko(); });
     connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
             [this](bool kreslit) { zobrazOtevrenouOblast(kreslit); });
     connect(oblasti_.get(), &TPrikazyOblasti::ZavrenaOblast, this, [this] { zobrazZavrenouOblast(); });
@@ -155,7 +155,7 @@ void TForm1::ZobrazNactenouTrasu()
 
 void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     Profil = std::make_unique<TProfil>();
     if (!ui.PTrasa->isVisible()) {
         ui.PTrasa->show();
@@ -265,7 +265,7 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
 
 void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     if (seznamy)
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
@@ -350,7 +350,7 @@ void TForm1::posunNaMistoRadku(TUzel* misto)
 {
     if (!misto || !stav_.Mapa())
         return;
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     stav_.Mapa()->PosunNaUzel(misto);
     Prekresli(misto, true);
 }

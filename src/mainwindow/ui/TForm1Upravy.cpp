@@ -42,8 +42,8 @@ void TForm1::obnovKrokyUprav()
 
 void TForm1::znovuNavazMapu()
 {
-    ZrusPravitko();
-    zmenaVelikostiMapy();
+    mapa_->ZrusPravitko();
+    mapa_->ZmenaVelikostiMapy();
 }
 
 void TForm1::hledatNeboPrekreslit()

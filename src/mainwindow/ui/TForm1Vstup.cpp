@@ -36,14 +36,6 @@
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
 
-bool TForm1::jeKurzorNad(QWidget* w) const
-{
-    if (!w || !w->isVisible())
-        return false;
-    const QPoint p = w->mapFromGlobal(QCursor::pos());
-    return p.x() > 0 && p.y() > 0 && p.x() < w->width() - 1 && p.y() < w->height() - 1;
-}
-
 // --- the zoom rectangle -----------------------------------------------------------
 
 QPoint TForm1::UpravPomerObdelniku(int sirka, int vyska, int x1, int y1, int x2, int y2)
@@ -95,11 +87,11 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
             PosouvaniMapy = true;
     } else if (tlacitko == Qt::RightButton && stav_.Mapa() && !PosouvaniMapy && !KresliObdelnik) {
         if (meri) {
-            ZrusPravitko();
+            mapa_->ZrusPravitko();
             Prekresli(nullptr, false);
         }
         NaplnPopUpMapy(x, y);
-        SkryjBubliny();
+        bubliny_->Skryj();
         ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
@@ -110,8 +102,8 @@ void TForm1::Image3MouseMove(int x, int y)
     if (!stav_.Mapa())
         return;
     if (x != MysX || y != MysY) {
-        TBublina.stop();
-        SkryjBubliny();
+        bubliny_->Zastav();
+        bubliny_->Skryj();
     }
     if (KresliObdelnik) {
         MysX = x;
@@ -123,11 +115,11 @@ void TForm1::Image3MouseMove(int x, int y)
         // The picture is shifted and only what came into view is drawn.
         stav_.Mapa()->Antialiasing = false;
         stav_.Mapa()->Posun(x - MysX, y - MysY, stav_.Trasa(), nullptr, 2);
-        PrepoctiPravitko();
+        mapa_->PrepoctiPravitko();
         ui.PBMapa->ZobrazObraz();
     }
     if (!MenuOtevreno && FNast->BublinaMapa)
-        TBublina.start();
+        bubliny_->Spust();
     if (FPravitko && FPravitko->isVisible()) {
         double delka = 0, sirka = 0;
         stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
@@ -158,7 +150,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
             if (FPravitko && FPravitko->isVisible()) {
                 kliknutiNastroje(x, y);
             } else if (!PoDvojkliku) {
-                TBublina.stop();
+                bubliny_->Zastav();
                 TMapaClick.start();
             }
         }
@@ -204,7 +196,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
             if (c > 0)
                 ui.SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
         }
-        SkryjBubliny();
+        bubliny_->Skryj();
         return;
     }
     if (PanelPodMysi != 0)
@@ -213,7 +205,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
     ui.PBMapa->NastavObdelnik({});
     wheel_ += delta;
     while (wheel_ >= 120 || wheel_ <= -120) {
-        krokZoomu(wheel_ > 0, x, y);
+        mapa_->KrokZoomu(wheel_ > 0, x, y);
         wheel_ += wheel_ > 0 ? -120 : 120;
     }
 }
@@ -223,7 +215,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
 void TForm1::ukonciNastroj()
 {
     if (FPravitko && FPravitko->isVisible()) {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         FPravitko->close();
     }
 }
@@ -239,7 +231,7 @@ void TForm1::kliknutiNastroje(int x, int y)
             uprav_->DokonciNovyObjekt();
             return;
         }
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         stav_.Mapa()->Antialiasing = FNast->Antialiasing;
         Prekresli(nullptr, false);
         return;
@@ -410,13 +402,13 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
     const auto kurzor = [this] { return ui.PBMapa->NaObraz(ui.PBMapa->mapFromGlobal(QCursor::pos())); };
     const auto prekresliVse = [this] {
         Prekresli(nullptr, true);
-        SkryjBubliny();
+        bubliny_->Skryj();
     };
     if (ctrl && (klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus)) {
         if (!stav_.Mapa())
             return false;
         const QPoint b = kurzor();
-        krokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
+        mapa_->KrokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Asterisk) {
@@ -506,7 +498,7 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
     }
     stav_.Mapa()->PosunPodlePosuvniku();
     Prekresli(nullptr, true);
-    SkryjBubliny();
+    bubliny_->Skryj();
     return true;
 }
 
@@ -562,8 +554,6 @@ void TForm1::propojPlanovani()
     propojSeznamy();
     propojProfil();
     connect(&TMapaClick, &QTimer::timeout, this, [this] { TMapaClickTimer(); });
-    connect(&TBublina, &QTimer::timeout, this, [this] { TBublinaTimer(); });
-    TBublina.setSingleShot(true);
     PuntikMapa->installEventFilter(this);
     // The dots at the monitor's size (given at 96 dpi).
     PuntikMapa->resize(QSize(16, 16) * Ppi() / 96);

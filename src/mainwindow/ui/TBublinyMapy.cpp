@@ -1,29 +1,32 @@
-// The main window: the hover bubbles over the map and the profile. When the
-// mouse rests, the bubble timer asks the map's (or the profile's) hit tests
-// what lies under it and shows one bubble; for the current route it tells
-// at which distances the route passes the point.
-#include "mainwindow/ui/TForm1.h"
+// The hover bubbles over the map and the profile.
+#include "mainwindow/ui/TBublinyMapy.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QTreeWidget>
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
 
 #include <cfloat>
 #include <cmath>
 
 #include "language/TZpravy.h"
+#include "language/ui/StavFormularu.h"
 #include "mainwindow/ui/TFBublinaEntity.h"
 #include "mainwindow/ui/TFBublinaHrany.h"
 #include "mainwindow/ui/TFBublinaOblasti.h"
 #include "mainwindow/ui/TFBublinaUzlu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "platform/Numbers.h"
+#include "program/TStavProgramu.h"
+#include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
@@ -75,24 +78,46 @@ std::vector<double> pruchodyMistem(const TTrasa& t, const TUzel* misto)
     return v;
 }
 
-}  // namespace
 
-void TForm1::vytvorBubliny()
+bool jeKurzorNad(const QWidget* w)
 {
-    FBublinaUzlu = new TFBublinaUzlu(this);
-    FBublinaHrany = new TFBublinaHrany(this);
-    FBublinaEntity = new TFBublinaEntity(this);
-    FBublinaOblasti = new TFBublinaOblasti(this);
+    if (!w || !w->isVisible())
+        return false;
+    const QPoint p = w->mapFromGlobal(QCursor::pos());
+    return p.x() > 0 && p.y() > 0 && p.x() < w->width() - 1 && p.y() < w->height() - 1;
 }
 
-void TForm1::SkryjBubliny()
+}  // namespace
+
+TBublinyMapy::TBublinyMapy(TStavProgramu& stav, const TOvladaceBublin& ovladace,
+                           const std::unique_ptr<TProfil>& profil, const TMysOkna& mys, QWidget* okno)
+    : stav_(stav), o_(ovladace), profil_(profil), mys_(mys), okno_(okno)
+{
+    TBublina.setParent(okno);
+    TBublina.setObjectName(QStringLiteral("TBublina"));
+    TBublina.setInterval(500);
+    TBublina.setSingleShot(true);
+    connect(&TBublina, &QTimer::timeout, this, &TBublinyMapy::bublinaTimer);
+    FBublinaUzlu = new TFBublinaUzlu(okno);
+    FBublinaHrany = new TFBublinaHrany(okno);
+    FBublinaEntity = new TFBublinaEntity(okno);
+    FBublinaOblasti = new TFBublinaOblasti(okno);
+}
+
+TBublinyMapy::~TBublinyMapy() = default;
+
+void TBublinyMapy::Spust() { TBublina.start(); }
+
+void TBublinyMapy::Zastav() { TBublina.stop(); }
+
+void TBublinyMapy::Skryj()
 {
     for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
         if (b && b->isVisible())
             b->hide();
 }
 
-std::string TForm1::VzdalenostiMista(const TUzel* misto) const
+std::string TBublinyMapy::VzdalenostiMista(const TUzel* misto) const
 {
     if (!stav_.Trasa() || !misto)
         return {};
@@ -102,7 +127,7 @@ std::string TForm1::VzdalenostiMista(const TUzel* misto) const
     return spoj(casti);
 }
 
-std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const
+std::string TBublinyMapy::VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const
 {
     if (!stav_.Trasa() || !hrana || !hrana->Uzel1 || !hrana->Uzel2)
         return {};
@@ -146,7 +171,7 @@ std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double s
     return spoj(casti);
 }
 
-TUzel* TForm1::SmerHrany(const THrana* hrana) const
+TUzel* TBublinyMapy::SmerHrany(const THrana* hrana) const
 {
     if (!hrana)
         return nullptr;
@@ -170,23 +195,23 @@ TUzel* TForm1::SmerHrany(const THrana* hrana) const
     return d2 > d1 ? hrana->Uzel2 : hrana->Uzel1;
 }
 
-void TForm1::TBublinaTimer()
+void TBublinyMapy::bublinaTimer()
 {
     TBublina.stop();
-    if (!isActiveWindow() || MenuOtevreno || !stav_.Mapa() || !stav_.Oblast())
+    if (!okno_->isActiveWindow() || mys_.MenuOtevreno || !stav_.Mapa() || !stav_.Oblast())
         return;
     for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
         if (b && b->isVisible())
             return;
-    const bool nadMapou = PanelPodMysi == 0 && jeKurzorNad(ui.PBMapa);
-    const bool nadProfilem = PanelPodMysi == 1 && ui.TSTrasa->currentIndex() == 0 && jeKurzorNad(ui.IProfil);
+    const bool nadMapou = mys_.Panel == 0 && jeKurzorNad(o_.PBMapa);
+    const bool nadProfilem = mys_.Panel == 1 && o_.TSTrasa->currentIndex() == 0 && jeKurzorNad(o_.IProfil);
     if (!nadMapou && !nadProfilem)
         return;
     if (FPravitko && jeKurzorNad(FPravitko))
         return;
 
-    const int x = MysX, y = MysY;
-    const bool edit = upravy();
+    const int x = mys_.X, y = mys_.Y;
+    const bool edit = o_.MUpravy->isEnabled();
     std::string text;
     TWpt* bod = nullptr;
     TTrack* stopa = nullptr;
@@ -210,12 +235,12 @@ void TForm1::TBublinaTimer()
             text = VzdalenostiHrany(hrana, delka, sirka);
         }
     } else {
-        if (!Profil || !stav_.Trasa())
+        if (!profil_ || !stav_.Trasa())
             return;
-        const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
-        const int sloupec = int(x * dpr) - Profil->LevyOkraj();
-        Profil->NajdiNaPixelu(sloupec, 10, edit, misto, hrana);
-        const double vzdalenost = sloupec * Profil->KmNaPixel();
+        const qreal dpr = o_.IProfil->Obrazek().devicePixelRatio() > 0 ? o_.IProfil->Obrazek().devicePixelRatio() : 1;
+        const int sloupec = int(x * dpr) - profil_->LevyOkraj();
+        profil_->NajdiNaPixelu(sloupec, 10, edit, misto, hrana);
+        const double vzdalenost = sloupec * profil_->KmNaPixel();
         if (misto) {
             // The passage nearest to the point of the profile.
             double nejblizsi = -1;
@@ -229,11 +254,11 @@ void TForm1::TBublinaTimer()
         }
     }
 
-    const QWidget* povrch = nadMapou ? static_cast<QWidget*>(ui.PBMapa) : ui.IProfil;
-    const QPoint kde = (nadMapou ? ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint())
+    const QWidget* povrch = nadMapou ? static_cast<QWidget*>(o_.PBMapa) : o_.IProfil;
+    const QPoint kde = (nadMapou ? o_.PBMapa->mapToGlobal(o_.PBMapa->ZObrazu(QPoint(x, y)).toPoint())
                                  : povrch->mapToGlobal(QPoint(x, y))) +
                        QPoint(1, 1);
-    const int ppi = Ppi();
+    const int ppi = PixeluNaPalec(okno_);
     if (misto) {
         const bool druh = edit || !misto->JeZvlastniDruh();
         const bool dulezitost = !nadMapou || stav_.Mapa()->MezPiktogramu >= misto->Dulezitost;
@@ -251,14 +276,14 @@ void TForm1::TBublinaTimer()
         FBublinaHrany->Zobraz(stav_.Oblast(), hrana, smer, text, stav_.Nazvy(), ppi);
     } else if (objekt) {
         FBublinaEntity->move(kde);
-        FBublinaEntity->Zobraz(objekt, Polozka("MRezimUprav")->isChecked(), stav_.Nazvy(), ppi);
+        FBublinaEntity->Zobraz(objekt, o_.MRezimUprav->isChecked(), stav_.Nazvy(), ppi);
     } else if (stopa) {
         FBublinaUzlu->move(kde);
         FBublinaUzlu->Zobraz(stav_.Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy(), ppi);
     } else if (nadMapou && !stav_.Mapa()->JeVOblasti(x, y)) {
         if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(x, y)) {
             FBublinaOblasti->move(kde);
-            FBublinaOblasti->Zobraz(*h, SlozkaMap(), ppi);
+            FBublinaOblasti->Zobraz(*h, FNast ? FNast->SlozkaMap : std::string(), ppi);
         }
     }
 }
