@@ -46,7 +46,7 @@ struct SMapouNaObrazovce : SMapou901 {
     // The ruler window opened as a map tool of the given mode.
     void nastroj(int rezim)
     {
-        h->MPravitkoClick();
+        h->Polozka("MPravitko")->trigger();
         h.pravitko->Zobraz(rezim, h->Polozka("MPravitko"), h->Polozka("BPravitko"), h->Stav().Mapa(), h->Stav().Trasa(),
                            prvek<QProgressBar>(*h, "Progress"), [this] { h->Prekresli(nullptr, false); });
     }

@@ -250,9 +250,9 @@ TEST(OtevreniOblasti, AFailedLoadLeavesNoMapAndTheNextOpeningWorks)
     EXPECT_FALSE(prvek<TPanelMapy>(*h, "PBMapa")->isVisible());
     EXPECT_FALSE(h->Polozka("BCelaMapa")->isEnabled());
     EXPECT_FALSE(h->Polozka("MPravitko")->isEnabled());
-    h->BCelaMapaClick();
-    h->BPriblizitMapuClick();
-    h->MPravitkoClick();
+    h->PrikazyMapy().BCelaMapaClick();
+    h->PrikazyMapy().BPriblizitMapuClick();
+    h->PrikazyMapy().MPravitkoClick();
 
     h.Otevri({902});
     EXPECT_TRUE(h->JeOtevrenaMapa());

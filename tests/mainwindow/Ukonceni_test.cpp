@@ -61,7 +61,7 @@ TEST(UkonceniProgramu, ClosingWithARouteOnAJoinedMapReleasesEverything)
     h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     ASSERT_TRUE(h->Stav().Trasa());
-    h->MPravitkoClick();
+    h->Polozka("MPravitko")->trigger();
     ASSERT_TRUE(h.pravitko->isVisible());
     const QString docasna = bl::Folders::tempFolder();
     QDir().mkpath(docasna + "trasa");

@@ -185,7 +185,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
     posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
     volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
-    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(Plan());
+    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(stav_.Plan());
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
     stav_.NastavPrubeh(prubeh_.get());
@@ -201,14 +201,12 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         QTimer* t;
         const char* jmeno;
         int ms;
-    } const casovace[] = {{&TUvod, "TUvod", 1000},        {&TBublina, "TBublina", 500},
-                          {&TMapaClick, "TMapaClick", 300}, {&TZoomMapa, "TZoomMapa", 200}};
+    } const casovace[] = {{&TUvod, "TUvod", 1000}, {&TMapaClick, "TMapaClick", 300}};
     for (const auto& c : casovace) {
         c.t->setParent(this);
         c.t->setObjectName(QString::fromLatin1(c.jmeno));
         c.t->setInterval(c.ms);
     }
-    TZoomMapa.setSingleShot(true);
     TMapaClick.setSingleShot(true);
 
     // The route planning commands and the profile panel, over the window's
@@ -222,6 +220,47 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
         stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
         Profil, profilVyplnuje_, prubeh_.get(), this);
+    // The map view's commands; the window binds the map to its picture and
+    // draws it when they ask.
+    mapa_ = std::make_unique<TPrikazyMapy>(
+        stav_,
+        TOvladaceMapy{ui.PBMapa,
+                      ui.PMapa,
+                      ui.Progress,
+                      ui.MUpravy,
+                      Polozka("MPravitko"),
+                      Polozka("BPravitko"),
+                      Polozka("MZobrazovatOznaceni"),
+                      {Polozka("MMaloCest"), Polozka("MMeneCest"), Polozka("MStredneCest"), Polozka("MViceCest"),
+                       Polozka("MHodneCest")}},
+        this);
+    {
+        TPrikazyMapy* m = mapa_.get();
+        for (const auto& [jmeno, prikaz] : {std::pair{"MPravitko", &TPrikazyMapy::MPravitkoClick},
+                                            {"BPravitko", &TPrikazyMapy::MPravitkoClick},
+                                            {"MZobrazovatOznaceni", &TPrikazyMapy::MZobrazovatOznaceniClick},
+                                            {"BCelaMapa", &TPrikazyMapy::BCelaMapaClick},
+                                            {"BPriblizitMapu", &TPrikazyMapy::BPriblizitMapuClick},
+                                            {"BOddalitMapu", &TPrikazyMapy::BOddalitMapuClick},
+                                            {"BZoomTrasa", &TPrikazyMapy::BZoomTrasaClick}})
+            connect(Polozka(jmeno), &QAction::triggered, m, prikaz);
+        for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+            const int detail = a->property("Tag").toInt();
+            connect(a, &QAction::triggered, m, [m, detail] { m->MHodneCestClick(detail); });
+        }
+        connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
+        connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
+        connect(m, &TPrikazyMapy::Prekreslit, this, [this](bool prestavet) { Prekresli(nullptr, prestavet); });
+        connect(m, &TPrikazyMapy::NovaVelikostObrazu, this, [this] { navazMapu(); });
+        connect(m, &TPrikazyMapy::ZmenaMeritka, this, [this] {
+            bubliny_->Zastav();
+            bubliny_->Skryj();
+        });
+        connect(m, &TPrikazyMapy::PolohaMysi, this, [this](int x, int y) {
+            MysX = x;
+            MysY = y;
+        });
+    }
 
     propojPrikazyTrasy();
     vytvorMenuKontextu();
@@ -237,7 +276,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)
-            FPravitko->NastavMapu(Mapa());
+            FPravitko->NastavMapu(stav_.Mapa());
     });
     connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
         if (FPravitko)
@@ -301,7 +340,9 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
 
     RegistrujFormular(this, QStringLiteral("Form1"));
     // The hover bubbles are forms of their own, after the main window.
-    vytvorBubliny();
+    bubliny_ = std::make_unique<TBublinyMapy>(
+        stav_, TOvladaceBublin{ui.PBMapa, ui.IProfil, ui.TSTrasa, ui.MUpravy, Polozka("MRezimUprav")}, Profil,
+        TMysOkna{MysX, MysY, PanelPodMysi, MenuOtevreno}, this);
 }
 
 TForm1::~TForm1()
@@ -337,7 +378,7 @@ void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
 
 void TForm1::ObnovTitulek(const std::string& trasa)
 {
-    nastavTitulek(!stav_.SpojeneMapy() && Oblast() ? Oblast()->Nazev : std::string(), trasa);
+    nastavTitulek(!stav_.SpojeneMapy() && stav_.Oblast() ? stav_.Oblast()->Nazev : std::string(), trasa);
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
@@ -353,10 +394,6 @@ void TForm1::vytvorMenuKontextu()
     // Joining and disconnecting show once a map offers them.
     ui.MPripojitOblast->menuAction()->setVisible(false);
     ui.MOdpojitOblast->menuAction()->setVisible(false);
-    for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
-        const int detail = a->property("Tag").toInt();
-        connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
-    }
 }
 
 void TForm1::nastavIkony()
@@ -389,13 +426,6 @@ void TForm1::propojPrikazy()
     na("MKonec", [this] { close(); });
     na("MOAplikaci", [this] { MOAplikaciClick(); });
     na("MAktualizace", [this] { MAktualizaceClick(); });
-    na("MPravitko", [this] { MPravitkoClick(); });
-    na("BPravitko", [this] { MPravitkoClick(); });
-    na("MZobrazovatOznaceni", [this] { MZobrazovatOznaceniClick(); });
-    na("BCelaMapa", [this] { BCelaMapaClick(); });
-    na("BPriblizitMapu", [this] { BPriblizitMapuClick(); });
-    na("BOddalitMapu", [this] { BOddalitMapuClick(); });
-    na("BZoomTrasa", [this] { BZoomTrasaClick(); });
     na("MStrankaOblasti", [this] {
         const QVariant tag = Polozka("MStrankaOblasti")->property("Tag");
         otevritWeb(FNast->StrankaOblasti(std::to_string(tag.toInt())), "StrankaWebu");
@@ -416,39 +446,36 @@ void TForm1::propojPrikazy()
     na("MTemataNapovedy", napovedaPrikaz);
     na("BNapoveda", napovedaPrikaz);
 
-    connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), this, &TForm1::CMeritkoMapySelect);
-    connect(&TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
     connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
     connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
     connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
     connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
     const auto posuvnik = [this] {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return;
-        Mapa()->PosunPodlePosuvniku();
+        stav_.Mapa()->PosunPodlePosuvniku();
         Prekresli();
     };
     connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
     connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
     ui.PBMapa->Prekresli = [this] {
-        if (Mapa() && Mapa()->MaPlochu()) {
+        if (stav_.Mapa() && stav_.Mapa()->MaPlochu()) {
             // This runs inside a paint: a progress bar that moved would
             // repaint the window there and then.
-            bl::ProgressSink* prubeh = Mapa()->Prubeh;
-            Mapa()->Prubeh = nullptr;
-            Mapa()->Vykresli(Trasa(), nullptr, true, 2);
-            Mapa()->Prubeh = prubeh;
+            bl::ProgressSink* prubeh = stav_.Mapa()->Prubeh;
+            stav_.Mapa()->Prubeh = nullptr;
+            stav_.Mapa()->Vykresli(stav_.Trasa(), nullptr, true, 2);
+            stav_.Mapa()->Prubeh = prubeh;
             emit Prekresleno();
         }
     };
-    connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, this, [this] { zmenaVelikostiMapy(); });
 }
 
 void TForm1::MAktualizaceClick()
 {
     if (!stav_.Vstupy.Aktualizace || !oblasti_->NabidniUlozeniMapy())
         return;
-    if (stav_.Vstupy.Aktualizace(Stat(), {}))
+    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
         oblasti_->ZnovuPripojOblasti(-1);
 }
 
@@ -462,19 +489,10 @@ void TForm1::MOAplikaciClick()
     if (FNast && FNast->Jazyk != VestavenyJazyk)
         if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
             FAbout->PopiskyJazyka(*jazyk);
-    FAbout->Zobraz(true, &Stat());
+    FAbout->Zobraz(true, &stav_.Stat());
 }
 
 // --- saved settings of the map view --------------------------------------
-
-TZobrazeniMapy TForm1::ZobrazeniMapy() const
-{
-    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(*FNast);
-    z.PrehledOblasti = true;
-    z.RezimUprav = ui.MUpravy->isEnabled();
-    z.ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
-    return z;
-}
 
 // --- the first show -------------------------------------------------------
 
@@ -520,7 +538,7 @@ bool TForm1::nabidniVzoroveMapy()
         return false;
     if (!ZkopirujChybejiciSoubory(SlozkaVzorovychMap, QString::fromStdString(SlozkaMap())))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-    Stat().NactiHlavicky(SlozkaMap());
+    stav_.Stat().NactiHlavicky(SlozkaMap());
     return JsouNainstalovaneMapy(SlozkaMap());
 }
 
@@ -539,9 +557,9 @@ void TForm1::FormShow()
         return;
     if (FAbout)
         FAbout->Zobraz(false, nullptr);
-    Stat().NactiHlavicky(SlozkaMap());
+    stav_.Stat().NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
-        Stat().NactiObrys();
+        stav_.Stat().NactiObrys();
     if (FAbout)
         FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
@@ -570,7 +588,7 @@ void TForm1::TUvodTimer()
         return;
     }
     TUvod.stop();
-    vyrezStartu_ = TVyrezStartu::Zadny;
+    mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
     if (FAbout) {
         // The About command makes a new window when it is needed.
         FAbout->UkonciUvod();
@@ -614,7 +632,7 @@ void TForm1::RozesliParametr()
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
             oblasti_->VyberAOtevriOblast();
     } else if (stav_.Vstupy.Aktualizace) {
-        stav_.Vstupy.Aktualizace(Stat(), {});
+        stav_.Vstupy.Aktualizace(stav_.Stat(), {});
     } else {
         bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
     }
@@ -675,21 +693,22 @@ void TForm1::NactiNastaveni()
     repaint();
 
     if (stav_.Vstupy.NabidkaAktualizaci)
-        stav_.Vstupy.NabidkaAktualizaci(Stat());
+        stav_.Vstupy.NabidkaAktualizaci(stav_.Stat());
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
         if (gps_->OtevriSouborTrasy(u8(parametr_)))
-            vyrezStartu_ = bl::settingsStore().readBool("", "Administrator", false) ? TVyrezStartu::CelaOblast
-                                                                                   : TVyrezStartu::Trasa;
+            mapa_->NastavVyrezStartu(bl::settingsStore().readBool("", "Administrator", false)
+                                         ? TPrikazyMapy::TVyrezStartu::CelaOblast
+                                         : TPrikazyMapy::TVyrezStartu::Trasa);
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
-        Stat().VybraneOblasti.Vyprazdni();
+        stav_.Stat().VybraneOblasti.Vyprazdni();
         for (int c : cisla)
-            if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
-                Stat().VybraneOblasti.Pridej(h);
-        if (Stat().VybraneOblasti.Pocet() > 0) {
+            if (THlavickaOblasti* h = stav_.Stat().VsechnyOblasti.NajdiOblast(c))
+                stav_.Stat().VybraneOblasti.Pridej(h);
+        if (stav_.Stat().VybraneOblasti.Pocet() > 0) {
             if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
-                vyrezStartu_ = TVyrezStartu::CelaOblast;
+                mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::CelaOblast);
             TUvod.setInterval(100);
         }
     }
@@ -741,8 +760,8 @@ void TForm1::UlozNastaveni()
     ulozStavDialogu(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
-    if (JeOtevrenaMapa() && Oblast())
-        stav.ZapisText(s, "OtevrenaOblast", Oblast()->Soubor);
+    if (JeOtevrenaMapa() && stav_.Oblast())
+        stav.ZapisText(s, "OtevrenaOblast", stav_.Oblast()->Soubor);
     stav.Uloz();
 }
 
@@ -829,7 +848,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPoint b = ui.PBMapa->NaObraz(m->position());
-            vyrezStartu_ = TVyrezStartu::Zadny;
+            mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }

@@ -34,6 +34,8 @@
 #include "program/TStavProgramu.h"
 #include "map/ZobrazeniMapy.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
 #include "regions/THlavickaOblasti.h"
@@ -60,10 +62,6 @@ class TTrack;
 class TWpt;
 struct TSloupecCsv;
 class QMimeData;
-class TFBublinaUzlu;
-class TFBublinaHrany;
-class TFBublinaEntity;
-class TFBublinaOblasti;
 class TPrikazyAutora;
 class TPrikazyUprav;
 class TPrikazyGps;
@@ -127,26 +125,16 @@ public:
     void PovolPrikazyTrasy(bool povolit);
 
     // --- the map view -----------------------------------------------------------
-    // The display options of the settings for the map view.
-    TZobrazeniMapy ZobrazeniMapy() const;
+    // The map view's commands and the hover bubbles (for the glue of the
+    // other windows and for tests).
+    TPrikazyMapy& PrikazyMapy() const { return *mapa_; }
+    TBublinyMapy& Bubliny() const { return *bubliny_; }
     void ObnovObrazMapy();
     // Redraw with the current route (the standard redraw of the commands).
     void Prekresli(const TZakladniInfo* zvyraznene = nullptr, bool prestavet = true);
-    void BCelaMapaClick();
-    void BPriblizitMapuClick();
-    void BOddalitMapuClick();
-    void BZoomTrasaClick();
-    void CMeritkoMapySelect(int index);
-    void TZoomMapaTimer();
-    void MHodneCestClick(int detail);
-    void MZobrazovatOznaceniClick();
-    void MPravitkoClick();
-    void ZrusPravitko();
-    void PrepoctiPravitko();
-    // Where a tool window stands: the top-left and top-right corner of the
-    // map area, in screen coordinates.
+    // Where a tool window stands: the top-left corner of the map area, in
+    // screen coordinates.
     QPoint LevyHorniRohMapy() const;
-    QPoint PravyHorniRohMapy(int sirkaOkna) const;
     // The pixels per inch of the window's monitor.
     int Ppi() const;
 
@@ -180,20 +168,10 @@ public:
     void PridejHranuDoTrasy(THrana* hrana);
     // True when the key was used.
     bool FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy);
-    void SkryjBubliny();
     // Builds the map's popup menu for what lies at (x, y) without showing it.
     void NaplnPopUpMapy(int x, int y);
     void NaplnPopUpProfilu(int x);
 
-    // --- hover bubbles -----------------------------------------------------------
-    void TBublinaTimer();
-    // The route's distances at the place ("3.25 km, 17.8 km"), and at the
-    // point (delka, sirka) of the path; empty when the route does not pass.
-    std::string VzdalenostiMista(const TUzel* misto) const;
-    std::string VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const;
-    // The end of the path towards which the route, or the next via-point,
-    // leads; null when neither tells.
-    TUzel* SmerHrany(const THrana* hrana) const;
     // --- the dialogs of the commands (TForm1Dialogy.cpp) ----------------------
     // Gives the dialogs created at start-up their entries and enables their
     // commands; the program entry calls it once every form exists.
@@ -260,12 +238,6 @@ private:
     // The maps folder holds no map: offers the program's sample maps and
     // copies them there. True when it holds a map then.
     bool nabidniVzoroveMapy();
-    // The state's objects, as the commands use them.
-    TStat& Stat() const { return stav_.Stat(); }
-    TOblast* Oblast() const { return stav_.Oblast(); }
-    TMapa* Mapa() const { return stav_.Mapa(); }
-    TTrasa* Trasa() const { return stav_.Trasa(); }
-    TPlanTrasy& Plan() const { return stav_.Plan(); }
 
     TStavProgramu& stav_;
     Ui::TForm1 ui;
@@ -292,13 +264,12 @@ private:
     bool PrvniZobrazeni = true;  // until the end of the first show
     QString parametr_;
 
-    QTimer TUvod, TBublina, TMapaClick, TZoomMapa;
+    QTimer TUvod, TMapaClick;
 
-    // Hover bubbles (the main window owns them).
-    TFBublinaUzlu* FBublinaUzlu = nullptr;
-    TFBublinaHrany* FBublinaHrany = nullptr;
-    TFBublinaEntity* FBublinaEntity = nullptr;
-    TFBublinaOblasti* FBublinaOblasti = nullptr;
+    // The map view's commands and the hover bubbles (created after the
+    // window: they are forms of their own).
+    std::unique_ptr<TPrikazyMapy> mapa_;
+    std::unique_ptr<TBublinyMapy> bubliny_;
 
     // After a command put a place into the plan.
     void poVlozeni();
@@ -310,10 +281,8 @@ private:
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);
-    void zmenaVelikostiMapy();
     // Binds the map view to the picture and the controls as they are now.
     void navazMapu();
-    void krokZoomu(bool priblizit, int x, int y);
     void naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool statistika);
     // "Save" of the map mirrors the region's revision against the one last
     // loaded or saved.
@@ -325,8 +294,6 @@ private:
     void znovuNavazMapu();
     void hledatNeboPrekreslit();
     void vlozDoSeznamuMist(TUzel* misto);
-    // A ruler click on the map at (x, y).
-    void klikPravitka(int x, int y);
     // Steps of opening: the window without a map after a failed load, and
     // the map view over a region just loaded.
     void zobrazOtevrenouOblast(bool kreslit);
@@ -346,7 +313,6 @@ private:
     void propojPlanovani();
     void propojSeznamy();
     void propojProfil();
-    void vytvorBubliny();
     // The itinerary and statistics of the current route.
     void vyplnItinerar(bool autoNazev, int podil);
     // A route taken whole (a file, the map's routes, a marked trail) shown
@@ -372,7 +338,6 @@ private:
     void ukonciNastroj();
     void zacniObdelnik();
     void otevriOblastZMenu(int cislo);
-    bool jeKurzorNad(QWidget* w) const;
     // Scrolls the map by an arrow (a large or a small step) or a Page key.
     bool posunMapuKlavesou(int klavesa, bool velky);
     // The main window's part of the settings: map scroll bars, the path
@@ -424,12 +389,6 @@ private:
     std::unique_ptr<TPrikazyProfilu> prikazyProfilu_;
     bool zavreno_ = false;
     bool rozeslano_ = false;
-    // What the start-up fitted the map to, fitted again on every resize of
-    // the map until the start-up ends or the user moves the view: the
-    // window manager gives the window its real size (a maximised one) only
-    // after the first show.
-    enum class TVyrezStartu { Zadny, CelaOblast, Trasa };
-    TVyrezStartu vyrezStartu_ = TVyrezStartu::Zadny;
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
     int wheel_ = 0;

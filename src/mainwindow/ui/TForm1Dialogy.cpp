@@ -145,7 +145,7 @@ void TForm1::PripojDialogy()
     Polozka("MUlozitOnLine")->setEnabled(FExport != nullptr);
     // Route files, no route needed.
     Polozka("MHromadnyExport")->setEnabled(FHromadnyExport != nullptr);
-    povolPrikazyTrasyDialogu(Trasa() != nullptr);
+    povolPrikazyTrasyDialogu(stav_.Trasa() != nullptr);
     if (FAktualizace) {
         dialogy_->OdlozenaNabidka = new QTimer(this);
         dialogy_->OdlozenaNabidka->setObjectName(QStringLiteral("TNabidkaAktualizaci"));
@@ -180,7 +180,7 @@ void TForm1::PripojDialogy()
             // The dialog read the catalogue's headers anew: nothing may keep
             // the old ones, the map's hit tests of other regions included.
             OblastiPodMysi.Vyprazdni();
-            if (!aktualizovana && Mapa())
+            if (!aktualizovana && stav_.Mapa())
                 Prekresli();
             return aktualizovana;
         };
@@ -206,7 +206,7 @@ void TForm1::nabidniAktualizace()
         dialogy_->NabidkaNactena = false;
         return;
     }
-    if (stav_.Vstupy.Aktualizace(Stat(), {}))
+    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
         oblasti_->ZnovuPripojOblasti(-1);
 }
 
@@ -219,7 +219,7 @@ void TForm1::povolPrikazyMapyDialogu()
     povolMenu(ui.MOtevritTrasu, true);
     // Replaying is offered only when the map has a journal to replay.
     const bool zurnal =
-        Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast()->Soubor + ".txt")).isFile();
+        stav_.Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + stav_.Oblast()->Soubor + ".txt")).isFile();
     Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy());
 }
 
@@ -303,28 +303,28 @@ void TForm1::MNastaveniClick(int tag)
         if (sirka >= 1)
             FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(sirka, p);
     }
-    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &Stat(), &stav_.Nazvy()))
+    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &stav_.Stat(), &stav_.Nazvy()))
         PouzijNastaveni();
 }
 
 void TForm1::PouzijNastaveni()
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     NastavSloupceItinerare();
     nastavPodleNastaveni();
     if (FNast->ZmenaJazyka) {
         NactiJazyk(FNast->Jazyk, false, stav_.Nazvy(), FNast);
         FNast->ZmenaJazyka = false;
     }
-    if (Oblast() && Mapa()) {
-        Mapa()->NastavZobrazeni(ZobrazeniMapy());
-        Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
-        Oblast()->UkladatUpravy = FNast->UkladatReport;
-        Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
-        if (Trasa()) {
+    if (stav_.Oblast() && stav_.Mapa()) {
+        stav_.Mapa()->NastavZobrazeni(mapa_->ZobrazeniMapy());
+        stav_.Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
+        stav_.Oblast()->UkladatUpravy = FNast->UkladatReport;
+        stav_.Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
+        if (stav_.Trasa()) {
             if (FNast->ZmenaVyhledavani) {
-                if (Oblast()->NalezeneTrasy)
-                    Oblast()->NalezeneTrasy->SmazVse();
+                if (stav_.Oblast()->NalezeneTrasy)
+                    stav_.Oblast()->NalezeneTrasy->SmazVse();
                 planovani_->NajdiTrasu(true, true);
             } else {
                 ZobrazTrasu(true, true, false, 100);
@@ -343,19 +343,19 @@ void TForm1::PouzijNastaveni()
 
 void TForm1::MOtevritTrasuClick()
 {
-    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy() || !trasy_->NabidniUlozeniTrasy())
+    if (!FTrasa || !stav_.Oblast() || !stav_.Mapa() || stav_.SpojeneMapy() || !trasy_->NabidniUlozeniTrasy())
         return;
-    if (!Oblast()->UlozeneTrasy) {
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    if (!stav_.Oblast()->UlozeneTrasy) {
+        stav_.Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast()->UlozeneTrasy ||
-        !FTrasa->Otevri(Oblast(), Oblast()->UlozeneTrasy.get(), stav_.Nazvy(), ui.MUpravy->isEnabled(),
+    if (!stav_.Oblast()->UlozeneTrasy ||
+        !FTrasa->Otevri(stav_.Oblast(), stav_.Oblast()->UlozeneTrasy.get(), stav_.Nazvy(), ui.MUpravy->isEnabled(),
                         TFTrasa::UlozeneTrasy) ||
         !FTrasa->VybranaTrasa())
         return;
     std::unique_ptr<TTrasa> nova = FTrasa->VybranaTrasa()->Kopiruj(true);
-    Plan().VyprazdniPruchozi();
+    stav_.Plan().VyprazdniPruchozi();
     // Also forgets the route file of the route before: the map's route has
     // one place to be saved to, its map.
     trasy_->ZrusTrasu(false);
@@ -367,15 +367,15 @@ void TForm1::MOtevritTrasuClick()
 
 bool TForm1::UlozMeziTrasyMapy()
 {
-    if (!FTrasa || !Trasa() || !Oblast() || stav_.SpojeneMapy())
+    if (!FTrasa || !stav_.Trasa() || !stav_.Oblast() || stav_.SpojeneMapy())
         return false;
-    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
-    if (!Oblast()->UlozeneTrasy) {
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    std::unique_ptr<TTrasa> kopie = stav_.Trasa()->Kopiruj(true);
+    if (!stav_.Oblast()->UlozeneTrasy) {
+        stav_.Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast()->UlozeneTrasy ||
-        !FTrasa->UlozJako(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Oblast(), Oblast()->UlozeneTrasy.get(), kopie.get(),
+    if (!stav_.Oblast()->UlozeneTrasy ||
+        !FTrasa->UlozJako(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stav_.Oblast(), stav_.Oblast()->UlozeneTrasy.get(), kopie.get(),
                           stav_.Nazvy()))
         return false;
     TTrasa* nahradit = FTrasa->VybranaTrasa();
@@ -395,9 +395,9 @@ bool TForm1::UlozMeziTrasyMapy()
 
 void TForm1::MVlastnostiTrasyClick()
 {
-    if (!FDetailTrasy || !Trasa())
+    if (!FDetailTrasy || !stav_.Trasa())
         return;
-    if (!FDetailTrasy->Zobraz(*Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy()))
+    if (!FDetailTrasy->Zobraz(*stav_.Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy()))
         return;
     Polozka("MUlozitTrasu")->setEnabled(true);
     Polozka("BUlozitTrasu")->setEnabled(true);
@@ -410,17 +410,17 @@ QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
 
 void TForm1::pojmenujTisk(const std::string& co)
 {
-    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*Trasa(), stav_.SouborTrasy()) + " - " + co));
+    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()) + " - " + co));
 }
 
 void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
                            const std::function<bool(const std::string&)>& tisk)
 {
-    if (!FTisk || !Trasa())
+    if (!FTisk || !stav_.Trasa())
         return;
     pojmenujTisk(co);
     // The catalogue serves the settings page only.
-    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy()) == 1 &&
+    if (FTisk->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stranka, stranka ? &stav_.Stat() : nullptr, &stav_.Nazvy()) == 1 &&
         SmimTisknout(Tiskarna()))
         OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
     if (FTisk->NastaveniZmenena)
@@ -429,18 +429,18 @@ void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaven
 
 bool TForm1::TiskniProfil(const std::string& nadpis)
 {
-    if (!Trasa())
+    if (!stav_.Trasa())
         return false;
-    const bool vytisteno = !::TiskniProfil(Tiskarna(), *Trasa(), *FNast, nadpis, Prubeh()).isEmpty();
+    const bool vytisteno = !::TiskniProfil(Tiskarna(), *stav_.Trasa(), *FNast, nadpis, Prubeh()).isEmpty();
     ui.Progress->setValue(0);
     return vytisteno;
 }
 
 bool TForm1::TiskniMapu(const std::string& nadpis)
 {
-    if (!Trasa() || !Oblast())
+    if (!stav_.Trasa() || !stav_.Oblast())
         return false;
-    const bool vytisteno = ::TiskniMapu(Tiskarna(), *Oblast(), &Stat(), *Trasa(), *FNast, nadpis, Prubeh());
+    const bool vytisteno = ::TiskniMapu(Tiskarna(), *stav_.Oblast(), &stav_.Stat(), *stav_.Trasa(), *FNast, nadpis, Prubeh());
     ui.Progress->setValue(0);
     return vytisteno;
 }
@@ -452,22 +452,22 @@ void TForm1::MTiskProfiluClick()
 
 void TForm1::MTiskMapyClick()
 {
-    if (Oblast())
+    if (stav_.Oblast())
         tiskSDialogem(Zpravy().Soubory.TiskMapy, TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { return TiskniMapu(nadpis); });
 }
 
 void TForm1::MTiskItinerareClick()
 {
-    if (!Trasa() || !FTiskItinerare)
+    if (!stav_.Trasa() || !FTiskItinerare)
         return;
     pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
+    if (FTiskItinerare->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
         return;
     // The dialog's columns: a portrait page switches the note columns off
     // there too.
     TFTiskItinerare& d = *FTiskItinerare;
     QPrinter& tiskarna = Tiskarna();
-    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *Trasa(), d.Nadpis(), stav_.Nazvy(), d.Nepojmenovane,
+    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *stav_.Trasa(), d.Nadpis(), stav_.Nazvy(), d.Nepojmenovane,
                                              d.AutoNazev, FNast->ZapisPolohy, d.Sloupce));
 }
 
@@ -491,13 +491,13 @@ void TForm1::MTiskStatistikyClick()
 
 void TForm1::MExportOziClick()
 {
-    if (!FExportGPX || !Trasa())
+    if (!FExportGPX || !stav_.Trasa())
         return;
     TStavUlozeni& stav = dialogy_->Export;
     if (stav.Slozka.isEmpty())
         stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
     const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    ExportujTrasuProNavigaci(this, *Trasa(), stav_.SouborTrasy(), stav, *FExportGPX, stav_.Nazvy(), {},
+    ExportujTrasuProNavigaci(this, *stav_.Trasa(), stav_.SouborTrasy(), stav, *FExportGPX, stav_.Nazvy(), {},
                              sluzba.Adresa.empty() ? nullptr : &sluzba);
     stav_.NastavAdresarUlozeni(stav.Slozka.toStdString());
 }

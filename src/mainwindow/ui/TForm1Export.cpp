@@ -22,7 +22,7 @@
 void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa) const
 {
     if (!trasa)
-        trasa = Trasa();
+        trasa = stav_.Trasa();
     // The tables the lists show, with their places and paths.
     itinerar.Sloupce = SloupceItinerare(true);
     statistika.Sloupce = SloupceStatistiky();
@@ -32,11 +32,11 @@ void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa
 
 void TForm1::MExportObrazkuClick()
 {
-    if (!FExportObr || !Trasa())
+    if (!FExportObr || !stav_.Trasa())
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExportObr->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), nullptr, &statistika,
+    FExportObr->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stav_.Trasa(), stav_.Oblast(), &stav_.Stat(), nullptr, &statistika,
                        &stav_.Nazvy());
     if (FExportObr->NastaveniZmenena)
         PouzijNastaveni();
@@ -44,33 +44,33 @@ void TForm1::MExportObrazkuClick()
 
 void TForm1::MExportHtmlClick()
 {
-    if (!FExportHtml || !Trasa())
+    if (!FExportHtml || !stav_.Trasa())
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExportHtml->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), nullptr, Oblast(), &Stat(), &itinerar,
+    FExportHtml->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stav_.Trasa(), nullptr, stav_.Oblast(), &stav_.Stat(), &itinerar,
                         &statistika, &stav_.Nazvy(), &FNast->Rychlost);
 }
 
 void TForm1::MOdeslatTrasuClick()
 {
-    if (!FEmail || !Trasa())
+    if (!FEmail || !stav_.Trasa())
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
     // The settings may name another CA since the last sending.
     FEmail->NastavCaSoubor(FNast->CASoubor);
-    FEmail->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), &itinerar, &statistika,
+    FEmail->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stav_.Trasa(), stav_.Oblast(), &stav_.Stat(), &itinerar, &statistika,
                    &stav_.Nazvy(), &FNast->Rychlost);
 }
 
 void TForm1::exportDialogu(int rezim)
 {
-    if (!FExport || !Trasa())
+    if (!FExport || !stav_.Trasa())
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExport->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), &statistika, stav_.Nazvy(),
+    FExport->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stav_.Trasa(), stav_.Oblast(), &stav_.Stat(), &statistika, stav_.Nazvy(),
                     rezim, nullptr);
 }
 

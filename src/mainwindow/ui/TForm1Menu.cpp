@@ -56,7 +56,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     for (const char* j : Podmenu)
         findChild<QMenu*>(j)->clear();
     findChild<QMenu*>("MMotivProfilu")->clear();
-    if (!Mapa() || !Oblast())
+    if (!stav_.Mapa() || !stav_.Oblast())
         return;
     const bool edit = upravy();
     const auto polozka = [this](QMenu* m, const std::string& text, int ikona, int tag, auto&& prikaz,
@@ -70,7 +70,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         return a;
     };
 
-    MistaPodMysi = Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
+    MistaPodMysi = stav_.Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
     for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
         TUzel* u = MistaPodMysi->Prvek(i);
         const std::string nazev = edit ? u->NazevNeboId() : u->NazevKrizeni(true);
@@ -79,7 +79,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
             MenuOtevreno = false;
         }, uprav_->LzeZobrazitMisto());
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
-            planovani_->VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+            planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
             MenuOtevreno = false;
         });
         polozka(zakazat, nazev, u->TypMista, i, [this, u] {
@@ -98,7 +98,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         }
     }
 
-    CestyPodMysi = Mapa()->HranyVObdelniku(x, y, 10, 5);
+    CestyPodMysi = stav_.Mapa()->HranyVObdelniku(x, y, 10, 5);
     const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
     for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
         THrana* h = CestyPodMysi->Prvek(i);
@@ -108,7 +108,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
             uprav_->InformaceOCeste(h);
             MenuOtevreno = false;
         }, uprav_->LzeZobrazitCestu());
-        if (Plan().PocetPruchozich() > 0)
+        if (stav_.Plan().PocetPruchozich() > 0)
             polozka(pridat, nazev, ikona, i, [this, h] {
                 PridejHranuDoTrasy(h);
                 MenuOtevreno = false;
@@ -129,7 +129,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         }
     }
 
-    ObjektyPodMysi = Mapa()->EntityVObdelniku(x, y, 10, 5);
+    ObjektyPodMysi = stav_.Mapa()->EntityVObdelniku(x, y, 10, 5);
     for (int i = 0; i < ObjektyPodMysi->Pocet(); ++i) {
         TEntita* o = ObjektyPodMysi->Prvek(i);
         const std::string druh = o->NazevDruhu(stav_.Nazvy());
@@ -151,19 +151,19 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     }
 
     OblastiPodMysi.Vyprazdni();
-    for (THlavickaOblasti* h : Mapa()->OblastiVObdelniku(x, y))
+    for (THlavickaOblasti* h : stav_.Mapa()->OblastiVObdelniku(x, y))
         OblastiPodMysi.Pridej(h);
     for (int i = 0; i < OblastiPodMysi.Pocet(); ++i) {
         THlavickaOblasti* h = OblastiPodMysi.Prvek(i);
         const int cislo = h->ID;
-        if (stav_.SpojeneMapy() || cislo != Oblast()->ID)
+        if (stav_.SpojeneMapy() || cislo != stav_.Oblast()->ID)
             polozka(otevrit, h->Nazev, -1, cislo, [this, cislo] {
                 otevriOblastZMenu(cislo);
                 MenuOtevreno = false;
             });
         int spoju = 0;
-        if (Oblast()->Spoje)
-            for (const auto& s : *Oblast()->Spoje)
+        if (stav_.Oblast()->Spoje)
+            for (const auto& s : *stav_.Oblast()->Spoje)
                 spoju += s->CisloOblasti == cislo ? 1 : 0;
         if (spoju == 1)
             polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { oblasti_->PripojOblast(cislo); },
@@ -184,7 +184,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         findChild<QMenu*>(j)->clear();
     QMenu* motivy = findChild<QMenu*>("MMotivProfilu");
     motivy->clear();
-    if (!Profil || !Trasa())
+    if (!Profil || !stav_.Trasa())
         return;
     QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
     QMenu* info = findChild<QMenu*>("MLocalInformace");

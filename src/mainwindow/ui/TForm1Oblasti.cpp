@@ -42,7 +42,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
 
     povolUpravy();
     if (!stav_.SpojeneMapy()) {
-        nastavTitulek(Oblast()->Nazev);
+        nastavTitulek(stav_.Oblast()->Nazev);
     } else {
         Polozka("MOdstranit")->setVisible(false);
         nastavTitulek({});
@@ -52,9 +52,9 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
         findChild<QWidget*>(QString::fromLatin1(j))->setEnabled(false);
 
     stav_.NastavMapu(std::make_unique<TMapa>());
-    Mapa()->NastavZobrazeni(ZobrazeniMapy());
+    stav_.Mapa()->NastavZobrazeni(mapa_->ZobrazeniMapy());
     ObnovObrazMapy();
-    Mapa()->ZobrazCelouOblast();
+    stav_.Mapa()->ZobrazCelouOblast();
     if (kreslit)
         Prekresli();
     else
@@ -73,7 +73,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
     stranka->setEnabled(false);
     if (stav_.SpojeneMapy()) {
         auto* m = new QMenu(this);
-        for (const THlavickaOblasti* h : Stat().VybraneOblasti)
+        for (const THlavickaOblasti* h : stav_.Stat().VybraneOblasti)
             if (h->ID > 0) {
                 QAction* a = m->addAction(QString::fromStdString(h->Nazev));
                 a->setProperty("Tag", h->ID);
@@ -84,7 +84,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
             }
         stranka->setMenu(m);
         stranka->setEnabled(!m->isEmpty());
-    } else if (const THlavickaOblasti* h = Stat().VybraneOblasti.Prvek(0); h && h->ID > 0) {
+    } else if (const THlavickaOblasti* h = stav_.Stat().VybraneOblasti.Prvek(0); h && h->ID > 0) {
         stranka->setProperty("Tag", h->ID);
         stranka->setEnabled(true);
     }
@@ -126,9 +126,9 @@ void TForm1::NaplnMenuPripojit()
 {
     QMenu* menu = ui.MPripojitOblast;
     menu->clear();
-    if (Oblast() && Oblast()->Spoje)
-        for (const auto& spoj : *Oblast()->Spoje)
-            if (const THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(spoj->CisloOblasti)) {
+    if (stav_.Oblast() && stav_.Oblast()->Spoje)
+        for (const auto& spoj : *stav_.Oblast()->Spoje)
+            if (const THlavickaOblasti* h = stav_.Stat().VsechnyOblasti.NajdiOblast(spoj->CisloOblasti)) {
                 QAction* a = menu->addAction(QString::fromStdString(h->Nazev));
                 const int cislo = h->ID;
                 a->setProperty("Tag", cislo);
@@ -141,11 +141,11 @@ void TForm1::NaplnMenuOdpojit()
 {
     QMenu* menu = ui.MOdpojitOblast;
     menu->clear();
-    const bool vice = Stat().VybraneOblasti.Pocet() > 1;
+    const bool vice = stav_.Stat().VybraneOblasti.Pocet() > 1;
     menu->menuAction()->setVisible(vice);
     if (!vice)
         return;
-    for (const THlavickaOblasti* h : Stat().VybraneOblasti) {
+    for (const THlavickaOblasti* h : stav_.Stat().VybraneOblasti) {
         QAction* a = menu->addAction(QString::fromStdString(h->Nazev));
         const int cislo = h->ID;
         a->setProperty("Tag", cislo);

@@ -25,13 +25,13 @@ void TForm1::propojProfil()
 
     connect(p, &TPrikazyProfilu::PrekreslitProfil, this, [this] { ZobrazTrasu(false, false, false, 100); });
     connect(p, &TPrikazyProfilu::MotivZmenen, this, [this] { ZobrazTrasu(true, true, false, 100); });
-    connect(p, &TPrikazyProfilu::ZrusitPravitko, this, [this] { ZrusPravitko(); });
+    connect(p, &TPrikazyProfilu::ZrusitPravitko, this, [this] { mapa_->ZrusPravitko(); });
     connect(p, &TPrikazyProfilu::Prekreslit, this, [this](const TZakladniInfo* z) { Prekresli(z, true); });
     connect(p, &TPrikazyProfilu::InformaceOMiste, this, [this](TUzel* misto) { uprav_->InformaceOMiste(misto); });
     connect(p, &TPrikazyProfilu::InformaceOCeste, this, [this](THrana* cesta) { uprav_->InformaceOCeste(cesta); });
     connect(p, &TPrikazyProfilu::MenuProfilu, this, [this](int x, const QPoint& kde) {
         NaplnPopUpProfilu(x);
-        SkryjBubliny();
+        bubliny_->Skryj();
         ui.PopUpMapa->popup(kde);
     });
     connect(p, &TPrikazyProfilu::PolohaMysi, this, [this](int x, int y) {
@@ -41,11 +41,11 @@ void TForm1::propojProfil()
     connect(p, &TPrikazyProfilu::PohybMysi, this, [this](int x, int y) {
         PanelPodMysi = 1;
         if (x != MysX || y != MysY) {
-            TBublina.stop();
-            SkryjBubliny();
+            bubliny_->Zastav();
+            bubliny_->Skryj();
         }
         if (!MenuOtevreno && FNast->BublinaProfil) {
-            TBublina.start();
+            bubliny_->Spust();
             MysX = x;
             MysY = y;
         }

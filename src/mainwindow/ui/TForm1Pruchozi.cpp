@@ -37,7 +37,7 @@ void TForm1::poVlozeni()
 {
     for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
         Polozka(j)->setVisible(true);
-    if (Trasa())
+    if (stav_.Trasa())
         Polozka("MVlastnostiTrasy")->setEnabled(true);
 }
 
@@ -50,10 +50,10 @@ void TForm1::LVItinerarDblClick()
 
 void TForm1::zobrazMistoVMape(TUzel* misto)
 {
-    if (!Mapa() || !misto)
+    if (!stav_.Mapa() || !misto)
         return;
-    ZrusPravitko();
-    Mapa()->ZobrazUzel(misto);
+    mapa_->ZrusPravitko();
+    stav_.Mapa()->ZobrazUzel(misto);
     Prekresli(misto, true);
 }
 
@@ -122,17 +122,17 @@ void TForm1::propojSeznamy()
         Polozka("MVlastnostiTrasy")->setEnabled(false);
     });
     connect(p, &TPrikazyPlanovani::VyberPruchozichZmenen, this, [this] {
-        const size_t n = Plan().VybranaPruchozi().size();
+        const size_t n = stav_.Plan().VybranaPruchozi().size();
         Polozka("MInformacePruchozi")->setEnabled(n == 1 && uprav_->LzeZobrazitMisto());
         Polozka("MOznacitPruchozi")->setEnabled(n == 1);
-        Polozka("MStartOkruhu")->setEnabled(Plan().LzeZacitOkruh());
+        Polozka("MStartOkruhu")->setEnabled(stav_.Plan().LzeZacitOkruh());
     });
     connect(p, &TPrikazyPlanovani::VyberZakazanychZmenen, this, [this] {
-        const size_t n = Plan().VybranaZakazana().size();
+        const size_t n = stav_.Plan().VybranaZakazana().size();
         Polozka("MInformace3")->setEnabled(n == 1 && uprav_->LzeZobrazitMisto());
         Polozka("MOznacitZakazane")->setEnabled(n == 1);
     });
-    connect(p, &TPrikazyPlanovani::ZrusitPravitko, this, [this] { ZrusPravitko(); });
+    connect(p, &TPrikazyPlanovani::ZrusitPravitko, this, [this] { mapa_->ZrusPravitko(); });
     connect(p, &TPrikazyPlanovani::ZvyraznitMisto, this, [this](TUzel* misto) { Prekresli(misto, true); });
     connect(p, &TPrikazyPlanovani::UkazatMisto, this, [this](TUzel* misto) { zobrazMistoVMape(misto); });
     connect(p, &TPrikazyPlanovani::InformaceOMiste, this, [this](TUzel* misto) { uprav_->InformaceOMiste(misto); });
@@ -146,7 +146,7 @@ void TForm1::propojSeznamy()
         Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
     });
     connect(p, &TPrikazyPlanovani::VyplnitItinerar, this, [this] { vyplnItinerar(FNast->AutoNazev, 100); });
-    connect(&Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { trasy_->ZrusTrasu(false); });
+    connect(&stav_.Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { trasy_->ZrusTrasu(false); });
 
     // Drag and drop between the lists; the drop itself is ours, so the
     // dragged rows never leave their list.

@@ -65,13 +65,13 @@ void TForm1::MRezimUpravClick()
     ui.MPripojitOblast->setEnabled(!upravy);
     Polozka("MPripojitRychleOblast")->setEnabled(!upravy);
     povolUpravy();
-    if (!uprav_->JeMapaKUpravam() || !Mapa())
+    if (!uprav_->JeMapaKUpravam() || !stav_.Mapa())
         return;
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     ui.Progress->setValue(0);
-    Mapa()->RezimUprav = ui.MUpravy->isEnabled();
+    stav_.Mapa()->RezimUprav = ui.MUpravy->isEnabled();
     Prekresli(nullptr, false);
-    if (Trasa()) {
+    if (stav_.Trasa()) {
         // The profile names unnamed places by their ids in edit mode, and
         // the itinerary names unnamed paths only outside it.
         ZobrazTrasu(FNast->AutoNazev, false, false, 50);
@@ -85,13 +85,13 @@ void TForm1::zacniNastroj(int rezim)
 {
     // The split tool comes from the map's menu, where edit mode is checked.
     const bool deleni = rezim == 4;
-    if (!FPravitko || !Mapa() || (!deleni && !upravy()))
+    if (!FPravitko || !stav_.Mapa() || (!deleni && !upravy()))
         return;
     if (!deleni)
-        ZrusPravitko();
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+        mapa_->ZrusPravitko();
+    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui.Progress,
                       [this] { Prekresli(nullptr, false); });
-    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    FPravitko->move(mapa_->PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
 }
 
@@ -130,9 +130,9 @@ void TForm1::propojRezimUprav()
     po(&TPrikazyUprav::ZacatekNastroje, [this](int rezim) { zacniNastroj(rezim); });
     po(&TPrikazyUprav::KonecNastroje, [this] { ukonciNastroj(); });
     po(&TPrikazyUprav::ObrazMapyZmenen, [this] { Prekresli(nullptr, false); });
-    po(&TPrikazyUprav::OtevreniZaznamu, [this] { SkryjBubliny(); });
+    po(&TPrikazyUprav::OtevreniZaznamu, [this] { bubliny_->Skryj(); });
     po(&TPrikazyUprav::MistoUpraveno, [this](TUzel* misto) {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         znovuNavazMapu();
         hledatNeboPrekreslit();
         for (int i = ui.LVMista->topLevelItemCount() - 1; i >= 0; --i)
@@ -168,7 +168,7 @@ void TForm1::propojRezimUprav()
         Prekresli();
     });
     po(&TPrikazyUprav::SpojeUpraveny, [this] {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         znovuNavazMapu();
         Prekresli();
         NaplnMenuPripojit();
@@ -176,7 +176,7 @@ void TForm1::propojRezimUprav()
     });
     po(&TPrikazyUprav::MistaZmizela, [this] { odeberZmizeleRadky(); });
     po(&TPrikazyUprav::MapaObnovena, [this] {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         znovuNavazMapu();
         hledatNeboPrekreslit();
         NaplnMenuPripojit();

@@ -92,7 +92,7 @@ void TForm1::propojPrikazyTrasy()
     connect(trasy_.get(), &TPrikazyTrasy::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
     connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
 
-    connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { ZrusPravitko(); });
+    connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { mapa_->ZrusPravitko(); });
     connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
             [this](bool kreslit) { zobrazOtevrenouOblast(kreslit); });
     connect(oblasti_.get(), &TPrikazyOblasti::ZavrenaOblast, this, [this] { zobrazZavrenouOblast(); });
@@ -102,7 +102,7 @@ void TForm1::propojPrikazyTrasy()
         obnovKrokyUprav();
     });
     connect(oblasti_.get(), &TPrikazyOblasti::ObnovenPlan, this, [this] {
-        const int radku = Plan().PocetPruchozich();
+        const int radku = stav_.Plan().PocetPruchozich();
         if (radku > 0)
             for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
                 Polozka(j)->setVisible(true);
@@ -129,7 +129,7 @@ void TForm1::PovolPrikazyTrasy(bool povolit)
 
 void TForm1::ZobrazNactenouTrasu()
 {
-    if (!Trasa())
+    if (!stav_.Trasa())
         return;
     const bool autor = bl::settingsStore().readBool("", "Administrator", false);
     ui.Progress->setValue(0);
@@ -145,18 +145,18 @@ void TForm1::ZobrazNactenouTrasu()
 
     const std::string nazev = !stav_.SouborTrasy().empty()
                                   ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
-                                  : Trasa()->Nazev;
-    nastavTitulek(stav_.SpojeneMapy() ? std::string() : Oblast()->Nazev, nazev);
+                                  : stav_.Trasa()->Nazev;
+    nastavTitulek(stav_.SpojeneMapy() ? std::string() : stav_.Oblast()->Nazev, nazev);
 
-    Plan().NastavPruchozi(std::vector<TUzel*>(Trasa()->Uzly->begin(), Trasa()->Uzly->end()), false);
+    stav_.Plan().NastavPruchozi(std::vector<TUzel*>(stav_.Trasa()->Uzly->begin(), stav_.Trasa()->Uzly->end()), false);
     ui.Progress->setValue(0);
-    if (!Trasa()->Kompletni)
+    if (!stav_.Trasa()->Kompletni)
         bl::showMessage(Zpravy().Form1.ChybaTrasy, bl::MessageKind::Information);
 }
 
 void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     Profil = std::make_unique<TProfil>();
     if (!ui.PTrasa->isVisible()) {
         ui.PTrasa->show();
@@ -164,7 +164,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         ui.SDolni->setSizes({std::max(1, celkem - vyskaProfilu_), vyskaProfilu_});
         ObnovObrazMapy();
     }
-    if (!Trasa())
+    if (!stav_.Trasa())
         return;
     const int s = podil / (1 + int(itinerar) + int(mapa));
     const bool upravy = ui.MUpravy->isEnabled();
@@ -185,7 +185,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     // A route that the fixed scale leaves narrower than the panel (a few
     // hundred metres at 1:71 000) fills it instead; the settings keep their
     // scale for the longer routes.
-    profilVyplnuje_ = !FNast->AutoX && Trasa()->Delka > 0 && Trasa()->Delka / FNast->PomerX < mistoX;
+    profilVyplnuje_ = !FNast->AutoX && stav_.Trasa()->Delka > 0 && stav_.Trasa()->Delka / FNast->PomerX < mistoX;
     const bool autoX = FNast->AutoX || profilVyplnuje_;
     ui.SBProfilHoriz->setVisible(!autoX);
     ui.SBProfilVert->setVisible(!FNast->AutoY);
@@ -196,7 +196,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
                      : FNast->PomerY;
     Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
-    Profil->Spocitej(Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
+    Profil->Spocitej(stav_.Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
     const int sirka = Profil->Sirka() + 10 * ppi / 96;
     const int vyska = Profil->Vyska() + 40 * ppi / 96;
     const int sirkaOsy = naPixely(ui.Panel3->width());
@@ -229,9 +229,9 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     ui.IMeritkoY->move(0, 0);
     prikazyProfilu_->NastavPosuvnikyProfilu();
 
-    if (mapa && Mapa()) {
+    if (mapa && stav_.Mapa()) {
         if (zoom)
-            Mapa()->ZobrazTrasu(Trasa());
+            stav_.Mapa()->ZobrazTrasu(stav_.Trasa());
         Prekresli(nullptr, true);
     }
     prikazyProfilu_->UmistiPuntikProfilu();
@@ -239,12 +239,12 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 
 void TForm1::vyplnItinerar(bool autoNazev, int podil)
 {
-    if (!Trasa())
+    if (!stav_.Trasa())
         return;
     TTabulka tabItinerar, tabStatistika;
     tabItinerar.Sloupce = SloupceItinerare(true);
     tabStatistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*Trasa(), &tabItinerar, stav_.Nazvy(), &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
+    VytvorItinerar(*stav_.Trasa(), &tabItinerar, stav_.Nazvy(), &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
                    FNast->ZapisPolohy, Prubeh(), podil);
     naplnSeznam(ui.LVItinerar, tabItinerar, false);
     naplnSeznam(ui.LVStatistika, tabStatistika, true);
@@ -266,7 +266,7 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
 
 void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     if (seznamy)
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
@@ -277,7 +277,7 @@ void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
     if (ui.PTrasa->isVisible())
         vyskaProfilu_ = ui.PTrasa->height();
     ui.PTrasa->hide();
-    if (Mapa())
+    if (stav_.Mapa())
         ObnovObrazMapy();
     else
         nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
@@ -287,10 +287,10 @@ void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
     ui.CMeritkoProfilu->setEditText(QString());
-    nastavTitulek(Oblast() && !stav_.SpojeneMapy() && Mapa() ? Oblast()->Nazev : std::string());
-    if (Mapa()) {
+    nastavTitulek(stav_.Oblast() && !stav_.SpojeneMapy() && stav_.Mapa() ? stav_.Oblast()->Nazev : std::string());
+    if (stav_.Mapa()) {
         if (seznamy)
-            Mapa()->ZobrazCelouOblast();
+            stav_.Mapa()->ZobrazCelouOblast();
         Prekresli();
     }
 }
@@ -349,10 +349,10 @@ void TForm1::NastavSloupceItinerare()
 
 void TForm1::posunNaMistoRadku(TUzel* misto)
 {
-    if (!misto || !Mapa())
+    if (!misto || !stav_.Mapa())
         return;
-    ZrusPravitko();
-    Mapa()->PosunNaUzel(misto);
+    mapa_->ZrusPravitko();
+    stav_.Mapa()->PosunNaUzel(misto);
     Prekresli(misto, true);
 }
 

@@ -43,13 +43,13 @@ void TForm1::obnovKrokyUprav()
 
 void TForm1::znovuNavazMapu()
 {
-    ZrusPravitko();
-    zmenaVelikostiMapy();
+    mapa_->ZrusPravitko();
+    mapa_->ZmenaVelikostiMapy();
 }
 
 void TForm1::hledatNeboPrekreslit()
 {
-    if (Trasa())
+    if (stav_.Trasa())
         planovani_->NajdiTrasu(false, false);
     else
         Prekresli();
@@ -74,8 +74,8 @@ void TForm1::odeberZmizeleRadky()
     // Their pointers are gone: rows are matched against the region's places
     // and never read.
     std::unordered_set<const TUzel*> mista;
-    if (Oblast())
-        for (const TUzel* u : Oblast()->Uzly)
+    if (stav_.Oblast())
+        for (const TUzel* u : stav_.Oblast()->Uzly)
             mista.insert(u);
     QTreeWidget* s = ui.LVMista;
     for (int i = s->topLevelItemCount() - 1; i >= 0; --i)

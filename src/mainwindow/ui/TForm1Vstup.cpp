@@ -37,14 +37,6 @@
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
 
-bool TForm1::jeKurzorNad(QWidget* w) const
-{
-    if (!w || !w->isVisible())
-        return false;
-    const QPoint p = w->mapFromGlobal(QCursor::pos());
-    return p.x() > 0 && p.y() > 0 && p.x() < w->width() - 1 && p.y() < w->height() - 1;
-}
-
 // --- the zoom rectangle -----------------------------------------------------------
 
 QPoint TForm1::UpravPomerObdelniku(int sirka, int vyska, int x1, int y1, int x2, int y2)
@@ -84,7 +76,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         KresliObdelnik = false;
     }
     const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri();
-    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && Mapa() && !PoDvojkliku) {
+    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && stav_.Mapa() && !PoDvojkliku) {
         StiskX = MysX = x;
         StiskY = MysY = y;
         if (((klavesy & Qt::ControlModifier) || tlacitko == Qt::MiddleButton) && !meri) {
@@ -94,13 +86,13 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         }
         if (ui.SBMapaHoriz->isEnabled() || ui.SBMapaVert->isEnabled())
             PosouvaniMapy = true;
-    } else if (tlacitko == Qt::RightButton && Mapa() && !PosouvaniMapy && !KresliObdelnik) {
+    } else if (tlacitko == Qt::RightButton && stav_.Mapa() && !PosouvaniMapy && !KresliObdelnik) {
         if (meri) {
-            ZrusPravitko();
+            mapa_->ZrusPravitko();
             Prekresli(nullptr, false);
         }
         NaplnPopUpMapy(x, y);
-        SkryjBubliny();
+        bubliny_->Skryj();
         ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
@@ -108,11 +100,11 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
 void TForm1::Image3MouseMove(int x, int y)
 {
     PanelPodMysi = 0;
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
     if (x != MysX || y != MysY) {
-        TBublina.stop();
-        SkryjBubliny();
+        bubliny_->Zastav();
+        bubliny_->Skryj();
     }
     if (KresliObdelnik) {
         MysX = x;
@@ -122,19 +114,19 @@ void TForm1::Image3MouseMove(int x, int y)
     if (PosouvaniMapy && (x != MysX || y != MysY)) {
         ui.PBMapa->setCursor(Qt::SizeAllCursor);
         // The picture is shifted and only what came into view is drawn.
-        Mapa()->Antialiasing = false;
-        Mapa()->Posun(x - MysX, y - MysY, Trasa(), nullptr, 2);
-        PrepoctiPravitko();
+        stav_.Mapa()->Antialiasing = false;
+        stav_.Mapa()->Posun(x - MysX, y - MysY, stav_.Trasa(), nullptr, 2);
+        mapa_->PrepoctiPravitko();
         ui.PBMapa->ZobrazObraz();
     }
     if (!MenuOtevreno && FNast->BublinaMapa)
-        TBublina.start();
+        bubliny_->Spust();
     if (FPravitko && FPravitko->isVisible()) {
         double delka = 0, sirka = 0;
-        Mapa()->BodNaSouradnice(x, y, delka, sirka);
+        stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
         double km = 0;
         if (FPravitko->Meri()) {
-            km = Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
+            km = stav_.Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
             ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
         }
         FPravitko->NastavRadekKurzoru(km, delka, sirka);
@@ -145,13 +137,13 @@ void TForm1::Image3MouseMove(int x, int y)
 
 void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 {
-    if (Mapa()) {
+    if (stav_.Mapa()) {
         if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && KresliObdelnik) {
             ui.PBMapa->NastavObdelnik({});
             // A rectangle without width or height is no rectangle.
             if (StiskX != MysX && StiskY != MysY) {
-                Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
-                Mapa()->Antialiasing = FNast->Antialiasing;
+                stav_.Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
+                stav_.Mapa()->Antialiasing = FNast->Antialiasing;
                 Prekresli(nullptr, true);
             }
         } else if (tlacitko == Qt::LeftButton && StiskX == MysX && StiskY == MysY) {
@@ -159,12 +151,12 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
             if (FPravitko && FPravitko->isVisible()) {
                 kliknutiNastroje(x, y);
             } else if (!PoDvojkliku) {
-                TBublina.stop();
+                bubliny_->Zastav();
                 TMapaClick.start();
             }
         }
-        if (Mapa() && !Mapa()->Antialiasing && FNast->Antialiasing) {
-            Mapa()->Antialiasing = true;
+        if (stav_.Mapa() && !stav_.Mapa()->Antialiasing && FNast->Antialiasing) {
+            stav_.Mapa()->Antialiasing = true;
             Prekresli(nullptr, false);
         }
     }
@@ -179,10 +171,10 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 
 void TForm1::FormMouseWheel(int delta, int x, int y)
 {
-    if (!Oblast() || !Mapa() || delta == 0)
+    if (!stav_.Oblast() || !stav_.Mapa() || delta == 0)
         return;
     if (PanelPodMysi == 1) {
-        if (!Trasa() || !Profil)
+        if (!stav_.Trasa() || !Profil)
             return;
         // Touchpads send parts of a step: they add up to whole steps.
         wheelProfil_ += delta;
@@ -205,7 +197,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
             if (c > 0)
                 ui.SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
         }
-        SkryjBubliny();
+        bubliny_->Skryj();
         return;
     }
     if (PanelPodMysi != 0)
@@ -214,7 +206,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
     ui.PBMapa->NastavObdelnik({});
     wheel_ += delta;
     while (wheel_ >= 120 || wheel_ <= -120) {
-        krokZoomu(wheel_ > 0, x, y);
+        mapa_->KrokZoomu(wheel_ > 0, x, y);
         wheel_ += wheel_ > 0 ? -120 : 120;
     }
 }
@@ -224,7 +216,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
 void TForm1::ukonciNastroj()
 {
     if (FPravitko && FPravitko->isVisible()) {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         FPravitko->close();
     }
 }
@@ -233,27 +225,27 @@ void TForm1::kliknutiNastroje(int x, int y)
 {
     TFPravitko& p = *FPravitko;
     double delka = 0, sirka = 0;
-    Mapa()->BodNaSouradnice(x, y, delka, sirka);
+    stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
     const int rezim = p.Rezim();
     if (p.Meri() && x == p.PosledniX() && y == p.PosledniY()) {
         if (rezim == 3) {
             uprav_->DokonciNovyObjekt();
             return;
         }
-        ZrusPravitko();
-        Mapa()->Antialiasing = FNast->Antialiasing;
+        mapa_->ZrusPravitko();
+        stav_.Mapa()->Antialiasing = FNast->Antialiasing;
         Prekresli(nullptr, false);
         return;
     }
     const auto novyRadek = [&](double km) { p.PridejBod(km, delka, sirka, x, y); };
     TNastrojeMapy& n = uprav_->Nastroje();
     if (p.Meri()) {
-        TUzel* cil = rezim == 2 ? Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
+        TUzel* cil = rezim == 2 ? stav_.Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
         // A path ends at another place than the one it starts at.
         if (cil && !n.MuzeKoncitV(cil))
             return;
-        novyRadek(Mapa()->VzdalenostNaMape(p.PosledniX(), p.PosledniY(), x, y));
-        Mapa()->Pravitko->Pridej(delka, sirka);
+        novyRadek(stav_.Mapa()->VzdalenostNaMape(p.PosledniX(), p.PosledniY(), x, y));
+        stav_.Mapa()->Pravitko->Pridej(delka, sirka);
         if (rezim == 2 && n.NovaCesta()) {
             if (cil) {
                 uprav_->UkonciCestu(cil, p.Celkem());
@@ -271,24 +263,24 @@ void TForm1::kliknutiNastroje(int x, int y)
     case 0:
         p.ZacniMereni();
         novyRadek(0);
-        Mapa()->Pravitko->Pridej(delka, sirka);
+        stav_.Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     case 1:
     case 4:
         uprav_->NoveMisto(rezim, delka, sirka);
         return;
     case 2: {
-        TUzel* start = Mapa()->NajdiUzel(x, y, 8, true, true, true);
+        TUzel* start = stav_.Mapa()->NajdiUzel(x, y, 8, true, true, true);
         if (!start)
             return;
         n.ZacniCestu(start);
         // The path starts at the place, wherever the click was.
-        Mapa()->SouradniceNaBod(start->X, start->Y, x, y);
+        stav_.Mapa()->SouradniceNaBod(start->X, start->Y, x, y);
         delka = start->X;
         sirka = start->Y;
         p.ZacniMereni();
         novyRadek(0);
-        Mapa()->Pravitko->Pridej(start->X, start->Y);
+        stav_.Mapa()->Pravitko->Pridej(start->X, start->Y);
         break;
     }
     case 3:
@@ -296,7 +288,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         n.PridejBodObjektu(delka, sirka);
         p.ZacniMereni();
         novyRadek(0);
-        Mapa()->Pravitko->Pridej(delka, sirka);
+        stav_.Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     default:
         return;
@@ -310,11 +302,11 @@ void TForm1::kliknutiNastroje(int x, int y)
 void TForm1::TMapaClickTimer()
 {
     TMapaClick.stop();
-    if (!Mapa() || !Oblast())
+    if (!stav_.Mapa() || !stav_.Oblast())
         return;
-    if (TUzel* p = Mapa()->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
+    if (TUzel* p = stav_.Mapa()->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
         if (!upravy()) {
-            const TPlanTrasy& plan = Plan();
+            const TPlanTrasy& plan = stav_.Plan();
             const std::vector<int> vybrane = plan.VybranaPruchozi();
             const int n = int(vybrane.size());
             int posledni = -1;
@@ -324,15 +316,15 @@ void TForm1::TMapaClickTimer()
             TUzel* prvniVybrane = n > 0 ? plan.Pruchozi()[size_t(vybrane.front())].Misto : nullptr;
             bool vyrizeno = false;
             if (posledni >= 0 && !(n == 1 && prvniVybrane == p)) {
-                Plan().Vyber(posledni);
+                stav_.Plan().Vyber(posledni);
                 planovani_->LVPruchoziMistaSelectItem();
                 vyrizeno = true;
-            } else if (Trasa() && prvniVybrane != p &&
-                       std::any_of(Trasa()->Uzly->begin(), Trasa()->Uzly->end(),
+            } else if (stav_.Trasa() && prvniVybrane != p &&
+                       std::any_of(stav_.Trasa()->Uzly->begin(), stav_.Trasa()->Uzly->end(),
                                    [&](const TUzel* u) { return u && u->ID == p->ID; })) {
                 // The place joins the via-points between those that surround
                 // it on the route.
-                vyrizeno = Plan().VlozMistoTrasy(p, *Trasa());
+                vyrizeno = stav_.Plan().VlozMistoTrasy(p, *stav_.Trasa());
                 if (vyrizeno)
                     poVlozeni();
                 planovani_->LVPruchoziMistaSelectItem();
@@ -343,19 +335,19 @@ void TForm1::TMapaClickTimer()
         uprav_->InformaceOMiste(p);
         return;
     }
-    if (TWpt* w = Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
+    if (TWpt* w = stav_.Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
         stav_.VyberBod(w);
         return;
     }
-    if (THrana* h = Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
+    if (THrana* h = stav_.Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
         uprav_->InformaceOCeste(h);
         return;
     }
-    if (TEntita* o = Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
+    if (TEntita* o = stav_.Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
         uprav_->InformaceOObjektu(o);
         return;
     }
-    if (TTrack* t = Mapa()->NajdiStopu(MysX, MysY, 20))
+    if (TTrack* t = stav_.Mapa()->NajdiStopu(MysX, MysY, 20))
         stav_.VyberStopu(t);
 }
 
@@ -365,41 +357,41 @@ void TForm1::PBMapaDblClick()
     PoDvojkliku = true;
     IgnorujStisk = true;
     PosouvaniMapy = false;
-    if (!Mapa() || !Oblast())
+    if (!stav_.Mapa() || !stav_.Oblast())
         return;
     if (FPravitko && FPravitko->isVisible() && FPravitko->Meri() && FPravitko->Rezim() >= 1)
         return;
-    if (TUzel* u = Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
-        planovani_->VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+    if (TUzel* u = stav_.Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
+        planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
         return;
     }
-    if (Plan().PocetPruchozich() > 0)
-        if (THrana* h = Mapa()->NajdiHranu(MysX, MysY, 20)) {
+    if (stav_.Plan().PocetPruchozich() > 0)
+        if (THrana* h = stav_.Mapa()->NajdiHranu(MysX, MysY, 20)) {
             PridejHranuDoTrasy(h);
             return;
         }
-    if (Mapa()->JeVOblasti(MysX, MysY))
+    if (stav_.Mapa()->JeVOblasti(MysX, MysY))
         return;
-    if (THlavickaOblasti* h = Mapa()->NajdiOblast(MysX, MysY))
+    if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(MysX, MysY))
         otevriOblastZMenu(h->ID);
 }
 
 void TForm1::otevriOblastZMenu(int cislo)
 {
-    THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(cislo);
+    THlavickaOblasti* h = stav_.Stat().VsechnyOblasti.NajdiOblast(cislo);
     if (!h || !oblasti_->NabidniUlozeniMapy() || !trasy_->NabidniUlozeniTrasy())
         return;
     if (JeOtevrenaMapa())
         oblasti_->ZavriOblast();
-    Stat().VybraneOblasti.Vyprazdni();
-    Stat().VybraneOblasti.Pridej(h);
+    stav_.Stat().VybraneOblasti.Vyprazdni();
+    stav_.Stat().VybraneOblasti.Pridej(h);
     if (oblasti_->OtevriOblasti(true))
-        nastavTitulek(Oblast()->Nazev);
+        nastavTitulek(stav_.Oblast()->Nazev);
 }
 
 void TForm1::PridejHranuDoTrasy(THrana* e)
 {
-    if (Plan().PridejCestu(e, Prubeh()))
+    if (stav_.Plan().PridejCestu(e, Prubeh()))
         poVlozeni();
 }
 
@@ -411,26 +403,26 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
     const auto kurzor = [this] { return ui.PBMapa->NaObraz(ui.PBMapa->mapFromGlobal(QCursor::pos())); };
     const auto prekresliVse = [this] {
         Prekresli(nullptr, true);
-        SkryjBubliny();
+        bubliny_->Skryj();
     };
     if (ctrl && (klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus)) {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return false;
         const QPoint b = kurzor();
-        krokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
+        mapa_->KrokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Asterisk) {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return false;
-        Mapa()->ZobrazCelouOblast();
+        stav_.Mapa()->ZobrazCelouOblast();
         prekresliVse();
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Slash) {
-        if (!Mapa() || !Trasa())
+        if (!stav_.Mapa() || !stav_.Trasa())
             return false;
-        Mapa()->ZobrazTrasu(Trasa());
+        stav_.Mapa()->ZobrazTrasu(stav_.Trasa());
         prekresliVse();
         return true;
     }
@@ -456,7 +448,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
             return false;
         }
     }
-    if (ctrl && upravy() && Oblast() && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
+    if (ctrl && upravy() && stav_.Oblast() && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
         if (klavesa == Qt::Key_1 && uprav_->LzeZobrazitMisto())
             uprav_->DokonciNoveMisto(std::make_unique<TUzel>());
         else if (klavesa == Qt::Key_2 && uprav_->LzeZobrazitCestu())
@@ -470,7 +462,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
 
 bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return false;
     QScrollBar* h = ui.SBMapaHoriz;
     QScrollBar* v = ui.SBMapaVert;
@@ -505,9 +497,9 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
         const QSignalBlocker blok(lista);
         lista->setValue(lista->value() + o);
     }
-    Mapa()->PosunPodlePosuvniku();
+    stav_.Mapa()->PosunPodlePosuvniku();
     Prekresli(nullptr, true);
-    SkryjBubliny();
+    bubliny_->Skryj();
     return true;
 }
 
@@ -563,8 +555,6 @@ void TForm1::propojPlanovani()
     propojSeznamy();
     propojProfil();
     connect(&TMapaClick, &QTimer::timeout, this, [this] { TMapaClickTimer(); });
-    connect(&TBublina, &QTimer::timeout, this, [this] { TBublinaTimer(); });
-    TBublina.setSingleShot(true);
     PuntikMapa->installEventFilter(this);
     // The dots at the monitor's size (given at 96 dpi).
     PuntikMapa->resize(QSize(16, 16) * Ppi() / 96);

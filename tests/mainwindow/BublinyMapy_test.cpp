@@ -74,7 +74,7 @@ TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
     bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
     saveScreenshot(bublina<TFBublinaHrany>(*h), "bublina_hrany");
-    h->SkryjBubliny();
+    h->Bubliny().Skryj();
     EXPECT_FALSE(bublina<TFBublinaHrany>(*h)->isVisible());
 }
 
@@ -105,10 +105,10 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     t->PridejUsek(&k.bc, &k.c);
     t->PridejUsek(&k.cb, &k.b);
     h->Stav().NahradTrasu(std::move(t));
-    EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
+    EXPECT_EQ(h->Bubliny().VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
     // The start gives no distance for its own passage.
-    EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Stav().Nazvy(), h->Ppi());
+    EXPECT_EQ(h->Bubliny().VzdalenostiMista(&k.a), "");
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->Bubliny().VzdalenostiMista(&k.b), h->Stav().Nazvy(), h->Ppi());
     ASSERT_FALSE(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.empty());
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
 
@@ -129,8 +129,8 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     u->PridejUsek(&zpet, &k.b);
     h->Stav().NahradTrasu(std::move(u));
     const double kousek = 0.05 / Vzdalenost(16.6, 49.5, 16.7, 49.5) * 0.1;
-    EXPECT_EQ(h->VzdalenostiHrany(&zpet, k.c.X - kousek, 49.5), "8.3 km");
-    EXPECT_EQ(h->SmerHrany(&zpet), &k.b);
+    EXPECT_EQ(h->Bubliny().VzdalenostiHrany(&zpet, k.c.X - kousek, 49.5), "8.3 km");
+    EXPECT_EQ(h->Bubliny().SmerHrany(&zpet), &k.b);
     h->Stav().NahradTrasu(nullptr);
 }
 
@@ -171,18 +171,18 @@ TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
     // has come through.
     QCoreApplication::processEvents();
     ASSERT_TRUE(h->isActiveWindow());
-    h->TBublinaTimer();
+    ASSERT_TRUE(fireTimer(h.okno.get(), "TBublina"));
     ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), cil->Nazev);
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(),
-              "Vzdálenost " + h->VzdalenostiMista(cil));
+              "Vzdálenost " + h->Bubliny().VzdalenostiMista(cil));
     saveScreenshot(bublina<TFBublinaUzlu>(*h), "bublina_mista");
     // Moving on hides it.
     h->Image3MouseMove(x + 30, y);
     EXPECT_FALSE(bublina<TFBublinaUzlu>(*h)->isVisible());
     // So does a wheel zoom, and the rest before it no longer counts.
     h->Image3MouseMove(x, y);
-    h->TBublinaTimer();
+    ASSERT_TRUE(fireTimer(h.okno.get(), "TBublina"));
     ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
     h->Image3MouseMove(x, y);
     h->FormMouseWheel(120, x, y);
