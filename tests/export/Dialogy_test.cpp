@@ -238,7 +238,7 @@ TEST(TFExportObrNaObrazovce, ProfileLookLeavesOutThePicturesScales)
     });
     f.Zobraz("Okruh", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);
     EXPECT_TRUE(videno);
-    EXPECT_FALSE(f.NastaveniZmenena);
+    EXPECT_FALSE(f.NastaveniZmenena());
     naDialogu([](QWidget* n) {
         EXPECT_TRUE(prvek<QWidget>(n, "GBPMeritkoX")->isVisibleTo(n));
         prvek<QPushButton>(n, "BStorno")->click();
@@ -264,10 +264,8 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
         bltest::saveScreenshot(d, "TFExportObr");
         // A size typed is drawn when the timer fires, not at once.
         prvek<QSpinBox>(d, "SEVyskaProfilu")->setValue(300);
-        EXPECT_TRUE(obr->Timer.isActive());
         const int vyska = obr->Obrazek().height();
-        obr->Timer.stop();
-        QMetaObject::invokeMethod(&obr->Timer, "timeout");
+        ASSERT_TRUE(bltest::fireTimer(obr, "Timer"));
         EXPECT_GT(obr->Obrazek().height(), vyska);
         pc->setCurrentWidget(prvek<QWidget>(d, "TSMapaProfil"));
         EXPECT_EQ(obr->Obrazek().size(), QSize(600, 600));
@@ -277,7 +275,7 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
         QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
     });
     f.Zobraz("Okruh: Vysočina", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);
-    EXPECT_TRUE(f.Ulozeno);
+    EXPECT_TRUE(f.Ulozeno());
     EXPECT_EQ(bltest::readFileBytes(slozka + "/trasa.bmp").substr(0, 2), "BM");
     EXPECT_EQ(f.Volby().FormatIndex, 2);
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do obrázku proběhl úspěšně."});
@@ -379,7 +377,7 @@ TEST(TFTiskNaObrazovce, TitleAndTheLookButtonOnlyWithAPage)
         QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
     });
     EXPECT_EQ(f.Zobraz("Okruh", TZalozkaNastaveni::Profil, nullptr, &prg.p.nazvy), 0);
-    EXPECT_FALSE(f.NastaveniZmenena);
+    EXPECT_FALSE(f.NastaveniZmenena());
 }
 
 // Without an installed printer a run prints to a PDF file in the documents
@@ -440,7 +438,7 @@ TEST(TFTiskItinerareNaObrazovce, CrossingsAndPathColumnsGoTogetherAndSurviveStor
     });
     EXPECT_EQ(f.Zobraz("Okruh"), 0);
     const TVolbySloupcu cekane = {true, false, true, true, true, false, true, false, false, false};
-    EXPECT_EQ(f.Sloupce, cekane);
+    EXPECT_EQ(f.Sloupce(), cekane);
     bl::IniStore ini(bltest::freshDir("stav-tisk") + "/a.ini");
     f.UlozStav(ini);
     EXPECT_EQ(ini.readString("FTiskItinerare", "Sloupce"), "1011101000");
@@ -463,7 +461,8 @@ TEST(TFTiskItinerareNaObrazovce, CrossingsAndPathColumnsGoTogetherAndSurviveStor
     t.setOutputFormat(QPrinter::PdfFormat);
     t.setOutputFileName(pdf);
     t.setPageOrientation(QPageLayout::Landscape);
-    TiskniItinerar(t, *prg.p.trasa, g.Nadpis(), prg.p.nazvy, g.Nepojmenovane, g.AutoNazev, 2, g.Sloupce);
+    TVolbySloupcu sloupce = g.Sloupce();
+    TiskniItinerar(t, *prg.p.trasa, g.Nadpis(), prg.p.nazvy, g.Nepojmenovane(), g.AutoNazev(), 2, sloupce);
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(60000));

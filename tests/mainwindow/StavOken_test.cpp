@@ -251,7 +251,6 @@ struct Program {
         FZaznam = new TFZaznam(o);
         FServis = new TFServis(o);
         o->PripojDialogy();
-        PripojOknaExportu(*o);
         PripojOknaDeniku(*o);
         PripojOknaServisu(*o);
         h.Zobraz();

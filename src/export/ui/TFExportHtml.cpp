@@ -246,7 +246,7 @@ bool TFExportHtml::ZobrazDenik(TDenik& denik, const std::string& titulek, TStat*
 bool TFExportHtml::spust(const std::string& titulek)
 {
     Ui::TFExportHtml& u = *ui_;
-    Exportovano = false;
+    exportovano_ = false;
     u.ETitulek->setText(q(titulek));
     naplnPoradi(Volby().PoradiOddilu);  // the captions in the vocabulary given
     const bool denik = denik_ != nullptr;
@@ -297,9 +297,9 @@ bool TFExportHtml::spust(const std::string& titulek)
         u.CBItinerar->setChecked(pametItinerar_);
         u.CBTrasa->setChecked(pametTrasa_);
     }
-    if (Exportovano)
+    if (exportovano_)
         bl::showMessage(Zpravy().FExportHtml.ExportUspesny, bl::MessageKind::Information);
-    return Exportovano;
+    return exportovano_;
 }
 
 TPodkladyStranky TFExportHtml::Podklady()
@@ -412,7 +412,7 @@ void TFExportHtml::BExportClick()
         if (z.Start <= 0)
             z.Start = denik::Ted();
         const TVysledekStranky v =
-            ZapisStrankuTrasy(p, volby, vzhled, Email ? TRezimStranky::Email : TRezimStranky::Normalni, z);
+            ZapisStrankuTrasy(p, volby, vzhled, email_ ? TRezimStranky::Email : TRezimStranky::Normalni, z);
         u.Progress->setValue(0);
         if (!v.Uspech()) {
             std::vector<std::string> soubory = v.Nezapsane;
@@ -422,7 +422,7 @@ void TFExportHtml::BExportClick()
             return;
         }
     }
-    Exportovano = true;
+    exportovano_ = true;
     accept();
 }
 

@@ -65,11 +65,6 @@ public:
     // below its target, one dragged up above it.
     void PresunOddil(int z, int na);
 
-    // Set by the e-mail dialog around its run: pictures and files become
-    // parts of the message.
-    bool Email = false;
-    bool Exportovano = false;
-
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
 
@@ -86,6 +81,9 @@ private:
     void ohlasChyby(const std::vector<std::string>& soubory, const std::string& chyba);
 
     std::unique_ptr<Ui::TFExportHtml> ui_;
+    // Pictures and files become parts of an e-mail message.
+    bool email_ = false;
+    bool exportovano_ = false;
     std::unique_ptr<class TPrubehListy> prubeh_;
     const TTrasa* trasa_ = nullptr;
     const TTrasa* rychlostniTrasa_ = nullptr;

@@ -152,7 +152,6 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FZaznam = new TFZaznam(hlavni.get());
         FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
-        PripojOknaExportu(*hlavni);
         PripojOknaDeniku(*hlavni);
         PripojOknaServisu(*hlavni);
         if (poVytvoreni)

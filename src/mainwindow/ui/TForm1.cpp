@@ -38,6 +38,7 @@
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
@@ -215,6 +216,22 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPrikazy();
     propojPlanovani();
     propojDialogy();
+    // The exports and printouts of the route.
+    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui.LVStatistika, *ui.MUpravy);
+    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, &TForm1::PouzijNastaveni);
+    for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
+             {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
+             {"MTiskItinerare", &TPrikazyExportu::MTiskItinerareClick},
+             {"MTiskMapy", &TPrikazyExportu::MTiskMapyClick},
+             {"MTiskStatistiky", &TPrikazyExportu::MTiskStatistikyClick},
+             {"MExportOzi", &TPrikazyExportu::MExportOziClick},
+             {"MExportObrazku", &TPrikazyExportu::MExportObrazkuClick},
+             {"MExportHtml", &TPrikazyExportu::MExportHtmlClick},
+             {"MExportXml", &TPrikazyExportu::MExportXmlClick},
+             {"MUlozitOnLine", &TPrikazyExportu::MUlozitOnLineClick},
+             {"MOdeslatTrasu", &TPrikazyExportu::MOdeslatTrasuClick},
+             {"MHromadnyExport", &TPrikazyExportu::MHromadnyExportClick}})
+        connect(Polozka(jmeno), &QAction::triggered, exporty_.get(), prikaz);
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {

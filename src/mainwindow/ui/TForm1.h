@@ -291,22 +291,6 @@ public:
     // Saves the route among the map's routes; false when declined.
     bool UlozMeziTrasyMapy();
     void MVlastnostiTrasyClick();
-    void MTiskProfiluClick();
-    void MTiskItinerareClick();
-    void MTiskMapyClick();
-    void MTiskStatistikyClick();
-    // False when the printer did not start.
-    bool TiskniProfil(const std::string& nadpis);
-    bool TiskniMapu(const std::string& nadpis);
-    void MExportOziClick();
-    // The exports of the current route and the batch conversion
-    // (TForm1Export.cpp).
-    void MExportObrazkuClick();
-    void MExportHtmlClick();
-    void MExportXmlClick();
-    void MUlozitOnLineClick();
-    void MOdeslatTrasuClick();
-    void MHromadnyExportClick();
     void MVysvtlivkyClick();
     void MJazykClick();
     void MNacistUpravyClick();
@@ -344,10 +328,6 @@ public:
     // The XML export dialog once per complete saved route of every map
     // after the first.
     void VygenerujvechnaXML1Click();
-    // The program's printer, which every print command prints on; what its
-    // dialog chose lasts for the run.
-    QPrinter& Tiskarna();
-
     // The progress bar as the long operations see it.
     bl::ProgressSink* Prubeh() { return prubeh_.get(); }
 
@@ -541,25 +521,17 @@ private:
     void pripojEditory();
     void nactiStavEditoru(const bl::IniStore& stav);
     void ulozStavEditoru(bl::IniStore& stav);
-    // The print dialog for the current route, with the settings page its
-    // page-look button opens; on "Tisk" `tisk` prints with the title typed
-    // and the end is told (OhlasKonecTisku).
-    // Settings changed through the dialog are applied whatever the answer.
-    // `co` names the printout ("<route> - <co>") for a printer that writes files.
-    void tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
-                       const std::function<bool(const std::string&)>& tisk);
-    void pojmenujTisk(const std::string& co);
     // The itinerary and statistics of the current route as the lists show them.
     // Of the current route, or of `trasa`.
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;
-    // The export dialog for the current route: 0 XML, 1 the on-line diary.
-    void exportDialogu(int rezim);
     void krokUprav(bool zpet);
     void poKrokuUprav(int kod, TUzel* misto);
     void obnovPoUpravach();
     void odeberZmizeleRadky();
     // Not unique_ptr: its type is complete only where the dialogs are.
     std::shared_ptr<struct TStavDialogu> dialogy_;
+    // The command groups.
+    std::unique_ptr<class TPrikazyExportu> exporty_;
 
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;

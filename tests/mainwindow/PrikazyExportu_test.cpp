@@ -30,6 +30,7 @@
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
 #include "export/ui/TFEmail.h"
+#include "export/ui/Tiskarna.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFHromadnyExport.h"
 #include "gps/TGpx.h"
@@ -75,7 +76,6 @@ struct SExporty : ::testing::Test {
         PripojOknaGps(*h);
         VytvorOknaExportu(*h, nullptr);
         h->PripojDialogy();
-        PripojOknaExportu(*h);
     }
     void SeTrasou()
     {
@@ -289,7 +289,7 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
 TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
 {
     SeTrasou();
-    QPrinter& t = h->Tiskarna();
+    QPrinter& t = TiskarnaProgramu();
     t.setOutputFormat(QPrinter::PdfFormat);
     t.setOutputFileName({});
     bl::ScopedMessageRecorder zpravy;
@@ -300,7 +300,7 @@ TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
     EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
     {
         QPainter p;
-        EXPECT_FALSE(p.begin(&h->Tiskarna()));
+        EXPECT_FALSE(p.begin(&TiskarnaProgramu()));
     }
 
     zpravy.clear();
@@ -357,7 +357,7 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
     ASSERT_TRUE(h->Stav().Trasa());
     for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QString slozka = freshDir("statistika-901");
-        QPrinter& t = h->Tiskarna();
+        QPrinter& t = TiskarnaProgramu();
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setPageSize(QPageSize(QPageSize::A4));
         t.setPageOrientation(orientace);
@@ -365,7 +365,7 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
         const QRectF plocha = t.pageLayout().paintRect(QPageLayout::Point);
         QString pdf;
         whenModal([&](QWidget* d) {
-            pdf = h->Tiskarna().outputFileName();
+            pdf = TiskarnaProgramu().outputFileName();
             child<QPushButton>(d, "BOK")->click();
         });
         h->Polozka("MTiskStatistiky")->trigger();
