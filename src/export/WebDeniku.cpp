@@ -207,6 +207,10 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
     const int n = int(vylety.size());
     for (int j = 0; j < n; ++j) {
         const TVylet& v = *vylety[size_t(j)];
+        if (p.Zruseno && p.Zruseno->load()) {
+            w.vysledek.Zruseno = true;
+            return w.vysledek;
+        }
         if (p.Pocitadlo)
             p.Pocitadlo(j + 1, n);
         const int r = denik::DatumDne(v.Datum).year;
@@ -243,6 +247,7 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
             ps.Nastaveni = p.Nastaveni;
             ps.Gpx = p.Gpx;
             ps.Prubeh = p.Prubeh;
+            ps.Zruseno = p.Zruseno;
             TZadaniStranky z;
             z.Cesta = slozkaRoku + jmeno;
             const std::string nazevVyletu = !v.Nazev.empty() ? v.Nazev : trasa->Nazev;
@@ -256,6 +261,10 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
                 vs = ZapisStrankuTrasy(ps, volby, vzhled, TRezimStranky::Denik, z);
             else
                 vs.Cesta = z.Cesta;
+            if (vs.Zruseno) {
+                w.vysledek.Zruseno = true;
+                return w.vysledek;
+            }
             if (vs.Uspech())
                 stranka = jmeno;
             else
