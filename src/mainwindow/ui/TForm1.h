@@ -13,10 +13,11 @@
 // fades and the command-line file is dispatched. Closing asks about unsaved
 // changes, writes the window state and releases everything in order.
 //
-// The diary, the service log and some of the map editor's dialogs are
-// reached through the state's `Vstupy`, which their glue (Okna*.cpp) fills
-// at start-up; while an entry is empty its commands stay disabled and the
-// start-up skips it. UI thread only.
+// Some of the map editor's dialogs are reached through the state's
+// `Vstupy`, which their glue fills at start-up; while an entry is empty its
+// commands stay disabled and the start-up skips it. The exports and
+// printouts, and the diary and service log, are command groups of their own
+// (TPrikazyExportu, TPrikazyDeniku). UI thread only.
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -532,6 +533,7 @@ private:
     std::shared_ptr<struct TStavDialogu> dialogy_;
     // The command groups.
     std::unique_ptr<class TPrikazyExportu> exporty_;
+    std::unique_ptr<class TPrikazyDeniku> deniky_;
 
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;

@@ -25,6 +25,7 @@
 #include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TPrikazyDeniku.h"
 #include "mainwindow/ui/TPrikazyExportu.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
@@ -177,6 +178,12 @@ void TForm1::PripojDialogy()
     }
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
     exporty_->PripojOknoStopy();
+    // The diary's and the service log's commands, once their windows exist.
+    for (const char* j : {"MDenik", "BDenik"})
+        Polozka(j)->setEnabled(TPrikazyDeniku::JeDenik());
+    for (const char* j : {"MServis", "BServis"})
+        Polozka(j)->setEnabled(TPrikazyDeniku::JeServis());
+    Polozka("MTrasaDoDeniku")->setEnabled(TPrikazyDeniku::JeDenik() && Trasa());
     pripojEditory();
 }
 
