@@ -131,7 +131,7 @@ void TFDenik::LVVyletySelectItem(bool odEditoru)
         zapomenVylet();
         return;
     }
-    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy;
+    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy();
     const bool jinyVylet = v != zobrazenyVylet_;
     zobrazenyVylet_ = v;
     // The on-line diary takes routes over the map; its window comes later.
