@@ -200,6 +200,7 @@ struct TPsaniWebu {
         ps.Nastaveni = p.Nastaveni;
         ps.Gpx = p.Gpx;
         ps.Prubeh = p.Prubeh;
+        ps.Zruseno = p.Zruseno;
         TZadaniStranky z;
         z.Cesta = slozkaRoku + jmeno;
         const std::string nazevVyletu = !v.Nazev.empty() ? v.Nazev : trasa.Nazev;
@@ -213,6 +214,10 @@ struct TPsaniWebu {
             vs = ZapisStrankuTrasy(ps, volby, vzhled, TRezimStranky::Denik, z);
         else
             vs.Cesta = z.Cesta;
+        if (vs.Zruseno) {
+            vysledek.Zruseno = true;
+            return {};
+        }
         if (!vs.Uspech())
             vysledek.Nezapsane.push_back(vs.Cesta);
         for (const std::string& f : vs.Nezapsane)
@@ -346,6 +351,10 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
     const int n = int(vylety.size());
     for (int j = 0; j < n; ++j) {
         const TVylet& v = *vylety[size_t(j)];
+        if (p.Zruseno && p.Zruseno->load()) {
+            w.vysledek.Zruseno = true;
+            return w.vysledek;
+        }
         if (p.Pocitadlo)
             p.Pocitadlo(j + 1, n);
         const int r = denik::DatumDne(v.Datum).year;
@@ -366,6 +375,8 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         // A trip whose page was not written is listed without a link.
         const std::string stranka =
             !soubor.empty() && trasa ? w.strankaTrasy(v, r, kDne, datum, oblast.get(), *trasa, soubor) : std::string();
+        if (w.vysledek.Zruseno)
+            return w.vysledek;
 
         TSoucty& s = soucty[r];
         ++s.Pocet;

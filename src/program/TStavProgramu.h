@@ -42,15 +42,6 @@ Q_DECLARE_OPAQUE_POINTER(TTrack*)
 
 // Entry points of the windows that the glue of mainwindow/ui fills at start-up.
 struct TVstupyOken {
-    // The service log with a ".svs" file.
-    std::function<void(const std::string& soubor)> OtevriServis;
-    // The diary, adding the file (empty: none) as a new trip first.
-    std::function<void(const std::string& soubor)> OtevriDenik;
-    std::function<bool()> DenikViditelny;
-    // The service log and the diary keep unsaved work between their runs:
-    // each asks about it as the program closes; false keeps the program.
-    std::function<bool()> NabidniUlozeniServisu;
-    std::function<bool()> NabidniUlozeniDeniku;
     // The update check of the start-up (the update dialog knows whether the
     // user wants it): it asks the server in the background, and the user is
     // asked once new maps are offered.

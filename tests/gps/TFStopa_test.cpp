@@ -237,15 +237,17 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
     // The page of the settings each print offers: the map's, the profile's, none.
     std::vector<std::optional<TZalozkaNastaveni>> stranky;
     QPrinter tiskarna(QPrinter::HighResolution);
-    f.DialogTisku = [&](std::string& nadpis, std::optional<TZalozkaNastaveni> stranka, bool& zmeneno) {
-        titulek = nadpis;
-        stranky.push_back(stranka);
-        zmeneno = stranky.size() == 2;
-        tiskarna.setOutputFormat(QPrinter::PdfFormat);
-        tiskarna.setOutputFileName(cil);
-        tiskarna.setResolution(150);
-        return &tiskarna;
-    };
+    QObject::connect(&f, &TFStopa::DialogTiskuStopy,
+                     [&](std::string& nadpis, std::optional<TZalozkaNastaveni> stranka, QPrinter*& cilovy,
+                         bool& zmeneno) {
+                         titulek = nadpis;
+                         stranky.push_back(stranka);
+                         zmeneno = stranky.size() == 2;
+                         tiskarna.setOutputFormat(QPrinter::PdfFormat);
+                         tiskarna.setOutputFileName(cil);
+                         tiskarna.setResolution(150);
+                         cilovy = &tiskarna;
+                     });
     naDialogu([&](QWidget* d) {
         akce(d, "MTiskMapy")->trigger();
         cil = slozka + "/profil.pdf";

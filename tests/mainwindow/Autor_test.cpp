@@ -153,7 +153,6 @@ TEST(PrikazyAutoraVOkne, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRoute
     Autor a;
     VytvorOknaExportu(*a.h, nullptr);
     a.h->PripojDialogy();
-    PripojOknaExportu(*a.h);
     ASSERT_TRUE(a.h->Polozka("Vygenerujvechnytrasy1")->isEnabled());
     TTrasa* predtim = a.h.stav->Trasa();
     a.oblast().NactiTrasy({}, nullptr, a.h.slozka);
@@ -175,7 +174,6 @@ TEST(PrikazyAutoraVOkne, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialo
     Autor a({"901", "902"});
     VytvorOknaExportu(*a.h, nullptr);
     a.h->PripojDialogy();
-    PripojOknaExportu(*a.h);
     ASSERT_TRUE(a.h->Polozka("VygenerujvechnaXML1")->isEnabled());
     TOblast* otevrena = a.h.stav->Oblast();
     // What map 902 holds: its complete routes longer than 0.

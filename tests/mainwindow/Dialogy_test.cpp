@@ -31,6 +31,7 @@
 #include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "export/ui/TFEmail.h"
+#include "export/ui/Tiskarna.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
@@ -382,13 +383,13 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
                    {"MTiskStatistiky", "statistika"}};
     for (const auto& [prikaz, co] : prikazy) {
         const QString slozka = freshDir("tisk");
-        QPrinter& t = d->Tiskarna();
+        QPrinter& t = TiskarnaProgramu();
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setOutputFileName(slozka + "/minule.pdf");
         t.setPageOrientation(QPageLayout::Landscape);
         QString nabidnuty;
         whenModal([&](QWidget* w) {
-            nabidnuty = d->Tiskarna().outputFileName();
+            nabidnuty = TiskarnaProgramu().outputFileName();
             child<QPushButton>(w, "BOK")->click();
         });
         d->Polozka(prikaz)->trigger();
@@ -408,7 +409,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 
     // The statistics again: the file of that name is there, the program asks
     // before replacing it, and No keeps it.
-    const QString pdf = d->Tiskarna().outputFileName();
+    const QString pdf = TiskarnaProgramu().outputFileName();
     const std::string predtim = readFileBytes(pdf);
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
@@ -711,6 +712,12 @@ TEST(DialogyHlavnihoOkna, ExportDialogStateIsRestoredAndWritten)
         std::string zapsano;  // in the file after the close
     };
     const auto pole = [](QWidget* dialog, const char* jmeno) { return child<QLineEdit>(dialog, jmeno); };
+    // A dialog without a control for the key takes another value as its saved state.
+    bl::IniStore jinyStav(freshDir("stav_exportu") + "/jiny.ini");
+    const auto jine = [&](const char* sekce, const char* klic, const char* hodnota) -> const bl::IniStore& {
+        jinyStav.writeString(sekce, klic, hodnota);
+        return jinyStav;
+    };
     const Sekce sekce[] = {
         {"FHtml", "SirkaPlochy", "900", [] { return std::to_string(FHtml->Vzhled().SirkaPlochy); }, "900",
          [] {
@@ -737,10 +744,10 @@ TEST(DialogyHlavnihoOkna, ExportDialogStateIsRestoredAndWritten)
          [&] { return pole(FHromadnyExport, "EVystup")->text().toStdString(); }, "/obrazky/",
          [&] { pole(FHromadnyExport, "EVystup")->setText("/jinam/"); }, "/jinam/"},
         {"FTiskItinerare", "Sloupce", "1100000000",
-         [] { return std::string(FTiskItinerare->Sloupce[1] ? "1" : "0") + (FTiskItinerare->Sloupce[2] ? "1" : "0"); },
-         "10", [] { FTiskItinerare->Sloupce[2] = true; }, "1110000000"},
-        {"FExport", "AdresarUlozeni", "/xml/", [] { return FExport->AdresarUlozeni.toStdString(); }, "/xml/",
-         [] { FExport->AdresarUlozeni = "/jine-xml/"; }, "/jine-xml/"},
+         [] { return std::string(FTiskItinerare->Sloupce()[1] ? "1" : "0") + (FTiskItinerare->Sloupce()[2] ? "1" : "0"); },
+         "10", [&] { FTiskItinerare->NactiStav(jine("FTiskItinerare", "Sloupce", "1110000000")); }, "1110000000"},
+        {"FExport", "AdresarUlozeni", "/xml/", [] { return FExport->AdresarUlozeni().toStdString(); }, "/xml/",
+         [&] { FExport->NactiStav(jine("FExport", "AdresarUlozeni", "/jine-xml/")); }, "/jine-xml/"},
         {"FEmail", "Server", "smtp.example.org", [&] { return pole(FEmail, "EServer")->text().toStdString(); },
          "smtp.example.org", [&] { pole(FEmail, "EServer")->setText("posta.example.org"); }, "posta.example.org"},
     };

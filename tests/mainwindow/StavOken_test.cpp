@@ -42,10 +42,8 @@
 #include "gps/ui/TFGps.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "mainwindow/ui/OknaDeniku.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
-#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFZprava.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "platform/IniStore.h"
@@ -256,9 +254,6 @@ struct Program {
         FZaznam = new TFZaznam(o);
         FServis = new TFServis(o);
         o->PripojDialogy();
-        PripojOknaExportu(*o);
-        PripojOknaDeniku(*o);
-        PripojOknaServisu(*o);
         h.Zobraz();
         h.DokonciUvod();
     }

@@ -20,6 +20,9 @@
 #include "diary/ui/PolozkaSeznamuDeniku.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
@@ -252,22 +255,23 @@ void TFDenik::propojPrikazy()
         QDesktopServices::openUrl(QUrl::fromUserInput(q(Nastaveni().AdresaDeniku)));
     });
     na({ui_->MStatistika, ui_->BStatistika}, [this] {
-        if (ZobrazStatistiku)
-            ZobrazStatistiku(*denik_, *nazvy_);
+        if (FStatistika)
+            FStatistika->Zobraz(*denik_, *nazvy_);
     });
     na({ui_->MSouhrn}, [this] {
-        if (ZobrazSouhrn)
-            ZobrazSouhrn(*denik_);
+        if (FSouhrnDeniku)
+            FSouhrnDeniku->Zobraz(*denik_);
     });
     na({ui_->MExportOnLine, ui_->BExportOnLine}, [this] {
         TVylet* v = vybranyVylet();
-        if (!ExportujOnLine || !v || !trasaVyletu_)
+        if (!FExport || !v || !trasaVyletu_)
             return;
         // The route goes over its regions joined from the catalogue.
         if (!oblastVyletu_ || oblastVyletu_->ID == -1)
             ZobrazTrasuVyletu(*v, true, prubeh_.get());
+        // The upload sends no statistics table.
         if (trasaVyletu_)
-            ExportujOnLine(*v, *trasaVyletu_, oblastVyletu_.get());
+            FExport->Zobraz(v->Nazev, trasaVyletu_.get(), oblastVyletu_.get(), stat_, nullptr, *nazvy_, 1, v);
     });
     na({ui_->MPridat, ui_->BPridat}, [this] { PridejVylet({}); });
     na({ui_->MPridatVice, ui_->BPridatVice}, [this] { PridejViceVyletu(); });
@@ -306,8 +310,8 @@ void TFDenik::povolPrikazy()
     ui_->MExportHtml->setEnabled(FExportHtml != nullptr);
     ui_->MOnLineDenik->setEnabled(!Nastaveni().AdresaDeniku.empty());
     for (QAction* a : {ui_->MStatistika, ui_->BStatistika})
-        a->setEnabled(bool(ZobrazStatistiku));
-    ui_->MSouhrn->setEnabled(bool(ZobrazSouhrn));
+        a->setEnabled(FStatistika != nullptr);
+    ui_->MSouhrn->setEnabled(FSouhrnDeniku != nullptr);
     for (QAction* a : {ui_->MPridat, ui_->BPridat})
         a->setEnabled(FVylet != nullptr);
     for (QAction* a : {ui_->MPridatVice, ui_->BPridatVice})

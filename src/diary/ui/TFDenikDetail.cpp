@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "diary/CasDeniku.h"
+#include "export/ui/TFExport.h"
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
 #include "diary/ui/TFDenik.h"
@@ -131,11 +132,11 @@ void TFDenik::LVVyletySelectItem(bool odEditoru)
         zapomenVylet();
         return;
     }
-    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy;
+    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy();
     const bool jinyVylet = v != zobrazenyVylet_;
     zobrazenyVylet_ = v;
     // The on-line diary takes routes over the map; its window comes later.
-    const bool onLine = bool(ExportujOnLine) && !v->SouborVArchivu.empty() && !jeStopa(*v);
+    const bool onLine = FExport && !v->SouborVArchivu.empty() && !jeStopa(*v);
     ui_->MExportOnLine->setEnabled(onLine);
     ui_->BExportOnLine->setEnabled(onLine);
     zobrazPopisky(*v);

@@ -21,6 +21,7 @@
 #include "export/StrankaHtml.h"
 #include "export/TextHtml.h"
 #include "export/VzhledStranky.h"
+#include "export/ui/TFHtml.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -135,7 +136,9 @@ TFServis::TFServis(QWidget* rodic)
     na(ui_->Webovstrnka1, [this] { Webovstrnka1Click(); });
     na(ui_->MNacistKm, [this] { MNacistKmClick(); });
     na(ui_->MZavrit, [this] { reject(); });
-    ui_->Webovstrnka1->setEnabled(false);
+    // "Webová stránka..." while the program has the page style dialog.
+    ui_->Webovstrnka1->setEnabled(FHtml != nullptr);
+    connect(ui_->MExport, &QMenu::aboutToShow, this, [this] { ui_->Webovstrnka1->setEnabled(FHtml != nullptr); });
 
     connect(ui_->DTOd, &QDateEdit::dateChanged, this, &TFServis::ZmenaFiltru);
     connect(ui_->DTDo, &QDateEdit::dateChanged, this, &TFServis::ZmenaFiltru);
@@ -181,12 +184,6 @@ void TFServis::ZahodRadky()
     servisRadku_ = nullptr;
 }
 
-void TFServis::NastavVzhledStranky(std::function<bool(TVzhledStranky&)> vzhled)
-{
-    VzhledStranky = std::move(vzhled);
-    ui_->Webovstrnka1->setEnabled(bool(VzhledStranky));
-}
-
 // --- showing ------------------------------------------------------------------------
 
 void TFServis::Zobraz(const std::string& soubor)
@@ -197,6 +194,7 @@ void TFServis::Zobraz(const std::string& soubor)
 
 void TFServis::Zobraz()
 {
+    ui_->Webovstrnka1->setEnabled(FHtml != nullptr);
     plneniFiltru_ = true;
     ui_->DTOd->setDate(QDate(1900, 1, 1));
     ui_->DTDo->setDate(QDate::currentDate());
@@ -702,11 +700,10 @@ bool TFServis::ExportujTabulku(const std::string& soubor)
 
 void TFServis::Webovstrnka1Click()
 {
-    if (!VzhledStranky)
+    // The page takes its look from the page style dialog.
+    if (!FHtml || FHtml->Zobraz(true, false) != 1)
         return;
-    TVzhledStranky vzhled;
-    if (!VzhledStranky(vzhled))
-        return;
+    const TVzhledStranky vzhled = FHtml->Vzhled();
     const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekStranky), Zpravy().FServis.FiltrStranky,
                                    SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()),
                                    QStringLiteral(".htm"));  // what the page writer adds

@@ -33,10 +33,9 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
-#include "mainwindow/ui/OknaDeniku.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
-#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -157,9 +156,6 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FZaznam = new TFZaznam(hlavni.get());
         FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
-        PripojOknaExportu(*hlavni);
-        PripojOknaDeniku(*hlavni);
-        PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

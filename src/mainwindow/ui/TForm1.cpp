@@ -43,6 +43,8 @@
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "mainwindow/ui/TPrikazyDeniku.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
@@ -268,6 +270,41 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPrikazy();
     propojPlanovani();
     propojDialogy();
+    // The exports and printouts of the route.
+    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui.LVStatistika, *ui.MUpravy);
+    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, &TForm1::PouzijNastaveni);
+    for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
+             {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
+             {"MTiskItinerare", &TPrikazyExportu::MTiskItinerareClick},
+             {"MTiskMapy", &TPrikazyExportu::MTiskMapyClick},
+             {"MTiskStatistiky", &TPrikazyExportu::MTiskStatistikyClick},
+             {"MExportOzi", &TPrikazyExportu::MExportOziClick},
+             {"MExportObrazku", &TPrikazyExportu::MExportObrazkuClick},
+             {"MExportHtml", &TPrikazyExportu::MExportHtmlClick},
+             {"MExportXml", &TPrikazyExportu::MExportXmlClick},
+             {"MUlozitOnLine", &TPrikazyExportu::MUlozitOnLineClick},
+             {"MOdeslatTrasu", &TPrikazyExportu::MOdeslatTrasuClick},
+             {"MHromadnyExport", &TPrikazyExportu::MHromadnyExportClick}})
+        connect(Polozka(jmeno), &QAction::triggered, exporty_.get(), prikaz);
+    // The diary and the service log.
+    deniky_ = std::make_unique<TPrikazyDeniku>(stav_);
+    for (const char* j : {"MDenik", "BDenik"})
+        connect(Polozka(j), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MDenikClick);
+    for (const char* j : {"MServis", "BServis"})
+        connect(Polozka(j), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MServisClick);
+    connect(Polozka("MTrasaDoDeniku"), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MTrasaDoDenikuClick);
+    connect(&stav_, &TStavProgramu::NovaTrasa, this, [this](TTrasa* trasa) {
+        Polozka("MTrasaDoDeniku")->setEnabled(trasa && TPrikazyDeniku::JeDenik());
+    });
+    connect(deniky_.get(), &TPrikazyDeniku::OtevreniTrasyVyletu, this, [this](const std::string& soubor) {
+        if (!trasy_->NabidniUlozeniTrasy() || !gps_->OtevriSouborTrasy(soubor))
+            return;
+        // The file is the diary's working copy in the temporary folder: the
+        // route keeps no file there, so saving it asks where.
+        stav_.NastavSouborTrasy({});
+        if (stav_.Trasa())
+            ObnovTitulek(stav_.Trasa()->Nazev);
+    });
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
@@ -613,21 +650,20 @@ void TForm1::RozesliParametr()
         stav_.OtevriKese(soubor);
         return;
     } else if (pripona == QLatin1String(".svs")) {
-        if (stav_.Vstupy.OtevriServis)
-            stav_.Vstupy.OtevriServis(soubor);
+        deniky_->OtevriServis(soubor);
         return;
     } else if (pripona == QLatin1String(".t")) {
         // Opened once already by the restore of the saved state.
         return;
     } else if ((pripona == QLatin1String(".dnk") || pripona == QLatin1String(".dnz")) &&
-               !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
-        if (stav_.Vstupy.OtevriDenik) {
-            stav_.Vstupy.OtevriDenik(soubor);
+               !TPrikazyDeniku::DenikViditelny()) {
+        if (TPrikazyDeniku::JeDenik()) {
+            deniky_->OtevriDenik(soubor);
             return;
         }
     }
-    if (FNast && FNast->OtevreniDeniku && stav_.Vstupy.OtevriDenik && !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
-        stav_.Vstupy.OtevriDenik({});
+    if (FNast && FNast->OtevreniDeniku && TPrikazyDeniku::JeDenik() && !TPrikazyDeniku::DenikViditelny()) {
+        deniky_->OtevriDenik({});
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
             oblasti_->VyberAOtevriOblast();
@@ -776,12 +812,7 @@ bool TForm1::FormCloseQuery()
     // The geocache window asks about its unsaved list.
     if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
         return false;
-    const TVstupyOken& v = stav_.Vstupy;
-    if (v.NabidniUlozeniServisu && !v.NabidniUlozeniServisu())
-        return false;
-    if (v.NabidniUlozeniDeniku && !v.NabidniUlozeniDeniku())
-        return false;
-    return true;
+    return TPrikazyDeniku::NabidniUlozeniServisu() && TPrikazyDeniku::NabidniUlozeniDeniku();
 }
 
 void TForm1::FormClose()

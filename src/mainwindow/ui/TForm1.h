@@ -13,11 +13,10 @@
 // fades and the command-line file is dispatched. Closing asks about unsaved
 // changes, writes the window state and releases everything in order.
 //
-// The diary and the service log are reached through the state's `Vstupy`,
-// which their glue (Okna*.cpp) fills at start-up; while an entry is empty
-// its commands stay disabled and the start-up skips it. The map-editing
-// commands are a group of their own (editor/ui/TPrikazyUprav.h). UI
-// thread only.
+// Its commands are groups of their own (TPrikazy...: edit mode, the map
+// author's, planning, profile, route, region and route files, map view,
+// dialogs, exports and printing, diary and service log); the window keeps
+// its widgets and menus and connects them. UI thread only.
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -184,29 +183,10 @@ public:
     // Saves the route among the map's routes; false when declined.
     bool UlozMeziTrasyMapy();
     void MVlastnostiTrasyClick();
-    void MTiskProfiluClick();
-    void MTiskItinerareClick();
-    void MTiskMapyClick();
-    void MTiskStatistikyClick();
-    // False when the printer did not start.
-    bool TiskniProfil(const std::string& nadpis);
-    bool TiskniMapu(const std::string& nadpis);
-    void MExportOziClick();
-    // The exports of the current route and the batch conversion
-    // (TForm1Export.cpp).
-    void MExportObrazkuClick();
-    void MExportHtmlClick();
-    void MExportXmlClick();
-    void MUlozitOnLineClick();
-    void MOdeslatTrasuClick();
-    void MHromadnyExportClick();
     void MVysvtlivkyClick();
     void MJazykClick();
     // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
     void MRezimUpravClick();
-    // The program's printer, which every print command prints on; what its
-    // dialog chose lasts for the run.
-    QPrinter& Tiskarna();
 
     // The progress bar as the long operations see it.
     bl::ProgressSink* Prubeh() { return prubeh_.get(); }
@@ -356,24 +336,17 @@ private:
     void pripojEditory();
     void nactiStavEditoru(const bl::IniStore& stav);
     void ulozStavEditoru(bl::IniStore& stav);
-    // The print dialog for the current route, with the settings page its
-    // page-look button opens; on "Tisk" `tisk` prints with the title typed
-    // and the end is told (OhlasKonecTisku).
-    // Settings changed through the dialog are applied whatever the answer.
-    // `co` names the printout ("<route> - <co>") for a printer that writes files.
-    void tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
-                       const std::function<bool(const std::string&)>& tisk);
-    void pojmenujTisk(const std::string& co);
     // The itinerary and statistics of the current route as the lists show them.
     // Of the current route, or of `trasa`.
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;
-    // The export dialog for the current route: 0 XML, 1 the on-line diary.
-    void exportDialogu(int rezim);
     // Rows of places that an undo, a redo or a replay took out of the
     // region.
     void odeberZmizeleRadky();
     // Not unique_ptr: its type is complete only where the dialogs are.
     std::shared_ptr<struct TStavDialogu> dialogy_;
+    // The command groups.
+    std::unique_ptr<class TPrikazyExportu> exporty_;
+    std::unique_ptr<class TPrikazyDeniku> deniky_;
 
     std::unique_ptr<TPosuvnikQt> posuvnikH_;
     std::unique_ptr<TPosuvnikQt> posuvnikV_;

@@ -1,14 +1,13 @@
 // The main window: the commands that run the dialogs of other parts of the
 // program (settings, colour themes, the route list and route properties,
-// printing, the navigation-file export, the legend, the map update, the
-// language file; the route's exports are in TForm1Export.cpp), their saved
-// state, and undo, redo and replay of map edits.
+// the legend, the map update, the language file; the route's exports and
+// printouts are TPrikazyExportu), their saved state, and undo, redo and
+// replay of map edits.
 #include "mainwindow/ui/TForm1.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -24,12 +23,12 @@
 #include "export/ui/TFHtml.h"
 #include "export/ui/TFTisk.h"
 #include "export/ui/TFTiskItinerare.h"
-#include "export/ui/Tiskarna.h"
-#include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TPrikazyDeniku.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/GeneratorJazyka.h"
@@ -53,13 +52,13 @@
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
 #include "routing/ui/TiskTrasy.h"
+#include "settings/Motivy.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastTras.h"
 #include "settings/ui/TFNastaveni.h"
 
 // What the dialogs' commands keep for the run.
 struct TStavDialogu {
-    TStavUlozeni Export;
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.
     bool NabidkaNactena = false;
@@ -100,17 +99,6 @@ void TForm1::propojDialogy()
     na("BOtevritReg", [this] { MOtevritTrasuClick(); });
     na("MUlozitReg", [this] { UlozMeziTrasyMapy(); });
     na("MVlastnostiTrasy", [this] { MVlastnostiTrasyClick(); });
-    na("MTiskProfilu", [this] { MTiskProfiluClick(); });
-    na("MTiskItinerare", [this] { MTiskItinerareClick(); });
-    na("MTiskMapy", [this] { MTiskMapyClick(); });
-    na("MTiskStatistiky", [this] { MTiskStatistikyClick(); });
-    na("MExportOzi", [this] { MExportOziClick(); });
-    na("MExportObrazku", [this] { MExportObrazkuClick(); });
-    na("MExportHtml", [this] { MExportHtmlClick(); });
-    na("MExportXml", [this] { MExportXmlClick(); });
-    na("MUlozitOnLine", [this] { MUlozitOnLineClick(); });
-    na("MOdeslatTrasu", [this] { MOdeslatTrasuClick(); });
-    na("MHromadnyExport", [this] { MHromadnyExportClick(); });
     na("MVysvtlivky", [this] { MVysvtlivkyClick(); });
     na("MJazyk", [this] { MJazykClick(); });
     // Until PripojDialogy finds their windows.
@@ -186,6 +174,13 @@ void TForm1::PripojDialogy()
         };
     }
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+    exporty_->PripojOknoStopy();
+    // The diary's and the service log's commands, once their windows exist.
+    for (const char* j : {"MDenik", "BDenik"})
+        Polozka(j)->setEnabled(TPrikazyDeniku::JeDenik());
+    for (const char* j : {"MServis", "BServis"})
+        Polozka(j)->setEnabled(TPrikazyDeniku::JeServis());
+    Polozka("MTrasaDoDeniku")->setEnabled(TPrikazyDeniku::JeDenik() && stav_.Trasa());
     pripojEditory();
 }
 
@@ -259,7 +254,6 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
     if (FEmail)
         FEmail->NactiStav(stav);
     nactiStavEditoru(stav);
-    dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
 }
 
 void TForm1::ulozStavDialogu(bl::IniStore& stav)
@@ -402,104 +396,6 @@ void TForm1::MVlastnostiTrasyClick()
     Polozka("MUlozitTrasu")->setEnabled(true);
     Polozka("BUlozitTrasu")->setEnabled(true);
     stav_.NastavTrasaZmenena(true);
-}
-
-// --- printing -----------------------------------------------------------------------
-
-QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
-
-void TForm1::pojmenujTisk(const std::string& co)
-{
-    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()) + " - " + co));
-}
-
-void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
-                           const std::function<bool(const std::string&)>& tisk)
-{
-    if (!FTisk || !stav_.Trasa())
-        return;
-    pojmenujTisk(co);
-    // The catalogue serves the settings page only.
-    if (FTisk->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stranka, stranka ? &stav_.Stat() : nullptr, &stav_.Nazvy()) == 1 &&
-        SmimTisknout(Tiskarna()))
-        OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
-    if (FTisk->NastaveniZmenena)
-        PouzijNastaveni();
-}
-
-bool TForm1::TiskniProfil(const std::string& nadpis)
-{
-    if (!stav_.Trasa())
-        return false;
-    const bool vytisteno = !::TiskniProfil(Tiskarna(), *stav_.Trasa(), *FNast, nadpis, Prubeh()).isEmpty();
-    ui.Progress->setValue(0);
-    return vytisteno;
-}
-
-bool TForm1::TiskniMapu(const std::string& nadpis)
-{
-    if (!stav_.Trasa() || !stav_.Oblast())
-        return false;
-    const bool vytisteno = ::TiskniMapu(Tiskarna(), *stav_.Oblast(), &stav_.Stat(), *stav_.Trasa(), *FNast, nadpis, Prubeh());
-    ui.Progress->setValue(0);
-    return vytisteno;
-}
-
-void TForm1::MTiskProfiluClick()
-{
-    tiskSDialogem(Zpravy().Soubory.TiskProfilu, TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { return TiskniProfil(nadpis); });
-}
-
-void TForm1::MTiskMapyClick()
-{
-    if (stav_.Oblast())
-        tiskSDialogem(Zpravy().Soubory.TiskMapy, TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { return TiskniMapu(nadpis); });
-}
-
-void TForm1::MTiskItinerareClick()
-{
-    if (!stav_.Trasa() || !FTiskItinerare)
-        return;
-    pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
-        return;
-    // The dialog's columns: a portrait page switches the note columns off
-    // there too.
-    TFTiskItinerare& d = *FTiskItinerare;
-    QPrinter& tiskarna = Tiskarna();
-    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *stav_.Trasa(), d.Nadpis(), stav_.Nazvy(), d.Nepojmenovane,
-                                             d.AutoNazev, FNast->ZapisPolohy, d.Sloupce));
-}
-
-void TForm1::MTiskStatistikyClick()
-{
-    tiskSDialogem(Zpravy().Soubory.TiskStatistiky, std::nullopt, [this](const std::string& nadpis) {
-        // The statistics as the list shows them.
-        TTabulka statistika;
-        QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
-        for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
-            statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
-        for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
-            TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
-            for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
-                radek.Pridej(r->text(s).toStdString());
-        }
-        return TiskniStatistiku(Tiskarna(), nadpis, statistika);
-    });
-}
-
-void TForm1::MExportOziClick()
-{
-    if (!FExportGPX || !stav_.Trasa())
-        return;
-    TStavUlozeni& stav = dialogy_->Export;
-    if (stav.Slozka.isEmpty())
-        stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
-    const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    ExportujTrasuProNavigaci(this, *stav_.Trasa(), stav_.SouborTrasy(), stav, *FExportGPX, stav_.Nazvy(), {},
-                             sluzba.Adresa.empty() ? nullptr : &sluzba);
-    stav_.NastavAdresarUlozeni(stav.Slozka.toStdString());
 }
 
 // --- help -----------------------------------------------------------------------------

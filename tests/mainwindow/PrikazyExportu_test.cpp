@@ -31,6 +31,7 @@
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
 #include "export/ui/TFEmail.h"
+#include "export/ui/Tiskarna.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFHromadnyExport.h"
 #include "gps/TGpx.h"
@@ -41,6 +42,7 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "model/Formaty.h"
 #include "model/Slozky.h"
 #include "model/TUzel.h"
@@ -76,7 +78,6 @@ struct SExporty : ::testing::Test {
         PripojOknaGps(*h);
         VytvorOknaExportu(*h, nullptr);
         h->PripojDialogy();
-        PripojOknaExportu(*h);
     }
     void SeTrasou()
     {
@@ -290,7 +291,7 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
 TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
 {
     SeTrasou();
-    QPrinter& t = h->Tiskarna();
+    QPrinter& t = TiskarnaProgramu();
     t.setOutputFormat(QPrinter::PdfFormat);
     t.setOutputFileName({});
     bl::ScopedMessageRecorder zpravy;
@@ -301,7 +302,7 @@ TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
     EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
     {
         QPainter p;
-        EXPECT_FALSE(p.begin(&h->Tiskarna()));
+        EXPECT_FALSE(p.begin(&TiskarnaProgramu()));
     }
 
     zpravy.clear();
@@ -358,7 +359,7 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
     ASSERT_TRUE(h->Stav().Trasa());
     for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QString slozka = freshDir("statistika-901");
-        QPrinter& t = h->Tiskarna();
+        QPrinter& t = TiskarnaProgramu();
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setPageSize(QPageSize(QPageSize::A4));
         t.setPageOrientation(orientace);
@@ -366,7 +367,7 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
         const QRectF plocha = t.pageLayout().paintRect(QPageLayout::Point);
         QString pdf;
         whenModal([&](QWidget* d) {
-            pdf = h->Tiskarna().outputFileName();
+            pdf = TiskarnaProgramu().outputFileName();
             child<QPushButton>(d, "BOK")->click();
         });
         h->Polozka("MTiskStatistiky")->trigger();
@@ -678,4 +679,51 @@ TEST_F(SExporty, TheDiarysEntriesOpenTheirDialogsInTheDiaryModes)
     EXPECT_FALSE(ExportovatVyletOnLine(h->Stav(), vylet, h->Stav().Trasa(), h->Stav().Oblast()));
     EXPECT_EQ(nazev, "Ranní okruh");
     EXPECT_TRUE(bezZadaniVyletu) << "the trip is given: its fields are not asked for";
+}
+
+// The group on its own, with the state and a list of its own: the
+// statistics printout prints the rows of the list it was given, and a
+// confirmed page look is told through its signal, not applied by the group.
+TEST_F(SExporty, TheGroupPrintsTheListItIsGivenAndTellsChangedSettings)
+{
+    SeTrasou();
+    QTreeWidget seznam;
+    seznam.setHeaderLabels({"Údaj", "Hodnota"});
+    new QTreeWidgetItem(&seznam, QStringList{"Zkušební řádek", "42"});
+    QMenu upravy;
+    TPrikazyExportu g(h->Stav(), h.okno.get(), nullptr, seznam, upravy);
+    int zmen = 0;
+    QObject::connect(&g, &TPrikazyExportu::NastaveniZmenena, [&] { ++zmen; });
+
+    const QString slozka = freshDir("skupina-statistika");
+    QPrinter& t = TiskarnaProgramu();
+    t.setOutputFormat(QPrinter::PdfFormat);
+    t.setOutputFileName(slozka + "/minule.pdf");
+    QString pdf;
+    whenModal([&](QWidget* d) {
+        pdf = TiskarnaProgramu().outputFileName();
+        child<QPushButton>(d, "BOK")->click();
+    });
+    g.MTiskStatistikyClick();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.indexOf(QStringLiteral("Zkušební řádek")), -1) << text.toStdString();
+    EXPECT_EQ(text.indexOf(QStringLiteral("Minimální výška")), -1) << "the window's own list is not read";
+    EXPECT_EQ(zmen, 0);
+
+    // "Vzhled stránky..." confirmed, then Storno: the signal, nothing printed.
+    const int predtim = FNast->SirkaTrasy;
+    whenModal([&](QWidget* d) {
+        whenModal(
+            [](QWidget* n) {
+                child<QSpinBox>(n, "SEMSirkaTrasy")->setValue(7);
+                child<QPushButton>(n, "BOK")->click();
+            },
+            d);
+        child<QPushButton>(d, "BVzhled")->click();
+        child<QPushButton>(d, "BStorno")->click();
+    });
+    g.MTiskMapyClick();
+    EXPECT_EQ(zmen, 1);
+    EXPECT_NE(FNast->SirkaTrasy, predtim);
 }
