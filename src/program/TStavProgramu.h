@@ -51,13 +51,6 @@ struct TVstupyOken {
     // each asks about it as the program closes; false keeps the program.
     std::function<bool()> NabidniUlozeniServisu;
     std::function<bool()> NabidniUlozeniDeniku;
-    // The update check of the start-up (the update dialog knows whether the
-    // user wants it): it asks the server in the background, and the user is
-    // asked once new maps are offered.
-    std::function<void(TStat& stat)> NabidkaAktualizaci;
-    // The map download and update dialog; true when a map open in the main
-    // window was updated.
-    std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
 };
 
 // The main window's caption: the program and its version, then " : " and

@@ -18,6 +18,7 @@
 #include "gps/ui/TFStopa.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastaveni.h"
 
@@ -57,7 +58,7 @@ void PripojOknaExportu(TForm1& f)
                 return false;
             FExportObr->Zobraz(e.Titulek, e.Trasa, s.Oblast(), &s.Stat(), e.Stopa, e.Statistika, &s.Nazvy());
             if (FExportObr->NastaveniZmenena)
-                f.PouzijNastaveni();
+                f.PrikazyDialogu().PouzijNastaveni();
             return FExportObr->NastaveniZmenena;
         };
     if (FTisk)
@@ -71,7 +72,7 @@ void PripojOknaExportu(TForm1& f)
             titulek = FTisk->Nadpis();
             zmenenoNastaveni = FTisk->NastaveniZmenena;
             if (zmenenoNastaveni)
-                f.PouzijNastaveni();
+                f.PrikazyDialogu().PouzijNastaveni();
             return vysledek == 1 && SmimTisknout(TiskarnaProgramu()) ? &TiskarnaProgramu() : nullptr;
         };
 }

@@ -4,6 +4,7 @@
 // Each runs its dialog modally with the route's objects, which the dialog
 // borrows for the run.
 #include "mainwindow/ui/TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
@@ -39,7 +40,7 @@ void TForm1::MExportObrazkuClick()
     FExportObr->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy()), Trasa(), Oblast(), &Stat(), nullptr, &statistika,
                        &stav_.Nazvy());
     if (FExportObr->NastaveniZmenena)
-        PouzijNastaveni();
+        prikazyDialogu_->PouzijNastaveni();
 }
 
 void TForm1::MExportHtmlClick()
