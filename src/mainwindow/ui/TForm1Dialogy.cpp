@@ -3,16 +3,11 @@
 // navigation-file export (the route's exports are in TForm1Export.cpp).
 #include "mainwindow/ui/TForm1.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTreeWidget>
-
-#include <unordered_set>
 
 #include "export/ui/TFEmail.h"
 #include "export/ui/TFExport.h"
@@ -29,30 +24,21 @@
 #include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TPrikazyDialogu.h"
 #include "language/TZpravy.h"
-#include "language/UlozenyStav.h"
-#include "language/ui/GeneratorJazyka.h"
-#include "language/ui/NacteniJazyka.h"
 #include "map/TMapa.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Slozky.h"
-#include "model/TUkazateleNaUzly.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "regions/Upravy.h"
-#include "regions/ui/TFAktualizace.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/VyskovaSluzba.h"
-#include "routing/ui/TFDetailTrasy.h"
-#include "routing/ui/TFTrasa.h"
 #include "routing/ui/TiskTrasy.h"
 #include "settings/TFNast.h"
-#include "settings/ui/TFNastTras.h"
 #include "settings/ui/TFNastaveni.h"
 
 // What the dialogs' commands keep for the run.
