@@ -40,6 +40,7 @@
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -272,7 +273,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojDialogy();
     // The exports and printouts of the route.
     exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui.LVStatistika, *ui.MUpravy);
-    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, &TForm1::PouzijNastaveni);
+    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, [this] { prikazyDialogu_->PouzijNastaveni(); });
     for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
              {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
              {"MTiskItinerare", &TPrikazyExportu::MTiskItinerareClick},
@@ -461,8 +462,6 @@ void TForm1::propojPrikazy()
             a->setEnabled(false);
 
     na("MKonec", [this] { close(); });
-    na("MOAplikaci", [this] { MOAplikaciClick(); });
-    na("MAktualizace", [this] { MAktualizaceClick(); });
     na("MStrankaOblasti", [this] {
         const QVariant tag = Polozka("MStrankaOblasti")->property("Tag");
         otevritWeb(FNast->StrankaOblasti(std::to_string(tag.toInt())), "StrankaWebu");
@@ -506,27 +505,6 @@ void TForm1::propojPrikazy()
             emit Prekresleno();
         }
     };
-}
-
-void TForm1::MAktualizaceClick()
-{
-    if (!stav_.Vstupy.Aktualizace || !oblasti_->NabidniUlozeniMapy())
-        return;
-    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
-        oblasti_->ZnovuPripojOblasti(-1);
-}
-
-void TForm1::MOAplikaciClick()
-{
-    // The splash has gone with its window: a new one takes the language in
-    // force when it registers.
-    if (!FAbout)
-        FAbout = new TFAbout(this);
-    // Another language names the labels from its file, empty where it has no text.
-    if (FNast && FNast->Jazyk != VestavenyJazyk)
-        if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
-            FAbout->PopiskyJazyka(*jazyk);
-    FAbout->Zobraz(true, &stav_.Stat());
 }
 
 // --- saved settings of the map view --------------------------------------
@@ -611,7 +589,7 @@ void TForm1::FormShow()
     if (QAction* vrstvy = Polozka("MExportObjektuDoPLT"); vrstvy->isVisible())
         autor_->NaplnVrstvyObjektu(*vrstvy->menu());
     // The download and update dialog comes with its own part of the program.
-    Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+    Polozka("MAktualizace")->setEnabled(prikazyDialogu_->LzeAktualizovat());
     repaint();
     TUvod.start();
     PrvniZobrazeni = false;
@@ -667,8 +645,8 @@ void TForm1::RozesliParametr()
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
             oblasti_->VyberAOtevriOblast();
-    } else if (stav_.Vstupy.Aktualizace) {
-        stav_.Vstupy.Aktualizace(stav_.Stat(), {});
+    } else if (prikazyDialogu_->LzeAktualizovat()) {
+        prikazyDialogu_->ZobrazAktualizace();
     } else {
         bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
     }
@@ -721,15 +699,14 @@ void TForm1::NactiNastaveni()
     if (nazev != NazevProgramu)
         QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
-    nactiStavDialogu(stav.Store());
+    prikazyDialogu_->NactiStav(stav.Store());
     stav_.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
     nastavPodleNastaveni();
     repaint();
 
-    if (stav_.Vstupy.NabidkaAktualizaci)
-        stav_.Vstupy.NabidkaAktualizaci(stav_.Stat());
+    prikazyDialogu_->ZkontrolujAktualizace();
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
         if (gps_->OtevriSouborTrasy(u8(parametr_)))
@@ -793,7 +770,7 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
-    ulozStavDialogu(store);
+    prikazyDialogu_->UlozStav(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && stav_.Oblast())

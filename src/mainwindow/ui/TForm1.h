@@ -66,6 +66,7 @@ class TPrikazyUprav;
 class TPrikazyGps;
 class TPrikazyOblasti;
 class TPrikazyTrasy;
+class TPrikazyDialogu;
 class TPlanTrasy;
 struct TTabulka;
 enum class TZalozkaNastaveni;
@@ -148,10 +149,6 @@ public:
     void LVStatistikaSelectItem();
     void TSTrasaChange(int index);
 
-    // --- help -----------------------------------------------------------------
-    void MOAplikaciClick();
-    void MAktualizaceClick();
-
     // --- via-points, avoided places, place search, the profile panel ------------
     // The commands on the route plan (Stav().Plan()), which the lists show,
     // and those of the profile panel (read by tests of the window).
@@ -175,16 +172,8 @@ public:
     // Gives the dialogs created at start-up their entries and enables their
     // commands; the program entry calls it once every form exists.
     void PripojDialogy();
-    // The settings dialog on the tab of the sender's Tag, then the changes
-    // applied.
-    void MNastaveniClick(int tag);
-    void PouzijNastaveni();
-    void MOtevritTrasuClick();
-    // Saves the route among the map's routes; false when declined.
-    bool UlozMeziTrasyMapy();
-    void MVlastnostiTrasyClick();
-    void MVysvtlivkyClick();
-    void MJazykClick();
+    // The dialogs' commands (settings, update, the map's routes, ...).
+    TPrikazyDialogu& PrikazyDialogu() const { return *prikazyDialogu_; }
     // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
     void MRezimUpravClick();
 
@@ -323,19 +312,10 @@ private:
     // The main window's part of the settings: map scroll bars, the path
     // density and the itinerary items' checks.
     void nastavPodleNastaveni();
-    // The dialogs' side (TForm1Dialogy.cpp): connections, the commands that
-    // an open map and a shown route enable, their saved state, and the
-    // refreshes after undo, redo and replay.
+    // The dialogs' side (TForm1Dialogy.cpp): the actions connected to the
+    // dialogs' commands and what the window does in reply.
     void propojDialogy();
-    void nabidniAktualizace();
-    void povolPrikazyMapyDialogu();
-    void povolPrikazyTrasyDialogu(bool povolit);
-    void nactiStavDialogu(bl::IniStore& stav);
-    void ulozStavDialogu(bl::IniStore& stav);
-    // The map editor's dialogs: their entries and saved state.
-    void pripojEditory();
-    void nactiStavEditoru(const bl::IniStore& stav);
-    void ulozStavEditoru(bl::IniStore& stav);
+    std::unique_ptr<TPrikazyDialogu> prikazyDialogu_;
     // The itinerary and statistics of the current route as the lists show them.
     // Of the current route, or of `trasa`.
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;
@@ -343,7 +323,6 @@ private:
     // region.
     void odeberZmizeleRadky();
     // Not unique_ptr: its type is complete only where the dialogs are.
-    std::shared_ptr<struct TStavDialogu> dialogy_;
     // The command groups.
     std::unique_ptr<class TPrikazyExportu> exporty_;
     std::unique_ptr<class TPrikazyDeniku> deniky_;

@@ -1,6 +1,7 @@
 // The main window's view of the open maps: what an opened or closed map
 // shows and enables, and the menus of joining and detaching maps.
 #include "mainwindow/ui/TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 
 #include <QMenu>
 
@@ -61,7 +62,7 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
         ui.PBMapa->PozadujPrekresleni();
 
     stav_.OznamOtevrenouMapu();
-    povolPrikazyMapyDialogu();
+    prikazyDialogu_->PovolPrikazyMapy();
 
     // The map's web page: one item, or one sub-item per joined map.
     QAction* stranka = Polozka("MStrankaOblasti");

@@ -1,6 +1,7 @@
 // The main window: the current route, its profile, itinerary and
 // statistics as the window shows them, and the route search.
 #include "mainwindow/ui/TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -122,7 +123,7 @@ void TForm1::PovolPrikazyTrasy(bool povolit)
     for (const char* j : PrikazySTrasou)
         Polozka(j)->setEnabled(povolit);
     ui.CMeritkoProfilu->setEnabled(povolit);
-    povolPrikazyTrasyDialogu(povolit);
+    prikazyDialogu_->PovolPrikazyTrasy(povolit);
 }
 
 // --- showing ----------------------------------------------------------------
