@@ -1,6 +1,8 @@
 // The main window: construction, the first show and the splash, the
 // command-line file, the saved window state and the close.
 #include "mainwindow/ui/TForm1.h"
+
+#include "ui_TForm1.h"
 #include "map/ZobrazeniZNastaveni.h"
 
 #include <QActionGroup>
@@ -136,67 +138,68 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
       ObjektyPodMysi(std::make_unique<TVektorEntit>()),
       uprav_(std::make_unique<TPrikazyUprav>(stav, this))
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TForm1>();
+    ui_->setupUi(this);
     Form1 = this;
     if (const QString vzorove = bl::Folders::programDataPath(QStringLiteral("Mapy")); QFileInfo(vzorove).isDir())
         SlozkaVzorovychMap = vzorove;
 
     // Controls the .ui file cannot place: the scale boxes inside the tool
     // bar's second row, the route tabs, the dot over the map.
-    ui.TB2->insertWidget(ui.BCelaMapa, ui.CMeritkoMapy);
-    ui.TB2->insertWidget(ui.BPriblizitProfil, ui.CMeritkoProfilu);
-    for (QComboBox* c : {ui.CMeritkoMapy, ui.CMeritkoProfilu}) {
+    ui_->TB2->insertWidget(ui_->BCelaMapa, ui_->CMeritkoMapy);
+    ui_->TB2->insertWidget(ui_->BPriblizitProfil, ui_->CMeritkoProfilu);
+    for (QComboBox* c : {ui_->CMeritkoMapy, ui_->CMeritkoProfilu}) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setEditText(QString());
         c->lineEdit()->installEventFilter(this);
     }
-    ui.TSTrasa->setShape(QTabBar::RoundedSouth);
-    ui.TSTrasa->setDrawBase(false);
-    ui.TSTrasa->setExpanding(false);
-    ui.TSTrasa->addTab(QStringLiteral(" Profil "));
-    ui.TSTrasa->addTab(QStringLiteral(" Itinerář "));
-    ui.TSTrasa->addTab(QStringLiteral(" Statistika "));
+    ui_->TSTrasa->setShape(QTabBar::RoundedSouth);
+    ui_->TSTrasa->setDrawBase(false);
+    ui_->TSTrasa->setExpanding(false);
+    ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
+    ui_->TSTrasa->addTab(QStringLiteral(" Itinerář "));
+    ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
     // A hidden tab bar does not tell its layout that it has tabs now.
-    ui.TSTrasa->updateGeometry();
-    ui.PTrasa->hide();
-    ui.PZakazanaMista->hide();
-    ui.PBMapa->hide();
-    ui.PBMapa->installEventFilter(this);
-    PuntikMapa = new TKolecko(ui.PBMapa);
+    ui_->TSTrasa->updateGeometry();
+    ui_->PTrasa->hide();
+    ui_->PZakazanaMista->hide();
+    ui_->PBMapa->hide();
+    ui_->PBMapa->installEventFilter(this);
+    PuntikMapa = new TKolecko(ui_->PBMapa);
     PuntikMapa->setObjectName(QStringLiteral("PuntikMapa"));
     PuntikMapa->resize(16, 16);
     PuntikMapa->NastavSirkuPera(2);
     PuntikMapa->hide();
-    ui.PuntikProfil->resize(10, 10);
-    ui.PuntikProfil->hide();
-    ui.SBProfilVert->setEnabled(false);
-    ui.SPravy->setStretchFactor(0, 1);
-    ui.SPravy->setStretchFactor(1, 0);
-    ui.SDolni->setStretchFactor(0, 1);
-    ui.SDolni->setStretchFactor(1, 0);
+    ui_->PuntikProfil->resize(10, 10);
+    ui_->PuntikProfil->hide();
+    ui_->SBProfilVert->setEnabled(false);
+    ui_->SPravy->setStretchFactor(0, 1);
+    ui_->SPravy->setStretchFactor(1, 0);
+    ui_->SDolni->setStretchFactor(0, 1);
+    ui_->SDolni->setStretchFactor(1, 0);
     // The right panel: 200 pixels are too narrow for its buttons in the free
     // fonts, which run wider than the designed ones.
-    ui.SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
+    ui_->SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
     // The widths are given at 96 dpi; the saved ones are read back at 96 too.
     const int ppi = Ppi();
-    ui.LVStatistika->setColumnWidth(0, 230 * ppi / 96);
-    for (int i = 0; i < ui.LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
-        ui.LVItinerar->setColumnWidth(i, SirkySloupcu[i] * ppi / 96);
-    ui.SBMapaHoriz->hide();
-    ui.SBMapaVert->hide();
+    ui_->LVStatistika->setColumnWidth(0, 230 * ppi / 96);
+    for (int i = 0; i < ui_->LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
+        ui_->LVItinerar->setColumnWidth(i, SirkySloupcu[i] * ppi / 96);
+    ui_->SBMapaHoriz->hide();
+    ui_->SBMapaVert->hide();
 
-    posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
-    posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
-    volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
+    posuvnikH_ = std::make_unique<TPosuvnikQt>(ui_->SBMapaHoriz);
+    posuvnikV_ = std::make_unique<TPosuvnikQt>(ui_->SBMapaVert);
+    volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui_->CMeritkoMapy);
     pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(stav_.Plan());
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
-    prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
+    prubeh_ = std::make_unique<TPrubehQt>(ui_->Progress);
     stav_.NastavPrubeh(prubeh_.get());
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
     {
         const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
         ikonySeznamu_ = std::make_unique<TIkonySeznamu>(velikost, devicePixelRatioF());
-        for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista, ui.LVItinerar, ui.LVStatistika})
+        for (QTreeWidget* t : {ui_->LVMista, ui_->LVPruchoziMista, ui_->LVZakazanaMista, ui_->LVItinerar, ui_->LVStatistika})
             t->setIconSize(QSize(16, 16) * Ppi() / 96);
     }
 
@@ -216,21 +219,21 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     // lists and panel; propojPlanovani connects the window to them.
     planovani_ = std::make_unique<TPrikazyPlanovani>(
         stav_,
-        TOvladacePlanovani{ui.EMisto, ui.LVMista, ui.BPridejMisto, ui.BMapa, ui.BZobrazInfo, ui.LVPruchoziMista,
-                           ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz, ui.PZakazanaMista,
-                           ui.LVZakazanaMista, ui.MUpravy},
+        TOvladacePlanovani{ui_->EMisto, ui_->LVMista, ui_->BPridejMisto, ui_->BMapa, ui_->BZobrazInfo, ui_->LVPruchoziMista,
+                           ui_->BNajdiTrasu, ui_->BPruchoziPred, ui_->BPruchoziZa, ui_->BPruchoziSmaz, ui_->PZakazanaMista,
+                           ui_->LVZakazanaMista, ui_->MUpravy},
         *ikonySeznamu_, prubeh_.get(), this);
     prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
-        stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
+        stav_, TOvladaceProfilu{ui_->PProfil, ui_->IProfil, ui_->IMeritkoY, ui_->PuntikProfil, ui_->SBProfilHoriz, ui_->SBProfilVert},
         Profil, profilVyplnuje_, prubeh_.get(), this);
     // The map view's commands; the window binds the map to its picture and
     // draws it when they ask.
     mapa_ = std::make_unique<TPrikazyMapy>(
         stav_,
-        TOvladaceMapy{ui.PBMapa,
-                      ui.PMapa,
-                      ui.Progress,
-                      ui.MUpravy,
+        TOvladaceMapy{ui_->PBMapa,
+                      ui_->PMapa,
+                      ui_->Progress,
+                      ui_->MUpravy,
                       Polozka("MPravitko"),
                       Polozka("BPravitko"),
                       Polozka("MZobrazovatOznaceni"),
@@ -247,12 +250,12 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
                                             {"BOddalitMapu", &TPrikazyMapy::BOddalitMapuClick},
                                             {"BZoomTrasa", &TPrikazyMapy::BZoomTrasaClick}})
             connect(Polozka(jmeno), &QAction::triggered, m, prikaz);
-        for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+        for (QAction* a : ui_->SkupinaMnozstviCest->actions()) {
             const int detail = a->property("Tag").toInt();
             connect(a, &QAction::triggered, m, [m, detail] { m->MHodneCestClick(detail); });
         }
-        connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
-        connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
+        connect(ui_->CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
+        connect(ui_->PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
         connect(m, &TPrikazyMapy::Prekreslit, this, [this](bool prestavet) { Prekresli(nullptr, prestavet); });
         connect(m, &TPrikazyMapy::NovaVelikostObrazu, this, [this] { navazMapu(); });
         connect(m, &TPrikazyMapy::ZmenaMeritka, this, [this] {
@@ -272,7 +275,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPlanovani();
     propojDialogy();
     // The exports and printouts of the route.
-    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui.LVStatistika, *ui.MUpravy);
+    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui_->LVStatistika, *ui_->MUpravy);
     connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, [this] { prikazyDialogu_->PouzijNastaveni(); });
     for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
              {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
@@ -323,16 +326,16 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
 
     // The create handler. The partner strip shows the map publisher's page
     // once the settings name it (no address is built in).
-    ui.IPevrant->setVisible(true);
-    ui.PPevrant->hide();
-    connect(ui.IPevrant, &QLabel::linkActivated, this,
+    ui_->IPevrant->setVisible(true);
+    ui_->PPevrant->hide();
+    connect(ui_->IPevrant, &QLabel::linkActivated, this,
             [this] { otevritWeb(FNast->StrankaVydavatele, "StrankaVydavatele"); });
     const bool autor = bl::settingsStore().readBool(SekceProgramu, "Administrator", false);
     for (const char* jmeno :
          {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
         Polozka(jmeno)->setVisible(autor);
     // The map author's commands.
-    autor_ = std::make_unique<TPrikazyAutora>(stav_, this, *ui.MUpravy, prubeh_.get());
+    autor_ = std::make_unique<TPrikazyAutora>(stav_, this, *ui_->MUpravy, prubeh_.get());
     {
         TPrikazyAutora* a = autor_.get();
         for (const auto& [jmeno, prikaz] : {std::pair{"MExportMistDoWPT", &TPrikazyAutora::ExportujMistaDoWpt},
@@ -361,7 +364,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         // separator, shown by the setting that shows the edit menu's
         // exports; the two runs of the export dialogs are enabled once those
         // dialogs exist (PripojDialogy).
-        QAction* n5 = ui.MFunkce->insertSeparator(Polozka("MJazyk"));
+        QAction* n5 = ui_->MFunkce->insertSeparator(Polozka("MJazyk"));
         n5->setObjectName(QStringLiteral("N5"));
         n5->setProperty("Tag", -1);
         n5->setVisible(autor);
@@ -374,12 +377,12 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
             Polozka(jmeno)->setEnabled(false);
     }
     nastavTitulek({});
-    ui.EMisto->setFocus();
+    ui_->EMisto->setFocus();
 
     RegistrujFormular(this, QStringLiteral("Form1"));
     // The hover bubbles are forms of their own, after the main window.
     bubliny_ = std::make_unique<TBublinyMapy>(
-        stav_, TOvladaceBublin{ui.PBMapa, ui.IProfil, ui.TSTrasa, ui.MUpravy, Polozka("MRezimUprav")}, Profil,
+        stav_, TOvladaceBublin{ui_->PBMapa, ui_->IProfil, ui_->TSTrasa, ui_->MUpravy, Polozka("MRezimUprav")}, Profil,
         TMysOkna{MysX, MysY, PanelPodMysi, MenuOtevreno}, this);
 }
 
@@ -425,13 +428,13 @@ void TForm1::vytvorMenuKontextu()
 {
     // The popup menus come from the form; what lies under the cursor fills
     // the map's submenus, which show only then.
-    for (QMenu* m : {ui.MPridejDoTrasy, ui.MZakazatUzel, ui.MLocalInformace, ui.MLocalOdstranit,
-                     ui.MRozdelitCestuMistem, ui.MLocalKopirovat, ui.MOtevritRychleOblast, ui.MPripojitRychleOblast,
-                     ui.MMotivProfilu})
+    for (QMenu* m : {ui_->MPridejDoTrasy, ui_->MZakazatUzel, ui_->MLocalInformace, ui_->MLocalOdstranit,
+                     ui_->MRozdelitCestuMistem, ui_->MLocalKopirovat, ui_->MOtevritRychleOblast, ui_->MPripojitRychleOblast,
+                     ui_->MMotivProfilu})
         m->menuAction()->setVisible(false);
     // Joining and disconnecting show once a map offers them.
-    ui.MPripojitOblast->menuAction()->setVisible(false);
-    ui.MOdpojitOblast->menuAction()->setVisible(false);
+    ui_->MPripojitOblast->menuAction()->setVisible(false);
+    ui_->MOdpojitOblast->menuAction()->setVisible(false);
 }
 
 void TForm1::nastavIkony()
@@ -439,17 +442,17 @@ void TForm1::nastavIkony()
     for (const TIkona& i : Ikony)
         if (QAction* a = Polozka(i.Jmeno))
             a->setIcon(IkonaNastroje(i.Znak, i.Barva));
-    ui.BPruchoziPred->setIcon(IkonaNastroje(0xF05D, SkupinaTrasa));
-    ui.BPruchoziZa->setIcon(IkonaNastroje(0xF045, SkupinaTrasa));
-    ui.BPruchoziSmaz->setIcon(IkonaNastroje(0xF156, 0x2020C0));
+    ui_->BPruchoziPred->setIcon(IkonaNastroje(0xF05D, SkupinaTrasa));
+    ui_->BPruchoziZa->setIcon(IkonaNastroje(0xF045, SkupinaTrasa));
+    ui_->BPruchoziSmaz->setIcon(IkonaNastroje(0xF156, 0x2020C0));
     // Sizes are given at 96 pixels per inch; a monitor Qt does not scale
     // gets them in proportion.
     const int ppi = Ppi();
-    for (QToolBar* t : {ui.TB, ui.TB2})
+    for (QToolBar* t : {ui_->TB, ui_->TB2})
         t->setIconSize(QSize(20, 20) * ppi / 96);
-    for (QToolButton* b : {ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz})
+    for (QToolButton* b : {ui_->BPruchoziPred, ui_->BPruchoziZa, ui_->BPruchoziSmaz})
         b->setIconSize(QSize(16, 16) * ppi / 96);
-    ui.Panel3->setFixedWidth(30 * ppi / 96);
+    ui_->Panel3->setFixedWidth(30 * ppi / 96);
 }
 
 void TForm1::propojPrikazy()
@@ -483,18 +486,18 @@ void TForm1::propojPrikazy()
     na("BNapoveda", napovedaPrikaz);
 
     connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
-    connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
-    connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
-    connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
+    connect(ui_->TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
+    connect(ui_->LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
+    connect(ui_->LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
     const auto posuvnik = [this] {
         if (!stav_.Mapa())
             return;
         stav_.Mapa()->PosunPodlePosuvniku();
         Prekresli();
     };
-    connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
-    connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
-    ui.PBMapa->Prekresli = [this] {
+    connect(ui_->SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
+    connect(ui_->SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
+    ui_->PBMapa->Prekresli = [this] {
         if (stav_.Mapa() && stav_.Mapa()->MaPlochu()) {
             // This runs inside a paint: a progress bar that moved would
             // repaint the window there and then.
@@ -579,9 +582,9 @@ void TForm1::FormShow()
         FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
         const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
-        ui.IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
+        ui_->IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
                                                                           QUrl(adresa).host().toHtmlEscaped()));
-        ui.PPevrant->show();
+        ui_->PPevrant->show();
     }
     NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy(), FNast);
     NastavSloupceItinerare();
@@ -675,15 +678,15 @@ void TForm1::NactiNastaveni()
     resize(sirka, vyska);
     // The saved position is the frame's.
     UmistiOkno(this, QPoint(x, y));
-    nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
-    ui.LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p));
-    ui.LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p));
+    nastavVyskuGBTrasa(ui_->PLevy->height() * 2 / 5);
+    ui_->LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui_->LVStatistika->columnWidth(0), p));
+    ui_->LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui_->LVStatistika->columnWidth(1), p));
     vyskaProfilu_ = std::max(1, stav.Velikost(s, "VyskaProfilu", vyskaProfilu_, p));
     // The place lists grow with a first window larger than designed.
-    const int panel = std::max(stav.Velikost(s, "SirkaPanelu", std::max(ui.PLevy->width(), 200), p),
+    const int panel = std::max(stav.Velikost(s, "SirkaPanelu", std::max(ui_->PLevy->width(), 200), p),
                                stav.Text(s, "SirkaPanelu").empty() ? sirka / 4 : 0);
-    const int celkem = ui.SPravy->width() > 0 ? ui.SPravy->width() : width();
-    ui.SPravy->setSizes({std::max(1, celkem - panel), panel});
+    const int celkem = ui_->SPravy->width() > 0 ? ui_->SPravy->width() : width();
+    ui_->SPravy->setSizes({std::max(1, celkem - panel), panel});
     if (stav.Logika(s, "Maximalizovano", false))
         setWindowState(windowState() | Qt::WindowMaximized);
     Polozka("MRezimUprav")->setChecked(stav.Logika(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked()));
@@ -729,8 +732,8 @@ void TForm1::NactiNastaveni()
 
 void TForm1::nastavPodleNastaveni()
 {
-    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
-    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
+    ui_->SBMapaHoriz->setVisible(FNast->PosuvneListy);
+    ui_->SBMapaVert->setVisible(FNast->PosuvneListy);
     static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
                                           "MHodneCest"};
     Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
@@ -751,11 +754,11 @@ void TForm1::UlozNastaveni()
         stav.ZapisVelikost(s, "Sirka", width(), p);
         stav.ZapisVelikost(s, "Vyska", height(), p);
     }
-    stav.ZapisVelikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p);
-    stav.ZapisVelikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p);
+    stav.ZapisVelikost(s, "StatistikaSirkaNazvu", ui_->LVStatistika->columnWidth(0), p);
+    stav.ZapisVelikost(s, "StatistikaSirkaHodnoty", ui_->LVStatistika->columnWidth(1), p);
     stav.ZapisLogiku(s, "Maximalizovano", max);
-    stav.ZapisVelikost(s, "VyskaProfilu", ui.PTrasa->isVisible() ? ui.PTrasa->height() : vyskaProfilu_, p);
-    stav.ZapisVelikost(s, "SirkaPanelu", ui.PLevy->width(), p);
+    stav.ZapisVelikost(s, "VyskaProfilu", ui_->PTrasa->isVisible() ? ui_->PTrasa->height() : vyskaProfilu_, p);
+    stav.ZapisVelikost(s, "SirkaPanelu", ui_->PLevy->width(), p);
     stav.ZapisLogiku(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked());
     if (Polozka("MZobrazovatOznaceni")->isVisible())
         stav.ZapisLogiku(s, "ZobrazovatOznaceni", Polozka("MZobrazovatOznaceni")->isChecked());
@@ -795,9 +798,9 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormClose()
 {
     const int p = Ppi();
-    for (int i = 0; i < ui.LVItinerar->columnCount() && i < TFNast::PocetSloupcu; ++i)
+    for (int i = 0; i < ui_->LVItinerar->columnCount() && i < TFNast::PocetSloupcu; ++i)
         if (FNast->Sloupec[size_t(i)])
-            FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(ui.LVItinerar->columnWidth(i), p);
+            FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(ui_->LVItinerar->columnWidth(i), p);
     FNast->UlozSirkySloupcu();
     UlozNastaveni();
     // Every window that borrows the map, the region or the catalogue lets
@@ -851,30 +854,30 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         return true;
     if (filtrVstupu(o, e))
         return true;
-    if (o == ui.PBMapa) {
+    if (o == ui_->PBMapa) {
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             Image3MouseMove(b.x(), b.y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             Image3MouseUp(m->button(), b.x(), b.y());
             return true;
         }
         case QEvent::Wheel: {
             auto* w = static_cast<QWheelEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(w->position());
+            const QPoint b = ui_->PBMapa->NaObraz(w->position());
             FormMouseWheel(w->angleDelta().y(), b.x(), b.y());
             return true;
         }
@@ -882,7 +885,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
             break;
         }
     } else if (e->type() == QEvent::KeyPress &&
-               (o == ui.CMeritkoMapy->lineEdit() || o == ui.CMeritkoProfilu->lineEdit())) {
+               (o == ui_->CMeritkoMapy->lineEdit() || o == ui_->CMeritkoProfilu->lineEdit())) {
         // The scale boxes show the scale; what is typed into them is dropped.
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->text().isEmpty() && k->text().at(0).isPrint())

@@ -38,7 +38,17 @@
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
 #include "regions/THlavickaOblasti.h"
-#include "ui_TForm1.h"
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QKeyEvent;
+class QObject;
+class QShowEvent;
+class QWidget;
+namespace Ui {
+class TForm1;
+}
 
 class QMenu;
 class QPrinter;
@@ -209,7 +219,7 @@ private:
     bool nabidniVzoroveMapy();
 
     TStavProgramu& stav_;
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui_;
     TKolecko* PuntikMapa = nullptr;
     std::unique_ptr<TProfil> Profil;  // of the current route
     // The route is shorter than the panel at the fixed scale and fills it.

@@ -2,6 +2,8 @@
 // (TPrikazyDialogu.h) and enabled as their dialogs exist.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -56,9 +58,9 @@ void TForm1::propojDialogy()
 {
     prikazyDialogu_ = std::make_unique<TPrikazyDialogu>(
         stav_, *trasy_, *oblasti_, *planovani_, *uprav_,
-        TOvladaceDialogu{ui.LVItinerar, ui.MUpravy, piktogramy_.get(), Polozka("MOtevritReg"), Polozka("BOtevritReg"),
-                         Polozka("MUlozitReg"), ui.MOtevritTrasu, Polozka("MNacistUpravy"), ui.MUlozitTrasuJako,
-                         ui.MTisk, Polozka("MOdeslatTrasu"), Polozka("MVlastnostiTrasy")},
+        TOvladaceDialogu{ui_->LVItinerar, ui_->MUpravy, piktogramy_.get(), Polozka("MOtevritReg"), Polozka("BOtevritReg"),
+                         Polozka("MUlozitReg"), ui_->MOtevritTrasu, Polozka("MNacistUpravy"), ui_->MUlozitTrasuJako,
+                         ui_->MTisk, Polozka("MOdeslatTrasu"), Polozka("MVlastnostiTrasy")},
         this);
     TPrikazyDialogu* d = prikazyDialogu_.get();
     connect(d, &TPrikazyDialogu::NastaveniPrevzata, this, [this] {
@@ -69,8 +71,8 @@ void TForm1::propojDialogy()
     connect(d, &TPrikazyDialogu::ZmenaZobrazeniMapy, this, [this] { stav_.Mapa()->NastavZobrazeni(mapa_->ZobrazeniMapy()); });
     connect(d, &TPrikazyDialogu::ZobrazitTrasu, this, [this] {
         ZobrazTrasu(true, true, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+        if (ui_->SBProfilHoriz->isVisible() && ui_->SBProfilHoriz->isEnabled())
+            ui_->SBProfilHoriz->setValue(ui_->SBProfilHoriz->maximum());
     });
     connect(d, &TPrikazyDialogu::Prekreslit, this, [this] { Prekresli(); });
     connect(d, &TPrikazyDialogu::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
@@ -86,7 +88,7 @@ void TForm1::propojDialogy()
         QAction* a = Polozka(jmeno);
         connect(a, &QAction::triggered, d, [d, a] { d->Nastaveni(a->property("Tag").toInt()); });
     }
-    connect(ui.BNastaveni2, &QPushButton::clicked, d, [d] { d->Nastaveni(0); });
+    connect(ui_->BNastaveni2, &QPushButton::clicked, d, [d] { d->Nastaveni(0); });
     for (const char* jmeno : {"MOtevritReg", "BOtevritReg"})
         connect(Polozka(jmeno), &QAction::triggered, d, &TPrikazyDialogu::OtevriTrasuMapy);
     connect(Polozka("MUlozitReg"), &QAction::triggered, d, &TPrikazyDialogu::UlozMeziTrasyMapy);
@@ -98,7 +100,7 @@ void TForm1::propojDialogy()
     // Until PripojDialogy finds their windows.
     for (const char* jmeno : PrikazyNastaveni)
         Polozka(jmeno)->setEnabled(false);
-    ui.BNastaveni2->setEnabled(false);
+    ui_->BNastaveni2->setEnabled(false);
     Polozka("MVysvtlivky")->setEnabled(false);
     Polozka("MExportOzi")->setEnabled(false);
     for (const char* jmeno : PrikazyTisku)
@@ -112,7 +114,7 @@ void TForm1::PripojDialogy()
     const bool nastaveni = FNastaveni != nullptr;
     for (const char* jmeno : PrikazyNastaveni)
         Polozka(jmeno)->setEnabled(nastaveni);
-    ui.BNastaveni2->setEnabled(nastaveni);
+    ui_->BNastaveni2->setEnabled(nastaveni);
     Polozka("MVysvtlivky")->setEnabled(FVysvetlivky != nullptr);
     Polozka("MExportOzi")->setEnabled(FExportGPX != nullptr);
     for (const char* jmeno : PrikazyTisku)

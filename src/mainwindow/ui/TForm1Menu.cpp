@@ -3,6 +3,8 @@
 // the same menu filled for the profile.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -204,7 +206,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         const auto akce = m->actions();
         m->insertAction(pozice < akce.size() ? akce[pozice] : nullptr, a);
     };
-    const int sloupec = int(x * (ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio()
+    const int sloupec = int(x * (ui_->IProfil->Obrazek().devicePixelRatio() > 0 ? ui_->IProfil->Obrazek().devicePixelRatio()
                                                                                : 1)) -
                         Profil->LevyOkraj();
 

@@ -4,6 +4,8 @@
 // the route, the main window's shortcuts and its resize.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,9 +60,9 @@ QPoint TForm1::UpravPomerObdelniku(int sirka, int vyska, int x1, int y1, int x2,
 
 void TForm1::zacniObdelnik()
 {
-    const QPoint roh = UpravPomerObdelniku(ui.PBMapa->SirkaObrazu(), ui.PBMapa->VyskaObrazu(), StiskX, StiskY, MysX, MysY);
+    const QPoint roh = UpravPomerObdelniku(ui_->PBMapa->SirkaObrazu(), ui_->PBMapa->VyskaObrazu(), StiskX, StiskY, MysX, MysY);
     const int x1 = StiskX, y1 = StiskY, x2 = roh.x(), y2 = roh.y();
-    ui.PBMapa->NastavObdelnik(QPolygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}));
+    ui_->PBMapa->NastavObdelnik(QPolygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}));
 }
 
 // --- the mouse on the map --------------------------------------------------------------
@@ -72,7 +74,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         return;
     }
     if (KresliObdelnik) {
-        ui.PBMapa->NastavObdelnik({});
+        ui_->PBMapa->NastavObdelnik({});
         KresliObdelnik = false;
     }
     const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri();
@@ -84,7 +86,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
             zacniObdelnik();
             return;
         }
-        if (ui.SBMapaHoriz->isEnabled() || ui.SBMapaVert->isEnabled())
+        if (ui_->SBMapaHoriz->isEnabled() || ui_->SBMapaVert->isEnabled())
             PosouvaniMapy = true;
     } else if (tlacitko == Qt::RightButton && stav_.Mapa() && !PosouvaniMapy && !KresliObdelnik) {
         if (meri) {
@@ -93,7 +95,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         }
         NaplnPopUpMapy(x, y);
         bubliny_->Skryj();
-        ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+        ui_->PopUpMapa->popup(ui_->PBMapa->mapToGlobal(ui_->PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
 
@@ -112,12 +114,12 @@ void TForm1::Image3MouseMove(int x, int y)
         zacniObdelnik();
     }
     if (PosouvaniMapy && (x != MysX || y != MysY)) {
-        ui.PBMapa->setCursor(Qt::SizeAllCursor);
+        ui_->PBMapa->setCursor(Qt::SizeAllCursor);
         // The picture is shifted and only what came into view is drawn.
         stav_.Mapa()->Antialiasing = false;
         stav_.Mapa()->Posun(x - MysX, y - MysY, stav_.Trasa(), nullptr, 2);
         mapa_->PrepoctiPravitko();
-        ui.PBMapa->ZobrazObraz();
+        ui_->PBMapa->ZobrazObraz();
     }
     if (!MenuOtevreno && FNast->BublinaMapa)
         bubliny_->Spust();
@@ -127,7 +129,7 @@ void TForm1::Image3MouseMove(int x, int y)
         double km = 0;
         if (FPravitko->Meri()) {
             km = stav_.Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
-            ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
+            ui_->PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
         }
         FPravitko->NastavRadekKurzoru(km, delka, sirka);
     }
@@ -139,7 +141,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 {
     if (stav_.Mapa()) {
         if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && KresliObdelnik) {
-            ui.PBMapa->NastavObdelnik({});
+            ui_->PBMapa->NastavObdelnik({});
             // A rectangle without width or height is no rectangle.
             if (StiskX != MysX && StiskY != MysY) {
                 stav_.Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
@@ -147,7 +149,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
                 Prekresli(nullptr, true);
             }
         } else if (tlacitko == Qt::LeftButton && StiskX == MysX && StiskY == MysY) {
-            ui.EMisto->setFocus();
+            ui_->EMisto->setFocus();
             if (FPravitko && FPravitko->isVisible()) {
                 kliknutiNastroje(x, y);
             } else if (!PoDvojkliku) {
@@ -162,7 +164,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
     }
     if (KresliObdelnik || PosouvaniMapy) {
         MenuOtevreno = false;
-        ui.PBMapa->unsetCursor();
+        ui_->PBMapa->unsetCursor();
     }
     KresliObdelnik = false;
     PosouvaniMapy = false;
@@ -178,9 +180,9 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
             return;
         // Touchpads send parts of a step: they add up to whole steps.
         wheelProfil_ += delta;
-        const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
-        const int b = x - ui.IMeritkoY->width();
-        const int p = ui.SBProfilHoriz->value();
+        const qreal dpr = ui_->IProfil->Obrazek().devicePixelRatio() > 0 ? ui_->IProfil->Obrazek().devicePixelRatio() : 1;
+        const int b = x - ui_->IMeritkoY->width();
+        const int p = ui_->SBProfilHoriz->value();
         const double a = Profil->KmNaPixel() * dpr;
         bool zmena = false;
         while (wheelProfil_ >= 120 || wheelProfil_ <= -120) {
@@ -191,11 +193,11 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
             wheelProfil_ += wheelProfil_ > 0 ? -120 : 120;
             zmena = true;
         }
-        if (zmena && Profil && ui.SBProfilHoriz->isEnabled()) {
+        if (zmena && Profil && ui_->SBProfilHoriz->isEnabled()) {
             // The distance under the cursor stays under it.
             const double c = Profil->KmNaPixel() * dpr;
             if (c > 0)
-                ui.SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
+                ui_->SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
         }
         bubliny_->Skryj();
         return;
@@ -203,7 +205,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
     if (PanelPodMysi != 0)
         return;
     KresliObdelnik = false;
-    ui.PBMapa->NastavObdelnik({});
+    ui_->PBMapa->NastavObdelnik({});
     wheel_ += delta;
     while (wheel_ >= 120 || wheel_ <= -120) {
         mapa_->KrokZoomu(wheel_ > 0, x, y);
@@ -255,7 +257,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         } else if (rezim == 3 && n.NovyObjekt()) {
             n.PridejBodObjektu(delka, sirka);
         }
-        ui.PBMapa->NastavGumu({});
+        ui_->PBMapa->NastavGumu({});
         Prekresli(nullptr, false);
         return;
     }
@@ -293,7 +295,7 @@ void TForm1::kliknutiNastroje(int x, int y)
     default:
         return;
     }
-    ui.PBMapa->NastavGumu({});
+    ui_->PBMapa->NastavGumu({});
     Prekresli(nullptr, false);
 }
 
@@ -400,7 +402,7 @@ void TForm1::PridejHranuDoTrasy(THrana* e)
 bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
 {
     const bool ctrl = klavesy & Qt::ControlModifier;
-    const auto kurzor = [this] { return ui.PBMapa->NaObraz(ui.PBMapa->mapFromGlobal(QCursor::pos())); };
+    const auto kurzor = [this] { return ui_->PBMapa->NaObraz(ui_->PBMapa->mapFromGlobal(QCursor::pos())); };
     const auto prekresliVse = [this] {
         Prekresli(nullptr, true);
         bubliny_->Skryj();
@@ -464,8 +466,8 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
 {
     if (!stav_.Mapa())
         return false;
-    QScrollBar* h = ui.SBMapaHoriz;
-    QScrollBar* v = ui.SBMapaVert;
+    QScrollBar* h = ui_->SBMapaHoriz;
+    QScrollBar* v = ui_->SBMapaVert;
     QScrollBar* lista = nullptr;
     int o = 0;
     switch (klavesa) {
@@ -485,7 +487,7 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
     case Qt::Key_PageDown:
         // A screen less a little of what was seen.
         lista = v;
-        o = ui.PBMapa->VyskaObrazu() * 9 / 10;
+        o = ui_->PBMapa->VyskaObrazu() * 9 / 10;
         o = klavesa == Qt::Key_PageUp ? -o : o;
         break;
     default:
@@ -514,12 +516,12 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 
 bool TForm1::filtrVstupu(QObject* o, QEvent* e)
 {
-    if (o == ui.PBMapa) {
+    if (o == ui_->PBMapa) {
         if (e->type() == QEvent::MouseButtonDblClick) {
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() != Qt::LeftButton)
                 return false;
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             MysX = b.x();
             MysY = b.y();
             PBMapaDblClick();
@@ -543,7 +545,7 @@ bool TForm1::filtrVstupu(QObject* o, QEvent* e)
             auto* m = static_cast<QMouseEvent*>(e);
             const QPointF bod = PuntikMapa->mapToParent(m->position());
             QMouseEvent kopie(m->type(), bod, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
-            return eventFilter(ui.PBMapa, &kopie);
+            return eventFilter(ui_->PBMapa, &kopie);
         }
         return false;
     }
@@ -559,12 +561,12 @@ void TForm1::propojPlanovani()
     // The dots at the monitor's size (given at 96 dpi).
     PuntikMapa->resize(QSize(16, 16) * Ppi() / 96);
     PuntikMapa->NastavSirkuPera(2 * Ppi() / 96);
-    ui.PuntikProfil->resize(QSize(10, 10) * Ppi() / 96);
-    for (QScrollBar* b : {ui.SBMapaHoriz, ui.SBMapaVert})
+    ui_->PuntikProfil->resize(QSize(10, 10) * Ppi() / 96);
+    for (QScrollBar* b : {ui_->SBMapaHoriz, ui_->SBMapaVert})
         b->setPageStep(100);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa,
-                                                      ui.BPruchoziSmaz, ui.BNastaveni2, ui.BZobrazInfo,
-                                                      ui.BPridejMisto, ui.BMapa, ui.CMeritkoMapy,
-                                                      ui.CMeritkoProfilu, ui.LVStatistika})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->BNajdiTrasu, ui_->BPruchoziPred, ui_->BPruchoziZa,
+                                                      ui_->BPruchoziSmaz, ui_->BNastaveni2, ui_->BZobrazInfo,
+                                                      ui_->BPridejMisto, ui_->BMapa, ui_->CMeritkoMapy,
+                                                      ui_->CMeritkoProfilu, ui_->LVStatistika})
         w->installEventFilter(this);
 }
