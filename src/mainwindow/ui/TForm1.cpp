@@ -133,9 +133,9 @@ constexpr int SirkaPravehoPanelu = 224;
 TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     : QMainWindow(rodic),
       stav_(stav),
-      MistaPodMysi(std::make_unique<TVektorUzlu>()),
-      CestyPodMysi(std::make_unique<TVektorHran>()),
-      ObjektyPodMysi(std::make_unique<TVektorEntit>()),
+      mistaPodMysi_(std::make_unique<TVektorUzlu>()),
+      cestyPodMysi_(std::make_unique<TVektorHran>()),
+      objektyPodMysi_(std::make_unique<TVektorEntit>()),
       uprav_(std::make_unique<TPrikazyUprav>(stav, this))
 {
     ui_ = std::make_unique<Ui::TForm1>();
@@ -156,7 +156,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     ui_->TSTrasa->setShape(QTabBar::RoundedSouth);
     ui_->TSTrasa->setDrawBase(false);
     ui_->TSTrasa->setExpanding(false);
-    ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
+    ui_->TSTrasa->addTab(QStringLiteral(" profil_ "));
     ui_->TSTrasa->addTab(QStringLiteral(" Itinerář "));
     ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
     // A hidden tab bar does not tell its layout that it has tabs now.
@@ -165,11 +165,11 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     ui_->PZakazanaMista->hide();
     ui_->PBMapa->hide();
     ui_->PBMapa->installEventFilter(this);
-    PuntikMapa = new TKolecko(ui_->PBMapa);
-    PuntikMapa->setObjectName(QStringLiteral("PuntikMapa"));
-    PuntikMapa->resize(16, 16);
-    PuntikMapa->NastavSirkuPera(2);
-    PuntikMapa->hide();
+    puntikMapa_ = new TKolecko(ui_->PBMapa);
+    puntikMapa_->setObjectName(QStringLiteral("PuntikMapa"));
+    puntikMapa_->resize(16, 16);
+    puntikMapa_->NastavSirkuPera(2);
+    puntikMapa_->hide();
     ui_->PuntikProfil->resize(10, 10);
     ui_->PuntikProfil->hide();
     ui_->SBProfilVert->setEnabled(false);
@@ -192,7 +192,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     posuvnikV_ = std::make_unique<TPosuvnikQt>(ui_->SBMapaVert);
     volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui_->CMeritkoMapy);
     pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(stav_.Plan());
-    puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
+    puntikMapy_ = std::make_unique<TPuntikQt>(puntikMapa_, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui_->Progress);
     stav_.NastavPrubeh(prubeh_.get());
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
@@ -207,13 +207,13 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         QTimer* t;
         const char* jmeno;
         int ms;
-    } const casovace[] = {{&TUvod, "TUvod", 1000}, {&TMapaClick, "TMapaClick", 300}};
+    } const casovace[] = {{&uvod_, "TUvod", 1000}, {&mapaClick_, "TMapaClick", 300}};
     for (const auto& c : casovace) {
         c.t->setParent(this);
         c.t->setObjectName(QString::fromLatin1(c.jmeno));
         c.t->setInterval(c.ms);
     }
-    TMapaClick.setSingleShot(true);
+    mapaClick_.setSingleShot(true);
 
     // The route planning commands and the profile panel, over the window's
     // lists and panel; propojPlanovani connects the window to them.
@@ -225,7 +225,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         *ikonySeznamu_, prubeh_.get(), this);
     prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
         stav_, TOvladaceProfilu{ui_->PProfil, ui_->IProfil, ui_->IMeritkoY, ui_->PuntikProfil, ui_->SBProfilHoriz, ui_->SBProfilVert},
-        Profil, profilVyplnuje_, prubeh_.get(), this);
+        profil_, profilVyplnuje_, prubeh_.get(), this);
     // The map view's commands; the window binds the map to its picture and
     // draws it when they ask.
     mapa_ = std::make_unique<TPrikazyMapy>(
@@ -263,8 +263,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
             bubliny_->Skryj();
         });
         connect(m, &TPrikazyMapy::PolohaMysi, this, [this](int x, int y) {
-            MysX = x;
-            MysY = y;
+            mysX_ = x;
+            mysY_ = y;
         });
     }
 
@@ -382,8 +382,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     RegistrujFormular(this, QStringLiteral("Form1"));
     // The hover bubbles are forms of their own, after the main window.
     bubliny_ = std::make_unique<TBublinyMapy>(
-        stav_, TOvladaceBublin{ui_->PBMapa, ui_->IProfil, ui_->TSTrasa, ui_->MUpravy, Polozka("MRezimUprav")}, Profil,
-        TMysOkna{MysX, MysY, PanelPodMysi, MenuOtevreno}, this);
+        stav_, TOvladaceBublin{ui_->PBMapa, ui_->IProfil, ui_->TSTrasa, ui_->MUpravy, Polozka("MRezimUprav")}, profil_,
+        TMysOkna{mysX_, mysY_, panelPodMysi_, menuOtevreno_}, this);
 }
 
 TForm1::~TForm1()
@@ -393,11 +393,11 @@ TForm1::~TForm1()
     stav_.UvolniMapu();
     if (stav_.Prubeh() == prubeh_.get())
         stav_.NastavPrubeh(nullptr);
-    Profil.reset();
-    OblastiPodMysi.Vyprazdni();
-    MistaPodMysi.reset();
-    CestyPodMysi.reset();
-    ObjektyPodMysi.reset();
+    profil_.reset();
+    oblastiPodMysi_.Vyprazdni();
+    mistaPodMysi_.reset();
+    cestyPodMysi_.reset();
+    objektyPodMysi_.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -485,7 +485,7 @@ void TForm1::propojPrikazy()
     na("MTemataNapovedy", napovedaPrikaz);
     na("BNapoveda", napovedaPrikaz);
 
-    connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
+    connect(&uvod_, &QTimer::timeout, this, &TForm1::TUvodTimer);
     connect(ui_->TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
     connect(ui_->LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
     connect(ui_->LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
@@ -565,13 +565,13 @@ std::string TForm1::SlozkaMap() const { return FNast ? FNast->SlozkaMap : std::s
 void TForm1::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    if (PrvniZobrazeni && !e->spontaneous())
+    if (prvniZobrazeni_ && !e->spontaneous())
         FormShow();
 }
 
 void TForm1::FormShow()
 {
-    if (!PrvniZobrazeni)
+    if (!prvniZobrazeni_)
         return;
     if (FAbout)
         FAbout->Zobraz(false, nullptr);
@@ -594,18 +594,18 @@ void TForm1::FormShow()
     // The download and update dialog comes with its own part of the program.
     Polozka("MAktualizace")->setEnabled(prikazyDialogu_->LzeAktualizovat());
     repaint();
-    TUvod.start();
-    PrvniZobrazeni = false;
+    uvod_.start();
+    prvniZobrazeni_ = false;
 }
 
 void TForm1::TUvodTimer()
 {
     if (FAbout && FAbout->Alfa() >= 11) {
-        TUvod.setInterval(50);
+        uvod_.setInterval(50);
         FAbout->NastavAlfu(FAbout->Alfa() - 10);
         return;
     }
-    TUvod.stop();
+    uvod_.stop();
     mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
     if (FAbout) {
         // The About command makes a new window when it is needed.
@@ -725,7 +725,7 @@ void TForm1::NactiNastaveni()
         if (stav_.Stat().VybraneOblasti.Pocet() > 0) {
             if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
                 mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::CelaOblast);
-            TUvod.setInterval(100);
+            uvod_.setInterval(100);
         }
     }
 }
@@ -805,7 +805,7 @@ void TForm1::FormClose()
     UlozNastaveni();
     // Every window that borrows the map, the region or the catalogue lets
     // them go, and its workers end, before they are deleted.
-    Profil.reset();
+    profil_.reset();
     stav_.ZavriOblast();
     bl::Folders::removeTempFolder();
 }

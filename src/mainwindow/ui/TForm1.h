@@ -196,7 +196,7 @@ public:
     void ZobrazObrazMapy();
 
     // The profile of the current route as the panel shows it (null: none).
-    const TProfil* ProfilTrasy() const { return Profil.get(); }
+    const TProfil* ProfilTrasy() const { return profil_.get(); }
     // The map-editing commands (their tests reach the tools' records).
     TPrikazyUprav& PrikazyUprav() const { return *uprav_; }
 
@@ -220,30 +220,30 @@ private:
 
     TStavProgramu& stav_;
     std::unique_ptr<Ui::TForm1> ui_;
-    TKolecko* PuntikMapa = nullptr;
-    std::unique_ptr<TProfil> Profil;  // of the current route
+    TKolecko* puntikMapa_ = nullptr;
+    std::unique_ptr<TProfil> profil_;  // of the current route
     // The route is shorter than the panel at the fixed scale and fills it.
     bool profilVyplnuje_ = false;
-    std::unique_ptr<TVektorUzlu> MistaPodMysi;
-    std::unique_ptr<TVektorHran> CestyPodMysi;
-    std::unique_ptr<TVektorEntit> ObjektyPodMysi;
-    THlavicky OblastiPodMysi;  // not owning: the catalogue's headers
+    std::unique_ptr<TVektorUzlu> mistaPodMysi_;
+    std::unique_ptr<TVektorHran> cestyPodMysi_;
+    std::unique_ptr<TVektorEntit> objektyPodMysi_;
+    THlavicky oblastiPodMysi_;  // not owning: the catalogue's headers
 
     // --- pointer and drag state -----------------------------------------------
-    int StiskX = 0, StiskY = 0, MysX = 0, MysY = 0;
-    bool KresliObdelnik = false;
-    bool PosouvaniMapy = false;
-    bool MenuOtevreno = false;
-    bool PoDvojkliku = false;
-    bool IgnorujStisk = false;
-    int PanelPodMysi = 0;
+    int stiskX_ = 0, stiskY_ = 0, mysX_ = 0, mysY_ = 0;
+    bool kresliObdelnik_ = false;
+    bool posouvaniMapy_ = false;
+    bool menuOtevreno_ = false;
+    bool poDvojkliku_ = false;
+    bool ignorujStisk_ = false;
+    int panelPodMysi_ = 0;
     // The map-editing commands and the records their tools are making.
     std::unique_ptr<TPrikazyUprav> uprav_;
 
-    bool PrvniZobrazeni = true;  // until the end of the first show
+    bool prvniZobrazeni_ = true;  // until the end of the first show
     QString parametr_;
 
-    QTimer TUvod, TMapaClick;
+    QTimer uvod_, mapaClick_;
 
     // The map view's commands and the hover bubbles (created after the
     // window: they are forms of their own).
@@ -353,8 +353,8 @@ private:
     bool rozeslano_ = false;
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
-    int wheel_ = 0;
-    int wheelProfil_ = 0;
+    int otoceniKolecka_ = 0;
+    int otoceniKoleckaProfilu_ = 0;
 };
 
 // The main window of the run (null before it is created).

@@ -80,7 +80,7 @@ void TForm1::propojDialogy()
         for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
             Polozka(j)->setEnabled(lze);
     });
-    connect(d, &TPrikazyDialogu::NoveHlavicky, this, [this] { OblastiPodMysi.Vyprazdni(); });
+    connect(d, &TPrikazyDialogu::NoveHlavicky, this, [this] { oblastiPodMysi_.Vyprazdni(); });
     const auto na = [this](const char* jmeno, auto&& f) {
         connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
     };

@@ -119,7 +119,7 @@ void TForm1::zobrazZavrenouOblast()
     nastavTitulek({});
     ui_->PZakazanaMista->hide();
     zobrazMapuPanelu(false);
-    PuntikMapa->hide();
+    puntikMapa_->hide();
     ui_->PuntikProfil->hide();
     ui_->SBMapaHoriz->setEnabled(false);
     ui_->SBMapaVert->setEnabled(false);

@@ -37,23 +37,23 @@ void TForm1::propojProfil()
         ui_->PopUpMapa->popup(kde);
     });
     connect(p, &TPrikazyProfilu::PolohaMysi, this, [this](int x, int y) {
-        MysX = x;
-        MysY = y;
+        mysX_ = x;
+        mysY_ = y;
     });
     connect(p, &TPrikazyProfilu::PohybMysi, this, [this](int x, int y) {
-        PanelPodMysi = 1;
-        if (x != MysX || y != MysY) {
+        panelPodMysi_ = 1;
+        if (x != mysX_ || y != mysY_) {
             bubliny_->Zastav();
             bubliny_->Skryj();
         }
-        if (!MenuOtevreno && FNast->BublinaProfil) {
+        if (!menuOtevreno_ && FNast->BublinaProfil) {
             bubliny_->Spust();
-            MysX = x;
-            MysY = y;
+            mysX_ = x;
+            mysY_ = y;
         }
     });
     connect(p, &TPrikazyProfilu::Kolecko, this, [this](int delta, int x, int y) {
-        PanelPodMysi = 1;
+        panelPodMysi_ = 1;
         FormMouseWheel(delta, x, y);
     });
 }

@@ -144,8 +144,8 @@ void TForm1::propojRezimUprav()
     });
     po(&TPrikazyUprav::MistoOdstraneno, [this](const TUzel* misto) {
         // What lay under the cursor may be gone: it is only compared.
-        MistaPodMysi->Vyprazdni();
-        CestyPodMysi->Vyprazdni();
+        mistaPodMysi_->Vyprazdni();
+        cestyPodMysi_->Vyprazdni();
         znovuNavazMapu();
         Prekresli();
         for (int i = 0; misto && i < ui_->LVMista->topLevelItemCount(); ++i)
@@ -160,12 +160,12 @@ void TForm1::propojRezimUprav()
         vlozDoSeznamuMist(misto);
     });
     po(&TPrikazyUprav::CestaUpravena, [this] {
-        CestyPodMysi->Vyprazdni();
+        cestyPodMysi_->Vyprazdni();
         znovuNavazMapu();
         hledatNeboPrekreslit();
     });
     po(&TPrikazyUprav::ObjektUpraven, [this] {
-        ObjektyPodMysi->Vyprazdni();
+        objektyPodMysi_->Vyprazdni();
         znovuNavazMapu();
         Prekresli();
     });

@@ -160,7 +160,7 @@ void TForm1::ZobrazNactenouTrasu()
 void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 {
     mapa_->ZrusPravitko();
-    Profil = std::make_unique<TProfil>();
+    profil_ = std::make_unique<TProfil>();
     if (!ui_->PTrasa->isVisible()) {
         ui_->PTrasa->show();
         const int celkem = ui_->SDolni->height();
@@ -178,7 +178,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     const qreal dpr = ui_->PProfil->devicePixelRatioF() > 0 ? ui_->PProfil->devicePixelRatioF() : 1;
     const int ppi = int(Ppi() * dpr);
     const auto naPixely = [dpr](int v) { return int(v * dpr); };
-    Profil->NastavZNastaveni(*FNast, upravy);
+    profil_->NastavZNastaveni(*FNast, upravy);
     ui_->Panel3->setFixedWidth(30 * Ppi() / 96);
     const int sirkaPanelu = naPixely(ui_->PProfil->width() - ui_->Panel3->width());
     const int vyskaPanelu = naPixely(ui_->PProfil->height());
@@ -197,11 +197,11 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         FNast->AutoY ? std::max(1, vyskaPanelu - (autoX ? 0 : naPixely(ui_->SBProfilHoriz->sizeHint().height())) -
                                        40 * ppi / 96)
                      : FNast->PomerY;
-    Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
+    profil_->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
-    Profil->Spocitej(stav_.Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
-    const int sirka = Profil->Sirka() + 10 * ppi / 96;
-    const int vyska = Profil->Vyska() + 40 * ppi / 96;
+    profil_->Spocitej(stav_.Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
+    const int sirka = profil_->Sirka() + 10 * ppi / 96;
+    const int vyska = profil_->Vyska() + 40 * ppi / 96;
     const int sirkaOsy = naPixely(ui_->Panel3->width());
     QImage obraz(std::max(sirka, 1), std::max(vyska, 1), QImage::Format_RGB32);
     QImage osa(std::max(sirkaOsy, 1), std::max(vyska, 1), QImage::Format_RGB32);
@@ -213,15 +213,15 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     {
         QPainter po(&obraz), pm(&osa);
         TPlatno platno(po, TDruhPlatna::Obrazovka), platnoOsy(pm, TDruhPlatna::Obrazovka);
-        Profil->NastavPlatno(&platno, &platnoOsy, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
+        profil_->NastavPlatno(&platno, &platnoOsy, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
                              FNast->MrizkaX, FNast->MrizkaY,
                              [this](const std::string& t) { ui_->CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
                              ppi / 96.0, ppi / 96.0, Prubeh());
         const TIkonyMistProfilu ikony(bl::smallIconPx(ppi));
-        Profil->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
+        profil_->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
         // The pictures outlive this drawing; the profile must not draw into
         // a canvas that is gone.
-        Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
+        profil_->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
                              FNast->MrizkaX, FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, nullptr);
     }
     obraz.setDevicePixelRatio(dpr);
@@ -276,7 +276,7 @@ void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
     Polozka("MVlastnostiTrasy")->setEnabled(false);
     if (!byla)
         return;
-    Profil.reset();
+    profil_.reset();
     if (ui_->PTrasa->isVisible())
         vyskaProfilu_ = ui_->PTrasa->height();
     ui_->PTrasa->hide();
