@@ -156,7 +156,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     ui_->TSTrasa->setShape(QTabBar::RoundedSouth);
     ui_->TSTrasa->setDrawBase(false);
     ui_->TSTrasa->setExpanding(false);
-    ui_->TSTrasa->addTab(QStringLiteral(" profil_ "));
+    ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
     ui_->TSTrasa->addTab(QStringLiteral(" Itinerář "));
     ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
     // A hidden tab bar does not tell its layout that it has tabs now.
