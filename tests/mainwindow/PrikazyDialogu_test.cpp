@@ -125,7 +125,6 @@ TEST(PrikazyDialogu, RoutePropertiesChangeTheRouteOnlyOnOk)
         o.SeTrasou();
         ASSERT_TRUE(o->Stav().Trasa());
         ASSERT_FALSE(o->Stav().TrasaZmenena());
-        QSignalSpy lzeUlozit(&o->PrikazyDialogu(), &TPrikazyDialogu::LzeUlozit);
         whenModal([&](QWidget* w) {
             if (ok)
                 child<QPushButton>(w, "BOK")->click();
@@ -134,7 +133,6 @@ TEST(PrikazyDialogu, RoutePropertiesChangeTheRouteOnlyOnOk)
         });
         o->Polozka("MVlastnostiTrasy")->trigger();
         EXPECT_EQ(o->Stav().TrasaZmenena(), ok);
-        EXPECT_EQ(lzeUlozit.count(), ok ? 1 : 0);
         EXPECT_EQ(o->Polozka("MUlozitTrasu")->isEnabled(), ok);
     }
 }

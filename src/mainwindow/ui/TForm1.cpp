@@ -306,8 +306,6 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         // The file is the diary's working copy in the temporary folder: the
         // route keeps no file there, so saving it asks where.
         stav_.NastavSouborTrasy({});
-        if (stav_.Trasa())
-            ObnovTitulek(stav_.Trasa()->Nazev);
     });
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
@@ -417,9 +415,16 @@ void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
     setWindowTitle(QString::fromStdString(TitulekOkna(oblast, trasa)));
 }
 
-void TForm1::ObnovTitulek(const std::string& trasa)
+void TForm1::obnovTitulekAUlozeni()
 {
+    const TTrasa* t = stav_.Trasa();
+    const std::string trasa = !t ? std::string()
+                              : !stav_.SouborTrasy().empty()
+                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
+                                  : t->Nazev;
     nastavTitulek(!stav_.SpojeneMapy() && stav_.Oblast() ? stav_.Oblast()->Nazev : std::string(), trasa);
+    for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
+        Polozka(j)->setEnabled(t && stav_.TrasaZmenena());
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }

@@ -191,7 +191,6 @@ public:
     bl::ProgressSink* Prubeh() { return prubeh_.get(); }
 
     // The caption with the open map's name (one map) and `trasa`.
-    void ObnovTitulek(const std::string& trasa);
     // Shows the map picture that another window drew into the map view.
     void ZobrazObrazMapy();
 
@@ -257,6 +256,9 @@ private:
     void propojPrikazy();
     // The map author's commands (editor/ui/TPrikazyAutora.h).
     std::unique_ptr<TPrikazyAutora> autor_;
+    // The caption (the open map unless maps are joined, the route's file or
+    // name) and "Uložit" (a changed route) follow the state's ZmenaTrasy.
+    void obnovTitulekAUlozeni();
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);

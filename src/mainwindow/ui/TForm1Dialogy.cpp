@@ -76,10 +76,6 @@ void TForm1::propojDialogy()
     });
     connect(d, &TPrikazyDialogu::Prekreslit, this, [this] { Prekresli(); });
     connect(d, &TPrikazyDialogu::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
-    connect(d, &TPrikazyDialogu::LzeUlozit, this, [this](bool lze) {
-        for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
-            Polozka(j)->setEnabled(lze);
-    });
     connect(d, &TPrikazyDialogu::NoveHlavicky, this, [this] { oblastiPodMysi_.Vyprazdni(); });
     const auto na = [this](const char* jmeno, auto&& f) {
         connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));

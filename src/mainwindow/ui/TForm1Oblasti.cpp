@@ -44,12 +44,9 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
     ui_->CMeritkoMapy->setEnabled(true);
 
     povolUpravy();
-    if (!stav_.SpojeneMapy()) {
-        nastavTitulek(stav_.Oblast()->Nazev);
-    } else {
+    if (stav_.SpojeneMapy())
         Polozka("MOdstranit")->setVisible(false);
-        nastavTitulek({});
-    }
+    obnovTitulekAUlozeni();
     ui_->LVMista->clear();
     for (const char* j : {"BPridejMisto", "BMapa", "BZobrazInfo"})
         findChild<QWidget*>(QString::fromLatin1(j))->setEnabled(false);
@@ -116,7 +113,7 @@ void TForm1::zobrazZavrenouOblast()
     }
     stranka->setEnabled(false);
     ui_->EMisto->clear();
-    nastavTitulek({});
+    obnovTitulekAUlozeni();
     ui_->PZakazanaMista->hide();
     zobrazMapuPanelu(false);
     puntikMapa_->hide();

@@ -144,8 +144,6 @@ void TForm1::propojSeznamy()
         if (ui_->SBProfilHoriz->isVisible() && ui_->SBProfilHoriz->isEnabled())
             ui_->SBProfilHoriz->setValue(ui_->SBProfilHoriz->maximum());
         PovolPrikazyTrasy(true);
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
     });
     connect(p, &TPrikazyPlanovani::VyplnitItinerar, this, [this] { vyplnItinerar(FNast->AutoNazev, 100); });
     connect(&stav_.Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { trasy_->ZrusTrasu(false); });

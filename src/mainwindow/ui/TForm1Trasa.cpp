@@ -88,12 +88,7 @@ void TForm1::propojPrikazyTrasy()
             ui_->SBProfilHoriz->setValue(ui_->SBProfilHoriz->maximum());
     });
     connect(trasy_.get(), &TPrikazyTrasy::PlanovatZnovu, this, [this] { planovani_->NajdiTrasu(true, false); });
-    connect(trasy_.get(), &TPrikazyTrasy::LzeUlozit, this, [this](bool lze) {
-        for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
-            Polozka(j)->setEnabled(lze);
-    });
-    connect(trasy_.get(), &TPrikazyTrasy::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
-    connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
+    connect(&stav_, &TStavProgramu::ZmenaTrasy, this, [this] { obnovTitulekAUlozeni(); });
 
     connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { mapa_->ZrusPravitko(); });
     connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
@@ -112,12 +107,7 @@ void TForm1::propojPrikazyTrasy()
         if (radku >= 2)
             planovani_->NajdiTrasu(false, false);
     });
-    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenaTrasa, this, [this] {
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
-        if (!stav_.SouborTrasy().empty())
-            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString());
-    });
+    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenaTrasa, this, [this] { obnovTitulekAUlozeni(); });
 }
 
 void TForm1::PovolPrikazyTrasy(bool povolit)
@@ -142,14 +132,8 @@ void TForm1::ZobrazNactenouTrasu()
     PovolPrikazyTrasy(true);
     for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
         Polozka(j)->setVisible(true);
-    Polozka("MUlozitTrasu")->setEnabled(false);
-    Polozka("BUlozitTrasu")->setEnabled(false);
     stav_.NastavTrasaZmenena(false);
-
-    const std::string nazev = !stav_.SouborTrasy().empty()
-                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
-                                  : stav_.Trasa()->Nazev;
-    nastavTitulek(stav_.SpojeneMapy() ? std::string() : stav_.Oblast()->Nazev, nazev);
+    obnovTitulekAUlozeni();
 
     stav_.Plan().NastavPruchozi(std::vector<TUzel*>(stav_.Trasa()->Uzly->begin(), stav_.Trasa()->Uzly->end()), false);
     ui_->Progress->setValue(0);
@@ -287,10 +271,8 @@ void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
     ui_->LVItinerar->clear();
     ui_->LVStatistika->clear();
     PovolPrikazyTrasy(false);
-    Polozka("MUlozitTrasu")->setEnabled(false);
-    Polozka("BUlozitTrasu")->setEnabled(false);
     ui_->CMeritkoProfilu->setEditText(QString());
-    nastavTitulek(stav_.Oblast() && !stav_.SpojeneMapy() && stav_.Mapa() ? stav_.Oblast()->Nazev : std::string());
+    obnovTitulekAUlozeni();
     if (stav_.Mapa()) {
         if (seznamy)
             stav_.Mapa()->ZobrazCelouOblast();

@@ -388,7 +388,7 @@ void TForm1::otevriOblastZMenu(int cislo)
     stav_.Stat().VybraneOblasti.Vyprazdni();
     stav_.Stat().VybraneOblasti.Pridej(h);
     if (oblasti_->OtevriOblasti(true))
-        nastavTitulek(stav_.Oblast()->Nazev);
+        obnovTitulekAUlozeni();
 }
 
 void TForm1::PridejHranuDoTrasy(THrana* e)

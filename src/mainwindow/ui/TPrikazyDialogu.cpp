@@ -279,7 +279,6 @@ bool TPrikazyDialogu::UlozMeziTrasyMapy()
     stav_.NastavSouborTrasy({});
     stav_.NastavTrasaZOblasti(true);
     stav_.NastavTrasaZmenena(!ulozeno);
-    emit LzeUlozit(!ulozeno);
     return ulozeno;
 }
 
@@ -289,7 +288,6 @@ void TPrikazyDialogu::VlastnostiTrasy()
         return;
     if (!FDetailTrasy->Zobraz(*stav_.Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy()))
         return;
-    emit LzeUlozit(true);
     stav_.NastavTrasaZmenena(true);
 }
 

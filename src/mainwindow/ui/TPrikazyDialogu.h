@@ -112,8 +112,6 @@ signals:
     void Prekreslit();
     // A route of the map's list became the route: the window shows it.
     void NactenaTrasa();
-    // "Uložit" has something to write, or not.
-    void LzeUlozit(bool lze);
     // The update dialog read the catalogue's headers anew: nothing may keep
     // the old ones.
     void NoveHlavicky();
