@@ -15,18 +15,19 @@
 #include <QLocale>
 #include <cstdlib>
 
+#include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
 #include <QTemporaryDir>
 
 #include <malloc.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "Generator.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"

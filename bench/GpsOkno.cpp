@@ -25,7 +25,7 @@
 
 #include "gps/Soubory.h"
 #include "gps/ui/TFGps.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"

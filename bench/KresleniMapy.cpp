@@ -16,6 +16,7 @@
 
 #include "Generator.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaUzly.h"

@@ -37,7 +37,9 @@
 #include <thread>
 
 #include "gps/ui/TFExportGPX.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -246,7 +248,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         QCoreApplication::processEvents();
         stav->Stat().VybraneOblasti.Vyprazdni();
         stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(901));
-        if (!okno->OtevriOblasti(true))
+        if (!okno->PrikazyOblasti().OtevriOblasti(true))
             std::abort();
         {
             TOblast mapa;
@@ -257,7 +259,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
             if (!mapa.UlozeneTrasy || !mapa.UlozTrasu(slozka + "okruh.t", *mapa.UlozeneTrasy->Prvni()))
                 std::abort();
         }
-        if (!okno->OtevriSouborTrasy(slozka + "okruh.t"))
+        if (!okno->PrikazyGps().OtevriSouborTrasy(slozka + "okruh.t"))
             std::abort();
         const QString gpx = p.slozka.path() + "/okruh.gpx";
         const auto exportuj = [&] {
@@ -290,7 +292,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         // The program ends during a look-up.
         exportuj();
         chvili(300);
-        stav->TrasaZmenena = false;
+        stav->NastavTrasaZmenena(false);
         QElapsedTimer konec;
         konec.start();
         okno.reset();

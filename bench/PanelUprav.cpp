@@ -16,7 +16,6 @@
 #include "Generator.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
-#include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"

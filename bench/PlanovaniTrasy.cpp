@@ -18,6 +18,7 @@
 
 #include "Generator.h"
 #include "support/HlavniQt.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -64,7 +65,7 @@ struct TPlanovani {
         QCoreApplication::processEvents();
         stav->Stat().VybraneOblasti.Vyprazdni();
         stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(p.CisloMapy));
-        if (!okno->OtevriOblasti(true))
+        if (!okno->PrikazyOblasti().OtevriOblasti(true))
             std::abort();
 
         // A loop around the middle of the region through eleven places.
@@ -82,7 +83,7 @@ struct TPlanovani {
                                                  nullptr, nastaveni.Typ, nastaveni.Znaceni, false, nastaveni.Zakaz);
         };
         for (int i = 0; i <= PocetUseku; ++i)
-            okno->VlozPruchoziMisto(i, misto(2 * M_PI * i / PocetUseku, 1));
+            okno->Planovani().VlozPruchoziMisto(i, misto(2 * M_PI * i / PocetUseku, 1));
         // Off the loop, between its fifth and sixth via-point.
         for (int i = 0; i < 20; ++i)
             vlozitelna.push_back(misto(2 * M_PI * (4.5 + i * 0.02) / PocetUseku, 0.85 + i * 0.01));
@@ -124,7 +125,7 @@ void BM_PrvniNaplanovani(benchmark::State& state)
         state.PauseTiming();
         p.cache().SmazVse();
         state.ResumeTiming();
-        p.okno->NajdiTrasu(false, false);
+        p.okno->Planovani().NajdiTrasu(false, false);
     }
     Pocitadla(state, *p.stav);
 }
@@ -135,7 +136,7 @@ void BM_PrepocetPoVlozeni(benchmark::State& state)
 {
     TPlanovani& p = planovani();
     p.cache().SmazVse();
-    p.okno->NajdiTrasu(false, false);
+    p.okno->Planovani().NajdiTrasu(false, false);
     const int pred = p.cache().Pocet();
     size_t k = 0;
     for (auto _ : state) {
@@ -144,13 +145,13 @@ void BM_PrepocetPoVlozeni(benchmark::State& state)
         // Back to the ten cached legs: the legs of the last via-point go.
         while (p.cache().Pocet() > pred)
             p.cache().SmazPosledni();
-        p.okno->VlozPruchoziMisto(5, x);
+        p.okno->Planovani().VlozPruchoziMisto(5, x);
         state.ResumeTiming();
-        p.okno->NajdiTrasu(false, false);
+        p.okno->Planovani().NajdiTrasu(false, false);
         state.PauseTiming();
         Pocitadla(state, *p.stav);
         p.stav->Plan().NastavVyber({5});
-        p.okno->OdstranOznacenaMista();
+        p.okno->Planovani().OdstranOznacenaMista();
         state.ResumeTiming();
     }
 }
@@ -162,7 +163,7 @@ void BM_ItinerarStatistikaProfil(benchmark::State& state)
 {
     TPlanovani& p = planovani();
     if (!p.stav->Trasa())
-        p.okno->NajdiTrasu(false, false);
+        p.okno->Planovani().NajdiTrasu(false, false);
     for (auto _ : state)
         p.okno->ZobrazTrasu(true, false, false, 30);
     Pocitadla(state, *p.stav);
@@ -175,7 +176,7 @@ void BM_MapaSTrasou(benchmark::State& state)
 {
     TPlanovani& p = planovani();
     if (!p.stav->Trasa())
-        p.okno->NajdiTrasu(false, false);
+        p.okno->Planovani().NajdiTrasu(false, false);
     for (auto _ : state)
         p.okno->Prekresli(nullptr, true);
 }

@@ -23,7 +23,8 @@
 
 #include "Generator.h"
 #include "support/HlavniQt.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
@@ -62,7 +63,7 @@ struct TOkno {
         QCoreApplication::processEvents();
         stav->Stat().VybraneOblasti.Vyprazdni();
         stav->Stat().VybraneOblasti.Pridej(stav->Stat().VsechnyOblasti.NajdiOblast(p.CisloMapy));
-        if (!okno->OtevriOblasti(true))
+        if (!okno->PrikazyOblasti().OtevriOblasti(true))
             std::abort();
         stav->Mapa()->NastavMeritko(25000);
         okno->Prekresli();

@@ -16,7 +16,10 @@
 #include <unordered_set>
 
 #include "Generator.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "regions/TOblast.h"

@@ -1,7 +1,8 @@
 # The link graph of the targets of a source folder, for the layer check
 # (KontrolaVrstev.cmake): every library and program defined there, with its
-# kind, its sources and the targets it links directly. Nothing here names a
-# library, so a new folder with its library is checked as soon as it builds.
+# kind, its sources and the targets it links directly, and the layer order
+# that the folder's CMakeLists.txt writes in BL_VRSTVY (folders, bottom to
+# top). Nothing here names a library.
 #
 #   include(cmake/GrafVrstev.cmake)
 #   bl_graf_vrstev(<source folder> <graph file>)
@@ -23,6 +24,8 @@ function(bl_zapis_graf_vrstev slozka soubor)
   bl_cile_slozky(${slozka} cile)
   set(text "# Written by cmake/GrafVrstev.cmake when the project is configured.\n")
   string(APPEND text "set(bl_koren \"${slozka}\")\n")
+  get_directory_property(vrstvy DIRECTORY ${slozka} DEFINITION BL_VRSTVY)
+  string(APPEND text "set(bl_vrstvy \"${vrstvy}\")\n")
   set(zapsane "")
   foreach(cil ${cile})
     get_target_property(druh ${cil} TYPE)

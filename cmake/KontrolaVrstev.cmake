@@ -1,13 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
-# The layer check: fails when a file of a library or program includes a
-# header of a library that it does not link, directly or through its links.
+# The layer check: the layers are written once, as folders bottom to top
+# (BL_VRSTVY in src/CMakeLists.txt); every link and every include of a
+# library goes down that order, and a file includes only headers of what its
+# target links, directly or through its links, so two libraries that do not
+# link each other (the map view and the route planning) see nothing of each
+# other although one stands above the other.
 # Run as: cmake -DGRAF=<graph file> -P KontrolaVrstev.cmake
 # The graph (cmake/GrafVrstev.cmake writes it when the project is
-# configured) is the build's own: the layers are the order of the links, so
-# two libraries that do not link each other (the map view and the route
-# planning) are two sides of one floor and see nothing of each other.
+# configured) is the build's own.
 #
 # Besides the includes it holds the rules the graph itself must keep:
+# - every library has its folder's place in the order;
 # - a folder is one layer: its files belong to one library;
 # - every header and source under the source folder belongs to a library
 #   or a program;
@@ -61,6 +64,34 @@ foreach(cil ${bl_cile})
   foreach(slozka ${slozky_${cil}})
     if(slozka MATCHES "(^|/)ui$")
       set(okna_${cil} TRUE)
+    endif()
+  endforeach()
+endforeach()
+
+# The place of each library in the order: the place of its folder.
+list(LENGTH bl_vrstvy pocet_vrstev)
+foreach(cil ${knihovny})
+  set(misto_${cil} -1)
+  if(NOT slozky_${cil})
+    continue()
+  endif()
+  list(GET slozky_${cil} 0 slozka)
+  list(FIND bl_vrstvy "${slozka}" misto_${cil})
+  if(misto_${cil} LESS 0)
+    chyba("${cil} (${slozka}/) has no place in the layer order")
+  endif()
+endforeach()
+foreach(cil ${bl_cile})
+  if(NOT bl_druh_${cil} STREQUAL "knihovna")
+    set(misto_${cil} ${pocet_vrstev})
+  endif()
+endforeach()
+# Links go down the order.
+foreach(cil ${bl_cile})
+  foreach(odkaz ${bl_odkazy_${cil}})
+    if(odkaz IN_LIST knihovny AND misto_${odkaz} GREATER_EQUAL 0 AND misto_${cil} GREATER_EQUAL 0
+       AND NOT misto_${odkaz} LESS misto_${cil})
+      chyba("${cil} links ${odkaz}, which does not stand below it in the layer order")
     endif()
   endforeach()
 endforeach()
@@ -177,6 +208,9 @@ if(NOT kruh_nalezen)
         bl_klic("${slozka}" k)
         if(NOT DEFINED vlastnik_${k})
           chyba("${jmeno} includes ${cil_jmeno}, which belongs to no library")
+        elseif(NOT vlastnik_${k} STREQUAL cil AND misto_${vlastnik_${k}} GREATER_EQUAL 0
+               AND misto_${cil} GREATER_EQUAL 0 AND NOT misto_${vlastnik_${k}} LESS misto_${cil})
+          chyba("${jmeno} includes ${cil_jmeno} of ${vlastnik_${k}}, which does not stand below ${cil} in the layer order")
         elseif(NOT vlastnik_${k} STREQUAL cil AND NOT vlastnik_${k} IN_LIST dosah_${cil})
           chyba("${jmeno} includes ${cil_jmeno} of ${vlastnik_${k}}, which ${cil} does not link")
         endif()
@@ -189,4 +223,4 @@ if(chyby)
   message(FATAL_ERROR "A library reaches outside its links:\n${chyby}")
 endif()
 list(LENGTH bl_cile pocet)
-message(STATUS "KontrolaVrstev: the includes of ${pocet} targets follow their links")
+message(STATUS "KontrolaVrstev: the links and includes of ${pocet} targets go down the layers and follow the links")

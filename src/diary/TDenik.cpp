@@ -117,6 +117,21 @@ TDenik::TDenik(const std::string& pracovniSoubor)
     QFile::remove(QString::fromStdString(pracovniSoubor_));
 }
 
+std::unique_ptr<TDenik> TDenik::KopieProPraci(const std::string& pracovniSoubor, const std::string& nahled) const
+{
+    auto kopie = std::make_unique<TDenik>(pracovniSoubor);
+    if (kopie->pracovniSoubor_ == pracovniSoubor_)
+        return nullptr;
+    const QString archiv = QString::fromStdString(pracovniSoubor_);
+    if (!pracovniSoubor_.empty() && QFile::exists(archiv) &&
+        (kopie->pracovniSoubor_.empty() || !QFile::copy(archiv, QString::fromStdString(kopie->pracovniSoubor_))))
+        return nullptr;
+    kopie->nahled_ = nahled;
+    for (const std::unique_ptr<TVylet>& v : vylety_)
+        kopie->vylety_.push_back(std::make_unique<TVylet>(*v));
+    return kopie;
+}
+
 TDenik::~TDenik()
 {
     while (!vylety_.empty())

@@ -57,6 +57,12 @@ public:
 
     // The working archive's full path (empty when no temporary folder exists).
     const std::string& PracovniSoubor() const { return pracovniSoubor_; }
+    // A copy for a job on another thread: the trips copied, the working
+    // archive copied to `pracovniSoubor` (in the temporary folder, as the
+    // constructor takes it), and the tracks it opens extracted as `nahled`
+    // plus the extension, so that it never touches this diary's files.
+    // Null when the archive could not be copied.
+    std::unique_ptr<TDenik> KopieProPraci(const std::string& pracovniSoubor, const std::string& nahled) const;
 
     // --- trips (file order, added trips at the end) ----------------------
     int PocetVyletu() const { return int(vylety_.size()); }
@@ -121,6 +127,7 @@ private:
 
     std::vector<std::unique_ptr<TVylet>> vylety_;
     std::string pracovniSoubor_;
+    std::string nahled_ = "temp_prohlizet";  // OtevriSouborVyletu's file, without extension
 };
 
 // Changes of the working archive: track entries added and removed, written

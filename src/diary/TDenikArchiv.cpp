@@ -321,7 +321,7 @@ std::string TDenik::OtevriSouborVyletu(const TVylet& vylet, TStat* stat, std::un
     if (!JeNazevVArchivu(vstup) || slozka.empty())
         return {};
     const std::string pripona = PriponaMalymi(vstup);
-    const std::string nahled = slozka + "temp_prohlizet" + pripona;
+    const std::string nahled = slozka + nahled_ + pripona;
     {
         bl::ZipArchive archiv;
         if (!archiv.open(pracovniSoubor_, bl::ZipArchive::Mode::Read) || !archiv.extract(vstup, nahled)) {

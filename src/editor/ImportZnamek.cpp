@@ -15,6 +15,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
+#include "regions/BehPresMapy.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 
@@ -510,30 +511,17 @@ TZnamkyMap NactiZnamkyDoMap(const std::vector<std::string>& mapy, const std::str
                             std::string_view xml, const std::atomic<bool>* zrusit, bl::ProgressSink* postup)
 {
     TZnamkyMap beh;
-    std::string slozka = slozkaMap;
-    if (!slozka.empty() && slozka.back() != '/')
-        slozka += '/';
-    bl::ProgressStep krok(postup, 100, int(mapy.size()));
-    for (const std::string& jmeno : mapy) {
-        if (zrusit && zrusit->load()) {
-            beh.Zruseno = true;
-            break;
-        }
-        krok.step();
-        TOblast oblast;
-        oblast.NastavSoubor(jmeno);
-        if (!oblast.NactiOblast(slozka, true, true)) {
-            beh.Nenactene.push_back(jmeno);
-            continue;
-        }
+    TProchazeniMap prochazeni = ProjdiMapy(mapy, slozkaMap, zrusit, postup, [&](TOblast& oblast) {
         if (!(oblast.KodStatu == 1 && !csv.empty()) && !(oblast.KodStatu == 2 && !xml.empty()))
-            continue;
+            return;
         const TVysledekZnamek v = ImportujZnamkyDoOblasti(oblast, csv, xml);
         beh.Celkem.Pridano += v.Pridano;
         beh.Celkem.Upraveno += v.Upraveno;
         beh.Celkem.Chybnych += v.Chybnych;
-        if (v.Pridano + v.Upraveno > 0 && !oblast.UlozOblast(slozka))
-            beh.Neulozene.push_back(jmeno);
-    }
+        if (v.Pridano + v.Upraveno > 0 && !oblast.UlozOblast(SlozkaBehu(slozkaMap)))
+            beh.Neulozene.push_back(oblast.Soubor);
+    });
+    beh.Nenactene = std::move(prochazeni.Nenactene);
+    beh.Zruseno = prochazeni.Zruseno;
     return beh;
 }

@@ -294,9 +294,7 @@ std::string TestVyskoveSluzby(const TVyskovaSluzba& s)
         zaklad.pop_back();
     const std::string klic = QUrl::toPercentEncoding(QString::fromStdString(s.Klic)).toStdString();
     bl::HttpClient klient;
-    klient.setConnectTimeoutMs(5000);
-    klient.setStallTimeout(s.ZaseknutiS);
-    klient.setTotalTimeoutMs(s.CelkemMs);
+    klient.setTimeouts(s.Casy());
     klient.setCaFile(s.CASoubor);
     klient.setMaxBodyBytes(1024 * 1024);
     klient.setCancelFlag(s.Zruseno);

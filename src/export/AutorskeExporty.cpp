@@ -20,9 +20,8 @@
 #include "platform/Cp1250.h"
 #include "platform/Csv.h"
 #include "platform/Files.h"
-#include "platform/MessageService.h"
 #include "platform/Numbers.h"
-#include "platform/Progress.h"
+#include "regions/BehPresMapy.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 
@@ -411,34 +410,12 @@ TBehPresMapy behPresMapy(const std::vector<std::string>& mapy, const std::string
                          const std::atomic<bool>* zrusit, bl::ProgressSink* postup, F&& prace)
 {
     TBehPresMapy beh;
-    std::string slozka = slozkaMap;
-    if (!slozka.empty() && slozka.back() != '/')
-        slozka += '/';
-    bl::ProgressStep krok(postup, 100, int(mapy.size()));
-    // What the reader would show goes with the map's name into the run's
-    // one message.
-    std::string duvod;
-    bl::ScopedThreadMessages zpravy([&duvod](const std::string& text, bl::MessageKind, int tlacitka) {
-        duvod = text;
-        return bl::defaultAnswer(tlacitka);
+    TProchazeniMap prochazeni = ProjdiMapy(mapy, slozkaMap, zrusit, postup, [&](const TOblast& oblast) {
+        for (std::string& n : prace(oblast))
+            beh.Nezapsane.push_back(std::move(n));
     });
-    for (const std::string& jmeno : mapy) {
-        if (zrusit && zrusit->load()) {
-            beh.Zruseno = true;
-            break;
-        }
-        TOblast oblast;
-        oblast.NastavSoubor(jmeno);
-        duvod.clear();
-        const bool nactena = oblast.NactiOblast(slozka, true, true);
-        // A map read in part is listed with the reader's reason too.
-        if (!nactena || !duvod.empty())
-            beh.Nenactene.push_back(duvod.empty() ? jmeno : jmeno + " (" + duvod + ")");
-        if (nactena)
-            for (std::string& n : prace(oblast))
-                beh.Nezapsane.push_back(std::move(n));
-        krok.step();
-    }
+    beh.Nenactene = std::move(prochazeni.Nenactene);
+    beh.Zruseno = prochazeni.Zruseno;
     return beh;
 }
 

@@ -13,6 +13,7 @@
 #include "settings/TFNast.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -243,6 +244,16 @@ TVysledekStranky ZapisStrankuTrasy(const TPodkladyStranky& p, const TVolbyStrank
         }
     }
     w.napis();
+    // The page itself is written last: a cancelled one leaves none of its
+    // files behind.
+    if (p.Zruseno && p.Zruseno->load()) {
+        for (const std::string& f : w.vysledek.Soubory)
+            QFile::remove(QString::fromStdString(f));
+        w.vysledek.Soubory.clear();
+        w.vysledek.Nezapsane.clear();
+        w.vysledek.Zruseno = true;
+        return w.vysledek;
+    }
     std::string chyba;
     w.vysledek.Zapsano = w.s.Uloz(nazev.Cesta, &chyba);
     if (!w.vysledek.Zapsano)

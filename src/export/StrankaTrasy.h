@@ -5,6 +5,7 @@
 // files go into the pictures' folder beside the page (the page's own folder
 // on the diary site). The route page dialog, the diary site and the e-mail
 // of a route all write it here.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct TPodkladyStranky {
     const TFNast* Nastaveni = nullptr;        // sections "Profil" and "Mapa", the product's site
     TMoznostiGpx Gpx;                         // the GPX file's options
     bl::ProgressSink* Prubeh = nullptr;
+    // Set: the page is not written, and what it had written goes again.
+    const std::atomic<bool>* Zruseno = nullptr;
 };
 
 // One page: where, its title, the back link (empty: none), the file the
@@ -56,6 +59,7 @@ struct TVysledekStranky {
     std::string Chyba;               // why the page could not be written
     std::vector<std::string> Soubory;     // pictures and route files written
     std::vector<std::string> Nezapsane;   // files that could not be written, left out of the page
+    bool Zruseno = false;                 // cancelled: nothing of the page is left
     // A page is a success only with every file it links.
     bool Uspech() const { return Zapsano && Nezapsane.empty(); }
 };

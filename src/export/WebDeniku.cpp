@@ -157,6 +157,162 @@ struct TPsaniWebu {
         }
         return " <img src='./" + TextHtml(OdkazNaSoubor(nazevObrazku + "/" + soubor)) + "' alt=''>";
     }
+
+    // The site's folders for the index file's name, and its years.
+    bool priprav(const TNazevStranky& nazev, const std::vector<TVylet*>& vylety)
+    {
+        const QFileInfo info(QString::fromStdString(nazev.Cesta));
+        indexSoubor = info.fileName().toStdString();
+        web = info.absolutePath().toStdString() + "/" + nazev.Zaklad + "/";
+        nazevObrazku = vzhled.SlozkaObrazku();
+        obrazky = web + nazevObrazku + "/";
+        if (!QDir().mkpath(QString::fromStdString(obrazky))) {
+            vysledek.Chyba = obrazky;
+            return false;
+        }
+        for (const TVylet* v : vylety) {
+            const int r = denik::DatumDne(v->Datum).year;
+            if (roky.empty() || roky.back() != r)
+                roky.push_back(r);
+        }
+        return true;
+    }
+
+    // The route page of the trip, `kDne`-th of its date in year `r`: its
+    // name when it was written, else empty (and it is reported).
+    std::string strankaTrasy(const TVylet& v, int r, int kDne, const std::string& datum, TOblast* oblast,
+                             const TTrasa& trasa, const std::string& soubor)
+    {
+        const std::string jmeno = denStranky(v.Datum) + (kDne > 1 ? "-" + std::to_string(kDne) : "") + ".htm";
+        const std::string slozkaRoku = web + std::to_string(r) + "/";
+        TTabulka itinerar, statistika;
+        itinerar.Sloupce = SloupceItinerare(p.Rychlost != nullptr);
+        statistika.Sloupce = SloupceStatistiky();
+        VytvorItinerar(trasa, &itinerar, *p.Nazvy, p.Rychlost, statistika, p.Nastaveni->Nepojmenovane,
+                       p.Nastaveni->AutoNazev, p.Nastaveni->ZapisPolohy);
+        TPodkladyStranky ps;
+        ps.Trasa = &trasa;
+        ps.Oblast = oblast;
+        ps.Stat = p.Stat;
+        ps.Itinerar = &itinerar;
+        ps.Statistika = &statistika;
+        ps.Nazvy = p.Nazvy;
+        ps.Nastaveni = p.Nastaveni;
+        ps.Gpx = p.Gpx;
+        ps.Prubeh = p.Prubeh;
+        ps.Zruseno = p.Zruseno;
+        TZadaniStranky z;
+        z.Cesta = slozkaRoku + jmeno;
+        const std::string nazevVyletu = !v.Nazev.empty() ? v.Nazev : trasa.Nazev;
+        z.Titulek = nazevVyletu.empty() ? datum : datum + ": " + nazevVyletu;
+        z.ZpetnyOdkaz = "../" + std::to_string(r) + ".htm";
+        z.Zdroj = soubor;
+        z.Start = double(denik::Den(v.Datum)) + v.Od;
+        z.Rychlost = v.PrumernaRychlost;
+        TVysledekStranky vs;
+        if (QDir().mkpath(QString::fromStdString(slozkaRoku)))
+            vs = ZapisStrankuTrasy(ps, volby, vzhled, TRezimStranky::Denik, z);
+        else
+            vs.Cesta = z.Cesta;
+        if (vs.Zruseno) {
+            vysledek.Zruseno = true;
+            return {};
+        }
+        if (!vs.Uspech())
+            vysledek.Nezapsane.push_back(vs.Cesta);
+        for (const std::string& f : vs.Nezapsane)
+            if (f != vs.Cesta)
+                vysledek.Nezapsane.push_back(f);
+        return vs.Uspech() ? jmeno : std::string();
+    }
+
+    // The trip's row of the year page (after a separator from the trip
+    // before), linked to its route page `stranka` when that was written.
+    void radekVyletu(const TVylet& v, int r, bool prvni, const std::string& datum, const TTrasa* trasa,
+                     const std::string& stranka)
+    {
+        if (!prvni)
+            rok->Radek("  <tr style='height: 5px; background-color: #" + BarvaHtml(vzhled.BarvaPlochy) +
+                       ";'><td></td></tr>");
+        const bool odkaz = !stranka.empty();
+        std::string radek = "  <tr><td><h3>";
+        if (odkaz)
+            radek += "<a href='./" + std::to_string(r) + "/" + stranka + "'>";
+        radek += datum;
+        if (odkaz)
+            radek += "</a>";
+        const std::string jmenoVyletu = !v.Nazev.empty() ? v.Nazev : (trasa ? trasa->Nazev : std::string());
+        radek += ' ';
+        radek += TextHtml(jmenoVyletu.empty() ? std::string("Trasa") : jmenoVyletu);
+        if (trasa)
+            radek += " (" + celeCislo(trasa->Delka) + "&nbsp;km)";
+        if (v.Pocasi > 0)
+            radek += ikona(v.IkonaPocasi());
+        if (v.Vitr > 0)
+            radek += ikona(v.IkonaVetru());
+        radek += "  </h3>";
+        if (!v.Poznamka.empty())
+            radek += TextHtml(v.Poznamka) + "<br>";
+        radek += udajeVyletu(v);
+        rok->Radek(radek + "</td></tr>");
+    }
+
+    // The index: a row of totals per year, with the columns the options
+    // ask for.
+    bool zapisIndex(const TNazevStranky& nazev, const std::string& titulek, std::map<int, TSoucty>& soucty)
+    {
+        TStrankaHtml ix;
+        const std::string nadpis = titulek.empty() ? Zpravy().Stranky.DenikVyletu : titulek;
+        ZapisHlavicku(ix, nadpis, vzhled);
+        ix.Radek("<body>");
+        ix.Radek("<div>");
+        ix.Radek("<h1>" + TextHtml(nadpis) + "</h1>");
+        ix.Radek("<p><table>");
+        // The header cells in a row of their own, as a table needs them.
+        ix.Radek("  <tr>");
+        const auto& z = Zpravy().Stranky;
+        const auto zahlavi = [&ix](const std::string& text) { ix.Radek("  <th>" + TextHtml(text) + "</th>"); };
+        zahlavi(z.Rok);
+        zahlavi(z.Pocet);
+        if (volby.RocniVzdalenost)
+            zahlavi(z.Vzdalenost);
+        if (volby.RocniNahoru)
+            zahlavi(z.Nahoru);
+        if (volby.RocniDolu)
+            zahlavi(z.Dolu);
+        if (volby.RocniCas)
+            zahlavi(z.Cas);
+        ix.Radek("  </tr>");
+        const std::string vpravo = "    <td style='text-align: right;'>";
+        for (int r : roky) {
+            const TSoucty& s = soucty[r];
+            const std::string cislo = std::to_string(r);
+            ix.Radek("  <tr>");
+            ix.Radek("    <td><a href='./" + TextHtml(OdkazNaSoubor(nazev.Zaklad)) + "/" + cislo + ".htm'>" + cislo +
+                     "</a></td>");
+            ix.Radek(vpravo + std::to_string(s.Pocet) + "</td>");
+            if (volby.RocniVzdalenost)
+                ix.Radek(vpravo + celeCislo(s.Km) + "&nbsp;km</td>");
+            if (volby.RocniNahoru)
+                ix.Radek(vpravo + celeCislo(s.Nahoru) + "&nbsp;m</td>");
+            if (volby.RocniDolu)
+                ix.Radek(vpravo + celeCislo(s.Dolu) + "&nbsp;m</td>");
+            if (volby.RocniCas)
+                ix.Radek(vpravo + celeCislo(s.Hodiny) + "&nbsp;h</td>");
+            ix.Radek("  </tr>");
+        }
+        ix.Radek("</table></p>");
+        ix.Radek(PatickaStranky(p.Nastaveni->NaWebu({}), true));
+        ix.Radek("</div>");
+        ix.Radek("</body>");
+        ix.Radek("</html>");
+        std::string chyba;
+        if (!ix.Uloz(nazev.Cesta, &chyba)) {
+            vysledek.Chyba = nazev.Cesta + ": " + chyba;
+            return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -185,20 +341,8 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         return w.vysledek;
     }
     const TNazevStranky nazev = NazevStranky(index);
-    const QFileInfo info(QString::fromStdString(nazev.Cesta));
-    w.indexSoubor = info.fileName().toStdString();
-    w.web = info.absolutePath().toStdString() + "/" + nazev.Zaklad + "/";
-    w.nazevObrazku = vzhled.SlozkaObrazku();
-    w.obrazky = w.web + w.nazevObrazku + "/";
-    if (!QDir().mkpath(QString::fromStdString(w.obrazky))) {
-        w.vysledek.Chyba = w.obrazky;
+    if (!w.priprav(nazev, vylety))
         return w.vysledek;
-    }
-    for (const TVylet* v : vylety) {
-        const int r = denik::DatumDne(v->Datum).year;
-        if (w.roky.empty() || w.roky.back() != r)
-            w.roky.push_back(r);
-    }
 
     // The pages of one trip's route, and its place in the year's totals.
     std::map<int, TSoucty> soucty;
@@ -207,6 +351,10 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
     const int n = int(vylety.size());
     for (int j = 0; j < n; ++j) {
         const TVylet& v = *vylety[size_t(j)];
+        if (p.Zruseno && p.Zruseno->load()) {
+            w.vysledek.Zruseno = true;
+            return w.vysledek;
+        }
         if (p.Pocitadlo)
             p.Pocitadlo(j + 1, n);
         const int r = denik::DatumDne(v.Datum).year;
@@ -223,47 +371,12 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         TTrasaVyletu trasa;
         const std::string soubor =
             p.Denik->OtevriSouborVyletu(v, p.Stat, oblast, trasa, volby.Mapa, p.SlozkaMap, p.Prubeh);
-        std::string stranka;  // the route page's name, when it was written
         const std::string datum = denik::DatumNaText(v.Datum);
-        if (!soubor.empty() && trasa) {
-            const std::string jmeno = denStranky(v.Datum) + (kDne > 1 ? "-" + std::to_string(kDne) : "") + ".htm";
-            const std::string slozkaRoku = w.web + std::to_string(r) + "/";
-            TTabulka itinerar, statistika;
-            itinerar.Sloupce = SloupceItinerare(p.Rychlost != nullptr);
-            statistika.Sloupce = SloupceStatistiky();
-            VytvorItinerar(*trasa, &itinerar, *p.Nazvy, p.Rychlost, statistika, p.Nastaveni->Nepojmenovane,
-                           p.Nastaveni->AutoNazev, p.Nastaveni->ZapisPolohy);
-            TPodkladyStranky ps;
-            ps.Trasa = trasa.get();
-            ps.Oblast = oblast.get();
-            ps.Stat = p.Stat;
-            ps.Itinerar = &itinerar;
-            ps.Statistika = &statistika;
-            ps.Nazvy = p.Nazvy;
-            ps.Nastaveni = p.Nastaveni;
-            ps.Gpx = p.Gpx;
-            ps.Prubeh = p.Prubeh;
-            TZadaniStranky z;
-            z.Cesta = slozkaRoku + jmeno;
-            const std::string nazevVyletu = !v.Nazev.empty() ? v.Nazev : trasa->Nazev;
-            z.Titulek = nazevVyletu.empty() ? datum : datum + ": " + nazevVyletu;
-            z.ZpetnyOdkaz = "../" + std::to_string(r) + ".htm";
-            z.Zdroj = soubor;
-            z.Start = double(den) + v.Od;
-            z.Rychlost = v.PrumernaRychlost;
-            TVysledekStranky vs;
-            if (QDir().mkpath(QString::fromStdString(slozkaRoku)))
-                vs = ZapisStrankuTrasy(ps, volby, vzhled, TRezimStranky::Denik, z);
-            else
-                vs.Cesta = z.Cesta;
-            if (vs.Uspech())
-                stranka = jmeno;
-            else
-                w.vysledek.Nezapsane.push_back(vs.Cesta);
-            for (const std::string& f : vs.Nezapsane)
-                if (f != vs.Cesta)
-                    w.vysledek.Nezapsane.push_back(f);
-        }
+        // A trip whose page was not written is listed without a link.
+        const std::string stranka =
+            !soubor.empty() && trasa ? w.strankaTrasy(v, r, kDne, datum, oblast.get(), *trasa, soubor) : std::string();
+        if (w.vysledek.Zruseno)
+            return w.vysledek;
 
         TSoucty& s = soucty[r];
         ++s.Pocet;
@@ -271,88 +384,12 @@ TVysledekWebu ZapisWebDeniku(const TPodkladyDeniku& p, const TVolbyStranky& volb
         s.Hodiny += float(v.Cas * 24);
         s.Nahoru += float(v.NastVyska);
         s.Dolu += float(v.SjetaVyska);
-        if (s.Pocet > 1)
-            w.rok->Radek("  <tr style='height: 5px; background-color: #" + BarvaHtml(vzhled.BarvaPlochy) +
-                         ";'><td></td></tr>");
-
-        // A trip whose page was not written is listed without a link.
-        const bool odkaz = !stranka.empty();
-        std::string radek = "  <tr><td><h3>";
-        if (odkaz)
-            radek += "<a href='./" + std::to_string(r) + "/" + stranka + "'>";
-        radek += datum;
-        if (odkaz)
-            radek += "</a>";
-        const std::string jmenoVyletu = !v.Nazev.empty() ? v.Nazev : (trasa ? trasa->Nazev : std::string());
-        radek += ' ';
-        radek += TextHtml(jmenoVyletu.empty() ? std::string("Trasa") : jmenoVyletu);
-        if (trasa)
-            radek += " (" + celeCislo(trasa->Delka) + "&nbsp;km)";
-        if (v.Pocasi > 0)
-            radek += w.ikona(v.IkonaPocasi());
-        if (v.Vitr > 0)
-            radek += w.ikona(v.IkonaVetru());
-        radek += "  </h3>";
-        if (!v.Poznamka.empty())
-            radek += TextHtml(v.Poznamka) + "<br>";
-        radek += udajeVyletu(v);
-        w.rok->Radek(radek + "</td></tr>");
+        w.radekVyletu(v, r, s.Pocet == 1, datum, trasa.get(), stranka);
     }
     if (p.Pocitadlo)
         p.Pocitadlo(0, 0);
-    if (!w.zavriRok(true))
+    if (!w.zavriRok(true) || !w.zapisIndex(nazev, titulek, soucty))
         return w.vysledek;
-
-    TStrankaHtml ix;
-    const std::string nadpis = titulek.empty() ? Zpravy().Stranky.DenikVyletu : titulek;
-    ZapisHlavicku(ix, nadpis, vzhled);
-    ix.Radek("<body>");
-    ix.Radek("<div>");
-    ix.Radek("<h1>" + TextHtml(nadpis) + "</h1>");
-    ix.Radek("<p><table>");
-    // The header cells in a row of their own, as a table needs them.
-    ix.Radek("  <tr>");
-    const auto& z = Zpravy().Stranky;
-    const auto zahlavi = [&ix](const std::string& text) { ix.Radek("  <th>" + TextHtml(text) + "</th>"); };
-    zahlavi(z.Rok);
-    zahlavi(z.Pocet);
-    if (volby.RocniVzdalenost)
-        zahlavi(z.Vzdalenost);
-    if (volby.RocniNahoru)
-        zahlavi(z.Nahoru);
-    if (volby.RocniDolu)
-        zahlavi(z.Dolu);
-    if (volby.RocniCas)
-        zahlavi(z.Cas);
-    ix.Radek("  </tr>");
-    const std::string vpravo = "    <td style='text-align: right;'>";
-    for (int r : w.roky) {
-        const TSoucty& s = soucty[r];
-        const std::string rok = std::to_string(r);
-        ix.Radek("  <tr>");
-        ix.Radek("    <td><a href='./" + TextHtml(OdkazNaSoubor(nazev.Zaklad)) + "/" + rok + ".htm'>" + rok +
-                 "</a></td>");
-        ix.Radek(vpravo + std::to_string(s.Pocet) + "</td>");
-        if (volby.RocniVzdalenost)
-            ix.Radek(vpravo + celeCislo(s.Km) + "&nbsp;km</td>");
-        if (volby.RocniNahoru)
-            ix.Radek(vpravo + celeCislo(s.Nahoru) + "&nbsp;m</td>");
-        if (volby.RocniDolu)
-            ix.Radek(vpravo + celeCislo(s.Dolu) + "&nbsp;m</td>");
-        if (volby.RocniCas)
-            ix.Radek(vpravo + celeCislo(s.Hodiny) + "&nbsp;h</td>");
-        ix.Radek("  </tr>");
-    }
-    ix.Radek("</table></p>");
-    ix.Radek(PatickaStranky(p.Nastaveni->NaWebu({}), true));
-    ix.Radek("</div>");
-    ix.Radek("</body>");
-    ix.Radek("</html>");
-    std::string chyba;
-    if (!ix.Uloz(nazev.Cesta, &chyba)) {
-        w.vysledek.Chyba = nazev.Cesta + ": " + chyba;
-        return w.vysledek;
-    }
     w.vysledek.Zapsano = true;
     return w.vysledek;
 }

@@ -8,6 +8,7 @@
 //   <folder>/<name>/<year>.htm              year page
 //   <folder>/<name>/<year>/<yyyy-mm-dd>.htm route page (-2, -3 for later
 //                                           trips of the same date)
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,12 +43,16 @@ struct TPodkladyDeniku {
     // "Výlet j/n" while trip j of n is being written.
     std::function<void(int j, int n)> Pocitadlo;
     bl::ProgressSink* Prubeh = nullptr;
+    // Set: the site stops before the next trip (the trip's page being
+    // written is left out whole); the index is not written.
+    const std::atomic<bool>* Zruseno = nullptr;
 };
 
 struct TVysledekWebu {
     bool Zapsano = false;                 // the index and every year page were written
     std::string Chyba;                    // the page that could not be written, and why
     std::vector<std::string> Nezapsane;   // route pages and files that could not be written
+    bool Zruseno = false;                 // stopped by Zruseno: the pages written so far stay, no index
     bool Uspech() const { return Zapsano && Nezapsane.empty(); }
 };
 

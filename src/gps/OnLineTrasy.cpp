@@ -99,9 +99,7 @@ bl::HttpResult StahniOnLine(const std::string& adresa, const std::string& caSoub
         return r;
     }
     bl::HttpClient klient;
-    klient.setConnectTimeoutMs(10000);
-    klient.setStallTimeout(20);
-    klient.setTotalTimeoutMs(60000);
+    klient.setTimeouts(bl::httptimeouts::Download);
     klient.setMaxBodyBytes(MaxOnLineOdpoved);
     klient.setFollowRedirects(true);
     klient.setCaFile(caSoubor);

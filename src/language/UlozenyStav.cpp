@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/Numbers.h"
 
@@ -15,13 +16,11 @@ int omez(std::int64_t v)
     return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
 }
 
-int platnePpi(int ppi) { return ppi > 0 ? ppi : 96; }
-
 }  // namespace
 
-int TUlozenyStav::NaUlozene(int pixely, int ppi) { return omez(std::int64_t(pixely) * 96 / platnePpi(ppi)); }
+int TUlozenyStav::NaUlozene(int pixely, int ppi) { return omez(std::int64_t(pixely) * 96 / bl::validDpi(ppi)); }
 
-int TUlozenyStav::ZUlozene(int hodnota, int ppi) { return omez(std::int64_t(hodnota) * platnePpi(ppi) / 96); }
+int TUlozenyStav::ZUlozene(int hodnota, int ppi) { return omez(std::int64_t(hodnota) * bl::validDpi(ppi) / 96); }
 
 int TUlozenyStav::Cislo(std::string_view sekce, std::string_view klic, int def) const
 {

@@ -17,6 +17,7 @@
 #include "model/TPlatno.h"
 #include "model/TextPlatna.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ void VykresliPrekryvLinie(TPlatno& platno, const TPrekryvLinie& prekryv, const Q
 
 void BodyPri96Dpi(QFont& pismo, const QPaintDevice* zarizeni)
 {
-    const int dpi = zarizeni ? zarizeni->logicalDpiY() : 96;
-    if (dpi > 0 && dpi != 96)
+    const int dpi = bl::dpiY(zarizeni);
+    if (dpi != 96)
         pismo.setPointSizeF(pismo.pointSizeF() * 96.0 / dpi);
 }
 
@@ -276,7 +277,7 @@ size_t TTextyMapy::THash::operator()(const TKlic& k) const
 
 int TTextyMapy::Pismo(const QFont& pismo, const QPaintDevice* zarizeni)
 {
-    const int dpi = zarizeni ? zarizeni->logicalDpiY() : 96;
+    const int dpi = bl::dpiY(zarizeni);
     // The few fonts of a view are asked for at every draw: compared first,
     // as writing out a font's key costs more.
     for (size_t i = pisma_.size(); i-- > 0 && i + 16 >= pisma_.size();)

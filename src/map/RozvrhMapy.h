@@ -6,12 +6,14 @@
 // places on the map, and a move lays out only what came into view, against
 // the labels already standing. Anything else that a layout depends on lays
 // out the view anew (TKlic).
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "map/KresbaMapy.h"
@@ -97,6 +99,96 @@ struct TMapa::TRozvrh {
     std::vector<TCislaTrasy> Cisla;
     std::vector<TNazev> NazvyEntit;
     std::vector<TNazev> NazvyCest;
+
+    static const void* Vlastnik(const TCislaTrasy& c) { return c.Hrana; }
+    static const void* Vlastnik(const TNazev& n) { return n.Vlastnik; }
+
+    // One layout of a layer of labels (route numbers, names of objects or
+    // of paths) in the font of size `velikost` (0: the layer is off and
+    // loses its labels). A label that stands from the layout before stays
+    // while its box is in view and its owner is not laid out again; the new
+    // ones are added after the kept ones, and `Dokonci` records them all
+    // against the labels of the layers to come.
+    template <class T>
+    class TVrstva {
+    public:
+        TVrstva(TMapa& mapa, std::vector<T>& stojici, int velikost)
+            : mapa_(mapa), stojici_(stojici), vystup_(0, 0, mapa.VystupPravy, mapa.VystupDolni)
+        {
+            if (velikost == 0) {
+                stojici_.clear();
+                return;
+            }
+            zapnuta_ = true;
+            Pismo = mapa.PismoVrstvy(velikost);
+            Vyska = mapa.texty_->Metriky(Pismo).height();
+            for (size_t i = 0; i < stojici_.size(); ++i)
+                podleVlastnika_.emplace(Vlastnik(stojici_[i]), i);
+            zustava_.assign(stojici_.size(), 0);
+        }
+        bool Zapnuta() const { return zapnuta_; }
+        // Whether the owner has a standing label: it is then kept or
+        // dropped and nothing more is laid out for it.
+        bool Stoji(const void* vlastnik)
+        {
+            const auto it = podleVlastnika_.find(vlastnik);
+            if (it == podleVlastnika_.end())
+                return false;
+            zustava_[it->second] = stojici_[it->second].Obdelnik.intersects(vystup_);
+            return true;
+        }
+        // Whether a piece of the path's run [zacatek, konec) of the map's
+        // path pieces lies where nothing was laid out yet.
+        bool NovyBeh(size_t zacatek, size_t konec) const
+        {
+            const THranyMapy& h = mapa_.HranyMapy;
+            for (size_t k = zacatek; k < konec; ++k)
+                if (mapa_.JeNove(h[k].x1, h[k].y1, h[k].x2, h[k].y2))
+                    return true;
+            return false;
+        }
+        const QRect& Vystup() const { return vystup_; }
+        void Pridej(T popisek) { nove_.push_back(std::move(popisek)); }
+        void Dokonci()
+        {
+            Prevezmi(stojici_, zustava_, nove_);
+            for (const T& n : stojici_)
+                mapa_.ZaznamenejPolozku(n.Obdelnik, n.Klic);
+        }
+
+        int Pismo = 0;
+        int Vyska = 0;
+
+    private:
+        bool zapnuta_ = false;
+        TMapa& mapa_;
+        std::vector<T>& stojici_;
+        const QRect vystup_;
+        std::unordered_map<const void*, size_t> podleVlastnika_;
+        std::vector<char> zustava_;
+        std::vector<T> nove_;
+    };
+
+    // The choice and placing of the place labels (TMapaPopisky.cpp).
+    class TPopiskyMist;
+
+    // Draws the labels of a layer that lie in the window, each by
+    // `kresli(painter, label, halo)`, with no brush and the names' halo
+    // colour when the halo is on (else null).
+    template <class T, class F>
+    static void Vykresli(TMapa& mapa, const std::vector<T>& popisky, F&& kresli)
+    {
+        if (popisky.empty())
+            return;
+        QPainter& p = mapa.Platno->Painter();
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        const uint32_t* halo = mapa.PodkladNazvu ? &mapa.BarvaPodkladuNazvu : nullptr;
+        for (const T& n : popisky)
+            if (mapa.VOkne(n.Obdelnik))
+                kresli(p, n, halo);
+        p.restore();
+    }
 
     // Keeps the standing labels that `zustava` marks, in their order, and
     // appends the new ones.

@@ -16,6 +16,10 @@
 #include "map/KresbaMapy.h"
 #include "map/OvladaceMapy.h"
 #include "map/RozvrhMapy.h"
+#include "platform/Dpi.h"
+#include "map/ZobrazeniMapy.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
@@ -436,7 +440,7 @@ void TMapa::PripravVrstvy(const TTrasa* trasa, bool prestavet, int rezim, const 
     k.faktor = FaktorZobrazeni;
     k.piktogram = VelikostPiktogramu();
     k.rezimPopisu = RezimPopisu;
-    k.dpi = Platno->Painter().device() ? Platno->Painter().device()->logicalDpiY() : 0;
+    k.dpi = bl::dpiY(Platno->Painter().device());
     k.tisk = JeTiskarna();
     if (Pismo) {
         k.pismo = Pismo->Nazev;

@@ -8,6 +8,8 @@
 
 #include <QPolygonF>
 
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TEntita.h"

@@ -11,6 +11,7 @@
 #include "model/TEntita.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "model/TextPlatna.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"

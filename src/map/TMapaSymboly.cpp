@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 
 #include "map/KresbaMapy.h"
 #include "map/RozvrhMapy.h"
+#include "map/ZobrazeniMapy.h"
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/Geometrie.h"
@@ -17,6 +17,7 @@
 #include "model/TPlatno.h"
 #include "model/TUzel.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -59,8 +60,7 @@ bool MaZnaceni(const THrana& h)
 double TMapa::FaktorPiktogramu() const
 {
     const QPaintDevice* d = Platno ? Platno->Painter().device() : nullptr;
-    const int dpi = d ? d->logicalDpiX() : 96;
-    return dpi > 0 ? dpi / 96.0 : 1.0;
+    return bl::dpiX(d) / 96.0;
 }
 
 int TMapa::VelikostPiktogramu() const
@@ -172,30 +172,15 @@ void TMapa::VykresliPiktogramy()
 
 void TMapa::RozmistiCislaTras(int a)
 {
-    std::vector<TRozvrh::TCislaTrasy>& stojici = rozvrh_->Cisla;
-    if (a == 0) {
-        stojici.clear();
+    TRozvrh::TVrstva<TRozvrh::TCislaTrasy> vrstva(*this, rozvrh_->Cisla, a);
+    if (!vrstva.Zapnuta())
         return;
-    }
-    const int f = PismoVrstvy(a);
-    const int vyska = texty_->Metriky(f).height();
+    const int f = vrstva.Pismo;
+    const int vyska = vrstva.Vyska;
     const double z = FaktorZobrazeni;
-    const QRect vystup(0, 0, VystupPravy, VystupDolni);
-    std::unordered_map<const THrana*, size_t> podleCesty;
-    for (size_t i = 0; i < stojici.size(); ++i)
-        podleCesty.emplace(stojici[i].Hrana, i);
-    std::vector<char> zustava(stojici.size(), 0);
-    std::vector<TRozvrh::TCislaTrasy> nove;
     ProBehyCest(HranyMapy, [&](const THrana* h, size_t zacatek, size_t konec) {
         // Numbers that stand stay while their box is in view.
-        if (const auto it = podleCesty.find(h); it != podleCesty.end()) {
-            zustava[it->second] = stojici[it->second].Obdelnik.intersects(vystup);
-            return;
-        }
-        bool nova = false;
-        for (size_t k = zacatek; k < konec && !nova; ++k)
-            nova = JeNove(HranyMapy[k].x1, HranyMapy[k].y1, HranyMapy[k].x2, HranyMapy[k].y2);
-        if (!nova)
+        if (vrstva.Stoji(h) || !vrstva.NovyBeh(zacatek, konec))
             return;
         if (h->NazvyZnaceni().empty() || h->Delka < 10000 / BoduNaStupenX)
             return;
@@ -233,14 +218,12 @@ void TMapa::RozmistiCislaTras(int a)
         const int X = Trunc(mx - W / 2), Y = Trunc(my - H / 2);
         const QRect box(QPoint(Trunc(X - z), Y), QPoint(Trunc(X + W + z) - 1, Y + H - 1));
         // Numbers that the edge would cut are left out.
-        if (!vystup.contains(box))
+        if (!vrstva.Vystup().contains(box))
             return;
         const uint32_t barva = BarvaCislaTrasy(*h);
-        nove.push_back({h, usek->Usek, slova, f, X, Y, W, box, barva, qHash(slova.join(QLatin1Char(' '))) ^ barva});
+        vrstva.Pridej({h, usek->Usek, slova, f, X, Y, W, box, barva, qHash(slova.join(QLatin1Char(' '))) ^ barva});
     });
-    TRozvrh::Prevezmi(stojici, zustava, nove);
-    for (const TRozvrh::TCislaTrasy& c : stojici)
-        ZaznamenejPolozku(c.Obdelnik, c.Klic);
+    vrstva.Dokonci();
 }
 
 void TMapa::VykresliCislaTras()

@@ -16,7 +16,6 @@
 #include "model/TUkazateleNaEntity.h"
 #include "model/TextPlatna.h"
 #include "platform/Colors.h"
-#include "regions/TOblast.h"
 
 namespace {
 
@@ -61,19 +60,11 @@ int TMapa::PismoVrstvy(int a)
 
 void TMapa::RozmistiNazvyEntit(int a)
 {
-    std::vector<TRozvrh::TNazev>& stojici = rozvrh_->NazvyEntit;
-    if (a == 0) {
-        stojici.clear();
+    TRozvrh::TVrstva<TRozvrh::TNazev> vrstva(*this, rozvrh_->NazvyEntit, a);
+    if (!vrstva.Zapnuta())
         return;
-    }
-    const int f = PismoVrstvy(a);
-    const int vyska = texty_->Metriky(f).height();
-    const QRect vystup(0, 0, VystupPravy, VystupDolni);
-    std::unordered_map<const void*, size_t> podleVlastnika;
-    for (size_t i = 0; i < stojici.size(); ++i)
-        podleVlastnika.emplace(stojici[i].Vlastnik, i);
-    std::vector<char> zustava(stojici.size(), 0);
-    std::vector<TRozvrh::TNazev> nove;
+    const int f = vrstva.Pismo;
+    const int vyska = vrstva.Vyska;
     for (const TEntitaMapy& z : EntityMapy) {
         const TEntita* e = z.Entita;
         if (!e || e->TypObjektu == typentity::Napis || (e->TypObjektu == typentity::Linie && z.Obrys.empty()))
@@ -82,10 +73,8 @@ void TMapa::RozmistiNazvyEntit(int a)
             e->ZobrazeniNazvu != zobrazeninazvu::RotovanyPodel)
             continue;
         // A name that stands stays while it is in view.
-        if (const auto it = podleVlastnika.find(e); it != podleVlastnika.end()) {
-            zustava[it->second] = stojici[it->second].Obdelnik.intersects(vystup);
+        if (vrstva.Stoji(e))
             continue;
-        }
         const QString nazev = QString::fromStdString(e->Nazev);
         if (nazev.isEmpty())
             continue;
@@ -104,7 +93,7 @@ void TMapa::RozmistiNazvyEntit(int a)
             const int X = levy + (pravy - levy) / 2 - t.Sirka / 2;
             const int Y = horni + (dolni - horni) / 2 - vyska / 2;
             const QRect r(X - 2, Y - 2, t.Sirka + 4, t.Vyska + 4);
-            nove.push_back({e, f, nazev, true, t, X, Y, 0, barva, r, Klic(nazev, int(barva), 0)});
+            vrstva.Pridej({e, f, nazev, true, t, X, Y, 0, barva, r, Klic(nazev, int(barva), 0)});
             continue;
         }
 
@@ -133,37 +122,28 @@ void TMapa::RozmistiNazvyEntit(int a)
             const int X = Trunc(mx - hw * std::cos(uhel)), Y = Trunc(my - hw * std::sin(uhel));
             if (!MaMistoNazev(texty_->Obrys(f, X, Y, uhel, nazev)))
                 continue;
-            nove.push_back({e, f, nazev, false, {}, X, Y, uhel, barva, texty_->Obdelnik(f, X, Y, uhel, nazev),
-                            Klic(nazev, int(barva), uhel)});
+            vrstva.Pridej({e, f, nazev, false, {}, X, Y, uhel, barva, texty_->Obdelnik(f, X, Y, uhel, nazev),
+                           Klic(nazev, int(barva), uhel)});
             break;
         }
     }
-    TRozvrh::Prevezmi(stojici, zustava, nove);
-    for (const TRozvrh::TNazev& n : stojici)
-        ZaznamenejPolozku(n.Obdelnik, n.Klic);
+    vrstva.Dokonci();
 }
 
 void TMapa::VykresliNazvyEntit()
 {
-    if (!rozvrh_ || rozvrh_->NazvyEntit.empty())
+    if (!rozvrh_)
         return;
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
-    for (const TRozvrh::TNazev& n : rozvrh_->NazvyEntit) {
-        if (!VOkne(n.Obdelnik))
-            continue;
+    TRozvrh::Vykresli(*this, rozvrh_->NazvyEntit, [&](QPainter& p, const TRozvrh::TNazev& n, const uint32_t* halo) {
         if (!n.Vodorovny) {
             texty_->Vykresli(p, n.Pismo, n.X, n.Y, n.Uhel, n.Text, n.Barva, halo);
-            continue;
+            return;
         }
         const TRozdelenyText& t = n.Radky;
         texty_->Vykresli(p, n.Pismo, n.X + t.Odsazeni1, n.Y, 0, t.Radek1, n.Barva, halo);
         if (t.DvaRadky)
             texty_->Vykresli(p, n.Pismo, n.X + t.Odsazeni2, n.Y + t.Posun2, 0, t.Radek2, n.Barva, halo);
-    }
-    p.restore();
+    });
 }
 
 void TMapa::RozmistiNapisy()
@@ -208,45 +188,25 @@ void TMapa::RozmistiNapisy()
 
 void TMapa::VykresliNapisy()
 {
-    if (!rozvrh_ || rozvrh_->Pismena.empty())
+    if (!rozvrh_)
         return;
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
-    for (const TRozvrh::TPismeno& b : rozvrh_->Pismena)
-        if (VOkne(b.Obdelnik))
-            texty_->Vykresli(p, b.Pismo, b.X, b.Y, b.Uhel, b.Znak, 0, halo);
-    p.restore();
+    TRozvrh::Vykresli(*this, rozvrh_->Pismena, [&](QPainter& p, const TRozvrh::TPismeno& b, const uint32_t* halo) {
+        texty_->Vykresli(p, b.Pismo, b.X, b.Y, b.Uhel, b.Znak, 0, halo);
+    });
 }
 
 void TMapa::RozmistiNazvyCest(int a)
 {
-    std::vector<TRozvrh::TNazev>& stojici = rozvrh_->NazvyCest;
-    if (a == 0) {
-        stojici.clear();
+    TRozvrh::TVrstva<TRozvrh::TNazev> vrstva(*this, rozvrh_->NazvyCest, a);
+    if (!vrstva.Zapnuta())
         return;
-    }
-    const int f = PismoVrstvy(a);
-    const int vyska = texty_->Metriky(f).height();
-    const QRect vystup(0, 0, VystupPravy, VystupDolni);
-    std::unordered_map<const void*, size_t> podleVlastnika;
-    for (size_t i = 0; i < stojici.size(); ++i)
-        podleVlastnika.emplace(stojici[i].Vlastnik, i);
+    const int f = vrstva.Pismo;
+    const int vyska = vrstva.Vyska;
     std::unordered_map<const THrana*, int> usekyCisel;
     for (const TRozvrh::TCislaTrasy& c : rozvrh_->Cisla)
         usekyCisel.emplace(c.Hrana, c.Usek);
-    std::vector<char> zustava(stojici.size(), 0);
-    std::vector<TRozvrh::TNazev> nove;
     ProBehyCest(HranyMapy, [&](const THrana* h, size_t zacatek, size_t konec) {
-        if (const auto it = podleVlastnika.find(h); it != podleVlastnika.end()) {
-            zustava[it->second] = stojici[it->second].Obdelnik.intersects(vystup);
-            return;
-        }
-        bool nova = false;
-        for (size_t k = zacatek; k < konec && !nova; ++k)
-            nova = JeNove(HranyMapy[k].x1, HranyMapy[k].y1, HranyMapy[k].x2, HranyMapy[k].y2);
-        if (!nova)
+        if (vrstva.Stoji(h) || !vrstva.NovyBeh(zacatek, konec))
             return;
         const QString text = QString::fromStdString(h->Popisek(false, RezimUprav));
         if (text.isEmpty() || h->Delka < 5000 / BoduNaStupenX)
@@ -284,26 +244,19 @@ void TMapa::RozmistiNazvyCest(int a)
             const int X = Trunc(x0 - hw * std::cos(uhel)), Y = Trunc(y0 - hw * std::sin(uhel));
             if (!MaMistoNazev(texty_->Obrys(f, X, Y, uhel, popis)))
                 continue;
-            nove.push_back({h, f, popis, false, {}, X, Y, uhel, 0, texty_->Obdelnik(f, X, Y, uhel, popis),
-                            Klic(popis, 0, uhel)});
+            vrstva.Pridej({h, f, popis, false, {}, X, Y, uhel, 0, texty_->Obdelnik(f, X, Y, uhel, popis),
+                           Klic(popis, 0, uhel)});
             break;
         }
     });
-    TRozvrh::Prevezmi(stojici, zustava, nove);
-    for (const TRozvrh::TNazev& n : stojici)
-        ZaznamenejPolozku(n.Obdelnik, n.Klic);
+    vrstva.Dokonci();
 }
 
 void TMapa::VykresliNazvyCest()
 {
-    if (!rozvrh_ || rozvrh_->NazvyCest.empty())
+    if (!rozvrh_)
         return;
-    QPainter& p = Platno->Painter();
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    const uint32_t* halo = PodkladNazvu ? &BarvaPodkladuNazvu : nullptr;
-    for (const TRozvrh::TNazev& n : rozvrh_->NazvyCest)
-        if (VOkne(n.Obdelnik))
-            texty_->Vykresli(p, n.Pismo, n.X, n.Y, n.Uhel, n.Text, 0, halo);
-    p.restore();
+    TRozvrh::Vykresli(*this, rozvrh_->NazvyCest, [&](QPainter& p, const TRozvrh::TNazev& n, const uint32_t* halo) {
+        texty_->Vykresli(p, n.Pismo, n.X, n.Y, n.Uhel, n.Text, 0, halo);
+    });
 }

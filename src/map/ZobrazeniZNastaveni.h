@@ -2,7 +2,7 @@
 // The map view's display options as the settings store holds them (section
 // "Mapa"); each host then sets what depends on its own state (overview,
 // edit mode, printing).
-#include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 
 class TFNast;
 

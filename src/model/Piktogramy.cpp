@@ -214,11 +214,11 @@ void Glyf(const TKresli& k, char16_t kod, double podil, const QColor& barva)
     k.p.drawText(k.r, Qt::AlignCenter, QString(QChar(kod)));
 }
 
-void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
+// Marks of a way: points, crossings, signposts, roundabouts, a warning. False: not one of them.
+bool KresliZnacka(const TKresli& k, Kresba kresba, QRgb pozadi, int druh)
 {
     QPainter& p = k.p;
     switch (kresba) {
-    case Kresba::Zadna: break;
     case Kresba::Tecka:
         k.pero(Tmava, 0.08);
         p.setBrush(Rgb(pozadi));
@@ -245,6 +245,29 @@ void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
         }
         break;
     }
+    case Kresba::Kruhac:
+        k.pero(Tmava, 0.12);
+        p.setBrush(Bila);
+        p.drawEllipse(k.o(0.14, 0.14, 0.86, 0.86));
+        k.pero(Tmava, 0.08);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(k.o(0.38, 0.38, 0.62, 0.62));
+        break;
+    case Kresba::Vykricnik:
+        k.pero(Tmava, 0.11);
+        k.cara(0.5, 0.38, 0.5, 0.62);
+        k.cara(0.5, 0.77, 0.5, 0.78);
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// The land: summits, saddles, rocks, chasms, caves, adits, quarries, hill forts. False: not one of them.
+bool KresliTeren(const TKresli& k, Kresba kresba, QRgb pozadi)
+{
+    QPainter& p = k.p;
+    switch (kresba) {
     case Kresba::Vrchol:
         k.pero(Tmava, 0.07);
         p.setBrush(QColor(150, 95, 50));
@@ -262,6 +285,68 @@ void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
         p.drawEllipse(k.o(0.38, 0.52, 0.62, 0.76));
         break;
     }
+    case Kresba::Skaly:
+        k.bezPera();
+        p.setBrush(Bila);
+        k.polygon({k.b(0.14, 0.8), k.b(0.34, 0.3), k.b(0.5, 0.52), k.b(0.62, 0.22), k.b(0.86, 0.8)});
+        break;
+    case Kresba::Propast:
+        k.bezPera();
+        p.setBrush(Bila);
+        k.polygon({k.b(0.18, 0.24), k.b(0.82, 0.24), k.b(0.5, 0.82)});
+        p.setBrush(Rgb(pozadi).darker(180));
+        k.polygon({k.b(0.36, 0.34), k.b(0.64, 0.34), k.b(0.5, 0.62)});
+        break;
+    case Kresba::Jeskyne: {
+        k.bezPera();
+        p.setBrush(Bila);
+        QPainterPath c;
+        c.moveTo(k.b(0.2, 0.78));
+        c.cubicTo(k.b(0.2, 0.15), k.b(0.8, 0.15), k.b(0.8, 0.78));
+        c.closeSubpath();
+        p.drawPath(c);
+        p.setBrush(Rgb(pozadi).darker(180));
+        QPainterPath d;
+        d.moveTo(k.b(0.37, 0.78));
+        d.cubicTo(k.b(0.37, 0.42), k.b(0.63, 0.42), k.b(0.63, 0.78));
+        d.closeSubpath();
+        p.drawPath(d);
+        break;
+    }
+    case Kresba::Stola: {
+        k.pero(Bila, 0.1, Qt::FlatCap);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath c;
+        c.moveTo(k.b(0.26, 0.8));
+        c.lineTo(k.b(0.26, 0.45));
+        c.arcTo(k.o(0.26, 0.21, 0.74, 0.69), 180, -180);
+        c.lineTo(k.b(0.74, 0.8));
+        p.drawPath(c);
+        k.cara(0.26, 0.8, 0.74, 0.8);
+        break;
+    }
+    case Kresba::Lom:
+        k.bezPera();
+        p.setBrush(Bila);
+        k.polygon({k.b(0.14, 0.3), k.b(0.4, 0.3), k.b(0.4, 0.5), k.b(0.62, 0.5), k.b(0.62, 0.68), k.b(0.86, 0.68),
+                   k.b(0.86, 0.8), k.b(0.14, 0.8)});
+        break;
+    case Kresba::Hradiste:
+        k.pero(Bila, 0.09);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(k.o(0.18, 0.3, 0.82, 0.72));
+        p.drawEllipse(k.o(0.34, 0.42, 0.66, 0.6));
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// Buildings and monuments. False: not one of them.
+bool KresliStavba(const TKresli& k, Kresba kresba)
+{
+    QPainter& p = k.p;
+    switch (kresba) {
     case Kresba::Kriz:
         k.pero(Tmava, 0.06);
         p.setBrush(QColor(90, 60, 140));
@@ -305,136 +390,11 @@ void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
         k.polygon({k.b(0.42, 0.8), k.b(0.45, 0.24), k.b(0.5, 0.14), k.b(0.55, 0.24), k.b(0.58, 0.8)});
         p.drawRect(k.o(0.3, 0.78, 0.7, 0.86));
         break;
-    case Kresba::Jeskyne: {
-        k.bezPera();
-        p.setBrush(Bila);
-        QPainterPath c;
-        c.moveTo(k.b(0.2, 0.78));
-        c.cubicTo(k.b(0.2, 0.15), k.b(0.8, 0.15), k.b(0.8, 0.78));
-        c.closeSubpath();
-        p.drawPath(c);
-        p.setBrush(Rgb(pozadi).darker(180));
-        QPainterPath d;
-        d.moveTo(k.b(0.37, 0.78));
-        d.cubicTo(k.b(0.37, 0.42), k.b(0.63, 0.42), k.b(0.63, 0.78));
-        d.closeSubpath();
-        p.drawPath(d);
-        break;
-    }
-    case Kresba::Stola: {
-        k.pero(Bila, 0.1, Qt::FlatCap);
-        p.setBrush(Qt::NoBrush);
-        QPainterPath c;
-        c.moveTo(k.b(0.26, 0.8));
-        c.lineTo(k.b(0.26, 0.45));
-        c.arcTo(k.o(0.26, 0.21, 0.74, 0.69), 180, -180);
-        c.lineTo(k.b(0.74, 0.8));
-        p.drawPath(c);
-        k.cara(0.26, 0.8, 0.74, 0.8);
-        break;
-    }
-    case Kresba::Kladivka:
-        // Crossed hammers.
-        k.pero(Bila, 0.08);
-        k.cara(0.25, 0.8, 0.72, 0.33);
-        k.cara(0.75, 0.8, 0.28, 0.33);
-        k.pero(Bila, 0.16, Qt::FlatCap);
-        k.cara(0.58, 0.2, 0.84, 0.46);
-        k.cara(0.42, 0.2, 0.16, 0.46);
-        break;
-    case Kresba::Podkova: {
-        k.pero(Bila, 0.13, Qt::FlatCap);
-        p.setBrush(Qt::NoBrush);
-        QPainterPath c;
-        c.moveTo(k.b(0.3, 0.8));
-        c.lineTo(k.b(0.3, 0.5));
-        c.arcTo(k.o(0.3, 0.26, 0.7, 0.66), 180, -180);
-        c.lineTo(k.b(0.7, 0.8));
-        p.drawPath(c);
-        break;
-    }
-    case Kresba::Snehovka:
-        k.pero(Bila, 0.08);
-        for (int i = 0; i < 3; ++i) {
-            const double a = i * 3.141592653589793 / 3;
-            k.cara(0.5 - 0.32 * std::cos(a), 0.5 - 0.32 * std::sin(a), 0.5 + 0.32 * std::cos(a),
-                   0.5 + 0.32 * std::sin(a));
-        }
-        break;
     case Kresba::Komin:
         k.bezPera();
         p.setBrush(Bila);
         k.polygon({k.b(0.38, 0.84), k.b(0.44, 0.2), k.b(0.56, 0.2), k.b(0.62, 0.84)});
         p.drawEllipse(k.o(0.56, 0.1, 0.76, 0.26));
-        break;
-    case Kresba::Razitko:
-        k.pero(QColor(180, 30, 30), 0.1);
-        p.setBrush(QColor(255, 245, 230));
-        p.drawEllipse(k.o(0.1, 0.1, 0.9, 0.9));
-        k.pero(QColor(180, 30, 30), 0.07);
-        p.drawEllipse(k.o(0.3, 0.3, 0.7, 0.7));
-        break;
-    case Kresba::ZakazKol: {
-        k.pero(QColor(210, 20, 20), 0.13);
-        p.setBrush(Bila);
-        p.drawEllipse(k.o(0.08, 0.08, 0.92, 0.92));
-        QRectF r = k.o(0.2, 0.2, 0.8, 0.8);
-        Glyf(TKresli{p, r}, 0xF0A3, 1.0, Tmava);
-        k.pero(QColor(210, 20, 20), 0.11);
-        k.cara(0.22, 0.22, 0.78, 0.78);
-        break;
-    }
-    case Kresba::Skaly:
-        k.bezPera();
-        p.setBrush(Bila);
-        k.polygon({k.b(0.14, 0.8), k.b(0.34, 0.3), k.b(0.5, 0.52), k.b(0.62, 0.22), k.b(0.86, 0.8)});
-        break;
-    case Kresba::Propast:
-        k.bezPera();
-        p.setBrush(Bila);
-        k.polygon({k.b(0.18, 0.24), k.b(0.82, 0.24), k.b(0.5, 0.82)});
-        p.setBrush(Rgb(pozadi).darker(180));
-        k.polygon({k.b(0.36, 0.34), k.b(0.64, 0.34), k.b(0.5, 0.62)});
-        break;
-    case Kresba::Hradiste:
-        k.pero(Bila, 0.09);
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(k.o(0.18, 0.3, 0.82, 0.72));
-        p.drawEllipse(k.o(0.34, 0.42, 0.66, 0.6));
-        break;
-    case Kresba::Mustek: {
-        k.pero(Bila, 0.1);
-        p.setBrush(Qt::NoBrush);
-        QPainterPath c;
-        c.moveTo(k.b(0.2, 0.2));
-        c.quadTo(k.b(0.42, 0.66), k.b(0.84, 0.66));
-        p.drawPath(c);
-        k.cara(0.2, 0.84, 0.84, 0.84);
-        break;
-    }
-    case Kresba::Padak: {
-        k.bezPera();
-        p.setBrush(Bila);
-        QPainterPath c;
-        c.moveTo(k.b(0.12, 0.42));
-        c.quadTo(k.b(0.5, 0.02), k.b(0.88, 0.42));
-        c.quadTo(k.b(0.5, 0.26), k.b(0.12, 0.42));
-        p.drawPath(c);
-        k.pero(Bila, 0.05);
-        k.cara(0.14, 0.42, 0.5, 0.78);
-        k.cara(0.86, 0.42, 0.5, 0.78);
-        p.setBrush(Bila);
-        p.drawEllipse(k.o(0.44, 0.72, 0.56, 0.86));
-        break;
-    }
-    case Kresba::Golf:
-        k.pero(Bila, 0.07, Qt::FlatCap);
-        k.cara(0.4, 0.14, 0.4, 0.82);
-        k.bezPera();
-        p.setBrush(QColor(230, 40, 40));
-        k.polygon({k.b(0.42, 0.14), k.b(0.78, 0.26), k.b(0.42, 0.38)});
-        p.setBrush(Bila);
-        p.drawEllipse(k.o(0.22, 0.76, 0.66, 0.88));
         break;
     case Kresba::Mlyn:
         k.pero(Bila, 0.08);
@@ -466,29 +426,94 @@ void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
             p.drawPath(v);
         }
         break;
-    case Kresba::Mineralka: {
-        k.bezPera();
-        p.setBrush(Bila);
+    case Kresba::Mustek: {
+        k.pero(Bila, 0.1);
+        p.setBrush(Qt::NoBrush);
         QPainterPath c;
-        c.moveTo(k.b(0.5, 0.14));
-        c.cubicTo(k.b(0.78, 0.5), k.b(0.74, 0.82), k.b(0.5, 0.82));
-        c.cubicTo(k.b(0.26, 0.82), k.b(0.22, 0.5), k.b(0.5, 0.14));
+        c.moveTo(k.b(0.2, 0.2));
+        c.quadTo(k.b(0.42, 0.66), k.b(0.84, 0.66));
+        p.drawPath(c);
+        k.cara(0.2, 0.84, 0.84, 0.84);
+        break;
+    }
+    default: return false;
+    }
+    return true;
+}
+
+// Signs of what there is to do or to find. False: not one of them.
+bool KresliSymbol(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
+{
+    QPainter& p = k.p;
+    switch (kresba) {
+    case Kresba::Kladivka:
+        // Crossed hammers.
+        k.pero(Bila, 0.08);
+        k.cara(0.25, 0.8, 0.72, 0.33);
+        k.cara(0.75, 0.8, 0.28, 0.33);
+        k.pero(Bila, 0.16, Qt::FlatCap);
+        k.cara(0.58, 0.2, 0.84, 0.46);
+        k.cara(0.42, 0.2, 0.16, 0.46);
+        break;
+    case Kresba::Podkova: {
+        k.pero(Bila, 0.13, Qt::FlatCap);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath c;
+        c.moveTo(k.b(0.3, 0.8));
+        c.lineTo(k.b(0.3, 0.5));
+        c.arcTo(k.o(0.3, 0.26, 0.7, 0.66), 180, -180);
+        c.lineTo(k.b(0.7, 0.8));
         p.drawPath(c);
         break;
     }
-    case Kresba::Kruhac:
-        k.pero(Tmava, 0.12);
-        p.setBrush(Bila);
-        p.drawEllipse(k.o(0.14, 0.14, 0.86, 0.86));
-        k.pero(Tmava, 0.08);
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(k.o(0.38, 0.38, 0.62, 0.62));
+    case Kresba::Snehovka:
+        k.pero(Bila, 0.08);
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * 3.141592653589793 / 3;
+            k.cara(0.5 - 0.32 * std::cos(a), 0.5 - 0.32 * std::sin(a), 0.5 + 0.32 * std::cos(a),
+                   0.5 + 0.32 * std::sin(a));
+        }
         break;
-    case Kresba::Lom:
+    case Kresba::Razitko:
+        k.pero(QColor(180, 30, 30), 0.1);
+        p.setBrush(QColor(255, 245, 230));
+        p.drawEllipse(k.o(0.1, 0.1, 0.9, 0.9));
+        k.pero(QColor(180, 30, 30), 0.07);
+        p.drawEllipse(k.o(0.3, 0.3, 0.7, 0.7));
+        break;
+    case Kresba::ZakazKol: {
+        k.pero(QColor(210, 20, 20), 0.13);
+        p.setBrush(Bila);
+        p.drawEllipse(k.o(0.08, 0.08, 0.92, 0.92));
+        QRectF r = k.o(0.2, 0.2, 0.8, 0.8);
+        Glyf(TKresli{p, r}, 0xF0A3, 1.0, Tmava);
+        k.pero(QColor(210, 20, 20), 0.11);
+        k.cara(0.22, 0.22, 0.78, 0.78);
+        break;
+    }
+    case Kresba::Padak: {
         k.bezPera();
         p.setBrush(Bila);
-        k.polygon({k.b(0.14, 0.3), k.b(0.4, 0.3), k.b(0.4, 0.5), k.b(0.62, 0.5), k.b(0.62, 0.68), k.b(0.86, 0.68),
-                   k.b(0.86, 0.8), k.b(0.14, 0.8)});
+        QPainterPath c;
+        c.moveTo(k.b(0.12, 0.42));
+        c.quadTo(k.b(0.5, 0.02), k.b(0.88, 0.42));
+        c.quadTo(k.b(0.5, 0.26), k.b(0.12, 0.42));
+        p.drawPath(c);
+        k.pero(Bila, 0.05);
+        k.cara(0.14, 0.42, 0.5, 0.78);
+        k.cara(0.86, 0.42, 0.5, 0.78);
+        p.setBrush(Bila);
+        p.drawEllipse(k.o(0.44, 0.72, 0.56, 0.86));
+        break;
+    }
+    case Kresba::Golf:
+        k.pero(Bila, 0.07, Qt::FlatCap);
+        k.cara(0.4, 0.14, 0.4, 0.82);
+        k.bezPera();
+        p.setBrush(QColor(230, 40, 40));
+        k.polygon({k.b(0.42, 0.14), k.b(0.78, 0.26), k.b(0.42, 0.38)});
+        p.setBrush(Bila);
+        p.drawEllipse(k.o(0.22, 0.76, 0.66, 0.88));
         break;
     case Kresba::Kes:
         k.pero(Bila, 0.06);
@@ -507,11 +532,16 @@ void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
         p.drawEllipse(k.o(0.2, 0.12, 0.8, 0.62));
         p.drawRect(k.o(0.44, 0.5, 0.56, 0.86));
         break;
-    case Kresba::Vykricnik:
-        k.pero(Tmava, 0.11);
-        k.cara(0.5, 0.38, 0.5, 0.62);
-        k.cara(0.5, 0.77, 0.5, 0.78);
+    case Kresba::Mineralka: {
+        k.bezPera();
+        p.setBrush(Bila);
+        QPainterPath c;
+        c.moveTo(k.b(0.5, 0.14));
+        c.cubicTo(k.b(0.78, 0.5), k.b(0.74, 0.82), k.b(0.5, 0.82));
+        c.cubicTo(k.b(0.26, 0.82), k.b(0.22, 0.5), k.b(0.5, 0.14));
+        p.drawPath(c);
         break;
+    }
     case Kresba::Vyhlidka: {
         // An eye with the pointer of the view's direction.
         k.bezPera();
@@ -533,7 +563,16 @@ void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
         }
         break;
     }
+
+    default: return false;
     }
+    return true;
+}
+
+void Kresli(const TKresli& k, Kresba kresba, QRgb pozadi, int druh, char smer)
+{
+    KresliZnacka(k, kresba, pozadi, druh) || KresliTeren(k, kresba, pozadi) || KresliStavba(k, kresba) ||
+        KresliSymbol(k, kresba, pozadi, druh, smer);
 }
 
 void Znak(QPainter& p, const QRectF& r, const TZnak& z, int druh)

@@ -203,6 +203,13 @@ void HttpClient::setStallTimeout(long seconds, long minBytesPerSecond)
 }
 
 void HttpClient::setTotalTimeoutMs(long ms) { totalTimeoutMs_ = ms; }
+
+void HttpClient::setTimeouts(const HttpTimeouts& timeouts)
+{
+    setConnectTimeoutMs(timeouts.connectMs);
+    setStallTimeout(timeouts.stallSeconds);
+    setTotalTimeoutMs(timeouts.totalMs);
+}
 void HttpClient::setCaFile(const std::string& path) { caFile_ = path; }
 void HttpClient::setFollowRedirects(bool follow) { followRedirects_ = follow; }
 void HttpClient::setMaxBodyBytes(long long bytes) { maxBodyBytes_ = bytes; }

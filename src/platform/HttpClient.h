@@ -48,6 +48,21 @@ struct HttpFormPart {
                                    std::string contentType = {});
 };
 
+// How long a request may take: to connect, with no byte moving, and in all.
+// The client's own are the defaults.
+struct HttpTimeouts {
+    long connectMs = 5000;
+    long stallSeconds = 30;
+    long totalMs = 120000;
+};
+
+namespace httptimeouts {
+// A short question asked while the user waits at a form.
+inline constexpr HttpTimeouts Query{3000, 5, 10000};
+// A file the user asked for by its address.
+inline constexpr HttpTimeouts Download{10000, 20, 60000};
+}  // namespace httptimeouts
+
 class HttpClient {
 public:
     HttpClient();
@@ -61,6 +76,8 @@ public:
     // for that long (libcurl averages that speed over a few seconds).
     void setStallTimeout(long seconds, long minBytesPerSecond = 1);
     void setTotalTimeoutMs(long ms);
+    // All three at once (the stall at fewer than 1 byte per second).
+    void setTimeouts(const HttpTimeouts& timeouts);
     // Trusted in addition to the system's CA store; empty for none.
     void setCaFile(const std::string& path);
     void setFollowRedirects(bool follow);
@@ -94,10 +111,10 @@ public:
 private:
     HttpResult perform(const std::string& url, Request& request);
 
-    long connectTimeoutMs_ = 5000;
-    long stallSeconds_ = 30;
+    long connectTimeoutMs_ = HttpTimeouts().connectMs;
+    long stallSeconds_ = HttpTimeouts().stallSeconds;
     long stallBytesPerSecond_ = 1;
-    long totalTimeoutMs_ = 120000;
+    long totalTimeoutMs_ = HttpTimeouts().totalMs;
     std::string caFile_;
     bool followRedirects_ = false;
     long long maxBodyBytes_ = 256LL * 1024 * 1024;

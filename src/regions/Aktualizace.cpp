@@ -161,9 +161,7 @@ std::string AdresaNaServeru(const std::string& zaklad, std::string_view cesta)
 
 void NastavKlienta(bl::HttpClient& klient, const TNastaveniAktualizace& n)
 {
-    klient.setConnectTimeoutMs(n.PripojeniMs);
-    klient.setStallTimeout(n.ZastaveniS);
-    klient.setTotalTimeoutMs(n.CelkemMs);
+    klient.setTimeouts({n.PripojeniMs, n.ZastaveniS, n.CelkemMs});
     klient.setCaFile(n.CaSoubor);
 }
 

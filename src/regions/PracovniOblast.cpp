@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaData.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/ZaznamyUprav.h"
 #include "routes/TTrasa.h"

@@ -1,4 +1,8 @@
 #include "regions/TOblast.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/IndexyOblasti.h"
 
 #include <QString>

@@ -15,18 +15,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/TData.h"
-#include "model/TEntita.h"
-#include "model/THrana.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
-#include "model/TUzel.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/Upravy.h"
 #include "regions/ZmenyOblasti.h"
 
+class TUzel;
+class THrana;
+class TEntita;
+class TData;
+class TProudMedii;
 class TUkazateleNaTrasy;
 class TTrasa;
 struct TNalezenaTrasa;

@@ -4,7 +4,11 @@
 #include <unordered_set>
 
 #include "model/Formaty.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"

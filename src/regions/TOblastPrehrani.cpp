@@ -4,7 +4,11 @@
 
 #include <unordered_map>
 
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaData.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/Progress.h"

@@ -7,6 +7,8 @@
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/Kodovani.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Files.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"

@@ -5,6 +5,10 @@
 #include <type_traits>
 
 #include "model/Formaty.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "model/TabulkaId.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"

@@ -3,6 +3,10 @@
 #include <QString>
 
 #include "model/Kodovani.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"

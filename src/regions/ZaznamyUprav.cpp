@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "model/TData.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/IndexyOblasti.h"
 #include "regions/TOblast.h"
 

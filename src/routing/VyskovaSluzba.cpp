@@ -32,6 +32,8 @@ void TVyskySrtm::Pridej(std::unique_ptr<TVyskaSrtm> vyska)
         Polozky.push_back(std::move(vyska));
 }
 
+bl::HttpTimeouts TVyskovaSluzba::Casy() const { return {SpojeniMs, ZaseknutiS, CelkemMs}; }
+
 TVyskovaSluzba TVyskovaSluzba::ZNastaveni(const TFNast& nastaveni)
 {
     TVyskovaSluzba s;
@@ -126,9 +128,7 @@ std::string AdresaDotazu(const TVyskovaSluzba& s, const std::string& mista)
 
 void Nastav(bl::HttpClient& klient, const TVyskovaSluzba& s)
 {
-    klient.setConnectTimeoutMs(s.SpojeniMs);
-    klient.setStallTimeout(s.ZaseknutiS);
-    klient.setTotalTimeoutMs(s.CelkemMs);
+    klient.setTimeouts(s.Casy());
     klient.setCaFile(s.CASoubor);
     klient.setMaxBodyBytes(16 * 1024 * 1024);
     klient.setCancelFlag(s.Zruseno);

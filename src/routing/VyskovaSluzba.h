@@ -13,6 +13,7 @@
 
 namespace bl {
 class ProgressSink;
+struct HttpTimeouts;
 }
 class TFNast;
 struct TBod;
@@ -62,6 +63,8 @@ struct TVyskovaSluzba {
     const TZpravy* Zpravy = nullptr;
 
     static TVyskovaSluzba ZNastaveni(const TFNast& nastaveni);
+    // The timeouts of one request.
+    bl::HttpTimeouts Casy() const;
 };
 
 // Points per request.

@@ -1,11 +1,12 @@
 // The layer check on small projects of its own: each case is a tree of four
 // libraries and a program, configured with CMake (which writes the link
-// graph as the real build does) and then checked.
+// graph as the real build does) and then checked. The layers, bottom to top:
+// dole, vedle, nahore, nahore/ui.
 //
 //   bl_dole          src/dole        the bottom
+//   bl_vedle         src/vedle       links bl_dole (privately); below
+//                                    bl_nahore, but neither links the other
 //   bl_nahore        src/nahore      links bl_dole
-//   bl_vedle         src/vedle       links bl_dole (privately); a neighbour
-//                                    of bl_nahore that neither links
 //   bl_nahore_ui     src/nahore/ui   links bl_nahore and QtWidgets
 //   program          src/program     links bl_nahore_ui
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ const std::map<std::string, std::string> zakladniSoubory = {
 };
 
 const char* const zakladniKnihovny = R"(
+set(BL_VRSTVY dole vedle nahore nahore/ui)
 function(knihovna jmeno slozka)
   file(GLOB zdroje CONFIGURE_DEPENDS ${slozka}/*.cpp ${slozka}/*.h)
   add_library(${jmeno} STATIC ${zdroje})
@@ -125,12 +127,29 @@ const Pripad pripady[] = {
     {"TheBottomIncludesALibraryAboveIt",
      {},
      {{"dole/D.cpp", "#include \"nahore/N.h\""}},
-     "dole/D.cpp includes nahore/N.h of bl_nahore, which bl_dole does not link"},
+     "dole/D.cpp includes nahore/N.h of bl_nahore, which does not stand below bl_dole in the layer order"},
     // The map view and the route planning stand so: neither links the other.
-    {"ALibraryIncludesItsNeighbour",
+    {"ALibraryIncludesALowerOneItDoesNotLink",
      {},
+     {{"nahore/N.cpp", "#include \"vedle/V.h\""}},
+     "nahore/N.cpp includes vedle/V.h of bl_vedle, which bl_nahore does not link"},
+    // Linked, but against the order: the include is refused with the link.
+    {"AnIncludeAlongALinkThatRunsUp",
+     "target_link_libraries(bl_vedle PUBLIC bl_nahore)\n",
      {{"vedle/V.cpp", "#include \"nahore/N.h\""}},
-     "vedle/V.cpp includes nahore/N.h of bl_nahore, which bl_vedle does not link"},
+     "vedle/V.cpp includes nahore/N.h of bl_nahore, which does not stand below bl_vedle in the layer order"},
+    {"ALinkRunsUpTheOrder",
+     "target_link_libraries(bl_vedle PUBLIC bl_nahore)\n",
+     {},
+     "bl_vedle links bl_nahore, which does not stand below it in the layer order"},
+    // A window band in the core's order: the lower subsystem's windows
+    // do not link the higher one's.
+    {"AWindowLinksAWindowAboveIt",
+     "knihovna(bl_vedle_ui vedle/ui)\ntarget_link_libraries(bl_vedle_ui PUBLIC bl_vedle)\n"
+     "set(BL_VRSTVY dole vedle nahore nahore/ui vedle/ui)\n"
+     "target_link_libraries(bl_nahore_ui PUBLIC bl_vedle_ui)\n",
+     {{"vedle/ui/W.h", "#pragma once"}},
+     "bl_nahore_ui links bl_vedle_ui, which does not stand below it in the layer order"},
     {"AWindowIncludesACoreLibraryItDoesNotLink",
      {},
      {{"nahore/ui/F.cpp", "#include \"vedle/V.h\""}},
@@ -138,7 +157,7 @@ const Pripad pripady[] = {
     {"ACoreLibraryIncludesAWindow",
      {},
      {{"nahore/N.h", "#include \"nahore/ui/F.h\""}},
-     "nahore/N.h includes nahore/ui/F.h of bl_nahore_ui, which bl_nahore does not link"},
+     "nahore/N.h includes nahore/ui/F.h of bl_nahore_ui, which does not stand below bl_nahore in the layer order"},
     {"AProgramIncludesWhatItDoesNotLink",
      {},
      {{"program/main.cpp", "#include \"vedle/V.h\""}},
@@ -148,14 +167,20 @@ const Pripad pripady[] = {
      {{"volne/X.h", "#pragma once"}, {"nahore/N.cpp", "#include \"volne/X.h\""}},
      "nahore/N.cpp includes volne/X.h, which belongs to no library"},
     {"AFolderOfNoLibrary", {}, {{"nahore/model/M.h", "#pragma once"}}, "nahore/model/M.h belongs to no library"},
-    // A new folder with its library needs no edit of the check: it is in
-    // the graph and its includes are checked like the others'.
+    // A new folder with its library needs no edit of the check, only its
+    // place in the order: then its links and includes are checked like the
+    // others'.
     {"ANewLibraryAboveTheOthers",
-     "knihovna(bl_novy novy)\ntarget_link_libraries(bl_novy PUBLIC bl_nahore bl_vedle)\n",
+     "knihovna(bl_novy novy)\ntarget_link_libraries(bl_novy PUBLIC bl_nahore bl_vedle)\n"
+     "list(APPEND BL_VRSTVY novy)\n",
      {{"novy/A.cpp", "#include \"nahore/N.h\"\n#include \"vedle/V.h\"\n#include \"dole/D.h\""}},
      {}},
-    {"ANewLibraryIsChecked",
+    {"ANewLibraryWithoutAPlace",
      "knihovna(bl_novy novy)\ntarget_link_libraries(bl_novy PUBLIC bl_nahore)\n",
+     {{"novy/A.cpp", "#include \"nahore/N.h\""}},
+     "bl_novy (novy/) has no place in the layer order"},
+    {"ANewLibraryIsChecked",
+     "knihovna(bl_novy novy)\ntarget_link_libraries(bl_novy PUBLIC bl_nahore)\nlist(APPEND BL_VRSTVY novy)\n",
      {{"novy/A.cpp", "#include \"nahore/N.h\"\n#include \"vedle/V.h\""}},
      "novy/A.cpp includes vedle/V.h of bl_vedle, which bl_novy does not link"},
     {"ACoreLibraryLinksAWindowLibrary",

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "diary/ui/TFServis.h"
 #include "diary/ui/TFZaznam.h"
 #include "export/VzhledStranky.h"
+#include "export/ui/TFHtml.h"
 #include "model/Slozky.h"
 #include "platform/Cp1250.h"
 #include "platform/IniStore.h"
@@ -664,20 +666,31 @@ TEST_F(SServisem, TheWebPageEscapesItsTexts)
     bl::ScopedMessageRecorder zpravy;
     // Without the page style dialog the command is not offered.
     EXPECT_FALSE(prvek<QAction>(&okno, "Webovstrnka1")->isEnabled());
-    int dotazu = 0;
-    okno.NastavVzhledStranky([&dotazu](TVzhledStranky& v) {
-        ++dotazu;
-        v.SirkaPlochy = 600;
-        return dotazu > 1;  // the first run is cancelled
-    });
+    struct Styl {
+        TFHtml html;
+        Styl() { FHtml = &html; }
+        ~Styl() { FHtml = nullptr; }
+    } styl;
+    QMetaObject::invokeMethod(prvek<QMenu>(&okno, "MExport"), "aboutToShow");
     EXPECT_TRUE(prvek<QAction>(&okno, "Webovstrnka1")->isEnabled());
+    // The style dialog's first run is cancelled: nothing is asked further.
+    int dotazu = 0;
+    const auto vzhled = [&dotazu](bool potvrdit, std::function<void()> potom) {
+        bltest::naOkne("FHtml_1", [&dotazu, potvrdit, potom](QWidget* d) {
+            ++dotazu;
+            prvek<QPushButton>(d, potvrdit ? "BOK" : "BStorno")->click();
+            if (potom)
+                potom();
+        });
+    };
     pridej({datum(5, 3, 2020), "<b>Trek</b>", "Řetěz & pastorek", "450", "Kč", "Výměna \"A\" <script>"});
     pridej({datum(6, 3, 2020), "Author", "Brzdy", "12.5", "€", "Destičky"});
     // Control characters and noncharacters are left out of the page.
     pridej({datum(7, 3, 2020), "Author", "Lanko\x01\x7F\xC2\x81", "1", "Kč", "Nové\x1F\xC2\x9F\xEF\xBF\xBE"});
+    vzhled(false, {});
     QMetaObject::invokeMethod(prvek<QAction>(&okno, "Webovstrnka1"), "trigger");
     EXPECT_EQ(dotazu, 1);
-    bltest::odpovezSouborem("SD", slozka + "/servis");
+    vzhled(true, [this] { bltest::odpovezSouborem("SD", slozka + "/servis"); });
     QMetaObject::invokeMethod(prvek<QAction>(&okno, "Webovstrnka1"), "trigger");
     EXPECT_EQ(zpravy.texts().back(), "Export servisu proběhl úspěšně.");
     const std::string stranka = bl::cp1250::toUtf8(bltest::readFileBytes(slozka + "/servis.htm"));

@@ -8,6 +8,7 @@
 #include "diary/PodporaDeniku.h"
 #include "diary/TDenik.h"
 #include "model/Slozky.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "platform/ZipArchive.h"

@@ -17,6 +17,7 @@
 #include "diary/OknaDeniku.h"
 #include "diary/PodporaDeniku.h"
 #include "diary/TDenik.h"
+#include "diary/ui/TFStatistika.h"
 #include "export/ui/TFExportHtml.h"
 #include "language/TZpravy.h"
 #include "language/ui/StavFormularu.h"
@@ -581,15 +582,21 @@ TEST_F(TFDenikTest, CommandsOfOtherWindowsAreOfferedOnlyWhenTheyExist)
     ASSERT_EQ(otevrene.urls.size(), 1);
     EXPECT_EQ(otevrene.urls.first(), QUrl("https://denik.example.org/"));
 
-    // The charts' window fills its entry.
-    okno_->ZobrazStatistiku = [&](TDenik& d, const TNazvyKonstant&) { statistika = &d == &okno_->Denik(); };
+    // The charts' window, once it exists, shows this diary.
+    TFStatistika grafy;
+    FStatistika = &grafy;
     nastaveni_->AdresaDeniku.clear();
     zobraz([&](QWidget* d) {
         EXPECT_FALSE(akce(d, "MOnLineDenik")->isEnabled());
         ASSERT_TRUE(akce(d, "BStatistika")->isEnabled());
+        naOkne("FStatistika_1", [&](QWidget* g) {
+            statistika = true;
+            QMetaObject::invokeMethod(g, "reject");
+        });
         akce(d, "BStatistika")->trigger();
         QMetaObject::invokeMethod(d, "reject");
     });
+    FStatistika = nullptr;
     EXPECT_TRUE(statistika);
 
     // The web site of the whole diary, when its dialog exists.

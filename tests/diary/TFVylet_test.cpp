@@ -114,7 +114,7 @@ TEST_F(TFVyletTest, AGpxTrackFillsDateTimesDistanceAndSpeeds)
     EXPECT_EQ(denik::DobaNaText(v.Cas), "03:30:30");
     EXPECT_EQ(denik::CasDneNaText(v.Od), "08:10:00");
     EXPECT_EQ(v.Delka, 30);
-    EXPECT_TRUE(FVylet->ZmenaTrasy);
+    EXPECT_TRUE(FVylet->ZmenaTrasy());
     EXPECT_EQ(vstupy(denik_.PracovniSoubor()), (std::vector<std::string>{"4.gpx"}));
     EXPECT_TRUE(zpravy_.texts().empty());
 }
@@ -223,7 +223,7 @@ TEST_F(TFVyletTest, StoredTrackKeptOrDroppedAndAMapRouteChosen)
         EXPECT_FALSE(pole(e, "ESoubor")->isEnabled());
         klik(e, "BOK");
     }));
-    EXPECT_FALSE(FVylet->ZmenaTrasy);
+    EXPECT_FALSE(FVylet->ZmenaTrasy());
     EXPECT_EQ(v.SouborVArchivu, "3.gpx");
 
     // A saved route of the map: the name and the figures of its header.
@@ -239,7 +239,7 @@ TEST_F(TFVyletTest, StoredTrackKeptOrDroppedAndAMapRouteChosen)
         EXPECT_NE(pole(e, "EDelka")->text(), "0");
         klik(e, "BOK");
     }));
-    EXPECT_TRUE(FVylet->ZmenaTrasy);
+    EXPECT_TRUE(FVylet->ZmenaTrasy());
     EXPECT_EQ(v.SouborVArchivu, "3.t");
     EXPECT_EQ(v.IdOblasti, 901);
     EXPECT_GT(v.Delka, 0);
@@ -249,7 +249,7 @@ TEST_F(TFVyletTest, StoredTrackKeptOrDroppedAndAMapRouteChosen)
         prvek<QRadioButton>(e, "RBTrasaNe")->setChecked(true);
         klik(e, "BOK");
     }));
-    EXPECT_TRUE(FVylet->ZmenaTrasy);
+    EXPECT_TRUE(FVylet->ZmenaTrasy());
     EXPECT_EQ(v.SouborVArchivu, "");
     EXPECT_TRUE(vstupy(denik_.PracovniSoubor()).empty());
     EXPECT_TRUE(zpravy_.texts().empty());

@@ -8,9 +8,11 @@
 
 #include "editor/ImportZnamek.h"
 #include "editor/VyskyZeSluzby.h"
+#include "model/TEntita.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
+#include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "support/OblastUprav.h"
@@ -248,7 +250,8 @@ TEST_F(SBoxem, FacilitiesTwiceAndWithoutTheService)
 
 // Stamps into every map from their files: the Slovak map takes the XML and
 // is saved with it, a map of another country is left as it was, a map that
-// is not there is named.
+// is not there is named, and a broken one with the reader's reason (which
+// the run's one message shows, never a message of its own).
 TEST(ZnamkyMap, EveryMapFromItsFileTakesItsCountrysList)
 {
     const std::string slozka = bltest::freshDir(QStringLiteral("znamkymap")).toStdString() + "/";
@@ -264,9 +267,14 @@ TEST(ZnamkyMap, EveryMapFromItsFileTakesItsCountrysList)
         return bl::readFile(QString::fromStdString(slozka + jmeno + ".obl")).bytes;
     };
     const std::string jina = obsah("901");
-    const TZnamkyMap v = NactiZnamkyDoMap({"900", "901", "chybi"}, slozka, "", Xml);
+    bltest::writeFileBytes(QString::fromStdString(slozka + "vadna.obl"), "nic");
+    bl::ScopedMessageRecorder zpravy;
+    const TZnamkyMap v = NactiZnamkyDoMap({"900", "901", "chybi", "vadna"}, slozka, "", Xml);
     EXPECT_EQ(v.Celkem.Pridano, 2);
-    EXPECT_EQ(v.Nenactene, std::vector<std::string>{"chybi"});
+    ASSERT_EQ(v.Nenactene.size(), 2u);
+    EXPECT_EQ(v.Nenactene[0], "chybi");
+    EXPECT_EQ(v.Nenactene[1].rfind("vadna (Soubor ", 0), 0u) << v.Nenactene[1];
+    EXPECT_TRUE(zpravy.texts().empty());
     EXPECT_TRUE(v.Neulozene.empty());
     EXPECT_EQ(obsah("901"), jina) << "not a Slovak map";
     TOblast znovu;

@@ -12,6 +12,7 @@
 
 #include "editor/PravidlaMista.h"
 #include "editor/TNastrojeMapy.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"

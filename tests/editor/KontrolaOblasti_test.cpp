@@ -12,6 +12,7 @@
 #include "editor/KontrolaOblasti.h"
 #include "model/Geometrie.h"
 #include "model/TData.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
 #include "platform/Progress.h"

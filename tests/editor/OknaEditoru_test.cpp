@@ -15,18 +15,23 @@
 #include <QWheelEvent>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 
 #include "editor/PravidlaMista.h"
 #include "editor/Rozdeleni.h"
+#include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMisto.h"
+#include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSpojenaOblast.h"
 #include "editor/ui/TNahledMapy.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"
@@ -432,6 +437,30 @@ TEST(OknaEditoru, TheNotationsAndTheImportFolderAreKept)
     EXPECT_EQ(zapsane.readInt("FMisto", "Zapis", -1), 3);
     EXPECT_EQ(zapsane.readString("FMisto", "AdresarOtevreni", ""), "/data/gps");
     EXPECT_EQ(zapsane.readInt("FProfilTvar", "Zapis", -1), 1);
+}
+
+// The record editors wire their widgets to their slots in their forms, by
+// name: a name that does not resolve is only a warning while the form is
+// built, and the button would do nothing.
+std::mutex zpravyQtZamek;
+QStringList zpravyQt;
+void zachytZpravu(QtMsgType, const QMessageLogContext&, const QString& zprava)
+{
+    const std::lock_guard z(zpravyQtZamek);
+    zpravyQt << zprava;
+}
+
+TEST(OknaEditoru, TheRecordEditorsFormsReachTheirSlots)
+{
+    zpravyQt.clear();
+    const QtMessageHandler predtim = qInstallMessageHandler(zachytZpravu);
+    {
+        TFMisto m;
+        TFCesta c;
+        TFObjekt o;
+    }
+    qInstallMessageHandler(predtim);
+    EXPECT_TRUE(zpravyQt.filter(QStringLiteral("QObject::connect")).isEmpty()) << zpravyQt.join('\n').toStdString();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QHeaderView>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "editor/MediaOblasti.h"
+#include "editor/ui/TFDetailMedia.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"

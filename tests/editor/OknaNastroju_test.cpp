@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
+#include <QProgressBar>
 
 #include <algorithm>
 #include <optional>
@@ -20,9 +21,13 @@
 
 #include "editor/ui/SouboryImportu.h"
 #include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFImportObj.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/VyskyOblasti.h"
+#include "model/TEntita.h"
 #include "routing/VyskovaSluzba.h"
 #include "support/TestServers.h"
 #include "language/TZpravy.h"

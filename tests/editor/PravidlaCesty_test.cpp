@@ -11,6 +11,7 @@
 
 #include "editor/PravidlaCesty.h"
 #include "editor/SvyOblasti.h"
+#include "model/TEntita.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFImportObj.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
@@ -30,7 +33,9 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSpojenaOblast.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/TModelSeznamu.h"
 #include "language/TZpravy.h"
 #include "model/TEntita.h"
@@ -64,6 +69,24 @@ std::vector<std::string> sloupec(QTreeView* v, int c)
     for (int i = 0; i < v->model()->rowCount(); ++i)
         r.push_back(v->model()->index(i, c).data().toString().toStdString());
     return r;
+}
+
+// Keys into a box: "\b" is a backspace, anything else one letter, whole
+// (UTF-8), inserted as typed.
+void napis(QLineEdit* box, const char* klavesy)
+{
+    for (const char* z = klavesy; *z;) {
+        if (*z == '\b') {
+            QTest::keyClick(box, Qt::Key_Backspace);
+            ++z;
+            continue;
+        }
+        const char* dalsi = z + 1;
+        while ((*dalsi & 0xC0) == 0x80)
+            ++dalsi;
+        box->insert(QString::fromUtf8(z, int(dalsi - z)));
+        z = dalsi;
+    }
 }
 
 void vyberRadky(QTreeView* v, std::initializer_list<int> radky)
@@ -138,8 +161,7 @@ TEST_F(SPanelem, NaObrazovceListsSortAndTheClipboardKeepsToItsTab)
         EXPECT_EQ(o.Upravy.size(), uprav);
         EXPECT_EQ(o.Uzly.Pocet(), 3);
 
-        vyberRadky(uzly, {0});
-        EXPECT_TRUE(prvek<QPushButton>(d, "BUpravUzel")->isEnabled());
+        vyberRadky(uzly, {0});  // the tab as it is in use
         auto* karty = prvek<QTabWidget>(d, "PC");
         for (int i = 0; i < karty->count(); ++i) {
             karty->setCurrentIndex(i);
@@ -150,6 +172,75 @@ TEST_F(SPanelem, NaObrazovceListsSortAndTheClipboardKeepsToItsTab)
         klikni(d, "BZavrit");
     });
     EXPECT_FALSE(f.Zobraz(&o, &stat, nullptr, nazvy)) << "nothing changed";
+}
+
+// The buttons that act on the selection: off while nothing is selected, on
+// for one row; with two rows only Delete stays on (objects and joinable maps
+// take several).
+TEST_F(SPanelem, TheSelectionsButtons)
+{
+    TFObjekt fObjekt;
+    FObjekt = &fObjekt;
+    for (int id : {1, 2}) {
+        auto* e = new TEntita();
+        e->ID = id;
+        o.Entity.Pridej(e);
+    }
+    o.Spoje = std::make_unique<TSpojOblasti>();
+    o.Spoje->ZTextu("101S0;102J0;");
+    using T = std::vector<const char*>;
+    const struct {
+        const char* seznam;
+        std::initializer_list<int> vyber;
+        T zapnute;
+        T vypnute;
+    } pripady[] = {
+        {"LVUzly", {}, {}, {"BUpravUzel", "BSmazUzel", "BKopirujUzel"}},
+        {"LVUzly", {0}, {"BUpravUzel", "BSmazUzel", "BKopirujUzel"}, {}},
+        {"LVHrany", {}, {}, {"BUpravHranu", "BSmazHranu", "BKopirujHranu", "BRozdelit"}},
+        {"LVHrany", {1}, {"BUpravHranu", "BSmazHranu", "BKopirujHranu", "BRozdelit"}, {}},
+        {"LVEntity", {}, {}, {"BUpravEntitu", "BSmazEntitu", "BKopirujEntitu"}},
+        {"LVEntity", {0}, {"BUpravEntitu", "BSmazEntitu", "BKopirujEntitu"}, {}},
+        {"LVEntity", {0, 1}, {"BSmazEntitu"}, {"BUpravEntitu", "BKopirujEntitu"}},
+        {"LVOblasti", {}, {}, {"BUpravOblast", "BSmazOblast"}},
+        {"LVOblasti", {1}, {"BUpravOblast", "BSmazOblast"}, {}},
+        {"LVOblasti", {0, 1}, {"BSmazOblast"}, {"BUpravOblast"}},
+    };
+    naDialogu([&](QWidget* d) {
+        for (const auto& p : pripady) {
+            vyberRadky(prvek<QTreeView>(d, p.seznam), p.vyber);
+            for (const char* b : p.zapnute)
+                EXPECT_TRUE(prvek<QPushButton>(d, b)->isEnabled()) << p.seznam << " " << p.vyber.size() << " " << b;
+            for (const char* b : p.vypnute)
+                EXPECT_FALSE(prvek<QPushButton>(d, b)->isEnabled()) << p.seznam << " " << p.vyber.size() << " " << b;
+        }
+        klikni(d, "BZavrit");
+    });
+    f.Zobraz(&o, &stat, nullptr, nazvy);
+    FObjekt = nullptr;
+}
+
+// Every list's columns, with the form's captions.
+TEST_F(SPanelem, TheListsColumns)
+{
+    const struct {
+        const char* seznam;
+        QStringList sloupce;
+    } pripady[] = {
+        {"LVUzly",
+         {"Název", "ID", "Druh", "Důležitost", "Výška", "Šířka", "Délka", "Poznámka", "Fotky", "Texty", "Švy", "CV"}},
+        {"LVHrany",
+         {"ID", "Místo A", "Místo B", "Délka", "Typ", "Z1", "Z2", "Označení", "Název", "Poznámka", "Profil", "Tvar"}},
+        {"LVEntity", {"Název", "ID", "Typ", "Druh", "Tvar", "Poznámka"}},
+        {"LVOblasti", {"Mapa", "Pozice"}},
+    };
+    for (const auto& p : pripady) {
+        const QAbstractItemModel* m = prvek<QTreeView>(&f, p.seznam)->model();
+        QStringList sloupce;
+        for (int i = 0; i < m->columnCount(); ++i)
+            sloupce << m->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(sloupce, p.sloupce) << p.seznam;
+    }
 }
 
 // A name longer than the designed column is shown whole while the list has
@@ -316,8 +407,8 @@ TEST_F(SPanelem, SeamsFromANeighbourRegion)
     EXPECT_EQ(o.Upravy.size(), 4u);
 }
 
-// Two objects selected: edit and copy are off, Delete deletes both after
-// one question; the sort and the folder are kept with the window state.
+// Two objects selected: Delete deletes both after one question; the sort
+// and the folder are kept with the window state.
 TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
 {
     for (int id : {1, 2, 3}) {
@@ -331,8 +422,6 @@ TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
         prvek<QTabWidget>(d, "PC")->setCurrentIndex(2);
         auto* entity = prvek<QTreeView>(d, "LVEntity");
         vyberRadky(entity, {0, 2});
-        EXPECT_FALSE(prvek<QPushButton>(d, "BKopirujEntitu")->isEnabled());
-        EXPECT_FALSE(prvek<QPushButton>(d, "BUpravEntitu")->isEnabled());
         entity->setFocus();
         zpravy.queueAnswer(bl::AnswerYes);
         QTest::keyClick(entity, Qt::Key_Delete);
@@ -361,25 +450,52 @@ TEST_F(SPanelem, TwoObjectsDeletedByTheDeleteKeyAndTheStateKept)
     EXPECT_EQ(znovu.readString("FAdmin", "AdresarOtevreni", ""), "/data/");
 }
 
-// The filters list what begins with their texts (paths by both ends, in
-// either order); a copied place is its record on the clipboard; deleting a
-// place between two paths joins them, and the paths list shows it.
+// The name filters of the places and objects, typed into on and back: each
+// time the list holds the records whose name begins with the text, in any
+// case.
+TEST_F(SPanelem, TheNameFiltersTypedOnAndBack)
+{
+    for (const char* nazev : {"Louka", "les", "Pole"}) {
+        auto* e = new TEntita();
+        e->ID = o.Entity.Pocet() + 1;
+        e->Nazev = nazev;
+        o.Entity.Pridej(e);
+    }
+    const struct {
+        const char* seznam;
+        const char* box;
+        const char* klavesy;  // "\b" a backspace
+        std::vector<std::string> nazvy;
+    } kroky[] = {
+        {"LVUzly", "EUzel", "l", {"Lhota"}},
+        {"LVUzly", "EUzel", "x", {}},
+        {"LVUzly", "EUzel", "\b\b", {"Bor", "Lhota", "Ústí"}},  // a shorter text lists again
+        {"LVUzly", "EUzel", "ú", {"Ústí"}},                       // case ignored
+        {"LVEntity", "EObjekt", "L", {"les", "Louka"}},
+        {"LVEntity", "EObjekt", "o", {"Louka"}},
+        {"LVEntity", "EObjekt", "\b\bp", {"Pole"}},
+        {"LVEntity", "EObjekt", "\b", {"les", "Louka", "Pole"}},
+    };
+    naDialogu([&](QWidget* d) {
+        for (const auto& k : kroky) {
+            auto* box = prvek<QLineEdit>(d, k.box);
+            napis(box, k.klavesy);
+            EXPECT_EQ(sloupec(prvek<QTreeView>(d, k.seznam), 0), k.nazvy)
+                << k.box << " \"" << box->text().toStdString() << "\"";
+        }
+        klikni(d, "BZavrit");
+    });
+    f.Zobraz(&o, &stat, nullptr, nazvy);
+}
+
+// The paths' filter takes both ends in either order; a copied place is its
+// record on the clipboard; deleting a place between two paths joins them,
+// and the paths list shows it.
 TEST_F(SPanelem, FiltersCopyAndAPlaceDeletedBetweenTwoPaths)
 {
     naDialogu([&](QWidget* d) {
         auto* uzly = prvek<QTreeView>(d, "LVUzly");
         auto* hrany = prvek<QTreeView>(d, "LVHrany");
-        auto* filtr = prvek<QLineEdit>(d, "EUzel");
-        QTest::keyClicks(filtr, "l");
-        EXPECT_EQ(sloupec(uzly, 0), std::vector<std::string>{"Lhota"});
-        QTest::keyClicks(filtr, "x");
-        EXPECT_TRUE(sloupec(uzly, 0).empty());
-        QTest::keyClick(filtr, Qt::Key_Backspace);
-        QTest::keyClick(filtr, Qt::Key_Backspace);
-        EXPECT_EQ(sloupec(uzly, 0), (std::vector<std::string>{"Bor", "Lhota", "Ústí"})) << "a shorter text lists again";
-        filtr->insert(QStringLiteral("ú"));
-        EXPECT_EQ(sloupec(uzly, 0), std::vector<std::string>{"Ústí"}) << "case ignored";
-        filtr->clear();
         prvek<QLineEdit>(d, "EUzel1")->setText("lh");
         prvek<QLineEdit>(d, "EUzel2")->setText("bo");
         EXPECT_EQ(sloupec(hrany, 0), std::vector<std::string>{"11"});
@@ -430,19 +546,7 @@ TEST_F(SPanelem, ThePathsFiltersTypedOnAndBack)
         auto* hrany = prvek<QTreeView>(dlg, "LVHrany");
         for (const Krok& k : kroky) {
             auto* box = prvek<QLineEdit>(dlg, k.box);
-            for (const char* z = k.klavesy; *z;) {
-                if (*z == '\b') {
-                    QTest::keyClick(box, Qt::Key_Backspace);
-                    ++z;
-                    continue;
-                }
-                // One letter, whole (UTF-8).
-                const char* dalsi = z + 1;
-                while ((*dalsi & 0xC0) == 0x80)
-                    ++dalsi;
-                box->insert(QString::fromUtf8(z, int(dalsi - z)));
-                z = dalsi;
-            }
+            napis(box, k.klavesy);
             std::vector<std::string> id = sloupec(hrany, 0);
             std::sort(id.begin(), id.end());
             EXPECT_EQ(id, k.id) << k.box << " \"" << box->text().toStdString() << "\"";

@@ -24,6 +24,7 @@
 #include "editor/ui/TObrazProfilu.h"
 #include "language/TZpravy.h"
 #include "map/TMapa.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"

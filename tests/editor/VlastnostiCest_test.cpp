@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/VlastnostiCest.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
 #include "regions/TOblast.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "diary/CasDeniku.h"
+#include "diary/TDenik.h"
+#include "diary/TVylet.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
 #include "export/ui/TFHromadnyExport.h"
@@ -27,6 +31,8 @@
 #include "export/ui/Tiskarna.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TUzel.h"
+#include "model/Slozky.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "settings/ui/TFNastaveni.h"
@@ -185,6 +191,121 @@ TEST(TFExportHtml, AFailedPageIsReportedAndTheDialogStays)
     EXPECT_EQ(zpravy.texts()[0].rfind("Export do HTML se nezdařil.", 0), 0u) << zpravy.texts()[0];
 }
 
+// The page is written on a worker behind the window's bar: Storno stops it
+// and closes the dialog with nothing of the page left; without it the page
+// is written whole and the controls come back.
+TEST(TFExportHtmlNaObrazovce, ThePageIsWrittenOnAWorkerThatStornoStops)
+{
+    Program prg;
+    TFExportHtml f;
+    const QString slozka = bltest::freshDir("dialog-html-prace");
+    const auto spust = [&] {
+        return f.Zobraz("Okruh", prg.p.trasa, nullptr, &bltest::malaOblast(), nullptr, &prg.p.itinerar,
+                        &prg.p.statistika, &prg.p.nazvy, &prg.p.nast.Rychlost);
+    };
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        ulozJako(slozka + "/zrusena.htm");
+        QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
+        EXPECT_TRUE(f.Zapisuje());
+        EXPECT_EQ(prvek<QPushButton>(d, "BStorno")->text(), "Storno");
+        EXPECT_FALSE(prvek<QPushButton>(d, "BExport")->isEnabled());
+        EXPECT_FALSE(prvek<QLineEdit>(d, "ETitulek")->isEnabled());
+        bltest::saveScreenshot(d, "TFExportHtml-zapis");
+        QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    // The pictures take the worker far longer than the click; a page
+    // written before it would be whole and told.
+    const bool zapsana = spust();
+    EXPECT_FALSE(f.Zapisuje());
+    EXPECT_EQ(QFileInfo::exists(slozka + "/zrusena.htm"), zapsana);
+    if (!zapsana) {
+        EXPECT_EQ(QDir(slozka + "/Obrazky").entryList({"zrusena*"}, QDir::Files), QStringList());
+        EXPECT_EQ(zpravy.texts(), std::vector<std::string>());
+    }
+    zpravy.clear();
+
+    naDialogu([&](QWidget* d) {
+        ulozJako(slozka + "/okruh.htm");
+        QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(spust());
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do HTML proběhl úspěšně."});
+    EXPECT_TRUE(prvek<QPushButton>(&f, "BExport")->isEnabled());
+    EXPECT_EQ(prvek<QPushButton>(&f, "BStorno")->text(), "&Zavřít");
+    EXPECT_FALSE(QDir(slozka + "/Obrazky").entryList({"okruh*"}, QDir::Files).isEmpty());
+    const std::string chyby = bltest::chybyHtml(slozka + "/okruh.htm");
+    if (chyby == "python3 missing")
+        GTEST_SKIP() << chyby;
+    EXPECT_EQ(chyby, "");
+}
+
+// The diary's site is written from a copy of the diary on the worker: the
+// finished site is whole, the diary's own archive stays as it was, and a
+// site stopped by Storno says what it left. (Which trip the stop reaches
+// depends on the worker; where it stops is the site writer's test.)
+TEST(TFExportHtmlNaObrazovce, TheDiarySiteIsWrittenOnAWorkerAndAStopSaysSo)
+{
+    Program prg;
+    const QString slozka = bltest::freshDir("dialog-web-deniku");
+    bltest::writeFileBytes(slozka + "/stopa.gpx",
+                           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" creator=\"test\" "
+                           "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Stopa</name><trkseg>"
+                           "<trkpt lat=\"49.40\" lon=\"16.30\"><ele>400</ele></trkpt>"
+                           "<trkpt lat=\"49.405\" lon=\"16.31\"><ele>450</ele></trkpt>"
+                           "<trkpt lat=\"49.41\" lon=\"16.32\"><ele>420</ele></trkpt></trkseg></trk></gpx>");
+    TDenik denik("dialog-web-deniku.dnz");
+    for (int den = 1; den <= 8; ++den) {
+        auto v = std::make_unique<TVylet>(denik::DenData({den, 5, 2019}));
+        v->ID = denik.NoveId();
+        v->Nazev = "Výlet " + std::to_string(den);
+        TVylet* vylet = v.get();
+        denik.PridejVylet(std::move(v));
+        TUpravaArchivu u(denik);
+        ASSERT_TRUE(u.Vloz(*vylet, (slozka + "/stopa.gpx").toStdString()));
+        ASSERT_TRUE(u.Zavri());
+    }
+    const std::string archiv = bltest::readFileBytes(QString::fromStdString(denik.PracovniSoubor()));
+    TFExportHtml f;
+    const auto spust = [&] { return f.ZobrazDenik(denik, "Můj deník", nullptr, &prg.p.nazvy, &prg.p.nast.Rychlost); };
+    bl::ScopedMessageRecorder zpravy;
+    naDialogu([&](QWidget* d) {
+        ulozJako(slozka + "/zastaveny.htm");
+        QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
+        EXPECT_TRUE(f.Zapisuje());
+        bltest::saveScreenshot(d, "TFExportHtml-zapis-deniku");
+        QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+    });
+    // A worker that was faster than the click wrote the whole site.
+    const bool cely = spust();
+    ASSERT_EQ(zpravy.messages().size(), 1u);
+    EXPECT_EQ(QFileInfo::exists(slozka + "/zastaveny.htm"), cely);
+    if (!cely) {
+        EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Warning);
+        EXPECT_EQ(zpravy.texts()[0].rfind("Export deníku byl přerušen.", 0), 0u) << zpravy.texts()[0];
+        EXPECT_NE(zpravy.texts()[0].find(slozka.toStdString()), std::string::npos) << zpravy.texts()[0];
+        EXPECT_LT(QDir(slozka + "/zastaveny/2019").entryList({"*.htm"}, QDir::Files).size(), 8);
+    }
+
+    zpravy.clear();
+    naDialogu([&](QWidget* d) {
+        ulozJako(slozka + "/denik.htm");
+        QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(spust());
+    EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do HTML proběhl úspěšně."});
+    EXPECT_TRUE(prvek<QLabel>(&f, "LPocitadlo")->isHidden());
+    EXPECT_EQ(QDir(slozka + "/denik/2019").entryList({"*.htm"}, QDir::Files).size(), 8);
+    EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(denik.PracovniSoubor())), archiv);
+    EXPECT_EQ(QDir(QString::fromStdString(DocasnaSlozka())).entryList({"temp_web*"}, QDir::Files), QStringList());
+    for (const QString& stranka : {"/denik.htm", "/denik/2019.htm", "/denik/2019/2019-05-08.htm"}) {
+        const std::string chyby = bltest::chybyHtml(slozka + stranka);
+        if (chyby == "python3 missing")
+            GTEST_SKIP() << chyby;
+        EXPECT_EQ(chyby, "") << stranka.toStdString();
+    }
+}
+
 TEST(TFHtmlNaObrazovce, TheStyleIsItsControlsEvenAfterStorno)
 {
     Program prg;
@@ -238,7 +359,7 @@ TEST(TFExportObrNaObrazovce, ProfileLookLeavesOutThePicturesScales)
     });
     f.Zobraz("Okruh", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);
     EXPECT_TRUE(videno);
-    EXPECT_FALSE(f.NastaveniZmenena);
+    EXPECT_FALSE(f.NastaveniZmenena());
     naDialogu([](QWidget* n) {
         EXPECT_TRUE(prvek<QWidget>(n, "GBPMeritkoX")->isVisibleTo(n));
         prvek<QPushButton>(n, "BStorno")->click();
@@ -264,10 +385,8 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
         bltest::saveScreenshot(d, "TFExportObr");
         // A size typed is drawn when the timer fires, not at once.
         prvek<QSpinBox>(d, "SEVyskaProfilu")->setValue(300);
-        EXPECT_TRUE(obr->Timer.isActive());
         const int vyska = obr->Obrazek().height();
-        obr->Timer.stop();
-        QMetaObject::invokeMethod(&obr->Timer, "timeout");
+        ASSERT_TRUE(bltest::fireTimer(obr, "Timer"));
         EXPECT_GT(obr->Obrazek().height(), vyska);
         pc->setCurrentWidget(prvek<QWidget>(d, "TSMapaProfil"));
         EXPECT_EQ(obr->Obrazek().size(), QSize(600, 600));
@@ -277,7 +396,7 @@ TEST(TFExportObrNaObrazovce, PreviewTimerAndSaving)
         QTest::mouseClick(prvek<QPushButton>(d, "BExport"), Qt::LeftButton);
     });
     f.Zobraz("Okruh: Vysočina", prg.p.trasa, &bltest::malaOblast(), nullptr, nullptr, &prg.p.statistika, &prg.p.nazvy);
-    EXPECT_TRUE(f.Ulozeno);
+    EXPECT_TRUE(f.Ulozeno());
     EXPECT_EQ(bltest::readFileBytes(slozka + "/trasa.bmp").substr(0, 2), "BM");
     EXPECT_EQ(f.Volby().FormatIndex, 2);
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"Export do obrázku proběhl úspěšně."});
@@ -379,7 +498,7 @@ TEST(TFTiskNaObrazovce, TitleAndTheLookButtonOnlyWithAPage)
         QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
     });
     EXPECT_EQ(f.Zobraz("Okruh", TZalozkaNastaveni::Profil, nullptr, &prg.p.nazvy), 0);
-    EXPECT_FALSE(f.NastaveniZmenena);
+    EXPECT_FALSE(f.NastaveniZmenena());
 }
 
 // Without an installed printer a run prints to a PDF file in the documents
@@ -440,7 +559,7 @@ TEST(TFTiskItinerareNaObrazovce, CrossingsAndPathColumnsGoTogetherAndSurviveStor
     });
     EXPECT_EQ(f.Zobraz("Okruh"), 0);
     const TVolbySloupcu cekane = {true, false, true, true, true, false, true, false, false, false};
-    EXPECT_EQ(f.Sloupce, cekane);
+    EXPECT_EQ(f.Sloupce(), cekane);
     bl::IniStore ini(bltest::freshDir("stav-tisk") + "/a.ini");
     f.UlozStav(ini);
     EXPECT_EQ(ini.readString("FTiskItinerare", "Sloupce"), "1011101000");
@@ -463,7 +582,8 @@ TEST(TFTiskItinerareNaObrazovce, CrossingsAndPathColumnsGoTogetherAndSurviveStor
     t.setOutputFormat(QPrinter::PdfFormat);
     t.setOutputFileName(pdf);
     t.setPageOrientation(QPageLayout::Landscape);
-    TiskniItinerar(t, *prg.p.trasa, g.Nadpis(), prg.p.nazvy, g.Nepojmenovane, g.AutoNazev, 2, g.Sloupce);
+    TVolbySloupcu sloupce = g.Sloupce();
+    TiskniItinerar(t, *prg.p.trasa, g.Nadpis(), prg.p.nazvy, g.Nepojmenovane(), g.AutoNazev(), 2, sloupce);
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(60000));

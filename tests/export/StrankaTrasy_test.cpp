@@ -330,3 +330,20 @@ TEST(StrankaTrasy, ThePageInABrowser)
     EXPECT_EQ(bltest::screenshotInBrowser(slozka + "/a#b?c%41.htm", "StrankaTrasy-stejny-nazev-chromium", "1280,2400"),
               "");
 }
+
+// A page cancelled while it was being made leaves nothing of its own:
+// neither the page nor the pictures and route files it had written (the
+// shared list icons may stay).
+TEST(StrankaTrasy, ACancelledPageLeavesNoneOfItsFiles)
+{
+    bltest::PodkladyTrasy p;
+    TPodkladyStranky podklady = p.podklady();
+    const std::atomic<bool> zruseno{true};
+    podklady.Zruseno = &zruseno;
+    const QString slozka = bltest::freshDir("stranka-zrusena");
+    const TVysledekStranky v = zapis(podklady, vsechno(), slozka + "/okruh");
+    EXPECT_TRUE(v.Zruseno);
+    EXPECT_FALSE(v.Uspech());
+    EXPECT_FALSE(QFileInfo::exists(slozka + "/okruh.htm"));
+    EXPECT_EQ(QDir(slozka + "/Obrazky").entryList({"okruh*"}, QDir::Files), QStringList());
+}

@@ -152,7 +152,7 @@ TEST(TFExport, SizeFieldsTakeDigitsOnlyAndACancelledSaveKeepsTheDialog)
         otevrenPoZruseni = d->isVisible();
     });
     EXPECT_TRUE(otevrenPoZruseni);
-    EXPECT_FALSE(f.Prijato);
+    EXPECT_FALSE(f.Prijato());
 }
 
 TEST(TFExport, XmlExportWritesTheChosenFileWithItsPicturesAndSaysSo)
@@ -183,7 +183,7 @@ TEST(TFExport, XmlExportWritesTheChosenFileWithItsPicturesAndSaysSo)
         EXPECT_EQ(bltest::readFileBytes(slozka + soubor).substr(0, 2), "\xFF\xD8") << soubor;
         EXPECT_EQ(QImage(slozka + soubor).size(), velikost) << soubor;
     }
-    EXPECT_EQ(f.AdresarUlozeni, slozka);
+    EXPECT_EQ(f.AdresarUlozeni(), slozka);
 }
 
 TEST(TFExport, UploadShowsTheReplyAndAFailureKeepsTheDialogOpen)
@@ -282,7 +282,7 @@ void odesli(TFExport& f, Podklad& p, const QString& heslo)
         child<QPushButton>(d, "BExport")->click();
         EXPECT_TRUE(bltest::waitFor([&] { return !f.Odesila(); }));
     });
-    EXPECT_TRUE(f.Prijato);
+    EXPECT_TRUE(f.Prijato());
 }
 
 // The next run: a new keyring client and window over empty settings (the

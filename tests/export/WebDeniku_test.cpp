@@ -2,15 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <atomic>
 
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
 #include "export/VzhledStranky.h"
 #include "export/WebDeniku.h"
+#include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Numbers.h"
 #include "settings/TFNast.h"
@@ -253,4 +257,60 @@ TEST(WebDeniku, ARoutePageThatFailedIsReportedAndNotLinked)
         EXPECT_FALSE(v.Zapsano);
         EXPECT_NE(v.Chyba.find("2019.htm"), std::string::npos);
     }
+}
+
+// A site stopped between trips keeps the complete pages written so far and
+// leaves out the trip being written, its year page and the index.
+TEST(WebDeniku, AStoppedSiteKeepsTheFinishedPagesAndWritesNoIndex)
+{
+    Denik d("web-zastaveny");
+    d.pridej(3, 5, 2019, "Prvni", true);
+    d.pridej(4, 5, 2019, "Druhy", true);
+    d.pridej(5, 5, 2019, "Treti", true);
+    std::atomic<bool> zruseno{false};
+    TPodkladyDeniku p;
+    p.Denik = &d.denik;
+    p.Nazvy = &d.nazvy;
+    p.Nastaveni = &d.nast;
+    p.Zruseno = &zruseno;
+    // The stop comes while the second trip is being written.
+    p.Pocitadlo = [&](int j, int) { zruseno = j == 2; };
+    const TVysledekWebu v = ZapisWebDeniku(p, {}, TVzhledStranky(), (d.slozka + "/web/denik").toStdString(), "");
+    EXPECT_TRUE(v.Zruseno);
+    EXPECT_FALSE(v.Uspech());
+    EXPECT_EQ(QDir(d.slozka + "/web/denik/2019").entryList({"*.htm"}, QDir::Files), QStringList({"2019-05-03.htm"}));
+    EXPECT_TRUE(QDir(d.slozka + "/web/denik/2019").entryList({"2019-05-04*"}, QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(d.slozka + "/web/denik/2019.htm"));
+    EXPECT_FALSE(QFileInfo::exists(d.slozka + "/web/denik.htm"));
+    const std::string chyby = bltest::chybyHtml(d.slozka + "/web/denik/2019/2019-05-03.htm");
+    if (chyby == "python3 missing")
+        GTEST_SKIP() << chyby;
+    EXPECT_EQ(chyby, "");
+}
+
+// A copy of the diary for a job has archive and tracks of its own: writing
+// the site from it leaves the diary's working archive as it was.
+TEST(WebDeniku, TheCopyOfTheDiaryHasItsOwnArchive)
+{
+    Denik d("web-kopie");
+    d.pridej(3, 5, 2019, "Prvni", true);
+    const QString nahled = QString::fromStdString(DocasnaSlozka()) + "temp_prohlizet.gpx";
+    QFile::remove(nahled);
+    const std::string archiv = bltest::readFileBytes(QString::fromStdString(d.denik.PracovniSoubor()));
+    std::unique_ptr<TDenik> kopie = d.denik.KopieProPraci("web-kopie-prace.dnz", "temp_web_test");
+    ASSERT_TRUE(kopie);
+    EXPECT_NE(kopie->PracovniSoubor(), d.denik.PracovniSoubor());
+    ASSERT_EQ(kopie->PocetVyletu(), 1);
+    EXPECT_NE(kopie->DejVylet(0), d.denik.DejVylet(0));
+    EXPECT_EQ(kopie->DejVylet(0)->Nazev, "Prvni");
+    TPodkladyDeniku p;
+    p.Denik = kopie.get();
+    p.Nazvy = &d.nazvy;
+    p.Nastaveni = &d.nast;
+    const TVysledekWebu v = ZapisWebDeniku(p, {}, TVzhledStranky(), (d.slozka + "/web/denik").toStdString(), "");
+    ASSERT_TRUE(v.Uspech()) << v.Chyba;
+    EXPECT_TRUE(QFileInfo::exists(d.slozka + "/web/denik/2019/2019-05-03.htm"));
+    EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(d.denik.PracovniSoubor())), archiv);
+    EXPECT_FALSE(QFileInfo::exists(nahled));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(DocasnaSlozka()) + "temp_web_test.gpx"));
 }

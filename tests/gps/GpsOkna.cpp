@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "gps/TrasaProExport.h"
+#include "map/ZobrazeniMapy.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
+#include "regions/TOblast.h"
 #include "support/Formulare.h"
 #include "support/TestSupport.h"
 

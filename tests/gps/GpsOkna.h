@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "settings/TFNast.h"
 
 class QWidget;
+class TOblast;
 
 namespace gpstest {
 

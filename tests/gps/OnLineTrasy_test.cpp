@@ -11,6 +11,7 @@
 #include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
+#include "regions/TOblast.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
 #include "support/TestServers.h"

@@ -10,6 +10,7 @@
 #include "gps/ui/SouboryTras.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "routing/ModelJizdy.h"
 #include "routing/Tabulka.h"
 #include "support/FileFailures.h"

@@ -78,13 +78,13 @@ TEST(TFExportGPX, FirstRunDefaultsAndTheSavedState)
     bl::IniStore ini(bltest::freshDir("ini_export") + "/a.ini");
     f.NactiStav(ini);
     EXPECT_EQ(f.objectName(), "FExportGPX_1");
-    EXPECT_EQ(f.Moznosti.Waypointy, -2);
-    EXPECT_EQ(f.Moznosti.Stopa, 1);
-    EXPECT_EQ(f.Moznosti.Trasa, -1);
-    EXPECT_FALSE(f.Moznosti.ExportNazvu);
-    EXPECT_TRUE(f.Moznosti.Diakritika);
-    EXPECT_TRUE(f.Moznosti.AutoNazev);
-    EXPECT_EQ(f.Moznosti.Rychlost, 20);  // the key's default "20.0"
+    EXPECT_EQ(f.Moznosti().Waypointy, -2);
+    EXPECT_EQ(f.Moznosti().Stopa, 1);
+    EXPECT_EQ(f.Moznosti().Trasa, -1);
+    EXPECT_FALSE(f.Moznosti().ExportNazvu);
+    EXPECT_TRUE(f.Moznosti().Diakritika);
+    EXPECT_TRUE(f.Moznosti().AutoNazev);
+    EXPECT_EQ(f.Moznosti().Rychlost, 20);  // the key's default "20.0"
 
     bool videno = false;
     naDialogu([&](QWidget* d) {
@@ -125,24 +125,30 @@ TEST(TFExportGPX, FirstRunDefaultsAndTheSavedState)
     });
     EXPECT_FALSE(f.Zobraz());
     EXPECT_TRUE(videno);
-    EXPECT_EQ(f.Moznosti.Trasa, -1);  // a cancel takes nothing over
-    EXPECT_EQ(f.Moznosti.Stopa, 1);
+    EXPECT_EQ(f.Moznosti().Trasa, -1);  // a cancel takes nothing over
+    EXPECT_EQ(f.Moznosti().Stopa, 1);
 
-    f.Moznosti.Rychlost = 12.5;
-    f.Moznosti.Waypointy = 1;
+    TMoznostiGpx m = f.Moznosti();
+    m.Rychlost = 12.5;
+    m.Waypointy = 1;
+    f.NastavMoznosti(m);
     f.UlozStav(ini);
     EXPECT_EQ(ini.readString("FExportGPX", "Rychlost"), "12.5");
     TFExportGPX g;
     g.NactiStav(ini);
-    EXPECT_EQ(g.Moznosti.Rychlost, 12.5);
-    EXPECT_EQ(g.Moznosti.Waypointy, 1);
+    EXPECT_EQ(g.Moznosti().Rychlost, 12.5);
+    EXPECT_EQ(g.Moznosti().Waypointy, 1);
 }
 
 TEST(TFExportGPX, SpeedFieldAndTakingOver)
 {
     bl::ScopedMessageRecorder zpravy;
     TFExportGPX f;
-    f.Moznosti.Waypointy = -2;  // off, only named places
+    {
+        TMoznostiGpx m = f.Moznosti();
+        m.Waypointy = -2;  // off, only named places
+        f.NastavMoznosti(m);
+    }
     naDialogu([&](QWidget* d) {
         QLineEdit* e = prvek<QLineEdit>(d, "ERychlost");
         e->clear();
@@ -168,15 +174,15 @@ TEST(TFExportGPX, SpeedFieldAndTakingOver)
         prvek<QTimeEdit>(d, "TimePicker")->setTime(QTime(8, 30));
         QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
     });
-    const TMoznostiGpx pred = f.Moznosti;
+    const TMoznostiGpx pred = f.Moznosti();
     ASSERT_TRUE(f.Zobraz());
-    EXPECT_EQ(f.Moznosti.Waypointy, 1);
-    EXPECT_EQ(f.Moznosti.Trasa, 3);
-    EXPECT_EQ(f.Moznosti.Stopa, 1);
-    EXPECT_FALSE(f.Moznosti.Diakritika);
-    EXPECT_EQ(f.Moznosti.Rychlost, 15.5);
-    EXPECT_EQ(f.Moznosti.Start, bl::dayNumberOf({5, 7, 2014}, {8, 30, 0}));
-    EXPECT_NE(pred.Rychlost, f.Moznosti.Rychlost);
+    EXPECT_EQ(f.Moznosti().Waypointy, 1);
+    EXPECT_EQ(f.Moznosti().Trasa, 3);
+    EXPECT_EQ(f.Moznosti().Stopa, 1);
+    EXPECT_FALSE(f.Moznosti().Diakritika);
+    EXPECT_EQ(f.Moznosti().Rychlost, 15.5);
+    EXPECT_EQ(f.Moznosti().Start, bl::dayNumberOf({5, 7, 2014}, {8, 30, 0}));
+    EXPECT_NE(pred.Rychlost, f.Moznosti().Rychlost);
 
     // Unchecking a section keeps its choice, shown disabled next time.
     naDialogu([&](QWidget* d) {
@@ -184,7 +190,7 @@ TEST(TFExportGPX, SpeedFieldAndTakingOver)
         QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
     });
     ASSERT_TRUE(f.Zobraz());
-    EXPECT_EQ(f.Moznosti.Waypointy, -1);
+    EXPECT_EQ(f.Moznosti().Waypointy, -1);
     naDialogu([&](QWidget* d) {
         EXPECT_FALSE(prvek<QCheckBox>(d, "CBBody")->isChecked());
         EXPECT_TRUE(prvek<QRadioButton>(d, "RBBodyKrizovatky")->isChecked());

@@ -25,6 +25,13 @@ using bltest::prvek;
 
 namespace {
 
+// Section FGeocaching as the window would save it now.
+struct Ulozeno {
+    bl::IniStore ini;
+    explicit Ulozeno(const TFGeocaching& f) : ini(bltest::freshDir("kese_ulozene") + "/a.ini") { f.UlozStav(ini); }
+    std::string text(const char* klic) const { return ini.readString("FGeocaching", klic); }
+};
+
 std::string loc(const std::vector<std::tuple<std::string, std::string, double, double, std::string>>& kese)
 {
     std::string o = "<?xml version=\"1.0\"?><loc version=\"1.0\" src=\"Groundspeak\">";
@@ -42,9 +49,9 @@ struct Okno {
     Okno()
     {
         Vzorova& v = Mapa901();
-        f.Ikony = &host.ikony;
+        f.NastavIkony(&host.ikony);
         f.Zobraz(v.stav, nullptr, nullptr);
-        f.ZobrazMapu = [this] { ++host.kresleni; };
+        QObject::connect(&f, &TFGeocaching::NakreslenaMapa, [this] { ++host.kresleni; });
     }
     ~Okno()
     {
@@ -78,7 +85,7 @@ TEST(TFGeocaching, ReadingFilesSetsTheChangedFlagOnlyWhenListsCombine)
     ASSERT_EQ(s->topLevelItemCount(), 2);
     EXPECT_EQ(s->topLevelItem(0)->text(0), "GC100");
     EXPECT_EQ(s->topLevelItem(0)->text(1), "Hrad nad řekou");
-    EXPECT_FALSE(o.f.Zmeneno);  // one file into an empty list
+    EXPECT_FALSE(o.f.Zmenena());  // one file into an empty list
     EXPECT_EQ(v.stat.Waypointy.Pocet(), 2);
     EXPECT_EQ(v.stat.Waypointy.Prvni()->Druh, 1);
     EXPECT_TRUE(s->topLevelItem(0)->isSelected());
@@ -87,7 +94,7 @@ TEST(TFGeocaching, ReadingFilesSetsTheChangedFlagOnlyWhenListsCombine)
     EXPECT_TRUE(prvek<QPushButton>(&o.f, "BWeb")->isEnabled());
 
     ASSERT_TRUE(o.f.NactiSoubor(druhy));
-    EXPECT_TRUE(o.f.Zmeneno);
+    EXPECT_TRUE(o.f.Zmenena());
     ASSERT_EQ(s->topLevelItemCount(), 3);
     EXPECT_EQ(v.stat.Waypointy.Posledni()->Druh, 2);
     EXPECT_TRUE(s->topLevelItem(2)->isSelected());
@@ -121,8 +128,8 @@ TEST(TFGeocaching, ReadingFilesSetsTheChangedFlagOnlyWhenListsCombine)
     });
     QTest::mouseClick(prvek<QPushButton>(&dalsi.f, "BNacist"), Qt::LeftButton);
     EXPECT_EQ(prvek<QTreeWidget>(&dalsi.f, "LVKese")->topLevelItemCount(), 3);
-    EXPECT_TRUE(dalsi.f.Zmeneno);
-    EXPECT_EQ(dalsi.f.AdresarOtevreni, slozka);
+    EXPECT_TRUE(dalsi.f.Zmenena());
+    EXPECT_EQ(Ulozeno(dalsi.f).text("AdresarOtevreni"), slozka.toStdString());
 }
 
 TEST(TFGeocaching, SavingAskingAndRemoving)
@@ -140,7 +147,7 @@ TEST(TFGeocaching, SavingAskingAndRemoving)
     s->topLevelItem(1)->setSelected(true);
     QTest::keyClick(s, Qt::Key_Delete);
     ASSERT_EQ(s->topLevelItemCount(), 2);
-    EXPECT_TRUE(o.f.Zmeneno);
+    EXPECT_TRUE(o.f.Zmenena());
     EXPECT_TRUE(s->topLevelItem(1)->isSelected());
     EXPECT_EQ(s->topLevelItem(1)->text(0), "GC3");
 
@@ -157,7 +164,7 @@ TEST(TFGeocaching, SavingAskingAndRemoving)
     };
     ulozit(slozka + "/kese", 0);
     QTest::mouseClick(prvek<QPushButton>(&o.f, "BUlozit"), Qt::LeftButton);
-    EXPECT_FALSE(o.f.Zmeneno);
+    EXPECT_FALSE(o.f.Zmenena());
     const TKeseSouboru zpet = CtiKese(bltest::readFileBytes(slozka + "/kese.loc"), true);
     ASSERT_EQ(zpet.Kese.size(), 2u);
     EXPECT_EQ(zpet.Kese[1]->Nazev, "GC3");
@@ -184,7 +191,7 @@ TEST(TFGeocaching, SavingAskingAndRemoving)
     s->topLevelItem(0)->setSelected(true);
     QTest::keyClick(s, Qt::Key_Delete);
     ASSERT_EQ(s->topLevelItemCount(), 1);
-    ASSERT_TRUE(o.f.Zmeneno);
+    ASSERT_TRUE(o.f.Zmenena());
     zpravy.queueAnswer(bl::AnswerCancel);
     EXPECT_FALSE(o.f.ZkontrolujUlozeni());
     zpravy.queueAnswer(bl::AnswerNo);
@@ -193,17 +200,22 @@ TEST(TFGeocaching, SavingAskingAndRemoving)
     EXPECT_EQ(zpravy.texts()[1], "Seznam keší byl změněn, přejete si jej uložit?");
     EXPECT_EQ(zpravy.messages()[1].buttons, bl::ButtonsYesNoCancel);
     EXPECT_EQ(s->topLevelItemCount(), 0);
-    EXPECT_FALSE(o.f.Zmeneno);
+    EXPECT_FALSE(o.f.Zmenena());
     EXPECT_TRUE(o.f.ZkontrolujUlozeni());
 
     // Sort state and folders in section FGeocaching.
     bl::IniStore ini(bltest::freshDir("kese_stav") + "/a.ini");
-    o.f.KeseRaditSloupec = 1;
-    o.f.KeseRaditVzestupne = false;
+    {
+        bl::IniStore razeni(bltest::freshDir("kese_razeni") + "/a.ini");
+        razeni.writeInt("FGeocaching", "KeseRaditSloupec", 1);
+        razeni.writeBool("FGeocaching", "KeseRaditVzestupne", false);
+        o.f.NactiStav(razeni);
+    }
     o.f.UlozStav(ini);
     TFGeocaching jiny;
     jiny.NactiStav(ini);
-    EXPECT_EQ(jiny.KeseRaditSloupec, 1);
-    EXPECT_FALSE(jiny.KeseRaditVzestupne);
-    EXPECT_EQ(jiny.AdresarUlozeni, slozka);
+    const Ulozeno u(jiny);
+    EXPECT_EQ(u.ini.readInt("FGeocaching", "KeseRaditSloupec", 0), 1);
+    EXPECT_FALSE(u.ini.readBool("FGeocaching", "KeseRaditVzestupne", true));
+    EXPECT_EQ(u.text("AdresarUlozeni"), slozka.toStdString());
 }

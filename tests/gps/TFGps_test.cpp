@@ -51,6 +51,21 @@ bool pockej(TFGps& f)
     return !f.Nacita() || konec.wait(20000);
 }
 
+// A key of section FGps as the window would save it now.
+std::string ulozene(const TFGps& f, const char* klic)
+{
+    bl::IniStore ini(bltest::freshDir("gps_ulozene") + "/a.ini");
+    f.UlozStav(ini);
+    return ini.readString("FGps", klic);
+}
+
+bool ulozenoAno(const TFGps& f, const char* klic)
+{
+    bl::IniStore ini(bltest::freshDir("gps_ulozene") + "/a.ini");
+    f.UlozStav(ini);
+    return ini.readBool("FGps", klic, false);
+}
+
 // The window over the sample map of a host picture, as the main window binds it.
 struct Okno {
     HostMapy host{900, 640};
@@ -59,7 +74,7 @@ struct Okno {
     {
         Vzorova& v = Mapa901();
         f.Zobraz(v.stav, nullptr, nullptr, nullptr, nullptr, &host.ikony);
-        f.ZobrazMapu = [this] { ++host.kresleni; };
+        QObject::connect(&f, &TFGps::NakreslenaMapa, [this] { ++host.kresleni; });
     }
     ~Okno()
     {
@@ -164,7 +179,7 @@ TEST(TFGps, AFileThatCannotBeReadIsReportedAndTheOthersLoad)
     });
     QTest::keyClick(prvek<QTreeWidget>(&o.f, "LVWpts"), Qt::Key_Insert);
     ASSERT_TRUE(pockej(o.f));
-    EXPECT_EQ(o.f.AdresarOtevreni, slozka);
+    EXPECT_EQ(ulozene(o.f, "AdresarOtevreni"), slozka.toStdString());
 
     // The PLT is listed and its tab is shown; the archive is named in the message.
     EXPECT_EQ(prvek<QTabWidget>(&o.f, "PCGpx")->currentIndex(), 0);
@@ -210,8 +225,8 @@ TEST(TFGps, RemovingClearingAndSorting)
     EXPECT_EQ(s->topLevelItem(2)->text(2), "5.7.2014");
     klikNaSloupec(s, 2);
     EXPECT_EQ(s->topLevelItem(0)->text(2), "5.7.2014");
-    EXPECT_EQ(o.f.TracksRaditSloupec, 2);
-    EXPECT_FALSE(o.f.TracksRaditVzestupne);
+    EXPECT_EQ(ulozene(o.f, "TracksRaditSloupec"), "2");
+    EXPECT_FALSE(ulozenoAno(o.f, "TracksRaditVzestupne"));
     klikNaSloupec(s, 0);
     EXPECT_EQ(s->topLevelItem(0)->text(0), "(stopa)");
     EXPECT_EQ(s->topLevelItem(1)->text(0), "a");
@@ -236,14 +251,14 @@ TEST(TFGps, RemovingClearingAndSorting)
 
     // The sort state and folder are kept in section FGps.
     bl::IniStore ini(bltest::freshDir("gps_stav") + "/a.ini");
-    o.f.AdresarOtevreni = "/data/gps";
     o.f.UlozStav(ini);
+    ini.writeString("FGps", "AdresarOtevreni", "/data/gps");
     TFGps jiny;
     jiny.NactiStav(ini);
-    EXPECT_EQ(jiny.TracksRaditSloupec, 0);
-    EXPECT_TRUE(jiny.TracksRaditVzestupne);
+    EXPECT_EQ(ulozene(jiny, "TracksRaditSloupec"), "0");
+    EXPECT_TRUE(ulozenoAno(jiny, "TracksRaditVzestupne"));
     EXPECT_EQ(ini.readString("FGps", "TracksRaditSloupec"), "0");
-    EXPECT_EQ(jiny.AdresarOtevreni, "/data/gps");
+    EXPECT_EQ(ulozene(jiny, "AdresarOtevreni"), "/data/gps");
 }
 
 TEST(TFGps, ClosingWhileHeightsAreLookedUpCancelsTheLoad)

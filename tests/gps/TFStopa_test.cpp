@@ -18,12 +18,15 @@
 #include <QTreeWidget>
 
 #include "GpsOkna.h"
+#include "model/THrana.h"
+#include "regions/TOblast.h"
 #include "support/Formulare.h"
 #include "support/OriznuteTexty.h"
 #include "GpsTest.h"
 #include "gps/TGpx.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
+#include "platform/IniStore.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/MessageService.h"
 #include "settings/ui/TFNastaveni.h"
@@ -185,7 +188,11 @@ TEST(TFStopa, SavedInEachFormatTheReadersGiveTheSamePoints)
     });
     Stav stav;
     spust(f, t, stav.s, false);
-    EXPECT_EQ(f.AdresarUlozeni, slozka);
+    {
+        bl::IniStore ini(bltest::freshDir("stopa_ulozene") + "/a.ini");
+        f.UlozStav(ini);
+        EXPECT_EQ(ini.readString("FStopa", "AdresarUlozeni"), slozka.toStdString());
+    }
     ASSERT_EQ(zpravy.messages().size(), 5u) << ::testing::PrintToString(zpravy.texts());
     for (const auto& z : zpravy.messages())
         EXPECT_EQ(z.kind, bl::MessageKind::Information);
@@ -230,15 +237,17 @@ TEST(TFStopa, TheMapPrintsOnOnePageAndTheTrackBecomesPlacesAndPaths)
     // The page of the settings each print offers: the map's, the profile's, none.
     std::vector<std::optional<TZalozkaNastaveni>> stranky;
     QPrinter tiskarna(QPrinter::HighResolution);
-    f.DialogTisku = [&](std::string& nadpis, std::optional<TZalozkaNastaveni> stranka, bool& zmeneno) {
-        titulek = nadpis;
-        stranky.push_back(stranka);
-        zmeneno = stranky.size() == 2;
-        tiskarna.setOutputFormat(QPrinter::PdfFormat);
-        tiskarna.setOutputFileName(cil);
-        tiskarna.setResolution(150);
-        return &tiskarna;
-    };
+    QObject::connect(&f, &TFStopa::DialogTiskuStopy,
+                     [&](std::string& nadpis, std::optional<TZalozkaNastaveni> stranka, QPrinter*& cilovy,
+                         bool& zmeneno) {
+                         titulek = nadpis;
+                         stranky.push_back(stranka);
+                         zmeneno = stranky.size() == 2;
+                         tiskarna.setOutputFormat(QPrinter::PdfFormat);
+                         tiskarna.setOutputFileName(cil);
+                         tiskarna.setResolution(150);
+                         cilovy = &tiskarna;
+                     });
     naDialogu([&](QWidget* d) {
         akce(d, "MTiskMapy")->trigger();
         cil = slozka + "/profil.pdf";

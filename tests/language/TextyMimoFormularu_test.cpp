@@ -11,6 +11,7 @@
 #include "diary/ui/TFServis.h"
 #include "diary/ui/TFStatistika.h"
 #include "export/ui/TFExport.h"
+#include "export/ui/TFHtml.h"
 #include "export/ui/TFHromadnyExport.h"
 #include "export/EmailTrasy.h"
 #include "export/StrankaHtml.h"
@@ -48,6 +49,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <functional>
@@ -328,7 +330,13 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
     auto* xml = formular<TFExport>("FExport_1");
     auto* misto = formular<QWidget>("FMisto_1");
     ASSERT_TRUE(gps && kese && nastaveni && servis && statistika && hromadny && xml && misto);
-    servis->NastavVzhledStranky([](TVzhledStranky&) { return true; });
+    // The service log's web page takes its look from the page style dialog.
+    struct Styl {
+        explicit Styl(TFHtml* styl) { FHtml = styl; }
+        ~Styl() { FHtml = nullptr; }
+    } styl(formular<TFHtml>("FHtml_1"));
+    ASSERT_TRUE(FHtml);
+    QMetaObject::invokeMethod(bltest::prvek<QMenu>(servis, "MExport"), "aboutToShow");
     const auto spust = [servis](const char* akce) {
         QMetaObject::invokeMethod(bltest::prvek<QAction>(servis, akce), "trigger");
     };
@@ -390,8 +398,14 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
         QStringList filtry;
         QString soubor;
         bool otevren = false;
-        bltest::whenModal([&](QWidget* w) {
+        std::function<void(QWidget*)> naSoubor = [&](QWidget* w) {
             auto* d = qobject_cast<QFileDialog*>(w);
+            // The page style dialog comes before the service log's web page.
+            if (!d && w->objectName() == QLatin1String("FHtml_1")) {
+                bltest::whenModal(naSoubor, w);
+                bltest::prvek<QPushButton>(w, "BOK")->click();
+                return;
+            }
             ASSERT_TRUE(d);
             otevren = true;
             titulek = d->windowTitle();
@@ -399,7 +413,8 @@ TEST_F(SJazykemX, FileDialogsTakeTheirTitlesAndFilters)
             if (auto* jmeno = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 soubor = jmeno->text();
             d->reject();
-        });
+        };
+        bltest::whenModal(naSoubor);
         p.akce();
         ASSERT_TRUE(otevren);
         if (!p.titulek.isEmpty()) {

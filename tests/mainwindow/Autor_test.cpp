@@ -1,6 +1,7 @@
-// The map author's commands of the main window: the whole-map exports of
-// the edit menu and the generators of the "Funkce" menu, each writing into
-// the file or folder its dialog chose.
+// The map author's commands in the main window: the items of the edit menu
+// and the "Funkce" menu, the save question before a run over the maps, the
+// export dialogs' runs and what the window does after the stamp run. The
+// commands themselves are tested in tests/editor/PrikazyAutora_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -33,7 +33,6 @@
 #include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "support/FileFailures.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -82,77 +81,11 @@ struct StornoDialogu {
     }
 };
 
-size_t pocet(const std::string& text, const std::string& co)
-{
-    size_t n = 0;
-    for (size_t i = text.find(co); i != std::string::npos; i = text.find(co, i + 1))
-        ++n;
-    return n;
-}
-
 }  // namespace
 
-TEST(PrikazyAutora, WholeMapExportsWriteTheChosenFiles)
-{
-    Autor a;
-    const QString slozka = freshDir("autorexporty");
-    const int cest = a.oblast().Hrany.Pocet();
-
-    // "trasy" becomes "trasy.gpx" before the question about replacing it.
-    writeFileBytes(slozka + "/trasy.gpx", "puvodni");
-    {
-        bl::ScopedMessageRecorder zpravy;
-        zpravy.queueAnswer(bl::AnswerYes);
-        odpovezSouborem("SD", slozka + "/trasy");
-        a.h->Polozka("MExportCestDoGPX")->trigger();
-        ASSERT_EQ(zpravy.texts().size(), 1u);
-        EXPECT_EQ(zpravy.texts()[0], "Soubor trasy.gpx již existuje. Přejete si jej nahradit?");
-    }
-    const std::string gpx = readFileBytes(slozka + "/trasy.gpx");
-    EXPECT_EQ(gpx.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?><gpx ", 0), 0u);
-    EXPECT_EQ(pocet(gpx, "<rte>"), size_t(cest));
-    EXPECT_FALSE(QFileInfo::exists(slozka + "/trasy"));
-
-    odpovezSouborem("SD", slozka + "/a.gpx.gpx");
-    a.h->Polozka("MExportCestDoGPX")->trigger();
-    EXPECT_TRUE(QFileInfo::exists(slozka + "/a.gpx.gpx"));
-    EXPECT_FALSE(QFileInfo::exists(slozka + "/a.gpx.gpx.gpx"));
-
-    odpovezSouborem("SD", slozka + "/mista");
-    a.h->Polozka("MExportMistDoWPT")->trigger();
-    EXPECT_EQ(readFileBytes(slozka + "/mista.wpt").rfind("OziExplorer Waypoint File Version 1.1", 0), 0u);
-
-    odpovezSouborem("SD", slozka + "/cesty");
-    a.h->Polozka("MExportCestDoPLT")->trigger();
-    EXPECT_EQ(readFileBytes(slozka + "/cesty.plt").rfind("OziExplorer Track Point File", 0), 0u);
-
-    const QList<QAction*> vrstvy = a.h->Polozka("MExportObjektuDoPLT")->menu()->actions();
-    ASSERT_EQ(vrstvy.size(), 38);
-    ASSERT_TRUE(vrstvy[37]->isEnabled());
-    odpovezSouborem("SD", slozka + "/popisky");
-    vrstvy[37]->trigger();
-    EXPECT_TRUE(QFileInfo::exists(slozka + "/popisky.plt"));
-
-    // A file that cannot be written is reported, never passed over, and
-    // the old one stays.
-    writeFileBytes(slozka + "/nezapsane.gpx", "puvodni");
-    {
-        bl::ScopedMessageRecorder zpravy;
-        zpravy.queueAnswer(bl::AnswerYes);
-        ScopedRenameFailure selhani("/nezapsane.gpx");
-        odpovezSouborem("SD", slozka + "/nezapsane");
-        a.h->Polozka("MExportCestDoGPX")->trigger();
-        ASSERT_EQ(zpravy.texts().size(), 2u);
-        EXPECT_EQ(zpravy.texts()[1].rfind("Tyto soubory se nepodařilo zapsat:\n" + slozka.toStdString() +
-                                              "/nezapsane.gpx",
-                                          0),
-                  0u)
-            << zpravy.texts()[1];
-    }
-    EXPECT_EQ(readFileBytes(slozka + "/nezapsane.gpx"), "puvodni");
-}
-
-TEST(PrikazyAutora, ListsAndPicturesGoIntoTheChosenFolder)
+// The window shows the author's items with the setting and hands them to
+// the author's commands (tests/editor/PrikazyAutora_test.cpp).
+TEST(PrikazyAutoraVOkne, TheItemsAreShownAndReachTheirCommands)
 {
     Autor a;
     const QList<QAction*> funkce = a.h->findChild<QMenu*>("MFunkce")->actions();
@@ -165,52 +98,23 @@ TEST(PrikazyAutora, ListsAndPicturesGoIntoTheChosenFolder)
     for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"})
         EXPECT_FALSE(a.h->Polozka(jmeno)->isEnabled()) << jmeno;
 
-    const QString slozka = freshDir("autorseznamy");
-    int pojmenovanych = 0;
-    for (const TUzel* u : a.oblast().Uzly)
-        pojmenovanych += !u->Nazev.empty();
-    // Twice: every place twice.
-    for (int i = 0; i < 2; ++i) {
-        odpovezSlozkou(slozka);
-        a.h->Polozka("VygenerujCSV1")->trigger();
-    }
-    EXPECT_EQ(pocet(readFileBytes(slozka + "/mista.csv"), "\r\n"), size_t(2 * pojmenovanych));
-
-    // A name with an apostrophe is shown and left out of the statement.
-    TUzel* jmenovany = nullptr;
-    for (TUzel* u : a.oblast().Uzly)
-        if (!u->Nazev.empty())
-            jmenovany = u;
-    ASSERT_TRUE(jmenovany);
-    jmenovany->Nazev = "U Pepy's";
-    {
-        bl::ScopedMessageRecorder zpravy;
-        odpovezSlozkou(slozka);
-        a.h->Polozka("Vygenerujseznammst1")->trigger();
-        ASSERT_EQ(zpravy.texts().size(), 1u);
-        EXPECT_EQ(zpravy.texts()[0], "Tato místa mají v názvu apostrof, a proto v seznamu chybí:\nU Pepy's");
-    }
-    const std::string sql = bl::cp1250::toUtf8(readFileBytes(slozka + "/mista901.txt"));
-    EXPECT_EQ(sql.rfind("INSERT INTO mista (nazev, oblast) VALUES\r\n(", 0), 0u);
-    EXPECT_EQ(pocet(sql, ",901)"), size_t(pojmenovanych - 1));
-    EXPECT_EQ(sql.find("Pepy"), std::string::npos);
-
+    const QString slozka = freshDir("autorpolozky");
+    odpovezSouborem("SD", slozka + "/mista");
+    a.h->Polozka("MExportMistDoWPT")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/mista.wpt"));
+    // The layers' submenu, filled at the start-up, names its layer by Tag.
+    const QList<QAction*> vrstvy = a.h->Polozka("MExportObjektuDoPLT")->menu()->actions();
+    ASSERT_EQ(vrstvy.size(), 38);
+    ASSERT_TRUE(vrstvy[37]->isEnabled());
+    odpovezSouborem("SD", slozka + "/popisky");
+    vrstvy[37]->trigger();
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/popisky.plt"));
     odpovezSlozkou(slozka);
-    a.h->Polozka("Vygenerujinfoooblastech1")->trigger();
-    EXPECT_EQ(readFileBytes(slozka + "/data.txt").rfind("$pocet_oblasti = ", 0), 0u);
-
-    odpovezSlozkou(slozka);
-    a.h->Polozka("Vygenerujmapy1")->trigger();
-    EXPECT_EQ(QImageReader(slozka + "/map901.jpg").size(), QSize(630, 630));
-    EXPECT_EQ(QImageReader(slozka + "/obl901.jpg").size().width(), 630);
-
-    odpovezSlozkou(slozka);
-    a.h->Polozka("Vygenerujcelkovoumapu1")->trigger();
-    EXPECT_EQ(QImage(slozka + "/mapacr.bmp").format(), QImage::Format_Indexed8);
-    EXPECT_EQ(QImage(slozka + "/mapasr.bmp").size(), QSize(413, 197));
+    a.h->Polozka("VygenerujCSV1")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(slozka + "/mista.csv"));
 }
 
-TEST(PrikazyAutora, RunsOverEveryMapOfferToSaveTheOpenOneFirst)
+TEST(PrikazyAutoraVOkne, RunsOverEveryMapOfferToSaveTheOpenOneFirst)
 {
     Autor a({"901", "902"});
     const QString slozka = freshDir("autormedia");
@@ -244,66 +148,11 @@ TEST(PrikazyAutora, RunsOverEveryMapOfferToSaveTheOpenOneFirst)
     EXPECT_EQ(a.h.stav->Oblast(), &a.oblast()) << "the open map stays open";
 }
 
-// Every run ends with one message: what it wrote where, the catalogue's
-// first map that runs over the maps leave out, and what it could not read.
-TEST(PrikazyAutora, EveryRunEndsWithOneMessageOfWhatItDid)
-{
-    const std::string vynechana = "\n\nVynechaná mapa (první mapa katalogu se nezveřejňuje):\n901";
-    struct Pripad {
-        const char* polozka;
-        bool vadna902;      // map 902's file broken after the catalogue read it
-        const char* slozka; // under the output folder ("" the folder itself)
-        int zapsano;
-        std::string dale;
-    };
-    const Pripad pripady[] = {
-        {"Vygenerujmdiavechmap1", false, "/Media", 1, vynechana},  // 902 has no media: media.sql alone
-        {"Vygenerujvechnyfotky1", false, "/Fotky", 0, vynechana},
-        // The reader's reason goes into the one message.
-        {"Vygenerujmdiavechmap1", true, "/Media", 1, vynechana + "\n\nTyto mapy se nepodařilo načíst:\n902 (Soubor "},
-        {"Vygenerujmapyaprofily1", false, "", 2, ""},  // the route folder: a map and a profile
-    };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(std::string(p.polozka) + (p.vadna902 ? " (902 broken)" : ""));
-        Autor a({"901", "902"});
-        const QString slozka = freshDir("autorzprava");
-        if (p.vadna902)
-            writeFileBytes(QString::fromStdString(a.h.slozka) + "/902.obl", "nic");
-        if (std::string(p.polozka) == "Vygenerujmapyaprofily1")
-            TrasaVzoroveMapy(a.h.slozka, "autorzprava/okruh.t");
-        bl::ScopedMessageRecorder zpravy;
-        odpovezSlozkou(slozka);
-        a.h->Polozka(p.polozka)->trigger();
-        ASSERT_TRUE(waitFor([&] { return !a.h->findChild<QWidget*>("CekaniAutora") && !zpravy.texts().empty(); }));
-        ASSERT_EQ(zpravy.texts().size(), 1u) << zpravy.texts().back();
-        const std::string zacatek = "Zapsáno souborů: " + std::to_string(p.zapsano) + " do složky " +
-                                    (slozka + p.slozka).toStdString() + "." + p.dale;
-        if (p.vadna902)
-            EXPECT_EQ(zpravy.texts()[0].rfind(zacatek, 0), 0u) << zpravy.texts()[0];
-        else
-            EXPECT_EQ(zpravy.texts()[0], zacatek);
-    }
-}
-
-TEST(PrikazyAutora, TheRouteFilesOfAFolderGetTheirPictures)
-{
-    Autor a;
-    const QString trasy = freshDir("autortrasy");
-    TrasaVzoroveMapy(a.h.slozka, "autortrasy/okruh.t");
-    odpovezSlozkou(trasy);
-    a.h->Polozka("Vygenerujmapyaprofily1")->trigger();
-    ASSERT_TRUE(waitFor([&] { return !a.h->findChild<QWidget*>("CekaniAutora"); }));
-    EXPECT_EQ(QImageReader(trasy + "/okruh - mapa.jpg").size(), QSize(1382, 709));
-    EXPECT_TRUE(QFileInfo::exists(trasy + "/okruh - profil.jpg"));
-    EXPECT_TRUE(FNast->PesiZnaceniMapa && FNast->Meritko) << "the settings stay the user's";
-}
-
-TEST(PrikazyAutora, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays)
+TEST(PrikazyAutoraVOkne, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays)
 {
     Autor a;
     VytvorOknaExportu(*a.h, nullptr);
     a.h->PripojDialogy();
-    PripojOknaExportu(*a.h);
     ASSERT_TRUE(a.h->Polozka("Vygenerujvechnytrasy1")->isEnabled());
     TTrasa* predtim = a.h.stav->Trasa();
     a.oblast().NactiTrasy({}, nullptr, a.h.slozka);
@@ -320,12 +169,11 @@ TEST(PrikazyAutora, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRouteStays
     EXPECT_EQ(a.h.stav->Trasa(), predtim);
 }
 
-TEST(PrikazyAutora, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
+TEST(PrikazyAutoraVOkne, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialog)
 {
     Autor a({"901", "902"});
     VytvorOknaExportu(*a.h, nullptr);
     a.h->PripojDialogy();
-    PripojOknaExportu(*a.h);
     ASSERT_TRUE(a.h->Polozka("VygenerujvechnaXML1")->isEnabled());
     TOblast* otevrena = a.h.stav->Oblast();
     // What map 902 holds: its complete routes longer than 0.
@@ -379,7 +227,7 @@ TEST(PrikazyAutoraNaObrazovce, TheAuthorItemsOfTheMenus)
 // changed, so that the user saves it with the usual question, its file as it
 // was until then. Joined maps, which the window never saves, take them in
 // their files and are opened again.
-TEST(PrikazyAutora, TheStampsOfEveryMapReachTheMapsOpenInTheWindow)
+TEST(PrikazyAutoraVOkne, TheStampsOfEveryMapReachTheMapsOpenInTheWindow)
 {
     struct Pripad {
         const char* co;

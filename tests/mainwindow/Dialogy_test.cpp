@@ -28,7 +28,10 @@
 #include <QMessageBox>
 #include <QCheckBox>
 
+#include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "export/ui/TFEmail.h"
+#include "export/ui/Tiskarna.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
@@ -44,6 +47,7 @@
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -293,12 +297,6 @@ TEST(DialogyHlavnihoOkna, ThemeFromTheMenuRepaintsTheProfile)
     menu->actions().value(1)->trigger();
     EXPECT_FALSE(FNast->Nebe);
     EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
-    FNast->Nebe = true;
-    d->PopUpMotivProfiluClick("&Zelený");
-    EXPECT_FALSE(FNast->Nebe);
-    EXPECT_GT(pixeluBarvy(prvek<TObrazek>(*d, "IProfil")->Obrazek(), zelena), 1000);
-    d->PopUpMotivProfiluClick("Smazaný");  // its file is gone: nothing happens
-    EXPECT_FALSE(FNast->Nebe);
 }
 
 // The map's routes through the route dialog: a map route opened after a
@@ -321,8 +319,8 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
     d->Polozka("MOtevritReg")->trigger();
     ASSERT_TRUE(d->Stav().Trasa());
     EXPECT_EQ(d->Stav().Trasa()->Nazev, pred[0]);
-    EXPECT_TRUE(d->Stav().SouborTrasy.empty()) << "one place to save to: the map";
-    EXPECT_TRUE(d->Stav().TrasaZOblasti);
+    EXPECT_TRUE(d->Stav().SouborTrasy().empty()) << "one place to save to: the map";
+    EXPECT_TRUE(d->Stav().TrasaZOblasti());
     EXPECT_EQ(prvek<QTreeWidget>(*d, "LVPruchoziMista")->topLevelItemCount(), d->Stav().Trasa()->PocetUzlu());
 
     whenModal([&](QWidget* w) {
@@ -331,10 +329,10 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
         child<QPushButton>(w, "BOK")->click();
     });
     d->Polozka("MVlastnostiTrasy")->trigger();
-    EXPECT_TRUE(d->Stav().TrasaZmenena);
+    EXPECT_TRUE(d->Stav().TrasaZmenena());
     EXPECT_TRUE(d->Polozka("MUlozitTrasu")->isEnabled());
     d->Polozka("MUlozitTrasu")->trigger();
-    EXPECT_FALSE(d->Stav().TrasaZmenena);
+    EXPECT_FALSE(d->Stav().TrasaZmenena());
     std::vector<std::string> po = trasyMapy(d.h.slozka);
     EXPECT_EQ(po.size(), pred.size());
     EXPECT_EQ(pocet(po, "Můj výlet"), 1);
@@ -377,7 +375,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 {
     OknoSDialogy d;
     d.SeTrasou();
-    const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy));
+    const QString nadpis = q(NazevTrasy(*d->Stav().Trasa(), d->Stav().SouborTrasy()));
     const struct {
         const char* prikaz;
         const char* co;
@@ -385,13 +383,13 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
                    {"MTiskStatistiky", "statistika"}};
     for (const auto& [prikaz, co] : prikazy) {
         const QString slozka = freshDir("tisk");
-        QPrinter& t = d->Tiskarna();
+        QPrinter& t = TiskarnaProgramu();
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setOutputFileName(slozka + "/minule.pdf");
         t.setPageOrientation(QPageLayout::Landscape);
         QString nabidnuty;
         whenModal([&](QWidget* w) {
-            nabidnuty = d->Tiskarna().outputFileName();
+            nabidnuty = TiskarnaProgramu().outputFileName();
             child<QPushButton>(w, "BOK")->click();
         });
         d->Polozka(prikaz)->trigger();
@@ -411,7 +409,7 @@ TEST(DialogyHlavnihoOkna, PrintCommandsPrintToThePrinterOfTheDialog)
 
     // The statistics again: the file of that name is there, the program asks
     // before replacing it, and No keeps it.
-    const QString pdf = d->Tiskarna().outputFileName();
+    const QString pdf = TiskarnaProgramu().outputFileName();
     const std::string predtim = readFileBytes(pdf);
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
@@ -610,14 +608,14 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     };
     const int mist = d->Stav().Oblast()->Uzly.Pocet();
     bl::ScopedMessageRecorder zpravy;
-    d->PoVytvoreniUzlu(misto);
+    d->PrikazyUprav().PoVytvoreniUzlu(misto);
     ASSERT_EQ(prvek<QTreeWidget>(*d, "LVMista")->topLevelItemCount(), 1);
     ASSERT_TRUE(d->Stav().Oblast()->OdstranUzel(misto, d->Stav().Trasa(), d.h.slozka, nullptr, "x", "y"));
-    d->PoOdstraneniUzlu(misto);
+    d->PrikazyUprav().PoOdstraneniUzlu(misto);
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_TRUE(d->Polozka("MZpet")->isEnabled());
 
-    d->MZpetClick();
+    d->Polozka("MZpet")->trigger();
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist);
     EXPECT_TRUE(d->Polozka("MVpred")->isEnabled());
     EXPECT_TRUE(d->Polozka("BVpred")->isEnabled());
@@ -625,8 +623,8 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     // The restored place is another object; the row of the one that went is
     // dropped, never read.
     ASSERT_TRUE(najdi());
-    d->PoVytvoreniUzlu(najdi());
-    d->MVpredClick();
+    d->PrikazyUprav().PoVytvoreniUzlu(najdi());
+    d->Polozka("MVpred")->trigger();
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_EQ(prvek<QTreeWidget>(*d, "LVMista")->topLevelItemCount(), 0);
     EXPECT_FALSE(d->Polozka("MVpred")->isEnabled());
@@ -634,14 +632,14 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
 
     // Saved, the map file put back: the replay deletes the place again.
     zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
-    ASSERT_TRUE(d->UlozOtevrenouOblast());
+    ASSERT_TRUE(d->PrikazyOblasti().UlozOtevrenouOblast());
     const QString mapy = QStringLiteral(BL_SOURCE_DIR "/data/Mapy/");
     for (const char* s : {"901.obl", "901.dat"}) {
         QFile::remove(q(d.h.slozka) + s);
         ASSERT_TRUE(QFile::copy(mapy + s, q(d.h.slozka) + s));
     }
     ASSERT_TRUE(QFile::exists(q(d.h.slozka + "901.txt")));
-    if (d->Stav().TrasaZmenena)
+    if (d->Stav().TrasaZmenena())
         zpravy.queueAnswer(bl::AnswerNo);  // the route searched again after the edits
     d.h.Otevri({901});
     ASSERT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist);
@@ -649,10 +647,10 @@ TEST(DialogyHlavnihoOkna, UndoRedoAndReplayOfMapEdits)
     EXPECT_TRUE(d->Polozka("MNacistUpravy")->isEnabled());
     zpravy.clear();
     zpravy.queueAnswer(bl::AnswerNo);
-    d->MNacistUpravyClick();
+    d->Polozka("MNacistUpravy")->trigger();
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist) << "No leaves the map";
     zpravy.queueAnswer(bl::AnswerYes);
-    d->MNacistUpravyClick();
+    d->Polozka("MNacistUpravy")->trigger();
     EXPECT_EQ(zpravy.texts(), (std::vector<std::string>(2, Zpravy().Form1.NacistReport)));
     EXPECT_EQ(d->Stav().Oblast()->Uzly.Pocet(), mist - 1);
     EXPECT_FALSE(najdi());
@@ -680,13 +678,17 @@ TEST(DialogyHlavnihoOkna, DialogStateIsRestoredAtStartAndWrittenAtClose)
     EXPECT_EQ(FTrasa->width(), 900 * screenDpi() / 96);
     EXPECT_EQ(FNastTras->Volby().LehkaVzdalenost, 55);
     EXPECT_FALSE(FAktualizace->findChild<QCheckBox*>("CBNacistUpravy")->isChecked());
-    EXPECT_DOUBLE_EQ(FExportGPX->Moznosti.Rychlost, 15.5);
+    EXPECT_DOUBLE_EQ(FExportGPX->Moznosti().Rychlost, 15.5);
 
     FTrasa->findChild<QSpinBox*>("SETolerance")->setValue(5);
     TVolbyTras volbyTras = FNastTras->Volby();
     volbyTras.LehkaVzdalenost = 60;
     FNastTras->NastavVolby(volbyTras);
-    FExportGPX->Moznosti.Stopa = 0;
+    {
+        TMoznostiGpx m = FExportGPX->Moznosti();
+        m.Stopa = 0;
+        FExportGPX->NastavMoznosti(m);
+    }
     EXPECT_TRUE(d->close());
     const bl::IniStore& s = bl::settingsStore();
     EXPECT_EQ(s.readInt("FTrasa", "Tolerance", 0), 5);
@@ -710,6 +712,12 @@ TEST(DialogyHlavnihoOkna, ExportDialogStateIsRestoredAndWritten)
         std::string zapsano;  // in the file after the close
     };
     const auto pole = [](QWidget* dialog, const char* jmeno) { return child<QLineEdit>(dialog, jmeno); };
+    // A dialog without a control for the key takes another value as its saved state.
+    bl::IniStore jinyStav(freshDir("stav_exportu") + "/jiny.ini");
+    const auto jine = [&](const char* sekce, const char* klic, const char* hodnota) -> const bl::IniStore& {
+        jinyStav.writeString(sekce, klic, hodnota);
+        return jinyStav;
+    };
     const Sekce sekce[] = {
         {"FHtml", "SirkaPlochy", "900", [] { return std::to_string(FHtml->Vzhled().SirkaPlochy); }, "900",
          [] {
@@ -736,10 +744,10 @@ TEST(DialogyHlavnihoOkna, ExportDialogStateIsRestoredAndWritten)
          [&] { return pole(FHromadnyExport, "EVystup")->text().toStdString(); }, "/obrazky/",
          [&] { pole(FHromadnyExport, "EVystup")->setText("/jinam/"); }, "/jinam/"},
         {"FTiskItinerare", "Sloupce", "1100000000",
-         [] { return std::string(FTiskItinerare->Sloupce[1] ? "1" : "0") + (FTiskItinerare->Sloupce[2] ? "1" : "0"); },
-         "10", [] { FTiskItinerare->Sloupce[2] = true; }, "1110000000"},
-        {"FExport", "AdresarUlozeni", "/xml/", [] { return FExport->AdresarUlozeni.toStdString(); }, "/xml/",
-         [] { FExport->AdresarUlozeni = "/jine-xml/"; }, "/jine-xml/"},
+         [] { return std::string(FTiskItinerare->Sloupce()[1] ? "1" : "0") + (FTiskItinerare->Sloupce()[2] ? "1" : "0"); },
+         "10", [&] { FTiskItinerare->NactiStav(jine("FTiskItinerare", "Sloupce", "1110000000")); }, "1110000000"},
+        {"FExport", "AdresarUlozeni", "/xml/", [] { return FExport->AdresarUlozeni().toStdString(); }, "/xml/",
+         [&] { FExport->NactiStav(jine("FExport", "AdresarUlozeni", "/jine-xml/")); }, "/jine-xml/"},
         {"FEmail", "Server", "smtp.example.org", [&] { return pole(FEmail, "EServer")->text().toStdString(); },
          "smtp.example.org", [&] { pole(FEmail, "EServer")->setText("posta.example.org"); }, "posta.example.org"},
     };

@@ -137,7 +137,7 @@ void HlavniOkno::DokonciUvod()
 void HlavniOkno::Otevri(const std::vector<int>& cisla)
 {
     vybery.push_back(cisla);
-    okno->VyberAOtevriOblast();
+    okno->Polozka("MOtevritOblast")->trigger();
     QCoreApplication::processEvents();
 }
 

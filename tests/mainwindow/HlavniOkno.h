@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "support/Formulare.h"
 #include "mainwindow/ui/TForm1.h"

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QProgressBar>
@@ -17,11 +19,15 @@
 #include "mainwindow/Planovani.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFCesta.h"
+#include "editor/ui/TFMisto.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
+#include "model/TUzel.h"
 #include "regions/HledaniTrasy.h"
 #include "routes/TTrasa.h"
 #include "routing/PodminkyHledani.h"
@@ -40,7 +46,7 @@ struct SMapouNaObrazovce : SMapou901 {
     // The ruler window opened as a map tool of the given mode.
     void nastroj(int rezim)
     {
-        h->MPravitkoClick();
+        h->Polozka("MPravitko")->trigger();
         h.pravitko->Zobraz(rezim, h->Polozka("MPravitko"), h->Polozka("BPravitko"), h->Stav().Mapa(), h->Stav().Trasa(),
                            prvek<QProgressBar>(*h, "Progress"), [this] { h->Prekresli(nullptr, false); });
     }
@@ -104,7 +110,7 @@ struct SMapouNaObrazovce : SMapou901 {
 TEST_F(SMapouNaObrazovce, AClickWaitsForTheDoubleClickAndPutsARoutePlaceBetweenItsNeighbours)
 {
     naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     // An inner place of the route that stands alone on the screen.
     TUzel* p = nullptr;
@@ -284,15 +290,18 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
     ASSERT_TRUE(start);
     TUzel* cil = samotneMisto(8, {start});
     ASSERT_TRUE(cil);
+    FCesta = new TFCesta(h.okno.get());
     int dialogu = 0;
-    THrana* dana = nullptr;
-    h->Stav().Vstupy.ZobrazCestu = [&](THrana* c, int rezim) {
-        ++dialogu;
-        EXPECT_EQ(rezim, 0);
-        dana = c;
-        return true;
+    // The path dialog answered: OK or Storno.
+    const auto odpovez = [&dialogu](const char* tlacitko) {
+        naOkne(QStringLiteral("FCesta_1"), [&dialogu, tlacitko](QWidget* d) {
+            ++dialogu;
+            QTest::mouseClick(prvek<QPushButton>(d, tlacitko), Qt::LeftButton);
+        });
     };
-    const int cest = h->Stav().Oblast()->Hrany.Pocet();
+    TOblast& o = *h->Stav().Oblast();
+    const int cest = o.Hrany.Pocet();
+    const TNastrojeMapy& nastroje = h->PrikazyUprav().Nastroje();
     nastroj(2);
 
     const auto klik = [this](const QPoint& p) {
@@ -302,55 +311,50 @@ TEST_F(SMapouNaObrazovce, ThePathToolKeepsItsHeightQueueOnItsPointsAndNeverEndsA
     // The queue points at the new path's points as they are after every
     // point, though each new point moves them.
     klik(bod(start));
-    ASSERT_TRUE(h->NastrojeMapy().NovaCesta());
-    EXPECT_EQ(h->NastrojeMapy().NovaCesta()->Uzel1, start);
+    ASSERT_TRUE(nastroje.NovaCesta());
+    EXPECT_EQ(nastroje.NovaCesta()->Uzel1, start);
     const QPoint prazdne = prazdneMisto(10);
     for (int i = 1; i <= 3; ++i) {
         klik(prazdne + QPoint(i * 3, 0));
-        ASSERT_TRUE(h->NastrojeMapy().VyskyNoveCesty());
-        ASSERT_EQ(h->NastrojeMapy().VyskyNoveCesty()->Pocet(), i);
+        ASSERT_TRUE(nastroje.VyskyNoveCesty());
+        ASSERT_EQ(nastroje.VyskyNoveCesty()->Pocet(), i);
         for (int k = 0; k < i; ++k) {
-            EXPECT_EQ((*h->NastrojeMapy().VyskyNoveCesty())[k].height, &h->NastrojeMapy().NovaCesta()->BodyProfilu->Bod(k)->Y);
-            EXPECT_EQ((*h->NastrojeMapy().VyskyNoveCesty())[k].x, &h->NastrojeMapy().NovaCesta()->BodyTvaru->Bod(k)->X);
+            EXPECT_EQ((*nastroje.VyskyNoveCesty())[k].height, &nastroje.NovaCesta()->BodyProfilu->Bod(k)->Y);
+            EXPECT_EQ((*nastroje.VyskyNoveCesty())[k].x, &nastroje.NovaCesta()->BodyTvaru->Bod(k)->X);
         }
     }
-    // Back at its own start: not an end.
+    // Back at its own start: not an end (no dialog opens).
     klik(bod(start));
     EXPECT_EQ(dialogu, 0);
-    ASSERT_TRUE(h->NastrojeMapy().NovaCesta());
-    EXPECT_EQ(h->NastrojeMapy().NovaCesta()->Uzel2, nullptr);
+    ASSERT_TRUE(nastroje.NovaCesta());
+    EXPECT_EQ(nastroje.NovaCesta()->Uzel2, nullptr);
 
     // Esc drops the path: the queue goes with it.
-    h->Stav().Vstupy.ZobrazCestu = [&](THrana*, int) {
-        ++dialogu;
-        return false;
-    };
+    odpovez("BStorno");
     QTest::keyClick(prvek<QLineEdit>(*h, "EMisto"), Qt::Key_Escape);
     EXPECT_EQ(dialogu, 1);
-    EXPECT_FALSE(h->NastrojeMapy().NovaCesta());
-    EXPECT_FALSE(h->NastrojeMapy().VyskyNoveCesty());
-    EXPECT_EQ(h->Stav().Oblast()->Hrany.Pocet(), cest);
+    EXPECT_FALSE(nastroje.NovaCesta());
+    EXPECT_FALSE(nastroje.VyskyNoveCesty());
+    EXPECT_EQ(o.Hrany.Pocet(), cest);
 
     // A path from one place to another is finished at the second.
-    h->Stav().Vstupy.ZobrazCestu = [&](THrana* c, int) {
-        ++dialogu;
-        dana = c;
-        return true;
-    };
+    const int maxId = o.Hrany.MaxId();
+    odpovez("BOK");
     nastroj(2);
     klik(bod(start));
     klik(prazdne);
     klik(bod(cil));
     EXPECT_EQ(dialogu, 2);
-    ASSERT_TRUE(dana);
+    ASSERT_EQ(o.Hrany.Pocet(), cest + 1);
+    const THrana* dana = o.Hrany.Posledni();
+    EXPECT_EQ(dana->ID, maxId + 1) << "a new path";
     EXPECT_EQ(dana->Uzel1, start);
     EXPECT_EQ(dana->Uzel2, cil);
     EXPECT_GT(dana->Delka, 0);
     // No height came (no service): the profile keeps none of its zeros.
     EXPECT_EQ(dana->BodyProfilu->Pocet(), 0);
     EXPECT_EQ(dana->BodyTvaru->Pocet(), 1);
-    EXPECT_EQ(h->Stav().Oblast()->Hrany.Pocet(), cest + 1);
-    EXPECT_FALSE(h->NastrojeMapy().NovaCesta());
+    EXPECT_FALSE(nastroje.NovaCesta());
 }
 
 // The heights of a new place and of a new path's points come from the
@@ -383,13 +387,19 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     h.nastaveni->KlicVyskoveSluzby = "klic";
     h.nastaveni->CASoubor = TestCertificates::get().caFile.toStdString();
 
-    std::vector<double> vysky;  // of the places the editor was given
-    h->Stav().Vstupy.ZobrazMisto = [&](TUzel* m, int) {
-        vysky.push_back(m->Vyska);
-        return false;
+    // The place editor shows the height it was given, and is cancelled.
+    FMisto = new TFMisto(h.okno.get());
+    std::vector<double> vysky;
+    const auto odpovezMisto = [&vysky] {
+        naOkne(QStringLiteral("FMisto_1"), [&vysky](QWidget* d) {
+            vysky.push_back(prvek<QLineEdit>(d, "EVyska")->text().replace(',', '.').toDouble());
+            QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+        });
     };
     const QPoint prazdne = prazdneMisto(10);
-    const auto noveMisto = [&] {
+    const auto noveMisto = [&](bool dialog = true) {
+        if (dialog)
+            odpovezMisto();
         nastroj(1);
         QTest::mouseClick(panel(), Qt::LeftButton, {}, prazdne);
     };
@@ -441,15 +451,18 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     ASSERT_TRUE(start);
     TUzel* cil = samotneMisto(8, {start});
     ASSERT_TRUE(cil);
+    // The path editor shows the profile it was given, and is cancelled.
+    FCesta = new TFCesta(h.okno.get());
     std::vector<std::vector<double>> profily;
-    h->Stav().Vstupy.ZobrazCestu = [&](THrana* c, int) {
-        std::vector<double> p;
-        for (int i = 0; i < c->BodyProfilu->Pocet(); ++i)
-            p.push_back(c->BodyProfilu->Bod(i)->Y);
-        profily.push_back(p);
-        return false;
-    };
     const auto novaCesta = [&] {
+        naOkne(QStringLiteral("FCesta_1"), [&profily](QWidget* d) {
+            std::vector<double> p;
+            const QTreeWidget* profil = prvek<QTreeWidget>(d, "LVProfil");
+            for (int i = 0; i < profil->topLevelItemCount(); ++i)
+                p.push_back(profil->topLevelItem(i)->text(2).replace(',', '.').toDouble());
+            profily.push_back(p);
+            QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+        });
         nastroj(2);
         for (const QPoint& p : {bod(start), prazdne, prazdne + QPoint(4, 0), bod(cil)}) {
             QTest::mouseClick(panel(), Qt::LeftButton, {}, p);
@@ -468,7 +481,7 @@ TEST_F(SMapouNaObrazovce, ToolHeightsComeFromTheServiceBehindAWait)
     // Closing the program during a look-up that never ends takes no time.
     rezim = Sluzba::Mlci;
     dotazu = server.requestCount();
-    noveMisto();
+    noveMisto(false);
     ASSERT_TRUE(waitFor([&] { return cekani() && server.requestCount() > dotazu; }));
     QElapsedTimer t;
     t.start();

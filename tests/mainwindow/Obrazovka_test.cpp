@@ -6,10 +6,13 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPushButton>
 
+#include "mainwindow/ui/PrikazyGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
@@ -32,7 +35,7 @@ void snimkyOkna(const QString& pripona)
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     QCoreApplication::processEvents();
     snimek(h, h->width(), h->height(), "hlavni_okno" + pripona + ".png");
     prvek<QTabBar>(*h, "TSTrasa")->setCurrentIndex(1);
@@ -60,7 +63,7 @@ TEST(ObrazovkaHlavnihoOkna, ReadmePicture)
     h.nastaveni->AutoX = true;  // the profile fills its panel
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "Okolo.t");
     h.Zobraz();
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     // The map shows the route as large as it fits.
     QCoreApplication::processEvents();
     h->Polozka("BZoomTrasa")->trigger();
@@ -93,15 +96,15 @@ void snimkyTrasy(const QString& pripona, int sirka, int vyska)
             if (x->Nazev == m)
                 u = x;
         ASSERT_TRUE(u) << m;
-        ASSERT_TRUE(h->VlozPruchoziMisto(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), u)) << m;
+        ASSERT_TRUE(h->Planovani().VlozPruchoziMisto(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount(), u)) << m;
     }
-    h->BNajdiTrasuClick();
+    prvek<QPushButton>(*h, "BNajdiTrasu")->click();
     ASSERT_TRUE(h->Stav().Trasa());
     ASSERT_TRUE(h->Stav().Trasa()->Kompletni);
     prvek<QTreeWidget>(*h, "LVPruchoziMista")->clearSelection();
     prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(4)->setSelected(true);
     ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
-    h->TPuntikTimer();
+    fireTimer(h.okno.get(), QStringLiteral("TPuntik"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
     saveScreenshot(h.okno.get(), "trasa_mapa" + pripona);

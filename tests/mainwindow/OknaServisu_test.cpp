@@ -10,7 +10,6 @@
 #include "diary/ui/TFStatistika.h"
 #include "diary/ui/TFZaznam.h"
 #include "mainwindow/HlavniOkno.h"
-#include "mainwindow/ui/OknaServisu.h"
 #include "platform/IniStore.h"
 #include "support/Formulare.h"
 #include "support/TestSupport.h"
@@ -25,7 +24,7 @@ struct SServisem : ::testing::Test {
         FZaznam = new TFZaznam(h.okno.get());
         FServis = new TFServis(h.okno.get());
         FStatistika = new TFStatistika(h.okno.get());
-        PripojOknaServisu(*h);
+        h->PripojDialogy();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routing/TPlanTrasy.h"
 

@@ -4,12 +4,18 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
 
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
+#include "map/TMapa.h"
+#include "mainwindow/ui/TPanelMapy.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"
@@ -89,7 +95,7 @@ TEST_F(SMapou901, TypingCompletesThePlaceBackspaceKeepsWhatWasTypedAndDoTrasyPla
     EXPECT_GE(prvek<QTreeWidget>(*h, "LVItinerar")->topLevelItemCount(), h->Stav().Trasa()->PocetUzlu() > 2 ? 2 : 1);
     EXPECT_GT(prvek<QTreeWidget>(*h, "LVStatistika")->topLevelItemCount(), 3);
     EXPECT_TRUE(h->Polozka("MOtocitTrasu")->isEnabled());
-    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena());
     EXPECT_EQ(prvek<QProgressBar>(*h, "Progress")->value(), 0);
 }
 
@@ -102,7 +108,7 @@ TEST_F(SMapou901, ALegThatCannotBeFoundLeavesAGapAndTellsSo)
         sousede.push_back(e->Uzel1 == b ? e->Uzel2 : e->Uzel1);
     ASSERT_EQ(std::count(sousede.begin(), sousede.end(), misto(A)) + std::count(sousede.begin(), sousede.end(), misto(C)), 0);
     h.nastaveni->Okamzite = false;
-    h->PridejZakazanaMista(sousede);
+    h->Planovani().PridejZakazanaMista(sousede);
     naplnPruchozi({misto(A), misto(C), b});
     bl::ScopedMessageRecorder zpravy;
     QTest::mouseClick(prvek<QPushButton>(*h, "BNajdiTrasu"), Qt::LeftButton);
@@ -136,13 +142,13 @@ TEST_F(SMapou901, ParallelPathsAskOnceAndPlanningAgainKeepsTheChoice)
     h.nastaveni->Okamzite = false;
     naplnPruchozi({prvni->Uzel1, prvni->Uzel2});
     odpovez();
-    h->NajdiTrasu(true, true);
+    h->Planovani().NajdiTrasu(true, true);
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(dotazu, 1);
     EXPECT_EQ(*h->Stav().Trasa()->Hrany->begin(), druha);
 
     // Again, without emptying the cache: the choice holds, nobody is asked.
-    h->NajdiTrasu(true, true);
+    h->Planovani().NajdiTrasu(true, true);
     QTest::qWait(50);
     EXPECT_EQ(dotazu, 1);
     EXPECT_EQ(*h->Stav().Trasa()->Hrany->begin(), druha);
@@ -163,15 +169,15 @@ TEST_F(SMapou901, ViaPointListOperations)
         {"insert A between A and B is refused, at the end it is taken", {A, B}, false,
          [](SMapou901& t) {
              bl::ScopedMessageRecorder zpravy;
-             EXPECT_FALSE(t.h->VlozPruchoziMisto(1, t.misto(A)));
+             EXPECT_FALSE(t.h->Planovani().VlozPruchoziMisto(1, t.misto(A)));
              EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.DveStejnaMista});
-             EXPECT_TRUE(t.h->VlozPruchoziMisto(2, t.misto(A)));
+             EXPECT_TRUE(t.h->Planovani().VlozPruchoziMisto(2, t.misto(A)));
          },
          {A, B, A}, {}},
         {"removing B from A B A leaves A", {A, B, A}, false,
          [](SMapou901& t) {
              t.vyber(1);
-             t.h->BPruchoziSmazClick();
+             QTest::mouseClick(prvek<QToolButton>(*t.h, "BPruchoziSmaz"), Qt::LeftButton);
          },
          {A}, {}},
         {"a loop started on row 2", {A, B, C}, false,
@@ -195,7 +201,7 @@ TEST_F(SMapou901, ViaPointListOperations)
         {"a drag and drop plans", {A, B, C}, true,
          [](SMapou901& t) {
              t.vyber(2);
-             t.h->LVPruchoziMistaDragDrop(prvek<QTreeWidget>(*t.h, "LVPruchoziMista"), prvek<QTreeWidget>(*t.h, "LVPruchoziMista")->topLevelItem(0));
+             t.h->Planovani().LVPruchoziMistaDragDrop(prvek<QTreeWidget>(*t.h, "LVPruchoziMista"), prvek<QTreeWidget>(*t.h, "LVPruchoziMista")->topLevelItem(0));
              EXPECT_EQ(t.h->Stav().Trasa()->PrvniUzel(), t.misto(C));
              EXPECT_EQ(t.h->Stav().Trasa()->PosledniUzel(), t.misto(B));
          },
@@ -203,17 +209,17 @@ TEST_F(SMapou901, ViaPointListOperations)
         {"a via-point dropped on the avoided places moves there", {A, B, C}, true,
          [](SMapou901& t) {
              t.vyber(1);
-             t.h->LVZakazanaMistaDragDrop(prvek<QTreeWidget>(*t.h, "LVPruchoziMista"));
+             t.h->Planovani().LVZakazanaMistaDragDrop(prvek<QTreeWidget>(*t.h, "LVPruchoziMista"));
              EXPECT_TRUE(prvek<QWidget>(*t.h, "PZakazanaMista")->isVisible());
              EXPECT_FALSE(prochazi(*t.h->Stav().Trasa(), t.misto(B)));
          },
          {A, C}, {B}},
         {"removing the last avoided place hides the panel", {A, C}, false,
          [](SMapou901& t) {
-             t.h->PridejZakazanaMista({t.misto(B)});
+             t.h->Planovani().PridejZakazanaMista({t.misto(B)});
              EXPECT_TRUE(prvek<QWidget>(*t.h, "PZakazanaMista")->isVisible());
              prvek<QTreeWidget>(*t.h, "LVZakazanaMista")->topLevelItem(0)->setSelected(true);
-             t.h->SmazZakazanaMista();
+             t.h->Planovani().SmazZakazanaMista();
              EXPECT_FALSE(prvek<QWidget>(*t.h, "PZakazanaMista")->isVisible());
          },
          {A, C}, {}},
@@ -227,10 +233,10 @@ TEST_F(SMapou901, ViaPointListOperations)
     const auto jmena = [](const std::vector<const char*>& v) { return std::vector<std::string>(v.begin(), v.end()); };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno);
-        h->ZrusTrasu(true);
+        h->PrikazyTrasy().ZrusTrasu(true);
         naplnPruchozi(mista(p.pred));
         if (p.naplanovat) {
-            h->NajdiTrasu(false, false);
+            h->Planovani().NajdiTrasu(false, false);
             ASSERT_TRUE(h->Stav().Trasa());
         }
         p.akce(*this);
@@ -251,7 +257,7 @@ TEST_F(SMapou901, StartingALoopIsOfferedOnlyWhereItChangesTheList)
 TEST_F(SMapou901, AvoidedPlacesAreNeverInnerPlacesOfAFoundRoute)
 {
     naplnPruchozi({misto(A), misto(B)});
-    h->NajdiTrasu(false, false);
+    h->Planovani().NajdiTrasu(false, false);
     ASSERT_TRUE(h->Stav().Trasa());
     std::vector<TUzel*> zakazana;
     for (int kolo = 0; kolo < 3; ++kolo) {
@@ -259,7 +265,7 @@ TEST_F(SMapou901, AvoidedPlacesAreNeverInnerPlacesOfAFoundRoute)
         ASSERT_GT(mista.size(), 2u);
         // A place in the middle of the route, avoided from the itinerary's menu.
         zakazana.push_back(mista[mista.size() / 2]);
-        h->PridejZakazanaMista({zakazana.back()});
+        h->Planovani().PridejZakazanaMista({zakazana.back()});
         ASSERT_TRUE(h->Stav().Trasa());
         for (TUzel* z : zakazana) {
             EXPECT_FALSE(prochazi(*h->Stav().Trasa(), z)) << kolo << " " << z->NazevNeboId();
@@ -274,15 +280,15 @@ TEST_F(SMapou901, EveryChangeOfTheAvoidedPlacesEmptiesTheRouteCache)
     h.nastaveni->Okamzite = false;
     const auto naplanuj = [this] {
         naplnPruchozi({misto(A), misto(B)});
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         ASSERT_GT(h->Stav().Oblast()->NalezeneTrasy->Pocet(), 0);
     };
     // A place far from the cached leg, then that place taken back as a via-point.
     naplanuj();
-    h->PridejZakazanaMista({misto(C)});
+    h->Planovani().PridejZakazanaMista({misto(C)});
     EXPECT_EQ(h->Stav().Oblast()->NalezeneTrasy->Pocet(), 0);
     naplanuj();
-    EXPECT_TRUE(h->VlozPruchoziMisto(2, misto(C)));
+    EXPECT_TRUE(h->Planovani().VlozPruchoziMisto(2, misto(C)));
     EXPECT_EQ(nazvy(prvek<QTreeWidget>(*h, "LVZakazanaMista")), std::vector<std::string>{});
     EXPECT_EQ(h->Stav().Oblast()->NalezeneTrasy->Pocet(), 0);
 }
@@ -291,12 +297,12 @@ TEST_F(SMapou901, OneViaPointPlansNothingAndATinyProfilePanelStillGetsAPlot)
 {
     naplnPruchozi({misto(A)});
     bl::ScopedMessageRecorder zpravy;
-    h->NajdiTrasu(true, true);
+    h->Planovani().NajdiTrasu(true, true);
     EXPECT_FALSE(h->Stav().Trasa());
     EXPECT_TRUE(zpravy.texts().empty());
 
     naplnPruchozi({misto(A), misto(B)});
-    h->NajdiTrasu(false, false);
+    h->Planovani().NajdiTrasu(false, false);
     ASSERT_TRUE(h->Stav().Trasa());
     h.nastaveni->AutoX = true;
     h.nastaveni->AutoY = true;

@@ -2,8 +2,13 @@
 // record, and splitting a path at a place as one step of undo.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
+#include "editor/ui/TFRozdeleni.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
 #include "map/TMapa.h"
@@ -11,6 +16,8 @@
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
+#include "platform/Numbers.h"
+#include "model/TUzel.h"
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 
@@ -101,11 +108,7 @@ TEST_F(SMenuMapy, SplittingAPathAtAPlaceIsOneStepOfUndo)
     TUzel* misto = this->misto("Horní Zálesí, vysílač");
     ASSERT_NE(misto, cesta->Uzel1);
     ASSERT_NE(misto, cesta->Uzel2);
-    h->Stav().Vstupy.RozdelCestu = [](THrana* c, TUzel*, double& km, int& tam, int& zpet) {
-        km = c->Delka / 2;
-        tam = zpet = 0;
-        return true;
-    };
+    FRozdeleni = new TFRozdeleni(h.okno.get());
     // The place alone under the cursor, as the map's menu finds it.
     int x = 0, y = 0;
     h->Stav().Mapa()->ZobrazUzel(misto);
@@ -116,7 +119,12 @@ TEST_F(SMenuMapy, SplittingAPathAtAPlaceIsOneStepOfUndo)
     const std::string pred = cesta->UlozDoTextu();
     const int cest = h->Stav().Oblast()->Hrany.Pocet();
     const size_t radku = h->Stav().Oblast()->Upravy.size();
-    h->RozdelHranu(cesta);
+    // Split in halves in the split dialog.
+    naOkne(QStringLiteral("FRozdeleni_1"), [cesta](QWidget* d) {
+        prvek<QLineEdit>(d, "EDelka")->setText(QString::fromStdString(bl::formatRounded(cesta->Delka / 2, 3)));
+        QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton);
+    });
+    h->PrikazyUprav().RozdelCestu(cesta, h->Stav().Mapa()->UzlyVObdelniku(x, y, 10, 5, true)->Prvek(0));
     ASSERT_EQ(h->Stav().Oblast()->Hrany.Pocet(), cest + 1);
     const std::vector<std::string> zurnal(h->Stav().Oblast()->Upravy.begin() + long(radku), h->Stav().Oblast()->Upravy.end());
     ASSERT_EQ(zurnal.size(), 4u);

@@ -1,12 +1,17 @@
-// The route commands of the main window: saving among the map's routes and
-// over the route's own row, the one save target after a route file, and
-// the save prompt that reports a failed save.
+// The route commands (TPrikazyTrasy): saving among the map's routes and
+// over the route's own row, the one save target after a route file, the
+// save prompt that reports a failed save, and the commands over the state
+// alone, with no window to show what they did.
 #include <QFile>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -22,7 +27,7 @@ struct SRoutou : SMapou901 {
     {
         SMapou901::SetUp();
         naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         ASSERT_TRUE(h->Stav().Trasa());
     }
     // The ids of the routes in the map's ".trs" as a new reader sees them.
@@ -42,7 +47,7 @@ struct SRoutou : SMapou901 {
     // The "save as" of the route list dialog: a new route under a free id.
     bool ulozJakoNovou(const std::string& nazev)
     {
-        return h->UlozMeziTrasyMapy([&](TTrasa& kopie, TTrasa*& nahradit) {
+        return h->PrikazyTrasy().UlozMeziTrasyMapy([&](TTrasa& kopie, TTrasa*& nahradit) {
             int id = 0;
             for (TTrasa* t : *h->Stav().Oblast()->UlozeneTrasy)
                 id = std::max(id, t->ID + 1);
@@ -60,21 +65,21 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
 {
     const std::vector<int> pred = idTras();
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
-    EXPECT_TRUE(h->Stav().TrasaZOblasti);
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZOblasti());
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     const int id = h->Stav().Trasa()->ID;
     ASSERT_EQ(idTras().size(), pred.size() + 1);
 
     // Opened from the list, planned again (it keeps its id) and saved.
     const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Najdi(id);
     ASSERT_TRUE(ulozena);
-    h->OtevriTrasuMapy(*ulozena);
+    h->PrikazyTrasy().OtevriTrasuMapy(*ulozena);
     EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo Krhova");
-    h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
-    ASSERT_TRUE(h->Stav().TrasaZmenena);
+    h->Planovani().VlozPruchoziMisto(1, misto("Horní Obůrka"));
+    ASSERT_TRUE(h->Stav().TrasaZmenena());
     EXPECT_EQ(h->Stav().Trasa()->ID, id);
-    h->MUlozitTrasuClick();
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    h->Polozka("MUlozitTrasu")->trigger();
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     const std::vector<int> po = idTras();
     EXPECT_EQ(po.size(), pred.size() + 1);
     EXPECT_EQ(std::count(po.begin(), po.end(), id), 1);
@@ -86,38 +91,38 @@ TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneReco
 TEST_F(SRoutou, AfterARouteFileAMapRouteIsNeverSavedOverThatFile)
 {
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
-    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
+    EXPECT_EQ(h->Stav().SouborTrasy(), soubor);
     const std::string obsah = readFileBytes(QString::fromStdString(soubor));
     h->Stav().Oblast()->NactiTrasy({}, nullptr, h.slozka);
     const TTrasa* ulozena = h->Stav().Oblast()->UlozeneTrasy->Prvni();
     ASSERT_TRUE(ulozena);
-    h->OtevriTrasuMapy(*ulozena);
-    EXPECT_TRUE(h->Stav().SouborTrasy.empty());
-    h->NajdiTrasu(false, false);
-    ASSERT_TRUE(h->Stav().TrasaZmenena);
-    h->MUlozitTrasuClick();
-    EXPECT_FALSE(h->Stav().TrasaZmenena);
+    h->PrikazyTrasy().OtevriTrasuMapy(*ulozena);
+    EXPECT_TRUE(h->Stav().SouborTrasy().empty());
+    h->Planovani().NajdiTrasu(false, false);
+    ASSERT_TRUE(h->Stav().TrasaZmenena());
+    h->Polozka("MUlozitTrasu")->trigger();
+    EXPECT_FALSE(h->Stav().TrasaZmenena());
     EXPECT_EQ(readFileBytes(QString::fromStdString(soubor)), obsah);
 }
 
 TEST_F(SRoutou, TheSavePromptReportsAFailedSaveOfAMapRoute)
 {
     ASSERT_TRUE(ulozJakoNovou("Okolo Krhova"));
-    h->VlozPruchoziMisto(1, misto("Horní Obůrka"));
-    ASSERT_TRUE(h->Stav().TrasaZmenena);
+    h->Planovani().VlozPruchoziMisto(1, misto("Horní Obůrka"));
+    ASSERT_TRUE(h->Stav().TrasaZmenena());
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerYes);
     {
         ScopedRenameFailure selhani(".trs");
-        EXPECT_FALSE(h->NabidniUlozeniTrasy());
+        EXPECT_FALSE(h->PrikazyTrasy().NabidniUlozeniTrasy());
     }
-    EXPECT_TRUE(h->Stav().TrasaZmenena);
+    EXPECT_TRUE(h->Stav().TrasaZmenena());
     ASSERT_EQ(zpravy.texts().size(), 2u);
     EXPECT_EQ(zpravy.texts()[1], Zpravy().Form1.SouborNeulozen);
     // No is an answer that lets the command go on.
     zpravy.queueAnswer(bl::AnswerNo);
-    EXPECT_TRUE(h->NabidniUlozeniTrasy());
+    EXPECT_TRUE(h->PrikazyTrasy().NabidniUlozeniTrasy());
 }
 
 TEST_F(SRoutou, TheItinerarySwitchesAreOfferedAndRebuildTheItinerary)
@@ -142,4 +147,49 @@ TEST_F(SRoutou, TheItinerarySwitchesAreOfferedAndRebuildTheItinerary)
     h->Polozka("MNepojmenovane")->trigger();
     ASSERT_TRUE(h.nastaveni->Nepojmenovane);
     EXPECT_GE(itinerar->topLevelItemCount(), bez);
+}
+
+// The group works on the state alone: the answer Yes writes the route over
+// its own file, "Uložit" has nothing left to write, and dropping the route
+// forgets its file and tells whether there was one to drop.
+TEST(PrikazyTrasy, OverTheStateAloneTheyAskSaveAndDropTheRoute)
+{
+    const std::string slozka = SlozkaSMapami(QStringLiteral("mapy_prikazy"), {"901"});
+    TFNast nastaveni;
+    nastaveni.SlozkaMap = slozka;
+    TStavProgramu stav(nastaveni);
+    stav.NastavOblast(VzorovaMapa(slozka));
+    const std::string soubor = TrasaVzoroveMapy(slozka, "vlastni.t");
+    const std::string obsah = readFileBytes(QString::fromStdString(soubor));
+    stav.NahradTrasu(stav.Oblast()->UlozeneTrasy->Prvni()->Kopiruj(true));
+    stav.Trasa()->Nazev = "Jinudy";
+    stav.NastavSouborTrasy(soubor);
+    stav.NastavTrasaZmenena(true);
+
+    TPrikazyTrasy trasy(stav, nullptr);
+    QSignalSpy lzeUlozit(&trasy, &TPrikazyTrasy::LzeUlozit);
+    QSignalSpy zrusena(&trasy, &TPrikazyTrasy::ZrusenaTrasa);
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerYes);
+    EXPECT_TRUE(trasy.NabidniUlozeniTrasy());
+    EXPECT_FALSE(stav.TrasaZmenena());
+    EXPECT_NE(readFileBytes(QString::fromStdString(soubor)), obsah);
+    ASSERT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(zpravy.texts()[0], Zpravy().Form1.UlozitTrasu);
+    // Saved: no question, nothing for "Uložit" to enable.
+    EXPECT_TRUE(trasy.NabidniUlozeniTrasy());
+    EXPECT_EQ(zpravy.texts().size(), 1u);
+    EXPECT_EQ(lzeUlozit.count(), 0);
+
+    stav.NastavTrasaZOblasti(true);
+    stav.NastavRucniUseky(true);
+    trasy.ZrusTrasu(false);
+    EXPECT_FALSE(stav.Trasa());
+    EXPECT_TRUE(stav.SouborTrasy().empty());
+    EXPECT_FALSE(stav.TrasaZOblasti());
+    EXPECT_FALSE(stav.RucniUseky());
+    trasy.ZrusTrasu(true);
+    ASSERT_EQ(zrusena.count(), 2);
+    EXPECT_EQ(zrusena[0], (QVariantList{false, true}));
+    EXPECT_EQ(zrusena[1], (QVariantList{true, false}));
 }

@@ -26,7 +26,7 @@ struct SProfilem : SMapou901 {
     {
         SMapou901::SetUp();
         naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
-        h->NajdiTrasu(false, true);
+        h->Planovani().NajdiTrasu(false, true);
         ASSERT_TRUE(h->Stav().Trasa());
         ASSERT_TRUE(h->ProfilTrasy());
     }
@@ -71,7 +71,7 @@ TEST_F(SProfilem, TheScaleBoxAndTheZoomStepsSetTheDistanceScale)
     for (const Pripad& p : pripady) {
         n.AutoX = p.autoX;
         n.PomerX = p.pomer;
-        h->ZobrazProfil();
+        h->PrikazyProfilu().ZobrazProfil();
         const double zobrazena = h->ProfilTrasy()->KmNaPixel();
         h->Polozka(p.tlacitko)->trigger();
         EXPECT_NEAR(n.PomerX, p.ocekavany < 0 ? zobrazena / 1.3 : p.ocekavany, 1e-12) << p.tlacitko << p.pomer;
@@ -84,7 +84,7 @@ TEST_F(SProfilem, AClickShowsThePlaceOnTheMapAndTheDotsFollowTheSelectedViaPoint
     // The dots mark the selected via-point on both.
     vyber(1);
     ASSERT_TRUE(casovac(*h, "TPuntik")->isActive());
-    h->TPuntikTimer();
+    fireTimer(h.okno.get(), QStringLiteral("TPuntik"));
     TUzel* b = misto("Horní Senetářov");
     ASSERT_TRUE(prvek<TKolecko>(*h, "PuntikProfil")->isVisible());
     const QPoint naProfilu = h->ProfilTrasy()->BodNaPixel(h->Stav().Trasa()->Delka, b->Vyska) + prvek<TObrazek>(*h, "IProfil")->pos();
@@ -103,7 +103,7 @@ TEST_F(SProfilem, AClickShowsThePlaceOnTheMapAndTheDotsFollowTheSelectedViaPoint
     QTest::mouseClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, QPoint(x, prvek<TObrazek>(*h, "IProfil")->height() / 2));
     // The click waits for a possible double click: its timer, fired.
     ASSERT_TRUE(casovac(*h, "TProfilClick")->isActive());
-    h->TProfilClickTimer();
+    fireTimer(h.okno.get(), QStringLiteral("TProfilClick"));
     EXPECT_TRUE(h->Stav().Mapa()->JeUzelZobrazen(p));
     int mx = 0, my = 0;
     h->Stav().Mapa()->SouradniceNaBod(b->X, b->Y, mx, my);
@@ -117,14 +117,14 @@ TEST_F(SProfilem, ADoubleClickRestoresTheAutomaticScaleAndMovesNoMap)
     h.nastaveni->AutoX = false;
     h.nastaveni->AutoY = false;
     h.nastaveni->PomerX = 0.01;
-    h->ZobrazProfil();
+    h->PrikazyProfilu().ZobrazProfil();
     const double x = h->Stav().Mapa()->LevaDelka;
     const QPoint kde(20, prvek<TObrazek>(*h, "IProfil")->height() / 2);
     QTest::mouseClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
     QTest::mouseDClick(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
     QTest::mouseRelease(prvek<TObrazek>(*h, "IProfil"), Qt::LeftButton, {}, kde);
     ASSERT_TRUE(casovac(*h, "TProfilClick")->isActive());
-    h->TProfilClickTimer();
+    fireTimer(h.okno.get(), QStringLiteral("TProfilClick"));
     EXPECT_TRUE(h.nastaveni->AutoX);
     EXPECT_TRUE(h.nastaveni->AutoY);
     EXPECT_EQ(h->Stav().Mapa()->LevaDelka, x);
@@ -149,7 +149,7 @@ TEST_F(SMapou901, AShortRouteFillsTheProfilePanel)
         }
     ASSERT_TRUE(kratka);
     naplnPruchozi({kratka->Uzel1, kratka->Uzel2});
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     ASSERT_LT(h->Stav().Trasa()->Delka, 0.5);
     auto* obraz = prvek<TObrazek>(*h, "IProfil");
@@ -165,10 +165,10 @@ TEST_F(SMapou901, AShortRouteFillsTheProfilePanel)
     saveScreenshot(prvek<QWidget>(*h, "PTrasa"), "profil_kratke_trasy");
 
     naplnPruchozi({misto("Horní Krhov"), misto("Horní Senetářov")});
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     n.PomerX = h->Stav().Trasa()->Delka / (2.0 * panel->width());
-    h->ZobrazProfil();
+    h->PrikazyProfilu().ZobrazProfil();
     EXPECT_DOUBLE_EQ(h->ProfilTrasy()->KmNaPixel(), n.PomerX);
     EXPECT_GT(obraz->width(), panel->width());
     EXPECT_TRUE(prvek<QWidget>(*h, "SBProfilHoriz")->isVisible());

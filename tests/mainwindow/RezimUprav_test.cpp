@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,10 @@
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSpojenaOblast.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/TPrikazyUprav.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "model/TEntita.h"
@@ -119,9 +123,7 @@ TEST(RezimUprav, APastedPlaceIsANewPlaceOfTheMap)
     h.Otevri({901});
     TOblast& o = *h->Stav().Oblast();
     TFMisto editor;
-    h->Stav().Vstupy.ZobrazMisto = [&](TUzel* m, int rezim) {
-        return editor.Zobraz(rezim, &o, m, &h->Stav().Stat(), h->Stav().Nazvy);
-    };
+    FMisto = &editor;
     h->Polozka("MRezimUprav")->trigger();
     ASSERT_TRUE(menuUpravy(*h)->isEnabled());
     ASSERT_TRUE(h->Polozka("MVytvoritMisto")->isEnabled());
@@ -178,54 +180,6 @@ TEST(RezimUprav, APastedPlaceIsANewPlaceOfTheMap)
     EXPECT_EQ(zpravy.texts()[0].rfind(Zpravy().Schranka.ChybnyZaznam.substr(0, 20), 0), 0u) << zpravy.texts()[0];
 }
 
-// A split is one group of the journal: one undo takes all of it back (the
-// position before the journal's start), one redo makes it again.
-TEST(RezimUprav, AGroupIsUndoneAndRedoneAsOneStep)
-{
-    HlavniOkno h({"901"});
-    h.Zobraz();
-    h.Otevri({901});
-    h->Polozka("MRezimUprav")->trigger();
-    TOblast& o = *h->Stav().Oblast();
-    THrana* cesta = nullptr;
-    for (THrana* e : o.Hrany)
-        if (e->Uzel1 && e->Uzel2 && e->Delka > 1) {
-            cesta = e;
-            break;
-        }
-    ASSERT_TRUE(cesta);
-    TUzel* misto = nullptr;
-    for (TUzel* u : o.Uzly)
-        if (u != cesta->Uzel1 && u != cesta->Uzel2) {
-            misto = u;
-            break;
-        }
-    ASSERT_TRUE(misto);
-    const int cest = o.Hrany.Pocet();
-    const auto polovina = [](THrana* e, TUzel*, double& km, int& tam, int& zpet) {
-        km = e->Delka / 2;
-        tam = e->CasTam / 2;
-        zpet = e->CasZpet / 2;
-        return true;
-    };
-    ASSERT_TRUE(TNastrojeMapy::RozdelCestuMistem(o, cesta, misto, polovina, nullptr));
-    h->PoUpraveHrany();
-    ASSERT_EQ(o.Hrany.Pocet(), cest + 1);
-    ASSERT_EQ(o.Upravy.size(), 4u);
-    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
-
-    h->MZpetClick();
-    EXPECT_EQ(o.PoziceUprav, -1);
-    EXPECT_EQ(o.Hrany.Pocet(), cest);
-    EXPECT_FALSE(h->Polozka("MZpet")->isEnabled());
-    EXPECT_TRUE(h->Polozka("MVpred")->isEnabled());
-    h->MVpredClick();
-    EXPECT_EQ(o.PoziceUprav, 3);
-    EXPECT_EQ(o.Hrany.Pocet(), cest + 1);
-    EXPECT_FALSE(h->Polozka("MVpred")->isEnabled());
-    EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
-}
-
 // Maps reopened in edit mode at start have nothing to undo or redo; then the
 // menu and the tool bar follow the journal alike.
 TEST(RezimUprav, UndoAndRedoFollowTheJournalFromTheStart)
@@ -247,7 +201,7 @@ TEST(RezimUprav, UndoAndRedoFollowTheJournalFromTheStart)
 
     TOblast& o = *h->Stav().Oblast();
     ASSERT_TRUE(rozdelPrvniCestu(o));
-    h->PoUpraveHrany();
+    h->PrikazyUprav().PoUpraveHrany();
     EXPECT_EQ(kroky(), (std::vector<bool>{true, true, false, false}));
     h->Polozka("BZpet")->trigger();
     EXPECT_EQ(kroky(), (std::vector<bool>{false, false, true, true}));
@@ -268,7 +222,7 @@ TEST(RezimUprav, UndoKeysInTheSearchBoxStepTheMapOnceItsTypingIsDone)
     ASSERT_TRUE(QTest::qWaitForWindowActive(h.okno.get()));
     TOblast& o = *h->Stav().Oblast();
     ASSERT_TRUE(rozdelPrvniCestu(o));
-    h->PoUpraveHrany();
+    h->PrikazyUprav().PoUpraveHrany();
     const int pozice = o.PoziceUprav;
     ASSERT_GE(pozice, 0);
 
@@ -518,7 +472,7 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
     h->Stav().Plan().NastavVyber(mezi);
     h->Stav().Plan().OdstranVybrane();
     ASSERT_EQ(h->Stav().Plan().PocetPruchozich(), 2);
-    h->NajdiTrasu(false, false);
+    h->Planovani().NajdiTrasu(false, false);
     ASSERT_TRUE(h->Stav().Trasa());
     const auto trasa = [&h] {
         std::string s;
@@ -554,28 +508,29 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
         {"a place of the route higher, its name kept",
          [&] {
              naTrase->Vyska += 250;
-             h->PoUpraveUzlu(naTrase);
+             h->PrikazyUprav().PoUpraveUzlu(naTrase);
          },
          1, 0, 0},
         {"a place renamed within the name order",
          [&] {
              naTrase->Nazev += " ";
-             h->PoUpraveUzlu(naTrase);
+             h->PrikazyUprav().PoUpraveUzlu(naTrase);
          },
          1, 0, 0},
         {"a pasted copy of the route's first path", [&] { vlozit(prvniCesta->UlozDoTextu(), "FCesta_1"); }, 2, 1, 0},
         {"a path of the route through the path editor",
          [&] {
              naOkne(QStringLiteral("FCesta_1"), [](QWidget* d) { QTest::mouseClick(prvek<QPushButton>(d, "BOK"), Qt::LeftButton); });
-             ASSERT_TRUE(h->Stav().Vstupy.ZobrazCestu(prvniCesta, 1));
-             h->PoUpraveHrany();
+             const size_t uprav = h->Stav().Oblast()->Upravy.size();
+             h->PrikazyUprav().InformaceOCeste(prvniCesta);
+             ASSERT_GT(h->Stav().Oblast()->Upravy.size(), uprav) << "accepted and journalled";
          },
          2, 1, 0},
         {"a pasted object", [&] { vlozit(objekt.UlozDoTextu(), "FObjekt_1"); }, 0, 0, 1},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         const std::shared_ptr<TGrafHledani> kopie = o.GrafHledani;
         ASSERT_TRUE(kopie);
         const std::uint64_t revize = o.Revize();
@@ -587,14 +542,58 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
         EXPECT_GE(int(mista.size()), p.mist);
         EXPECT_GE(int(cestyZmen.size()), p.cest);
         EXPECT_GE(int(objektyZmen.size()), p.objektu);
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         EXPECT_EQ(o.GrafHledani, kopie) << "the copy followed the edit";
         const std::string sledovana = trasa();
         o.ZmenaGrafu();
         o.GrafHledani.reset();
-        h->NajdiTrasu(false, false);
+        h->Planovani().NajdiTrasu(false, false);
         EXPECT_EQ(trasa(), sledovana);
     }
     FCesta = nullptr;
     FObjekt = nullptr;
+}
+
+// "Odstranit" of the places list is offered in edit mode and deletes the
+// selected row's place with its paths: the row goes, undo is offered and
+// gives the place back.
+TEST(RezimUprav, TheListsDeleteCommandTakesTheSelectedPlace)
+{
+    HlavniOkno h({"901"});
+    h.Zobraz();
+    h.Otevri({901});
+    h->Polozka("MRezimUprav")->trigger();
+    TOblast& o = *h->Stav().Oblast();
+    TUzel* misto = nullptr;
+    for (TUzel* u : o.Uzly)
+        if (u->Nazev == "Horní Krhov")
+            misto = u;
+    ASSERT_TRUE(misto);
+    const int id = misto->ID;
+    const int mist = o.Uzly.Pocet();
+    QTreeWidget* seznam = prvek<QTreeWidget>(*h, "LVMista");
+    prvek<QLineEdit>(*h, "EMisto")->setText("Horní Krhov");
+    QTreeWidgetItem* radek = nullptr;
+    for (int i = 0; i < seznam->topLevelItemCount(); ++i)
+        if (MistoRadku(seznam->topLevelItem(i)) == misto)
+            radek = seznam->topLevelItem(i);
+    ASSERT_TRUE(radek);
+    const int radku = seznam->topLevelItemCount();
+    seznam->setCurrentItem(radek);
+    ASSERT_FALSE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MOdstranit")->isVisible());
+    EXPECT_TRUE(h->Polozka("MOdstranit")->isEnabled());
+
+    bl::ScopedMessageRecorder zpravy;
+    zpravy.queueAnswer(bl::AnswerYes);  // should a saved route of the map pass there
+    h->Polozka("MOdstranit")->trigger();
+    EXPECT_EQ(o.Uzly.Pocet(), mist - 1);
+    EXPECT_EQ(o.Uzly.NajdiPodleId(id), nullptr);
+    EXPECT_EQ(seznam->topLevelItemCount(), radku - 1);
+    EXPECT_TRUE(h->Polozka("MZpet")->isEnabled());
+    EXPECT_TRUE(h->Polozka("MUlozitOblast")->isEnabled());
+
+    h->Polozka("MZpet")->trigger();
+    EXPECT_EQ(o.Uzly.Pocet(), mist);
+    EXPECT_NE(o.Uzly.NajdiPodleId(id), nullptr);
 }

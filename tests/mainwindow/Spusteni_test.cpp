@@ -13,6 +13,7 @@
 
 #include <array>
 #include <QMenu>
+#include <QTreeWidget>
 
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TFAbout.h"
@@ -133,7 +134,7 @@ TEST(StartProgramu, RouteFileIsOpenedOnceWithItsMaps)
     h.Zobraz(QString::fromStdString(soubor));
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");  // the route's map, not the one open last
-    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
+    EXPECT_EQ(h->Stav().SouborTrasy(), soubor);
     const TTrasa* prvni = h->Stav().Trasa();
     h.DokonciUvod();
     EXPECT_EQ(h->Stav().Trasa(), prvni) << "opened a second time";
@@ -229,8 +230,8 @@ TEST(StartProgramu, AuthorMarkShowsTheAuthorItemsAndTheObjectKinds)
         for (int i = 0; i < polozky.size(); ++i)
             EXPECT_EQ(polozky[i]->property("Tag").toInt(), i);
         if (autor) {
-            EXPECT_EQ(polozky[0]->text().toStdString(), h->Stav().Nazvy.NazevLinioveEntity[0]);
-            EXPECT_EQ(polozky[37]->text().toStdString(), h->Stav().Nazvy.NazevTypuEntity[2]);
+            EXPECT_EQ(polozky[0]->text().toStdString(), h->Stav().Nazvy().NazevLinioveEntity[0]);
+            EXPECT_EQ(polozky[37]->text().toStdString(), h->Stav().Nazvy().NazevTypuEntity[2]);
         }
     }
 }

@@ -24,7 +24,10 @@
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFCesty.h"
+#include "editor/ui/TFDetailMedia.h"
 #include "editor/ui/TFImportCest.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFImportObj.h"
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMedia.h"
 #include "editor/ui/TFMisto.h"
@@ -32,15 +35,15 @@
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSev.h"
+#include "editor/ui/TFSpojenaOblast.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGps.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "mainwindow/ui/OknaDeniku.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
-#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFZprava.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "platform/IniStore.h"
@@ -251,9 +254,6 @@ struct Program {
         FZaznam = new TFZaznam(o);
         FServis = new TFServis(o);
         o->PripojDialogy();
-        PripojOknaExportu(*o);
-        PripojOknaDeniku(*o);
-        PripojOknaServisu(*o);
         h.Zobraz();
         h.DokonciUvod();
     }
@@ -356,8 +356,11 @@ TEST(StavOken, TheWaypointsSortedByTheirThirdColumnDescendingSurviveARestart)
     });
     auto* gps = qobject_cast<TFGps*>(okno("FGps"));
     ASSERT_TRUE(gps);
-    EXPECT_EQ(gps->WptsRaditSloupec, 2);
-    EXPECT_FALSE(gps->WptsRaditVzestupne);
+    // What the window read is what it would write again.
+    bl::IniStore znovu(bltest::freshDir("stav_fgps") + "/a.ini");
+    gps->UlozStav(znovu);
+    EXPECT_EQ(znovu.readInt("FGps", "WptsRaditSloupec", 0), 2);
+    EXPECT_FALSE(znovu.readBool("FGps", "WptsRaditVzestupne", true));
 }
 
 TEST(StavOken, TheColumnWidthsOfTheMapEditorListsSurviveARestart)

@@ -7,12 +7,13 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "mainwindow/HlavniOkno.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
@@ -49,6 +50,39 @@ TEST(StavProgramu, ANewRouteIsAnnouncedBeforeTheOldOneGoes)
     s.NahradTrasu(nullptr);
     s.NahradTrasu(nullptr);  // no route, nothing to tell
     EXPECT_EQ(videno, (std::vector<std::string>{"první>druhá", "druhá>druhá", "druhá>-"}));
+}
+
+// The title and the save command follow one signal: each change of the
+// route, its file, its changed flag or its source is told once.
+TEST(StavProgramu, EveryChangeOfTheRoutesBookkeepingIsToldOnce)
+{
+    TFNast nastaveni;
+    TStavProgramu s(nastaveni);
+    int zmeny = 0;
+    QObject::connect(&s, &TStavProgramu::ZmenaTrasy, [&] { ++zmeny; });
+    const struct {
+        const char* krok;
+        std::function<void()> zmen;
+        int ocekavano;
+    } kroky[] = {
+        {"new route", [&] { s.NahradTrasu(trasa("první")); }, 1},
+        {"file", [&] { s.NastavSouborTrasy("/tmp/a.trs"); }, 1},
+        {"same file", [&] { s.NastavSouborTrasy("/tmp/a.trs"); }, 0},
+        {"changed", [&] { s.NastavTrasaZmenena(true); }, 1},
+        {"changed again", [&] { s.NastavTrasaZmenena(true); }, 0},
+        {"from the region", [&] { s.NastavTrasaZOblasti(true); }, 1},
+        {"planned again", [&] { s.OznamZmenuTrasy(); }, 1},
+        {"no route", [&] { s.NahradTrasu(nullptr); }, 1},
+        {"still none", [&] { s.NahradTrasu(nullptr); }, 0},
+    };
+    for (const auto& k : kroky) {
+        zmeny = 0;
+        k.zmen();
+        EXPECT_EQ(zmeny, k.ocekavano) << k.krok;
+    }
+    EXPECT_EQ(s.SouborTrasy(), "/tmp/a.trs");
+    EXPECT_TRUE(s.TrasaZmenena());
+    EXPECT_TRUE(s.TrasaZOblasti());
 }
 
 TEST(StavProgramu, TheMapViewIsReleasedOnlyAfterTheWindowsWereTold)

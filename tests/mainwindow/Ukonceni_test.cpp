@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "language/TZpravy.h"
 #include "language/ui/StavFormularu.h"
 #include "mainwindow/HlavniOkno.h"
@@ -24,7 +25,7 @@ TEST(UkonceniProgramu, CancelKeepsTheProgramRunningUnchanged)
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
     ASSERT_TRUE(h->Stav().Trasa());
-    h->Stav().TrasaZmenena = true;
+    h->Stav().NastavTrasaZmenena(true);
     const TTrasa* trasa = h->Stav().Trasa();
     const int radku = prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItemCount();
     {
@@ -57,10 +58,10 @@ TEST(UkonceniProgramu, ClosingWithARouteOnAJoinedMapReleasesEverything)
     int uvolneni = 0;
     QObject::connect(&h->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
     h.Zobraz(QString::fromStdString(soubor));
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     ASSERT_TRUE(h->Stav().Trasa());
-    h->MPravitkoClick();
+    h->Polozka("MPravitko")->trigger();
     ASSERT_TRUE(h.pravitko->isVisible());
     const QString docasna = bl::Folders::tempFolder();
     QDir().mkpath(docasna + "trasa");

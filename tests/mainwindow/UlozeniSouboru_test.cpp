@@ -23,7 +23,6 @@
 #include "mainwindow/ui/OknaGps.h"
 #include "model/Slozky.h"
 #include "platform/MessageService.h"
-#include "regions/TOblast.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "routing/StatistikaTrasy.h"
@@ -59,7 +58,7 @@ struct OknoSTrasou {
     }
     TStavProgramu& stav() { return h->Stav(); }
     // The name the route's commands offer.
-    QString nabidnuty() { return q(UpravNazevSouboru(NazevTrasy(*stav().Trasa(), stav().SouborTrasy))); }
+    QString nabidnuty() { return q(UpravNazevSouboru(NazevTrasy(*stav().Trasa(), stav().SouborTrasy()))); }
 };
 
 struct Prikaz {
@@ -104,26 +103,26 @@ TEST(UlozeniSouboru, EverySaveCommandAsksAboutTheFileItWillWrite)
     TTabulka itinerar, statistika;
     itinerar.Sloupce = SloupceItinerare(true);
     statistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*o.stav().Trasa(), &itinerar, o.stav().Nazvy, &FNast->Rychlost, statistika, true, true, 0);
+    VytvorItinerar(*o.stav().Trasa(), &itinerar, o.stav().Nazvy(), &FNast->Rychlost, statistika, true, true, 0);
 
     const Prikaz prikazy[] = {
         {"Uložit jako / Do souboru", "SD",
          [](OknoSTrasou& o, const QString& slozka, QString& jmeno) {
-             o.stav().AdresarUlozeni = slozka.toStdString();
+             o.stav().NastavAdresarUlozeni(slozka.toStdString());
              jmeno = o.nabidnuty();
              o.h->Polozka("MUlozitSoub")->trigger();
          },
          ".t"},
         {"Soubor pro navigaci", "SD",
          [](OknoSTrasou& o, const QString& slozka, QString& jmeno) {
-             o.stav().AdresarUlozeni = slozka.toStdString();
+             o.stav().NastavAdresarUlozeni(slozka.toStdString());
              jmeno = o.nabidnuty();
              o.h->Polozka("MExportOzi")->trigger();
          },
          ".gpx"},
         {"Tabulka", "SD",
          [](OknoSTrasou& o, const QString& slozka, QString& jmeno) {
-             o.stav().AdresarUlozeni = slozka.toStdString();
+             o.stav().NastavAdresarUlozeni(slozka.toStdString());
              jmeno = o.nabidnuty();
              o.h->Polozka("MExportCSV")->trigger();
          },
@@ -147,7 +146,7 @@ TEST(UlozeniSouboru, EverySaveCommandAsksAboutTheFileItWillWrite)
              jmeno = slozka + "/Výlet";
              tlacitkoDialogu("BExport");
              f.Zobraz("Výlet", o.stav().Trasa(), nullptr, o.stav().Oblast(), &o.stav().Stat(), &itinerar,
-                      &statistika, &o.stav().Nazvy, &FNast->Rychlost);
+                      &statistika, &o.stav().Nazvy(), &FNast->Rychlost);
          },
          ".htm"},
         {"Obrázek", "SPD",
@@ -156,7 +155,7 @@ TEST(UlozeniSouboru, EverySaveCommandAsksAboutTheFileItWillWrite)
              jmeno = slozka + "/Výlet";
              tlacitkoDialogu("BExport");
              f.Zobraz("Výlet", o.stav().Trasa(), o.stav().Oblast(), &o.stav().Stat(), nullptr, &statistika,
-                      &o.stav().Nazvy);
+                      &o.stav().Nazvy());
          },
          ".jpg"},
         {"Export do XML", "SDXml",
@@ -164,7 +163,7 @@ TEST(UlozeniSouboru, EverySaveCommandAsksAboutTheFileItWillWrite)
              TFExport f(o.h.okno.get());
              jmeno = slozka + "/trasa";
              tlacitkoDialogu("BExport");
-             f.Zobraz("Výlet", o.stav().Trasa(), o.stav().Oblast(), &o.stav().Stat(), &statistika, o.stav().Nazvy,
+             f.Zobraz("Výlet", o.stav().Trasa(), o.stav().Oblast(), &o.stav().Stat(), &statistika, o.stav().Nazvy(),
                       0, nullptr);
          },
          ".xml"},

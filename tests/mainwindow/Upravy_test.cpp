@@ -3,7 +3,11 @@
 
 #include <QTreeWidget>
 
+#include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/HlavniOkno.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
@@ -30,7 +34,7 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     TUzel* misto = MistoRadku(prvek<QTreeWidget>(*h, "LVPruchoziMista")->topLevelItem(1));
     misto->Nazev = "Aaa přejmenované";
     h->Stav().Oblast()->ZmenaGrafu();
-    h->PoUpraveUzlu(misto);
+    h->PrikazyUprav().PoUpraveUzlu(misto);
     EXPECT_TRUE(ulozit->isEnabled());
     // Undo follows the journal, which a rename made here directly does not
     // reach.
@@ -43,16 +47,16 @@ TEST(PoUpravach, SavingTheMapIsOfferedExactlyWhileItDiffersFromTheSavedOne)
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerYes);  // overwrite the map file
-        ASSERT_TRUE(h->UlozOtevrenouOblast());
+        ASSERT_TRUE(h->PrikazyOblasti().UlozOtevrenouOblast());
     }
     EXPECT_FALSE(ulozit->isEnabled());
-    h->PoUpraveHrany();
+    h->PrikazyUprav().PoUpraveHrany();
     EXPECT_FALSE(ulozit->isEnabled()) << "nothing changed since the save";
 
     // An edit after the save (an undo is one too) is never lost.
     h->Stav().Oblast()->Hrany.Prvni()->Delka += 0.1;
     h->Stav().Oblast()->ZmenaGrafu();
-    h->PoUpraveHrany();
+    h->PrikazyUprav().PoUpraveHrany();
     EXPECT_TRUE(ulozit->isEnabled());
     EXPECT_TRUE(h->MapaZmenena());
 }

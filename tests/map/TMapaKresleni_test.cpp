@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "map/MapaTest.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Geometrie.h"
 #include "routes/TTrasa.h"
 

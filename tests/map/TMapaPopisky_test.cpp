@@ -11,6 +11,7 @@
 
 #include "map/KresbaMapy.h"
 #include "map/MapaTest.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/TData.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TextPlatna.h"

@@ -10,6 +10,7 @@
 
 #include "map/MapaTest.h"
 #include "map/TMeritkoMapy.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Geometrie.h"
 #include "platform/Folders.h"
 #include "regions/HledaniTrasy.h"

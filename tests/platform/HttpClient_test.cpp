@@ -129,21 +129,26 @@ TEST(HttpClient, StalledOrSlowServersHitTheirTimeoutPromptly)
         const char* name;
         TestResponse response;
         bool stallLimit;  // else the total timeout
+        bool together;    // set with the other two limits (setTimeouts)
     };
     TestResponse stalling(200, std::string(2000, 'x'));
     stalling.stallMs = 20000;
     TestResponse silent(200, "late");
     silent.delayMs = 20000;
     const Case cases[] = {
-        {"stall after half the body", stalling, true},
-        {"no answer at all", silent, false},
+        {"stall after half the body", stalling, true, false},
+        {"no answer at all", silent, false, false},
+        {"stall, limits set together", stalling, true, true},
+        {"no answer, limits set together", silent, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestServer server([&](const TestRequest&) { return c.response; });
         ASSERT_TRUE(server.ok()) << server.error();
         HttpClient client;
-        if (c.stallLimit)
+        if (c.together)
+            client.setTimeouts(c.stallLimit ? bl::HttpTimeouts{5000, 1, 120000} : bl::HttpTimeouts{5000, 30, 1000});
+        else if (c.stallLimit)
             client.setStallTimeout(1, 1);
         else
             client.setTotalTimeoutMs(1000);

@@ -10,6 +10,8 @@
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TData.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/HttpClient.h"
 #include "regions/Aktualizace.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "language/TZpravy.h"
+#include "model/TEntita.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "model/Geometrie.h"

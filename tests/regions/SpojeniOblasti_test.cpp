@@ -12,6 +12,10 @@
 
 #include "Generator.h"
 #include "model/Formaty.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/SpojeniOblasti.h"

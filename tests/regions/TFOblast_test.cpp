@@ -182,11 +182,11 @@ TEST_F(TFOblastTest, CountryListsInNameOrderAndTheInformationPanel)
         EXPECT_EQ(oblast->toolTip(), "Brdy");
         const auto* prvni = bltest::child<TObdelnikOblasti>(d, "SSoused1");
         EXPECT_TRUE(prvni->isVisible());
-        EXPECT_EQ(prvni->Tag, 10);
+        EXPECT_EQ(prvni->Tag(), 10);
         EXPECT_EQ(prvni->toolTip(), "Šumava");
         EXPECT_EQ(prvni->geometry(), obraz->Obdelnik({13.00, 14.20, 48.75, 49.45}));
-        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused7")->Tag, 106);
-        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused6")->Tag, 201);
+        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused7")->Tag(), 106);
+        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused6")->Tag(), 201);
         EXPECT_FALSE(bltest::child(d, "SSoused5")->isVisible());
 
         // Map 10 is no recommended one; a region of another country shows
@@ -209,14 +209,14 @@ TEST_F(TFOblastTest, CountryListsInNameOrderAndTheInformationPanel)
         QTest::mouseClick(bltest::child<QPushButton>(d, "BOtevrit"), Qt::LeftButton);
     });
     EXPECT_TRUE(prijato);
-    EXPECT_EQ(dialog.VybranySoubor, "10");
-    ASSERT_EQ(dialog.VybraneHlavicky.Pocet(), 1);
-    EXPECT_EQ(dialog.VybraneHlavicky.Prvek(0)->ID, 10);
+    EXPECT_EQ(dialog.VybranySoubor(), "10");
+    ASSERT_EQ(dialog.VybraneHlavicky().Pocet(), 1);
+    EXPECT_EQ(dialog.VybraneHlavicky().Prvek(0)->ID, 10);
     EXPECT_TRUE(zpravy.messages().empty());
 
     // The selection survives into the next run; Storno accepts nothing.
     EXPECT_FALSE(vyber(false, [&](QWidget* d) { EXPECT_EQ(seznam(d, 1)->currentItem()->text(0), "Šumava"); }));
-    EXPECT_EQ(dialog.VybranySoubor, "");
+    EXPECT_EQ(dialog.VybranySoubor(), "");
 }
 
 // A row clicked with the mouse shows its map's information and rectangles,
@@ -257,10 +257,10 @@ TEST_F(TFOblastTest, AFourthCheckIsRefusedAndTheCheckedRegionsAreChosen)
         QTest::mouseClick(bltest::child<QPushButton>(d, "BOtevrit"), Qt::LeftButton);
     }));
     std::vector<int> cisla;
-    for (const THlavickaOblasti* h : dialog.VybraneHlavicky)
+    for (const THlavickaOblasti* h : dialog.VybraneHlavicky())
         cisla.push_back(h->ID);
     EXPECT_EQ(cisla, (std::vector<int>{106, 120, 10}));  // list order
-    EXPECT_EQ(dialog.VybranySoubor, "105");
+    EXPECT_EQ(dialog.VybranySoubor(), "105");
 
     // Selected but not checked: that region alone.
     EXPECT_TRUE(vyber(true, [&](QWidget* d) {
@@ -269,9 +269,9 @@ TEST_F(TFOblastTest, AFourthCheckIsRefusedAndTheCheckedRegionsAreChosen)
         lv->setCurrentItem(polozka(lv, "Krkonoše"));
         QTest::keyClick(lv, Qt::Key_Return);
     }));
-    ASSERT_EQ(dialog.VybraneHlavicky.Pocet(), 1);
-    EXPECT_EQ(dialog.VybraneHlavicky.Prvek(0)->ID, 120);
-    EXPECT_EQ(dialog.VybranySoubor, "120");
+    ASSERT_EQ(dialog.VybraneHlavicky().Pocet(), 1);
+    EXPECT_EQ(dialog.VybraneHlavicky().Prvek(0)->ID, 120);
+    EXPECT_EQ(dialog.VybranySoubor(), "120");
 }
 
 TEST_F(TFOblastTest, ThePictureAndTheNeighbourRectanglesSelectRegions)
@@ -299,7 +299,7 @@ TEST_F(TFOblastTest, ThePictureAndTheNeighbourRectanglesSelectRegions)
         // A click on the picture selects the region under it.
         QTest::mouseClick(obraz, Qt::LeftButton, {}, sumava.center());
         EXPECT_EQ(lv->currentItem()->text(0), "Šumava");
-        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused1")->Tag, 105);
+        EXPECT_EQ(bltest::child<TObdelnikOblasti>(d, "SSoused1")->Tag(), 105);
 
         // The region's own rectangle toggles its check.
         auto* oblast = bltest::child(d, "SOblast");
@@ -309,7 +309,7 @@ TEST_F(TFOblastTest, ThePictureAndTheNeighbourRectanglesSelectRegions)
         // A neighbour on another tab: that tab, that region.
         lv->setCurrentItem(polozka(lv, "Brdy"));
         auto* slovensko = bltest::child<TObdelnikOblasti>(d, "SSoused6");
-        ASSERT_EQ(slovensko->Tag, 201);
+        ASSERT_EQ(slovensko->Tag(), 201);
         const QPoint bod(slovensko->width() / 2, 3);
         QTest::mousePress(slovensko, Qt::LeftButton, {}, bod);
         EXPECT_EQ(slovensko->Barva(), QColor(Qt::white));

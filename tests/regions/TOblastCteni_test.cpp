@@ -1,6 +1,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"
 

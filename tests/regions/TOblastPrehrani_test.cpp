@@ -3,6 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "model/TData.h"
+#include "model/TEntita.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

@@ -4,6 +4,8 @@
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

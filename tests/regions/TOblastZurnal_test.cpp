@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "language/TZpravy.h"
+#include "model/TData.h"
+#include "model/TEntita.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "model/TData.h"
+#include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/ZaznamyUprav.h"
 #include "support/FileFailures.h"

@@ -1,3 +1,5 @@
+#include "model/TData.h"
+#include "model/TEntita.h"
 #include "regions/TStat.h"
 
 #include <gtest/gtest.h>

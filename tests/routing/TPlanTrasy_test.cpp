@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "language/TZpravy.h"
+#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/TEntita.h"
 #include "regions/TOblast.h"
 #include "support/MaleGrafy.h"
 #include "support/TestServers.h"

@@ -1,7 +1,6 @@
 #include "diary/ui/IkonyPocasi.h"
 
 #include <QComboBox>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,6 +8,7 @@
 
 #include "diary/TVylet.h"
 #include "model/TNazvyKonstant.h"
+#include "model/ui/KreslenaIkona.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void kresli(QPainter& p, int index)
     }
 }
 
-class TKresbaPocasi : public QIconEngine {
+class TKresbaPocasi : public TKreslenaIkona {
 public:
     explicit TKresbaPocasi(int index) : index_(index) {}
     void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override
@@ -129,14 +129,6 @@ public:
         p->scale(s, s);
         kresli(*p, index_);
         p->restore();
-    }
-    QPixmap pixmap(const QSize& velikost, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pm(velikost);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(), velikost), mode, state);
-        return pm;
     }
     QIconEngine* clone() const override { return new TKresbaPocasi(index_); }
 

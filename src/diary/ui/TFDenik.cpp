@@ -20,6 +20,9 @@
 #include "diary/ui/PolozkaSeznamuDeniku.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "diary/ui/TFSouhrnDeniku.h"
+#include "diary/ui/TFStatistika.h"
+#include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
@@ -30,6 +33,8 @@
 #include "model/TNazvyKonstant.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -250,22 +255,23 @@ void TFDenik::propojPrikazy()
         QDesktopServices::openUrl(QUrl::fromUserInput(q(Nastaveni().AdresaDeniku)));
     });
     na({ui_->MStatistika, ui_->BStatistika}, [this] {
-        if (ZobrazStatistiku)
-            ZobrazStatistiku(*denik_, *nazvy_);
+        if (FStatistika)
+            FStatistika->Zobraz(*denik_, *nazvy_);
     });
     na({ui_->MSouhrn}, [this] {
-        if (ZobrazSouhrn)
-            ZobrazSouhrn(*denik_);
+        if (FSouhrnDeniku)
+            FSouhrnDeniku->Zobraz(*denik_);
     });
     na({ui_->MExportOnLine, ui_->BExportOnLine}, [this] {
         TVylet* v = vybranyVylet();
-        if (!ExportujOnLine || !v || !trasaVyletu_)
+        if (!FExport || !v || !trasaVyletu_)
             return;
         // The route goes over its regions joined from the catalogue.
         if (!oblastVyletu_ || oblastVyletu_->ID == -1)
             ZobrazTrasuVyletu(*v, true, prubeh_.get());
+        // The upload sends no statistics table.
         if (trasaVyletu_)
-            ExportujOnLine(*v, *trasaVyletu_, oblastVyletu_.get());
+            FExport->Zobraz(v->Nazev, trasaVyletu_.get(), oblastVyletu_.get(), stat_, nullptr, *nazvy_, 1, v);
     });
     na({ui_->MPridat, ui_->BPridat}, [this] { PridejVylet({}); });
     na({ui_->MPridatVice, ui_->BPridatVice}, [this] { PridejViceVyletu(); });
@@ -304,8 +310,8 @@ void TFDenik::povolPrikazy()
     ui_->MExportHtml->setEnabled(FExportHtml != nullptr);
     ui_->MOnLineDenik->setEnabled(!Nastaveni().AdresaDeniku.empty());
     for (QAction* a : {ui_->MStatistika, ui_->BStatistika})
-        a->setEnabled(bool(ZobrazStatistiku));
-    ui_->MSouhrn->setEnabled(bool(ZobrazSouhrn));
+        a->setEnabled(FStatistika != nullptr);
+    ui_->MSouhrn->setEnabled(FSouhrnDeniku != nullptr);
     for (QAction* a : {ui_->MPridat, ui_->BPridat})
         a->setEnabled(FVylet != nullptr);
     for (QAction* a : {ui_->MPridatVice, ui_->BPridatVice})
@@ -449,12 +455,7 @@ void TFDenik::KlikNaSloupec(int sloupec)
 {
     if (sloupec < 0 || sloupec >= PocetSloupcuDeniku)
         return;
-    if (sloupec == RaditSloupec) {
-        RaditVzestupne = !RaditVzestupne;
-    } else {
-        RaditSloupec = sloupec;
-        RaditVzestupne = true;
-    }
+    PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
     Serad();
 }
 
@@ -759,7 +760,7 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     // Without a stored height the lower part keeps its designed share, and
     // its designed height on this monitor is what a close stores.
     if (!ini.hasKey(Sekce, "VyskaProfilu"))
-        vyskaProfilu_ = 180 * logicalDpiY() / 96;
+        vyskaProfilu_ = 180 * bl::dpiY(this) / 96;
     const int vyska = ini.readInt(Sekce, "VyskaProfilu", 0);
     if (vyska > 0) {
         vyskaProfilu_ = vyska;

@@ -95,14 +95,6 @@ public:
     void PriblizProfil();
     void OddalProfil();
 
-    // --- windows of other parts of the program ----------------------------------
-    // While an entry is empty its commands stay disabled.
-    std::function<void(TDenik& denik, const TNazvyKonstant& nazvy)> ZobrazStatistiku;
-    std::function<void(TDenik& denik)> ZobrazSouhrn;
-    // The on-line diary export of the selected trip: its route over its
-    // joined regions.
-    std::function<void(const TVylet& vylet, TTrasa& trasa, TOblast* oblast)> ExportujOnLine;
-
     // --- the list's order and the saved state ------------------------------------
     int RaditSloupec = 0;
     bool RaditVzestupne = true;

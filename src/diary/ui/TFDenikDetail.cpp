@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "diary/CasDeniku.h"
+#include "export/ui/TFExport.h"
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
 #include "diary/ui/TFDenik.h"
@@ -21,6 +22,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
 #include "model/ui/PrubehListy.h"
+#include "platform/Dpi.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
@@ -61,8 +63,8 @@ void TFDenik::pripravDetail()
 {
     const int ppi = seznamygps::Ppi(this);
     prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
-    ikonyItinerare_ = std::make_unique<TPiktogramy>(16 * ppi / 96);
-    ikonyStatistiky_ = std::make_unique<TPiktogramy>(16 * ppi / 96, TSeznamPiktogramu::Statistika);
+    ikonyItinerare_ = std::make_unique<TPiktogramy>(bl::smallIconPx(ppi));
+    ikonyStatistiky_ = std::make_unique<TPiktogramy>(bl::smallIconPx(ppi), TSeznamPiktogramu::Statistika);
     ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
     ui_->TSTrasa->addTab(QStringLiteral(" Itinerář "));
     ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
@@ -130,11 +132,11 @@ void TFDenik::LVVyletySelectItem(bool odEditoru)
         zapomenVylet();
         return;
     }
-    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy;
+    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy();
     const bool jinyVylet = v != zobrazenyVylet_;
     zobrazenyVylet_ = v;
     // The on-line diary takes routes over the map; its window comes later.
-    const bool onLine = bool(ExportujOnLine) && !v->SouborVArchivu.empty() && !jeStopa(*v);
+    const bool onLine = FExport && !v->SouborVArchivu.empty() && !jeStopa(*v);
     ui_->MExportOnLine->setEnabled(onLine);
     ui_->BExportOnLine->setEnabled(onLine);
     zobrazPopisky(*v);
@@ -291,7 +293,7 @@ void TFDenik::VykresliProfil(int podil)
     {
         QPainter p(&obraz);
         TPlatno platno(p, TDruhPlatna::Obrazovka);
-        const TIkonyMistProfilu ikony(16 * ppi / 96);
+        const TIkonyMistProfilu ikony(bl::smallIconPx(ppi));
         profil.NastavPlatno(&platno, nullptr, n.AutoX, n.AutoY, n.MinY, n.MaxY, n.MrizkaX, n.MrizkaY, nullptr, f, f,
                             prubeh_.get());
         profil.Vykresli(&ikony, obraz.width(), obraz.height(), 0, podil / 2);

@@ -98,7 +98,7 @@ void TFImportVyletu::PridejSoubory(const QStringList& soubory)
 void TFImportVyletu::BProchazetClick()
 {
     PridejSoubory(seznamygps::VyberSoubory(this, Zpravy().FImportVyletu.TitulekOtevreni.c_str(),
-                                           Zpravy().FImportVyletu.FiltrOtevreni.c_str(), AdresarOtevreni, true));
+                                           Zpravy().FImportVyletu.FiltrOtevreni.c_str(), adresarOtevreni_, true));
 }
 
 void TFImportVyletu::BOdstranitClick()
@@ -141,10 +141,10 @@ bool TFImportVyletu::eventFilter(QObject* objekt, QEvent* udalost)
 
 void TFImportVyletu::NactiStav(const bl::IniStore& ini)
 {
-    AdresarOtevreni = QString::fromStdString(ini.readString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString()));
+    adresarOtevreni_ = QString::fromStdString(ini.readString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString()));
 }
 
 void TFImportVyletu::UlozStav(bl::IniStore& ini) const
 {
-    ini.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString());
+    ini.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString());
 }

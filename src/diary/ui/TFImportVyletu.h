@@ -40,7 +40,6 @@ public:
     void PridejSoubory(const QStringList& soubory);
 
     // The open dialog's folder (section "FImportVyletu").
-    QString AdresarOtevreni;
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
 
@@ -54,6 +53,7 @@ private:
     void povolTlacitka();
 
     std::unique_ptr<Ui::TFImportVyletu> ui_;
+    QString adresarOtevreni_;
     TVyberovySeznam* kola_ = nullptr;
     bool prijato_ = false;
 };

@@ -21,6 +21,7 @@
 #include "export/StrankaHtml.h"
 #include "export/TextHtml.h"
 #include "export/VzhledStranky.h"
+#include "export/ui/TFHtml.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -28,8 +29,10 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/ui/DialogySouboru.h"
 #include "model/ui/IkonyNastroju.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "model/ui/SirkaSloupcu.h"
 #include "platform/Csv.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -85,7 +88,7 @@ TFServis::TFServis(QWidget* rodic)
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setMenuBar(ui_->MainMenu);
-    const int ppi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    const int ppi = bl::dpiY(this);
     ui_->ToolBar->setIconSize(QSize(16, 16) * ppi / 96);
     const std::pair<QAction*, char32_t> ikony[] = {
         {ui_->BNovy, 0xF224},    {ui_->BOtevrit, 0xF24B}, {ui_->BUlozit, 0xF193},   {ui_->BPridat, 0xF415},
@@ -133,7 +136,9 @@ TFServis::TFServis(QWidget* rodic)
     na(ui_->Webovstrnka1, [this] { Webovstrnka1Click(); });
     na(ui_->MNacistKm, [this] { MNacistKmClick(); });
     na(ui_->MZavrit, [this] { reject(); });
-    ui_->Webovstrnka1->setEnabled(false);
+    // "Webová stránka..." while the program has the page style dialog.
+    ui_->Webovstrnka1->setEnabled(FHtml != nullptr);
+    connect(ui_->MExport, &QMenu::aboutToShow, this, [this] { ui_->Webovstrnka1->setEnabled(FHtml != nullptr); });
 
     connect(ui_->DTOd, &QDateEdit::dateChanged, this, &TFServis::ZmenaFiltru);
     connect(ui_->DTDo, &QDateEdit::dateChanged, this, &TFServis::ZmenaFiltru);
@@ -141,12 +146,7 @@ TFServis::TFServis(QWidget* rodic)
     connect(ui_->CKomponenta, &QComboBox::currentIndexChanged, this, &TFServis::ZmenaFiltru);
     connect(ui_->LVZaznamy, &QTreeWidget::itemSelectionChanged, this, &TFServis::VyberRadku);
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
-        if (sloupec == RaditSloupec) {
-            RaditVzestupne = !RaditVzestupne;
-        } else {
-            RaditSloupec = sloupec;
-            RaditVzestupne = true;
-        }
+        PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
         Serad();
     });
     connect(ui_->LVZaznamy, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {
@@ -184,12 +184,6 @@ void TFServis::ZahodRadky()
     servisRadku_ = nullptr;
 }
 
-void TFServis::NastavVzhledStranky(std::function<bool(TVzhledStranky&)> vzhled)
-{
-    VzhledStranky = std::move(vzhled);
-    ui_->Webovstrnka1->setEnabled(bool(VzhledStranky));
-}
-
 // --- showing ------------------------------------------------------------------------
 
 void TFServis::Zobraz(const std::string& soubor)
@@ -200,6 +194,7 @@ void TFServis::Zobraz(const std::string& soubor)
 
 void TFServis::Zobraz()
 {
+    ui_->Webovstrnka1->setEnabled(FHtml != nullptr);
     plneniFiltru_ = true;
     ui_->DTOd->setDate(QDate(1900, 1, 1));
     ui_->DTDo->setDate(QDate::currentDate());
@@ -207,7 +202,7 @@ void TFServis::Zobraz()
     ui_->LCena2->setText("0");
     ui_->LPocet2->setText("0");
     const int sirka = ui_->LVZaznamy->columnWidth(SloupecVzdalenosti);
-    SirkaSloupceVzdalenosti = sirka < 11 ? SirkySloupcu[SloupecVzdalenosti] * logicalDpiY() / 96 : sirka;
+    SirkaSloupceVzdalenosti = sirka < 11 ? SirkySloupcu[SloupecVzdalenosti] * bl::dpiY(this) / 96 : sirka;
     ZobrazVzdalenost(false);
     plneniFiltru_ = false;
     if (Servis->empty() && !NazevServisu.empty() && !NactiServis(NazevServisu)) {
@@ -705,11 +700,10 @@ bool TFServis::ExportujTabulku(const std::string& soubor)
 
 void TFServis::Webovstrnka1Click()
 {
-    if (!VzhledStranky)
+    // The page takes its look from the page style dialog.
+    if (!FHtml || FHtml->Zobraz(true, false) != 1)
         return;
-    TVzhledStranky vzhled;
-    if (!VzhledStranky(vzhled))
-        return;
+    const TVzhledStranky vzhled = FHtml->Vzhled();
     const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekStranky), Zpravy().FServis.FiltrStranky,
                                    SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()),
                                    QStringLiteral(".htm"));  // what the page writer adds

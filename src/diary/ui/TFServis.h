@@ -55,10 +55,6 @@ public:
     std::string VychoziKolo;
     QString AdresarOtevreni;   // start folders of the open and save dialogs
     QString AdresarUlozeni;
-    // The page style dialog of the web export; until the program gives one,
-    // "Webová stránka..." stays disabled. False when it was cancelled.
-    std::function<bool(TVzhledStranky& vzhled)> VzhledStranky;
-    void NastavVzhledStranky(std::function<bool(TVzhledStranky& vzhled)> vzhled);
 
     // The commands, for the menus and for tests; the file ones take the file
     // the dialog would give.

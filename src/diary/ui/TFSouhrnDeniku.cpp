@@ -5,6 +5,7 @@
 #include "diary/TDenik.h"
 #include "diary/ui/OvladaceDeniku.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "platform/Dpi.h"
 #include "ui_TFSouhrnDeniku.h"
 
 TFSouhrnDeniku* FSouhrnDeniku = nullptr;
@@ -24,7 +25,7 @@ TFSouhrnDeniku::TFSouhrnDeniku(QWidget* rodic) : QDialog(rodic), ui_(std::make_u
     for (QLabel* l : {ui_->LVzdalenost, ui_->LPocet, ui_->LRychlost, ui_->LCas, ui_->LNastoupano, ui_->LSjeto,
                       ui_->LEnergie, ui_->LKadence, ui_->LTep, ui_->LNizky, ui_->LStredni, ui_->LVysoky})
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("99 dní, 23 hodin, 59 minut")));
-    const int ppi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    const int ppi = bl::dpiY(this);
     resize((QSize(295, 450) * ppi / 96).expandedTo(layout()->minimumSize()));
     for (QRadioButton* r : {ui_->RBCelkovy, ui_->RBOdDo})
         connect(r, &QRadioButton::toggled, this, [this](bool zvoleno) {

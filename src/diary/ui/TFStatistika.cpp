@@ -17,6 +17,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "ui_TFStatistika.h"
@@ -114,7 +115,7 @@ void TFStatistika::NastavMeze()
         resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
 }
 
-int TFStatistika::PixelyNaPalec() const { return logicalDpiY() > 0 ? logicalDpiY() : 96; }
+int TFStatistika::PixelyNaPalec() const { return bl::dpiY(this); }
 
 void TFStatistika::Zobraz(const TDenik& denik, const TNazvyKonstant& nazvy)
 {

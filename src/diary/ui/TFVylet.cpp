@@ -148,7 +148,7 @@ TFVylet::~TFVylet()
 bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const std::string& soubor,
                      const TNazvyKonstant* nazvy)
 {
-    ZmenaTrasy = false;
+    zmenaTrasy_ = false;
     prijato_ = false;
     denik_ = denik;
     rezim_ = rezim;
@@ -245,7 +245,7 @@ void TFVylet::NaplnTrasy()
 void TFVylet::BProchazetClick()
 {
     const QStringList soubory = seznamygps::VyberSoubory(this, Zpravy().FVylet.TitulekOtevreni.c_str(),
-                                                         Zpravy().FVylet.FiltrOtevreni.c_str(), AdresarOtevreni,
+                                                         Zpravy().FVylet.FiltrOtevreni.c_str(), adresarOtevreni_,
                                                          false);
     if (!soubory.isEmpty())
         NactiTrasu(soubory.first().toStdString());
@@ -424,7 +424,7 @@ void TFVylet::BOKClick()
         return chyba(z.BezStopy, mapa ? static_cast<QWidget*>(ui_->CTrasa) : ui_->ESoubor);
     if (zmena == TZmenaStopy::Chyba)
         return;
-    ZmenaTrasy = zmena == TZmenaStopy::Zmenena;
+    zmenaTrasy_ = zmena == TZmenaStopy::Zmenena;
 
     TVylet& v = *vylet_;
     const QDate d = ui_->DTDatum->date();
@@ -457,10 +457,10 @@ void TFVylet::BOKClick()
 
 void TFVylet::NactiStav(const bl::IniStore& ini)
 {
-    AdresarOtevreni = q(ini.readString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString()));
+    adresarOtevreni_ = q(ini.readString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString()));
 }
 
 void TFVylet::UlozStav(bl::IniStore& ini) const
 {
-    ini.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString());
+    ini.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString());
 }

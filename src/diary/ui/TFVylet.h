@@ -42,13 +42,12 @@ public:
 
     // Whether the last accepted run added, replaced or removed the trip's
     // archive entry (the diary window then loads the trip's route again).
-    bool ZmenaTrasy = false;
+    bool ZmenaTrasy() const { return zmenaTrasy_; }
 
     // Loads a route or GPS file into the boxes and chooses the file source.
     void NactiTrasu(const std::string& soubor);
 
     // The open dialog's folder (section "FVylet", key "AdresarOtevreni").
-    QString AdresarOtevreni;
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
 
@@ -71,6 +70,8 @@ private:
     void nactiTrasu(const std::string& soubor, bool ohlasit);
 
     std::unique_ptr<Ui::TFVylet> ui_;
+    bool zmenaTrasy_ = false;
+    QString adresarOtevreni_;
     std::unique_ptr<TPrubehListy> prubeh_;
     std::unique_ptr<THlavickyTras> trasy_;
     TVyberovySeznam* kola_ = nullptr;

@@ -11,6 +11,7 @@
 #include "diary/ui/VyberovySeznam.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "platform/Dpi.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "ui_TFZaznam.h"
@@ -35,7 +36,7 @@ TFZaznam::TFZaznam(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TF
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Day and price need no more room than their texts.
-    const int ppi = logicalDpiY() > 0 ? logicalDpiY() : 96;
+    const int ppi = bl::dpiY(this);
     ui_->DTDatum->setMaximumWidth(std::max(110 * ppi / 96, ui_->DTDatum->sizeHint().width()));
     ui_->ECena->setMaximumWidth(110 * ppi / 96);
     ui_->MPoznamka->setMaximumHeight(90 * ppi / 96);

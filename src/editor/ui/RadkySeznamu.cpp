@@ -5,6 +5,7 @@
 
 #include "model/Piktogramy.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/RazeniSloupcu.h"
 
 QIcon IkonaItinerare(int index)
 {
@@ -36,7 +37,6 @@ void Serad(QTreeWidget* seznam, int radit, bool vzestupne)
 
 void KlikNaSloupec(QTreeWidget* seznam, int sloupec, int& radit, bool& vzestupne)
 {
-    vzestupne = sloupec == radit ? !vzestupne : true;
-    radit = sloupec;
+    PrepniRazeni(sloupec, radit, vzestupne);
     Serad(seznam, radit, vzestupne);
 }

@@ -27,6 +27,10 @@
 #include "editor/ui/TFSrtm.h"
 #include "editor/ui/TModelSeznamu.h"
 #include "editor/ui/VyskyOblasti.h"
+#include "editor/ui/TFSpojenaOblast.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFImportObj.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -42,6 +46,8 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "model/ui/PrubehListy.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -138,7 +144,7 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     setMinimumSize(QSize(652, 260) * ppi / 96);
     // The tabs' bars hold every caption at full length.
     resize(QSize(1020, 380) * ppi / 96);
@@ -147,14 +153,12 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
     ui.ESchranka->hide();
 
-    mista_ = new TModelSeznamu({"Název", "ID", "Druh", "Důležitost", "Výška", "Šířka", "Délka", "Poznámka", "Fotky",
-                                "Texty", "Švy", "CV"},
-                               klicMista, this);
-    cesty_ = new TModelSeznamu({"ID", "Místo A", "Místo B", "Délka", "Typ", "Z1", "Z2", "Označení", "Název",
-                                "Poznámka", "Profil", "Tvar"},
-                               klicCesty, this);
-    objekty_ = new TModelSeznamu({"Název", "ID", "Typ", "Druh", "Tvar", "Poznámka"}, klicObjektu, this);
-    oblasti_ = new TModelSeznamu({"Mapa", "Pozice"}, {}, this);
+    // The columns' captions are the form's, a property of each list.
+    const auto sloupce = [](const QTreeView* v) { return v->property("Sloupce").toStringList(); };
+    mista_ = new TModelSeznamu(sloupce(ui.LVUzly), klicMista, this);
+    cesty_ = new TModelSeznamu(sloupce(ui.LVHrany), klicCesty, this);
+    objekty_ = new TModelSeznamu(sloupce(ui.LVEntity), klicObjektu, this);
+    oblasti_ = new TModelSeznamu(sloupce(ui.LVOblasti), {}, this);
     // The rows' texts are made when shown or sorted by.
     mista_->NastavTexty([this](const void* z, int sloupec) {
         return static_cast<const TUzel*>(z)->SloupecSeznamu(nazvy_, sloupec);
@@ -167,7 +171,7 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
     const auto klice = std::make_shared<TKliceRazeni>();
     for (TModelSeznamu* m : {mista_, cesty_, objekty_, oblasti_})
         m->NastavKlice(klice);
-    piktogramy_ = std::make_unique<TPiktogramy>(16 * ppi / 96, TSeznamPiktogramu::Itinerar);
+    piktogramy_ = std::make_unique<TPiktogramy>(bl::smallIconPx(ppi), TSeznamPiktogramu::Itinerar);
     ikony_.resize(piktogram::PocetItinerare);
     mista_->NastavIkony([this](const void* z, int sloupec) {
         return sloupec == 0 ? ikona(static_cast<const TUzel*>(z)->TypMista) : nullptr;
@@ -447,12 +451,7 @@ void TFAdmin::serad(QTreeView* seznam)
 void TFAdmin::KlikNaHlavicku(QTreeView* seznam, int sloupec)
 {
     TRazeni& r = razeni(seznam);
-    if (r.Sloupec == sloupec) {
-        r.Vzestupne = !r.Vzestupne;
-    } else {
-        r.Sloupec = sloupec;
-        r.Vzestupne = true;
-    }
+    PrepniRazeni(sloupec, r.Sloupec, r.Vzestupne);
     const void* vybrany = this->vybrany(seznam);
     serad(seznam);
     if (vybrany)
@@ -1039,7 +1038,7 @@ void TFAdmin::importSvu()
 {
     if (!oblast_ || !FOblast || !stat_ || !FOblast->Vyber(false, stat_->VsechnyOblasti, &stat_->Obrys))
         return;
-    ImportujSvy(FOblast->VybranySoubor);
+    ImportujSvy(FOblast->VybranySoubor());
 }
 
 void TFAdmin::ImportujSvy(const std::string& soubor)

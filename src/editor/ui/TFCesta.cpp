@@ -1,6 +1,5 @@
 #include "editor/ui/TFCesta.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +17,7 @@
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TModelMist.h"
+#include "editor/ui/ZjistovaniVysek.h"
 #include "language/ChybySite.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -30,9 +30,8 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
-#include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
-#include "model/ui/TCekaniNaPraci.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -120,28 +119,35 @@ QString na(double x, int desetin) { return q(bl::formatRounded(x, desetin)); }
 
 }  // namespace
 
-TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
+TFCesta::TFCesta(QWidget* rodic) : TEditorZaznamu(rodic)
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(QSize(660, 515) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
     // Grown with the dpi, so the left column keeps its rows at any screen.
-    resize(QSize(980, 600) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    PripravOkno(QSize(660, 515), QSize(980, 600));
+    NastavOk(ui.BOK);
+    NastavPoznamku(ui.MPoznamka, false);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    pripravPole();
+    pripojHledani();
+    pripojUdaje();
+    pripojSeznamy();
+    pripojNahledy();
+    RegistrujFormular(this, QStringLiteral("FCesta_1"));
+}
 
+// The boxes' filters and widths, the lists' columns and key handling.
+void TFCesta::pripravPole()
+{
     CiselnyFiltr(ui.EID);
     DesetinnyFiltr(ui.EDelka);
     SirkaZnaku({ui.EID}, 8);
     SirkaZnaku({ui.EDelka}, 10);
     ui.ECislaTras->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\- ]*")), ui.ECislaTras));
-    ui.MPoznamka->installEventFilter(this);
-    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
     // The times are kept, never shown.
     for (QWidget* w : std::initializer_list<QWidget*>{ui.ECasTam, ui.ECasZpet, ui.LCasTam, ui.LCasZpet})
         w->hide();
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = Ppi();
     for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
         // Two numbers fit beside the empty first column at any dpi.
         t->setColumnWidth(0, 20 * ppi / 96);
@@ -156,13 +162,12 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
     // The end places' lists are models over the region's places, with the
     // pictures of the place kinds.
     for (QComboBox* box : {ui.CUzel1, ui.CUzel2})
-        box->setModel(new TModelMist([this](int druh) { return obrazek(druh); }, box));
+        box->setModel(new TModelMist([this](int druh) { return Obrazek(druh); }, box));
+}
 
-    nahled_ = new QTimer(this);
-    nahled_->setObjectName(QStringLiteral("TPreview"));
-    nahled_->setSingleShot(true);
-    nahled_->setInterval(1000);
-    connect(nahled_, &QTimer::timeout, this, &TFCesta::prekresli);
+// A kind or end place typed into its list is chosen when the typing pauses.
+void TFCesta::pripojHledani()
+{
     auto* hledani = new THledaniVSeznamu(ui.CUzel1, 2000, QStringLiteral("THledani"));
     hledani_ = &hledani->Casovac();
     connect(hledani, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(1, i); });
@@ -182,10 +187,14 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
             prekresli();
         }
     });
+}
 
+// The boxes of the left column write into the path.
+void TFCesta::pripojUdaje()
+{
     const auto pozdeji = [this] {
         if (kresli())
-            nahled_->start();
+            Nahled()->start();
     };
     connect(ui.EID, &QLineEdit::textChanged, this, [this](const QString& t) {
         // A pasted text that is no whole number keeps the old id (OK refuses it).
@@ -237,7 +246,6 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
         if (!plneni_ && cesta_)
             cesta_->Poznamka = s(ui.MPoznamka->toPlainText());
     });
-    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFCesta::prekresli);
     connect(ui.BMinID, &QPushButton::clicked, this, [this] {
         if (oblast_)
             ui.EID->setText(QString::number(pc::NejmensiVolneId(oblast_->Hrany)));
@@ -246,56 +254,41 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
         if (oblast_)
             ui.EID->setText(QString::number(pc::NoveId(*oblast_, cesta_)));
     });
-    connect(ui.BOK, &QPushButton::clicked, this, &TFCesta::BOKClick);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    // The shape and the profile.
-    connect(ui.LVTvar, &QTreeWidget::itemSelectionChanged, this, &TFCesta::zmenaVyberuTvaru);
-    connect(ui.LVProfil, &QTreeWidget::itemSelectionChanged, this, &TFCesta::zmenaVyberuProfilu);
-    connect(ui.BTvarPridej, &QPushButton::clicked, this, &TFCesta::pridejBodTvaru);
-    connect(ui.BTvarUprav, &QPushButton::clicked, this, &TFCesta::upravBodTvaru);
-    connect(ui.LVTvar, &QTreeWidget::itemDoubleClicked, this, &TFCesta::upravBodTvaru);
+// The buttons of the shape and profile lists that act on a list of their
+// own (the rest are the form's connections).
+void TFCesta::pripojSeznamy()
+{
     connect(ui.BTvarOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui.LVTvar); });
-    connect(ui.BProfilPridej, &QPushButton::clicked, this, &TFCesta::pridejBodProfilu);
-    connect(ui.BProfilUprav, &QPushButton::clicked, this, &TFCesta::upravBodProfilu);
-    connect(ui.LVProfil, &QTreeWidget::itemDoubleClicked, this, &TFCesta::upravBodProfilu);
     connect(ui.BProfilOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui.LVProfil); });
     connect(ui.BTvarPred, &QPushButton::clicked, this, [this] { posun(ui.LVTvar, -1); });
     connect(ui.BTvarZa, &QPushButton::clicked, this, [this] { posun(ui.LVTvar, 1); });
     connect(ui.BProfilPred, &QPushButton::clicked, this, [this] { posun(ui.LVProfil, -1); });
     connect(ui.BProfilZa, &QPushButton::clicked, this, [this] { posun(ui.LVProfil, 1); });
-    connect(ui.BTvarOtoc, &QPushButton::clicked, this, [this] {
-        pc::TRadky r = radky(ui.LVTvar);
-        pc::Otoc(r);
-        napln(ui.LVTvar, r);
-        prevezmiTvar(true);
-    });
-    connect(ui.BOtocVse, &QPushButton::clicked, this, &TFCesta::otocVse);
-    connect(ui.BOtocMista, &QPushButton::clicked, this, &TFCesta::otocMista);
     connect(ui.BTvarImport, &QPushButton::clicked, this, [this] { importuj(false); });
     connect(ui.BImportVseho, &QPushButton::clicked, this, [this] { importuj(true); });
-    connect(ui.BImportSrtm, &QPushButton::clicked, this, &TFCesta::BImportSrtmClick);
+}
 
-    // The previews.
+// The mouse on the map and profile previews.
+void TFCesta::pripojNahledy()
+{
     ui.IMapa->VyberBodu = [this](QPoint b) { return vyberBoduMapy(b); };
-    connect(ui.IMapa, &TNahledMapy::DvojKlik, this, &TFCesta::dvojklikMapy);
     connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         const int i = vybranyRadek(ui.LVTvar);
-        if (i < 0 || rezim_ == 2)
+        if (i < 0 || Prohlizeni())
             return;
         QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
         r->setText(1, na(y, 6));
         r->setText(2, na(x, 6));
         prevezmiTvar(true);
     });
-    connect(ui.IProfil, &TObrazProfilu::Stisk, this, &TFCesta::stiskProfilu);
     connect(ui.IProfil, &TObrazProfilu::Pohyb, this, [this](QPoint b) {
         if (presunProfilu_)
             ui.IProfil->NastavCtverec(true, b);
     });
-    connect(ui.IProfil, &TObrazProfilu::Pusteni, this, &TFCesta::pusteniProfilu);
     connect(ui.IProfil, &TObrazProfilu::DvojKlik, this, [this](QPoint b) {
-        if (!profil_ || rezim_ == 2 || !cesta_)
+        if (!profil_ || Prohlizeni() || !cesta_)
             return;
         const TBod z = profil_->PixelNaBod(b.x(), b.y());
         if (z.X > 0 && z.X < cesta_->Delka)
@@ -306,20 +299,12 @@ TFCesta::TFCesta(QWidget* rodic) : QDialog(rodic)
             vytvorProfil();
         vykresliProfil();
     });
-    RegistrujFormular(this, QStringLiteral("FCesta_1"));
 }
 
 TFCesta::~TFCesta()
 {
     if (FCesta == this)
         FCesta = nullptr;
-}
-
-QIcon TFCesta::obrazek(int index) const
-{
-    if (!piktogramy_ || !piktogramy_->MaObrazek(index))
-        return {};
-    return QIcon(QPixmap::fromImage(piktogramy_->Obrazek(index)));
 }
 
 bool TFCesta::kresli() const
@@ -339,17 +324,16 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     if (!oblast || !cesta)
         return false;
     plneni_ = true;
-    prijato_ = false;
     presunProfilu_ = false;
-    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    ZacniBeh(rezim);
     oblast_ = oblast;
     stat_ = stat;
     cesta_ = cesta;
     nazvy_ = nazvy;
     nastavRezim();
-    if (rezim_ == 0)
+    if (Rezim() == 0)
         cesta->ID = pc::NoveId(*oblast, cesta);
-    else if (rezim_ == 1)
+    else if (Rezim() == 1)
         kopie_ = cesta->VytvorKopii();
     naplnSeznamy();
     zobrazHodnoty();
@@ -359,19 +343,18 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     if (kresli()) {
         obnovNahled();
     }
-    exec();
-    ukonci();
+    ProvedBeh({hledani_});
     plneni_ = true;
 
-    if (prijato_ && rezim_ == 1)
+    if (Prijato() && Rezim() == 1)
         oblast_->ZapisUpravu(upravy::Uprava(kopie_->UlozDoTextu(), cesta_->UlozDoTextu()));
-    else if (prijato_ && rezim_ == 0)
+    else if (Prijato() && Rezim() == 0)
         oblast_->ZapisUpravu(upravy::Vytvoreni(cesta_->UlozDoTextu()));
-    if (!prijato_ && rezim_ != 2) {
+    if (!Prijato() && !Prohlizeni()) {
         for (int n : {1, 2})
             if (TUzel* u = cesta_->Uzel(n))
                 u->OdeberHranu(cesta_);
-        if (rezim_ == 1 && kopie_) {
+        if (Rezim() == 1 && kopie_) {
             THrana::Kopiruj(kopie_.get(), cesta_);
             for (int n : {1, 2})
                 if (TUzel* u = cesta_->Uzel(n))
@@ -382,11 +365,11 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     // the region (the search's copy of the graph, the undo tables) follows
     // only it: a new one as added (a cancelled one leaves with its caller),
     // an edited one with its ends, whose lists of paths a cancel reorders.
-    if (rezim_ == 0 && prijato_)
+    if (Rezim() == 0 && Prijato())
         TZmenaOblasti(*oblast_).Cesta(cesta_, TDruhZmeny::Pridano);
-    else if (rezim_ == 1)
+    else if (Rezim() == 1)
         TZmenaOblasti(*oblast_).Cesta(cesta_);
-    const bool vysledek = prijato_;
+    const bool vysledek = Prijato();
     kopie_.reset();
     ui.IMapa->Uvolni();
     profil_.reset();
@@ -397,12 +380,6 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
     return vysledek;
 }
 
-void TFCesta::ukonci()
-{
-    nahled_->stop();
-    hledani_->stop();
-}
-
 void TFCesta::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
@@ -410,28 +387,9 @@ void TFCesta::showEvent(QShowEvent* e)
         plneni_ = false;
 }
 
-void TFCesta::keyPressEvent(QKeyEvent* e)
-{
-    // In view mode Esc is the OK button.
-    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
-        ui.BOK->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 bool TFCesta::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // A one-line note of at most 256 characters.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return true;
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
-            !ui.MPoznamka->textCursor().hasSelection())
-            return true;
-    }
-    if ((o == ui.LVZnaceniPesi || o == ui.LVZnaceniSport) && e->type() == QEvent::KeyPress && rezim_ != 2) {
+    if ((o == ui.LVZnaceniPesi || o == ui.LVZnaceniSport) && e->type() == QEvent::KeyPress && !Prohlizeni()) {
         // A letter toggles its marking: the colour's initial, and the
         // kinds of their own.
         const QString t = static_cast<QKeyEvent*>(e)->text();
@@ -470,7 +428,7 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             return true;
     }
     for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
-        if (o == t && e->type() == QEvent::KeyRelease && rezim_ != 2) {
+        if (o == t && e->type() == QEvent::KeyRelease && !Prohlizeni()) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Insert) {
                 t == ui.LVTvar ? pridejBodTvaru() : pridejBodProfilu();
@@ -491,14 +449,14 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    return QDialog::eventFilter(o, e);
+    return TEditorZaznamu::eventFilter(o, e);
 }
 
 void TFCesta::PretahniRadek(bool profil, int cil)
 {
     QTreeWidget* t = profil ? ui.LVProfil : ui.LVTvar;
     const QList<QTreeWidgetItem*> v = t->selectedItems();
-    if (v.isEmpty() || cil < 0 || cil >= t->topLevelItemCount() || rezim_ == 2)
+    if (v.isEmpty() || cil < 0 || cil >= t->topLevelItemCount() || Prohlizeni())
         return;
     pc::TRadky r = radky(t);
     int prvni = t->topLevelItemCount();
@@ -512,50 +470,32 @@ void TFCesta::PretahniRadek(bool profil, int cil)
 
 void TFCesta::nastavRezim()
 {
-    const bool uprava = rezim_ != 2;
-    ui.EID->setReadOnly(rezim_ != 0);
-    ui.BMinID->setVisible(rezim_ == 0);
-    ui.BMaxID->setVisible(rezim_ == 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.CUzel1, ui.CUzel2, ui.CTyp, ui.CSpecialniCesta, ui.LVTvar,
-                                                      ui.LVProfil})
-        w->setEnabled(uprava);
-    for (QLineEdit* e : {ui.EDelka, ui.ECislaTras, ui.ENazev, ui.ECasTam, ui.ECasZpet})
-        e->setReadOnly(!uprava);
-    ui.MPoznamka->setReadOnly(!uprava);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui.BTvarPridej, ui.BTvarUprav, ui.BTvarOdstran, ui.BTvarPred, ui.BTvarZa, ui.BTvarOtoc, ui.BTvarImport,
-             ui.BProfilPridej, ui.BProfilUprav, ui.BProfilOdstran, ui.BProfilPred, ui.BProfilZa, ui.BImportSrtm,
-             ui.PImport, ui.BStorno, ui.BOtocMista})
-        w->setVisible(uprava);
     ui.BImportSrtm->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
     ui.IMapa->PovolPresun(false);
-    ui.BOK->setDefault(true);
     {
         const QSignalBlocker b(ui.PCData);
         ui.PCData->setCurrentWidget(ui.TSTvar);
     }
-    if (uprava)
-        ui.CTyp->setFocus();
-    else
-        ui.BOK->setFocus();
+    UkazRezim({ui.EID,
+               ui.BMinID,
+               ui.BMaxID,
+               {ui.EDelka, ui.ECislaTras, ui.ENazev, ui.ECasTam, ui.ECasZpet, ui.MPoznamka},
+               {ui.CUzel1, ui.CUzel2, ui.CTyp, ui.CSpecialniCesta, ui.LVTvar, ui.LVProfil},
+               {ui.BTvarPridej, ui.BTvarUprav, ui.BTvarOdstran, ui.BTvarPred, ui.BTvarZa, ui.BTvarOtoc, ui.BTvarImport,
+                ui.BProfilPridej, ui.BProfilUprav, ui.BProfilOdstran, ui.BProfilPred, ui.BProfilZa, ui.BImportSrtm,
+                ui.PImport, ui.BStorno, ui.BOtocMista},
+               ui.CTyp});
 }
 
 void TFCesta::naplnSeznamy()
 {
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const int ikona = 16 * ppi / 96;
-    if (!piktogramy_ || piktogramy_->Sirka() != ikona)
-        piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
-    {
-        const QSignalBlocker b(ui.CTyp);
-        ui.CTyp->clear();
-        ui.CTyp->setIconSize(QSize(ikona, ikona));
-        ui.CUzel1->setIconSize(QSize(ikona, ikona));
-        ui.CUzel2->setIconSize(QSize(ikona, ikona));
-        // Kind 0, unknown, has no picture.
-        for (int i = 0; i < PocetTypuCesty; ++i)
-            ui.CTyp->addItem(i > 0 ? obrazek(piktogram::TypCesty + i) : QIcon(), q(nazvy_.TypCesty(i)));
-    }
+    const int ikona = VelikostIkony();
+    // Kind 0, unknown, has no picture.
+    NaplnDruhy(
+        ui.CTyp, PocetTypuCesty, [](int i) { return i > 0 ? piktogram::TypCesty + i : -1; },
+        [this](int i) { return nazvy_.TypCesty(i); });
+    ui.CUzel1->setIconSize(QSize(ikona, ikona));
+    ui.CUzel2->setIconSize(QSize(ikona, ikona));
     {
         const QSignalBlocker b(ui.CSpecialniCesta);
         ui.CSpecialniCesta->clear();
@@ -566,7 +506,7 @@ void TFCesta::naplnSeznamy()
     naplnZnaceni(ui.LVZnaceniSport, false);
     // No smaller than the rows of the lists need (a smaller window would
     // lay the left column's controls over each other).
-    setMinimumSize((QSize(660, 515) * ppi / 96).expandedTo(layout()->minimumSize()));
+    setMinimumSize((QSize(660, 515) * Ppi() / 96).expandedTo(layout()->minimumSize()));
 }
 
 void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
@@ -577,10 +517,10 @@ void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
     const auto nazev = [&](int kod) { return q(pesi ? nazvy_.ZnaceniPesi(kod) : nazvy_.ZnaceniCyklo(kod)); };
     const auto radek = [&](int kod) {
         auto* r = new QTreeWidgetItem(seznam, QStringList{nazev(kod)});
-        r->setIcon(0, obrazek((pesi ? piktogram::ZnaceniPesi : piktogram::ZnaceniCyklo) + kod));
+        r->setIcon(0, Obrazek((pesi ? piktogram::ZnaceniPesi : piktogram::ZnaceniCyklo) + kod));
         return r;
     };
-    if (rezim_ == 2) {
+    if (Prohlizeni()) {
         for (int kod : z.Kody())
             radek(kod);
     } else {
@@ -600,7 +540,7 @@ void TFCesta::naplnZnaceni(QTreeWidget* seznam, bool pesi)
 
 void TFCesta::zmenaZnaceni(bool pesi)
 {
-    if (plneni_ || !cesta_ || rezim_ == 2)
+    if (plneni_ || !cesta_ || Prohlizeni())
         return;
     QTreeWidget* seznam = pesi ? ui.LVZnaceniPesi : ui.LVZnaceniSport;
     TZnaceni& z = pesi ? *cesta_->SeznamPesi : *cesta_->SeznamCyklo;
@@ -622,7 +562,7 @@ void TFCesta::naplnMista(int n)
     QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
     const QSignalBlocker b(box);
     const TUzel* konec = cesta_->Uzel(n);
-    if (rezim_ == 2) {
+    if (Prohlizeni()) {
         modelMist(n)->Napln(konec ? std::vector<const TUzel*>{konec} : std::vector<const TUzel*>{});
         box->setCurrentIndex(konec ? 0 : -1);
         return;
@@ -718,9 +658,9 @@ void TFCesta::vytvorProfil()
         profil_->NastavZNastaveni(*FNast, false);
     profil_->NastavVolby(true, true, true, false, true, true, false, false, FNast ? &FNast->FontProfilu : nullptr,
                          false, false, false, true);
-    profil_->OznacenaHrana = rezim_ != 2 ? cesta_ : nullptr;
+    profil_->OznacenaHrana = !Prohlizeni() ? cesta_ : nullptr;
     const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
-    const double f = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    const double f = bl::dpiX(this) / 96.0;
     const int w = int(ui.IProfil->width() * dpr), h = int(ui.IProfil->height() * dpr);
     profil_->NastavPlatno(nullptr, nullptr, true, true, false, false, true, true, nullptr, f, f, nullptr);
     profil_->Spocitej(trasa_.get(), std::max(w - 40 * f, 1.0), std::max(h - 40 * f, 1.0), 0, 0);
@@ -733,7 +673,7 @@ void TFCesta::vykresliProfil()
         return;
     }
     const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
-    const double f = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    const double f = bl::dpiX(this) / 96.0;
     QImage obraz(std::max(int(ui.IProfil->width() * dpr), 1), std::max(int(ui.IProfil->height() * dpr), 1),
                  QImage::Format_RGB32);
     obraz.fill(Qt::white);
@@ -759,7 +699,7 @@ void TFCesta::obnovNahled()
     vytvorTrasu();
     ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
     if (TMapa* m = ui.IMapa->Mapa()) {
-        m->UpravovanaHrana = rezim_ != 2 ? cesta_ : nullptr;
+        m->UpravovanaHrana = !Prohlizeni() ? cesta_ : nullptr;
         m->ZobrazHranu(cesta_);
         m->NastavPosuvniky();
     }
@@ -769,13 +709,13 @@ void TFCesta::obnovNahled()
 
 void TFCesta::prekresli()
 {
-    nahled_->stop();
+    Nahled()->stop();
     if (!cesta_)
         return;
     if (ui.PCData->currentWidget() == ui.TSProfil) {
         vykresliProfil();
     } else if (ui.IMapa->Mapa()) {
-        ui.IMapa->Vykresli(rezim_ == 2 ? cesta_ : nullptr);
+        ui.IMapa->Vykresli(Prohlizeni() ? cesta_ : nullptr);
         ui.Progress->setValue(0);
     }
 }
@@ -785,8 +725,8 @@ void TFCesta::prekresli()
 void TFCesta::zmenaVyberuTvaru()
 {
     const int i = vybranyRadek(ui.LVTvar);
-    ui.IMapa->PovolPresun(rezim_ != 2 && i >= 0);
-    if (!ui.IMapa->Mapa() || rezim_ == 2)
+    ui.IMapa->PovolPresun(!Prohlizeni() && i >= 0);
+    if (!ui.IMapa->Mapa() || Prohlizeni())
         return;
     if (i >= 0) {
         const QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
@@ -805,7 +745,7 @@ void TFCesta::zmenaVyberuTvaru()
 
 void TFCesta::zmenaVyberuProfilu()
 {
-    if (!profil_ || rezim_ == 2)
+    if (!profil_ || Prohlizeni())
         return;
     const int i = vybranyRadek(ui.LVProfil);
     if (i >= 0) {
@@ -829,7 +769,7 @@ void TFCesta::zmenaVyberuProfilu()
 void TFCesta::pridejBodTvaru()
 {
     QString x, y;
-    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(1, 0, x, y))
+    if (!NovyBodTvaru(x, y))
         return;
     ui.LVTvar->addTopLevelItem(radek({s(x), s(y)}));
     prevezmiTvar(true);
@@ -838,15 +778,8 @@ void TFCesta::pridejBodTvaru()
 void TFCesta::upravBodTvaru()
 {
     const int i = vybranyRadek(ui.LVTvar);
-    if (!FProfilTvar || rezim_ == 2 || i < 0)
-        return;
-    QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
-    QString x = r->text(1), y = r->text(2);
-    if (!FProfilTvar->Zobraz(1, 1, x, y))
-        return;
-    r->setText(1, x);
-    r->setText(2, y);
-    prevezmiTvar(true);
+    if (i >= 0 && UpravBodTvaru(ui.LVTvar->topLevelItem(i)))
+        prevezmiTvar(true);
 }
 
 void TFCesta::vlozRadekProfilu(const QString& km, const QString& m)
@@ -863,7 +796,7 @@ void TFCesta::vlozRadekProfilu(const QString& km, const QString& m)
 void TFCesta::pridejBodProfilu()
 {
     QString km, m;
-    if (!FProfilTvar || rezim_ == 2 || !FProfilTvar->Zobraz(0, 0, km, m))
+    if (!FProfilTvar || Prohlizeni() || !FProfilTvar->Zobraz(0, 0, km, m))
         return;
     vlozRadekProfilu(km, m);
 }
@@ -871,7 +804,7 @@ void TFCesta::pridejBodProfilu()
 void TFCesta::upravBodProfilu()
 {
     const int i = vybranyRadek(ui.LVProfil);
-    if (!FProfilTvar || rezim_ == 2 || i < 0)
+    if (!FProfilTvar || Prohlizeni() || i < 0)
         return;
     QTreeWidgetItem* r = ui.LVProfil->topLevelItem(i);
     QString km = r->text(1), m = r->text(2);
@@ -883,7 +816,7 @@ void TFCesta::upravBodProfilu()
 
 void TFCesta::odstranBody(QTreeWidget* seznam)
 {
-    if (rezim_ == 2 || seznam->selectedItems().isEmpty())
+    if (Prohlizeni() || seznam->selectedItems().isEmpty())
         return;
     if (bl::showMessage(Zpravy().FCesta.OdstranitBod, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
@@ -894,7 +827,7 @@ void TFCesta::odstranBody(QTreeWidget* seznam)
 void TFCesta::posun(QTreeWidget* seznam, int smer)
 {
     const QList<QTreeWidgetItem*> v = seznam->selectedItems();
-    if (rezim_ == 2 || v.isEmpty())
+    if (Prohlizeni() || v.isEmpty())
         return;
     const int i = seznam->indexOfTopLevelItem(v.front());
     const int j = i + smer;
@@ -907,9 +840,17 @@ void TFCesta::posun(QTreeWidget* seznam, int smer)
     seznam == ui.LVTvar ? prevezmiTvar(true) : prevezmiProfil();
 }
 
+void TFCesta::otocTvar()
+{
+    pc::TRadky r = radky(ui.LVTvar);
+    pc::Otoc(r);
+    napln(ui.LVTvar, r);
+    prevezmiTvar(true);
+}
+
 void TFCesta::otocVse()
 {
-    if (!cesta_ || rezim_ == 2)
+    if (!cesta_ || Prohlizeni())
         return;
     pc::TRadky p = radky(ui.LVProfil);
     pc::OtocProfil(p, cesta_->Delka);
@@ -923,7 +864,7 @@ void TFCesta::otocVse()
 
 void TFCesta::otocMista()
 {
-    if (!cesta_ || rezim_ == 2)
+    if (!cesta_ || Prohlizeni())
         return;
     // The lists are the master copies: the path is exchanged, then they
     // are filled from it.
@@ -946,7 +887,7 @@ void TFCesta::otocMista()
 bool TFCesta::vyberBoduMapy(QPoint b)
 {
     TMapa* m = ui.IMapa->Mapa();
-    if (!m || rezim_ == 2 || !cesta_)
+    if (!m || Prohlizeni() || !cesta_)
         return false;
     const TBody& tvar = *cesta_->BodyTvaru;
     const TBod* bod = m->NajdiBodTvaru(b.x(), b.y(), cesta_->BodyTvaru.get(), Mez);
@@ -959,7 +900,7 @@ bool TFCesta::vyberBoduMapy(QPoint b)
 void TFCesta::dvojklikMapy(QPoint b)
 {
     TMapa* m = ui.IMapa->Mapa();
-    if (!m || rezim_ == 2 || !cesta_)
+    if (!m || Prohlizeni() || !cesta_)
         return;
     double x = 0, y = 0;
     m->BodNaSouradnice(b.x(), b.y(), x, y);
@@ -971,7 +912,7 @@ void TFCesta::dvojklikMapy(QPoint b)
 
 void TFCesta::stiskProfilu(QPoint b)
 {
-    if (!profil_ || !cesta_ || rezim_ == 2)
+    if (!profil_ || !cesta_ || Prohlizeni())
         return;
     if (vybranyRadek(ui.LVProfil) >= 0 && profil_->JeNaZnacce(b.x(), b.y())) {
         presunProfilu_ = true;
@@ -1013,17 +954,12 @@ void TFCesta::pusteniProfilu(QPoint b)
 
 void TFCesta::importuj(bool vse)
 {
-    if (!cesta_ || rezim_ == 2)
+    if (!cesta_ || Prohlizeni())
         return;
-    QFileDialog od(this, QString(), q(adresarOtevreni_));
-    od.setObjectName(QStringLiteral("OD"));
-    od.setAcceptMode(QFileDialog::AcceptOpen);
-    od.setFileMode(QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru(vse ? Zpravy().FCesta.FiltrImportuVseho : Zpravy().FCesta.FiltrImportuTvaru));
-    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+    const QString soubor =
+        SouborImportu(vse ? Zpravy().FCesta.FiltrImportuVseho : Zpravy().FCesta.FiltrImportuTvaru);
+    if (soubor.isEmpty())
         return;
-    const QString soubor = od.selectedFiles().first();
-    adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     vse ? ImportujVse(s(soubor)) : ImportujTvar(s(soubor));
 }
 
@@ -1039,21 +975,13 @@ void ctiGeometrii(QWidget* okno, const std::string& soubor, bool vse, double koe
         hotovo(pc::CtiZGps(soubor, vse, koeficient, nullptr));
         return;
     }
-    auto* cekani = new TCekaniNaPraci(okno, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekani->Prace().start(
+    ZjistujVysky(
+        okno,
         [soubor, vse, koeficient, sluzba](bl::WorkerContext& c) mutable {
             sluzba.Zruseno = c.cancelFlag();
             return pc::CtiZGps(soubor, vse, koeficient, &sluzba);
         },
-        [cekani, hotovo](pc::TGeometrieZGps g) {
-            cekani->Skonci();
-            hotovo(std::move(g));
-        },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
-        });
-    cekani->open();
+        std::move(hotovo));
 }
 
 }  // namespace
@@ -1090,7 +1018,7 @@ void TFCesta::importujSoubor(const std::string& soubor, bool vse)
 
 void TFCesta::BImportSrtmClick()
 {
-    if (!cesta_ || rezim_ == 2 || !FNast)
+    if (!cesta_ || Prohlizeni() || !FNast)
         return;
     pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
     const std::optional<pc::TProfilZTvaru> p = pc::ProfilZTvaru(*cesta_, koeficient());
@@ -1119,21 +1047,13 @@ void TFCesta::BImportSrtmClick()
     TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
     if (sluzba.Adresa.empty())
         return;
-    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekani->Prace().start(
+    ZjistujVysky(
+        this,
         [sluzba, body = p->Pozice](bl::WorkerContext& c) mutable {
             sluzba.Zruseno = c.cancelFlag();
             return VyskyBodu(body, sluzba, nullptr);
         },
-        [cekani, pouzij, p = *p](TVyskyBodu v) {
-            cekani->Skonci();
-            pouzij(p, v);
-        },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
-        });
-    cekani->open();
+        [pouzij, p = *p](TVyskyBodu v) { pouzij(p, v); });
 }
 
 // --- OK ------------------------------------------------------------------------------------------
@@ -1141,9 +1061,8 @@ void TFCesta::BImportSrtmClick()
 void TFCesta::BOKClick()
 {
     hledani_->stop();
-    if (rezim_ == 2) {
-        prijato_ = true;
-        accept();
+    if (Prohlizeni()) {
+        Prijmi();
         return;
     }
     const pc::TChyba chyba = pc::Zkontroluj(s(ui.EID->text()), *cesta_, oblast_->Hrany);
@@ -1151,7 +1070,7 @@ void TFCesta::BOKClick()
         bl::showMessage(pc::Zprava(chyba), bl::MessageKind::Error);
         return;
     }
-    if (rezim_ == 1 && kopie_ && (kopie_->Uzel1 != cesta_->Uzel1 || kopie_->Uzel2 != cesta_->Uzel2)) {
+    if (Rezim() == 1 && kopie_ && (kopie_->Uzel1 != cesta_->Uzel1 || kopie_->Uzel2 != cesta_->Uzel2)) {
         // Saved routes over the path lose it when its ends change.
         const std::string slozka = FNast ? FNast->SlozkaMap : std::string();
         if (!oblast_->UlozeneTrasy) {
@@ -1174,8 +1093,7 @@ void TFCesta::BOKClick()
             oblast_->UlozeneTrasy.reset();
         }
     }
-    prijato_ = true;
-    accept();
+    Prijmi();
 }
 
 // --- saved state ---------------------------------------------------------------------------------
@@ -1184,11 +1102,11 @@ void TFCesta::NactiStav(const bl::IniStore& stav)
 {
     const int k = stav.readInt(Sekce, "KoeficientDelky", 0);
     ui.SEKoeficientDelky->setValue(k >= 0 && k <= 10 ? k : 0);
-    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni()));
 }
 
 void TFCesta::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "KoeficientDelky", ui.SEKoeficientDelky->value());
-    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni());
 }

@@ -15,12 +15,12 @@
 // come from GPS files too, and the profile from the elevation service (on
 // a worker, behind a wait with Storno).
 // One instance for the run (FCesta, registered as "FCesta_1").
-#include <QDialog>
 #include <QTimer>
 
 #include <memory>
 #include <string>
 
+#include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
 #include "ui_TFCesta.h"
 
@@ -31,12 +31,11 @@ class TPrubehListy;
 class TStat;
 class TTrasa;
 class TModelMist;
-class TPiktogramy;
 namespace bl {
 class IniStore;
 }
 
-class TFCesta : public QDialog {
+class TFCesta : public TEditorZaznamu {
     Q_OBJECT
 public:
     explicit TFCesta(QWidget* rodic = nullptr);
@@ -59,7 +58,6 @@ public:
 
     // Saved state (section "FCesta"): the length coefficient and the folder
     // of the import dialog.
-    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -68,15 +66,35 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void KresliNahled() override { prekresli(); }
+
+private slots:
+    void prekresli();
+    void zmenaVyberuTvaru();
+    void zmenaVyberuProfilu();
+    void pridejBodTvaru();
+    void upravBodTvaru();
+    void pridejBodProfilu();
+    void upravBodProfilu();
+    void otocTvar();
+    void otocMista();
+    void otocVse();
+    void dvojklikMapy(QPoint bod);
+    void stiskProfilu(QPoint bod);
+    void pusteniProfilu(QPoint bod);
+    void BImportSrtmClick();
+    void BOKClick();
 
 private:
     Ui::TFCesta ui;
-    std::string adresarOtevreni_;
 
+    void pripravPole();
+    void pripojHledani();
+    void pripojUdaje();
+    void pripojSeznamy();
+    void pripojNahledy();
     bool kresli() const;
-    QIcon obrazek(int index) const;
     void nastavRezim();
     void naplnSeznamy();
     void naplnMista(int n);
@@ -90,46 +108,27 @@ private:
     void obnovNahled();
     void vytvorTrasu();
     void vytvorProfil();
-    void prekresli();
     void vykresliProfil();
     void zmenaZnaceni(bool pesi);
     void vyberMista(int n, int index);
-    void zmenaVyberuTvaru();
-    void zmenaVyberuProfilu();
-    void pridejBodTvaru();
-    void upravBodTvaru();
     void odstranBody(QTreeWidget* seznam);
-    void pridejBodProfilu();
-    void upravBodProfilu();
     void posun(QTreeWidget* seznam, int smer);
-    void otocMista();
-    void otocVse();
     void vlozRadekProfilu(const QString& km, const QString& m);
     bool vyberBoduMapy(QPoint bod);
-    void dvojklikMapy(QPoint bod);
-    void stiskProfilu(QPoint bod);
-    void pusteniProfilu(QPoint bod);
     void importuj(bool vse);
     void importujSoubor(const std::string& soubor, bool vse);
-    void BImportSrtmClick();
-    void BOKClick();
-    void ukonci();
     double koeficient() const;
 
-    int rezim_ = 2;
     TOblast* oblast_ = nullptr;
     TStat* stat_ = nullptr;
     THrana* cesta_ = nullptr;
     TNazvyKonstant nazvy_;
-    bool prijato_ = false;
     bool plneni_ = true;
     bool presunProfilu_ = false;
     std::unique_ptr<THrana> kopie_;
     std::unique_ptr<TTrasa> trasa_;
     std::unique_ptr<TProfil> profil_;
     std::unique_ptr<TPrubehListy> prubeh_;
-    std::unique_ptr<TPiktogramy> piktogramy_;
-    QTimer* nahled_ = nullptr;   // TPreview
     QTimer* hledani_ = nullptr;  // THledani
 };
 

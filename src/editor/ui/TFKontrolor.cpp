@@ -11,6 +11,7 @@
 #include "model/ui/SirkaSloupcu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/ui/PrubehListy.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/Worker.h"
 #include "regions/TOblast.h"
@@ -52,7 +53,7 @@ TFKontrolor::TFKontrolor(QWidget* rodic) : QDialog(rodic), prace_(new bl::Worker
         s->installEventFilter(filtr);
     const int sirky[] = {100, 150, 150, 150};
     for (int i = 0; i < 4; ++i)
-        ui.LVChyby->setColumnWidth(i, sirky[i] * logicalDpiX() / 96);
+        ui.LVChyby->setColumnWidth(i, sirky[i] * bl::dpiX(this) / 96);
     ui.LVChyby->header()->setSectionsClickable(true);
     ui.LVChyby->header()->setSortIndicatorShown(false);
     connect(ui.LVChyby->header(), &QHeaderView::sectionClicked, this,

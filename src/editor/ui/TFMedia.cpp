@@ -12,6 +12,7 @@
 
 #include "editor/MediaOblasti.h"
 #include "editor/ui/ZobrazeniMedii.h"
+#include "editor/ui/TFDetailMedia.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -19,6 +20,8 @@
 #include "model/TUkazateleNaData.h"
 #include "model/ui/FiltrSouboru.h"
 #include "model/ui/TCekaniNaPraci.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -26,7 +29,6 @@
 #include "regions/Upravy.h"
 
 TFMedia* FMedia = nullptr;
-TFDetailMedia* FDetailMedia = nullptr;
 
 namespace {
 
@@ -72,46 +74,6 @@ void vyplnRadek(QTreeWidgetItem* r, const std::vector<std::string>& sloupce)
 
 }  // namespace
 
-// --- "Úprava média" ----------------------------------------------------------------
-
-TFDetailMedia::TFDetailMedia(QWidget* rodic) : QDialog(rodic)
-{
-    ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui.ENazev->setMinimumWidth(ui.ENazev->fontMetrics().averageCharWidth() * 36);
-    connect(ui.BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    RegistrujFormular(this, QStringLiteral("FDetailMedia_1"));
-}
-
-TFDetailMedia::~TFDetailMedia()
-{
-    if (FDetailMedia == this)
-        FDetailMedia = nullptr;
-}
-
-bool TFDetailMedia::Zobraz(TData* data, TOblast* oblast)
-{
-    if (!data || !oblast)
-        return false;
-    ui.EID->setText(QString::number(data->ID));
-    ui.ENazev->setText(q(data->NazevSouboru));
-    ui.EPoznamka->setText(q(data->Poznamka));
-    // The kind of an item is not changed here.
-    ui.LDruh->hide();
-    ui.CDruh->hide();
-    ui.ENazev->setFocus();
-    if (exec() != QDialog::Accepted)
-        return false;
-    const std::string pred = data->UlozDoTextu();
-    data->NazevSouboru = ui.ENazev->text().toStdString();
-    data->Poznamka = ui.EPoznamka->text().toStdString();
-    oblast->ZapisUpravu(upravy::Uprava(pred, data->UlozDoTextu()));
-    oblast->ZmenaGrafu();
-    return true;
-}
-
 // --- "Média" ------------------------------------------------------------------------
 
 TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUkazateleNaData>())
@@ -119,7 +81,7 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
     ui.setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     const int sirky[] = {90, 30, 55, 55, 50, 70};
     for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
         // The designed widths, or the caption's where it is wider.
@@ -133,12 +95,7 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
         connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int sloupec) {
             int& raditSloupec = s == ui.LVObrazky ? obrRaditSloupec_ : textyRaditSloupec_;
             bool& vzestupne = s == ui.LVObrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
-            if (sloupec == raditSloupec) {
-                vzestupne = !vzestupne;
-            } else {
-                raditSloupec = sloupec;
-                vzestupne = true;
-            }
+            PrepniRazeni(sloupec, raditSloupec, vzestupne);
             serad(s);
         });
         connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { vyberZmenen(s); });
@@ -228,7 +185,7 @@ void TFMedia::naplnSeznamy()
         int typ = s->columnWidth(4);
         for (int i = 0; i < s->topLevelItemCount(); ++i)
             typ = std::max(typ, s->fontMetrics().horizontalAdvance(s->topLevelItem(i)->text(4)) +
-                                    12 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+                                    12 * bl::dpiX(this) / 96);
         s->setColumnWidth(4, typ);
         serad(s);
     }

@@ -4,8 +4,8 @@
 // removed and renamed; every change goes into the region's journal as one
 // group at once (closing the window undoes nothing). In picker mode
 // "Otevřít" hands the selected items to the place editor.
-// "Úprava média" edits one item's file name and note.
-// One instance of each for the run ("FMedia_1", "FDetailMedia_1").
+// An item's file name and note are edited in TFDetailMedia.
+// One instance for the run ("FMedia_1").
 #include <QDialog>
 
 #include <memory>
@@ -13,7 +13,6 @@
 
 #include "editor/MediaOblasti.h"
 #include "model/TNazvyKonstant.h"
-#include "ui_TFDetailMedia.h"
 #include "ui_TFMedia.h"
 
 class QTreeWidget;
@@ -24,20 +23,6 @@ class TUkazateleNaData;
 namespace bl {
 class IniStore;
 }
-
-class TFDetailMedia : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFDetailMedia(QWidget* rodic = nullptr);
-    ~TFDetailMedia() override;
-
-    // True on OK: the item has the typed name and note, and the journal one
-    // "UPRAVA DATA|..." line (also when nothing changed).
-    bool Zobraz(TData* data, TOblast* oblast);
-
-private:
-    Ui::TFDetailMedia ui;
-};
 
 class TFMedia : public QDialog {
     Q_OBJECT
@@ -97,4 +82,4 @@ private:
 
 // The media windows of the run; null until the program entry creates them.
 extern TFMedia* FMedia;
-extern TFDetailMedia* FDetailMedia;
+

@@ -1,7 +1,6 @@
 #include "editor/ui/TFMisto.h"
 
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,11 +11,13 @@
 #include <cmath>
 
 #include "editor/PravidlaMista.h"
+#include "editor/ui/DocasneZaznamy.h"
 #include "editor/ui/FiltrKlaves.h"
 #include "editor/ui/HledaniVSeznamu.h"
 #include "editor/ui/PolePolohy.h"
 #include "editor/ui/SirkaPoli.h"
 #include "editor/ui/TFMedia.h"
+#include "editor/ui/ZjistovaniVysek.h"
 #include "editor/ui/ZobrazeniMedii.h"
 #include "editor/ui/TFSev.h"
 #include "gps/HranyZGps.h"
@@ -33,9 +34,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
-#include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
-#include "model/ui/TCekaniNaPraci.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -56,16 +55,6 @@ constexpr std::string_view Sekce = "FMisto";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-
-// Paths read for an import, deleted with the list.
-struct TDocasneHrany {
-    TUkazateleNaHrany h;
-    ~TDocasneHrany() { h.SmazVse(); }
-};
-struct TDocasnaMista {
-    TUkazateleNaUzly m;
-    ~TDocasnaMista() { m.SmazVse(); }
-};
 
 // What the first or last point of a file gives.
 struct TBodImportu {
@@ -141,14 +130,25 @@ TBodImportu ctiBod(const std::string& soubor, const std::string& pripona, bool p
 
 }  // namespace
 
-TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
+TFMisto::TFMisto(QWidget* rodic) : TEditorZaznamu(rodic)
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setMinimumSize(QSize(587, 490) * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    PripravOkno(QSize(587, 490));
+    NastavOk(ui.BOK);
+    NastavPoznamku(ui.MPoznamka, false);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
+    pripravPole();
+    pripojUdaje();
+    pripojPolohu();
+    pripojSvy();
+    pripojMedia();
+    RegistrujFormular(this, QStringLiteral("FMisto_1"));
+}
 
+// The boxes' key filters and widths.
+void TFMisto::pripravPole()
+{
     CiselnyFiltr(ui.EID);
     for (QLineEdit* e : {ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka3, ui.EDelka3, ui.ESirka6, ui.EDelka6})
         DesetinnyFiltr(e);
@@ -159,21 +159,16 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     SirkaZnaku({ui.ESirka6, ui.EDelka6}, 8);
     SirkaZnaku({ui.ESirka, ui.EDelka, ui.EVyska}, 11);
     SirkaZnaku({ui.EID}, 8);
-    ui.MPoznamka->installEventFilter(this);
-    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
     ui.LVSvy->hideColumn(0);
     ui.LCyklisteVitani->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+}
 
-    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
-    nahled_ = new QTimer(this);
-    nahled_->setObjectName(QStringLiteral("TPreview"));
-    nahled_->setSingleShot(true);
-    nahled_->setInterval(1000);
-    connect(nahled_, &QTimer::timeout, this, &TFMisto::vykresliNahled);
-
+// The name, kind, importance, height and certification write into the place.
+void TFMisto::pripojUdaje()
+{
     const auto zmena = [this] {
         if (!plneni_)
-            nahled_->start();
+            Nahled()->start();
     };
     connect(ui.ENazev, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
         if (plneni_ || !misto_)
@@ -196,21 +191,6 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
             misto_->Vyska = *v;
         zmena();
     });
-    connect(ui.ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
-    connect(ui.EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
-    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6})
-        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(true); });
-    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6})
-        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(false); });
-    for (QComboBox* c : {ui.CSirka4, ui.CSirka7})
-        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(true); });
-    for (QComboBox* c : {ui.CDelka4, ui.CDelka7})
-        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(false); });
-    connect(ui.EVse, &QLineEdit::textChanged, this, &TFMisto::zVse);
-    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        vyplnPanel();
-        zobrazPanel();
-    });
     connect(ui.CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool ano) {
         if (plneni_ || !misto_)
             return;
@@ -231,12 +211,30 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
         if (oblast_)
             ui.EID->setText(QString::number(pm::NoveId(*oblast_)));
     });
-    connect(ui.BOK, &QPushButton::clicked, this, &TFMisto::BOKClick);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BImportSRTM, &QPushButton::clicked, this, &TFMisto::BImportSRTMClick);
+    ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
+    ui.LCyklisteVitani->installEventFilter(this);
+}
+
+// The position's notations, the imports of a point and the marker dragged
+// on the preview.
+void TFMisto::pripojPolohu()
+{
+    connect(ui.ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
+    connect(ui.EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
+    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6})
+        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(true); });
+    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6})
+        connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(false); });
+    for (QComboBox* c : {ui.CSirka4, ui.CSirka7})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(true); });
+    for (QComboBox* c : {ui.CDelka4, ui.CDelka7})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(false); });
+    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        vyplnPanel();
+        zobrazPanel();
+    });
     connect(ui.BImportujPrvni, &QPushButton::clicked, this, [this] { importujZeSouboru(false); });
     connect(ui.BImportujPosledni, &QPushButton::clicked, this, [this] { importujZeSouboru(true); });
-    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFMisto::vykresliNahled);
     connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         if (!misto_)
             return;
@@ -249,11 +247,13 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
         vykresliNahled();
         vyplnPanel();
     });
-    connect(ui.IMapa, &TNahledMapy::Kliknuti, this, [this] { ui.BOK->setFocus(); });
+}
 
-    // Seams: a working copy, taken over only when the run is accepted.
+// Seams: a working copy, taken over only when the run is accepted.
+void TFMisto::pripojSvy()
+{
     connect(ui.LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const bool vybran = !ui.LVSvy->selectedItems().isEmpty() && rezim_ != 2;
+        const bool vybran = !ui.LVSvy->selectedItems().isEmpty() && !Prohlizeni();
         ui.BUpravSev->setEnabled(vybran);
         ui.BOdstranSev->setEnabled(vybran);
     });
@@ -268,7 +268,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     });
     const auto uprav = [this] {
         QTreeWidgetItem* r = ui.LVSvy->currentItem();
-        if (!FSev || !svy_ || !r || rezim_ == 2)
+        if (!FSev || !svy_ || !r || Prohlizeni())
             return;
         const int i = ui.LVSvy->indexOfTopLevelItem(r);
         if (i >= 0 && i < svy_->Pocet() && FSev->Zobraz(*svy_->Sev(i), stat_))
@@ -286,7 +286,11 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
             naplnSvy();
         }
     });
-    // Photos and texts are chosen in the media manager.
+}
+
+// Photos and texts are chosen in the media manager.
+void TFMisto::pripojMedia()
+{
     connect(ui.BPridejFotku, &QPushButton::clicked, this, [this] { PridejMedia(true); });
     connect(ui.BPridejText, &QPushButton::clicked, this, [this] { PridejMedia(false); });
     connect(ui.BSmazFotku, &QPushButton::clicked, this, [this] { OdeberMedium(true); });
@@ -297,10 +301,7 @@ TFMisto::TFMisto(QWidget* rodic) : QDialog(rodic)
     connect(ui.BTextZa, &QToolButton::clicked, this, [this] { Listuj(false, true); });
     ui.RtfText->setOpenLinks(false);
     ui.RtfText->setOpenExternalLinks(false);
-    ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
-    ui.LCyklisteVitani->installEventFilter(this);
     ui.IFoto->installEventFilter(this);
-    RegistrujFormular(this, QStringLiteral("FMisto_1"));
 }
 
 TFMisto::~TFMisto()
@@ -318,8 +319,7 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     if (!oblast || !misto)
         return false;
     plneni_ = true;
-    prijato_ = false;
-    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    ZacniBeh(rezim);
     oblast_ = oblast;
     misto_ = misto;
     stat_ = stat;
@@ -327,14 +327,14 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     svy_ = misto->Svy->Kopiruj(oblast->ID);
     nastavRezim();
     naplnDruhy();
-    if (rezim_ == 1)
+    if (Rezim() == 1)
         kopie_ = misto->VytvorKopii(oblast->ID);
-    else if (rezim_ == 0)
+    else if (Rezim() == 0)
         misto->ID = pm::NoveId(*oblast);
     zobrazHodnoty();
     const TUkazateleNaData& media = *misto->SeznamDat;
     const int fotek = media.PocetFotek(), textu = media.PocetTextu();
-    if (rezim_ == 2) {
+    if (Prohlizeni()) {
         ui.PCData->setTabVisible(0, fotek > 0);
         ui.PCData->setTabVisible(1, textu > 0);
     } else {
@@ -346,12 +346,11 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
         ui.PCData->setCurrentIndex(fotek > 0 ? 0 : textu > 0 ? 1 : 2);
     }
     pripravNahled();
-    exec();
-    ukonci();
+    ProvedBeh({&hledani_->Casovac()});
 
-    if (!prijato_ && rezim_ == 1 && kopie_)
+    if (!Prijato() && Rezim() == 1 && kopie_)
         TUzel::Kopiruj(misto_, kopie_.get(), true, oblast_->ID);
-    if (prijato_ && rezim_ != 2) {
+    if (Prijato() && !Prohlizeni()) {
         if (const std::optional<int> id = pm::CeleCisloPole(s(ui.EID->text())))
             misto_->ID = *id;
         misto_->Poznamka = s(ui.MPoznamka->toPlainText());
@@ -359,10 +358,10 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
         misto_->IdDat.clear();
         for (int i = 0; i < misto_->SeznamDat->Pocet(); ++i)
             misto_->IdDat.push_back(misto_->SeznamDat->Prvek(i)->ID);
-        oblast_->ZapisUpravu(rezim_ == 0 ? upravy::Vytvoreni(misto_->UlozDoTextu())
+        oblast_->ZapisUpravu(Rezim() == 0 ? upravy::Vytvoreni(misto_->UlozDoTextu())
                                          : upravy::Uprava(kopie_->UlozDoTextu(), misto_->UlozDoTextu()));
     }
-    const bool vysledek = prijato_;
+    const bool vysledek = Prijato();
     kopie_.reset();
     svy_.reset();
     ui.IMapa->Uvolni();
@@ -372,27 +371,11 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     return vysledek;
 }
 
-void TFMisto::ukonci()
-{
-    nahled_->stop();
-    hledani_->Casovac().stop();
-}
-
 void TFMisto::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // From now on the boxes write into the place.
     plneni_ = false;
-}
-
-void TFMisto::keyPressEvent(QKeyEvent* e)
-{
-    // In view mode Esc is the OK button.
-    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
-        ui.BOK->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TFMisto::eventFilter(QObject* o, QEvent* e)
@@ -405,62 +388,30 @@ bool TFMisto::eventFilter(QObject* o, QEvent* e)
         OtevriCertifikaci();
         return true;
     }
-    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // A one-line note of at most 256 characters.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return true;
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
-            !ui.MPoznamka->textCursor().hasSelection())
-            return true;
-    }
-    return QDialog::eventFilter(o, e);
+    return TEditorZaznamu::eventFilter(o, e);
 }
 
 void TFMisto::nastavRezim()
 {
-    const bool uprava = rezim_ != 2;
-    ui.EID->setReadOnly(rezim_ != 0);
-    ui.BMinID->setVisible(rezim_ == 0);
-    ui.BMaxID->setVisible(rezim_ == 0);
-    for (QLineEdit* e : {ui.ENazev, ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5,
-                         ui.ESirka6, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6, ui.EVse})
-        e->setReadOnly(!uprava);
-    ui.MPoznamka->setReadOnly(!uprava);
-    ui.SEDulezitost->setReadOnly(!uprava);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.CTyp, ui.CSirka4, ui.CSirka7, ui.CDelka4, ui.CDelka7,
-                                                      ui.CBZobrazovatVysku, ui.ECyklisteVitani, ui.LVSvy,
-                                                      ui.BPridejSev})
-        w->setEnabled(uprava);
+    const bool uprava = !Prohlizeni();
     ui.BUpravSev->setEnabled(false);
     ui.BOdstranSev->setEnabled(false);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui.BImportujPrvni, ui.BImportujPosledni, ui.BImportSRTM, ui.BStorno})
-        w->setVisible(uprava);
     ui.BImportSRTM->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
     ui.IMapa->PovolPresun(uprava);
-    ui.BOK->setDefault(true);
-    if (uprava)
-        ui.ENazev->setFocus();
-    else
-        ui.BOK->setFocus();
+    UkazRezim({ui.EID,
+               ui.BMinID,
+               ui.BMaxID,
+               {ui.ENazev, ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6,
+                ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6, ui.EVse, ui.MPoznamka, ui.SEDulezitost},
+               {ui.CTyp, ui.CSirka4, ui.CSirka7, ui.CDelka4, ui.CDelka7, ui.CBZobrazovatVysku, ui.ECyklisteVitani,
+                ui.LVSvy, ui.BPridejSev},
+               {ui.BImportujPrvni, ui.BImportujPosledni, ui.BImportSRTM, ui.BStorno},
+               ui.ENazev});
 }
 
 void TFMisto::naplnDruhy()
 {
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const int ikona = 16 * ppi / 96;
-    if (!piktogramy_ || piktogramy_->Sirka() != ikona)
-        piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
-    const QSignalBlocker b(ui.CTyp);
-    ui.CTyp->clear();
-    ui.CTyp->setIconSize(QSize(ikona, ikona));
-    for (int i = 0; i < PocetTypuMista; ++i) {
-        QIcon ik;
-        if (piktogramy_->MaObrazek(i))
-            ik = QIcon(QPixmap::fromImage(piktogramy_->Obrazek(i)));
-        ui.CTyp->addItem(ik, q(nazvy_.TypMista(i)));
-    }
+    NaplnDruhy(ui.CTyp, PocetTypuMista, [](int i) { return i; }, [this](int i) { return nazvy_.TypMista(i); });
 }
 
 void TFMisto::zobrazHodnoty()
@@ -550,7 +501,7 @@ void TFMisto::povolMedia(bool fotky)
     (fotky ? ui.BFotkaPred : ui.BTextPred)->setEnabled(i > 0);
     (fotky ? ui.BFotkaZa : ui.BTextZa)->setEnabled(i + 1 < pocet);
     (fotky ? ui.BSmazFotku : ui.BSmazText)->setEnabled(pocet > 0);
-    const bool zmeny = rezim_ != 2 && oblast_->ProudMedii;
+    const bool zmeny = !Prohlizeni() && oblast_->ProudMedii;
     (fotky ? ui.BPridejFotku : ui.BPridejText)->setVisible(zmeny);
     (fotky ? ui.BSmazFotku : ui.BSmazText)->setVisible(zmeny);
 }
@@ -574,7 +525,7 @@ void TFMisto::Listuj(bool fotky, bool dalsi)
 
 void TFMisto::PridejMedia(bool fotky)
 {
-    if (!misto_ || rezim_ == 2 || !oblast_->ProudMedii || !FMedia)
+    if (!misto_ || Prohlizeni() || !oblast_->ProudMedii || !FMedia)
         return;
     if (!FMedia->Zobraz(oblast_, fotky, true, nazvy_))
         return;
@@ -599,7 +550,7 @@ void TFMisto::PridejMedia(bool fotky)
 
 void TFMisto::OdeberMedium(bool fotky)
 {
-    if (!misto_ || rezim_ == 2 || !oblast_->ProudMedii)
+    if (!misto_ || Prohlizeni() || !oblast_->ProudMedii)
         return;
     int& i = fotky ? fotka_ : text_;
     if (fotky)
@@ -679,7 +630,7 @@ void TFMisto::zapisPoloha(bool sirka)
         m->ZobrazUzel(misto_);
         m->NastavPosuvniky();
     }
-    nahled_->start();
+    Nahled()->start();
 }
 
 void TFMisto::vyplnMinuty()
@@ -770,7 +721,7 @@ void TFMisto::pripravNahled()
 
 void TFMisto::vykresliNahled()
 {
-    nahled_->stop();
+    Nahled()->stop();
     if (!misto_ || ui.PCData->currentWidget() != ui.TSMapa)
         return;
     const bool znacka = misto_->TypMista == 0 || misto_->TypMista == 21 || misto_->JeZvlastniDruh();
@@ -783,9 +734,8 @@ void TFMisto::vykresliNahled()
 
 void TFMisto::BOKClick()
 {
-    if (rezim_ == 2) {
-        prijato_ = true;
-        accept();
+    if (Prohlizeni()) {
+        Prijmi();
         return;
     }
     const pm::TPole pole{s(ui.EID->text()), s(ui.ENazev->text()), s(ui.EVyska->text()), s(ui.ESirka->text()),
@@ -795,8 +745,7 @@ void TFMisto::BOKClick()
         bl::showMessage(pm::Zprava(chyba), bl::MessageKind::Error);
         return;
     }
-    prijato_ = true;
-    accept();
+    Prijmi();
 }
 
 // --- heights and imports ------------------------------------------------------------------
@@ -808,14 +757,13 @@ void TFMisto::BImportSRTMClick()
     TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
     if (sluzba.Adresa.empty())
         return;
-    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekani->Prace().start(
+    ZjistujVysky(
+        this,
         [sluzba, bod = TBod{misto_->X, misto_->Y, 0}](bl::WorkerContext& c) mutable {
             sluzba.Zruseno = c.cancelFlag();
             return VyskyBodu({bod}, sluzba, nullptr);
         },
-        [this, cekani](TVyskyBodu v) {
-            cekani->Skonci();
+        [this](TVyskyBodu v) {
             // A failed look-up keeps the height the place has.
             if (!v.Vse || v.Vysky.empty()) {
                 bl::showMessage(SDuvodem(Zpravy().VyskovaSluzba.ChybaSpojeni, v.Chyba.empty() ? "?" : v.Chyba),
@@ -823,25 +771,14 @@ void TFMisto::BImportSRTMClick()
                 return;
             }
             ui.EVyska->setText(q(bl::formatFloat(v.Vysky.front())));
-        },
-        [cekani](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
         });
-    cekani->open();
 }
 
 void TFMisto::importujZeSouboru(bool posledni)
 {
-    QFileDialog od(this, QString(), q(adresarOtevreni_));
-    od.setObjectName(QStringLiteral("OD"));
-    od.setAcceptMode(QFileDialog::AcceptOpen);
-    od.setFileMode(QFileDialog::ExistingFile);
-    od.setNameFilters(FiltrySouboru(Zpravy().FMisto.FiltrImportu));
-    if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+    const QString soubor = SouborImportu(Zpravy().FMisto.FiltrImportu);
+    if (soubor.isEmpty())
         return;
-    const QString soubor = od.selectedFiles().first();
-    adresarOtevreni_ = s(QFileInfo(soubor).absolutePath());
     Importuj(s(soubor), posledni);
 }
 
@@ -859,21 +796,13 @@ void TFMisto::Importuj(const std::string& soubor, bool posledni)
     // Heights a GPX file lacks come from the elevation service, on a worker.
     TVyskovaSluzba sluzba = FNast ? TVyskovaSluzba::ZNastaveni(*FNast) : TVyskovaSluzba{};
     if (pripona == "gpx" && !sluzba.Adresa.empty()) {
-        auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-        cekani->Prace().start(
+        ZjistujVysky(
+            this,
             [soubor, posledni, sluzba, nazvy = nazvy_](bl::WorkerContext& c) mutable {
                 sluzba.Zruseno = c.cancelFlag();
                 return ctiBod(soubor, "gpx", posledni, &sluzba, nazvy);
             },
-            [cekani, hotovo](TBodImportu b) {
-                cekani->Skonci();
-                hotovo(b);
-            },
-            [cekani](const std::string& chyba) {
-                cekani->Skonci();
-                OhlasChybuPrace(chyba);
-            });
-        cekani->open();
+            hotovo);
         return;
     }
     if (pripona != "gpx" && pripona != "kml" && pripona != "kmz" && pripona != "plt" && pripona != "txt" &&
@@ -903,11 +832,11 @@ void TFMisto::NactiStav(const bl::IniStore& stav)
         ui.CZapis->setCurrentIndex(zapis);
     }
     zobrazPanel();
-    adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni()));
 }
 
 void TFMisto::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "Zapis", ui.CZapis->currentIndex());
-    stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_);
+    stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni());
 }

@@ -12,17 +12,15 @@
 // can come from the first or last point of a GPS file and the height from
 // the elevation service (on a worker, behind a wait with Storno).
 // One instance for the run (FMisto, registered as "FMisto_1").
-#include <QDialog>
-#include <QTimer>
 
 #include <memory>
 #include <string>
 
+#include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
 #include "ui_TFMisto.h"
 
 class TOblast;
-class TPiktogramy;
 class TPrubehListy;
 class TStat;
 class TSvy;
@@ -32,7 +30,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFMisto : public QDialog {
+class TFMisto : public TEditorZaznamu {
     Q_OBJECT
 public:
     explicit TFMisto(QWidget* rodic = nullptr);
@@ -45,8 +43,7 @@ public:
     // "Min": the smallest id no place of the region has.
     int NejmensiVolneId() const;
 
-    // The folder of the import dialog; the notation chosen (FMisto/Zapis).
-    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
+    // The import dialog's folder and the notation chosen (FMisto/Zapis).
     void NactiStav(const bl::IniStore& stav);
     void UlozStav(bl::IniStore& stav) const;
 
@@ -66,13 +63,23 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void KresliNahled() override { vykresliNahled(); }
+
+private slots:
+    void BOKClick();
+    void BImportSRTMClick();
+    void zVse();
+    void vykresliNahled();
 
 private:
     Ui::TFMisto ui;
-    std::string adresarOtevreni_;
 
+    void pripravPole();
+    void pripojUdaje();
+    void pripojPolohu();
+    void pripojSvy();
+    void pripojMedia();
     void nastavRezim();
     void naplnDruhy();
     void zobrazHodnoty();
@@ -84,35 +91,26 @@ private:
     void vyplnVse();
     void zobrazPanel();
     void zPanelu(bool sirka);
-    void zVse();
     void pripravNahled();
-    void vykresliNahled();
     void naplnSvy();
     void zobrazFotku();
     void zobrazText();
     void popisyZalozek();
     void povolMedia(bool fotky);
-    void BOKClick();
-    void BImportSRTMClick();
     void importujZeSouboru(bool posledni);
     void pouzijImport(double delka, double sirka, const double* vyska);
-    void ukonci();
 
-    int rezim_ = 2;
     TOblast* oblast_ = nullptr;
     TUzel* misto_ = nullptr;
     TStat* stat_ = nullptr;
     TNazvyKonstant nazvy_;
-    bool prijato_ = false;
     bool plneni_ = false;
     int fotka_ = 0;
     int text_ = 0;
     std::unique_ptr<TUzel> kopie_;
     std::unique_ptr<TSvy> svy_;
-    std::unique_ptr<TPiktogramy> piktogramy_;
     std::unique_ptr<TPrubehListy> prubeh_;
     THledaniVSeznamu* hledani_ = nullptr;
-    QTimer* nahled_ = nullptr;  // TPreview: one redraw a second after the last change
 };
 
 // The place editor of the run; null until the program entry creates it.

@@ -1,15 +1,14 @@
 #include "editor/ui/TFObjekt.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "editor/ui/DocasneZaznamy.h"
 #include "editor/ui/FiltrKlaves.h"
 #include "editor/ui/HledaniVSeznamu.h"
-#include "editor/ui/TFProfilTvar.h"
 #include "gps/HranyZGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -20,8 +19,8 @@
 #include "model/THrana.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
-#include "model/ui/FiltrSouboru.h"
 #include "model/ui/PrubehListy.h"
+#include "platform/Dpi.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -39,12 +38,6 @@ constexpr std::string_view Sekce = "FObjekt";
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 double na6(double v) { return double(bl::roundHalfAway(v * 1e6)) / 1e6; }
-
-// Paths read for an import, deleted with the list.
-struct TDocasneHrany {
-    TUkazateleNaHrany h;
-    ~TDocasneHrany() { h.SmazVse(); }
-};
 
 // The outline of a GPS file into `tvar`: a ".gps" point list, or the shape
 // of the first path of the other formats. False when the file gave none.
@@ -82,19 +75,25 @@ bool ctiTvar(const std::string& soubor, TBody& tvar, std::string& zprava)
 
 }  // namespace
 
-TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
+TFObjekt::TFObjekt(QWidget* rodic) : TEditorZaznamu(rodic)
 {
     ui.setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    setMinimumSize(QSize(566, 434) * ppi / 96);
-    resize(QSize(900, 540) * ppi / 96);
+    PripravOkno(QSize(566, 434), QSize(900, 540));
+    NastavOk(ui.BOK);
+    NastavPoznamku(ui.MPoznamka, true);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    pripravPole();
+    pripojUdaje();
+    pripojTvar();
+    RegistrujFormular(this, QStringLiteral("FObjekt_1"));
+}
+
+// The id box, the outline list's columns and the preview's scroll steps.
+void TFObjekt::pripravPole()
+{
+    const int ppi = Ppi();
     CiselnyFiltr(ui.EID);
     ui.EID->setMaximumWidth(ui.EID->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 10 + 12);
-    ui.MPoznamka->installEventFilter(this);
-    ui.MPoznamka->setMaximumHeight(ui.MPoznamka->fontMetrics().lineSpacing() * 4);
     ui.LVTvar->setColumnWidth(0, 20 * ppi / 96);
     ui.LVTvar->setColumnWidth(1, 80 * ppi / 96);
     ui.LVTvar->setColumnWidth(2, 80 * ppi / 96);
@@ -107,21 +106,19 @@ TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
     ui.SBHoriz->setPageStep(100);
     ui.SBVert->setSingleStep(10);
     ui.SBVert->setPageStep(50);
+}
 
+// The name, note, id, name display, kind and subtype write into the object.
+void TFObjekt::pripojUdaje()
+{
     hledaniTypu_ = new THledaniVSeznamu(ui.CTyp, 1000, QStringLiteral("THledaniTypu"));
     hledaniDruhu_ = new THledaniVSeznamu(ui.CDruh, 1000, QStringLiteral("THledani"));
     ui.CDruh->installEventFilter(this);
-    nahled_ = new QTimer(this);
-    nahled_->setObjectName(QStringLiteral("TPreview"));
-    nahled_->setSingleShot(true);
-    nahled_->setInterval(1000);
-    connect(nahled_, &QTimer::timeout, this, &TFObjekt::prekresli);
-
     connect(ui.ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (inicializace_ || !objekt_)
             return;
         objekt_->Nazev = s(t);
-        nahled_->start();
+        Nahled()->start();
     });
     connect(ui.MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
         if (inicializace_ || !objekt_)
@@ -143,9 +140,7 @@ TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
             prevezmiZobrazeniNazvu();
             prekresli();
         });
-    connect(ui.CTyp, qOverload<int>(&QComboBox::activated), this, &TFObjekt::zmenaTypu);
     connect(hledaniTypu_, &THledaniVSeznamu::Vybrano, this, &TFObjekt::zmenaTypu);
-    connect(ui.CDruh, qOverload<int>(&QComboBox::activated), this, &TFObjekt::zmenaDruhu);
     // A subtype typed takes effect when the typing pauses.
     connect(&hledaniDruhu_->Casovac(), &QTimer::timeout, this, &TFObjekt::zmenaDruhu);
     connect(ui.BMinID, &QPushButton::clicked, this, [this] {
@@ -156,44 +151,28 @@ TFObjekt::TFObjekt(QWidget* rodic) : QDialog(rodic)
         if (oblast_)
             ui.EID->setText(QString::number(po::DalsiVolneId(oblast_->Entity)));
     });
-    connect(ui.BOK, &QPushButton::clicked, this, &TFObjekt::BOKClick);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    connect(ui.BTvarPridej, &QPushButton::clicked, this, &TFObjekt::PridejBod);
-    connect(ui.BTvarUprav, &QPushButton::clicked, this, &TFObjekt::UpravBod);
-    connect(ui.LVTvar, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (rezim_ != 2)
-            UpravBod();
-    });
-    connect(ui.BTvarOdstran, &QPushButton::clicked, this, &TFObjekt::OdstranBody);
+// The outline's buttons, its import and the vertex dragged on the preview.
+void TFObjekt::pripojTvar()
+{
     connect(ui.BTvarPred, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(true); });
     connect(ui.BTvarZa, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(false); });
-    connect(ui.BTvarOtoc, &QToolButton::clicked, this, &TFObjekt::OtocTvar);
     connect(ui.BTvarImport, &QPushButton::clicked, this, [this] {
-        QFileDialog od(this, QString(), q(adresarOtevreni_));
-        od.setObjectName(QStringLiteral("OD"));
-        od.setFileMode(QFileDialog::ExistingFile);
-        od.setNameFilters(FiltrySouboru(Zpravy().FObjekt.FiltrImportu));
-        if (od.exec() != QDialog::Accepted || od.selectedFiles().isEmpty())
+        const QString soubor = SouborImportu(Zpravy().FObjekt.FiltrImportu, true);
+        if (soubor.isEmpty())
             return;
-        const QString soubor = od.selectedFiles().front();
-        adresarOtevreni_ = s(QFileInfo(soubor).absolutePath()) + "/";
         Importuj(s(soubor));
     });
-    connect(ui.LVTvar, &QTreeWidget::itemSelectionChanged, this, &TFObjekt::vyberZmenen);
-
     ui.IMapa->VyberBodu = [this](QPoint b) { return stiskNaNahledu(b); };
-    connect(ui.IMapa, &TNahledMapy::DvojKlik, this, &TFObjekt::VlozBodNa);
     connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         QTreeWidgetItem* r = ui.LVTvar->currentItem();
-        if (!r || !r->isSelected() || rezim_ == 2)
+        if (!r || !r->isSelected() || Prohlizeni())
             return;
         r->setText(1, q(bl::formatFloat(na6(y))));
         r->setText(2, q(bl::formatFloat(na6(x))));
         obnovTvar(false, false, true);
     });
-    connect(ui.IMapa, &TNahledMapy::Kliknuti, this, [this] { ui.BOK->setFocus(); });
-    RegistrujFormular(this, QStringLiteral("FObjekt_1"));
 }
 
 TFObjekt::~TFObjekt()
@@ -209,8 +188,7 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
     if (!oblast || !objekt)
         return false;
     inicializace_ = true;
-    prijato_ = false;
-    rezim_ = rezim == 0 || rezim == 1 ? rezim : 2;
+    ZacniBeh(rezim);
     oblast_ = oblast;
     stat_ = stat;
     objekt_ = objekt;
@@ -218,9 +196,9 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
     if (!objekt_->BodyTvaru)
         objekt_->BodyTvaru = std::make_unique<TBody>();
     nastavRezim();
-    if (rezim_ == 0)
+    if (Rezim() == 0)
         objekt_->ID = po::DalsiVolneId(oblast_->Entity);
-    else if (rezim_ == 1)
+    else if (Rezim() == 1)
         kopie_.reset(objekt_->VytvorKopii());
     {
         const QSignalBlocker b(ui.CTyp);
@@ -233,20 +211,17 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
     vytvorNahled();
     prekresli();
     inicializace_ = false;
-    exec();
-    nahled_->stop();
-    hledaniTypu_->Casovac().stop();
-    hledaniDruhu_->Casovac().stop();
+    ProvedBeh({&hledaniTypu_->Casovac(), &hledaniDruhu_->Casovac()});
 
-    if (prijato_ && rezim_ == 1 && kopie_)
+    if (Prijato() && Rezim() == 1 && kopie_)
         oblast_->ZapisUpravu(upravy::Uprava(kopie_->UlozDoTextu(), objekt_->UlozDoTextu()));
-    else if (prijato_ && rezim_ == 0)
+    else if (Prijato() && Rezim() == 0)
         oblast_->ZapisUpravu(upravy::Vytvoreni(objekt_->UlozDoTextu()));
-    else if (!prijato_ && rezim_ == 1 && kopie_)
+    else if (!Prijato() && Rezim() == 1 && kopie_)
         TEntita::Kopiruj(kopie_.get(), objekt_);
-    if (prijato_ && rezim_ != 2)
-        TZmenaOblasti(*oblast_).Objekt(objekt_, rezim_ == 0 ? TDruhZmeny::Pridano : TDruhZmeny::Zmeneno);
-    const bool vysledek = prijato_;
+    if (Prijato() && !Prohlizeni())
+        TZmenaOblasti(*oblast_).Objekt(objekt_, Rezim() == 0 ? TDruhZmeny::Pridano : TDruhZmeny::Zmeneno);
+    const bool vysledek = Prijato();
     kopie_.reset();
     ui.IMapa->Uvolni();
     ui.LVTvar->clear();
@@ -258,23 +233,14 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
 
 void TFObjekt::nastavRezim()
 {
-    const bool uprava = rezim_ != 2;
-    ui.EID->setReadOnly(rezim_ != 0);
-    ui.BMinID->setVisible(rezim_ == 0);
-    ui.BMaxID->setVisible(rezim_ == 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.CTyp, ui.CDruh, ui.RBNazevNezobrazovat, ui.RBNazevVodorovne,
-                                                      ui.RBNazevRotovane, ui.LVTvar})
-        w->setEnabled(uprava);
-    ui.ENazev->setReadOnly(!uprava);
-    ui.MPoznamka->setReadOnly(!uprava);
-    ui.PTvarOvladani->setVisible(uprava);
-    ui.BStorno->setVisible(uprava);
     ui.IMapa->PovolPresun(false);
-    ui.BOK->setDefault(true);
-    if (uprava)
-        ui.ENazev->setFocus();
-    else
-        ui.BOK->setFocus();
+    UkazRezim({ui.EID,
+               ui.BMinID,
+               ui.BMaxID,
+               {ui.ENazev, ui.MPoznamka},
+               {ui.CTyp, ui.CDruh, ui.RBNazevNezobrazovat, ui.RBNazevVodorovne, ui.RBNazevRotovane, ui.LVTvar},
+               {ui.PTvarOvladani, ui.BStorno},
+               ui.ENazev});
 }
 
 void TFObjekt::naplnDruhy()
@@ -331,7 +297,7 @@ void TFObjekt::prevezmiZobrazeniNazvu()
 
 void TFObjekt::zmenaTypu()
 {
-    if (!objekt_ || rezim_ == 2)
+    if (!objekt_ || Prohlizeni())
         return;
     objekt_->TypObjektu = ui.CTyp->currentIndex();
     naplnDruhy();
@@ -343,7 +309,7 @@ void TFObjekt::zmenaTypu()
 
 void TFObjekt::zmenaDruhu()
 {
-    if (!objekt_ || rezim_ == 2)
+    if (!objekt_ || Prohlizeni())
         return;
     objekt_->Druh = ui.CDruh->currentIndex();
     objekt_->ZobrazeniNazvu = po::VychoziZobrazeniNazvu(objekt_->TypObjektu, objekt_->Druh);
@@ -353,7 +319,7 @@ void TFObjekt::zmenaDruhu()
 
 void TFObjekt::BOKClick()
 {
-    if (rezim_ != 2) {
+    if (!Prohlizeni()) {
         if (ui.EID->text().isEmpty()) {
             bl::showMessage(Zpravy().FObjekt.IDNevyplneno, bl::MessageKind::Error);
             return;
@@ -371,38 +337,16 @@ void TFObjekt::BOKClick()
                 return;
             }
     }
-    prijato_ = true;
-    accept();
-}
-
-void TFObjekt::keyPressEvent(QKeyEvent* e)
-{
-    // In view mode Esc is the OK button.
-    if (e->key() == Qt::Key_Escape && rezim_ == 2) {
-        ui.BOK->click();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    Prijmi();
 }
 
 bool TFObjekt::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.MPoznamka && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // A one-line note of at most 256 characters; Enter is OK.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            ui.BOK->click();
-            return true;
-        }
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() && ui.MPoznamka->toPlainText().size() >= 256 &&
-            !ui.MPoznamka->textCursor().hasSelection())
-            return true;
-    }
     if (o == ui.CDruh && e->type() == QEvent::FocusOut && hledaniDruhu_->Casovac().isActive()) {
         hledaniDruhu_->Casovac().stop();
         zmenaDruhu();
     }
-    if (o == ui.LVTvar && e->type() == QEvent::KeyPress && rezim_ != 2) {
+    if (o == ui.LVTvar && e->type() == QEvent::KeyPress && !Prohlizeni()) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Insert) {
             PridejBod();
@@ -415,7 +359,7 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
     }
     if (o == ui.LVTvar->viewport() && e->type() == QEvent::Drop) {
         auto* d = static_cast<QDropEvent*>(e);
-        if (d->source() == ui.LVTvar && rezim_ != 2) {
+        if (d->source() == ui.LVTvar && !Prohlizeni()) {
             QTreeWidgetItem* cil = ui.LVTvar->itemAt(d->position().toPoint());
             QTreeWidgetItem* z = ui.LVTvar->currentItem();
             PresunRadek(z ? ui.LVTvar->indexOfTopLevelItem(z) : -1, cil ? ui.LVTvar->indexOfTopLevelItem(cil) : -1);
@@ -425,7 +369,7 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
         d->accept();
         return true;
     }
-    return QDialog::eventFilter(o, e);
+    return TEditorZaznamu::eventFilter(o, e);
 }
 
 // --- the rows -----------------------------------------------------------------------
@@ -489,7 +433,7 @@ void TFObjekt::vyberZmenen()
         bl::tryParseFloat(s(vybrane.front()->text(1)), y)) {
         // The marker is where a vertex drag can start; it is not drawn.
         ui.IMapa->NastavZnacku(x, y, false);
-        ui.IMapa->PovolPresun(rezim_ != 2);
+        ui.IMapa->PovolPresun(!Prohlizeni());
         prekresli();
     } else {
         ui.IMapa->PovolPresun(false);
@@ -500,10 +444,8 @@ void TFObjekt::vyberZmenen()
 
 void TFObjekt::PridejBod()
 {
-    if (!objekt_ || rezim_ == 2 || !FProfilTvar)
-        return;
     QString x, y;
-    if (!FProfilTvar->Zobraz(1, 0, x, y))
+    if (!objekt_ || !NovyBodTvaru(x, y))
         return;
     auto* r = new QTreeWidgetItem(ui.LVTvar);
     r->setText(1, x);
@@ -514,14 +456,11 @@ void TFObjekt::PridejBod()
 void TFObjekt::UpravBod()
 {
     const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
-    if (!objekt_ || rezim_ == 2 || !FProfilTvar || vybrane.size() != 1)
+    if (!objekt_ || vybrane.size() != 1)
         return;
     QTreeWidgetItem* r = vybrane.front();
-    QString x = r->text(1), y = r->text(2);
-    if (!FProfilTvar->Zobraz(1, 1, x, y))
+    if (!UpravBodTvaru(r))
         return;
-    r->setText(1, x);
-    r->setText(2, y);
     if (obnovTvar(false, true, false)) {
         const TBod* b = objekt_->BodyTvaru->Bod(ui.LVTvar->indexOfTopLevelItem(r));
         ui.IMapa->NastavZnacku(b->X, b->Y, false);
@@ -532,7 +471,7 @@ void TFObjekt::UpravBod()
 void TFObjekt::OdstranBody()
 {
     const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
-    if (!objekt_ || rezim_ == 2 || vybrane.isEmpty())
+    if (!objekt_ || Prohlizeni() || vybrane.isEmpty())
         return;
     if (bl::showMessage(Zpravy().FObjekt.OdstranitBod, bl::MessageKind::Question, bl::ButtonsYesNo) !=
         bl::AnswerYes)
@@ -547,7 +486,7 @@ void TFObjekt::OdstranBody()
 
 void TFObjekt::PresunRadek(int z, int na)
 {
-    if (!objekt_ || rezim_ == 2)
+    if (!objekt_ || Prohlizeni())
         return;
     po::TRadky r = radky();
     const int nove = po::PresunRadek(r, z, na);
@@ -561,7 +500,7 @@ void TFObjekt::PresunRadek(int z, int na)
 void TFObjekt::ProhodSVedlejsim(bool nahoru)
 {
     QTreeWidgetItem* r = ui.LVTvar->currentItem();
-    if (!objekt_ || rezim_ == 2 || !r || !r->isSelected())
+    if (!objekt_ || Prohlizeni() || !r || !r->isSelected())
         return;
     const int i = ui.LVTvar->indexOfTopLevelItem(r);
     const int j = nahoru ? i - 1 : i + 1;
@@ -576,7 +515,7 @@ void TFObjekt::ProhodSVedlejsim(bool nahoru)
 
 void TFObjekt::OtocTvar()
 {
-    if (!objekt_ || rezim_ == 2)
+    if (!objekt_ || Prohlizeni())
         return;
     po::TRadky r = radky();
     std::vector<bool> vybrano;
@@ -593,7 +532,7 @@ void TFObjekt::OtocTvar()
 
 void TFObjekt::Importuj(const std::string& soubor)
 {
-    if (!objekt_ || rezim_ == 2)
+    if (!objekt_ || Prohlizeni())
         return;
     TBody tvar;
     std::string zprava;
@@ -610,7 +549,7 @@ void TFObjekt::Importuj(const std::string& soubor)
 void TFObjekt::VlozBodNa(QPoint obraz)
 {
     TMapa* m = ui.IMapa->Mapa();
-    if (!objekt_ || rezim_ == 2 || !m)
+    if (!objekt_ || Prohlizeni() || !m)
         return;
     double x = 0, y = 0;
     m->BodNaSouradnice(obraz.x(), obraz.y(), x, y);
@@ -632,7 +571,7 @@ bool TFObjekt::stiskNaNahledu(QPoint obraz)
     TMapa* m = ui.IMapa->Mapa();
     if (!objekt_ || !m)
         return false;
-    const int r = 5 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96;
+    const int r = 5 * Ppi() / 96;
     const TBod* b = m->NajdiBodTvaru(obraz.x(), obraz.y(), objekt_->BodyTvaru.get(), r);
     if (!b)
         return false;
@@ -649,7 +588,7 @@ void TFObjekt::vytvorNahled()
     if (!m)
         return;
     // The object under edit is marked with its vertices.
-    m->UpravovanaEntita = rezim_ != 2 ? objekt_ : nullptr;
+    m->UpravovanaEntita = !Prohlizeni() ? objekt_ : nullptr;
     if (objekt_->BodyTvaru->Pocet() >= 2)
         m->ZobrazEntitu(objekt_);
     else
@@ -659,13 +598,16 @@ void TFObjekt::vytvorNahled()
 
 void TFObjekt::prekresli()
 {
-    nahled_->stop();
+    Nahled()->stop();
     if (!objekt_)
         return;
     ui.IMapa->Vykresli(nullptr);
     ui.Progress->setValue(0);
 }
 
-void TFObjekt::NactiStav(const bl::IniStore& stav) { adresarOtevreni_ = stav.readString(Sekce, "AdresarOtevreni", ""); }
+void TFObjekt::NactiStav(const bl::IniStore& stav)
+{
+    NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", ""));
+}
 
-void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_); }
+void TFObjekt::UlozStav(bl::IniStore& stav) const { stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni()); }

@@ -1,18 +1,16 @@
 #pragma once
-// "Srtm" and "Srtm cest": the heights of the places, and the lengths and
-// profiles of the paths, that the elevation service proposes beside the
-// map's own; the checked rows are taken over. A row whose proposal did not
-// come from the service shows an empty cell and cannot be checked, so it
-// is never applied. Taking over writes no journal lines.
-// One instance of each ("FSrtm_1", "FSrtmHran_1").
+// "Srtm": the heights of the places that the elevation service proposes
+// beside the map's own; the checked rows are taken over. A row whose
+// proposal did not come from the service shows an empty cell and cannot be
+// checked, so it is never applied. Taking over writes no journal lines.
+// The paths' lengths and profiles have their own window, TFSrtmHran.
+// One instance ("FSrtm_1").
 #include <QDialog>
 
-#include <functional>
 #include <vector>
 
 #include "editor/VyskyZeSluzby.h"
 #include "ui_TFSrtm.h"
-#include "ui_TFSrtmHran.h"
 
 class TStat;
 struct TNazvyKonstant;
@@ -48,37 +46,5 @@ private:
     bool vzestupne_ = true;
 };
 
-class TFSrtmHran : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFSrtmHran(QWidget* rodic = nullptr);
-    ~TFSrtmHran() override;
-
-    void Napln(const std::vector<TNavrhCesty>& navrhy);
-    bool Zobraz(TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy);
-    // The path editor (mode 1), given once it exists.
-    void PripojEditorCest(std::function<bool(THrana* cesta, int rezim)> zobrazCestu);
-    // What a row's double-click opens; false while no editor is given.
-    bool ZobrazCestu(THrana* cesta, int rezim);
-
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button5Click();
-    void LVHranyDblClick();
-
-private:
-    Ui::TFSrtmHran ui;
-    std::function<bool(THrana* cesta, int rezim)> zobrazCestu_;
-
-    void obnovRadek(QTreeWidgetItem* p);
-    int porovnej(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int sloupec) const;
-
-    TOblast* oblast_ = nullptr;
-    bool zmeneno_ = false;
-    int radit_ = 0;
-    bool vzestupne_ = true;
-};
-
 extern TFSrtm* FSrtm;
-extern TFSrtmHran* FSrtmHran;
+

@@ -10,11 +10,13 @@
 
 #include "editor/PravidlaCesty.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "map/ui/PosuvnikMapyQt.h"
 #include "model/Piktogramy.h"
 #include "model/TBody.h"
 #include "model/TPlatno.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -63,7 +65,7 @@ void TNahledMapy::Priprav(TOblast* oblast, TStat* stat, QScrollBar* vodorovny, Q
             }
         }
     }
-    const int ikona = 16 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96;
+    const int ikona = bl::smallIconPx(bl::dpiX(this));
     if (!piktogramy_ || piktogramy_->Sirka() != ikona)
         piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
     mapa_ = std::make_unique<TMapa>();
@@ -101,7 +103,7 @@ void TNahledMapy::navaz()
     }
     if (!mapa_)
         return;
-    const double faktor = (logicalDpiX() > 0 ? logicalDpiX() : 96) * dpr / 96.0;
+    const double faktor = bl::dpiX(this) * dpr / 96.0;
     mapa_->Inicializuj(oblast_, stat_, platno_.get(), piktogramy_.get(), 0, 0, obraz_.width(), obraz_.height(), 10,
                        faktor, posuvniky_[0].get(), posuvniky_[1].get(), nullptr, nullptr, nullptr, prubeh_);
 }
@@ -166,7 +168,7 @@ void TNahledMapy::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.drawImage(QRectF(rect()), obraz_, QRectF(obraz_.rect()));
     const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
-    const qreal mira = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+    const qreal mira = bl::dpiX(this) / 96.0;
     if (mapa_ && zobrazitZnacku_ && !presun_) {
         // The place the map marks with no pictogram of its own.
         const QPointF z(mapa_->ZnackaX / dpr, mapa_->ZnackaY / dpr);

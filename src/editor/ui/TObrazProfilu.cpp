@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/Dpi.h"
+
 TObrazProfilu::TObrazProfilu(QWidget* rodic) : QWidget(rodic)
 {
     setMouseTracking(true);
@@ -37,7 +39,7 @@ void TObrazProfilu::paintEvent(QPaintEvent*)
                     obraz_, QRectF(obraz_.rect()));
     if (ctverec_) {
         const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
-        const qreal mira = (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96.0;
+        const qreal mira = bl::dpiX(this) / 96.0;
         const QPointF b(bod_.x() / dpr, bod_.y() / dpr);
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
         p.setPen(QPen(Qt::black, 1));

@@ -9,6 +9,7 @@
 #include "editor/ImportZnamek.h"
 #include "editor/VyskyZeSluzby.h"
 #include "editor/ui/TFSrtm.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/ui/TCekaniNaPraci.h"

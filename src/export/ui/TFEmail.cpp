@@ -78,7 +78,7 @@ void TFEmail::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* o
         p.Nazvy = nazvy;
         p.Nastaveni = FNast;
         if (FExportGPX)
-            p.Gpx = FExportGPX->Moznosti;
+            p.Gpx = FExportGPX->Moznosti();
         s.Zapis = [p](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
             return ZapisStrankuEmailu(p, TVolbyStranky{}, FHtml ? FHtml->Vzhled() : TVzhledStranky{}, slozka, t, volby);
         };

@@ -22,6 +22,7 @@
 #include "platform/Cp1250.h"
 #include "platform/CredentialStore.h"
 #include "platform/DateTime.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/IniStore.h"
@@ -66,14 +67,15 @@ std::string SouborTrasy(TOblast& oblast, const TTrasa& trasa, bool& ok)
 
 // The route's profile or map, drawn by the set-up every picture of a route
 // shares, as JPEG bytes.
-std::string ObrazekTrasy(const TFExport& d, bool mapa, int sirka, int vyska, int kvalita)
+std::string ObrazekTrasy(const TTrasa* trasa, TOblast* oblast, TStat* stat, bool mapa, int sirka, int vyska,
+                         int kvalita)
 {
-    if (!FNast || !d.Trasa)
+    if (!FNast || !trasa)
         return {};
     TVolbyMapy volbyMapy;
     volbyMapy.Okraj = 10;
-    const TObrazekTrasy o = mapa ? ObrazekMapy(d.Oblast, d.Stat, d.Trasa, *FNast, sirka, vyska, volbyMapy)
-                                 : ObrazekProfilu(d.Trasa, *FNast, sirka, vyska, TVolbyProfilu{});
+    const TObrazekTrasy o = mapa ? ObrazekMapy(oblast, stat, trasa, *FNast, sirka, vyska, volbyMapy)
+                                 : ObrazekProfilu(trasa, *FNast, sirka, vyska, TVolbyProfilu{});
     if (!o.Hotovo())
         return {};
     QByteArray bajty;
@@ -95,7 +97,6 @@ TFExport::TFExport(QWidget* rodic)
     prace_->setObjectName(QStringLiteral("WOdeslani"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    KresliObrazek = ObrazekTrasy;
     for (QSpinBox* s : {ui_->SESirkaProfilu, ui_->SEVyskaProfilu, ui_->SESirkaMapy, ui_->SEVyskaMapy, ui_->SEKomprese})
         s->findChild<QLineEdit*>()->installEventFilter(this);
     ui_->LAdresaWebu->installEventFilter(this);
@@ -136,13 +137,13 @@ bool TFExport::eventFilter(QObject* objekt, QEvent* udalost)
 bool TFExport::Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast, TStat* stat,
                       const TTabulka* statistika, const TNazvyKonstant& nazvy, int rezim, const TVylet* vylet)
 {
-    Trasa = trasa;
-    Oblast = oblast;
-    Stat = stat;
-    Statistika = statistika;
-    Nazvy = &nazvy;
-    Rezim = rezim;
-    Vylet = vylet;
+    trasa_ = trasa;
+    oblast_ = oblast;
+    stat_ = stat;
+    statistika_ = statistika;
+    nazvy_ = &nazvy;
+    rezim_ = rezim;
+    vylet_ = vylet;
     ui_->PXml->setVisible(rezim == 0);
     ui_->POnLineDenik->setVisible(rezim == 1);
     ui_->PVylet->setVisible(rezim == 1 && !vylet);
@@ -159,18 +160,18 @@ bool TFExport::Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast
         ui_->EUsername->setFocus();
     else
         ui_->SESirkaProfilu->setFocus();
-    Prijato = false;
+    prijato_ = false;
     exec();
-    if (Prijato && Rezim == 0)
+    if (prijato_ && rezim_ == 0)
         informuj(Zpravy().FExport.ExportUspesny);
-    return Prijato;
+    return prijato_;
 }
 
 void TFExport::UpravVelikost()
 {
     // The client height is the sum of the visible panels.
     layout()->activate();
-    const int sirka = std::max(Sirka * logicalDpiX() / 96, minimumSizeHint().width());
+    const int sirka = std::max(Sirka * bl::dpiX(this) / 96, minimumSizeHint().width());
     setFixedSize(sirka, layout()->totalHeightForWidth(sirka) > 0 ? layout()->totalHeightForWidth(sirka)
                                                                  : sizeHint().height());
 }
@@ -192,7 +193,7 @@ void TFExport::reject()
 
 void TFExport::BExportClick()
 {
-    if (Rezim == 1) {
+    if (rezim_ == 1) {
         OdesliDoDeniku();
         return;
     }
@@ -200,32 +201,32 @@ void TFExport::BExportClick()
     d.Jmeno = QStringLiteral("SDXml");
     d.Titulek = windowTitle();
     d.Filtr = QString::fromStdString(Zpravy().FExport.FiltrXml);
-    d.Slozka = AdresarUlozeni;
+    d.Slozka = adresarUlozeni_;
     const QString soubor = VyberSouborKUlozeni(this, d);
     if (soubor.isEmpty())
         return;  // the export dialog stays open
-    AdresarUlozeni = d.Slozka;
-    Prijato = ZapisXml(soubor.toStdString());
+    adresarUlozeni_ = d.Slozka;
+    prijato_ = ZapisXml(soubor.toStdString());
     accept();
 }
 
 std::string TFExport::Obrazek(bool mapa, int sirka, int vyska, int kvalita) const
 {
-    return KresliObrazek ? KresliObrazek(*this, mapa, sirka, vyska, kvalita) : std::string();
+    return ObrazekTrasy(trasa_, oblast_, stat_, mapa, sirka, vyska, kvalita);
 }
 
 bool TFExport::ZapisXml(const std::string& soubor)
 {
-    if (!Trasa || !Nazvy)
+    if (!trasa_ || !nazvy_)
         return false;
     const int kvalita = ui_->SEKomprese->value();
     const std::string profil = Obrazek(false, ui_->SESirkaProfilu->value(), ui_->SEVyskaProfilu->value(), kvalita);
     const std::string mapa = Obrazek(true, ui_->SESirkaMapy->value(), ui_->SEVyskaMapy->value(), kvalita);
     TVstupXml v;
-    v.Trasa = Trasa;
-    v.Oblast = Oblast;
-    v.Statistika = Statistika;
-    v.Nazvy = Nazvy;
+    v.Trasa = trasa_;
+    v.Oblast = oblast_;
+    v.Statistika = statistika_;
+    v.Nazvy = nazvy_;
     v.AutoNazev = FNast ? FNast->AutoNazev : true;
     v.ZapisPolohy = FNast ? FNast->ZapisPolohy : 2;
     std::string chyba;
@@ -249,11 +250,11 @@ bool TFExport::OdesliDoDeniku()
         informuj(Zpravy().FExport.VyplnLogin);
         return false;
     }
-    if (!Vylet && ui_->ENazevVyletu->text().isEmpty()) {
+    if (!vylet_ && ui_->ENazevVyletu->text().isEmpty()) {
         informuj(Zpravy().FExport.VyplnNazevVyletu);
         return false;
     }
-    if (!Trasa || !Oblast || !Nazvy)
+    if (!trasa_ || !oblast_ || !nazvy_)
         return false;
     const std::string adresa = FNast ? FNast->AdresaDeniku : std::string();
     if (!AdresaNastavena(adresa, "AdresaDeniku"))
@@ -267,11 +268,11 @@ bool TFExport::OdesliDoDeniku()
         klicenka_->store(QStringLiteral("FExport/Password"), ui_->EPassword->text());
 
     TVstupDeniku v;
-    v.Trasa = Trasa;
-    v.Oblast = Oblast;
-    v.Nazvy = Nazvy;
+    v.Trasa = trasa_;
+    v.Oblast = oblast_;
+    v.Nazvy = nazvy_;
     v.AutoNazev = FNast->AutoNazev;
-    v.Vylet = Vylet;
+    v.Vylet = vylet_;
     const QDate d = ui_->DTDatumVyletu->date();
     v.Zadany = {text(ui_->ENazevVyletu->text()), bl::dayNumberOf(bl::Date{d.day(), d.month(), d.year()}),
                 text(ui_->MPopisVyletu->toPlainText())};
@@ -282,7 +283,7 @@ bool TFExport::OdesliDoDeniku()
     v.ProfilJpg = Obrazek(false, 900, 250, 70);
     ui_->Progress->setValue(50);
     bool ok = false;
-    v.SouborT = SouborTrasy(*Oblast, *Trasa, ok);
+    v.SouborT = SouborTrasy(*oblast_, *trasa_, ok);
     if (!ok) {
         ui_->Progress->setValue(0);
         return false;
@@ -310,7 +311,7 @@ bool TFExport::OdesliDoDeniku()
                 return;
             }
             informuj(o.Text);
-            Prijato = true;
+            prijato_ = true;
             accept();
         },
         [this](const std::string& chyba) {
@@ -333,7 +334,7 @@ void TFExport::LAdresaWebuClick()
 
 void TFExport::NactiStav(const bl::IniStore& ini)
 {
-    AdresarUlozeni = QString::fromStdString(ini.readString(Sekce, "AdresarUlozeni", text(AdresarUlozeni)));
+    adresarUlozeni_ = QString::fromStdString(ini.readString(Sekce, "AdresarUlozeni", text(adresarUlozeni_)));
     jmenoUctu_ = QString::fromStdString(ini.readString(Sekce, "Username", text(jmenoUctu_)));
     if (!jmenoUctu_.isEmpty())
         ui_->EUsername->setText(jmenoUctu_);
@@ -341,7 +342,7 @@ void TFExport::NactiStav(const bl::IniStore& ini)
 
 void TFExport::UlozStav(bl::IniStore& ini) const
 {
-    ini.writeString(Sekce, "AdresarUlozeni", text(AdresarUlozeni));
+    ini.writeString(Sekce, "AdresarUlozeni", text(adresarUlozeni_));
     ini.writeString(Sekce, "Username", text(jmenoUctu_));
     // The password lives in the keyring; an old file's copy goes.
     ini.eraseKey(Sekce, "Password");

@@ -6,7 +6,6 @@
 // "FExport/Password"), never in the settings file.
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,24 +31,6 @@ public:
     explicit TFExport(QWidget* rodic = nullptr);
     ~TFExport() override;
 
-    // What a run was given (borrowed for the run).
-    int Rezim = 0;  // 0 XML, 1 the on-line diary
-    bool Prijato = false;
-    TTrasa* Trasa = nullptr;
-    TOblast* Oblast = nullptr;
-    TStat* Stat = nullptr;
-    const TTabulka* Statistika = nullptr;
-    const TNazvyKonstant* Nazvy = nullptr;
-    const TVylet* Vylet = nullptr;
-    // The starting folder of the save dialog (saved state AdresarUlozeni).
-    QString AdresarUlozeni;
-
-    // A picture of the route for the export: the map (mapa true) or the
-    // profile of sirka x vyska as JPEG bytes of that quality; empty when
-    // nothing was drawn. By default the set-up every picture of a route
-    // shares (export/ObrazkyTrasy.h) with the settings FNast.
-    std::function<std::string(const TFExport& dialog, bool mapa, int sirka, int vyska, int kvalita)> KresliObrazek;
-
     // Runs the dialog; true when an export was completed. After an XML
     // export the success is shown.
     bool Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast, TStat* stat, const TTabulka* statistika,
@@ -57,9 +38,13 @@ public:
     // The route and region of the last run go away: the dialog forgets them.
     void UvolniTrasu()
     {
-        Trasa = nullptr;
-        Oblast = nullptr;
+        trasa_ = nullptr;
+        oblast_ = nullptr;
     }
+    // The last run ended with a completed export.
+    bool Prijato() const { return prijato_; }
+    // The starting folder of the save dialog (saved state AdresarUlozeni).
+    const QString& AdresarUlozeni() const { return adresarUlozeni_; }
 
     // The XML document, its pictures and media to the chosen path.
     bool ZapisXml(const std::string& soubor);
@@ -87,7 +72,22 @@ private:
     void UpravVelikost();
     // The bar and the button as they are while nothing is sent.
     void konecOdesilani();
+    // A picture of the route for the export: the map (mapa true) or the
+    // profile of sirka x vyska as JPEG bytes of that quality, drawn by the
+    // set-up every picture of a route shares (export/ObrazkyTrasy.h);
+    // empty when nothing was drawn.
     std::string Obrazek(bool mapa, int sirka, int vyska, int kvalita) const;
+
+    // What a run was given (borrowed for the run).
+    int rezim_ = 0;  // 0 XML, 1 the on-line diary
+    bool prijato_ = false;
+    TTrasa* trasa_ = nullptr;
+    TOblast* oblast_ = nullptr;
+    TStat* stat_ = nullptr;
+    const TTabulka* statistika_ = nullptr;
+    const TNazvyKonstant* nazvy_ = nullptr;
+    const TVylet* vylet_ = nullptr;
+    QString adresarUlozeni_;
 
     std::unique_ptr<Ui::TFExport> ui_;
     bl::Worker* prace_;  // the upload, a named child

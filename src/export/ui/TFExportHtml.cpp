@@ -26,6 +26,19 @@
 #include "settings/ui/TFNastaveni.h"
 #include "ui_TFExportHtml.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+
+#include <optional>
+
+#include "diary/TDenik.h"
+#include "platform/Worker.h"
+#include "regions/TStat.h"
+#include "routing/ModelJizdy.h"
+#include "routing/Tabulka.h"
+
 TFExportHtml* FExportHtml = nullptr;
 
 namespace {
@@ -39,11 +52,14 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TFExportHtml::TFExportHtml(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFExportHtml>())
+TFExportHtml::TFExportHtml(QWidget* rodic)
+    : QDialog(rodic), ui_(std::make_unique<Ui::TFExportHtml>()), prace_(new bl::Worker(this))
 {
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
+    prace_->setObjectName(QStringLiteral("WZapis"));
+    connect(prace_, &bl::Worker::progress, ui_->Progress, &QProgressBar::setValue);
     ui_->CBT->setText(ui_->CBT->text() + " (" + q(std::string(NazevProgramu)) + ")");
     ui_->LPocitadlo->hide();
     ui_->LVPoradi->viewport()->installEventFilter(this);
@@ -246,7 +262,7 @@ bool TFExportHtml::ZobrazDenik(TDenik& denik, const std::string& titulek, TStat*
 bool TFExportHtml::spust(const std::string& titulek)
 {
     Ui::TFExportHtml& u = *ui_;
-    Exportovano = false;
+    exportovano_ = false;
     u.ETitulek->setText(q(titulek));
     naplnPoradi(Volby().PoradiOddilu);  // the captions in the vocabulary given
     const bool denik = denik_ != nullptr;
@@ -297,9 +313,9 @@ bool TFExportHtml::spust(const std::string& titulek)
         u.CBItinerar->setChecked(pametItinerar_);
         u.CBTrasa->setChecked(pametTrasa_);
     }
-    if (Exportovano)
+    if (exportovano_)
         bl::showMessage(Zpravy().FExportHtml.ExportUspesny, bl::MessageKind::Information);
-    return Exportovano;
+    return exportovano_;
 }
 
 TPodkladyStranky TFExportHtml::Podklady()
@@ -314,7 +330,7 @@ TPodkladyStranky TFExportHtml::Podklady()
     p.Nazvy = nazvy_;
     p.Nastaveni = FNast;
     if (FExportGPX)
-        p.Gpx = FExportGPX->Moznosti;
+        p.Gpx = FExportGPX->Moznosti();
     p.Prubeh = prubeh_.get();
     return p;
 }
@@ -371,59 +387,241 @@ void TFExportHtml::BExportClick()
     std::string soubor;
     if (!zeptejSeNaSoubor(soubor))
         return;
-    repaint();
     const TVolbyStranky volby = Volby();
-    const TPodkladyStranky p = Podklady();
-    if (denik_) {
-        TPodkladyDeniku d;
-        d.Denik = denik_;
-        d.Stat = katalog_;
-        d.SlozkaMap = FNast->SlozkaMap;
-        d.Nazvy = nazvy_;
-        d.Nastaveni = FNast;
-        d.Rychlost = rychlost_;
-        d.Gpx = p.Gpx;
-        d.Ikona = ikona_;
-        d.Prubeh = prubeh_.get();
-        d.Pocitadlo = [this](int j, int n) {
-            ui_->LPocitadlo->setVisible(n > 0);
-            ui_->LPocitadlo->setText(
-                q(NahradText(Zpravy().FExportHtml.Vylet, "#", std::to_string(j) + "/" + std::to_string(n))));
-            ui_->LPocitadlo->repaint();
-        };
-        const TVysledekWebu v = ZapisWebDeniku(d, volby, vzhled, soubor, u.ETitulek->text().toStdString());
+    const std::string titulek = u.ETitulek->text().toStdString();
+    const TMoznostiGpx gpx = FExportGPX ? FExportGPX->Moznosti() : TMoznostiGpx();
+    if (denik_)
+        zapisWebDeniku(volby, vzhled, soubor, titulek, gpx);
+    else
+        zapisStranku(volby, vzhled, soubor, titulek, gpx);
+}
+
+namespace {
+
+// What a job writes with: copies made on the UI thread, which the job owns.
+struct TKopieStranky {
+    std::unique_ptr<TTrasa> Trasa;
+    std::unique_ptr<TTrasa> RychlostniTrasa;
+    std::optional<TTabulka> Itinerar;
+    std::optional<TTabulka> Statistika;
+    TNazvyKonstant Nazvy;
+    std::unique_ptr<TFNast> Nastaveni;
+};
+
+struct TKopieDeniku {
+    std::unique_ptr<TDenik> Denik;
+    TNazvyKonstant Nazvy;
+    std::unique_ptr<TFNast> Nastaveni;
+    std::optional<TParametryRychlosti> Rychlost;
+    std::vector<QImage> Ikony;
+    ~TKopieDeniku()
+    {
+        // The copy's archive and the tracks it extracted go with it.
+        if (!Denik)
+            return;
+        QFile::remove(QString::fromStdString(Denik->PracovniSoubor()));
+        const QDir slozka(QString::fromStdString(DocasnaSlozka()));
+        for (const QString& f : slozka.entryList({QString::fromLatin1(NahledWebu) + ".*"}, QDir::Files))
+            QFile::remove(slozka.filePath(f));
+    }
+    static constexpr const char* NahledWebu = "temp_web";
+};
+
+}  // namespace
+
+void TFExportHtml::zapisStranku(const TVolbyStranky& volby, const TVzhledStranky& vzhled, const std::string& soubor,
+                                const std::string& titulek, const TMoznostiGpx& gpx)
+{
+    // The region and the catalogue stay borrowed: the dialog is modal and
+    // waits for its job, so nothing changes them while it runs.
+    auto k = std::make_shared<TKopieStranky>();
+    if (trasa_)
+        k->Trasa = trasa_->Kopiruj(true);
+    if (rychlostniTrasa_)
+        k->RychlostniTrasa = rychlostniTrasa_->Kopiruj(true);
+    if (itinerar_)
+        k->Itinerar = *itinerar_;
+    if (statistika_)
+        k->Statistika = *statistika_;
+    if (nazvy_)
+        k->Nazvy = *nazvy_;
+    k->Nastaveni = std::make_unique<TFNast>(*FNast);
+    TZadaniStranky z;
+    z.Cesta = soubor;
+    z.Titulek = titulek;
+    if (z.Titulek.empty() && trasa_)
+        z.Titulek = trasa_->Nazev;
+    z.Start = gpx.Start;
+    z.Rychlost = gpx.Rychlost;
+    // Options never confirmed start the track now, as their dialog shows.
+    if (z.Start <= 0)
+        z.Start = denik::Ted();
+    const TRezimStranky rezim = email_ ? TRezimStranky::Email : TRezimStranky::Normalni;
+    behemZapisu(true);
+    prace_->start(
+        [k, volby, vzhled, z, rezim, gpx, oblast = oblast_, katalog = katalog_,
+         sNazvy = nazvy_ != nullptr](bl::WorkerContext& c) {
+            bl::WorkerProgress prubeh(c);
+            TPodkladyStranky p;
+            p.Trasa = k->Trasa.get();
+            p.RychlostniTrasa = k->RychlostniTrasa.get();
+            p.Oblast = oblast;
+            p.Stat = katalog;
+            p.Itinerar = k->Itinerar ? &*k->Itinerar : nullptr;
+            p.Statistika = k->Statistika ? &*k->Statistika : nullptr;
+            p.Nazvy = sNazvy ? &k->Nazvy : nullptr;
+            p.Nastaveni = k->Nastaveni.get();
+            p.Gpx = gpx;
+            p.Prubeh = &prubeh;
+            p.Zruseno = c.cancelFlag();
+            return ZapisStrankuTrasy(p, volby, vzhled, rezim, z);
+        },
+        [this](TVysledekStranky v) {
+            behemZapisu(false);
+            if (v.Zruseno) {
+                QDialog::reject();
+            } else if (!v.Uspech()) {
+                std::vector<std::string> soubory = v.Nezapsane;
+                if (!v.Zapsano)
+                    soubory.insert(soubory.begin(), v.Cesta);
+                ohlasChyby(soubory, v.Chyba);
+                zavriPoStornu();
+            } else {
+                exportovano_ = true;
+                accept();
+            }
+            emit ZapisSkoncil();
+        },
+        [this](const std::string& chyba) {
+            behemZapisu(false);
+            OhlasChybuPrace(chyba);
+            zavriPoStornu();
+            emit ZapisSkoncil();
+        });
+}
+
+void TFExportHtml::zapisWebDeniku(const TVolbyStranky& volby, const TVzhledStranky& vzhled, const std::string& soubor,
+                                  const std::string& titulek, const TMoznostiGpx& gpx)
+{
+    // The job writes from a copy of the diary with an archive of its own
+    // and reads the trips' maps into a catalogue of its own, so the diary
+    // window's files and the program's catalogue are never touched.
+    auto k = std::make_shared<TKopieDeniku>();
+    k->Denik = denik_->KopieProPraci("temp_web.dnz", TKopieDeniku::NahledWebu);
+    if (!k->Denik) {
+        ohlasChyby({soubor}, {});
+        return;
+    }
+    if (nazvy_)
+        k->Nazvy = *nazvy_;
+    k->Nastaveni = std::make_unique<TFNast>(*FNast);
+    if (rychlost_)
+        k->Rychlost = *rychlost_;
+    // The weather (0..6) and wind (7..11) pictures, drawn here.
+    if (ikona_)
+        for (int i = 0; i < 12; ++i)
+            k->Ikony.push_back(ikona_(i));
+    const std::string slozka = QFileInfo(QString::fromStdString(soubor)).absolutePath().toStdString();
+    behemZapisu(true);
+    prace_->start(
+        [k, volby, vzhled, soubor, titulek, gpx, sNazvy = nazvy_ != nullptr,
+         pocitadlo = QPointer<QLabel>(ui_->LPocitadlo)](bl::WorkerContext& c) {
+            bl::WorkerProgress prubeh(c);
+            TStat katalog;
+            katalog.NactiHlavicky(k->Nastaveni->SlozkaMap);
+            katalog.NactiObrys();
+            TPodkladyDeniku d;
+            d.Denik = k->Denik.get();
+            d.Stat = &katalog;
+            d.SlozkaMap = k->Nastaveni->SlozkaMap;
+            d.Nazvy = sNazvy ? &k->Nazvy : nullptr;
+            d.Nastaveni = k->Nastaveni.get();
+            d.Rychlost = k->Rychlost ? &*k->Rychlost : nullptr;
+            d.Gpx = gpx;
+            if (!k->Ikony.empty())
+                d.Ikona = [k](int i) { return i >= 0 && size_t(i) < k->Ikony.size() ? k->Ikony[size_t(i)] : QImage(); };
+            d.Prubeh = &prubeh;
+            d.Zruseno = c.cancelFlag();
+            d.Pocitadlo = [&c, pocitadlo](int j, int n) {
+                c.post([pocitadlo, j, n] {
+                    if (!pocitadlo)
+                        return;
+                    pocitadlo->setVisible(n > 0);
+                    pocitadlo->setText(
+                        q(NahradText(Zpravy().FExportHtml.Vylet, "#", std::to_string(j) + "/" + std::to_string(n))));
+                });
+            };
+            return ZapisWebDeniku(d, volby, vzhled, soubor, titulek);
+        },
+        [this, slozka](TVysledekWebu v) {
+            behemZapisu(false);
+            if (v.Zruseno) {
+                bl::showMessage(NahradText(Zpravy().FExportHtml.WebPrerusen, "#", slozka), bl::MessageKind::Warning);
+                QDialog::reject();
+            } else if (!v.Uspech()) {
+                ohlasChyby(v.Nezapsane, v.Chyba);
+                zavriPoStornu();
+            } else {
+                exportovano_ = true;
+                accept();
+            }
+            emit ZapisSkoncil();
+        },
+        [this](const std::string& chyba) {
+            behemZapisu(false);
+            OhlasChybuPrace(chyba);
+            zavriPoStornu();
+            emit ZapisSkoncil();
+        });
+}
+
+bool TFExportHtml::Zapisuje() const { return prace_->isRunning(); }
+
+void TFExportHtml::zavriPoStornu()
+{
+    if (zavritPoZapisu_)
+        QDialog::reject();
+}
+
+void TFExportHtml::reject()
+{
+    // Storno while the job runs stops it; the dialog closes once it has
+    // ended, so no job outlives the run that borrowed the objects.
+    if (Zapisuje()) {
+        prace_->cancel();
+        zavritPoZapisu_ = true;
+        ui_->BStorno->setEnabled(false);
+        return;
+    }
+    QDialog::reject();
+}
+
+void TFExportHtml::behemZapisu(bool zapisuje)
+{
+    // Only the bar and "BStorno" answer while writing; afterwards every
+    // control is as it was.
+    Ui::TFExportHtml& u = *ui_;
+    if (zapisuje) {
+        zavritPoZapisu_ = false;
+        zapnute_.clear();
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (w == u.BStorno || w == u.Progress || w == u.LPocitadlo || w->parentWidget() != this)
+                continue;
+            zapnute_.emplace_back(w, w->isEnabled());
+            w->setEnabled(false);
+        }
+        textStorna_ = u.BStorno->text();
+        u.BStorno->setText(q(Zpravy().Cekani.Storno));
+    } else {
+        for (const auto& [w, zapnuty] : zapnute_)
+            if (w)
+                w->setEnabled(zapnuty);
+        zapnute_.clear();
+        u.BStorno->setText(textStorna_);
+        u.BStorno->setEnabled(true);
         u.LPocitadlo->hide();
         u.Progress->setValue(0);
-        if (!v.Uspech()) {
-            ohlasChyby(v.Nezapsane, v.Chyba);
-            return;
-        }
-    } else {
-        TZadaniStranky z;
-        z.Cesta = soubor;
-        z.Titulek = u.ETitulek->text().toStdString();
-        if (z.Titulek.empty() && trasa_)
-            z.Titulek = trasa_->Nazev;
-        if (FExportGPX) {
-            z.Start = FExportGPX->Moznosti.Start;
-            z.Rychlost = FExportGPX->Moznosti.Rychlost;
-        }
-        // Options never confirmed start the track now, as their dialog shows.
-        if (z.Start <= 0)
-            z.Start = denik::Ted();
-        const TVysledekStranky v =
-            ZapisStrankuTrasy(p, volby, vzhled, Email ? TRezimStranky::Email : TRezimStranky::Normalni, z);
-        u.Progress->setValue(0);
-        if (!v.Uspech()) {
-            std::vector<std::string> soubory = v.Nezapsane;
-            if (!v.Zapsano)
-                soubory.insert(soubory.begin(), v.Cesta);
-            ohlasChyby(soubory, v.Chyba);
-            return;
-        }
     }
-    Exportovano = true;
-    accept();
 }
 
 void TFExportHtml::NactiStav(const bl::IniStore& ini)

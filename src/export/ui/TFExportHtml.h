@@ -5,10 +5,13 @@
 // "FExportHtml_1"); section "FExportHtml" of the saved window state. The
 // page style is the style dialog's (FHtml) at the moment of writing.
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
@@ -18,7 +21,8 @@ class TFExportHtml;
 }
 namespace bl {
 class IniStore;
-}
+class Worker;
+}  // namespace bl
 class TDenik;
 class TOblast;
 class TStat;
@@ -65,13 +69,21 @@ public:
     // below its target, one dragged up above it.
     void PresunOddil(int z, int na);
 
-    // Set by the e-mail dialog around its run: pictures and files become
-    // parts of the message.
-    bool Email = false;
-    bool Exportovano = false;
+    // The page or the site is being written: on a worker behind the
+    // window's bar, which "BStorno" stops (the dialog then closes; a route
+    // page leaves nothing behind, a diary site keeps the pages written so
+    // far and says so).
+    bool Zapisuje() const;
 
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
+
+signals:
+    // The writing's result has arrived (or it was stopped).
+    void ZapisSkoncil();
+
+public slots:
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -84,9 +96,22 @@ private:
     void BGpxClick();
     bool zeptejSeNaSoubor(std::string& soubor);
     void ohlasChyby(const std::vector<std::string>& soubory, const std::string& chyba);
+    void zapisStranku(const TVolbyStranky& volby, const TVzhledStranky& vzhled, const std::string& soubor,
+                      const std::string& titulek, const TMoznostiGpx& gpx);
+    void zapisWebDeniku(const TVolbyStranky& volby, const TVzhledStranky& vzhled, const std::string& soubor,
+                        const std::string& titulek, const TMoznostiGpx& gpx);
+    void behemZapisu(bool zapisuje);
+    void zavriPoStornu();
 
     std::unique_ptr<Ui::TFExportHtml> ui_;
+    // Pictures and files become parts of an e-mail message.
+    bool email_ = false;
+    bool exportovano_ = false;
     std::unique_ptr<class TPrubehListy> prubeh_;
+    bl::Worker* prace_;  // the writing, a named child
+    QString textStorna_;
+    bool zavritPoZapisu_ = false;  // Storno while writing: the dialog closes after it
+    std::vector<std::pair<QPointer<QWidget>, bool>> zapnute_;  // the controls' states before the writing
     const TTrasa* trasa_ = nullptr;
     const TTrasa* rychlostniTrasa_ = nullptr;
     TOblast* oblast_ = nullptr;

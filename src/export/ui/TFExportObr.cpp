@@ -38,9 +38,11 @@ TFExportObr::TFExportObr(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<
     // The options above keep their size; the preview takes the rest.
     ui_->PHorni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
-    Timer.setInterval(1000);
-    Timer.setSingleShot(true);
-    connect(&Timer, &QTimer::timeout, this, [this] {
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer"));
+    timer_->setInterval(1000);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] {
         if (!ui_->BExport->isHidden())
             Prekresli();
     });
@@ -169,8 +171,8 @@ TDruhObrazku TFExportObr::Stranka() const
 void TFExportObr::zmenaPole()
 {
     // Typing is drawn once, a second after the last change.
-    Timer.stop();
-    Timer.start();
+    timer_->stop();
+    timer_->start();
 }
 
 void TFExportObr::Prekresli()
@@ -200,8 +202,8 @@ void TFExportObr::Prekresli()
 void TFExportObr::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                          const TTrack* stopa, const TTabulka* statistika, TNazvyKonstant* nazvy)
 {
-    Timer.stop();
-    Ulozeno = false;
+    timer_->stop();
+    ulozeno_ = false;
     zaneprazdnen_ = false;
     titulek_ = UpravNazevSouboru(titulek);
     trasa_ = trasa;
@@ -214,23 +216,23 @@ void TFExportObr::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblas
     ui_->BExport->setFocus();
     ui_->PC->setTabVisible(ui_->PC->indexOf(ui_->TSRychlost), rychlost_ != nullptr);
     resize(size().expandedTo(sizeHint()));
-    NastaveniZmenena = false;
+    nastaveniZmenena_ = false;
     Prekresli();
     ui_->Progress->setValue(0);
     exec();
-    Timer.stop();
+    timer_->stop();
     zaneprazdnen_ = true;
     rychlost_.reset();
     obrazek_ = QImage();
     ui_->Image->setPixmap(QPixmap());
-    if (Ulozeno)
+    if (ulozeno_)
         bl::showMessage(Zpravy().FExportObr.ExportUspesny, bl::MessageKind::Information);
 }
 
 void TFExportObr::ZobrazNastaveni()
 {
-    Timer.stop();
-    Ulozeno = false;
+    timer_->stop();
+    ulozeno_ = false;
     zaneprazdnen_ = true;
     ui_->Progress->hide();
     ui_->SBNahled->hide();
@@ -246,7 +248,7 @@ void TFExportObr::ZobrazNastaveni()
     ui_->Progress->show();
     ui_->SBNahled->show();
     ui_->BExport->show();
-    Timer.stop();
+    timer_->stop();
 }
 
 void TFExportObr::vzhled(int tag)
@@ -256,7 +258,7 @@ void TFExportObr::vzhled(int tag)
     const TZalozkaNastaveni z = tag == 1 ? TZalozkaNastaveni::Profil : tag == 2 ? TZalozkaNastaveni::Mapa : TZalozkaNastaveni::Trasa;
     // The picture's scales are this dialog's own.
     if (FNastaveni->Zobraz(z, katalog_, nazvy_, TObsahNastaveni::BezMeritek)) {
-        NastaveniZmenena = true;
+        nastaveniZmenena_ = true;
         Prekresli();
     }
 }
@@ -305,7 +307,7 @@ void TFExportObr::exportuj()
         return;
     }
     volby_.FormatIndex = n.Format == TFormatObrazku::Jpeg ? 1 : 2;
-    Ulozeno = true;
+    ulozeno_ = true;
     accept();
 }
 

@@ -50,11 +50,11 @@ public:
     // The picture shown; null when the page could not be drawn.
     const QImage& Obrazek() const { return obrazek_; }
 
-    // Set when a "Vzhled..." settings run was confirmed; the caller applies
-    // the settings after the run.
-    bool NastaveniZmenena = false;
-    bool Ulozeno = false;
-    QTimer Timer;
+    // A "Vzhled..." settings run was confirmed during the last run; the
+    // caller applies the settings after it.
+    bool NastaveniZmenena() const { return nastaveniZmenena_; }
+    // The last run saved a file.
+    bool Ulozeno() const { return ulozeno_; }
 
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
@@ -68,6 +68,9 @@ private:
     void nastavPolohu(TPolohaProfilu p);
 
     std::unique_ptr<Ui::TFExportObr> ui_;
+    bool nastaveniZmenena_ = false;
+    bool ulozeno_ = false;
+    QTimer* timer_;  // redraws after the options' changes
     std::unique_ptr<class TPrubehListy> prubeh_;
     bool zaneprazdnen_ = true;
     std::string titulek_;

@@ -70,10 +70,10 @@ TFHromadnyExport::~TFHromadnyExport()
 
 int TFHromadnyExport::Zobraz()
 {
-    Vysledek = 0;
+    vysledek_ = 0;
     ui_->Progress->setValue(0);
     exec();
-    return Vysledek;
+    return vysledek_;
 }
 
 void TFHromadnyExport::pravidloStartu(bool podleSeznamu)
@@ -181,9 +181,9 @@ void TFHromadnyExport::start()
             prevod_ = std::move(v.Prevod);
             behemPrevodu(false);
             if (!v.Zastaveno) {
-                Vysledky = std::move(v.Soubory);
+                vysledky_ = std::move(v.Soubory);
                 ohlasPreskocene();
-                Vysledek = 1;
+                vysledek_ = 1;
                 accept();
             }
             emit PrevodSkoncil();
@@ -236,7 +236,7 @@ void TFHromadnyExport::ohlasPreskocene() const
 {
     const auto& t = Zpravy().FHromadnyExport;
     std::string text;
-    for (const TPrevodSouboru& v : Vysledky) {
+    for (const TPrevodSouboru& v : vysledky_) {
         std::string duvod;
         switch (v.Stav) {
         case TPrevodSouboru::TStav::Prevedeno: continue;

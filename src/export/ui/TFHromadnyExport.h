@@ -37,8 +37,8 @@ public:
 
     // Adds files to the list, as the open dialog does.
     void PridejSoubory(const QStringList& soubory);
-    int Vysledek = 0;
-    std::vector<TPrevodSouboru> Vysledky;  // of the last run
+    // What became of each file of the last run.
+    const std::vector<TPrevodSouboru>& Vysledky() const { return vysledky_; }
 
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
@@ -64,6 +64,8 @@ private:
     void behemPrevodu(bool prevadi);
 
     std::unique_ptr<Ui::TFHromadnyExport> ui_;
+    int vysledek_ = 0;
+    std::vector<TPrevodSouboru> vysledky_;
     std::unique_ptr<class TPrubehListy> prubeh_;
     QString adresarOtevreni_;
     // The regions and route kept from one run to the next; handed to the

@@ -24,10 +24,10 @@ TFLogin::~TFLogin()
 
 int TFLogin::Zobraz()
 {
-    Vysledek = 0;
+    vysledek_ = 0;
     ui_->ELogin->setFocus();
     exec();
-    return Vysledek;
+    return vysledek_;
 }
 
 QString TFLogin::Login() const
@@ -52,7 +52,7 @@ void TFLogin::PouzijKlicenku(bl::CredentialStore* klicenka)
 
 void TFLogin::BOKClick()
 {
-    Vysledek = 1;
+    vysledek_ = 1;
     if (klicenka_) {
         klicenka_->store(QStringLiteral("FLogin/Login"), Login());
         klicenka_->store(QStringLiteral("FLogin/Heslo"), Heslo());

@@ -21,9 +21,6 @@ public:
     explicit TFLogin(QWidget* rodic = nullptr);
     ~TFLogin() override;
 
-    // 1 after "&OK", else 0.
-    int Vysledek = 0;
-
     // Runs the dialog; 1 when closed with "&OK" (the account is then stored
     // in the keyring), 0 otherwise.
     int Zobraz();
@@ -38,6 +35,7 @@ private:
     void BOKClick();
 
     std::unique_ptr<Ui::TFLogin> ui_;
+    int vysledek_ = 0;  // 1 after "&OK", else 0
     bl::CredentialStore* klicenka_ = nullptr;
 };
 

@@ -12,14 +12,14 @@ TFTisk::TFTisk(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFTisk
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(ui_->BVzhled, &QPushButton::clicked, this, [this] {
         if (FNastaveni && stranka_ && FNastaveni->Zobraz(*stranka_, katalog_, nazvy_))
-            NastaveniZmenena = true;
+            nastaveniZmenena_ = true;
     });
     connect(ui_->BTiskarna, &QPushButton::clicked, this, [this] {
         NastavTiskarnu(this);
         UkazCilTisku(ui_->LTiskarna);
     });
     connect(ui_->BOK, &QPushButton::clicked, this, [this] {
-        Vysledek = 1;
+        vysledek_ = 1;
         accept();
     });
     connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -36,17 +36,17 @@ int TFTisk::Zobraz(const std::string& titulek, std::optional<TZalozkaNastaveni> 
                    TNazvyKonstant* nazvy)
 {
     ui_->ENadpis->setText(QString::fromStdString(titulek));
-    Vysledek = 0;
+    vysledek_ = 0;
     stranka_ = stranka;
     katalog_ = katalog;
     nazvy_ = nazvy;
     ui_->BVzhled->setVisible(stranka.has_value());
     ui_->BVzhled->setEnabled(FNastaveni != nullptr);
     ui_->ENadpis->setFocus();
-    NastaveniZmenena = false;
+    nastaveniZmenena_ = false;
     UkazCilTisku(ui_->LTiskarna);
     exec();
-    return Vysledek;
+    return vysledek_;
 }
 
 std::string TFTisk::Nadpis() const { return ui_->ENadpis->text().toStdString(); }

@@ -31,10 +31,11 @@ public:
     std::string Nadpis() const;
     // The settings dialog was confirmed during the last run: the caller
     // applies the settings, whatever the result.
-    bool NastaveniZmenena = false;
-    int Vysledek = 0;
+    bool NastaveniZmenena() const { return nastaveniZmenena_; }
 
 private:
+    bool nastaveniZmenena_ = false;
+    int vysledek_ = 0;
     std::unique_ptr<Ui::TFTisk> ui_;
     std::optional<TZalozkaNastaveni> stranka_;
     TStat* katalog_ = nullptr;

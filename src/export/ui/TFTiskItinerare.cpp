@@ -16,7 +16,7 @@ TFTiskItinerare::TFTiskItinerare(QWidget* rodic) : QDialog(rodic), ui_(std::make
 {
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    Sloupce.fill(true);
+    sloupce_.fill(true);
     boxy_ = {ui_->CBNazev,      ui_->CBVyska,     ui_->CBSirka,        ui_->CBDelka,        ui_->CBPoznamkaMista,
              ui_->CBDelkaUseku, ui_->CBDruhCesty, ui_->CBPesiZnaceni, ui_->CBSportZnaceni, ui_->CBPoznamkaCesty};
     connect(ui_->CBNepojmenovane, &QCheckBox::clicked, this, &TFTiskItinerare::nepojmenovaneClick);
@@ -27,7 +27,7 @@ TFTiskItinerare::TFTiskItinerare(QWidget* rodic) : QDialog(rodic), ui_(std::make
         UkazCilTisku(ui_->LTiskarna);
     });
     connect(ui_->BOK, &QPushButton::clicked, this, [this] {
-        Vysledek = 1;
+        vysledek_ = 1;
         accept();
     });
     connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -55,20 +55,20 @@ void TFTiskItinerare::sloupecCestyClick(bool zapnuto)
 
 int TFTiskItinerare::Zobraz(const std::string& titulek)
 {
-    Vysledek = 0;
+    vysledek_ = 0;
     for (size_t i = 0; i < boxy_.size(); ++i)
-        boxy_[i]->setChecked(Sloupce[i]);
-    ui_->CBNepojmenovane->setChecked(Nepojmenovane);
-    ui_->CBAutoNazev->setChecked(AutoNazev);
+        boxy_[i]->setChecked(sloupce_[i]);
+    ui_->CBNepojmenovane->setChecked(nepojmenovane_);
+    ui_->CBAutoNazev->setChecked(autoNazev_);
     ui_->ENadpis->setText(QString::fromStdString(titulek));
     ui_->ENadpis->setFocus();
     UkazCilTisku(ui_->LTiskarna);
     exec();
     for (size_t i = 0; i < boxy_.size(); ++i)
-        Sloupce[i] = boxy_[i]->isChecked();
-    Nepojmenovane = ui_->CBNepojmenovane->isChecked();
-    AutoNazev = ui_->CBAutoNazev->isChecked();
-    return Vysledek;
+        sloupce_[i] = boxy_[i]->isChecked();
+    nepojmenovane_ = ui_->CBNepojmenovane->isChecked();
+    autoNazev_ = ui_->CBAutoNazev->isChecked();
+    return vysledek_;
 }
 
 std::string TFTiskItinerare::Nadpis() const { return ui_->ENadpis->text().toStdString(); }
@@ -76,18 +76,18 @@ std::string TFTiskItinerare::Nadpis() const { return ui_->ENadpis->text().toStdS
 void TFTiskItinerare::NactiStav(const bl::IniStore& ini)
 {
     const std::string s = ini.readString(Sekce, "Sloupce", "1111111111");
-    for (size_t i = 0; i < s.size() && i < Sloupce.size(); ++i)
-        Sloupce[i] = s[i] == '1';
-    Nepojmenovane = ini.readBool(Sekce, "Nepojmenovane", Nepojmenovane);
-    AutoNazev = ini.readBool(Sekce, "AutoNazev", AutoNazev);
+    for (size_t i = 0; i < s.size() && i < sloupce_.size(); ++i)
+        sloupce_[i] = s[i] == '1';
+    nepojmenovane_ = ini.readBool(Sekce, "Nepojmenovane", nepojmenovane_);
+    autoNazev_ = ini.readBool(Sekce, "AutoNazev", autoNazev_);
 }
 
 void TFTiskItinerare::UlozStav(bl::IniStore& ini) const
 {
     std::string s;
-    for (bool b : Sloupce)
+    for (bool b : sloupce_)
         s += b ? '1' : '0';
     ini.writeString(Sekce, "Sloupce", s);
-    ini.writeBool(Sekce, "Nepojmenovane", Nepojmenovane);
-    ini.writeBool(Sekce, "AutoNazev", AutoNazev);
+    ini.writeBool(Sekce, "Nepojmenovane", nepojmenovane_);
+    ini.writeBool(Sekce, "AutoNazev", autoNazev_);
 }

@@ -31,10 +31,12 @@ public:
 
     // Columns 0-4 describe places, 5-9 the path to the next place, which
     // only the unnamed crossings' lines carry.
-    TVolbySloupcu Sloupce{};
-    bool Nepojmenovane = true;
-    bool AutoNazev = true;
-    int Vysledek = 0;
+    const TVolbySloupcu& Sloupce() const { return sloupce_; }
+    // The columns as a printout left them (a portrait page switches the
+    // note columns off).
+    void NastavSloupce(const TVolbySloupcu& sloupce) { sloupce_ = sloupce; }
+    bool Nepojmenovane() const { return nepojmenovane_; }
+    bool AutoNazev() const { return autoNazev_; }
 
     // "Sloupce": the i-th character sets column i ("1" on); a shorter text
     // leaves the other columns, a longer one is cut.
@@ -46,6 +48,10 @@ private:
     void sloupecCestyClick(bool zapnuto);
 
     std::unique_ptr<Ui::TFTiskItinerare> ui_;
+    TVolbySloupcu sloupce_{};
+    bool nepojmenovane_ = true;
+    bool autoNazev_ = true;
+    int vysledek_ = 0;
     std::array<class QCheckBox*, 10> boxy_{};
 };
 

@@ -68,15 +68,15 @@ TVysledekExportu ExportujTrasuDoSouboru(const TTrasa& trasa, const std::string& 
     case 1:
         if (!moznosti.Zobraz())
             return TVysledekExportu::Zruseno;
-        if (vysky && !vysky->Adresa.empty() && moznosti.Moznosti.Stopa > 0) {
+        if (vysky && !vysky->Adresa.empty() && moznosti.Moznosti().Stopa > 0) {
             std::vector<TBod> body = BodyTvaruStopy(trasa);
             if (!body.empty()) {
-                ZapisSVyskami(trasa, soubor, std::move(body), moznosti.Moznosti, nazvy, *vysky,
+                ZapisSVyskami(trasa, soubor, std::move(body), moznosti.Moznosti(), nazvy, *vysky,
                               rodic, std::move(hotovo));
                 return TVysledekExportu::Cekani;
             }
         }
-        zapsano = ExportujGpx(trasa, soubor, moznosti.Moznosti, nazvy);
+        zapsano = ExportujGpx(trasa, soubor, moznosti.Moznosti(), nazvy);
         break;
     case 2: zapsano = ExportujKml(trasa, soubor); break;
     case 3: zapsano = ExportujKmz(trasa, soubor); break;

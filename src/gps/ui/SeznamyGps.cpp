@@ -1,6 +1,6 @@
 #include "gps/ui/SeznamyGps.h"
 
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -18,6 +18,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/DateTime.h"
+#include "platform/Dpi.h"
 #include "platform/FileFilter.h"
 #include "platform/Numbers.h"
 
@@ -36,7 +37,7 @@ void TOknoNadMapou::Navaz(TStavProgramu& stav, QObject* okno, const std::functio
     NactiMapu();
     Stat = &stav.Stat();
     Trasa = stav.Trasa();
-    Prubeh = stav.Prubeh;
+    Prubeh = stav.Prubeh();
 }
 
 void TOknoNadMapou::NactiMapu()
@@ -49,8 +50,7 @@ void TOknoNadMapou::NactiMapu()
 int Ppi(const QWidget* okno)
 {
     const QScreen* s = okno && okno->screen() ? okno->screen() : nullptr;
-    const int ppi = s ? int(s->logicalDotsPerInch()) : 96;
-    return ppi > 0 ? ppi : 96;
+    return bl::validDpi(s ? int(s->logicalDotsPerInch()) : 0);
 }
 
 void NastavVelikost(QWidget* okno, QSize velikost, QSize minimum)

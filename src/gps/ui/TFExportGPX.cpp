@@ -98,8 +98,8 @@ void TFExportGPX::PovolTrasu(bool ano)
 
 bool TFExportGPX::Zobraz()
 {
-    OK = false;
-    const TMoznostiGpx& m = Moznosti;
+    ok_ = false;
+    const TMoznostiGpx& m = moznosti_;
     ui_->CBBody->setChecked(m.Waypointy > 0);
     ui_->CBStopa->setChecked(m.Stopa != 0);
     ui_->CBTrasa->setChecked(m.Trasa > 0);
@@ -117,7 +117,7 @@ bool TFExportGPX::Zobraz()
     ui_->DatePicker->setDate(QDate::currentDate());
     ui_->CBBody->setFocus();
     exec();
-    return OK;
+    return ok_;
 }
 
 void TFExportGPX::ZobrazStart(bool ano) { ui_->PStart->setVisible(ano); }
@@ -134,7 +134,7 @@ void TFExportGPX::BOKClick()
         ui_->ERychlost->selectAll();
         return;
     }
-    TMoznostiGpx& m = Moznosti;
+    TMoznostiGpx& m = moznosti_;
     const int body = volba({ui_->RBBodyKrizovatky, ui_->RBBodyPojmenovanaMista}, std::abs(m.Waypointy));
     m.Waypointy = ui_->CBBody->isChecked() ? body : -body;
     m.Stopa = ui_->CBStopa->isChecked() ? 1 : 0;
@@ -149,7 +149,7 @@ void TFExportGPX::BOKClick()
     // Without the track a speed that is no speed keeps the last good one.
     if (platna)
         m.Rychlost = rychlost;
-    OK = true;
+    ok_ = true;
     accept();
 }
 
@@ -182,7 +182,7 @@ void TFExportGPX::ERychlostChange(const QString& text)
 
 void TFExportGPX::NactiStav(const bl::IniStore& ini)
 {
-    TMoznostiGpx& m = Moznosti;
+    TMoznostiGpx& m = moznosti_;
     m.Waypointy = ini.readInt(Sekce, "CoExportovat0", m.Waypointy);
     m.Stopa = ini.readInt(Sekce, "CoExportovat1", m.Stopa);
     m.Trasa = ini.readInt(Sekce, "CoExportovat2", m.Trasa);
@@ -196,7 +196,7 @@ void TFExportGPX::NactiStav(const bl::IniStore& ini)
 
 void TFExportGPX::UlozStav(bl::IniStore& ini) const
 {
-    const TMoznostiGpx& m = Moznosti;
+    const TMoznostiGpx& m = moznosti_;
     ini.writeInt(Sekce, "CoExportovat0", m.Waypointy);
     ini.writeInt(Sekce, "CoExportovat1", m.Stopa);
     ini.writeInt(Sekce, "CoExportovat2", m.Trasa);

@@ -25,8 +25,8 @@ public:
 
     // The options the dialog edits: the sign of a mode says whether its
     // section is written, its absolute value is the radio choice.
-    TMoznostiGpx Moznosti;
-    bool OK = false;
+    const TMoznostiGpx& Moznosti() const { return moznosti_; }
+    void NastavMoznosti(const TMoznostiGpx& m) { moznosti_ = m; }
 
     // Shows the options (the start as today and now) and runs the dialog.
     // After "OK" every field has been checked and taken over; a cancel
@@ -53,6 +53,8 @@ private:
     void ERychlostChange(const QString& text);
 
     std::unique_ptr<Ui::TFExportGPX> ui_;
+    TMoznostiGpx moznosti_;
+    bool ok_ = false;
 };
 
 // The export options of the run; null until the program entry creates them.

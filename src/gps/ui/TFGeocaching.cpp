@@ -12,9 +12,11 @@
 #include "gps/ui/SeznamyGps.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Piktogramy.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -212,8 +214,7 @@ void TFGeocaching::Vykresli()
 {
     if (Mapa && Mapa->MaPlochu()) {
         Mapa->Vykresli(Trasa, nullptr, true, rezimprekryvu::Vse);
-        if (ZobrazMapu)
-            ZobrazMapu();
+        emit NakreslenaMapa();
     }
 }
 
@@ -323,12 +324,7 @@ void TFGeocaching::VyberKes(const TWpt* kes)
 
 void TFGeocaching::Serad(int sloupec)
 {
-    if (sloupec == KeseRaditSloupec) {
-        KeseRaditVzestupne = !KeseRaditVzestupne;
-    } else {
-        KeseRaditSloupec = sloupec;
-        KeseRaditVzestupne = true;
-    }
+    PrepniRazeni(sloupec, KeseRaditSloupec, KeseRaditVzestupne);
     seznamygps::Serad(
         ui_->LVKese,
         [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b) {

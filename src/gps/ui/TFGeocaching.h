@@ -37,13 +37,8 @@ public:
     explicit TFGeocaching(QWidget* rodic = nullptr);
     ~TFGeocaching() override;
 
-    // --- what the main window lends (all may be null) ----------------------
-    QAction* Polozka = nullptr;   // checked while the window is shown
-    QAction* Tlacitko = nullptr;  // disabled while the window is shown
     // The itinerary image list for the rows' pictures; null: the window's own.
-    const TPiktogramy* Ikony = nullptr;
-    // Shows the map picture after the window drew into the map view.
-    std::function<void()> ZobrazMapu;
+    void NastavIkony(const TPiktogramy* ikony) { Ikony = ikony; }
 
     // Binds the window to the state (its map view, region, catalogue, route
     // and progress bar) and shows it; it follows the state's map as the GPS
@@ -67,22 +62,32 @@ public:
     // A cache clicked on the map: its row is selected.
     void VyberKes(const TWpt* kes);
 
-    bool Zmeneno = false;
+    // The list differs from what was last saved or read into an empty list.
+    bool Zmenena() const { return Zmeneno; }
     int PocetKesi() const;
 
     // Sort state and the dialogs' folders (section "FGeocaching").
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
-    int KeseRaditSloupec = 0;
-    bool KeseRaditVzestupne = true;
-    QString AdresarOtevreni;
-    QString AdresarUlozeni;
+
+signals:
+    // The window drew into the map view: the host shows the picture.
+    void NakreslenaMapa();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void hideEvent(QHideEvent* udalost) override;
 
 private:
+    QAction* Polozka = nullptr;   // lent: checked while the window is shown
+    QAction* Tlacitko = nullptr;  // lent: disabled while the window is shown
+    const TPiktogramy* Ikony = nullptr;
+    bool Zmeneno = false;
+    int KeseRaditSloupec = 0;
+    bool KeseRaditVzestupne = true;
+    QString AdresarOtevreni;
+    QString AdresarUlozeni;
+
     void LVKeseSelectItem();
     void BNovyClick();
     void BOdstranitClick();

@@ -10,10 +10,11 @@
 #include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/RazeniSloupcu.h"
 #include "model/ui/SirkaSloupcu.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -89,7 +90,7 @@ void TFGps::Zobraz(TStavProgramu& stav, QAction* polozka, QAction* tlacitko, QAc
                    QAction* tlacitkoUlozit, const TPiktogramy* ikony)
 {
     Navaz(stav, this, [this] { UvolniMapu(); });
-    Nazvy = &stav.Nazvy;
+    Nazvy = &stav.Nazvy();
     PolozkaGps = polozka;
     TlacitkoGps = tlacitko;
     UlozitOblast = ulozitOblast;
@@ -287,8 +288,7 @@ void TFGps::Vykresli()
 {
     if (Mapa && Mapa->MaPlochu()) {
         Mapa->Vykresli(Trasa, nullptr, true, rezimprekryvu::Vse);
-        if (ZobrazMapu)
-            ZobrazMapu();
+        emit NakreslenaMapa();
     }
 }
 
@@ -478,12 +478,7 @@ void TFGps::SeradSeznam(QTreeWidget* seznam, int sloupec)
     bool& vzestupne = seznam == ui_->LVTracks ? TracksRaditVzestupne
                       : seznam == ui_->LVRoutes ? RoutesRaditVzestupne
                                                 : WptsRaditVzestupne;
-    if (sloupec == k) {
-        vzestupne = !vzestupne;
-    } else {
-        k = sloupec;
-        vzestupne = true;
-    }
+    PrepniRazeni(sloupec, k, vzestupne);
     Serad(
         seznam, [this, seznam](const QTreeWidgetItem& a, const QTreeWidgetItem& b) { return Porovnej(seznam, a, b); },
         vzestupne);

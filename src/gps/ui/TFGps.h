@@ -48,15 +48,6 @@ public:
     explicit TFGps(QWidget* rodic = nullptr);
     ~TFGps() override;
 
-    // --- what the main window lends (all may be null) ----------------------
-    QAction* PolozkaGps = nullptr;      // MGps: checked while the window is shown
-    QAction* TlacitkoGps = nullptr;     // BGps: disabled while the window is shown
-    QAction* UlozitOblast = nullptr;    // MUlozitOblast
-    QAction* TlacitkoUlozit = nullptr;  // BUlozitOblast
-    const TPiktogramy* Ikony = nullptr;
-    // Shows the map picture after the window drew into the map view.
-    std::function<void()> ZobrazMapu;
-
     // Binds the window to the state (its map view, region, catalogue,
     // route, vocabulary and progress bar), checks the menu item, disables
     // the tool button and shows the window without waiting. Loads nothing.
@@ -81,13 +72,12 @@ public:
     // start-up, written when the main window closes.
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
-    int TracksRaditSloupec = 0, RoutesRaditSloupec = 0, WptsRaditSloupec = 0;
-    bool TracksRaditVzestupne = true, RoutesRaditVzestupne = true, WptsRaditVzestupne = true;
-    QString AdresarOtevreni;
 
 signals:
     // A load has been listed (or dropped because the window was closed).
     void NacteniSkonceno();
+    // The window drew into the map view: the host shows the picture.
+    void NakreslenaMapa();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -113,6 +103,15 @@ private:
     void PridejStopy(TTracks& zdroj, QTreeWidget* seznam, const std::string& bezNazvu, const std::string& soubor);
 
     const TNazvyKonstant* Nazvy = nullptr;  // the state's
+    // What the main window lends (all may be null).
+    QAction* PolozkaGps = nullptr;      // MGps: checked while the window is shown
+    QAction* TlacitkoGps = nullptr;     // BGps: disabled while the window is shown
+    QAction* UlozitOblast = nullptr;    // MUlozitOblast
+    QAction* TlacitkoUlozit = nullptr;  // BUlozitOblast
+    const TPiktogramy* Ikony = nullptr;
+    int TracksRaditSloupec = 0, RoutesRaditSloupec = 0, WptsRaditSloupec = 0;
+    bool TracksRaditVzestupne = true, RoutesRaditVzestupne = true, WptsRaditVzestupne = true;
+    QString AdresarOtevreni;
 
     std::unique_ptr<Ui::TFGps> ui_;
     bool niceni_ = false;

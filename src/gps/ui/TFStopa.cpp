@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,9 +24,10 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
+#include "map/ZobrazeniZNastaveni.h"
+#include "map/TMapa.h"
 #include "model/Konstanty.h"
 #include "model/THrana.h"
-#include "model/TUzel.h"
 #include "model/Piktogramy.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
@@ -34,7 +36,7 @@
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
 #include "regions/TOblast.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routing/ModelJizdy.h"
@@ -123,12 +125,14 @@ TFStopa::TFStopa(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFSt
     connect(ui_->TSTrasa, &QTabBar::currentChanged, ui_->PStred, &QStackedWidget::setCurrentIndex);
     connect(ui_->MUlozitJako, &QAction::triggered, this, &TFStopa::MUlozitJakoClick);
     connect(ui_->MExportHtml, &QAction::triggered, this, [this] {
-        if (ExportHtml && stopa_)
-            ExportHtml(KExportu());
+        if (stopa_)
+            emit ExportHtmlStopy(KExportu());
     });
     connect(ui_->MExportObr, &QAction::triggered, this, [this] {
-        if (ExportObr && stopa_ && ExportObr(KExportu()))
-            zmenenoNastaveni_ = true;
+        bool zmeneno = false;
+        if (stopa_)
+            emit ExportObrStopy(KExportu(), zmeneno);
+        zmenenoNastaveni_ = zmenenoNastaveni_ || zmeneno;
     });
     connect(ui_->MTiskMapy, &QAction::triggered, this, &TFStopa::MTiskMapyClick);
     connect(ui_->MTiskVyskovehoProfilu, &QAction::triggered, this, [this] { MTiskProfiluClick(false); });
@@ -163,11 +167,11 @@ bool TFStopa::Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikon
     oblast_ = stav.Oblast();
     stat_ = &stav.Stat();
     ikony_ = ikony;
-    nazvy_ = &stav.Nazvy;
+    nazvy_ = &stav.Nazvy();
     ui_->MAdministrace->menuAction()->setVisible(administrace && oblast_);
     ui_->MTiskMapy->setEnabled(oblast_ != nullptr);
-    ui_->MExportHtml->setEnabled(bool(ExportHtml));
-    ui_->MExportObr->setEnabled(bool(ExportObr));
+    ui_->MExportHtml->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TFStopa::ExportHtmlStopy)));
+    ui_->MExportObr->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&TFStopa::ExportObrStopy)));
     {
         const QSignalBlocker ticho(ui_->CTypProfilu);
         ui_->CTypProfilu->clear();
@@ -503,9 +507,10 @@ TStopaKExportu TFStopa::KExportu() const
 
 QPrinter* TFStopa::SpustDialogTisku(std::string& titulek, std::optional<TZalozkaNastaveni> stranka)
 {
-    if (DialogTisku) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TFStopa::DialogTiskuStopy))) {
         bool zmeneno = false;
-        QPrinter* tiskarna = DialogTisku(titulek, stranka, zmeneno);
+        QPrinter* tiskarna = nullptr;
+        emit DialogTiskuStopy(titulek, stranka, tiskarna, zmeneno);
         // Whether or not the printout goes ahead.
         zmenenoNastaveni_ = zmenenoNastaveni_ || zmeneno;
         return tiskarna;
@@ -544,7 +549,8 @@ bool TFStopa::TiskniMapu(QPrinter& tiskarna, const std::string& titulek)
     TPlatno platno(p, TDruhPlatna::Tiskarna);
     const int w = platno.Sirka();
     const int h = platno.Vyska();
-    TZobrazeniMapy z = ZobrazeniMapy ? ZobrazeniMapy() : TZobrazeniMapy{};
+    // The settings' colours and widths, without what only the screen shows.
+    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(Nastaveni());
     if (!z.Pismo)
         z.Pismo = &Nastaveni().FontMapy;
     z.PrehledOblasti = z.RezimUprav = z.ZobrazovatOznaceni = z.Media = z.AdresaWebu = false;

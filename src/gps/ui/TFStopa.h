@@ -15,7 +15,7 @@
 #include <string>
 
 #include "gps/PrevodStopy.h"
-#include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "routing/Tabulka.h"
 
 namespace Ui {
@@ -64,27 +64,10 @@ public:
     bool Zobraz(TTrack* stopa, TStavProgramu& stav, const TPiktogramy* ikony, bool administrace, bool& smazanBod,
                 bool& vytvorenaMista, bool& zmenenoNastaveni);
 
-    // What the map print draws with: the main window's display options
-    // (empty: the view's defaults with the settings' map font).
-    std::function<TZobrazeniMapy()> ZobrazeniMapy;
     // The GPX options dialog of the program (borrowed); null: one of the
     // window's own.
     void PouzijMoznostiGpx(TFExportGPX* moznosti) { moznostiGpx_ = moznosti; }
     TFExportGPX* MoznostiGpx() const { return moznostiGpx_; }
-    // The print dialog before each printout: the title (preset to the
-    // track's name) and the settings page its page-look button opens (the
-    // map's for the map, the profile's for the profiles, none for the
-    // statistics). It returns the printer to print on, null when cancelled,
-    // and sets `zmenenoNastaveni` when settings were changed through it.
-    // Empty: the system's print dialog on a printer of the window's own.
-    std::function<QPrinter*(std::string& titulek, std::optional<TZalozkaNastaveni> stranka, bool& zmenenoNastaveni)>
-        DialogTisku;
-    // The web page and picture exports of the track; the picture export
-    // returns whether settings were changed through it. Empty: the command
-    // is disabled.
-    std::function<void(const TStopaKExportu& stopa)> ExportHtml;
-    std::function<bool(const TStopaKExportu& stopa)> ExportObr;
-
     // The printouts, onto a printer already chosen; false when it did not
     // start.
     bool TiskniMapu(QPrinter& tiskarna, const std::string& titulek);
@@ -93,10 +76,26 @@ public:
     // The save dialog's folder (section "FStopa").
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
-    QString AdresarUlozeni;
 
     // The name of the track for titles: its own, else its file's name.
     std::string NazevStopy() const;
+
+signals:
+    // The web page and picture exports of the track, answered by the
+    // program's export dialogs; the picture export sets `zmenenoNastaveni`
+    // when settings were changed through it. Unconnected: the command is
+    // disabled.
+    void ExportHtmlStopy(const TStopaKExportu& stopa);
+    void ExportObrStopy(const TStopaKExportu& stopa, bool& zmenenoNastaveni);
+    // The print dialog before each printout: the title (preset to the
+    // track's name) and the settings page its page-look button opens (the
+    // map's for the map, the profile's for the profiles, none for the
+    // statistics). The handler sets `tiskarna` to the printer to print on
+    // (null: cancelled) and `zmenenoNastaveni` when settings were changed
+    // through it. Unconnected: the system's print dialog on a printer of
+    // the window's own.
+    void DialogTiskuStopy(std::string& titulek, std::optional<TZalozkaNastaveni> stranka, QPrinter*& tiskarna,
+                          bool& zmenenoNastaveni);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -106,6 +105,7 @@ protected:
 
 private:
     TFExportGPX* moznostiGpx_ = nullptr;
+    QString AdresarUlozeni;
 
     void VytvorTrasy();
     void UvolniTrasy();
@@ -148,7 +148,7 @@ private:
     bool zmenenoNastaveni_ = false;
     bool vykreslitPriZobrazeni_ = false;
     QTimer TPuntik;
-    std::unique_ptr<QPrinter> tiskarna_;  // without DialogTisku
+    std::unique_ptr<QPrinter> tiskarna_;  // while DialogTiskuStopy is unconnected
 };
 
 extern TFStopa* FStopa;

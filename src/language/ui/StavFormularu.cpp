@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "language/ui/TRegistrFormularu.h"
+#include "platform/Dpi.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ int PixeluNaPalec(const QWidget* okno)
     const QScreen* s = okno ? okno->screen() : QGuiApplication::primaryScreen();
     if (!s)
         return 96;
-    const int ppi = qRound(s->logicalDotsPerInchX());
-    return ppi > 0 ? ppi : 96;
+    return bl::validDpi(qRound(s->logicalDotsPerInchX()));
 }
 
 void NactiRozmeryFormulare(const TUlozenyStav& stav, QWidget* okno, int ppi)

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "model/Piktogramy.h"
+#include "platform/Dpi.h"
 
 TBublina::TBublina(QWidget* rodic) : QWidget(rodic)
 {
@@ -21,7 +22,7 @@ TBublina::~TBublina() = default;
 
 void TBublina::NastavPpi(int ppi)
 {
-    ppi_ = ppi > 0 ? ppi : 96;
+    ppi_ = bl::validDpi(ppi);
     if (!ikony_ || ikony_->Sirka() != f(16))
         ikony_ = std::make_unique<TPiktogramy>(f(16), TSeznamPiktogramu::Itinerar);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The export windows beyond the main window's own commands: the track
-// window's web page, picture and print commands go through the program's
-// dialogs (the print dialog on the program's one printer), and the diary
-// window's commands have their entry here.
+// The export windows of the program: created here in the program's order;
+// the diary window's commands have their entry here. The main window's
+// commands that run them, and the track window's, are TPrikazyExportu.
 #include <QImage>
 
 #include <functional>
@@ -22,11 +21,6 @@ class TVylet;
 // main window's children, in the program's order; the upload and the login
 // keep their accounts in `klicenka` (null: for the run only).
 void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka);
-
-// Gives the track window the program's export and print dialogs that
-// exist; once, by the program entry after every form exists. Settings
-// changed through them are applied in the main window at once.
-void PripojOknaExportu(TForm1& f);
 
 // The diary window's "Deníku do webové stránky...": the web export dialog
 // for the whole diary; `ikona` gives the trip list's weather and wind

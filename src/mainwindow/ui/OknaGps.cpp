@@ -1,31 +1,15 @@
 #include "mainwindow/ui/OknaGps.h"
 
 #include <QAction>
-#include <QFileInfo>
-#include <QHeaderView>
 
-#include "gps/OnLineTrasy.h"
-#include "gps/Soubory.h"
-#include "gps/ZnaceneTrasy.h"
-#include "gps/ui/SouboryTras.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
 #include "gps/ui/TFStopa.h"
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
-#include "model/Konstanty.h"
-#include "regions/TOblast.h"
-#include "routes/TTrasa.h"
-#include "routes/TUkazateleNaTrasy.h"
-#include "routing/TPlanTrasy.h"
-#include "routing/Itinerar.h"
-#include "routing/ModelJizdy.h"
-#include "routing/StatistikaTrasy.h"
-#include "routing/Tabulka.h"
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
-#include "settings/Adresy.h"
 #include "settings/ui/TFNastTras.h"
 #include "settings/TFNast.h"
 
@@ -38,8 +22,6 @@ constexpr const char* SMapou[] = {"MGps", "BGps", "MGeocaching", "BGeocaching", 
 constexpr const char* OnLine[] = {"MOtevritOnLine", "BOtevritOnLine"};
 
 void umistit(TForm1& f, QWidget* okno) { okno->move(f.LevyHorniRohMapy()); }
-
-bool rezimUprav(const TForm1& f) { return f.upravy(); }
 
 void zobrazGps(TForm1& f)
 {
@@ -78,112 +60,7 @@ bool nacistKese(TForm1& f, const std::string& soubor)
     return nacteno;
 }
 
-// Chooses one route of the list in the route list dialog; null when there
-// is no dialog or the user cancelled.
-TTrasa* vyberTrasu(TForm1& f, TUkazateleNaTrasy& trasy, int rezim)
-{
-    TStavProgramu& s = f.Stav();
-    if (!FTrasa || !s.Oblast())
-        return nullptr;
-    return FTrasa->Otevri(s.Oblast(), &trasy, s.Nazvy, rezimUprav(f), rezim)
-               ? FTrasa->VybranaTrasa()
-               : nullptr;
-}
-
 }  // namespace
-
-void OtevritSouborTrasy(TForm1& f)
-{
-    if (!f.NabidniUlozeniTrasy())
-        return;
-    TStavProgramu& s = f.Stav();
-    QString slozka = QString::fromStdString(s.AdresarOtevreni);
-    const std::string soubor = VyberSouborTrasy(&f, slozka);
-    s.AdresarOtevreni = slozka.toStdString();
-    if (!soubor.empty())
-        f.OtevriSouborTrasy(soubor);
-}
-
-bool UlozitTrasuDoSouboru(TForm1& f)
-{
-    TStavProgramu& s = f.Stav();
-    if (!s.Trasa() || !s.Oblast())
-        return false;
-    QString slozka = QString::fromStdString(s.AdresarUlozeni);
-    std::string soubor;
-    const TVysledekUlozeni v = UlozTrasuDoSouboru(&f, *s.Oblast(), *s.Trasa(), s.SouborTrasy, slozka, soubor);
-    s.AdresarUlozeni = slozka.toStdString();
-    if (v != TVysledekUlozeni::Ulozeno)
-        return false;  // a failed write was reported; the route stays changed
-    s.TrasaZmenena = false;
-    s.SouborTrasy = soubor;
-    f.Polozka("BUlozitTrasu")->setEnabled(false);
-    f.Polozka("MUlozitTrasu")->setEnabled(false);
-    f.ObnovTitulek(JmenoSouboru(soubor));
-    return true;
-}
-
-void ExportovatItinerarDoCsv(TForm1& f)
-{
-    TStavProgramu& s = f.Stav();
-    if (!s.Trasa())
-        return;
-    const TFNast& n = s.Nastaveni();
-    // The table the itinerary shows, with its places and paths.
-    TTabulka itinerar, statistika;
-    itinerar.Sloupce = SloupceItinerare(true);
-    VytvorItinerar(*s.Trasa(), &itinerar, s.Nazvy, &n.Rychlost, statistika, n.Nepojmenovane,
-                   n.AutoNazev && !rezimUprav(f), n.ZapisPolohy);
-    const std::vector<TSloupecCsv> sloupce = f.SloupceItinerareCsv();
-    QString slozka = QString::fromStdString(s.AdresarUlozeni);
-    ExportujItinerarDoCsv(&f, itinerar, sloupce, s.Nazvy, NazevTrasy(*s.Trasa(), s.SouborTrasy), slozka);
-    s.AdresarUlozeni = slozka.toStdString();
-}
-
-void OtevritOnLineTrasu(TForm1& f)
-{
-    TStavProgramu& s = f.Stav();
-    if (!s.Oblast() || !FTrasa || !f.NabidniUlozeniTrasy())
-        return;
-    const TFNast& n = s.Nastaveni();
-    if (!AdresaNastavena(n.AdresaDeniku, "AdresaDeniku"))
-        return;
-    // The dialog fetches the list and the chosen route; the routes of the
-    // list are this command's.
-    TUkazateleNaTrasy trasy;
-    struct TUklid {
-        TUkazateleNaTrasy& t;
-        ~TUklid() { t.SmazVse(); }
-    } uklid{trasy};
-    if (!FTrasa->OtevriOnLine(s.Oblast(), &trasy, AdresaSeznamuOnLineTras(n.AdresaDeniku, s.Oblast()->Soubor),
-                              s.Nazvy, rezimUprav(f)))
-        return;
-    const std::string soubor = FTrasa->VybranaTrasa() ? FTrasa->VybranaTrasa()->LokalniKopie : std::string();
-    // The current route is replaced only by a route read whole from the file.
-    if (soubor.empty() || !f.OtevriSouborTrasy(soubor))
-        return;
-    // A downloaded route is bound to no file: "Uložit" asks for one.
-    s.SouborTrasy.clear();
-    s.TrasaZOblasti = false;
-    f.ObnovTitulek(s.Trasa() ? s.Trasa()->Nazev : std::string());
-}
-
-void OtevritZnacenouTrasu(TForm1& f)
-{
-    TStavProgramu& s = f.Stav();
-    if (!s.Oblast() || !f.NabidniUlozeniTrasy())
-        return;
-    std::unique_ptr<TTrasa> trasa =
-        VyberZnacenouTrasu(s.Oblast()->Hrany, [&f](TUkazateleNaTrasy& t) { return vyberTrasu(f, t, 2); });
-    if (!trasa)
-        return;
-    s.Plan().VyprazdniPruchozi();
-    f.ZrusTrasu(false);
-    f.NahradTrasu(std::move(trasa));
-    s.SouborTrasy.clear();
-    f.ZobrazNactenouTrasu();
-    s.TrasaZOblasti = false;
-}
 
 void PripojOknaGps(TForm1& f)
 {
@@ -206,10 +83,9 @@ void PripojOknaGps(TForm1& f)
         f.Polozka("MExportOzi")->setEnabled(true);
     }
     FStopa->PouzijMoznostiGpx(FExportGPX);
-    FStopa->ZobrazeniMapy = [&f] { return f.ZobrazeniMapy(); };
     // The windows draw into the main window's map view; it shows the picture.
-    FGps->ZobrazMapu = [&f] { f.ZobrazObrazMapy(); };
-    FGeocaching->ZobrazMapu = FGps->ZobrazMapu;
+    QObject::connect(FGps, &TFGps::NakreslenaMapa, &f, &TForm1::ZobrazObrazMapy);
+    QObject::connect(FGeocaching, &TFGeocaching::NakreslenaMapa, &f, &TForm1::ZobrazObrazMapy);
     QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->PouzijMoznostiGpx(nullptr); });
 
     // The windows follow the program's state; the window context ends each
@@ -277,12 +153,7 @@ void PripojOknaGps(TForm1& f)
     for (const char* j : {"GPSsoubory1", "GPSsouboru1"})
         na(j, [&f] { nacistGps(f, {}); })->setEnabled(true);
     na("Geocache1", [&f] { nacistKese(f, {}); })->setEnabled(true);
-    for (const char* j : {"MOtevritSoub", "BOtevritSoub"})
-        na(j, [&f] { OtevritSouborTrasy(f); })->setEnabled(true);
-    na("MUlozitSoub", [&f] { UlozitTrasuDoSouboru(f); })->setEnabled(true);
-    na("MExportCSV", [&f] { ExportovatItinerarDoCsv(f); })->setEnabled(true);
-    for (const char* j : OnLine)
-        na(j, [&f] { OtevritOnLineTrasu(f); });
-    for (const char* j : {"MOtevritZnacene", "BOtevritZnacene"})
-        na(j, [&f] { OtevritZnacenouTrasu(f); });
+    // The route-file commands (the main window's groups) come with them.
+    for (const char* j : {"MOtevritSoub", "BOtevritSoub", "MUlozitSoub", "MExportCSV"})
+        f.Polozka(j)->setEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/ui/TObrazek.h"
+#include "model/Piktogramy.h"
 #include "routing/TPlanTrasy.h"
 
 void TVolbaMeritkaQt::NastavText(const std::string& text)
@@ -43,4 +44,32 @@ TUzel* MistoRadku(const QTreeWidgetItem* radek)
 void NastavMistoRadku(QTreeWidgetItem* radek, TUzel* misto)
 {
     radek->setData(0, Qt::UserRole, QVariant::fromValue<void*>(misto));
+}
+
+TIkonySeznamu::TIkonySeznamu(int velikost, qreal dpr)
+    : seznam_(std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Itinerar)),
+      statistika_(std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Statistika)),
+      dpr_(dpr)
+{
+}
+
+TIkonySeznamu::~TIkonySeznamu() = default;
+
+QIcon TIkonySeznamu::Ikona(int index, bool statistika)
+{
+    const TPiktogramy& p = statistika ? *statistika_ : *seznam_;
+    if (index < 0 || !p.MaObrazek(index))
+        index = -1;
+    std::map<int, QIcon>& ikony = ikony_[statistika ? 1 : 0];
+    auto it = ikony.find(index);
+    if (it == ikony.end()) {
+        QPixmap pm(p.Sirka(), p.Vyska());
+        if (index >= 0)
+            pm = QPixmap::fromImage(p.Obrazek(index));
+        else
+            pm.fill(Qt::transparent);
+        pm.setDevicePixelRatio(dpr_);
+        it = ikony.emplace(index, QIcon(pm)).first;
+    }
+    return it->second;
 }

@@ -6,7 +6,11 @@
 #include "map/ui/PosuvnikMapyQt.h"
 #include "model/ui/PrubehListy.h"
 
+#include <QIcon>
 #include <QtGlobal>
+
+#include <map>
+#include <memory>
 
 class QComboBox;
 class QProgressBar;
@@ -14,6 +18,7 @@ class QScrollBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TKolecko;
+class TPiktogramy;
 class TPlanTrasy;
 class TUzel;
 
@@ -58,3 +63,19 @@ using TPrubehQt = TPrubehListy;
 // The place a row of a place list shows (null for none), and setting it.
 TUzel* MistoRadku(const QTreeWidgetItem* radek);
 void NastavMistoRadku(QTreeWidgetItem* radek, TUzel* misto);
+
+// The pictures of the place lists, the itinerary and the statistics as
+// icons of `velikost` device pixels, made once per index.
+class TIkonySeznamu {
+public:
+    TIkonySeznamu(int velikost, qreal dpr);
+    ~TIkonySeznamu();
+    // A row without a picture keeps the place of one, so captions align.
+    QIcon Ikona(int index, bool statistika = false);
+
+private:
+    std::unique_ptr<TPiktogramy> seznam_;
+    std::unique_ptr<TPiktogramy> statistika_;
+    std::map<int, QIcon> ikony_[2];
+    qreal dpr_;
+};

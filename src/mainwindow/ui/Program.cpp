@@ -13,6 +13,11 @@
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
+#include "editor/ui/TFSpojenaOblast.h"
+#include "editor/ui/TFDetailMedia.h"
+#include "editor/ui/TFImportObj.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFMedia.h"
@@ -27,11 +32,10 @@
 #include "editor/ui/TFSrtm.h"
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
-#include "mainwindow/TStavProgramu.h"
-#include "mainwindow/ui/OknaDeniku.h"
+#include "program/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
-#include "mainwindow/ui/OknaServisu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -152,9 +156,6 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FZaznam = new TFZaznam(hlavni.get());
         FServis = new TFServis(hlavni.get());
         hlavni->PripojDialogy();
-        PripojOknaExportu(*hlavni);
-        PripojOknaDeniku(*hlavni);
-        PripojOknaServisu(*hlavni);
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

@@ -7,6 +7,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Konstanty.h"
 #include "model/Slozky.h"
+#include "platform/Dpi.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
 #include "settings/TFNast.h"
@@ -91,7 +92,7 @@ TFAbout::~TFAbout()
 void TFAbout::rozvrhni()
 {
     // The design at 96 dpi, scaled to the screen's pixels per inch.
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
     const std::pair<QWidget*, QRect> navrh[] = {
         {ui->Shape1, {0, 0, 422, 301}},       {ui->LVerze, {211, 72, 90, 16}},
@@ -198,7 +199,7 @@ void TFAbout::paintEvent(QPaintEvent* e)
     // at 96 dpi and scaled.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double k = logicalDpiY() / 96.0;
+    const double k = bl::dpiY(this) / 96.0;
     p.scale(k, k);
 
     QPainterPath kopce;

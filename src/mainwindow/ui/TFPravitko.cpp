@@ -16,6 +16,7 @@
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/ui/SirkaSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/Numbers.h"
 #include "settings/TFNast.h"
 
@@ -29,7 +30,7 @@ TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool)
     // The coordinates in seconds need a little more room in the free fonts
     // than the designed 85 pixels.
     // At the screen's dpi, and never narrower than the headings.
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     ui.LV->setColumnWidth(0, 70 * ppi / 96);
     ui.LV->setColumnWidth(1, 100 * ppi / 96);
     ui.LV->setColumnWidth(2, 100 * ppi / 96);

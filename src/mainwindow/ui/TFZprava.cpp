@@ -5,6 +5,7 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -140,7 +141,7 @@ void TFZprava::showEvent(QShowEvent* e)
 
 void TFZprava::rozvrhni()
 {
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
     const int m = s(10);
 

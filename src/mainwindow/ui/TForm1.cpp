@@ -24,6 +24,8 @@
 #include <QTreeWidget>
 
 #include "editor/TNastrojeMapy.h"
+#include "editor/ui/TPrikazyAutora.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TJazykovySoubor.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
@@ -34,15 +36,19 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "gps/ui/TFGeocaching.h"
 #include "model/ui/IkonyNastroju.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "mainwindow/ui/TPrikazyDeniku.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
-#include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
@@ -127,7 +133,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
       MistaPodMysi(std::make_unique<TVektorUzlu>()),
       CestyPodMysi(std::make_unique<TVektorHran>()),
       ObjektyPodMysi(std::make_unique<TVektorEntit>()),
-      nastroje_(std::make_unique<TNastrojeMapy>())
+      uprav_(std::make_unique<TPrikazyUprav>(stav, this))
 {
     ui.setupUi(this);
     Form1 = this;
@@ -181,15 +187,14 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
     posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
     volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
-    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(Plan());
+    pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(stav_.Plan());
     puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
     prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
-    stav_.Prubeh = prubeh_.get();
+    stav_.NastavPrubeh(prubeh_.get());
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
     {
         const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
-        ikonySeznamu_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Itinerar);
-        ikonyStatistiky_ = std::make_unique<TPiktogramy>(velikost, TSeznamPiktogramu::Statistika);
+        ikonySeznamu_ = std::make_unique<TIkonySeznamu>(velikost, devicePixelRatioF());
         for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista, ui.LVItinerar, ui.LVStatistika})
             t->setIconSize(QSize(16, 16) * Ppi() / 96);
     }
@@ -198,40 +203,117 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         QTimer* t;
         const char* jmeno;
         int ms;
-    } const casovace[] = {{&TUvod, "TUvod", 1000},        {&TBublina, "TBublina", 500},
-                          {&TMapaClick, "TMapaClick", 300}, {&TProfilClick, "TProfilClick", 300},
-                          {&TPuntik, "TPuntik", 300},       {&TZoomMapa, "TZoomMapa", 200}};
+    } const casovace[] = {{&TUvod, "TUvod", 1000}, {&TMapaClick, "TMapaClick", 300}};
     for (const auto& c : casovace) {
         c.t->setParent(this);
         c.t->setObjectName(QString::fromLatin1(c.jmeno));
         c.t->setInterval(c.ms);
     }
-    TZoomMapa.setSingleShot(true);
     TMapaClick.setSingleShot(true);
-    TProfilClick.setSingleShot(true);
 
+    // The route planning commands and the profile panel, over the window's
+    // lists and panel; propojPlanovani connects the window to them.
+    planovani_ = std::make_unique<TPrikazyPlanovani>(
+        stav_,
+        TOvladacePlanovani{ui.EMisto, ui.LVMista, ui.BPridejMisto, ui.BMapa, ui.BZobrazInfo, ui.LVPruchoziMista,
+                           ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz, ui.PZakazanaMista,
+                           ui.LVZakazanaMista, ui.MUpravy},
+        *ikonySeznamu_, prubeh_.get(), this);
+    prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
+        stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
+        Profil, profilVyplnuje_, prubeh_.get(), this);
+    // The map view's commands; the window binds the map to its picture and
+    // draws it when they ask.
+    mapa_ = std::make_unique<TPrikazyMapy>(
+        stav_,
+        TOvladaceMapy{ui.PBMapa,
+                      ui.PMapa,
+                      ui.Progress,
+                      ui.MUpravy,
+                      Polozka("MPravitko"),
+                      Polozka("BPravitko"),
+                      Polozka("MZobrazovatOznaceni"),
+                      {Polozka("MMaloCest"), Polozka("MMeneCest"), Polozka("MStredneCest"), Polozka("MViceCest"),
+                       Polozka("MHodneCest")}},
+        this);
+    {
+        TPrikazyMapy* m = mapa_.get();
+        for (const auto& [jmeno, prikaz] : {std::pair{"MPravitko", &TPrikazyMapy::MPravitkoClick},
+                                            {"BPravitko", &TPrikazyMapy::MPravitkoClick},
+                                            {"MZobrazovatOznaceni", &TPrikazyMapy::MZobrazovatOznaceniClick},
+                                            {"BCelaMapa", &TPrikazyMapy::BCelaMapaClick},
+                                            {"BPriblizitMapu", &TPrikazyMapy::BPriblizitMapuClick},
+                                            {"BOddalitMapu", &TPrikazyMapy::BOddalitMapuClick},
+                                            {"BZoomTrasa", &TPrikazyMapy::BZoomTrasaClick}})
+            connect(Polozka(jmeno), &QAction::triggered, m, prikaz);
+        for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+            const int detail = a->property("Tag").toInt();
+            connect(a, &QAction::triggered, m, [m, detail] { m->MHodneCestClick(detail); });
+        }
+        connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
+        connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
+        connect(m, &TPrikazyMapy::Prekreslit, this, [this](bool prestavet) { Prekresli(nullptr, prestavet); });
+        connect(m, &TPrikazyMapy::NovaVelikostObrazu, this, [this] { navazMapu(); });
+        connect(m, &TPrikazyMapy::ZmenaMeritka, this, [this] {
+            bubliny_->Zastav();
+            bubliny_->Skryj();
+        });
+        connect(m, &TPrikazyMapy::PolohaMysi, this, [this](int x, int y) {
+            MysX = x;
+            MysY = y;
+        });
+    }
+
+    propojPrikazyTrasy();
     vytvorMenuKontextu();
     nastavIkony();
     propojPrikazy();
     propojPlanovani();
     propojDialogy();
+    // The exports and printouts of the route.
+    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui.LVStatistika, *ui.MUpravy);
+    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, &TForm1::PouzijNastaveni);
+    for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
+             {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
+             {"MTiskItinerare", &TPrikazyExportu::MTiskItinerareClick},
+             {"MTiskMapy", &TPrikazyExportu::MTiskMapyClick},
+             {"MTiskStatistiky", &TPrikazyExportu::MTiskStatistikyClick},
+             {"MExportOzi", &TPrikazyExportu::MExportOziClick},
+             {"MExportObrazku", &TPrikazyExportu::MExportObrazkuClick},
+             {"MExportHtml", &TPrikazyExportu::MExportHtmlClick},
+             {"MExportXml", &TPrikazyExportu::MExportXmlClick},
+             {"MUlozitOnLine", &TPrikazyExportu::MUlozitOnLineClick},
+             {"MOdeslatTrasu", &TPrikazyExportu::MOdeslatTrasuClick},
+             {"MHromadnyExport", &TPrikazyExportu::MHromadnyExportClick}})
+        connect(Polozka(jmeno), &QAction::triggered, exporty_.get(), prikaz);
+    // The diary and the service log.
+    deniky_ = std::make_unique<TPrikazyDeniku>(stav_);
+    for (const char* j : {"MDenik", "BDenik"})
+        connect(Polozka(j), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MDenikClick);
+    for (const char* j : {"MServis", "BServis"})
+        connect(Polozka(j), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MServisClick);
+    connect(Polozka("MTrasaDoDeniku"), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MTrasaDoDenikuClick);
+    connect(&stav_, &TStavProgramu::NovaTrasa, this, [this](TTrasa* trasa) {
+        Polozka("MTrasaDoDeniku")->setEnabled(trasa && TPrikazyDeniku::JeDenik());
+    });
+    connect(deniky_.get(), &TPrikazyDeniku::OtevreniTrasyVyletu, this, [this](const std::string& soubor) {
+        if (!trasy_->NabidniUlozeniTrasy() || !gps_->OtevriSouborTrasy(soubor))
+            return;
+        // The file is the diary's working copy in the temporary folder: the
+        // route keeps no file there, so saving it asks where.
+        stav_.NastavSouborTrasy({});
+        if (stav_.Trasa())
+            ObnovTitulek(stav_.Trasa()->Nazev);
+    });
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
         if (FPravitko)
             FPravitko->UvolniMapu();
-        // A record waiting for its heights points into the region going away.
-        if (cekaniNaVysky_) {
-            cekaniNaVysky_->disconnect(this);
-            delete cekaniNaVysky_.data();
-        }
-        nastroje_->ZrusCestu();
-        nastroje_->ZrusObjekt();
-        nastroje_->NastavDelenouCestu(nullptr);
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
         if (FPravitko)
-            FPravitko->NastavMapu(Mapa());
+            FPravitko->NastavMapu(stav_.Mapa());
     });
     connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
         if (FPravitko)
@@ -248,13 +330,56 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     for (const char* jmeno :
          {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
         Polozka(jmeno)->setVisible(autor);
-    propojAutora();
+    // The map author's commands.
+    autor_ = std::make_unique<TPrikazyAutora>(stav_, this, *ui.MUpravy, prubeh_.get());
+    {
+        TPrikazyAutora* a = autor_.get();
+        for (const auto& [jmeno, prikaz] : {std::pair{"MExportMistDoWPT", &TPrikazyAutora::ExportujMistaDoWpt},
+                                            {"MExportCestDoGPX", &TPrikazyAutora::ExportujCestyDoGpx},
+                                            {"MExportCestDoPLT", &TPrikazyAutora::ExportujCestyDoPlt},
+                                            {"Vygenerujmapy1", &TPrikazyAutora::GenerujObrazkyMapy},
+                                            {"Vygenerujinfoooblastech1", &TPrikazyAutora::GenerujInfoOOblastech},
+                                            {"Vygenerujcelkovoumapu1", &TPrikazyAutora::GenerujPrehledoveMapy},
+                                            {"Vygenerujseznammst1", &TPrikazyAutora::GenerujSeznamMist},
+                                            {"VygenerujCSV1", &TPrikazyAutora::GenerujCsvMist},
+                                            {"Vygenerujmdiavechmap1", &TPrikazyAutora::GenerujMediaVsechMap},
+                                            {"Vygenerujvechnyfotky1", &TPrikazyAutora::GenerujFotkyVsechMap},
+                                            {"Vygenerujmapyaprofily1", &TPrikazyAutora::GenerujObrazkyTras},
+                                            {"Vygenerujvechnytrasy1", &TPrikazyAutora::GenerujStrankyTras},
+                                            {"VygenerujvechnaXML1", &TPrikazyAutora::GenerujXmlVsechMap},
+                                            {"NatidovechoblastTZ1", &TPrikazyAutora::NactiZnamkyDoVsechMap}})
+            connect(Polozka(jmeno), &QAction::triggered, a, prikaz);
+        connect(Polozka("MExportObjektuDoPLT")->menu(), &QMenu::triggered, a,
+                [a](QAction* polozka) { a->ExportujVrstvuObjektuDoPlt(polozka->property("Tag").toInt()); });
+        connect(a, &TPrikazyAutora::CteniMapZeSouboru, this, [this](bool& pokracovat) {
+            pokracovat = oblasti_->NabidniUlozeniMapy();
+        });
+        connect(a, &TPrikazyAutora::ZnamkyVOtevreneMape, uprav_.get(), &TPrikazyUprav::ObnovPoUpravach);
+        connect(a, &TPrikazyAutora::SouborySpojenychMapZmeneny, this, [this] { oblasti_->ZnovuPripojOblasti(-1); });
+        // The generators of the "Funkce" menu stand behind their own
+        // separator, shown by the setting that shows the edit menu's
+        // exports; the two runs of the export dialogs are enabled once those
+        // dialogs exist (PripojDialogy).
+        QAction* n5 = ui.MFunkce->insertSeparator(Polozka("MJazyk"));
+        n5->setObjectName(QStringLiteral("N5"));
+        n5->setProperty("Tag", -1);
+        n5->setVisible(autor);
+        for (const char* jmeno : {"MJazyk", "Vygenerujmapy1", "Vygenerujinfoooblastech1", "Vygenerujcelkovoumapu1",
+                                  "Vygenerujseznammst1", "VygenerujCSV1", "Vygenerujmdiavechmap1",
+                                  "Vygenerujvechnyfotky1", "Vygenerujmapyaprofily1", "Vygenerujvechnytrasy1",
+                                  "VygenerujvechnaXML1", "NatidovechoblastTZ1"})
+            Polozka(jmeno)->setVisible(autor);
+        for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"})
+            Polozka(jmeno)->setEnabled(false);
+    }
     nastavTitulek({});
     ui.EMisto->setFocus();
 
     RegistrujFormular(this, QStringLiteral("Form1"));
     // The hover bubbles are forms of their own, after the main window.
-    vytvorBubliny();
+    bubliny_ = std::make_unique<TBublinyMapy>(
+        stav_, TOvladaceBublin{ui.PBMapa, ui.IProfil, ui.TSTrasa, ui.MUpravy, Polozka("MRezimUprav")}, Profil,
+        TMysOkna{MysX, MysY, PanelPodMysi, MenuOtevreno}, this);
 }
 
 TForm1::~TForm1()
@@ -262,9 +387,8 @@ TForm1::~TForm1()
     // The destroy handler: what the close left. The state outlives the
     // window; its progress sink and the map tools' records do not.
     stav_.UvolniMapu();
-    if (stav_.Prubeh == prubeh_.get())
-        stav_.Prubeh = nullptr;
-    Plan().VyberZViceCest = nullptr;
+    if (stav_.Prubeh() == prubeh_.get())
+        stav_.NastavPrubeh(nullptr);
     Profil.reset();
     OblastiPodMysi.Vyprazdni();
     MistaPodMysi.reset();
@@ -291,30 +415,10 @@ void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
 
 void TForm1::ObnovTitulek(const std::string& trasa)
 {
-    nastavTitulek(!stav_.SpojeneMapy && Oblast() ? Oblast()->Nazev : std::string(), trasa);
+    nastavTitulek(!stav_.SpojeneMapy() && stav_.Oblast() ? stav_.Oblast()->Nazev : std::string(), trasa);
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
-
-QIcon TForm1::ikonaSeznamu(int index, bool statistika)
-{
-    const TPiktogramy& p = statistika ? *ikonyStatistiky_ : *ikonySeznamu_;
-    // A row without a picture keeps the place of one, so captions align.
-    if (index < 0 || !p.MaObrazek(index))
-        index = -1;
-    std::map<int, QIcon>& ikony = ikony_[statistika ? 1 : 0];
-    auto it = ikony.find(index);
-    if (it == ikony.end()) {
-        QPixmap pm(p.Sirka(), p.Vyska());
-        if (index >= 0)
-            pm = QPixmap::fromImage(p.Obrazek(index));
-        else
-            pm.fill(Qt::transparent);
-        pm.setDevicePixelRatio(devicePixelRatioF());
-        it = ikony.emplace(index, QIcon(pm)).first;
-    }
-    return it->second;
-}
 
 void TForm1::vytvorMenuKontextu()
 {
@@ -327,10 +431,6 @@ void TForm1::vytvorMenuKontextu()
     // Joining and disconnecting show once a map offers them.
     ui.MPripojitOblast->menuAction()->setVisible(false);
     ui.MOdpojitOblast->menuAction()->setVisible(false);
-    for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
-        const int detail = a->property("Tag").toInt();
-        connect(a, &QAction::triggered, this, [this, detail] { MHodneCestClick(detail); });
-    }
 }
 
 void TForm1::nastavIkony()
@@ -360,24 +460,9 @@ void TForm1::propojPrikazy()
         if (QAction* a = Polozka(jmeno))
             a->setEnabled(false);
 
-    na("MOtevritOblast", [this] { VyberAOtevriOblast(); });
-    na("BOtevritOblast", [this] { VyberAOtevriOblast(); });
-    na("MUlozitOblast", [this] { UlozOtevrenouOblast(); });
-    na("BUlozitOblast", [this] { UlozOtevrenouOblast(); });
     na("MKonec", [this] { close(); });
     na("MOAplikaci", [this] { MOAplikaciClick(); });
     na("MAktualizace", [this] { MAktualizaceClick(); });
-    na("MUlozitTrasu", [this] { MUlozitTrasuClick(); });
-    na("BUlozitTrasu", [this] { MUlozitTrasuClick(); });
-    na("MOtocitTrasu", [this] { MOtocitTrasuClick(); });
-    na("BOtocitTrasu", [this] { MOtocitTrasuClick(); });
-    na("MPravitko", [this] { MPravitkoClick(); });
-    na("BPravitko", [this] { MPravitkoClick(); });
-    na("MZobrazovatOznaceni", [this] { MZobrazovatOznaceniClick(); });
-    na("BCelaMapa", [this] { BCelaMapaClick(); });
-    na("BPriblizitMapu", [this] { BPriblizitMapuClick(); });
-    na("BOddalitMapu", [this] { BOddalitMapuClick(); });
-    na("BZoomTrasa", [this] { BZoomTrasaClick(); });
     na("MStrankaOblasti", [this] {
         const QVariant tag = Polozka("MStrankaOblasti")->property("Tag");
         otevritWeb(FNast->StrankaOblasti(std::to_string(tag.toInt())), "StrankaWebu");
@@ -398,49 +483,37 @@ void TForm1::propojPrikazy()
     na("MTemataNapovedy", napovedaPrikaz);
     na("BNapoveda", napovedaPrikaz);
 
-    connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), this, &TForm1::CMeritkoMapySelect);
-    connect(&TZoomMapa, &QTimer::timeout, this, &TForm1::TZoomMapaTimer);
     connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
     connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
     connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
     connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
-    connect(ui.SBProfilHoriz, &QScrollBar::valueChanged, this, [this](int v) {
-        ui.IProfil->move(-v, ui.IProfil->y());
-        UmistiPuntikProfilu();
-    });
-    connect(ui.SBProfilVert, &QScrollBar::valueChanged, this, [this](int v) {
-        ui.IProfil->move(ui.IProfil->x(), -v);
-        ui.IMeritkoY->move(0, -v);
-        UmistiPuntikProfilu();
-    });
     const auto posuvnik = [this] {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return;
-        Mapa()->PosunPodlePosuvniku();
+        stav_.Mapa()->PosunPodlePosuvniku();
         Prekresli();
     };
     connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
     connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
     ui.PBMapa->Prekresli = [this] {
-        if (Mapa() && Mapa()->MaPlochu()) {
+        if (stav_.Mapa() && stav_.Mapa()->MaPlochu()) {
             // This runs inside a paint: a progress bar that moved would
             // repaint the window there and then.
-            bl::ProgressSink* prubeh = Mapa()->Prubeh;
-            Mapa()->Prubeh = nullptr;
-            Mapa()->Vykresli(Trasa(), nullptr, true, 2);
-            Mapa()->Prubeh = prubeh;
+            bl::ProgressSink* prubeh = stav_.Mapa()->Prubeh;
+            stav_.Mapa()->Prubeh = nullptr;
+            stav_.Mapa()->Vykresli(stav_.Trasa(), nullptr, true, 2);
+            stav_.Mapa()->Prubeh = prubeh;
             emit Prekresleno();
         }
     };
-    connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, this, [this] { zmenaVelikostiMapy(); });
 }
 
 void TForm1::MAktualizaceClick()
 {
-    if (!stav_.Vstupy.Aktualizace || !NabidniUlozeniMapy())
+    if (!stav_.Vstupy.Aktualizace || !oblasti_->NabidniUlozeniMapy())
         return;
-    if (stav_.Vstupy.Aktualizace(Stat(), {}))
-        ZnovuPripojOblasti(-1);
+    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
+        oblasti_->ZnovuPripojOblasti(-1);
 }
 
 void TForm1::MOAplikaciClick()
@@ -453,19 +526,10 @@ void TForm1::MOAplikaciClick()
     if (FNast && FNast->Jazyk != VestavenyJazyk)
         if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
             FAbout->PopiskyJazyka(*jazyk);
-    FAbout->Zobraz(true, &Stat());
+    FAbout->Zobraz(true, &stav_.Stat());
 }
 
 // --- saved settings of the map view --------------------------------------
-
-TZobrazeniMapy TForm1::ZobrazeniMapy() const
-{
-    TZobrazeniMapy z = ZobrazeniMapyZNastaveni(*FNast);
-    z.PrehledOblasti = true;
-    z.RezimUprav = ui.MUpravy->isEnabled();
-    z.ZobrazovatOznaceni = Polozka("MZobrazovatOznaceni")->isChecked();
-    return z;
-}
 
 // --- the first show -------------------------------------------------------
 
@@ -511,7 +575,7 @@ bool TForm1::nabidniVzoroveMapy()
         return false;
     if (!ZkopirujChybejiciSoubory(SlozkaVzorovychMap, QString::fromStdString(SlozkaMap())))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-    Stat().NactiHlavicky(SlozkaMap());
+    stav_.Stat().NactiHlavicky(SlozkaMap());
     return JsouNainstalovaneMapy(SlozkaMap());
 }
 
@@ -530,9 +594,9 @@ void TForm1::FormShow()
         return;
     if (FAbout)
         FAbout->Zobraz(false, nullptr);
-    Stat().NactiHlavicky(SlozkaMap());
+    stav_.Stat().NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
-        Stat().NactiObrys();
+        stav_.Stat().NactiObrys();
     if (FAbout)
         FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
@@ -541,34 +605,16 @@ void TForm1::FormShow()
                                                                           QUrl(adresa).host().toHtmlEscaped()));
         ui.PPevrant->show();
     }
-    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy, FNast);
+    NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy(), FNast);
     NastavSloupceItinerare();
     NactiNastaveni();
-    vyplnExportObjektu();
+    if (QAction* vrstvy = Polozka("MExportObjektuDoPLT"); vrstvy->isVisible())
+        autor_->NaplnVrstvyObjektu(*vrstvy->menu());
     // The download and update dialog comes with its own part of the program.
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
     repaint();
     TUvod.start();
     PrvniZobrazeni = false;
-}
-
-void TForm1::vyplnExportObjektu()
-{
-    QAction* polozka = Polozka("MExportObjektuDoPLT");
-    if (!polozka->isVisible())
-        return;
-    QMenu* menu = polozka->menu();
-    menu->clear();
-    const auto pridej = [&](const std::string& text, int tag) {
-        QAction* a = menu->addAction(QString::fromStdString(text));
-        a->setProperty("Tag", tag);
-    };
-    int tag = 0;
-    for (const std::string& n : stav_.Nazvy.NazevLinioveEntity)
-        pridej(n, tag++);
-    for (const std::string& n : stav_.Nazvy.NazevPlosneEntity)
-        pridej(n, tag++);
-    pridej(stav_.Nazvy.NazevTypuEntity[2], tag);
 }
 
 void TForm1::TUvodTimer()
@@ -579,7 +625,7 @@ void TForm1::TUvodTimer()
         return;
     }
     TUvod.stop();
-    vyrezStartu_ = TVyrezStartu::Zadny;
+    mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
     if (FAbout) {
         // The About command makes a new window when it is needed.
         FAbout->UkonciUvod();
@@ -604,26 +650,25 @@ void TForm1::RozesliParametr()
         stav_.OtevriKese(soubor);
         return;
     } else if (pripona == QLatin1String(".svs")) {
-        if (stav_.Vstupy.OtevriServis)
-            stav_.Vstupy.OtevriServis(soubor);
+        deniky_->OtevriServis(soubor);
         return;
     } else if (pripona == QLatin1String(".t")) {
         // Opened once already by the restore of the saved state.
         return;
     } else if ((pripona == QLatin1String(".dnk") || pripona == QLatin1String(".dnz")) &&
-               !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
-        if (stav_.Vstupy.OtevriDenik) {
-            stav_.Vstupy.OtevriDenik(soubor);
+               !TPrikazyDeniku::DenikViditelny()) {
+        if (TPrikazyDeniku::JeDenik()) {
+            deniky_->OtevriDenik(soubor);
             return;
         }
     }
-    if (FNast && FNast->OtevreniDeniku && stav_.Vstupy.OtevriDenik && !(stav_.Vstupy.DenikViditelny && stav_.Vstupy.DenikViditelny())) {
-        stav_.Vstupy.OtevriDenik({});
+    if (FNast && FNast->OtevreniDeniku && TPrikazyDeniku::JeDenik() && !TPrikazyDeniku::DenikViditelny()) {
+        deniky_->OtevriDenik({});
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
-        if (!JeOtevrenaMapa() && !vyberOblastiBezi_)
-            VyberAOtevriOblast();
+        if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
+            oblasti_->VyberAOtevriOblast();
     } else if (stav_.Vstupy.Aktualizace) {
-        stav_.Vstupy.Aktualizace(Stat(), {});
+        stav_.Vstupy.Aktualizace(stav_.Stat(), {});
     } else {
         bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
     }
@@ -667,8 +712,8 @@ void TForm1::NactiNastaveni()
     povolUpravy();
     QAction* oznaceni = Polozka("MZobrazovatOznaceni");
     oznaceni->setChecked(oznaceni->isVisible() && stav.Logika(s, "ZobrazovatOznaceni", oznaceni->isChecked()));
-    stav_.AdresarOtevreni = stav.Text(s, "AdresarOtevreni");
-    stav_.AdresarUlozeni = stav.Text(s, "AdresarUlozeni");
+    stav_.NastavAdresarOtevreni(stav.Text(s, "AdresarOtevreni"));
+    stav_.NastavAdresarUlozeni(stav.Text(s, "AdresarUlozeni"));
     // The window system adds a display name to every title, which begin
     // with the program's name already: only a name typed into the file by
     // hand becomes one.
@@ -684,21 +729,22 @@ void TForm1::NactiNastaveni()
     repaint();
 
     if (stav_.Vstupy.NabidkaAktualizaci)
-        stav_.Vstupy.NabidkaAktualizaci(Stat());
+        stav_.Vstupy.NabidkaAktualizaci(stav_.Stat());
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
-        if (OtevriSouborTrasy(u8(parametr_)))
-            vyrezStartu_ = bl::settingsStore().readBool("", "Administrator", false) ? TVyrezStartu::CelaOblast
-                                                                                   : TVyrezStartu::Trasa;
+        if (gps_->OtevriSouborTrasy(u8(parametr_)))
+            mapa_->NastavVyrezStartu(bl::settingsStore().readBool("", "Administrator", false)
+                                         ? TPrikazyMapy::TVyrezStartu::CelaOblast
+                                         : TPrikazyMapy::TVyrezStartu::Trasa);
     } else if (FNast->OtevreniOblasti) {
         const std::vector<int> cisla = CislaOtevrenychMap(stav.Text(s, "OtevrenaOblast"));
-        Stat().VybraneOblasti.Vyprazdni();
+        stav_.Stat().VybraneOblasti.Vyprazdni();
         for (int c : cisla)
-            if (THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(c))
-                Stat().VybraneOblasti.Pridej(h);
-        if (Stat().VybraneOblasti.Pocet() > 0) {
-            if (OtevriOblasti(size() == predtim || isMaximized()))
-                vyrezStartu_ = TVyrezStartu::CelaOblast;
+            if (THlavickaOblasti* h = stav_.Stat().VsechnyOblasti.NajdiOblast(c))
+                stav_.Stat().VybraneOblasti.Pridej(h);
+        if (stav_.Stat().VybraneOblasti.Pocet() > 0) {
+            if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
+                mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::CelaOblast);
             TUvod.setInterval(100);
         }
     }
@@ -736,8 +782,8 @@ void TForm1::UlozNastaveni()
     stav.ZapisLogiku(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked());
     if (Polozka("MZobrazovatOznaceni")->isVisible())
         stav.ZapisLogiku(s, "ZobrazovatOznaceni", Polozka("MZobrazovatOznaceni")->isChecked());
-    stav.ZapisText(s, "AdresarOtevreni", stav_.AdresarOtevreni);
-    stav.ZapisText(s, "AdresarUlozeni", stav_.AdresarUlozeni);
+    stav.ZapisText(s, "AdresarOtevreni", stav_.AdresarOtevreni());
+    stav.ZapisText(s, "AdresarUlozeni", stav_.AdresarUlozeni());
 
     bl::IniStore& store = stav.Store();
     store.writeInt("Mapa", "Detail", FNast->Detail);
@@ -750,8 +796,8 @@ void TForm1::UlozNastaveni()
     ulozStavDialogu(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
-    if (JeOtevrenaMapa() && Oblast())
-        stav.ZapisText(s, "OtevrenaOblast", Oblast()->Soubor);
+    if (JeOtevrenaMapa() && stav_.Oblast())
+        stav.ZapisText(s, "OtevrenaOblast", stav_.Oblast()->Soubor);
     stav.Uloz();
 }
 
@@ -759,19 +805,14 @@ void TForm1::UlozNastaveni()
 
 bool TForm1::FormCloseQuery()
 {
-    if (!NabidniUlozeniMapy())
+    if (!oblasti_->NabidniUlozeniMapy())
         return false;
-    if (!NabidniUlozeniTrasy())
+    if (!trasy_->NabidniUlozeniTrasy())
         return false;
     // The geocache window asks about its unsaved list.
     if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
         return false;
-    const TVstupyOken& v = stav_.Vstupy;
-    if (v.NabidniUlozeniServisu && !v.NabidniUlozeniServisu())
-        return false;
-    if (v.NabidniUlozeniDeniku && !v.NabidniUlozeniDeniku())
-        return false;
-    return true;
+    return TPrikazyDeniku::NabidniUlozeniServisu() && TPrikazyDeniku::NabidniUlozeniDeniku();
 }
 
 void TForm1::FormClose()
@@ -838,7 +879,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             const QPoint b = ui.PBMapa->NaObraz(m->position());
-            vyrezStartu_ = TVyrezStartu::Zadny;
+            mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }

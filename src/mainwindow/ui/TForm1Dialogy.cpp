@@ -1,14 +1,13 @@
 // The main window: the commands that run the dialogs of other parts of the
 // program (settings, colour themes, the route list and route properties,
-// printing, the navigation-file export, the legend, the map update, the
-// language file; the route's exports are in TForm1Export.cpp), their saved
-// state, and undo, redo and replay of map edits.
+// the legend, the map update, the language file; the route's exports and
+// printouts are TPrikazyExportu), their saved state, and undo, redo and
+// replay of map edits.
 #include "mainwindow/ui/TForm1.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -24,10 +23,12 @@
 #include "export/ui/TFHtml.h"
 #include "export/ui/TFTisk.h"
 #include "export/ui/TFTiskItinerare.h"
-#include "export/ui/Tiskarna.h"
-#include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TPrikazyDeniku.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/GeneratorJazyka.h"
@@ -58,7 +59,6 @@
 
 // What the dialogs' commands keep for the run.
 struct TStavDialogu {
-    TStavUlozeni Export;
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.
     bool NabidkaNactena = false;
@@ -99,25 +99,8 @@ void TForm1::propojDialogy()
     na("BOtevritReg", [this] { MOtevritTrasuClick(); });
     na("MUlozitReg", [this] { UlozMeziTrasyMapy(); });
     na("MVlastnostiTrasy", [this] { MVlastnostiTrasyClick(); });
-    na("MTiskProfilu", [this] { MTiskProfiluClick(); });
-    na("MTiskItinerare", [this] { MTiskItinerareClick(); });
-    na("MTiskMapy", [this] { MTiskMapyClick(); });
-    na("MTiskStatistiky", [this] { MTiskStatistikyClick(); });
-    na("MExportOzi", [this] { MExportOziClick(); });
-    na("MExportObrazku", [this] { MExportObrazkuClick(); });
-    na("MExportHtml", [this] { MExportHtmlClick(); });
-    na("MExportXml", [this] { MExportXmlClick(); });
-    na("MUlozitOnLine", [this] { MUlozitOnLineClick(); });
-    na("MOdeslatTrasu", [this] { MOdeslatTrasuClick(); });
-    na("MHromadnyExport", [this] { MHromadnyExportClick(); });
     na("MVysvtlivky", [this] { MVysvtlivkyClick(); });
     na("MJazyk", [this] { MJazykClick(); });
-    na("MNacistUpravy", [this] { MNacistUpravyClick(); });
-    na("MZpet", [this] { MZpetClick(); });
-    na("BZpet", [this] { MZpetClick(); });
-    na("MVpred", [this] { MVpredClick(); });
-    na("BVpred", [this] { MVpredClick(); });
-    na("MVlastnostiCest", [this] { MVlastnostiCestClick(); });
     // Until PripojDialogy finds their windows.
     for (const char* jmeno : PrikazyNastaveni)
         Polozka(jmeno)->setEnabled(false);
@@ -150,7 +133,7 @@ void TForm1::PripojDialogy()
     Polozka("MUlozitOnLine")->setEnabled(FExport != nullptr);
     // Route files, no route needed.
     Polozka("MHromadnyExport")->setEnabled(FHromadnyExport != nullptr);
-    povolPrikazyTrasyDialogu(Trasa() != nullptr);
+    povolPrikazyTrasyDialogu(stav_.Trasa() != nullptr);
     if (FAktualizace) {
         dialogy_->OdlozenaNabidka = new QTimer(this);
         dialogy_->OdlozenaNabidka->setObjectName(QStringLiteral("TNabidkaAktualizaci"));
@@ -185,12 +168,19 @@ void TForm1::PripojDialogy()
             // The dialog read the catalogue's headers anew: nothing may keep
             // the old ones, the map's hit tests of other regions included.
             OblastiPodMysi.Vyprazdni();
-            if (!aktualizovana && Mapa())
+            if (!aktualizovana && stav_.Mapa())
                 Prekresli();
             return aktualizovana;
         };
     }
     Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+    exporty_->PripojOknoStopy();
+    // The diary's and the service log's commands, once their windows exist.
+    for (const char* j : {"MDenik", "BDenik"})
+        Polozka(j)->setEnabled(TPrikazyDeniku::JeDenik());
+    for (const char* j : {"MServis", "BServis"})
+        Polozka(j)->setEnabled(TPrikazyDeniku::JeServis());
+    Polozka("MTrasaDoDeniku")->setEnabled(TPrikazyDeniku::JeDenik() && stav_.Trasa());
     pripojEditory();
 }
 
@@ -207,25 +197,25 @@ void TForm1::nabidniAktualizace()
         FAbout->hide();
     if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) !=
             bl::AnswerYes ||
-        !NabidniUlozeniMapy()) {
+        !oblasti_->NabidniUlozeniMapy()) {
         dialogy_->NabidkaNactena = false;
         return;
     }
-    if (stav_.Vstupy.Aktualizace(Stat(), {}))
-        ZnovuPripojOblasti(-1);
+    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
+        oblasti_->ZnovuPripojOblasti(-1);
 }
 
 void TForm1::povolPrikazyMapyDialogu()
 {
     // The map's routes belong to one map; a joined map has none of its own.
-    const bool trasyMapy = FTrasa && !stav_.SpojeneMapy;
+    const bool trasyMapy = FTrasa && !stav_.SpojeneMapy();
     for (const char* j : {"MOtevritReg", "BOtevritReg", "MUlozitReg"})
         Polozka(j)->setEnabled(trasyMapy);
     povolMenu(ui.MOtevritTrasu, true);
     // Replaying is offered only when the map has a journal to replay.
     const bool zurnal =
-        Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + Oblast()->Soubor + ".txt")).isFile();
-    Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy);
+        stav_.Oblast() && QFileInfo(QString::fromStdString(SlozkaMap() + stav_.Oblast()->Soubor + ".txt")).isFile();
+    Polozka("MNacistUpravy")->setEnabled(zurnal && !stav_.SpojeneMapy());
 }
 
 void TForm1::povolPrikazyTrasyDialogu(bool povolit)
@@ -264,7 +254,6 @@ void TForm1::nactiStavDialogu(bl::IniStore& stav)
     if (FEmail)
         FEmail->NactiStav(stav);
     nactiStavEditoru(stav);
-    dialogy_->Export.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
 }
 
 void TForm1::ulozStavDialogu(bl::IniStore& stav)
@@ -308,29 +297,29 @@ void TForm1::MNastaveniClick(int tag)
         if (sirka >= 1)
             FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(sirka, p);
     }
-    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &Stat(), &stav_.Nazvy))
+    if (FNastaveni->Zobraz(TFNastaveni::ZalozkaPodleTagu(tag), &stav_.Stat(), &stav_.Nazvy()))
         PouzijNastaveni();
 }
 
 void TForm1::PouzijNastaveni()
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     NastavSloupceItinerare();
     nastavPodleNastaveni();
     if (FNast->ZmenaJazyka) {
-        NactiJazyk(FNast->Jazyk, false, stav_.Nazvy, FNast);
+        NactiJazyk(FNast->Jazyk, false, stav_.Nazvy(), FNast);
         FNast->ZmenaJazyka = false;
     }
-    if (Oblast() && Mapa()) {
-        Mapa()->NastavZobrazeni(ZobrazeniMapy());
-        Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
-        Oblast()->UkladatUpravy = FNast->UkladatReport;
-        Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
-        if (Trasa()) {
+    if (stav_.Oblast() && stav_.Mapa()) {
+        stav_.Mapa()->NastavZobrazeni(mapa_->ZobrazeniMapy());
+        stav_.Oblast()->ZalohovatOblast = FNast->ZalohovatOblast;
+        stav_.Oblast()->UkladatUpravy = FNast->UkladatReport;
+        stav_.Oblast()->ZalohovatTrasy = FNast->ZalohovatTrasy;
+        if (stav_.Trasa()) {
             if (FNast->ZmenaVyhledavani) {
-                if (Oblast()->NalezeneTrasy)
-                    Oblast()->NalezeneTrasy->SmazVse();
-                NajdiTrasu(true, true);
+                if (stav_.Oblast()->NalezeneTrasy)
+                    stav_.Oblast()->NalezeneTrasy->SmazVse();
+                planovani_->NajdiTrasu(true, true);
             } else {
                 ZobrazTrasu(true, true, false, 100);
                 if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
@@ -344,70 +333,55 @@ void TForm1::PouzijNastaveni()
     ui.Progress->setValue(0);
 }
 
-void TForm1::PopUpMotivProfiluClick(const QString& popisek)
-{
-    QString nazev = popisek;
-    nazev.remove(QLatin1Char('&'));
-    // A theme whose file has gone since the menu was made is ignored.
-    if (!PouzijMotivZeSouboru(*FNast, SlozkaMotivu() + nazev.toStdString() + ".ini"))
-        return;
-    if (Trasa()) {
-        ZobrazTrasu(true, true, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-    }
-    ui.Progress->setValue(0);
-}
-
 // --- the map's routes ---------------------------------------------------------------
 
 void TForm1::MOtevritTrasuClick()
 {
-    if (!FTrasa || !Oblast() || !Mapa() || stav_.SpojeneMapy || !NabidniUlozeniTrasy())
+    if (!FTrasa || !stav_.Oblast() || !stav_.Mapa() || stav_.SpojeneMapy() || !trasy_->NabidniUlozeniTrasy())
         return;
-    if (!Oblast()->UlozeneTrasy) {
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    if (!stav_.Oblast()->UlozeneTrasy) {
+        stav_.Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast()->UlozeneTrasy ||
-        !FTrasa->Otevri(Oblast(), Oblast()->UlozeneTrasy.get(), stav_.Nazvy, ui.MUpravy->isEnabled(),
+    if (!stav_.Oblast()->UlozeneTrasy ||
+        !FTrasa->Otevri(stav_.Oblast(), stav_.Oblast()->UlozeneTrasy.get(), stav_.Nazvy(), ui.MUpravy->isEnabled(),
                         TFTrasa::UlozeneTrasy) ||
         !FTrasa->VybranaTrasa())
         return;
     std::unique_ptr<TTrasa> nova = FTrasa->VybranaTrasa()->Kopiruj(true);
-    Plan().VyprazdniPruchozi();
+    stav_.Plan().VyprazdniPruchozi();
     // Also forgets the route file of the route before: the map's route has
     // one place to be saved to, its map.
-    ZrusTrasu(false);
-    NahradTrasu(std::move(nova));
-    stav_.RucniUseky = true;
+    trasy_->ZrusTrasu(false);
+    stav_.NahradTrasu(std::move(nova));
+    stav_.NastavRucniUseky(true);
     ZobrazNactenouTrasu();
-    stav_.TrasaZOblasti = true;
+    stav_.NastavTrasaZOblasti(true);
 }
 
 bool TForm1::UlozMeziTrasyMapy()
 {
-    if (!FTrasa || !Trasa() || !Oblast() || stav_.SpojeneMapy)
+    if (!FTrasa || !stav_.Trasa() || !stav_.Oblast() || stav_.SpojeneMapy())
         return false;
-    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
-    if (!Oblast()->UlozeneTrasy) {
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
+    std::unique_ptr<TTrasa> kopie = stav_.Trasa()->Kopiruj(true);
+    if (!stav_.Oblast()->UlozeneTrasy) {
+        stav_.Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
         ui.Progress->setValue(0);
     }
-    if (!Oblast()->UlozeneTrasy ||
-        !FTrasa->UlozJako(NazevTrasy(*Trasa(), stav_.SouborTrasy), Oblast(), Oblast()->UlozeneTrasy.get(), kopie.get(),
-                          stav_.Nazvy))
+    if (!stav_.Oblast()->UlozeneTrasy ||
+        !FTrasa->UlozJako(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stav_.Oblast(), stav_.Oblast()->UlozeneTrasy.get(), kopie.get(),
+                          stav_.Nazvy()))
         return false;
     TTrasa* nahradit = FTrasa->VybranaTrasa();
     std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
-    const bool ulozeno = UlozTrasuDoOblasti(nahradit, std::move(kopie));
-    NahradTrasu(std::move(nova));
+    const bool ulozeno = trasy_->UlozTrasuDoOblasti(nahradit, std::move(kopie));
+    stav_.NahradTrasu(std::move(nova));
     // From now on "Uložit" writes the map's routes, not a file the route
     // came from. The list holds it even when the write failed, so saving
     // again retries it.
-    stav_.SouborTrasy.clear();
-    stav_.TrasaZOblasti = true;
-    stav_.TrasaZmenena = !ulozeno;
+    stav_.NastavSouborTrasy({});
+    stav_.NastavTrasaZOblasti(true);
+    stav_.NastavTrasaZmenena(!ulozeno);
     Polozka("MUlozitTrasu")->setEnabled(!ulozeno);
     Polozka("BUlozitTrasu")->setEnabled(!ulozeno);
     return ulozeno;
@@ -415,111 +389,13 @@ bool TForm1::UlozMeziTrasyMapy()
 
 void TForm1::MVlastnostiTrasyClick()
 {
-    if (!FDetailTrasy || !Trasa())
+    if (!FDetailTrasy || !stav_.Trasa())
         return;
-    if (!FDetailTrasy->Zobraz(*Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy))
+    if (!FDetailTrasy->Zobraz(*stav_.Trasa(), TFDetailTrasy::Uprava, stav_.Nazvy()))
         return;
     Polozka("MUlozitTrasu")->setEnabled(true);
     Polozka("BUlozitTrasu")->setEnabled(true);
-    stav_.TrasaZmenena = true;
-}
-
-// --- printing -----------------------------------------------------------------------
-
-QPrinter& TForm1::Tiskarna() { return TiskarnaProgramu(); }
-
-void TForm1::pojmenujTisk(const std::string& co)
-{
-    PojmenujTisk(Tiskarna(), QString::fromStdString(NazevTrasy(*Trasa(), stav_.SouborTrasy) + " - " + co));
-}
-
-void TForm1::tiskSDialogem(const std::string& co, std::optional<TZalozkaNastaveni> stranka,
-                           const std::function<bool(const std::string&)>& tisk)
-{
-    if (!FTisk || !Trasa())
-        return;
-    pojmenujTisk(co);
-    // The catalogue serves the settings page only.
-    if (FTisk->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy), stranka, stranka ? &Stat() : nullptr, &stav_.Nazvy) == 1 &&
-        SmimTisknout(Tiskarna()))
-        OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
-    if (FTisk->NastaveniZmenena)
-        PouzijNastaveni();
-}
-
-bool TForm1::TiskniProfil(const std::string& nadpis)
-{
-    if (!Trasa())
-        return false;
-    const bool vytisteno = !::TiskniProfil(Tiskarna(), *Trasa(), *FNast, nadpis, Prubeh()).isEmpty();
-    ui.Progress->setValue(0);
-    return vytisteno;
-}
-
-bool TForm1::TiskniMapu(const std::string& nadpis)
-{
-    if (!Trasa() || !Oblast())
-        return false;
-    const bool vytisteno = ::TiskniMapu(Tiskarna(), *Oblast(), &Stat(), *Trasa(), *FNast, nadpis, Prubeh());
-    ui.Progress->setValue(0);
-    return vytisteno;
-}
-
-void TForm1::MTiskProfiluClick()
-{
-    tiskSDialogem(Zpravy().Soubory.TiskProfilu, TZalozkaNastaveni::Profil, [this](const std::string& nadpis) { return TiskniProfil(nadpis); });
-}
-
-void TForm1::MTiskMapyClick()
-{
-    if (Oblast())
-        tiskSDialogem(Zpravy().Soubory.TiskMapy, TZalozkaNastaveni::Mapa, [this](const std::string& nadpis) { return TiskniMapu(nadpis); });
-}
-
-void TForm1::MTiskItinerareClick()
-{
-    if (!Trasa() || !FTiskItinerare)
-        return;
-    pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*Trasa(), stav_.SouborTrasy)) != 1 || !SmimTisknout(Tiskarna()))
-        return;
-    // The dialog's columns: a portrait page switches the note columns off
-    // there too.
-    TFTiskItinerare& d = *FTiskItinerare;
-    QPrinter& tiskarna = Tiskarna();
-    OhlasKonecTisku(tiskarna, TiskniItinerar(tiskarna, *Trasa(), d.Nadpis(), stav_.Nazvy, d.Nepojmenovane,
-                                             d.AutoNazev, FNast->ZapisPolohy, d.Sloupce));
-}
-
-void TForm1::MTiskStatistikyClick()
-{
-    tiskSDialogem(Zpravy().Soubory.TiskStatistiky, std::nullopt, [this](const std::string& nadpis) {
-        // The statistics as the list shows them.
-        TTabulka statistika;
-        QTreeWidgetItem* hlavicka = ui.LVStatistika->headerItem();
-        for (int s = 0; s < ui.LVStatistika->columnCount(); ++s)
-            statistika.Sloupce.push_back({hlavicka->text(s).toStdString(), s});
-        for (int i = 0; i < ui.LVStatistika->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* r = ui.LVStatistika->topLevelItem(i);
-            TRadek& radek = statistika.PridejRadek(r->text(0).toStdString());
-            for (int s = 1; s < ui.LVStatistika->columnCount(); ++s)
-                radek.Pridej(r->text(s).toStdString());
-        }
-        return TiskniStatistiku(Tiskarna(), nadpis, statistika);
-    });
-}
-
-void TForm1::MExportOziClick()
-{
-    if (!FExportGPX || !Trasa())
-        return;
-    TStavUlozeni& stav = dialogy_->Export;
-    if (stav.Slozka.isEmpty())
-        stav.Slozka = QString::fromStdString(stav_.AdresarUlozeni);
-    const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    ExportujTrasuProNavigaci(this, *Trasa(), stav_.SouborTrasy, stav, *FExportGPX, stav_.Nazvy, {},
-                             sluzba.Adresa.empty() ? nullptr : &sluzba);
-    stav_.AdresarUlozeni = stav.Slozka.toStdString();
+    stav_.NastavTrasaZmenena(true);
 }
 
 // --- help -----------------------------------------------------------------------------
@@ -527,95 +403,7 @@ void TForm1::MExportOziClick()
 void TForm1::MVysvtlivkyClick()
 {
     if (FVysvetlivky)
-        FVysvetlivky->Zobraz(piktogramy_.get(), stav_.Nazvy);
+        FVysvetlivky->Zobraz(piktogramy_.get(), stav_.Nazvy());
 }
 
-void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy); }
-
-// --- undo, redo and replay of map edits ------------------------------------------
-
-void TForm1::odeberZmizeleRadky()
-{
-    // Rows of places that an undo or redo took out of the region: their
-    // pointers are gone, so rows are matched against the region's places
-    // and never read.
-    std::unordered_set<const TUzel*> mista;
-    if (Oblast())
-        for (const TUzel* u : Oblast()->Uzly)
-            mista.insert(u);
-    QTreeWidget* s = ui.LVMista;
-    for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
-        if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
-            delete s->takeTopLevelItem(i);
-    Plan().OdeberChybejici();
-}
-
-void TForm1::obnovPoUpravach()
-{
-    ZrusPravitko();
-    odeberZmizeleRadky();
-    Plan().ObnovPopisky();
-    znovuNavazMapu();
-    hledatNeboPrekreslit();
-    NaplnMenuPripojit();
-    ui.Progress->setValue(0);
-}
-
-void TForm1::MNacistUpravyClick()
-{
-    if (!Oblast() || !Mapa())
-        return;
-    if (bl::showMessage(Zpravy().Form1.NacistReport, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
-        return;
-    const bool zmeneno = Oblast()->NactiUpravy(SlozkaMap(), Trasa(), Prubeh(), 80);
-    ui.Progress->setValue(0);
-    if (!zmeneno)
-        return;
-    prepniTlacitkaUprav();
-    obnovPoUpravach();
-}
-
-void TForm1::poKrokuUprav(int kod, TUzel* misto)
-{
-    using namespace kodzmeny;
-    switch (kod) {
-    case OdebranoMisto:
-        // Only the place's id is left: its rows go by what the region holds.
-        odeberZmizeleRadky();
-        znovuNavazMapu();
-        Prekresli();
-        prepniTlacitkaUprav();
-        break;
-    case ZmenenoMisto: PoUpraveUzlu(misto); break;
-    case PridanoMisto: PoVytvoreniUzlu(misto); break;
-    case OdebranaCesta:
-    case ZmenenaCesta:
-    case PridanaCesta: PoUpraveHrany(); break;
-    case OdebranObjekt:
-    case ZmenenObjekt:
-    case PridanObjekt: PoUpraveEntity(); break;
-    case ZmenenySpoje:
-        ZrusPravitko();
-        znovuNavazMapu();
-        Prekresli();
-        NaplnMenuPripojit();
-        ui.Progress->setValue(0);
-        break;
-    case Skupina: obnovPoUpravach(); break;
-    default: break;
-    }
-}
-
-void TForm1::MZpetClick() { krokUprav(true); }
-
-void TForm1::MVpredClick() { krokUprav(false); }
-
-void TForm1::krokUprav(bool zpet)
-{
-    if (!Oblast() || !Mapa() || !(zpet ? Oblast()->LzeVratit() : Oblast()->LzeOpakovat()))
-        return;
-    const TKrokUprav krok = zpet ? Oblast()->Zpet(Trasa()) : Oblast()->Vpred(Trasa());
-    poKrokuUprav(krok.Kod, krok.Misto);
-    obnovKrokyUprav();
-    obnovUlozeniMapy();
-}
+void TForm1::MJazykClick() { VygenerujJazykovySouborSDialogem(this, stav_.Nazvy()); }

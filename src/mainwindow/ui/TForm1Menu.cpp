@@ -9,15 +9,18 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "editor/TNastrojeMapy.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
 #include "model/Slozky.h"
 #include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
@@ -53,7 +56,7 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     for (const char* j : Podmenu)
         findChild<QMenu*>(j)->clear();
     findChild<QMenu*>("MMotivProfilu")->clear();
-    if (!Mapa() || !Oblast())
+    if (!stav_.Mapa() || !stav_.Oblast())
         return;
     const bool edit = upravy();
     const auto polozka = [this](QMenu* m, const std::string& text, int ikona, int tag, auto&& prikaz,
@@ -67,33 +70,25 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         return a;
     };
 
-    MistaPodMysi = Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
+    MistaPodMysi = stav_.Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
     for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
         TUzel* u = MistaPodMysi->Prvek(i);
         const std::string nazev = edit ? u->NazevNeboId() : u->NazevKrizeni(true);
         polozka(info, nazev, u->TypMista, i, [this, u] {
-            informaceOMiste(u);
+            uprav_->InformaceOMiste(u);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazMisto));
+        }, uprav_->LzeZobrazitMisto());
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
-            VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+            planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
             MenuOtevreno = false;
         });
         polozka(zakazat, nazev, u->TypMista, i, [this, u] {
-            PridejZakazanaMista({u});
+            planovani_->PridejZakazanaMista({u});
             MenuOtevreno = false;
         });
         if (edit) {
             polozka(odstranit, u->NazevNeboId(), u->TypMista, i, [this, u] {
-                const auto& z = Zpravy().FAdmin;
-                if (Oblast()->OdstranUzel(u, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
-                                        z.OdstranMistoVarovani)) {
-                    // The place is gone: rows and records that held it let it go.
-                    Plan().OdeberMisto(u);
-                    MistaPodMysi->Vyprazdni();
-                    CestyPodMysi->Vyprazdni();
-                    PoOdstraneniUzlu(u);
-                }
+                uprav_->OdstranMisto(u);
                 MenuOtevreno = false;
             });
             polozka(kopirovat, u->NazevNeboId(), u->TypMista, i, [this, u] {
@@ -103,49 +98,49 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         }
     }
 
-    CestyPodMysi = Mapa()->HranyVObdelniku(x, y, 10, 5);
+    CestyPodMysi = stav_.Mapa()->HranyVObdelniku(x, y, 10, 5);
     const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
     for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
         THrana* h = CestyPodMysi->Prvek(i);
         const int ikona = h->TypCesty >= 1 ? IkonaDruhuCesty + h->TypCesty : -1;
         const std::string nazev = h->TextZDo() + cesta;
         polozka(info, nazev, ikona, i, [this, h] {
-            informaceOCeste(h);
+            uprav_->InformaceOCeste(h);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazCestu));
-        if (Plan().PocetPruchozich() > 0)
+        }, uprav_->LzeZobrazitCestu());
+        if (stav_.Plan().PocetPruchozich() > 0)
             polozka(pridat, nazev, ikona, i, [this, h] {
                 PridejHranuDoTrasy(h);
                 MenuOtevreno = false;
             });
         if (edit) {
-            polozka(odstranit, nazev, ikona, i, [this, h] { odstranHranuZMenu(h); });
+            polozka(odstranit, nazev, ikona, i, [this, h] {
+                uprav_->OdstranCestu(h);
+                MenuOtevreno = false;
+            });
             polozka(kopirovat, nazev, ikona, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
                 MenuOtevreno = false;
             });
             polozka(rozdelit, h->TextZDo(), ikona, i, [this, h] {
-                RozdelHranu(h);
+                uprav_->RozdelCestu(h, MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr);
                 MenuOtevreno = false;
-            }, bool(stav_.Vstupy.RozdelCestu));
+            }, uprav_->LzeRozdelitCestu());
         }
     }
 
-    ObjektyPodMysi = Mapa()->EntityVObdelniku(x, y, 10, 5);
+    ObjektyPodMysi = stav_.Mapa()->EntityVObdelniku(x, y, 10, 5);
     for (int i = 0; i < ObjektyPodMysi->Pocet(); ++i) {
         TEntita* o = ObjektyPodMysi->Prvek(i);
-        const std::string druh = o->NazevDruhu(stav_.Nazvy);
+        const std::string druh = o->NazevDruhu(stav_.Nazvy());
         const std::string nazev = o->NazevNeboId() + (druh.empty() ? std::string() : " [" + druh + "]");
         polozka(info, nazev, -1, i, [this, o] {
-            informaceOObjektu(o);
+            uprav_->InformaceOObjektu(o);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazObjekt));
+        }, uprav_->LzeZobrazitObjekt());
         if (edit) {
             polozka(odstranit, nazev, -1, i, [this, o] {
-                if (Oblast()->OdstranEntitu(o)) {
-                    ObjektyPodMysi->Vyprazdni();
-                    PoUpraveEntity();
-                }
+                uprav_->OdstranObjekt(o);
                 MenuOtevreno = false;
             });
             polozka(kopirovat, nazev, -1, i, [this, o] {
@@ -156,22 +151,22 @@ void TForm1::NaplnPopUpMapy(int x, int y)
     }
 
     OblastiPodMysi.Vyprazdni();
-    for (THlavickaOblasti* h : Mapa()->OblastiVObdelniku(x, y))
+    for (THlavickaOblasti* h : stav_.Mapa()->OblastiVObdelniku(x, y))
         OblastiPodMysi.Pridej(h);
     for (int i = 0; i < OblastiPodMysi.Pocet(); ++i) {
         THlavickaOblasti* h = OblastiPodMysi.Prvek(i);
         const int cislo = h->ID;
-        if (stav_.SpojeneMapy || cislo != Oblast()->ID)
+        if (stav_.SpojeneMapy() || cislo != stav_.Oblast()->ID)
             polozka(otevrit, h->Nazev, -1, cislo, [this, cislo] {
                 otevriOblastZMenu(cislo);
                 MenuOtevreno = false;
             });
         int spoju = 0;
-        if (Oblast()->Spoje)
-            for (const auto& s : *Oblast()->Spoje)
+        if (stav_.Oblast()->Spoje)
+            for (const auto& s : *stav_.Oblast()->Spoje)
                 spoju += s->CisloOblasti == cislo ? 1 : 0;
         if (spoju == 1)
-            polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { MPripojOblastClick(cislo); },
+            polozka(pripojit, h->Nazev, -1, cislo, [this, cislo] { oblasti_->PripojOblast(cislo); },
                     !Polozka("MRezimUprav")->isChecked());
     }
 
@@ -189,7 +184,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         findChild<QMenu*>(j)->clear();
     QMenu* motivy = findChild<QMenu*>("MMotivProfilu");
     motivy->clear();
-    if (!Profil || !Trasa())
+    if (!Profil || !stav_.Trasa())
         return;
     QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
     QMenu* info = findChild<QMenu*>("MLocalInformace");
@@ -217,22 +212,17 @@ void TForm1::NaplnPopUpProfilu(int x)
     for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
         TUzel* u = MistaPodMysi->Prvek(i);
         vloz(info, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
-            informaceOMiste(u);
+            uprav_->InformaceOMiste(u);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazMisto));
+        }, uprav_->LzeZobrazitMisto());
         vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
              [this, u] {
-                 PridejZakazanaMista({u});
+                 planovani_->PridejZakazanaMista({u});
                  MenuOtevreno = false;
              });
         if (edit) {
             vloz(odstranit, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
-                const auto& z = Zpravy().FAdmin;
-                if (Oblast()->OdstranUzel(u, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
-                                        z.OdstranMistoVarovani)) {
-                    MistaPodMysi->Vyprazdni();
-                    PoOdstraneniUzlu(u);
-                }
+                uprav_->OdstranMisto(u);
                 MenuOtevreno = false;
             });
             vloz(kopirovat, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
@@ -248,19 +238,22 @@ void TForm1::NaplnPopUpProfilu(int x)
         const std::string konce = (h->Uzel1 ? h->Uzel1->NazevNeboId() : std::string()) + " | " +
                                   (h->Uzel2 ? h->Uzel2->NazevNeboId() : std::string());
         vloz(info, i, konce + cesta, -1, i, [this, h] {
-            informaceOCeste(h);
+            uprav_->InformaceOCeste(h);
             MenuOtevreno = false;
-        }, bool(stav_.Vstupy.ZobrazCestu));
+        }, uprav_->LzeZobrazitCestu());
         if (edit) {
-            vloz(odstranit, i, konce + cesta, -1, i, [this, h] { odstranHranuZMenu(h); });
+            vloz(odstranit, i, konce + cesta, -1, i, [this, h] {
+                uprav_->OdstranCestu(h);
+                MenuOtevreno = false;
+            });
             vloz(kopirovat, i, konce + cesta, -1, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
                 MenuOtevreno = false;
             });
             vloz(rozdelit, i, konce, -1, i, [this, h] {
-                RozdelHranu(h);
+                uprav_->RozdelCestu(h, MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr);
                 MenuOtevreno = false;
-            }, bool(stav_.Vstupy.RozdelCestu));
+            }, uprav_->LzeRozdelitCestu());
         }
     }
     // The colour themes of the themes folder, by name.
@@ -271,7 +264,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         auto* a = motivy->addAction(nazev);
         connect(a, &QAction::triggered, this, [this, nazev] {
             MenuOtevreno = false;
-            PopUpMotivProfiluClick(nazev);
+            prikazyProfilu_->PopUpMotivProfiluClick(nazev);
         });
     }
     Polozka("MMnozstviCest")->setVisible(false);
@@ -279,41 +272,4 @@ void TForm1::NaplnPopUpProfilu(int x)
     for (const char* j : Podmenu)
         Polozka(j)->setVisible(!findChild<QMenu*>(j)->isEmpty());
     Polozka("MMotivProfilu")->setVisible(!motivy->isEmpty());
-}
-
-void TForm1::RozdelHranu(THrana* hrana)
-{
-    if (!Oblast() || !hrana || !stav_.Vstupy.RozdelCestu)
-        return;
-    // A single place under the cursor that is no neighbour of the path's
-    // ends splits it at once.
-    TUzel* misto = MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr;
-    if (misto)
-        for (const THrana* q : misto->HranyUzlu)
-            for (const TUzel* k : {q->Uzel1, q->Uzel2})
-                if (k == hrana->Uzel1 || k == hrana->Uzel2)
-                    misto = nullptr;
-    if (misto) {
-        if (TNastrojeMapy::RozdelCestuMistem(*Oblast(), hrana, misto, stav_.Vstupy.RozdelCestu, Trasa()))
-            PoUpraveHrany();
-        return;
-    }
-    // The next click on the map places the new splitting place.
-    if (!FPravitko || !Mapa() || !stav_.Vstupy.ZobrazMisto)
-        return;
-    nastroje_->NastavDelenouCestu(hrana);
-    FPravitko->Zobraz(4, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
-                      [this] { Prekresli(nullptr, false); });
-    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
-    activateWindow();
-}
-
-void TForm1::odstranHranuZMenu(THrana* h)
-{
-    const auto& z = Zpravy().FAdmin;
-    if (Oblast()->OdstranHranu(h, Trasa(), SlozkaMap(), Prubeh(), z.OdstranCestuVNoveTrase, z.OdstranCestuVarovani)) {
-        CestyPodMysi->Vyprazdni();
-        PoUpraveHrany();
-    }
-    MenuOtevreno = false;
 }

@@ -1,16 +1,16 @@
 // The main window in edit mode: the toggle "Režim úprav", which shows the
 // menu "Úpravy" and its tool buttons and makes the map editable while
-// exactly one map is open; the create commands, which start the map tools;
-// deleting a place of the places list; pasting a copied record.
+// exactly one map is open; the map-editing commands (editor/ui/
+// TPrikazyUprav.h) wired to the menus, and what the window does after them.
 #include "mainwindow/ui/TForm1.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "editor/Schranka.h"
-#include "editor/TNastrojeMapy.h"
+#include "editor/ui/TFImportObj.h"
+#include "editor/ui/TFImportMist.h"
+#include "editor/ui/TFSrtmHran.h"
+#include "editor/ui/TPrikazyUprav.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
 #include "editor/ui/TFImportCest.h"
@@ -19,48 +19,44 @@
 #include "editor/ui/TFMisto.h"
 #include "editor/ui/TFObjekt.h"
 #include "editor/ui/TFProfilTvar.h"
-#include "editor/ui/TFRozdeleni.h"
 #include "editor/ui/TFSrtm.h"
-#include "language/TZpravy.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "map/TMapa.h"
-#include "model/Formaty.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/Formaty.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/IniStore.h"
-#include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
 
-// One map open: a joined map of two or three is never edited.
-bool TForm1::jeMapaKUpravam() const { return Oblast() && Stat().VybraneOblasti.Pocet() == 1; }
-
 void TForm1::povolUpravy()
 {
     // The items follow the check; the menu's enabled state is edit mode.
     zmenaRezimuUprav();
-    const bool upravy = Polozka("MRezimUprav")->isChecked() && jeMapaKUpravam();
-    // The map opened for editing gets the tables undo looks up now, so that
-    // no edit and no undo waits for them.
-    if (upravy)
-        Oblast()->PripravTabulkyUprav();
+    uprav_->NastavRezim(Polozka("MRezimUprav")->isChecked());
+    const bool upravy = uprav_->Upravy();
     ui.MUpravy->setEnabled(upravy);
     ui.MUpravy->menuAction()->setEnabled(upravy);
-    Polozka("BAdministrace")->setEnabled(FAdmin != nullptr && upravy);
-    Polozka("MPanelUprav")->setEnabled(FAdmin != nullptr);
-    Polozka("MVytvoritMisto")->setEnabled(bool(stav_.Vstupy.ZobrazMisto));
-    Polozka("MVytvoritCestu")->setEnabled(bool(stav_.Vstupy.ZobrazCestu));
-    Polozka("MVytvoritObjekt")->setEnabled(bool(stav_.Vstupy.ZobrazObjekt));
-    Polozka("MMedia")->setEnabled(FMedia != nullptr);
+    Polozka("BAdministrace")->setEnabled(uprav_->LzePanelUprav() && upravy);
+    Polozka("MPanelUprav")->setEnabled(uprav_->LzePanelUprav());
+    Polozka("MVytvoritMisto")->setEnabled(uprav_->LzeZobrazitMisto());
+    Polozka("MVytvoritCestu")->setEnabled(uprav_->LzeZobrazitCestu());
+    Polozka("MVytvoritObjekt")->setEnabled(uprav_->LzeZobrazitObjekt());
+    Polozka("MMedia")->setEnabled(uprav_->LzeMedia());
+    // The places list's "Odstranit", shown in edit mode, works while it lasts.
+    Polozka("MOdstranit")->setEnabled(upravy);
     obnovVlastnostiCest();
     obnovKrokyUprav();
 }
+
+void TForm1::obnovVlastnostiCest() { Polozka("MVlastnostiCest")->setEnabled(uprav_->LzeMenitVlastnostiCest()); }
 
 void TForm1::MRezimUpravClick()
 {
@@ -69,13 +65,13 @@ void TForm1::MRezimUpravClick()
     ui.MPripojitOblast->setEnabled(!upravy);
     Polozka("MPripojitRychleOblast")->setEnabled(!upravy);
     povolUpravy();
-    if (!jeMapaKUpravam() || !Mapa())
+    if (!uprav_->JeMapaKUpravam() || !stav_.Mapa())
         return;
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     ui.Progress->setValue(0);
-    Mapa()->RezimUprav = ui.MUpravy->isEnabled();
+    stav_.Mapa()->RezimUprav = ui.MUpravy->isEnabled();
     Prekresli(nullptr, false);
-    if (Trasa()) {
+    if (stav_.Trasa()) {
         // The profile names unnamed places by their ids in edit mode, and
         // the itinerary names unnamed paths only outside it.
         ZobrazTrasu(FNast->AutoNazev, false, false, 50);
@@ -83,126 +79,116 @@ void TForm1::MRezimUpravClick()
     ui.Progress->setValue(0);
 }
 
-// --- the create commands -------------------------------------------------------------
+// --- the map tools on the ruler ----------------------------------------------------------
 
 void TForm1::zacniNastroj(int rezim)
 {
-    if (!FPravitko || !Mapa() || !upravy())
+    // The split tool comes from the map's menu, where edit mode is checked.
+    const bool deleni = rezim == 4;
+    if (!FPravitko || !stav_.Mapa() || (!deleni && !upravy()))
         return;
-    ZrusPravitko();
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), Mapa(), Trasa(), ui.Progress,
+    if (!deleni)
+        mapa_->ZrusPravitko();
+    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui.Progress,
                       [this] { Prekresli(nullptr, false); });
-    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    FPravitko->move(mapa_->PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
-}
-
-void TForm1::MVytvoritMistoClick()
-{
-    if (stav_.Vstupy.ZobrazMisto)
-        zacniNastroj(1);
-}
-
-void TForm1::MVytvoritCestuClick()
-{
-    if (stav_.Vstupy.ZobrazCestu)
-        zacniNastroj(2);
-}
-
-void TForm1::MVytvoritObjektClick()
-{
-    if (stav_.Vstupy.ZobrazObjekt)
-        zacniNastroj(3);
-}
-
-// --- deleting and pasting ----------------------------------------------------------------
-
-void TForm1::MOdstranitClick()
-{
-    if (!Oblast() || !upravy())
-        return;
-    const QList<QTreeWidgetItem*> vybrane = ui.LVMista->selectedItems();
-    TUzel* misto = vybrane.isEmpty() ? nullptr : MistoRadku(vybrane.front());
-    if (!misto)
-        return;
-    const auto& z = Zpravy().FAdmin;
-    if (!Oblast()->OdstranUzel(misto, Trasa(), SlozkaMap(), Prubeh(), z.OdstranMistoVNoveTrase,
-                               z.OdstranMistoVarovani))
-        return;
-    // The place is gone: whatever held it lets it go; it is only compared.
-    Plan().OdeberMisto(misto);
-    MistaPodMysi->Vyprazdni();
-    CestyPodMysi->Vyprazdni();
-    PoOdstraneniUzlu(misto);
-}
-
-void TForm1::MVlozitClick()
-{
-    if (!Oblast() || !upravy())
-        return;
-    TZaznamSchranky z = CtiZaznamSchranky(QGuiApplication::clipboard()->text().toStdString(), *Oblast());
-    using TDruh = TZaznamSchranky::TDruh;
-    switch (z.Druh) {
-    case TDruh::Zadny:
-        return;
-    case TDruh::Chybny:
-        bl::showMessage(NahradText(Zpravy().Schranka.ChybnyZaznam, "#", z.Chyba), bl::MessageKind::Error);
-        return;
-    case TDruh::Misto:
-        if (!stav_.Vstupy.ZobrazMisto)
-            return;
-        if (TUzel* m = TNastrojeMapy::DokonciMisto(*Oblast(), std::move(z.Misto), stav_.Vstupy.ZobrazMisto))
-            PoVytvoreniUzlu(m);
-        return;
-    case TDruh::Cesta: {
-        if (!stav_.Vstupy.ZobrazCestu)
-            return;
-        // Told to the region as a new path, so the search's copy follows it.
-        if (TNastrojeMapy::PrijmiCestu(*Oblast(), z.Cesta, stav_.Vstupy.ZobrazCestu))
-            PoUpraveHrany();
-        return;
-    }
-    case TDruh::Objekt: {
-        if (!stav_.Vstupy.ZobrazObjekt)
-            return;
-        if (TNastrojeMapy::PrijmiObjekt(*Oblast(), z.Objekt, stav_.Vstupy.ZobrazObjekt))
-            PoUpraveEntity();
-        return;
-    }
-    }
 }
 
 void TForm1::propojRezimUprav()
 {
+    TPrikazyUprav* u = uprav_.get();
     const auto na = [this](const char* jmeno, auto&& f) {
         connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
     };
-    na("MRezimUprav", [this] { MRezimUpravClick(); });
-    na("MVytvoritMisto", [this] { MVytvoritMistoClick(); });
-    na("MVytvoritCestu", [this] { MVytvoritCestuClick(); });
-    na("MVytvoritObjekt", [this] { MVytvoritObjektClick(); });
-    na("MOdstranit", [this] { MOdstranitClick(); });
-    na("MVlozit", [this] { MVlozitClick(); });
-    // "Panel úprav mapy...": what the panel changed is in the region and its
-    // journal already; the window follows it.
-    const auto panel = [this] {
-        if (!FAdmin || !Oblast() || !upravy())
-            return;
-        if (FAdmin->Zobraz(Oblast(), &Stat(), Trasa(), stav_.Nazvy)) {
-            prepniTlacitkaUprav();
-            obnovPoUpravach();
-        }
+    const auto k = [this, u](const char* jmeno, void (TPrikazyUprav::*prikaz)()) {
+        connect(Polozka(jmeno), &QAction::triggered, u, prikaz);
     };
-    na("MPanelUprav", panel);
-    na("BAdministrace", panel);
-    na("MMedia", [this] {
-        if (!FMedia || !Oblast() || !upravy())
-            return;
-        // The manager journals its changes; the map follows when it made any.
-        const size_t radku = Oblast()->Upravy.size();
-        const int pozice = Oblast()->PoziceUprav;
-        FMedia->Zobraz(Oblast(), true, false, stav_.Nazvy);
-        if (Oblast() && (Oblast()->Upravy.size() != radku || Oblast()->PoziceUprav != pozice))
-            Prekresli(nullptr, false);
+    na("MRezimUprav", [this] { MRezimUpravClick(); });
+    k("MVytvoritMisto", &TPrikazyUprav::VytvoritMisto);
+    k("MVytvoritCestu", &TPrikazyUprav::VytvoritCestu);
+    k("MVytvoritObjekt", &TPrikazyUprav::VytvoritObjekt);
+    // "Odstranit" of the places list: the selected place with its paths.
+    na("MOdstranit", [this] {
+        const QList<QTreeWidgetItem*> vybrane = ui.LVMista->selectedItems();
+        if (!vybrane.isEmpty())
+            uprav_->OdstranMisto(MistoRadku(vybrane.front()));
+    });
+    k("MVlozit", &TPrikazyUprav::Vlozit);
+    k("MPanelUprav", &TPrikazyUprav::PanelUprav);
+    k("BAdministrace", &TPrikazyUprav::PanelUprav);
+    k("MMedia", &TPrikazyUprav::Media);
+    k("MNacistUpravy", &TPrikazyUprav::NacistUpravy);
+    k("MZpet", &TPrikazyUprav::Zpet);
+    k("BZpet", &TPrikazyUprav::Zpet);
+    k("MVpred", &TPrikazyUprav::Vpred);
+    k("BVpred", &TPrikazyUprav::Vpred);
+    k("MVlastnostiCest", &TPrikazyUprav::VlastnostiCest);
+
+    // What the window does after the group's commands.
+    const auto po = [this, u](auto signal, auto&& f) { connect(u, signal, this, std::forward<decltype(f)>(f)); };
+    po(&TPrikazyUprav::ZacatekNastroje, [this](int rezim) { zacniNastroj(rezim); });
+    po(&TPrikazyUprav::KonecNastroje, [this] { ukonciNastroj(); });
+    po(&TPrikazyUprav::ObrazMapyZmenen, [this] { Prekresli(nullptr, false); });
+    po(&TPrikazyUprav::OtevreniZaznamu, [this] { bubliny_->Skryj(); });
+    po(&TPrikazyUprav::MistoUpraveno, [this](TUzel* misto) {
+        mapa_->ZrusPravitko();
+        znovuNavazMapu();
+        hledatNeboPrekreslit();
+        for (int i = ui.LVMista->topLevelItemCount() - 1; i >= 0; --i)
+            if (MistoRadku(ui.LVMista->topLevelItem(i)) == misto)
+                delete ui.LVMista->takeTopLevelItem(i);
+        vlozDoSeznamuMist(misto);
+    });
+    po(&TPrikazyUprav::MistoOdstraneno, [this](const TUzel* misto) {
+        // What lay under the cursor may be gone: it is only compared.
+        MistaPodMysi->Vyprazdni();
+        CestyPodMysi->Vyprazdni();
+        znovuNavazMapu();
+        Prekresli();
+        for (int i = 0; misto && i < ui.LVMista->topLevelItemCount(); ++i)
+            if (MistoRadku(ui.LVMista->topLevelItem(i)) == misto) {
+                delete ui.LVMista->takeTopLevelItem(i);
+                break;
+            }
+    });
+    po(&TPrikazyUprav::MistoVytvoreno, [this](TUzel* misto) {
+        znovuNavazMapu();
+        Prekresli();
+        vlozDoSeznamuMist(misto);
+    });
+    po(&TPrikazyUprav::CestaUpravena, [this] {
+        CestyPodMysi->Vyprazdni();
+        znovuNavazMapu();
+        hledatNeboPrekreslit();
+    });
+    po(&TPrikazyUprav::ObjektUpraven, [this] {
+        ObjektyPodMysi->Vyprazdni();
+        znovuNavazMapu();
+        Prekresli();
+    });
+    po(&TPrikazyUprav::SpojeUpraveny, [this] {
+        mapa_->ZrusPravitko();
+        znovuNavazMapu();
+        Prekresli();
+        NaplnMenuPripojit();
+        ui.Progress->setValue(0);
+    });
+    po(&TPrikazyUprav::MistaZmizela, [this] { odeberZmizeleRadky(); });
+    po(&TPrikazyUprav::MapaObnovena, [this] {
+        mapa_->ZrusPravitko();
+        znovuNavazMapu();
+        hledatNeboPrekreslit();
+        NaplnMenuPripojit();
+        ui.Progress->setValue(0);
+    });
+    po(&TPrikazyUprav::CestyTrasyUpraveny, [this] {
+        planovani_->NajdiTrasu(false, false);
+        ui.Progress->setValue(0);
+    });
+    po(&TPrikazyUprav::UpravyZmeneny, [this] {
+        obnovUlozeniMapy();
+        obnovKrokyUprav();
     });
     povolUpravy();
 }
@@ -211,31 +197,18 @@ void TForm1::propojRezimUprav()
 
 void TForm1::pripojEditory()
 {
-    if (FMisto)
-        stav_.Vstupy.ZobrazMisto = [this](TUzel* misto, int rezim) {
-            return FMisto && Oblast() && FMisto->Zobraz(rezim, Oblast(), misto, &Stat(), stav_.Nazvy);
-        };
-    if (FCesta)
-        stav_.Vstupy.ZobrazCestu = [this](THrana* cesta, int rezim) {
-            return FCesta && Oblast() && FCesta->Zobraz(rezim, Oblast(), &Stat(), cesta, stav_.Nazvy);
-        };
-    if (FObjekt)
-        stav_.Vstupy.ZobrazObjekt = [this](TEntita* objekt, int rezim) {
-            return FObjekt && Oblast() && FObjekt->Zobraz(rezim, Oblast(), &Stat(), objekt, stav_.Nazvy);
-        };
-    if (FRozdeleni)
-        stav_.Vstupy.RozdelCestu = [](THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet) {
-            return FRozdeleni && FRozdeleni->Zobraz(cesta, misto, km, tam, zpet);
-        };
     // The rows of the region check and of the path review open the path
     // editor; a media row opens the media manager on its pictures.
+    std::function<bool(THrana*, int)> cesta;
+    if (uprav_->LzeZobrazitCestu())
+        cesta = [this](THrana* c, int rezim) { return uprav_->ZobrazCestu(c, rezim); };
     if (FKontrolor)
-        FKontrolor->PripojEditory(stav_.Vstupy.ZobrazCestu, [this](TOblast* oblast) {
+        FKontrolor->PripojEditory(cesta, [this](TOblast* oblast) {
             if (FMedia && oblast)
-                FMedia->Zobraz(oblast, true, false, stav_.Nazvy);
+                FMedia->Zobraz(oblast, true, false, stav_.Nazvy());
         });
     if (FSrtmHran)
-        FSrtmHran->PripojEditorCest(stav_.Vstupy.ZobrazCestu);
+        FSrtmHran->PripojEditorCest(cesta);
     povolUpravy();
 }
 

@@ -1,8 +1,7 @@
 // The main window: the current route, its profile, itinerary and
-// statistics, and the route commands of the shell (save, reverse).
+// statistics as the window shows them, and the route search.
 #include "mainwindow/ui/TForm1.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
@@ -13,16 +12,19 @@
 
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/HledaniTrasy.h"
-#include "regions/OtevreniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -30,232 +32,104 @@
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"
 #include "gps/ExportCsv.h"
-#include "mainwindow/ui/OknaGps.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
-#include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
+#include "platform/Dpi.h"
 
 namespace {
 
 // The commands that a shown route enables, of those whose windows exist.
-constexpr const char* PrikazyTrasy[] = {"MOtocitTrasu",       "BOtocitTrasu",       "BZoomTrasa",
-                                        "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
-                                        "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
-                                        "BOddalitProfil"};
+constexpr const char* PrikazySTrasou[] = {"MOtocitTrasu",       "BOtocitTrasu",       "BZoomTrasa",
+                                          "MUzavritTrasu",      "BUzavritTrasu",      "MStejnouCestouZpet",
+                                          "BStejnouCestouZpet", "BZoomProfilu",       "BPriblizitProfil",
+                                          "BOddalitProfil"};
 
 }  // namespace
 
+void TForm1::propojPrikazyTrasy()
+{
+    trasy_ = std::make_unique<TPrikazyTrasy>(stav_, this);
+    oblasti_ = std::make_unique<TPrikazyOblasti>(stav_, *trasy_);
+    gps_ = std::make_unique<TPrikazyGps>(stav_, *trasy_, *oblasti_, this);
+    const auto na = [this](const char* jmeno, auto&& f) {
+        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
+    };
+    for (const char* j : {"MOtevritOblast", "BOtevritOblast"})
+        na(j, [this] { oblasti_->VyberAOtevriOblast(); });
+    for (const char* j : {"MUlozitOblast", "BUlozitOblast"})
+        na(j, [this] { oblasti_->UlozOtevrenouOblast(); });
+    for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
+        na(j, [this] { trasy_->Uloz(); });
+    for (const char* j : {"MOtocitTrasu", "BOtocitTrasu"})
+        na(j, [this] { trasy_->Otoc(); });
+    for (const char* j : {"MOtevritSoub", "BOtevritSoub"})
+        na(j, [this] { gps_->OtevritSouborTrasy(); });
+    na("MUlozitSoub", [this] { trasy_->UlozDoSouboru(); });
+    na("MExportCSV", [this] { gps_->ExportovatItinerarDoCsv(upravy(), SloupceItinerareCsv()); });
+    for (const char* j : {"MOtevritOnLine", "BOtevritOnLine"})
+        na(j, [this] { gps_->OtevritOnLineTrasu(upravy()); });
+    for (const char* j : {"MOtevritZnacene", "BOtevritZnacene"})
+        na(j, [this] { trasy_->OtevritZnacenouTrasu(upravy()); });
+
+    connect(trasy_.get(), &TPrikazyTrasy::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
+    connect(gps_.get(), &TPrikazyGps::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
+    connect(trasy_.get(), &TPrikazyTrasy::ZrusenaTrasa, this,
+            [this](bool seznamy, bool byla) { zobrazZrusenouTrasu(seznamy, byla); });
+    connect(trasy_.get(), &TPrikazyTrasy::OtocenaTrasa, this, [this] {
+        ZobrazTrasu(true, FNast->StartTrasy, false, 100);
+        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
+            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+    });
+    connect(trasy_.get(), &TPrikazyTrasy::PlanovatZnovu, this, [this] { planovani_->NajdiTrasu(true, false); });
+    connect(trasy_.get(), &TPrikazyTrasy::LzeUlozit, this, [this](bool lze) {
+        for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
+            Polozka(j)->setEnabled(lze);
+    });
+    connect(trasy_.get(), &TPrikazyTrasy::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
+    connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
+
+    connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { mapa_->ZrusPravitko(); });
+    connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
+            [this](bool kreslit) { zobrazOtevrenouOblast(kreslit); });
+    connect(oblasti_.get(), &TPrikazyOblasti::ZavrenaOblast, this, [this] { zobrazZavrenouOblast(); });
+    connect(oblasti_.get(), &TPrikazyOblasti::UlozenaOblast, this, [this] {
+        obnovUlozeniMapy();
+        // Saving empties the journal: nothing is left to undo or redo.
+        obnovKrokyUprav();
+    });
+    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenPlan, this, [this] {
+        const int radku = stav_.Plan().PocetPruchozich();
+        if (radku > 0)
+            for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
+                Polozka(j)->setVisible(true);
+        if (radku >= 2)
+            planovani_->NajdiTrasu(false, false);
+    });
+    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenaTrasa, this, [this] {
+        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
+        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
+        if (!stav_.SouborTrasy().empty())
+            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString());
+    });
+}
+
 void TForm1::PovolPrikazyTrasy(bool povolit)
 {
-    for (const char* j : PrikazyTrasy)
+    for (const char* j : PrikazySTrasou)
         Polozka(j)->setEnabled(povolit);
     ui.CMeritkoProfilu->setEnabled(povolit);
     povolPrikazyTrasyDialogu(povolit);
 }
 
-void TForm1::NahradTrasu(std::unique_ptr<TTrasa> nova) { stav_.NahradTrasu(std::move(nova)); }
-
-// --- saving -----------------------------------------------------------------
-
-bool TForm1::NabidniUlozeniTrasy()
-{
-    if (!Trasa() || !stav_.TrasaZmenena)
-        return true;
-    const int odpoved =
-        bl::showMessage(Zpravy().Form1.UlozitTrasu, bl::MessageKind::Question, bl::ButtonsYesNoCancel);
-    if (odpoved == bl::AnswerCancel)
-        return false;
-    if (odpoved == bl::AnswerNo)
-        return true;
-    if (!stav_.SouborTrasy.empty()) {
-        if (!ulozTrasuDoSouboru(stav_.SouborTrasy))
-            return false;
-        stav_.TrasaZmenena = false;
-        return true;
-    }
-    if (stav_.TrasaZOblasti)
-        return UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true));
-    return UlozTrasuDoSouboru();
-}
-
-bool TForm1::ulozTrasuDoSouboru(const std::string& soubor)
-{
-    if (!Oblast() || !Trasa())
-        return false;
-    // A route without a path is refused with the region's own message.
-    const bool sCestou = Trasa()->MaCestu();
-    if (Oblast()->UlozTrasu(soubor, *Trasa()))
-        return true;
-    if (sCestou)
-        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-    return false;
-}
-
-bool TForm1::UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa> trasa)
-{
-    if (!Oblast() || !trasa)
-        return false;
-    if (!Oblast()->UlozeneTrasy)
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap());
-    if (!Oblast()->UlozeneTrasy) {
-        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-        return false;
-    }
-    if (nahradit)
-        Oblast()->UlozeneTrasy->SmazPodleId(nahradit);
-    const std::string nazev = trasa->Nazev;
-    Oblast()->UlozeneTrasy->Pridej(trasa.release());
-    if (!Oblast()->UlozTrasy(SlozkaMap(), Prubeh())) {
-        ui.Progress->setValue(0);
-        bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
-        return false;
-    }
-    ui.Progress->setValue(0);
-    stav_.TrasaZOblasti = true;
-    stav_.TrasaZmenena = false;
-    nastavTitulek(stav_.SpojeneMapy ? std::string() : Oblast()->Nazev, nazev);
-    return true;
-}
-
-bool TForm1::UlozMeziTrasyMapy(const std::function<bool(TTrasa& kopie, TTrasa*& nahradit)>& dialog)
-{
-    if (!Trasa() || !Oblast() || !dialog)
-        return false;
-    std::unique_ptr<TTrasa> kopie = Trasa()->Kopiruj(true);
-    if (!Oblast()->UlozeneTrasy) {
-        Oblast()->NactiTrasy({}, nullptr, SlozkaMap(), Prubeh(), 100);
-        ui.Progress->setValue(0);
-    }
-    TTrasa* nahradit = nullptr;
-    if (!dialog(*kopie, nahradit))
-        return false;
-    std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
-    if (!UlozTrasuDoOblasti(nahradit, std::move(kopie)))
-        return false;
-    NahradTrasu(std::move(nova));
-    return true;
-}
-
-void TForm1::OtevriTrasuMapy(const TTrasa& ulozena)
-{
-    Plan().VyprazdniPruchozi();
-    NahradTrasu(ulozena.Kopiruj(true));
-    // One save target: the map's routes, never a route file opened before.
-    stav_.SouborTrasy.clear();
-    stav_.RucniUseky = true;
-    ZobrazNactenouTrasu();
-    stav_.TrasaZOblasti = true;
-}
-
-bool TForm1::UlozTrasuDoSouboru()
-{
-    // The save dialog comes with the route files of the main window.
-    if (!Polozka("MUlozitSoub")->isEnabled())
-        return false;
-    return UlozitTrasuDoSouboru(*this);
-}
-
-void TForm1::MUlozitTrasuClick()
-{
-    if (!Trasa())
-        return;
-    if (stav_.TrasaZmenena && !stav_.SouborTrasy.empty()) {
-        if (ulozTrasuDoSouboru(stav_.SouborTrasy)) {
-            stav_.TrasaZmenena = false;
-            Polozka("BUlozitTrasu")->setEnabled(false);
-            Polozka("MUlozitTrasu")->setEnabled(false);
-        }
-    } else if (stav_.TrasaZmenena && stav_.TrasaZOblasti) {
-        if (UlozTrasuDoOblasti(Trasa(), Trasa()->Kopiruj(true))) {
-            Polozka("BUlozitTrasu")->setEnabled(false);
-            Polozka("MUlozitTrasu")->setEnabled(false);
-        }
-    } else {
-        UlozTrasuDoSouboru();
-    }
-}
-
-void TForm1::MOtocitTrasuClick()
-{
-    if (!Trasa())
-        return;
-    Plan().Otoc();
-
-    std::unique_ptr<TTrasa> otocena = Trasa()->Otocena(FNast->Zakaz);
-    if (otocena) {
-        NahradTrasu(std::move(otocena));
-        Polozka("MUlozitTrasu")->setEnabled(true);
-        Polozka("BUlozitTrasu")->setEnabled(true);
-        stav_.TrasaZmenena = true;
-        ZobrazTrasu(true, FNast->StartTrasy, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-    } else {
-        NahradTrasu(nullptr);
-        NajdiTrasu(true, false);
-    }
-    ui.Progress->setValue(0);
-}
-
-// --- opening and showing -------------------------------------------------------
-
-bool TForm1::OtevriSouborTrasy(const std::string& soubor)
-{
-    const std::string seznam = SeznamOblastiTrasy(soubor);
-    std::vector<int> cisla;
-    if (!QFile(QString::fromStdString(soubor)).open(QIODevice::ReadOnly) || !CislaOblasti(seznam, cisla)) {
-        // Refused before any map is touched, with the reader's own message.
-        std::unique_ptr<TOblast> zadna;
-        std::unique_ptr<TTrasa> zadnaTrasa;
-        Stat().OtevriTrasu(SlozkaMap(), soubor, zadna, zadnaTrasa);
-        return false;
-    }
-    std::string chybi = TStat::ChybejiciOblast(SlozkaMap(), seznam);
-    for (size_t i = 0; chybi.empty() && i < cisla.size(); ++i)
-        if (!Stat().VsechnyOblasti.NajdiOblast(cisla[i]))
-            chybi = std::to_string(cisla[i]);
-    if (!chybi.empty()) {
-        bl::showMessage(chybi + ": " + Zpravy().Form1.OblastNenainstalovana, bl::MessageKind::Information);
-        return false;
-    }
-    const bool jinaMapa = !JeOtevrenaMapa() || !Oblast() || Oblast()->Soubor != seznam;
-    if (jinaMapa) {
-        if (!NabidniUlozeniMapy())
-            return false;
-        // The route, the map view and every window let the region go before
-        // it is replaced.
-        ZavriOblast();
-    }
-    std::unique_ptr<TTrasa> trasa;
-    const TVysledekOtevreni v = stav_.OtevriTrasu(SlozkaMap(), soubor, trasa);
-    ui.Progress->setValue(0);
-    if (v != TVysledekOtevreni::Otevreno) {
-        if (jinaMapa)
-            bezMapy();
-        return false;
-    }
-    if (!JeOtevrenaMapa())
-        zobrazOtevrenouOblast(true);
-    if (!trasa)
-        return false;
-    Plan().VyprazdniPruchozi();
-    ZrusTrasu(false);
-    NahradTrasu(std::move(trasa));
-    stav_.SouborTrasy = JeSamostatnaTrasa(soubor) ? soubor : std::string();
-    // What the file holds are legs someone chose; a new search may differ.
-    stav_.RucniUseky = true;
-    ZobrazNactenouTrasu();
-    stav_.TrasaZOblasti = false;
-    return true;
-}
+// --- showing ----------------------------------------------------------------
 
 void TForm1::ZobrazNactenouTrasu()
 {
-    if (!Trasa())
+    if (!stav_.Trasa())
         return;
     const bool autor = bl::settingsStore().readBool("", "Administrator", false);
     ui.Progress->setValue(0);
@@ -267,22 +141,22 @@ void TForm1::ZobrazNactenouTrasu()
         Polozka(j)->setVisible(true);
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
-    stav_.TrasaZmenena = false;
+    stav_.NastavTrasaZmenena(false);
 
-    const std::string nazev = !stav_.SouborTrasy.empty()
-                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy)).fileName().toStdString()
-                                  : Trasa()->Nazev;
-    nastavTitulek(stav_.SpojeneMapy ? std::string() : Oblast()->Nazev, nazev);
+    const std::string nazev = !stav_.SouborTrasy().empty()
+                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
+                                  : stav_.Trasa()->Nazev;
+    nastavTitulek(stav_.SpojeneMapy() ? std::string() : stav_.Oblast()->Nazev, nazev);
 
-    Plan().NastavPruchozi(std::vector<TUzel*>(Trasa()->Uzly->begin(), Trasa()->Uzly->end()), false);
+    stav_.Plan().NastavPruchozi(std::vector<TUzel*>(stav_.Trasa()->Uzly->begin(), stav_.Trasa()->Uzly->end()), false);
     ui.Progress->setValue(0);
-    if (!Trasa()->Kompletni)
+    if (!stav_.Trasa()->Kompletni)
         bl::showMessage(Zpravy().Form1.ChybaTrasy, bl::MessageKind::Information);
 }
 
 void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 {
-    ZrusPravitko();
+    mapa_->ZrusPravitko();
     Profil = std::make_unique<TProfil>();
     if (!ui.PTrasa->isVisible()) {
         ui.PTrasa->show();
@@ -290,7 +164,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
         ui.SDolni->setSizes({std::max(1, celkem - vyskaProfilu_), vyskaProfilu_});
         ObnovObrazMapy();
     }
-    if (!Trasa())
+    if (!stav_.Trasa())
         return;
     const int s = podil / (1 + int(itinerar) + int(mapa));
     const bool upravy = ui.MUpravy->isEnabled();
@@ -311,7 +185,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     // A route that the fixed scale leaves narrower than the panel (a few
     // hundred metres at 1:71 000) fills it instead; the settings keep their
     // scale for the longer routes.
-    profilVyplnuje_ = !FNast->AutoX && Trasa()->Delka > 0 && Trasa()->Delka / FNast->PomerX < mistoX;
+    profilVyplnuje_ = !FNast->AutoX && stav_.Trasa()->Delka > 0 && stav_.Trasa()->Delka / FNast->PomerX < mistoX;
     const bool autoX = FNast->AutoX || profilVyplnuje_;
     ui.SBProfilHoriz->setVisible(!autoX);
     ui.SBProfilVert->setVisible(!FNast->AutoY);
@@ -322,7 +196,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
                      : FNast->PomerY;
     Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
-    Profil->Spocitej(Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
+    Profil->Spocitej(stav_.Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
     const int sirka = Profil->Sirka() + 10 * ppi / 96;
     const int vyska = Profil->Vyska() + 40 * ppi / 96;
     const int sirkaOsy = naPixely(ui.Panel3->width());
@@ -340,7 +214,7 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
                              FNast->MrizkaX, FNast->MrizkaY,
                              [this](const std::string& t) { ui.CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
                              ppi / 96.0, ppi / 96.0, Prubeh());
-        const TIkonyMistProfilu ikony(16 * ppi / 96);
+        const TIkonyMistProfilu ikony(bl::smallIconPx(ppi));
         Profil->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
         // The pictures outlive this drawing; the profile must not draw into
         // a canvas that is gone.
@@ -353,24 +227,24 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     ui.IMeritkoY->NastavObrazek(std::move(osa));
     ui.IProfil->move(0, 0);
     ui.IMeritkoY->move(0, 0);
-    NastavPosuvnikyProfilu();
+    prikazyProfilu_->NastavPosuvnikyProfilu();
 
-    if (mapa && Mapa()) {
+    if (mapa && stav_.Mapa()) {
         if (zoom)
-            Mapa()->ZobrazTrasu(Trasa());
+            stav_.Mapa()->ZobrazTrasu(stav_.Trasa());
         Prekresli(nullptr, true);
     }
-    UmistiPuntikProfilu();
+    prikazyProfilu_->UmistiPuntikProfilu();
 }
 
 void TForm1::vyplnItinerar(bool autoNazev, int podil)
 {
-    if (!Trasa())
+    if (!stav_.Trasa())
         return;
     TTabulka tabItinerar, tabStatistika;
     tabItinerar.Sloupce = SloupceItinerare(true);
     tabStatistika.Sloupce = SloupceStatistiky();
-    VytvorItinerar(*Trasa(), &tabItinerar, stav_.Nazvy, &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
+    VytvorItinerar(*stav_.Trasa(), &tabItinerar, stav_.Nazvy(), &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
                    FNast->ZapisPolohy, Prubeh(), podil);
     naplnSeznam(ui.LVItinerar, tabItinerar, false);
     naplnSeznam(ui.LVStatistika, tabStatistika, true);
@@ -382,7 +256,7 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
             int sirka = 0;
             for (int r = 0; r < st->topLevelItemCount(); ++r)
                 sirka = std::max(sirka, m.horizontalAdvance(st->topLevelItem(r)->text(i)));
-            sirka += (i == 0 ? st->iconSize().width() : 0) + 16 * Ppi() / 96;
+            sirka += (i == 0 ? st->iconSize().width() : 0) + bl::smallIconPx(Ppi());
             if (sirka > st->columnWidth(i))
                 st->setColumnWidth(i, sirka);
         }
@@ -390,25 +264,20 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
     NastavSloupceItinerare();
 }
 
-void TForm1::ZrusTrasu(bool seznamy)
+void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
 {
-    ZrusPravitko();
-    if (seznamy) {
-        Plan().Vyprazdni();
+    mapa_->ZrusPravitko();
+    if (seznamy)
         for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
             Polozka(j)->setVisible(false);
-    }
     Polozka("MVlastnostiTrasy")->setEnabled(false);
-    if (!Trasa())
+    if (!byla)
         return;
-    if (Oblast() && Oblast()->NalezeneTrasy)
-        Oblast()->NalezeneTrasy->SmazVse();
-    NahradTrasu(nullptr);
     Profil.reset();
     if (ui.PTrasa->isVisible())
         vyskaProfilu_ = ui.PTrasa->height();
     ui.PTrasa->hide();
-    if (Mapa())
+    if (stav_.Mapa())
         ObnovObrazMapy();
     else
         nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
@@ -418,64 +287,12 @@ void TForm1::ZrusTrasu(bool seznamy)
     Polozka("MUlozitTrasu")->setEnabled(false);
     Polozka("BUlozitTrasu")->setEnabled(false);
     ui.CMeritkoProfilu->setEditText(QString());
-    stav_.TrasaZmenena = false;
-    stav_.TrasaZOblasti = false;
-    stav_.RucniUseky = false;
-    stav_.SouborTrasy.clear();
-    nastavTitulek(Oblast() && !stav_.SpojeneMapy && Mapa() ? Oblast()->Nazev : std::string());
-    if (Mapa()) {
+    nastavTitulek(stav_.Oblast() && !stav_.SpojeneMapy() && stav_.Mapa() ? stav_.Oblast()->Nazev : std::string());
+    if (stav_.Mapa()) {
         if (seznamy)
-            Mapa()->ZobrazCelouOblast();
+            stav_.Mapa()->ZobrazCelouOblast();
         Prekresli();
     }
-}
-
-THrana* TForm1::vyberZViceCest(const TUkazateleNaHrany& cesty)
-{
-    if (FViceCest && Oblast())
-        return FViceCest->Vyber(*Oblast(), &Stat(), cesty);
-    return nullptr;
-}
-
-void TForm1::NajdiTrasu(bool zpravy, bool zoom)
-{
-    if (!Oblast() || !Mapa())
-        return;
-    if (Plan().PocetPruchozich() >= 2)
-        ui.Progress->setValue(0);
-    TNaplanovanaTrasa n = Plan().Naplanuj(Prubeh(), 70);
-    if (n.StejnaMista >= 0) {
-        if (zpravy)
-            bl::showMessage(NahradText(Zpravy().Form1.MistaVTrase, "#",
-                                       Plan().Pruchozi()[size_t(n.StejnaMista)].Popisek()),
-                            bl::MessageKind::Error);
-        return;
-    }
-    if (!n.Trasa)
-        return;
-    std::unique_ptr<TTrasa>& r = n.Trasa;
-    if (!r->Kompletni && zpravy)
-        bl::showMessage(Zpravy().Form1.SpojeniNenalezeno, bl::MessageKind::Information);
-    if (r->Delka != 0) {
-        if (Trasa()) {
-            // The route keeps its identity (id, name, note) across planning.
-            Trasa()->Vymaz();
-            Trasa()->PripojTrasu(*r);
-            Trasa()->Kompletni = r->Kompletni;
-        } else {
-            NahradTrasu(std::move(r));
-        }
-        stav_.RucniUseky = n.RucniUseky;
-        ZobrazTrasu(true, true, zoom, 30);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
-        PovolPrikazyTrasy(true);
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty() || stav_.TrasaZOblasti);
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy.empty() || stav_.TrasaZOblasti);
-        stav_.TrasaZmenena = true;
-        stav_.OznamZmenuTrasy();
-    }
-    ui.Progress->setValue(0);
 }
 
 // --- lists and the profile panel ------------------------------------------
@@ -530,72 +347,12 @@ void TForm1::NastavSloupceItinerare()
     }
 }
 
-void TForm1::NastavPosuvnikyProfilu()
-{
-    QScrollBar* h = ui.SBProfilHoriz;
-    QScrollBar* v = ui.SBProfilVert;
-    const bool autoX = FNast->AutoX || profilVyplnuje_;
-    if (!autoX) {
-        const int rozsah = ui.IProfil->width() + (FNast->AutoY ? 0 : v->sizeHint().width()) - ui.PProfil->width() + 30;
-        h->setEnabled(rozsah > 0);
-        h->setRange(0, std::max(rozsah, 0));
-    }
-    if (!FNast->AutoY) {
-        const int rozsah = ui.IProfil->height() + (autoX ? 0 : h->sizeHint().height()) - ui.PProfil->height();
-        v->setEnabled(rozsah > 0);
-        v->setRange(0, std::max(rozsah, 0));
-    }
-}
-
-void TForm1::UmistiPuntikProfilu()
-{
-    ui.PuntikProfil->hide();
-    const std::vector<int> vybrane = Plan().VybranaPruchozi();
-    if (vybrane.size() != 1 || !Trasa() || !Profil)
-        return;
-    const int radek = vybrane.front();
-    double km = 0;
-    int j = 0;
-    const TUzel* nalezeny = nullptr;
-    double vzdalenost = 0;
-    const std::vector<const TUzel*> uzly(Trasa()->Uzly->begin(), Trasa()->Uzly->end());
-    const std::vector<const THrana*> hrany(Trasa()->Hrany->begin(), Trasa()->Hrany->end());
-    const int mist = int(uzly.size());
-    for (int r = 0; r <= radek; ++r) {
-        const TUzel* hledany = Plan().Pruchozi()[size_t(r)].Misto;
-        nalezeny = nullptr;
-        for (; j < mist; ++j) {
-            const TUzel* u = uzly[size_t(j)];
-            if (j > 0 && size_t(j - 1) < hrany.size())
-                if (const THrana* h = hrany[size_t(j - 1)])
-                    km += h->Delka;
-            if (u == hledany) {
-                nalezeny = u;
-                vzdalenost = km;
-                ++j;
-                break;
-            }
-        }
-        if (!nalezeny)
-            return;
-    }
-    const QPoint bod = Profil->BodNaPixel(vzdalenost, Trasa()->VyskaMistaNaProfilu(j - 1));
-    const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
-    TKolecko* puntik = ui.PuntikProfil;
-    const int x = int(bod.x() / dpr) - puntik->width() / 2 + ui.IProfil->x();
-    const int y = int(bod.y() / dpr) - puntik->height() / 2 + ui.IProfil->y() - 1;
-    puntik->move(x, y);
-    puntik->NastavBarvy(uint32_t(FNast->BarvaMista), uint32_t(FNast->FontProfilu.Barva));
-    puntik->show();
-    puntik->raise();
-}
-
 void TForm1::posunNaMistoRadku(TUzel* misto)
 {
-    if (!misto || !Mapa())
+    if (!misto || !stav_.Mapa())
         return;
-    ZrusPravitko();
-    Mapa()->PosunNaUzel(misto);
+    mapa_->ZrusPravitko();
+    stav_.Mapa()->PosunNaUzel(misto);
     Prekresli(misto, true);
 }
 

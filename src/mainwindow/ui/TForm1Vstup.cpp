@@ -16,36 +16,26 @@
 #include <iterator>
 
 #include "editor/TNastrojeMapy.h"
-#include "language/TZpravy.h"
+#include "editor/ui/TPrikazyUprav.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "model/TUzel.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "map/TMapa.h"
-#include "model/TEntita.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
-#include "platform/MessageService.h"
 #include "platform/Numbers.h"
-#include "platform/Worker.h"
 #include "regions/HledaniTrasy.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
-#include "routing/VyskovaSluzba.h"
 #include "settings/TFNast.h"
-
-bool TForm1::jeKurzorNad(QWidget* w) const
-{
-    if (!w || !w->isVisible())
-        return false;
-    const QPoint p = w->mapFromGlobal(QCursor::pos());
-    return p.x() > 0 && p.y() > 0 && p.x() < w->width() - 1 && p.y() < w->height() - 1;
-}
 
 // --- the zoom rectangle -----------------------------------------------------------
 
@@ -86,7 +76,7 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         KresliObdelnik = false;
     }
     const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri();
-    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && Mapa() && !PoDvojkliku) {
+    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && stav_.Mapa() && !PoDvojkliku) {
         StiskX = MysX = x;
         StiskY = MysY = y;
         if (((klavesy & Qt::ControlModifier) || tlacitko == Qt::MiddleButton) && !meri) {
@@ -96,13 +86,13 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         }
         if (ui.SBMapaHoriz->isEnabled() || ui.SBMapaVert->isEnabled())
             PosouvaniMapy = true;
-    } else if (tlacitko == Qt::RightButton && Mapa() && !PosouvaniMapy && !KresliObdelnik) {
+    } else if (tlacitko == Qt::RightButton && stav_.Mapa() && !PosouvaniMapy && !KresliObdelnik) {
         if (meri) {
-            ZrusPravitko();
+            mapa_->ZrusPravitko();
             Prekresli(nullptr, false);
         }
         NaplnPopUpMapy(x, y);
-        SkryjBubliny();
+        bubliny_->Skryj();
         ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
@@ -110,11 +100,11 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
 void TForm1::Image3MouseMove(int x, int y)
 {
     PanelPodMysi = 0;
-    if (!Mapa())
+    if (!stav_.Mapa())
         return;
     if (x != MysX || y != MysY) {
-        TBublina.stop();
-        SkryjBubliny();
+        bubliny_->Zastav();
+        bubliny_->Skryj();
     }
     if (KresliObdelnik) {
         MysX = x;
@@ -124,19 +114,19 @@ void TForm1::Image3MouseMove(int x, int y)
     if (PosouvaniMapy && (x != MysX || y != MysY)) {
         ui.PBMapa->setCursor(Qt::SizeAllCursor);
         // The picture is shifted and only what came into view is drawn.
-        Mapa()->Antialiasing = false;
-        Mapa()->Posun(x - MysX, y - MysY, Trasa(), nullptr, 2);
-        PrepoctiPravitko();
+        stav_.Mapa()->Antialiasing = false;
+        stav_.Mapa()->Posun(x - MysX, y - MysY, stav_.Trasa(), nullptr, 2);
+        mapa_->PrepoctiPravitko();
         ui.PBMapa->ZobrazObraz();
     }
     if (!MenuOtevreno && FNast->BublinaMapa)
-        TBublina.start();
+        bubliny_->Spust();
     if (FPravitko && FPravitko->isVisible()) {
         double delka = 0, sirka = 0;
-        Mapa()->BodNaSouradnice(x, y, delka, sirka);
+        stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
         double km = 0;
         if (FPravitko->Meri()) {
-            km = Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
+            km = stav_.Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
             ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
         }
         FPravitko->NastavRadekKurzoru(km, delka, sirka);
@@ -147,13 +137,13 @@ void TForm1::Image3MouseMove(int x, int y)
 
 void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 {
-    if (Mapa()) {
+    if (stav_.Mapa()) {
         if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && KresliObdelnik) {
             ui.PBMapa->NastavObdelnik({});
             // A rectangle without width or height is no rectangle.
             if (StiskX != MysX && StiskY != MysY) {
-                Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
-                Mapa()->Antialiasing = FNast->Antialiasing;
+                stav_.Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
+                stav_.Mapa()->Antialiasing = FNast->Antialiasing;
                 Prekresli(nullptr, true);
             }
         } else if (tlacitko == Qt::LeftButton && StiskX == MysX && StiskY == MysY) {
@@ -161,12 +151,12 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
             if (FPravitko && FPravitko->isVisible()) {
                 kliknutiNastroje(x, y);
             } else if (!PoDvojkliku) {
-                TBublina.stop();
+                bubliny_->Zastav();
                 TMapaClick.start();
             }
         }
-        if (Mapa() && !Mapa()->Antialiasing && FNast->Antialiasing) {
-            Mapa()->Antialiasing = true;
+        if (stav_.Mapa() && !stav_.Mapa()->Antialiasing && FNast->Antialiasing) {
+            stav_.Mapa()->Antialiasing = true;
             Prekresli(nullptr, false);
         }
     }
@@ -181,10 +171,10 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 
 void TForm1::FormMouseWheel(int delta, int x, int y)
 {
-    if (!Oblast() || !Mapa() || delta == 0)
+    if (!stav_.Oblast() || !stav_.Mapa() || delta == 0)
         return;
     if (PanelPodMysi == 1) {
-        if (!Trasa() || !Profil)
+        if (!stav_.Trasa() || !Profil)
             return;
         // Touchpads send parts of a step: they add up to whole steps.
         wheelProfil_ += delta;
@@ -195,9 +185,9 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
         bool zmena = false;
         while (wheelProfil_ >= 120 || wheelProfil_ <= -120) {
             if (wheelProfil_ < 0)
-                OddalProfil();
+                prikazyProfilu_->OddalProfil();
             else
-                PriblizProfil();
+                prikazyProfilu_->PriblizProfil();
             wheelProfil_ += wheelProfil_ > 0 ? -120 : 120;
             zmena = true;
         }
@@ -207,7 +197,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
             if (c > 0)
                 ui.SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
         }
-        SkryjBubliny();
+        bubliny_->Skryj();
         return;
     }
     if (PanelPodMysi != 0)
@@ -216,7 +206,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
     ui.PBMapa->NastavObdelnik({});
     wheel_ += delta;
     while (wheel_ >= 120 || wheel_ <= -120) {
-        krokZoomu(wheel_ > 0, x, y);
+        mapa_->KrokZoomu(wheel_ > 0, x, y);
         wheel_ += wheel_ > 0 ? -120 : 120;
     }
 }
@@ -226,7 +216,7 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
 void TForm1::ukonciNastroj()
 {
     if (FPravitko && FPravitko->isVisible()) {
-        ZrusPravitko();
+        mapa_->ZrusPravitko();
         FPravitko->close();
     }
 }
@@ -235,34 +225,30 @@ void TForm1::kliknutiNastroje(int x, int y)
 {
     TFPravitko& p = *FPravitko;
     double delka = 0, sirka = 0;
-    Mapa()->BodNaSouradnice(x, y, delka, sirka);
+    stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
     const int rezim = p.Rezim();
     if (p.Meri() && x == p.PosledniX() && y == p.PosledniY()) {
         if (rezim == 3) {
-            DokonciNovyObjekt();
+            uprav_->DokonciNovyObjekt();
             return;
         }
-        ZrusPravitko();
-        Mapa()->Antialiasing = FNast->Antialiasing;
+        mapa_->ZrusPravitko();
+        stav_.Mapa()->Antialiasing = FNast->Antialiasing;
         Prekresli(nullptr, false);
         return;
     }
     const auto novyRadek = [&](double km) { p.PridejBod(km, delka, sirka, x, y); };
-    TNastrojeMapy& n = *nastroje_;
+    TNastrojeMapy& n = uprav_->Nastroje();
     if (p.Meri()) {
-        TUzel* cil = rezim == 2 ? Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
+        TUzel* cil = rezim == 2 ? stav_.Mapa()->NajdiUzel(x, y, 8, true, true, true) : nullptr;
         // A path ends at another place than the one it starts at.
         if (cil && !n.MuzeKoncitV(cil))
             return;
-        novyRadek(Mapa()->VzdalenostNaMape(p.PosledniX(), p.PosledniY(), x, y));
-        Mapa()->Pravitko->Pridej(delka, sirka);
+        novyRadek(stav_.Mapa()->VzdalenostNaMape(p.PosledniX(), p.PosledniY(), x, y));
+        stav_.Mapa()->Pravitko->Pridej(delka, sirka);
         if (rezim == 2 && n.NovaCesta()) {
             if (cil) {
-                n.UkonciCestu(cil, p.Celkem());
-                zjistiVysky(n.BodyKVyskam(), [this](const TVyskyBodu* v) {
-                    nastroje_->PouzijVysky(v ? &v->Vysky : nullptr);
-                    DokonciNovouHranu();
-                });
+                uprav_->UkonciCestu(cil, p.Celkem());
                 return;
             }
             n.PridejBodCesty(delka, sirka, p.Celkem());
@@ -277,24 +263,24 @@ void TForm1::kliknutiNastroje(int x, int y)
     case 0:
         p.ZacniMereni();
         novyRadek(0);
-        Mapa()->Pravitko->Pridej(delka, sirka);
+        stav_.Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     case 1:
     case 4:
-        noveMistoNastroje(rezim, delka, sirka);
+        uprav_->NoveMisto(rezim, delka, sirka);
         return;
     case 2: {
-        TUzel* start = Mapa()->NajdiUzel(x, y, 8, true, true, true);
+        TUzel* start = stav_.Mapa()->NajdiUzel(x, y, 8, true, true, true);
         if (!start)
             return;
         n.ZacniCestu(start);
         // The path starts at the place, wherever the click was.
-        Mapa()->SouradniceNaBod(start->X, start->Y, x, y);
+        stav_.Mapa()->SouradniceNaBod(start->X, start->Y, x, y);
         delka = start->X;
         sirka = start->Y;
         p.ZacniMereni();
         novyRadek(0);
-        Mapa()->Pravitko->Pridej(start->X, start->Y);
+        stav_.Mapa()->Pravitko->Pridej(start->X, start->Y);
         break;
     }
     case 3:
@@ -302,7 +288,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         n.PridejBodObjektu(delka, sirka);
         p.ZacniMereni();
         novyRadek(0);
-        Mapa()->Pravitko->Pridej(delka, sirka);
+        stav_.Mapa()->Pravitko->Pridej(delka, sirka);
         break;
     default:
         return;
@@ -311,116 +297,16 @@ void TForm1::kliknutiNastroje(int x, int y)
     Prekresli(nullptr, false);
 }
 
-void TForm1::zjistiVysky(std::vector<TBod> body, std::function<void(const TVyskyBodu*)> hotovo)
-{
-    TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(*FNast);
-    if (body.empty() || sluzba.Adresa.empty()) {
-        hotovo(nullptr);
-        return;
-    }
-    auto* cekani = new TCekaniNaPraci(this, Zpravy().VyskovaSluzba.Zjistovani, Zpravy().Cekani.Storno);
-    cekaniNaVysky_ = cekani;
-    // Storno: the record goes on without the heights.
-    connect(cekani, &TCekaniNaPraci::Zruseno, this, [hotovo] { hotovo(nullptr); });
-    cekani->Prace().start(
-        [body = std::move(body), sluzba](bl::WorkerContext& c) mutable {
-            sluzba.Zruseno = c.cancelFlag();
-            bl::WorkerProgress prubeh(c);
-            return VyskyBodu(body, sluzba, &prubeh);
-        },
-        [this, cekani, hotovo](TVyskyBodu v) {
-            cekani->Skonci();
-            if (!v.Vse)
-                bl::showMessage(Zpravy().VyskovaSluzba.VyskyNezjisteny + (v.Chyba.empty() ? "" : "\n" + v.Chyba),
-                                bl::MessageKind::Warning);
-            hotovo(&v);
-        },
-        [cekani, hotovo](const std::string& chyba) {
-            cekani->Skonci();
-            OhlasChybuPrace(chyba);
-            hotovo(nullptr);
-        });
-    cekani->open();
-}
-
-void TForm1::noveMistoNastroje(int rezim, double delka, double sirka)
-{
-    // Held by the look-up's callback until the heights come (or never do,
-    // when the map goes meanwhile).
-    auto misto = std::shared_ptr<std::unique_ptr<TUzel>>(
-        new std::unique_ptr<TUzel>(TNastrojeMapy::NoveMisto(delka, sirka)));
-    const TUzel& m = **misto;
-    zjistiVysky({TBod{m.X, m.Y, 0}}, [this, rezim, misto](const TVyskyBodu* v) {
-        if (v && !v->Vysky.empty() && v->Vysky.front() != 0)
-            (*misto)->Vyska = v->Vysky.front();
-        if (rezim == 1)
-            DokonciNoveMisto(std::move(*misto));
-        else
-            RozdelHranuMistem(std::move(*misto));
-    });
-}
-
-void TForm1::DokonciNoveMisto(std::unique_ptr<TUzel> misto)
-{
-    ukonciNastroj();
-    if (!Oblast())
-        return;
-    if (TUzel* m = TNastrojeMapy::DokonciMisto(*Oblast(), std::move(misto), stav_.Vstupy.ZobrazMisto))
-        PoVytvoreniUzlu(m);
-}
-
-void TForm1::DokonciNovouHranu()
-{
-    ukonciNastroj();
-    if (!Oblast()) {
-        nastroje_->ZrusCestu();
-        return;
-    }
-    if (!nastroje_->NovaCesta()) {
-        nastroje_->ZrusCestu();
-        return;
-    }
-    if (nastroje_->DokonciCestu(*Oblast(), stav_.Vstupy.ZobrazCestu))
-        PoUpraveHrany();
-    else
-        Prekresli(nullptr, false);
-}
-
-void TForm1::DokonciNovyObjekt()
-{
-    ukonciNastroj();
-    if (!Oblast() || !nastroje_->NovyObjekt()) {
-        nastroje_->ZrusObjekt();
-        return;
-    }
-    if (nastroje_->DokonciObjekt(*Oblast(), stav_.Vstupy.ZobrazObjekt))
-        PoUpraveEntity();
-    else
-        Prekresli(nullptr, false);
-}
-
-void TForm1::RozdelHranuMistem(std::unique_ptr<TUzel> misto)
-{
-    ukonciNastroj();
-    if (!Oblast()) {
-        nastroje_->NastavDelenouCestu(nullptr);
-        return;
-    }
-    if (nastroje_->RozdelCestuNovymMistem(*Oblast(), std::move(misto), stav_.Vstupy.RozdelCestu,
-                                          stav_.Vstupy.ZobrazMisto))
-        PoUpraveHrany();
-}
-
 // --- clicks that add to the route ---------------------------------------------------------
 
 void TForm1::TMapaClickTimer()
 {
     TMapaClick.stop();
-    if (!Mapa() || !Oblast())
+    if (!stav_.Mapa() || !stav_.Oblast())
         return;
-    if (TUzel* p = Mapa()->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
+    if (TUzel* p = stav_.Mapa()->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
         if (!upravy()) {
-            const TPlanTrasy& plan = Plan();
+            const TPlanTrasy& plan = stav_.Plan();
             const std::vector<int> vybrane = plan.VybranaPruchozi();
             const int n = int(vybrane.size());
             int posledni = -1;
@@ -430,38 +316,38 @@ void TForm1::TMapaClickTimer()
             TUzel* prvniVybrane = n > 0 ? plan.Pruchozi()[size_t(vybrane.front())].Misto : nullptr;
             bool vyrizeno = false;
             if (posledni >= 0 && !(n == 1 && prvniVybrane == p)) {
-                Plan().Vyber(posledni);
-                LVPruchoziMistaSelectItem();
+                stav_.Plan().Vyber(posledni);
+                planovani_->LVPruchoziMistaSelectItem();
                 vyrizeno = true;
-            } else if (Trasa() && prvniVybrane != p &&
-                       std::any_of(Trasa()->Uzly->begin(), Trasa()->Uzly->end(),
+            } else if (stav_.Trasa() && prvniVybrane != p &&
+                       std::any_of(stav_.Trasa()->Uzly->begin(), stav_.Trasa()->Uzly->end(),
                                    [&](const TUzel* u) { return u && u->ID == p->ID; })) {
                 // The place joins the via-points between those that surround
                 // it on the route.
-                vyrizeno = Plan().VlozMistoTrasy(p, *Trasa());
+                vyrizeno = stav_.Plan().VlozMistoTrasy(p, *stav_.Trasa());
                 if (vyrizeno)
                     poVlozeni();
-                LVPruchoziMistaSelectItem();
+                planovani_->LVPruchoziMistaSelectItem();
             }
             if (vyrizeno)
                 return;
         }
-        informaceOMiste(p);
+        uprav_->InformaceOMiste(p);
         return;
     }
-    if (TWpt* w = Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
+    if (TWpt* w = stav_.Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
         stav_.VyberBod(w);
         return;
     }
-    if (THrana* h = Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
-        informaceOCeste(h);
+    if (THrana* h = stav_.Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
+        uprav_->InformaceOCeste(h);
         return;
     }
-    if (TEntita* o = Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
-        informaceOObjektu(o);
+    if (TEntita* o = stav_.Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
+        uprav_->InformaceOObjektu(o);
         return;
     }
-    if (TTrack* t = Mapa()->NajdiStopu(MysX, MysY, 20))
+    if (TTrack* t = stav_.Mapa()->NajdiStopu(MysX, MysY, 20))
         stav_.VyberStopu(t);
 }
 
@@ -471,41 +357,41 @@ void TForm1::PBMapaDblClick()
     PoDvojkliku = true;
     IgnorujStisk = true;
     PosouvaniMapy = false;
-    if (!Mapa() || !Oblast())
+    if (!stav_.Mapa() || !stav_.Oblast())
         return;
     if (FPravitko && FPravitko->isVisible() && FPravitko->Meri() && FPravitko->Rezim() >= 1)
         return;
-    if (TUzel* u = Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
-        VlozPruchoziMisto(Plan().IndexVlozeni(), u);
+    if (TUzel* u = stav_.Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
+        planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
         return;
     }
-    if (Plan().PocetPruchozich() > 0)
-        if (THrana* h = Mapa()->NajdiHranu(MysX, MysY, 20)) {
+    if (stav_.Plan().PocetPruchozich() > 0)
+        if (THrana* h = stav_.Mapa()->NajdiHranu(MysX, MysY, 20)) {
             PridejHranuDoTrasy(h);
             return;
         }
-    if (Mapa()->JeVOblasti(MysX, MysY))
+    if (stav_.Mapa()->JeVOblasti(MysX, MysY))
         return;
-    if (THlavickaOblasti* h = Mapa()->NajdiOblast(MysX, MysY))
+    if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(MysX, MysY))
         otevriOblastZMenu(h->ID);
 }
 
 void TForm1::otevriOblastZMenu(int cislo)
 {
-    THlavickaOblasti* h = Stat().VsechnyOblasti.NajdiOblast(cislo);
-    if (!h || !NabidniUlozeniMapy() || !NabidniUlozeniTrasy())
+    THlavickaOblasti* h = stav_.Stat().VsechnyOblasti.NajdiOblast(cislo);
+    if (!h || !oblasti_->NabidniUlozeniMapy() || !trasy_->NabidniUlozeniTrasy())
         return;
     if (JeOtevrenaMapa())
-        ZavriOblast();
-    Stat().VybraneOblasti.Vyprazdni();
-    Stat().VybraneOblasti.Pridej(h);
-    if (OtevriOblasti(true))
-        nastavTitulek(Oblast()->Nazev);
+        oblasti_->ZavriOblast();
+    stav_.Stat().VybraneOblasti.Vyprazdni();
+    stav_.Stat().VybraneOblasti.Pridej(h);
+    if (oblasti_->OtevriOblasti(true))
+        nastavTitulek(stav_.Oblast()->Nazev);
 }
 
 void TForm1::PridejHranuDoTrasy(THrana* e)
 {
-    if (Plan().PridejCestu(e, Prubeh()))
+    if (stav_.Plan().PridejCestu(e, Prubeh()))
         poVlozeni();
 }
 
@@ -517,26 +403,26 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
     const auto kurzor = [this] { return ui.PBMapa->NaObraz(ui.PBMapa->mapFromGlobal(QCursor::pos())); };
     const auto prekresliVse = [this] {
         Prekresli(nullptr, true);
-        SkryjBubliny();
+        bubliny_->Skryj();
     };
     if (ctrl && (klavesa == Qt::Key_Plus || klavesa == Qt::Key_Minus)) {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return false;
         const QPoint b = kurzor();
-        krokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
+        mapa_->KrokZoomu(klavesa == Qt::Key_Plus, b.x(), b.y());
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Asterisk) {
-        if (!Mapa())
+        if (!stav_.Mapa())
             return false;
-        Mapa()->ZobrazCelouOblast();
+        stav_.Mapa()->ZobrazCelouOblast();
         prekresliVse();
         return true;
     }
     if (ctrl && klavesa == Qt::Key_Slash) {
-        if (!Mapa() || !Trasa())
+        if (!stav_.Mapa() || !stav_.Trasa())
             return false;
-        Mapa()->ZobrazTrasu(Trasa());
+        stav_.Mapa()->ZobrazTrasu(stav_.Trasa());
         prekresliVse();
         return true;
     }
@@ -544,39 +430,31 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         return true;
     // Esc ends a tool, Ctrl+1..3 begin a record without a point: the
     // record dialog opens on an empty record.
-    const auto prazdnaCesta = [this] {
-        nastroje_->ZacniCestu(nullptr);
-        DokonciNovouHranu();
-    };
-    const auto prazdnyObjekt = [this] {
-        nastroje_->ZacniObjekt();
-        DokonciNovyObjekt();
-    };
     if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) {
         switch (FPravitko->Rezim()) {
         case 1:
-            DokonciNoveMisto(std::make_unique<TUzel>());
+            uprav_->DokonciNoveMisto(std::make_unique<TUzel>());
             return true;
         case 2:
-            prazdnaCesta();
+            uprav_->PrazdnaCesta();
             return true;
         case 3:
-            prazdnyObjekt();
+            uprav_->PrazdnyObjekt();
             return true;
         case 4:
-            RozdelHranuMistem(std::make_unique<TUzel>());
+            uprav_->RozdelCestuMistem(std::make_unique<TUzel>());
             return true;
         default:
             return false;
         }
     }
-    if (ctrl && upravy() && Oblast() && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
-        if (klavesa == Qt::Key_1 && stav_.Vstupy.ZobrazMisto)
-            DokonciNoveMisto(std::make_unique<TUzel>());
-        else if (klavesa == Qt::Key_2 && stav_.Vstupy.ZobrazCestu)
-            prazdnaCesta();
-        else if (klavesa == Qt::Key_3 && stav_.Vstupy.ZobrazObjekt)
-            prazdnyObjekt();
+    if (ctrl && upravy() && stav_.Oblast() && (klavesa == Qt::Key_1 || klavesa == Qt::Key_2 || klavesa == Qt::Key_3)) {
+        if (klavesa == Qt::Key_1 && uprav_->LzeZobrazitMisto())
+            uprav_->DokonciNoveMisto(std::make_unique<TUzel>());
+        else if (klavesa == Qt::Key_2 && uprav_->LzeZobrazitCestu())
+            uprav_->PrazdnaCesta();
+        else if (klavesa == Qt::Key_3 && uprav_->LzeZobrazitObjekt())
+            uprav_->PrazdnyObjekt();
         return true;
     }
     return false;
@@ -584,7 +462,7 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
 
 bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
 {
-    if (!Mapa())
+    if (!stav_.Mapa())
         return false;
     QScrollBar* h = ui.SBMapaHoriz;
     QScrollBar* v = ui.SBMapaVert;
@@ -619,9 +497,9 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
         const QSignalBlocker blok(lista);
         lista->setValue(lista->value() + o);
     }
-    Mapa()->PosunPodlePosuvniku();
+    stav_.Mapa()->PosunPodlePosuvniku();
     Prekresli(nullptr, true);
-    SkryjBubliny();
+    bubliny_->Skryj();
     return true;
 }
 
@@ -669,8 +547,6 @@ bool TForm1::filtrVstupu(QObject* o, QEvent* e)
         }
         return false;
     }
-    if (filtrProfilu(o, e))
-        return true;
     return filtrSeznamu(o, e);
 }
 
@@ -679,8 +555,6 @@ void TForm1::propojPlanovani()
     propojSeznamy();
     propojProfil();
     connect(&TMapaClick, &QTimer::timeout, this, [this] { TMapaClickTimer(); });
-    connect(&TBublina, &QTimer::timeout, this, [this] { TBublinaTimer(); });
-    TBublina.setSingleShot(true);
     PuntikMapa->installEventFilter(this);
     // The dots at the monitor's size (given at 96 dpi).
     PuntikMapa->resize(QSize(16, 16) * Ppi() / 96);

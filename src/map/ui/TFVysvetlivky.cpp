@@ -20,6 +20,7 @@
 #include "model/TUzel.h"
 #include "model/TextPlatna.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 #include "ui_TFVysvetlivky.h"
 
 TFVysvetlivky* FVysvetlivky = nullptr;
@@ -119,7 +120,7 @@ void TFVysvetlivky::Vykresli()
     // The pictures are drawn at the screen's own pixels and shown at the
     // window's logical size.
     const double pomer = devicePixelRatioF();
-    const int dpi = int(std::lround(logicalDpiX() * pomer));
+    const int dpi = int(std::lround(bl::dpiX(this) * pomer));
     const auto nastav = [pomer](QLabel* l, QImage o) {
         o.setDevicePixelRatio(pomer);
         l->setPixmap(QPixmap::fromImage(o));

@@ -1,9 +1,9 @@
 #include "model/ui/IkonyNastroju.h"
 
 #include <QFontDatabase>
-#include <QIconEngine>
 #include <QPainter>
 
+#include "model/ui/KreslenaIkona.h"
 #include "platform/Colors.h"
 
 namespace {
@@ -16,7 +16,7 @@ bool maPismo()
     return ma;
 }
 
-class TKresbaIkony : public QIconEngine {
+class TKresbaIkony : public TKreslenaIkona {
 public:
     TKresbaIkony(char32_t znak, uint32_t barva) : znak_(znak), barva_(barva) {}
 
@@ -33,15 +33,6 @@ public:
         p->setRenderHint(QPainter::TextAntialiasing);
         p->drawText(r, Qt::AlignCenter, QString::fromUcs4(&znak_, 1));
         p->restore();
-    }
-
-    QPixmap pixmap(const QSize& velikost, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pm(velikost);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(), velikost), mode, state);
-        return pm;
     }
 
     QIconEngine* clone() const override { return new TKresbaIkony(znak_, barva_); }

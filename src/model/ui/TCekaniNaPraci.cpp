@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "platform/Dpi.h"
 #include "platform/Worker.h"
 
 TCekaniNaPraci::TCekaniNaPraci(QWidget* rodic, const std::string& text, const std::string& storno)
@@ -15,7 +16,7 @@ TCekaniNaPraci::TCekaniNaPraci(QWidget* rodic, const std::string& text, const st
     setCancelButton(tlacitko);
     setRange(0, 0);
     setMinimumDuration(0);
-    setMinimumWidth(logicalDpiX() * 320 / 96);
+    setMinimumWidth(bl::dpiX(this) * 320 / 96);
     setAutoClose(false);
     setAutoReset(false);
     prace_ = new bl::Worker(this);

@@ -10,6 +10,8 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -45,7 +47,7 @@ TFAktualizace::TFAktualizace(QWidget* rodic) : QDialog(rodic), ui_(std::make_uni
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The design's sizes are for 96 dpi.
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
     setMinimumSize(s(minimumWidth()), s(minimumHeight()));
     resize(s(width()), s(height()));
@@ -228,12 +230,7 @@ void TFAktualizace::LVOblastiColumnClick(int sloupec)
     // Rows keep their positions while the run refers to them.
     if (bezi_ || sloupec < 0 || sloupec >= PocetSloupcu)
         return;
-    if (sloupec == raditSloupec_) {
-        raditVzestupne_ = !raditVzestupne_;
-    } else {
-        raditSloupec_ = sloupec;
-        raditVzestupne_ = true;
-    }
+    PrepniRazeni(sloupec, raditSloupec_, raditVzestupne_);
     serad();
 }
 

@@ -7,6 +7,7 @@
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
+#include "platform/Dpi.h"
 #include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
@@ -76,7 +77,7 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
 
     for (int i = 0; i < 4; ++i) {
@@ -159,7 +160,7 @@ TFOblast::~TFOblast()
 {
     // The search stops at once; its thread is waited for, briefly.
     delete hledani_;
-    VybraneHlavicky.Vyprazdni();
+    vybraneHlavicky_.Vyprazdni();
     if (FOblast == this)
         FOblast = nullptr;
 }
@@ -192,8 +193,8 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     hlavicky_ = &hlavicky;
     obrys_ = obrys;
     chybiServer_ = false;
-    VybranySoubor.clear();
-    VybraneHlavicky.Vyprazdni();
+    vybranySoubor_.clear();
+    vybraneHlavicky_.Vyprazdni();
     ui->EMisto->clear();
 
     exec();
@@ -211,11 +212,11 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     QTreeWidgetItem* vybrana = lv->currentItem();
     for (int i = 0; i < lv->topLevelItemCount(); ++i)
         if (zaskrtnuta(lv->topLevelItem(i)))
-            VybraneHlavicky.Pridej(hlavicka(lv->topLevelItem(i)));
-    if (VybraneHlavicky.Pocet() == 0 && vybrana)
-        VybraneHlavicky.Pridej(hlavicka(vybrana));
+            vybraneHlavicky_.Pridej(hlavicka(lv->topLevelItem(i)));
+    if (vybraneHlavicky_.Pocet() == 0 && vybrana)
+        vybraneHlavicky_.Pridej(hlavicka(vybrana));
     if (vybrana)
-        VybranySoubor = hlavicka(vybrana)->Soubor;
+        vybranySoubor_ = hlavicka(vybrana)->Soubor;
     return true;
 }
 
@@ -315,7 +316,7 @@ void TFOblast::zobrazInformace()
             const THlavickaOblasti* soused = hlavicky_ ? hlavicky_->NajdiOblast(spoj->CisloOblasti) : nullptr;
             if (naObrazku && soused && umisteno < sousede_.size()) {
                 TObdelnikOblasti* o = sousede_[umisteno++];
-                o->Tag = spoj->CisloOblasti;
+                o->NastavTag(spoj->CisloOblasti);
                 o->setToolTip(ProstyTip(q(soused->Nazev)));
                 umistiObdelnik(o, obraz, *soused);
             }
@@ -464,7 +465,7 @@ void TFOblast::klikSouseda(TObdelnikOblasti* o)
         QTreeWidget* lv = seznam(i);
         for (int j = 0; j < lv->topLevelItemCount(); ++j) {
             QTreeWidgetItem* polozka = lv->topLevelItem(j);
-            if (hlavicka(polozka)->ID != o->Tag)
+            if (hlavicka(polozka)->ID != o->Tag())
                 continue;
             ui->PCOblasti->setCurrentIndex(i);
             vyberPolozku(polozka);
@@ -553,9 +554,7 @@ void TFOblast::hledejOnline()
     hledani_->start(
         [adresa, ca](bl::WorkerContext& c) -> std::optional<std::vector<int>> {
             bl::HttpClient http;
-            http.setConnectTimeoutMs(3000);
-            http.setStallTimeout(5);
-            http.setTotalTimeoutMs(10000);
+            http.setTimeouts(bl::httptimeouts::Query);
             http.setMaxBodyBytes(1 << 20);
             http.setCaFile(ca);
             http.setCancelFlag(c.cancelFlag());

@@ -5,9 +5,9 @@
 // regions that hold a place.
 //
 //     if (FOblast->Vyber(true, katalog.VsechnyOblasti, &katalog.Obrys))
-//         for (THlavickaOblasti* h : FOblast->VybraneHlavicky) ...   // up to three, list order
+//         for (THlavickaOblasti* h : FOblast->VybraneHlavicky()) ...   // up to three, list order
 //
-// One-region mode (no check boxes) gives the chosen map in VybranySoubor.
+// One-region mode (no check boxes) gives the chosen map in VybranySoubor().
 //
 // The on-line search asks the map server (setting AdresaMapovehoServeru)
 // "misto_v_mapach.php?misto=<place>" 300 ms after the last keystroke (timer
@@ -51,8 +51,8 @@ public:
     // After an accepted run: the file base name (map number) of the selected
     // region, and the checked regions in list order (not owned); with none
     // checked, the selected region alone.
-    std::string VybranySoubor;
-    THlavicky VybraneHlavicky;
+    const std::string& VybranySoubor() const { return vybranySoubor_; }
+    const THlavicky& VybraneHlavicky() const { return vybraneHlavicky_; }
 
     // The reply of the place search: the map numbers it names, in order.
     static std::vector<int> CislaOblasti(const std::string& odpoved);
@@ -66,6 +66,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    std::string vybranySoubor_;
+    THlavicky vybraneHlavicky_;
     std::unique_ptr<Ui::TFOblast> ui;
     QTreeWidget* seznam(int i) const;  // 0..3
     QTreeWidget* aktivniSeznam() const;

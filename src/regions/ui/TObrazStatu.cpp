@@ -2,6 +2,7 @@
 
 #include "model/Konstanty.h"
 #include "model/TBody.h"
+#include "platform/Dpi.h"
 #include "regions/TStat.h"
 
 #include <QMouseEvent>
@@ -44,7 +45,7 @@ void TObrazStatu::NastavObsah(const TBody* obrys, std::vector<TRozsahOblasti> ob
 
 QSize TObrazStatu::sizeHint() const
 {
-    const int ppi = logicalDpiY();
+    const int ppi = bl::dpiY(this);
     return {velikost96_.width() * ppi / 96, velikost96_.height() * ppi / 96};
 }
 
@@ -93,7 +94,7 @@ void TObrazStatu::vykresli()
     p.setRenderHint(QPainter::Antialiasing);
     const double sx = MeritkoX();
     const double sy = MeritkoY();
-    const double k = logicalDpiY() / 96.0;
+    const double k = bl::dpiY(this) / 96.0;
 
     p.setPen(QPen(BarvaOkrajeOblasti, std::max(1.0, k)));
     p.setBrush(BarvaOblasti);
@@ -158,7 +159,7 @@ void TObdelnikOblasti::NastavBarvu(const QColor& srafovani, const QColor& ramece
 void TObdelnikOblasti::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const int k = std::max(1, logicalDpiY() / 96);
+    const int k = std::max(1, bl::dpiY(this) / 96);
     p.fillRect(rect(), QBrush(barva_, Qt::DiagCrossPattern));
     p.setPen(QPen(ramecek_, k, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(QRectF(rect()).adjusted(k / 2.0, k / 2.0, -k / 2.0, -k / 2.0));

@@ -73,7 +73,9 @@ public:
     void NastavBarvu(const QColor& srafovani, const QColor& ramecek = QColor());
     QColor Barva() const { return barva_; }
 
-    int Tag = 0;  // the map number of a neighbour
+    // The map number of the neighbour it stands for.
+    int Tag() const { return tag_; }
+    void NastavTag(int cislo) { tag_ = cislo; }
 
 signals:
     void Stisk();
@@ -87,4 +89,5 @@ protected:
 private:
     QColor barva_;
     QColor ramecek_{Qt::black};
+    int tag_ = 0;
 };

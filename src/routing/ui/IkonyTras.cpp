@@ -1,8 +1,9 @@
 #include "routing/ui/IkonyTras.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "model/ui/KreslenaIkona.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ void nakresli(QPainter& p, int index)
     }
 }
 
-class KreslenaIkona : public QIconEngine {
+class TKresbaTrasy : public TKreslenaIkona {
 public:
-    explicit KreslenaIkona(int index) : index_(index) {}
+    explicit TKresbaTrasy(int index) : index_(index) {}
     void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State) override
     {
         p->save();
@@ -77,15 +78,7 @@ public:
         nakresli(*p, index_);
         p->restore();
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return pm;
-    }
-    QIconEngine* clone() const override { return new KreslenaIkona(index_); }
+    QIconEngine* clone() const override { return new TKresbaTrasy(index_); }
 
 private:
     int index_;
@@ -97,5 +90,5 @@ QIcon IkonaTrasy(int index)
 {
     if (index < 0 || index >= ikonatrasy::Pocet)
         return {};
-    return QIcon(new KreslenaIkona(index));
+    return QIcon(new TKresbaTrasy(index));
 }

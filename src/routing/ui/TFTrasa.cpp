@@ -8,9 +8,13 @@
 #include "model/Geometrie.h"
 #include "model/Piktogramy.h"
 #include "model/Slozky.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TPlatno.h"
+#include "model/ui/RazeniSloupcu.h"
+#include "model/TUzel.h"
 #include "model/ui/SirkaSloupcu.h"
+#include "platform/Dpi.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"
@@ -183,7 +187,7 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     ui.LVTrasy->setItemDelegateForColumn(SloupecNarocnosti, stred);
     ui.LVTrasy->setItemDelegateForColumn(SloupecTypu, stred);
     // The designed size at this screen's dpi.
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
     const int sirka = fontMetrics().horizontalAdvance(QStringLiteral("0000.0 km")) + 12;
     sirkaNazvu_ = 3 * sirka / 2;
@@ -194,12 +198,7 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     ui.LVTrasy->setColumnWidth(SloupecTypu, fontMetrics().horizontalAdvance(QStringLiteral("Typ")) + 24);
 
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
-        if (sloupec == sloupecRazeni_)
-            vzestupne_ = !vzestupne_;
-        else {
-            sloupecRazeni_ = sloupec;
-            vzestupne_ = true;
-        }
+        PrepniRazeni(sloupec, sloupecRazeni_, vzestupne_);
         seradit();
     });
     connect(ui.LVTrasy, &QTreeWidget::itemSelectionChanged, this, &TFTrasa::vyberZmenen);
@@ -526,7 +525,7 @@ void TFTrasa::rozsirNazev()
     QTreeWidget* s = ui.LVTrasy;
     SirkaNadpisu(s);
     s->setColumnWidth(0, sirkaNazvu_);
-    SirkaObsahu(s, 0, 350 * (logicalDpiX() > 0 ? logicalDpiX() : 96) / 96);
+    SirkaObsahu(s, 0, 350 * bl::dpiX(this) / 96);
     const int chybi = SirkaSloupcu(s) - s->width();
     if (chybi > 0)
         resize(width() + chybi * 5 / 3 + 1, height());
@@ -549,7 +548,7 @@ void TFTrasa::vykresliNahled()
     if (!vybrana_)
         return;
     const double dpr = devicePixelRatioF();
-    const double meritko = logicalDpiY() / 96.0 * dpr;
+    const double meritko = bl::dpiY(this) / 96.0 * dpr;
     const QSize velikost = ui.IProfil->size() * dpr;
     if (velikost.width() < 2 || velikost.height() < 2)
         return;

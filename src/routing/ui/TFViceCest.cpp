@@ -7,14 +7,15 @@
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/THrana.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/ui/PrubehListy.h"
+#include "platform/Dpi.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 TFViceCest* FViceCest = nullptr;
@@ -35,7 +36,7 @@ TFViceCest::TFViceCest(QWidget* rodic) : QDialog(rodic)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
     // The preview's size is given at 96 dpi.
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int ppi = bl::dpiX(this);
     ui.IMapa->setFixedSize(ui.IMapa->minimumSize() * ppi / 96);
     connect(ui.BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui.CCesta, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zobrazVybranou(); });
@@ -63,8 +64,8 @@ THrana* TFViceCest::Vyber(TOblast& oblast, TStat* stat, const TUkazateleNaHrany&
     cesty_ = &cesty;
     vybrana_ = *cesty.begin();
 
-    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const int ikona = 16 * ppi / 96;
+    const int ppi = bl::dpiX(this);
+    const int ikona = bl::smallIconPx(ppi);
     piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
     ui.CCesta->setIconSize(QSize(ikona, ikona));
     {

@@ -13,9 +13,9 @@
 #include "model/THrana.h"
 #include "model/TUzel.h"
 #include "platform/Colors.h"
+#include "platform/Dpi.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TProfil.h"
 #include "routing/TProfilIkony.h"
@@ -335,7 +335,7 @@ QSize TiskniProfil(QPrinter& tiskarna, const TTrasa& trasa, const TFNast& n, con
     // Names stay below the title, notes on the page.
     const int podNadpisem = s.y(yNadpisu) + p.fontMetrics().height();
     // The pictograms as large on paper as on a 96 dpi screen.
-    const TIkonyMistProfilu ikony(std::max(16, int(16 * tiskarna.logicalDpiY() / 96.0)));
+    const TIkonyMistProfilu ikony(std::max(16, bl::smallIconPx(bl::dpiY(&tiskarna))));
     profil.VykresliProTisk(&ikony, graf.width(), graf.height(), n.PoznMist, n.PoznCest, 100, podNadpisem, s.h);
     p.end();
     if (prubeh)
@@ -360,7 +360,7 @@ bool TiskniMapu(QPrinter& tiskarna, TOblast& oblast, TStat* katalog, const TTras
     // The map scales its pictograms by the device's dots per inch; on paper
     // they take the page's zoom like every other size, so the list is made
     // small enough that both together give 16 pixels times the zoom.
-    const int dpi = tiskarna.logicalDpiX() > 0 ? tiskarna.logicalDpiX() : 96;
+    const int dpi = bl::dpiX(&tiskarna);
     const TPiktogramy piktogramy(std::max(1, int(bl::roundHalfAway(16 * faktor * 96 / dpi))));
 
     QPainter p(&tiskarna);

@@ -26,10 +26,12 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/PrikazyGps.h"
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"
 #include "export/ui/TFEmail.h"
+#include "export/ui/Tiskarna.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFHromadnyExport.h"
 #include "gps/TGpx.h"
@@ -40,6 +42,7 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/TPrikazyExportu.h"
 #include "model/Formaty.h"
 #include "model/Slozky.h"
 #include "model/TUzel.h"
@@ -75,7 +78,6 @@ struct SExporty : ::testing::Test {
         PripojOknaGps(*h);
         VytvorOknaExportu(*h, nullptr);
         h->PripojDialogy();
-        PripojOknaExportu(*h);
     }
     void SeTrasou()
     {
@@ -84,7 +86,7 @@ struct SExporty : ::testing::Test {
         ASSERT_TRUE(h->Stav().Trasa());
         QCoreApplication::processEvents();
     }
-    std::string NazevTrasy() const { return ::NazevTrasy(*h.stav->Trasa(), h.stav->SouborTrasy); }
+    std::string NazevTrasy() const { return ::NazevTrasy(*h.stav->Trasa(), h.stav->SouborTrasy()); }
 };
 
 // The system's print dialog over `nad` sends the printouts into that PDF file.
@@ -136,7 +138,7 @@ TEST_F(SExporty, TheRoutesCommandsWaitForARoute)
     EXPECT_FALSE(h->Polozka("MOdeslatTrasu")->isEnabled());
     EXPECT_TRUE(h->Polozka("MHromadnyExport")->isEnabled());
 
-    ASSERT_TRUE(h->OtevriSouborTrasy(TrasaVzoroveMapy(h.slozka, "vylet.t")));
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(TrasaVzoroveMapy(h.slozka, "vylet.t")));
     EXPECT_TRUE(prvek<QMenu>(*h, "MUlozitTrasuJako")->menuAction()->isEnabled());
     EXPECT_TRUE(prvek<QMenu>(*h, "MTisk")->menuAction()->isEnabled());
     for (const char* j : {"MExportObrazku", "MExportHtml", "MUlozitOnLine", "MOdeslatTrasu", "MHromadnyExport",
@@ -151,7 +153,7 @@ TEST_F(SExporty, TheRoutesCommandsWaitForARoute)
     }
 
     // The route goes: so do the commands.
-    h->MNovaTrasaClick();
+    h->Polozka("MNovaTrasa")->trigger();
     ASSERT_FALSE(h->Stav().Trasa());
     EXPECT_FALSE(prvek<QMenu>(*h, "MTisk")->menuAction()->isEnabled());
     EXPECT_FALSE(h->Polozka("MOdeslatTrasu")->isEnabled());
@@ -289,7 +291,7 @@ TEST_F(SExporty, ThePrinterChosenOnceServesTheNextPrintouts)
 TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
 {
     SeTrasou();
-    QPrinter& t = h->Tiskarna();
+    QPrinter& t = TiskarnaProgramu();
     t.setOutputFormat(QPrinter::PdfFormat);
     t.setOutputFileName({});
     bl::ScopedMessageRecorder zpravy;
@@ -300,7 +302,7 @@ TEST_F(SExporty, APrintThatCannotStartSaysWhyAndThePrinterStaysUsable)
     EXPECT_EQ(zpravy.messages()[0].kind, bl::MessageKind::Error);
     {
         QPainter p;
-        EXPECT_FALSE(p.begin(&h->Tiskarna()));
+        EXPECT_FALSE(p.begin(&TiskarnaProgramu()));
     }
 
     zpravy.clear();
@@ -353,11 +355,11 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
     };
     ASSERT_TRUE(misto("Březina") && misto("Suchá Rudka"));
     h->Stav().Plan().NastavPruchozi({misto("Březina"), misto("Suchá Rudka")}, true);
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     for (const auto orientace : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QString slozka = freshDir("statistika-901");
-        QPrinter& t = h->Tiskarna();
+        QPrinter& t = TiskarnaProgramu();
         t.setOutputFormat(QPrinter::PdfFormat);
         t.setPageSize(QPageSize(QPageSize::A4));
         t.setPageOrientation(orientace);
@@ -365,7 +367,7 @@ TEST_F(SExporty, PrintedStatisticsOfASampleRouteFitThePage)
         const QRectF plocha = t.pageLayout().paintRect(QPageLayout::Point);
         QString pdf;
         whenModal([&](QWidget* d) {
-            pdf = h->Tiskarna().outputFileName();
+            pdf = TiskarnaProgramu().outputFileName();
             child<QPushButton>(d, "BOK")->click();
         });
         h->Polozka("MTiskStatistiky")->trigger();
@@ -677,4 +679,51 @@ TEST_F(SExporty, TheDiarysEntriesOpenTheirDialogsInTheDiaryModes)
     EXPECT_FALSE(ExportovatVyletOnLine(h->Stav(), vylet, h->Stav().Trasa(), h->Stav().Oblast()));
     EXPECT_EQ(nazev, "Ranní okruh");
     EXPECT_TRUE(bezZadaniVyletu) << "the trip is given: its fields are not asked for";
+}
+
+// The group on its own, with the state and a list of its own: the
+// statistics printout prints the rows of the list it was given, and a
+// confirmed page look is told through its signal, not applied by the group.
+TEST_F(SExporty, TheGroupPrintsTheListItIsGivenAndTellsChangedSettings)
+{
+    SeTrasou();
+    QTreeWidget seznam;
+    seznam.setHeaderLabels({"Údaj", "Hodnota"});
+    new QTreeWidgetItem(&seznam, QStringList{"Zkušební řádek", "42"});
+    QMenu upravy;
+    TPrikazyExportu g(h->Stav(), h.okno.get(), nullptr, seznam, upravy);
+    int zmen = 0;
+    QObject::connect(&g, &TPrikazyExportu::NastaveniZmenena, [&] { ++zmen; });
+
+    const QString slozka = freshDir("skupina-statistika");
+    QPrinter& t = TiskarnaProgramu();
+    t.setOutputFormat(QPrinter::PdfFormat);
+    t.setOutputFileName(slozka + "/minule.pdf");
+    QString pdf;
+    whenModal([&](QWidget* d) {
+        pdf = TiskarnaProgramu().outputFileName();
+        child<QPushButton>(d, "BOK")->click();
+    });
+    g.MTiskStatistikyClick();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = spustProgram("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_NE(text.indexOf(QStringLiteral("Zkušební řádek")), -1) << text.toStdString();
+    EXPECT_EQ(text.indexOf(QStringLiteral("Minimální výška")), -1) << "the window's own list is not read";
+    EXPECT_EQ(zmen, 0);
+
+    // "Vzhled stránky..." confirmed, then Storno: the signal, nothing printed.
+    const int predtim = FNast->SirkaTrasy;
+    whenModal([&](QWidget* d) {
+        whenModal(
+            [](QWidget* n) {
+                child<QSpinBox>(n, "SEMSirkaTrasy")->setValue(7);
+                child<QPushButton>(n, "BOK")->click();
+            },
+            d);
+        child<QPushButton>(d, "BVzhled")->click();
+        child<QPushButton>(d, "BStorno")->click();
+    });
+    g.MTiskMapyClick();
+    EXPECT_EQ(zmen, 1);
+    EXPECT_NE(FNast->SirkaTrasy, predtim);
 }

@@ -42,15 +42,6 @@ Q_DECLARE_OPAQUE_POINTER(TTrack*)
 
 // Entry points of the windows that the glue of mainwindow/ui fills at start-up.
 struct TVstupyOken {
-    // The service log with a ".svs" file.
-    std::function<void(const std::string& soubor)> OtevriServis;
-    // The diary, adding the file (empty: none) as a new trip first.
-    std::function<void(const std::string& soubor)> OtevriDenik;
-    std::function<bool()> DenikViditelny;
-    // The service log and the diary keep unsaved work between their runs:
-    // each asks about it as the program closes; false keeps the program.
-    std::function<bool()> NabidniUlozeniServisu;
-    std::function<bool()> NabidniUlozeniDeniku;
     // The update check of the start-up (the update dialog knows whether the
     // user wants it): it asks the server in the background, and the user is
     // asked once new maps are offered.
@@ -58,16 +49,6 @@ struct TVstupyOken {
     // The map download and update dialog; true when a map open in the main
     // window was updated.
     std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
-    // The record dialogs of map editing: mode 0 new, 1 edit, 2 view only;
-    // true when accepted. While an entry is empty its commands are not
-    // offered.
-    std::function<bool(TUzel* misto, int rezim)> ZobrazMisto;
-    std::function<bool(THrana* cesta, int rezim)> ZobrazCestu;
-    std::function<bool(TEntita* objekt, int rezim)> ZobrazObjekt;
-    // The split dialog for a path and the place that splits it: the
-    // distance from the path's first end (km) and the times there and back
-    // (minutes); false when cancelled.
-    std::function<bool(THrana* cesta, TUzel* misto, double& km, int& tam, int& zpet)> RozdelCestu;
 };
 
 // The main window's caption: the program and its version, then " : " and
@@ -93,23 +74,38 @@ public:
     TTrasa* Trasa() const { return trasa_.get(); }
     TPlanTrasy& Plan() const { return *plan_; }
 
-    // The vocabulary of the whole program (the language's texts).
-    TNazvyKonstant Nazvy;
+    // The vocabulary of the whole program (the language's texts), filled
+    // in place when a language is read.
+    TNazvyKonstant& Nazvy() { return nazvy_; }
+    const TNazvyKonstant& Nazvy() const { return nazvy_; }
     // The progress bar as the long operations see it; may be null.
-    bl::ProgressSink* Prubeh = nullptr;
+    bl::ProgressSink* Prubeh() const { return prubeh_; }
+    void NastavPrubeh(bl::ProgressSink* prubeh) { prubeh_ = prubeh; }
     TVstupyOken Vstupy;
 
     // --- the current route's bookkeeping --------------------------------------
-    std::string SouborTrasy;     // the route's file; empty for none
-    bool TrasaZmenena = false;   // the route differs from what was last saved
-    bool TrasaZOblasti = false;  // opened from, or saved among, the region's routes
+    // Each setter that changes a value tells the windows (ZmenaTrasy).
+    // The route's file; empty for none.
+    const std::string& SouborTrasy() const { return souborTrasy_; }
+    void NastavSouborTrasy(const std::string& soubor);
+    // The route differs from what was last saved.
+    bool TrasaZmenena() const { return trasaZmenena_; }
+    void NastavTrasaZmenena(bool zmenena);
+    // Opened from, or saved among, the region's routes.
+    bool TrasaZOblasti() const { return trasaZOblasti_; }
+    void NastavTrasaZOblasti(bool zOblasti);
     // The route holds legs that a new search would not give back (a loaded
     // route, or legs picked among parallel paths).
-    bool RucniUseky = false;
-    bool SpojeneMapy = false;  // more than one map is open
+    bool RucniUseky() const { return rucniUseky_; }
+    void NastavRucniUseky(bool rucni) { rucniUseky_ = rucni; }
+    // More than one map is open.
+    bool SpojeneMapy() const { return spojeneMapy_; }
+    void NastavSpojeneMapy(bool spojene) { spojeneMapy_ = spojene; }
     // Initial folders of the open and save dialogs (kept with the window state).
-    std::string AdresarOtevreni;
-    std::string AdresarUlozeni;
+    const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
+    void NastavAdresarOtevreni(const std::string& slozka) { adresarOtevreni_ = slozka; }
+    const std::string& AdresarUlozeni() const { return adresarUlozeni_; }
+    void NastavAdresarUlozeni(const std::string& slozka) { adresarUlozeni_ = slozka; }
 
     // --- the maps ------------------------------------------------------------------
     // Reads the regions the catalogue has selected into the open region;
@@ -160,6 +156,9 @@ signals:
     void UvolneniMapy();
     // The current route is another object, or was planned again (null: none).
     void NovaTrasa(TTrasa* trasa);
+    // The route, its file, its changed flag or where it came from changed:
+    // the window's title and the save command follow this.
+    void ZmenaTrasy();
     void VybranBod(TWpt* bod);
     void VybranaStopa(TTrack* stopa);
     void OtevreniSouboruGps(const std::string& soubor);
@@ -174,4 +173,13 @@ private:
     std::unique_ptr<TMapa> mapa_;
     std::unique_ptr<TTrasa> trasa_;
     std::unique_ptr<TPlanTrasy> plan_;
+    TNazvyKonstant nazvy_;
+    bl::ProgressSink* prubeh_ = nullptr;
+    std::string souborTrasy_;
+    bool trasaZmenena_ = false;
+    bool trasaZOblasti_ = false;
+    bool rucniUseky_ = false;
+    bool spojeneMapy_ = false;
+    std::string adresarOtevreni_;
+    std::string adresarUlozeni_;
 };

@@ -1,29 +1,34 @@
-// The main window: the hover bubbles over the map and the profile. When the
-// mouse rests, the bubble timer asks the map's (or the profile's) hit tests
-// what lies under it and shows one bubble; for the current route it tells
-// at which distances the route passes the point.
-#include "mainwindow/ui/TForm1.h"
+// The hover bubbles over the map and the profile.
+#include "mainwindow/ui/TBublinyMapy.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QTreeWidget>
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
 
 #include <cfloat>
 #include <cmath>
 
 #include "language/TZpravy.h"
+#include "language/ui/StavFormularu.h"
 #include "mainwindow/ui/TFBublinaEntity.h"
 #include "mainwindow/ui/TFBublinaHrany.h"
 #include "mainwindow/ui/TFBublinaOblasti.h"
 #include "mainwindow/ui/TFBublinaUzlu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Geometrie.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "platform/Numbers.h"
+#include "program/TStavProgramu.h"
+#include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
@@ -75,36 +80,58 @@ std::vector<double> pruchodyMistem(const TTrasa& t, const TUzel* misto)
     return v;
 }
 
-}  // namespace
 
-void TForm1::vytvorBubliny()
+bool jeKurzorNad(const QWidget* w)
 {
-    FBublinaUzlu = new TFBublinaUzlu(this);
-    FBublinaHrany = new TFBublinaHrany(this);
-    FBublinaEntity = new TFBublinaEntity(this);
-    FBublinaOblasti = new TFBublinaOblasti(this);
+    if (!w || !w->isVisible())
+        return false;
+    const QPoint p = w->mapFromGlobal(QCursor::pos());
+    return p.x() > 0 && p.y() > 0 && p.x() < w->width() - 1 && p.y() < w->height() - 1;
 }
 
-void TForm1::SkryjBubliny()
+}  // namespace
+
+TBublinyMapy::TBublinyMapy(TStavProgramu& stav, const TOvladaceBublin& ovladace,
+                           const std::unique_ptr<TProfil>& profil, const TMysOkna& mys, QWidget* okno)
+    : stav_(stav), o_(ovladace), profil_(profil), mys_(mys), okno_(okno)
+{
+    TBublina.setParent(okno);
+    TBublina.setObjectName(QStringLiteral("TBublina"));
+    TBublina.setInterval(500);
+    TBublina.setSingleShot(true);
+    connect(&TBublina, &QTimer::timeout, this, &TBublinyMapy::bublinaTimer);
+    FBublinaUzlu = new TFBublinaUzlu(okno);
+    FBublinaHrany = new TFBublinaHrany(okno);
+    FBublinaEntity = new TFBublinaEntity(okno);
+    FBublinaOblasti = new TFBublinaOblasti(okno);
+}
+
+TBublinyMapy::~TBublinyMapy() = default;
+
+void TBublinyMapy::Spust() { TBublina.start(); }
+
+void TBublinyMapy::Zastav() { TBublina.stop(); }
+
+void TBublinyMapy::Skryj()
 {
     for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
         if (b && b->isVisible())
             b->hide();
 }
 
-std::string TForm1::VzdalenostiMista(const TUzel* misto) const
+std::string TBublinyMapy::VzdalenostiMista(const TUzel* misto) const
 {
-    if (!Trasa() || !misto)
+    if (!stav_.Trasa() || !misto)
         return {};
     std::vector<std::string> casti;
-    for (double d : pruchodyMistem(*Trasa(), misto))
+    for (double d : pruchodyMistem(*stav_.Trasa(), misto))
         casti.push_back(km(d, 0.01));
     return spoj(casti);
 }
 
-std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const
+std::string TBublinyMapy::VzdalenostiHrany(const THrana* hrana, double delka, double sirka) const
 {
-    if (!Trasa() || !hrana || !hrana->Uzel1 || !hrana->Uzel2)
+    if (!stav_.Trasa() || !hrana || !hrana->Uzel1 || !hrana->Uzel2)
         return {};
     // How far along the path from its first end the point lies.
     const int k = hrana->NejblizsiUsek(delka, sirka);
@@ -132,7 +159,7 @@ std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double s
 
     std::vector<std::string> casti;
     double d = 0;
-    const TRetez r(*Trasa());
+    const TRetez r(*stav_.Trasa());
     const int n = int(r.mista.size());
     for (int i = 1; i < n; ++i) {
         const THrana* h = r.cesta(i - 1);
@@ -146,17 +173,17 @@ std::string TForm1::VzdalenostiHrany(const THrana* hrana, double delka, double s
     return spoj(casti);
 }
 
-TUzel* TForm1::SmerHrany(const THrana* hrana) const
+TUzel* TBublinyMapy::SmerHrany(const THrana* hrana) const
 {
     if (!hrana)
         return nullptr;
-    if (Trasa()) {
-        const TRetez r(*Trasa());
+    if (stav_.Trasa()) {
+        const TRetez r(*stav_.Trasa());
         for (int i = 1; i < int(r.mista.size()); ++i)
             if (r.cesta(i - 1) == hrana)
                 return r.misto(i);
     }
-    const TUzel* r = Plan().VybraneNeboPosledni();
+    const TUzel* r = stav_.Plan().VybraneNeboPosledni();
     if (!r)
         return nullptr;
     if (r == hrana->Uzel1)
@@ -170,23 +197,23 @@ TUzel* TForm1::SmerHrany(const THrana* hrana) const
     return d2 > d1 ? hrana->Uzel2 : hrana->Uzel1;
 }
 
-void TForm1::TBublinaTimer()
+void TBublinyMapy::bublinaTimer()
 {
     TBublina.stop();
-    if (!isActiveWindow() || MenuOtevreno || !Mapa() || !Oblast())
+    if (!okno_->isActiveWindow() || mys_.MenuOtevreno || !stav_.Mapa() || !stav_.Oblast())
         return;
     for (QWidget* b : std::initializer_list<QWidget*>{FBublinaUzlu, FBublinaHrany, FBublinaEntity, FBublinaOblasti})
         if (b && b->isVisible())
             return;
-    const bool nadMapou = PanelPodMysi == 0 && jeKurzorNad(ui.PBMapa);
-    const bool nadProfilem = PanelPodMysi == 1 && ui.TSTrasa->currentIndex() == 0 && jeKurzorNad(ui.IProfil);
+    const bool nadMapou = mys_.Panel == 0 && jeKurzorNad(o_.PBMapa);
+    const bool nadProfilem = mys_.Panel == 1 && o_.TSTrasa->currentIndex() == 0 && jeKurzorNad(o_.IProfil);
     if (!nadMapou && !nadProfilem)
         return;
     if (FPravitko && jeKurzorNad(FPravitko))
         return;
 
-    const int x = MysX, y = MysY;
-    const bool edit = upravy();
+    const int x = mys_.X, y = mys_.Y;
+    const bool edit = o_.MUpravy->isEnabled();
     std::string text;
     TWpt* bod = nullptr;
     TTrack* stopa = nullptr;
@@ -195,31 +222,31 @@ void TForm1::TBublinaTimer()
     TEntita* objekt = nullptr;
     TUzel* smer = nullptr;
     if (nadMapou) {
-        bod = Mapa()->NajdiWaypoint(x, y, 10);
+        bod = stav_.Mapa()->NajdiWaypoint(x, y, 10);
         if (!bod)
-            stopa = Mapa()->NajdiStopu(x, y, 10);
+            stopa = stav_.Mapa()->NajdiStopu(x, y, 10);
         if (!bod && !stopa)
-            misto = Mapa()->NajdiUzel(x, y, 10, true, true, false);
+            misto = stav_.Mapa()->NajdiUzel(x, y, 10, true, true, false);
         if (!bod && !stopa && !misto)
-            hrana = Mapa()->NajdiHranu(x, y, 10);
-        objekt = Mapa()->NajdiEntitu(x, y, 10);
+            hrana = stav_.Mapa()->NajdiHranu(x, y, 10);
+        objekt = stav_.Mapa()->NajdiEntitu(x, y, 10);
         if (hrana) {
             smer = SmerHrany(hrana);
             double delka = 0, sirka = 0;
-            Mapa()->BodNaSouradnice(x, y, delka, sirka);
+            stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
             text = VzdalenostiHrany(hrana, delka, sirka);
         }
     } else {
-        if (!Profil || !Trasa())
+        if (!profil_ || !stav_.Trasa())
             return;
-        const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
-        const int sloupec = int(x * dpr) - Profil->LevyOkraj();
-        Profil->NajdiNaPixelu(sloupec, 10, edit, misto, hrana);
-        const double vzdalenost = sloupec * Profil->KmNaPixel();
+        const qreal dpr = o_.IProfil->Obrazek().devicePixelRatio() > 0 ? o_.IProfil->Obrazek().devicePixelRatio() : 1;
+        const int sloupec = int(x * dpr) - profil_->LevyOkraj();
+        profil_->NajdiNaPixelu(sloupec, 10, edit, misto, hrana);
+        const double vzdalenost = sloupec * profil_->KmNaPixel();
         if (misto) {
             // The passage nearest to the point of the profile.
             double nejblizsi = -1;
-            for (double d : pruchodyMistem(*Trasa(), misto))
+            for (double d : pruchodyMistem(*stav_.Trasa(), misto))
                 if (nejblizsi < 0 || std::abs(d - vzdalenost) < std::abs(nejblizsi - vzdalenost))
                     nejblizsi = d;
             if (nejblizsi > 0)
@@ -229,36 +256,36 @@ void TForm1::TBublinaTimer()
         }
     }
 
-    const QWidget* povrch = nadMapou ? static_cast<QWidget*>(ui.PBMapa) : ui.IProfil;
-    const QPoint kde = (nadMapou ? ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint())
+    const QWidget* povrch = nadMapou ? static_cast<QWidget*>(o_.PBMapa) : o_.IProfil;
+    const QPoint kde = (nadMapou ? o_.PBMapa->mapToGlobal(o_.PBMapa->ZObrazu(QPoint(x, y)).toPoint())
                                  : povrch->mapToGlobal(QPoint(x, y))) +
                        QPoint(1, 1);
-    const int ppi = Ppi();
+    const int ppi = PixeluNaPalec(okno_);
     if (misto) {
         const bool druh = edit || !misto->JeZvlastniDruh();
-        const bool dulezitost = !nadMapou || Mapa()->MezPiktogramu >= misto->Dulezitost;
+        const bool dulezitost = !nadMapou || stav_.Mapa()->MezPiktogramu >= misto->Dulezitost;
         if (!druh || !dulezitost)
             return;
-        if (nadMapou && Trasa() && text.empty())
+        if (nadMapou && stav_.Trasa() && text.empty())
             text = VzdalenostiMista(misto);
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), misto, nullptr, nullptr, text, stav_.Nazvy, ppi);
+        FBublinaUzlu->Zobraz(stav_.Oblast(), misto, nullptr, nullptr, text, stav_.Nazvy(), ppi);
     } else if (bod) {
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), nullptr, bod, nullptr, {}, stav_.Nazvy, ppi);
+        FBublinaUzlu->Zobraz(stav_.Oblast(), nullptr, bod, nullptr, {}, stav_.Nazvy(), ppi);
     } else if (hrana) {
         FBublinaHrany->move(kde);
-        FBublinaHrany->Zobraz(Oblast(), hrana, smer, text, stav_.Nazvy, ppi);
+        FBublinaHrany->Zobraz(stav_.Oblast(), hrana, smer, text, stav_.Nazvy(), ppi);
     } else if (objekt) {
         FBublinaEntity->move(kde);
-        FBublinaEntity->Zobraz(objekt, Polozka("MRezimUprav")->isChecked(), stav_.Nazvy, ppi);
+        FBublinaEntity->Zobraz(objekt, o_.MRezimUprav->isChecked(), stav_.Nazvy(), ppi);
     } else if (stopa) {
         FBublinaUzlu->move(kde);
-        FBublinaUzlu->Zobraz(Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy, ppi);
-    } else if (nadMapou && !Mapa()->JeVOblasti(x, y)) {
-        if (THlavickaOblasti* h = Mapa()->NajdiOblast(x, y)) {
+        FBublinaUzlu->Zobraz(stav_.Oblast(), nullptr, nullptr, stopa, {}, stav_.Nazvy(), ppi);
+    } else if (nadMapou && !stav_.Mapa()->JeVOblasti(x, y)) {
+        if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(x, y)) {
             FBublinaOblasti->move(kde);
-            FBublinaOblasti->Zobraz(*h, SlozkaMap(), ppi);
+            FBublinaOblasti->Zobraz(*h, FNast ? FNast->SlozkaMap : std::string(), ppi);
         }
     }
 }

@@ -1,4 +1,5 @@
-// Opening, joining, disconnecting and closing regions in the main window.
+// The region commands (TPrikazyOblasti): opening, joining, disconnecting
+// and closing regions in the main window, and over the state alone.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,14 +12,20 @@
 
 #include <unordered_map>
 
-#include "mainwindow/HlavniOkno.h"
 #include "language/TZpravy.h"
+#include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
+#include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "support/TestSupport.h"
 
@@ -56,7 +63,7 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
     h.DokonciUvod();
     ASSERT_TRUE(h->JeOtevrenaMapa());
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
-    EXPECT_FALSE(h->Stav().SpojeneMapy);
+    EXPECT_FALSE(h->Stav().SpojeneMapy());
     EXPECT_FALSE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
     ASSERT_TRUE(prvek<QMenu>(*h, "MPripojitOblast")->menuAction()->isVisible());
     const THlavickaOblasti* soused = h->Stav().Stat().VsechnyOblasti.NajdiOblast(902);
@@ -66,7 +73,7 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
 
     pripojit->trigger();
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
-    EXPECT_TRUE(h->Stav().SpojeneMapy);
+    EXPECT_TRUE(h->Stav().SpojeneMapy());
     EXPECT_EQ(h->windowTitle().toStdString(), "Bralinovka 2.53");
     ASSERT_TRUE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
     ASSERT_EQ(prvek<QMenu>(*h, "MOdpojitOblast")->actions().size(), 2);
@@ -75,7 +82,7 @@ TEST(OtevreniOblasti, JoinsANeighbourAndDisconnectsIt)
 
     prvek<QMenu>(*h, "MOdpojitOblast")->actions()[1]->trigger();
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
-    EXPECT_FALSE(h->Stav().SpojeneMapy);
+    EXPECT_FALSE(h->Stav().SpojeneMapy());
     EXPECT_FALSE(prvek<QMenu>(*h, "MOdpojitOblast")->menuAction()->isVisible());
     EXPECT_TRUE(prvek<QMenu>(*h, "MPripojitOblast")->menuAction()->isVisible());
     EXPECT_NE(h->windowTitle().indexOf(" : "), -1);
@@ -95,7 +102,7 @@ TEST(OtevreniOblasti, EqualPlaceNamesInTheSearchSayWhichMap)
     h.Zobraz();
     h.DokonciUvod();
     h.Otevri({901, 902});
-    ASSERT_TRUE(h->Stav().SpojeneMapy);
+    ASSERT_TRUE(h->Stav().SpojeneMapy());
     std::map<std::string, std::multiset<int>> mapyNazvu;
     for (const TUzel* u : h->Stav().Oblast()->Uzly)
         if (!u->Nazev.empty())
@@ -141,12 +148,12 @@ TEST(OtevreniOblasti, JoiningKeepsTheRouteAndSnapsItsViaPoints)
     const size_t mist = pruchozi(*h).size();
 
     bl::ScopedMessageRecorder zpravy;
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_TRUE(zpravy.texts().empty()) << "an unchanged route needs no question";
     ASSERT_TRUE(h->Stav().Trasa());
     EXPECT_EQ(h->Stav().Trasa()->Nazev, "Okolo");
-    EXPECT_EQ(h->Stav().SouborTrasy, soubor);
+    EXPECT_EQ(h->Stav().SouborTrasy(), soubor);
     EXPECT_NE(h->windowTitle().indexOf("vylet.t"), -1);
     const auto mista = pruchozi(*h);
     EXPECT_EQ(mista.size(), mist);
@@ -190,7 +197,7 @@ TEST(OtevreniOblasti, ViaPointsSnappingToOnePlaceBecomeOneRow)
     TUzel* c = h->Stav().Oblast()->Uzly.Prvni();
     ASSERT_NE(c, a);
     h->Stav().Plan().NastavPruchozi({c, a, b, c}, true);
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     ASSERT_EQ(h->Stav().Oblast()->Soubor, "901;902");
     EXPECT_EQ(pruchozi(*h).size(), 3u);
 }
@@ -221,7 +228,7 @@ TEST(OtevreniOblasti, MapsOfTheSeries171To199ForcePreferenceFiveWithoutSavingIt)
         h.nastaveni->Uloz(store);
         EXPECT_EQ(store.readInt("Trasa", "Preference", -1), 2);
         EXPECT_EQ(store.readInt("Trasa", "SilaPreference", -1), 3);
-        h->ZavriOblast();
+        h->PrikazyOblasti().ZavriOblast();
         EXPECT_EQ(h.nastaveni->PouzitaPreference(), 2);
         EXPECT_EQ(h.nastaveni->PouzitaSilaPreference(), 3);
     }
@@ -243,9 +250,9 @@ TEST(OtevreniOblasti, AFailedLoadLeavesNoMapAndTheNextOpeningWorks)
     EXPECT_FALSE(prvek<TPanelMapy>(*h, "PBMapa")->isVisible());
     EXPECT_FALSE(h->Polozka("BCelaMapa")->isEnabled());
     EXPECT_FALSE(h->Polozka("MPravitko")->isEnabled());
-    h->BCelaMapaClick();
-    h->BPriblizitMapuClick();
-    h->MPravitkoClick();
+    h->PrikazyMapy().BCelaMapaClick();
+    h->PrikazyMapy().BPriblizitMapuClick();
+    h->PrikazyMapy().MPravitkoClick();
 
     h.Otevri({902});
     EXPECT_TRUE(h->JeOtevrenaMapa());
@@ -257,19 +264,19 @@ TEST(OtevreniOblasti, ConnectingWithHandPickedLegsOffersToSaveTheRouteFirst)
     HlavniOkno h;
     const std::string soubor = TrasaVzoroveMapy(h.slozka, "vylet.t");
     h.Zobraz(QString::fromStdString(soubor));
-    ASSERT_TRUE(h->Stav().Trasa() && h->Stav().RucniUseky);
-    h->Stav().TrasaZmenena = true;
+    ASSERT_TRUE(h->Stav().Trasa() && h->Stav().RucniUseky());
+    h->Stav().NastavTrasaZmenena(true);
     {
         bl::ScopedMessageRecorder zpravy;
         zpravy.queueAnswer(bl::AnswerCancel);
-        h->MPripojOblastClick(902);
+        h->PrikazyOblasti().PripojOblast(902);
         ASSERT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().Form1.UlozitTrasu});
         EXPECT_EQ(h->Stav().Oblast()->Soubor, "901");
-        EXPECT_TRUE(h->Stav().TrasaZmenena);
+        EXPECT_TRUE(h->Stav().TrasaZmenena());
     }
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerNo);
-    h->MPripojOblastClick(902);
+    h->PrikazyOblasti().PripojOblast(902);
     EXPECT_EQ(h->Stav().Oblast()->Soubor, "901;902");
 }
 
@@ -290,9 +297,54 @@ TEST(OtevreniOblasti, ARouteFileOfTheOpenMapKeepsTheAvoidedPlaces)
             break;
         }
     ASSERT_TRUE(z);
-    h->PridejZakazanaMista({z});
-    ASSERT_TRUE(h->OtevriSouborTrasy(soubor));
+    h->Planovani().PridejZakazanaMista({z});
+    ASSERT_TRUE(h->PrikazyGps().OtevriSouborTrasy(soubor));
     EXPECT_EQ(h->Stav().Oblast(), oblast);
     EXPECT_EQ(h->Stav().Plan().ZakazanaMista(), std::vector<TUzel*>{z});
     EXPECT_TRUE(prvek<QWidget>(*h, "PZakazanaMista")->isVisible());
+}
+
+// Over the state alone: the route goes before the maps are replaced, the
+// maps opened are two joined ones (a joined map has no routes to save to),
+// and closing them forgets the route's file.
+TEST(PrikazyOblasti, OverTheStateAloneTheRouteGoesBeforeTheMapsAreReplaced)
+{
+    const std::string slozka = SlozkaSMapami(QStringLiteral("mapy_oblasti"));
+    TFNast nastaveni;
+    nastaveni.SlozkaMap = slozka;
+    TStavProgramu stav(nastaveni);
+    stav.NastavOblast(VzorovaMapa(slozka));
+    stav.NahradTrasu(stav.Oblast()->UlozeneTrasy->Prvni()->Kopiruj(true));
+    stav.NastavSouborTrasy("vylet.t");
+    stav.NastavTrasaZOblasti(true);
+
+    TPrikazyTrasy trasy(stav, nullptr);
+    TPrikazyOblasti oblasti(stav, trasy);
+    std::vector<std::string> udalosti;
+    QObject::connect(&trasy, &TPrikazyTrasy::ZrusenaTrasa, [&](bool, bool byla) {
+        udalosti.push_back(byla ? "trasa" : "bez trasy");
+    });
+    QObject::connect(&stav, &TStavProgramu::UvolneniMapy, [&] { udalosti.push_back("uvolneni"); });
+    QObject::connect(&oblasti, &TPrikazyOblasti::OtevrenaOblast, [&](bool kreslit) {
+        udalosti.push_back(kreslit ? "otevrena" : "otevrena bez kresleni");
+    });
+    QObject::connect(&oblasti, &TPrikazyOblasti::ZavrenaOblast, [&] { udalosti.push_back("zavrena"); });
+
+    stav.Stat().NactiHlavicky(slozka);
+    for (int c : {901, 902})
+        stav.Stat().VybraneOblasti.Pridej(stav.Stat().VsechnyOblasti.NajdiOblast(c));
+    ASSERT_TRUE(oblasti.OtevriOblasti(false));
+    EXPECT_EQ(stav.Oblast()->Soubor, "901;902");
+    EXPECT_TRUE(stav.SpojeneMapy());
+    EXPECT_FALSE(stav.Trasa());
+    EXPECT_FALSE(stav.TrasaZOblasti());
+    EXPECT_TRUE(stav.SouborTrasy().empty());
+    EXPECT_EQ(udalosti, (std::vector<std::string>{"uvolneni", "trasa", "uvolneni", "otevrena bez kresleni"}));
+
+    udalosti.clear();
+    stav.NastavSouborTrasy("jiny.t");
+    oblasti.ZavriOblast();
+    EXPECT_FALSE(stav.SpojeneMapy());
+    EXPECT_TRUE(stav.SouborTrasy().empty());
+    EXPECT_EQ(udalosti, (std::vector<std::string>{"uvolneni", "bez trasy", "zavrena"}));
 }

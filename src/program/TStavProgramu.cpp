@@ -1,4 +1,4 @@
-#include "mainwindow/TStavProgramu.h"
+#include "program/TStavProgramu.h"
 
 #include "map/TMapa.h"
 #include "model/Konstanty.h"
@@ -23,7 +23,7 @@ TStavProgramu::TStavProgramu(TFNast& nastaveni, QObject* rodic)
       stat_(std::make_unique<TStat>()),
       plan_(std::make_unique<TPlanTrasy>(nastaveni))
 {
-    Nazvy.NaplnVychozi();
+    nazvy_.NaplnVychozi();
 }
 
 TStavProgramu::~TStavProgramu()
@@ -42,7 +42,7 @@ TVysledekOtevreni TStavProgramu::NactiOblasti(const std::string& slozka)
     UvolniMapu();
     NahradTrasu(nullptr);
     plan_->NastavOblast(nullptr, false);
-    const TVysledekOtevreni v = stat_->NactiOblasti(slozka, oblast_, Prubeh, true);
+    const TVysledekOtevreni v = stat_->NactiOblasti(slozka, oblast_, prubeh_, true);
     if (v != TVysledekOtevreni::Otevreno || !oblast_) {
         oblast_.reset();
         return v;
@@ -57,7 +57,7 @@ TVysledekOtevreni TStavProgramu::OtevriTrasu(const std::string& slozka, const st
     // The region is replaced when it is not the file's; the caller has let
     // the map view and the route go then. The same region keeps the plan.
     const TOblast* predtim = oblast_.get();
-    const TVysledekOtevreni v = stat_->OtevriTrasu(slozka, soubor, oblast_, trasa, Prubeh, true);
+    const TVysledekOtevreni v = stat_->OtevriTrasu(slozka, soubor, oblast_, trasa, prubeh_, true);
     if (oblast_.get() != predtim) {
         if (v != TVysledekOtevreni::Otevreno)
             oblast_.reset();
@@ -109,11 +109,40 @@ void TStavProgramu::NahradTrasu(std::unique_ptr<TTrasa> nova)
     std::unique_ptr<TTrasa> stara = std::move(trasa_);
     trasa_ = std::move(nova);
     emit NovaTrasa(trasa_.get());
+    emit ZmenaTrasy();
     // Released only once nobody refers to it.
     stara.reset();
 }
 
-void TStavProgramu::OznamZmenuTrasy() { emit NovaTrasa(trasa_.get()); }
+void TStavProgramu::OznamZmenuTrasy()
+{
+    emit NovaTrasa(trasa_.get());
+    emit ZmenaTrasy();
+}
+
+void TStavProgramu::NastavSouborTrasy(const std::string& soubor)
+{
+    if (soubor == souborTrasy_)
+        return;
+    souborTrasy_ = soubor;
+    emit ZmenaTrasy();
+}
+
+void TStavProgramu::NastavTrasaZmenena(bool zmenena)
+{
+    if (zmenena == trasaZmenena_)
+        return;
+    trasaZmenena_ = zmenena;
+    emit ZmenaTrasy();
+}
+
+void TStavProgramu::NastavTrasaZOblasti(bool zOblasti)
+{
+    if (zOblasti == trasaZOblasti_)
+        return;
+    trasaZOblasti_ = zOblasti;
+    emit ZmenaTrasy();
+}
 
 void TStavProgramu::VyberBod(TWpt* bod) { emit VybranBod(bod); }
 

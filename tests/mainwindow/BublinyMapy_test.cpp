@@ -16,6 +16,7 @@
 #include "model/Geometrie.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/TUzel.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
 
@@ -65,15 +66,15 @@ T* bublina(TForm1& okno)
 TEST_F(SMapou901, PathBubbleTellsLengthClimbAndDescentTowardsTheEndTravelledTo)
 {
     TKusMapy k;
-    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.b, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.b, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 85 m, dolů 12 m");
     // Unnamed: from the named place in quotes to the unnamed one by id.
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LNazev")->text().toStdString(), "Cesta z \"Chata Skalka\" do (1234)");
     // The other way round the climb is the descent.
-    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaHrany>(*h)->Zobraz(nullptr, &k.ab, &k.a, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaHrany>(*h), "LDelka")->text().toStdString(), "2.4 km, nahoru 12 m, dolů 85 m");
     saveScreenshot(bublina<TFBublinaHrany>(*h), "bublina_hrany");
-    h->SkryjBubliny();
+    h->Bubliny().Skryj();
     EXPECT_FALSE(bublina<TFBublinaHrany>(*h)->isVisible());
 }
 
@@ -82,15 +83,15 @@ TEST_F(SMapou901, AWaypointsHeightHasNoBlankAPlacesHas)
     TWpt w;
     w.Nazev = "GC1234";
     w.Vyska = 350;
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "350m n.m.");
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LTyp")->text(), "Waypoint");
     w.Vyska = 0;
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, nullptr, &w, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "");
     TKusMapy k;
     k.a.Vyska = 350;
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LVyska")->text(), "350 m n.m.");
 }
 
@@ -103,11 +104,11 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     t->PridejUsek(&k.ab, &k.b);
     t->PridejUsek(&k.bc, &k.c);
     t->PridejUsek(&k.cb, &k.b);
-    h->NahradTrasu(std::move(t));
-    EXPECT_EQ(h->VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
+    h->Stav().NahradTrasu(std::move(t));
+    EXPECT_EQ(h->Bubliny().VzdalenostiMista(&k.b), "3.25 km, 17.8 km");
     // The start gives no distance for its own passage.
-    EXPECT_EQ(h->VzdalenostiMista(&k.a), "");
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->VzdalenostiMista(&k.b), h->Stav().Nazvy, h->Ppi());
+    EXPECT_EQ(h->Bubliny().VzdalenostiMista(&k.a), "");
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->Bubliny().VzdalenostiMista(&k.b), h->Stav().Nazvy(), h->Ppi());
     ASSERT_FALSE(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.empty());
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
 
@@ -126,11 +127,11 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     u->PridejUsek(&k.ab, &k.b);
     u->PridejUsek(&k.bc, &k.c);
     u->PridejUsek(&zpet, &k.b);
-    h->NahradTrasu(std::move(u));
+    h->Stav().NahradTrasu(std::move(u));
     const double kousek = 0.05 / Vzdalenost(16.6, 49.5, 16.7, 49.5) * 0.1;
-    EXPECT_EQ(h->VzdalenostiHrany(&zpet, k.c.X - kousek, 49.5), "8.3 km");
-    EXPECT_EQ(h->SmerHrany(&zpet), &k.b);
-    h->NahradTrasu(nullptr);
+    EXPECT_EQ(h->Bubliny().VzdalenostiHrany(&zpet, k.c.X - kousek, 49.5), "8.3 km");
+    EXPECT_EQ(h->Bubliny().SmerHrany(&zpet), &k.b);
+    h->Stav().NahradTrasu(nullptr);
 }
 
 TEST_F(SMapou901, TextsFromMapFilesArePlainText)
@@ -138,12 +139,12 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     TKusMapy k;
     k.a.Nazev = "<b>Chata</b> & <i>Skalka</i>";
     k.a.Poznamka = "<a href=\"x\">odkaz</a>";
-    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), k.a.Nazev);
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
     TEntita o;
     o.Nazev = "<h1>Potok</h1>";
-    bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy, h->Ppi());
+    bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaEntity>(*h), "LNazev")->text().toStdString(), o.Nazev);
     for (QWidget* b : std::initializer_list<QWidget*>{bublina<TFBublinaUzlu>(*h), bublina<TFBublinaHrany>(*h), bublina<TFBublinaEntity>(*h),
                                                       bublina<TFBublinaOblasti>(*h)})
@@ -156,7 +157,7 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
 TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
 {
     naplnPruchozi({misto("Horní Zálesí"), misto("Horní Zálesí, vysílač")});
-    h->NajdiTrasu(false, true);
+    h->Planovani().NajdiTrasu(false, true);
     ASSERT_TRUE(h->Stav().Trasa());
     TUzel* cil = misto("Horní Zálesí, vysílač");
     int x = 0, y = 0;
@@ -170,18 +171,18 @@ TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
     // has come through.
     QCoreApplication::processEvents();
     ASSERT_TRUE(h->isActiveWindow());
-    h->TBublinaTimer();
+    ASSERT_TRUE(fireTimer(h.okno.get(), "TBublina"));
     ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), cil->Nazev);
     EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(),
-              "Vzdálenost " + h->VzdalenostiMista(cil));
+              "Vzdálenost " + h->Bubliny().VzdalenostiMista(cil));
     saveScreenshot(bublina<TFBublinaUzlu>(*h), "bublina_mista");
     // Moving on hides it.
     h->Image3MouseMove(x + 30, y);
     EXPECT_FALSE(bublina<TFBublinaUzlu>(*h)->isVisible());
     // So does a wheel zoom, and the rest before it no longer counts.
     h->Image3MouseMove(x, y);
-    h->TBublinaTimer();
+    ASSERT_TRUE(fireTimer(h.okno.get(), "TBublina"));
     ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
     h->Image3MouseMove(x, y);
     h->FormMouseWheel(120, x, y);

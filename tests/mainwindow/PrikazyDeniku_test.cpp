@@ -26,9 +26,7 @@
 #include "diary/ui/TFZaznam.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
-#include "mainwindow/ui/OknaDeniku.h"
 #include "mainwindow/ui/OknaExportu.h"
-#include "mainwindow/ui/OknaServisu.h"
 #include "model/Slozky.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -60,8 +58,7 @@ struct SDenikem : ::testing::Test {
         FZaznam = new TFZaznam(h.okno.get());
         FServis = new TFServis(h.okno.get());
         VytvorOknaExportu(*h, nullptr);
-        PripojOknaDeniku(*h);
-        PripojOknaServisu(*h);
+        h->PripojDialogy();
     }
     QTreeWidget* vylety(QWidget* d) { return prvek<QTreeWidget>(d, "LVVylety"); }
 };
@@ -99,7 +96,7 @@ TEST_F(SDenikemNaObrazovce, APlannedRouteGoesIntoTheDiaryAndItsTripOpensInTheMai
         EXPECT_GE(prvek<QWidget>(d, "SBProfil")->height(), 100 * d->logicalDpiY() / 96);
         ASSERT_EQ(vylety(d)->topLevelItemCount(), 1);
         EXPECT_EQ(vylety(d)->topLevelItem(0)->text(1), "Okolo Blanska");
-        EXPECT_TRUE(h->Stav().Vstupy.DenikViditelny());
+        EXPECT_TRUE(FDenik->isVisible());
         saveScreenshot(h.okno.get(), "Form1-denik");
         saveScreenshot(d, "FDenik-z-hlavniho-okna");
         zpravy.queueAnswer(bl::AnswerNo);
@@ -128,7 +125,7 @@ TEST_F(SDenikemNaObrazovce, APlannedRouteGoesIntoTheDiaryAndItsTripOpensInTheMai
     EXPECT_EQ(h->Stav().Trasa()->PocetUzlu(), uzlu);
     EXPECT_DOUBLE_EQ(h->Stav().Trasa()->Delka, delka);
     // The diary's working copy is no file of the route: saving asks where.
-    EXPECT_TRUE(h->Stav().SouborTrasy.empty());
+    EXPECT_TRUE(h->Stav().SouborTrasy().empty());
     EXPECT_EQ(h->windowTitle().indexOf("temp_prohlizet"), -1) << h->windowTitle().toStdString();
     EXPECT_TRUE(vlozit->isEnabled());
 }
@@ -188,7 +185,7 @@ TEST_F(SDenikem, ADiaryGivenToTheProgramOpensInTheDiaryWindowAndItsNameIsKept)
     h.Zobraz(q(soubor));
     h.DokonciUvod();
     EXPECT_EQ(radku, 2);
-    EXPECT_FALSE(h->Stav().Vstupy.DenikViditelny());
+    EXPECT_FALSE(FDenik->isVisible());
 
     // The diary windows' keys go with the main window's saved state.
     bl::IniStore ini(freshDir("denik-stav") + "/stav.ini");

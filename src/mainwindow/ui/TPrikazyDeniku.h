@@ -1,0 +1,52 @@
+#pragma once
+// The ride diary and the service log in the program: "Deník..." (menu item
+// and tool button), a diary or track file given to the program and
+// "Vložit trasu do deníku..." run the diary window; "Servisní záznamy..."
+// and a ".svs" file the service log. A trip's route that the diary window
+// hands back ("Otevřít trasu") opens in the main window (a route file) or
+// the GPS records window (a GPS file). The windows (found through their
+// entry functions) keep their keys of the saved window state, and ask about
+// their unsaved work as the program closes. UI thread only.
+#include <QObject>
+
+#include <string>
+
+class TStavProgramu;
+
+class TPrikazyDeniku : public QObject {
+    Q_OBJECT
+public:
+    explicit TPrikazyDeniku(TStavProgramu& stav);
+    ~TPrikazyDeniku() override;
+
+    // The windows that the program entry created: while one is missing its
+    // commands are not offered.
+    static bool JeDenik();
+    static bool JeServis();
+
+    // Runs the diary window: a ".dnz" or ".dnk" file is the diary to show,
+    // any other file the track of a new trip (empty: none).
+    void OtevriDenik(const std::string& soubor);
+    void MDenikClick() { OtevriDenik({}); }
+    // "Vložit trasu do deníku...": the current route as a new trip.
+    void MTrasaDoDenikuClick();
+    static bool DenikViditelny();
+    // The service log, with a ".svs" file to open (empty: the log as it is).
+    void OtevriServis(const std::string& soubor);
+    void MServisClick() { OtevriServis({}); }
+
+    // Unsaved work of the service log and of the diary, asked about as the
+    // program closes; false keeps the program.
+    static bool NabidniUlozeniServisu();
+    static bool NabidniUlozeniDeniku();
+
+signals:
+    // The diary window handed back a trip's route file (in the temporary
+    // folder): the main window opens it.
+    void OtevreniTrasyVyletu(const std::string& soubor);
+
+private:
+    void otevriSouborVyletu(const std::string& soubor);
+
+    TStavProgramu& stav_;
+};
