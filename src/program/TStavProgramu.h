@@ -5,14 +5,9 @@
 // file and flags, the route plan, and the vocabulary. Every window that
 // shows or changes these is given this object, reads them from it and hears
 // through its signals what changed; no window reaches into another for them.
-//
-// The entries of the diary, the service log and some of the map editor's
-// dialogs are in `Vstupy`, filled at start-up by their glue: while an entry
-// is empty its commands are not offered.
 // UI thread only.
 #include <QObject>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,17 +34,6 @@ class ProgressSink;
 Q_DECLARE_OPAQUE_POINTER(TTrasa*)
 Q_DECLARE_OPAQUE_POINTER(TWpt*)
 Q_DECLARE_OPAQUE_POINTER(TTrack*)
-
-// Entry points of the windows that the glue of mainwindow/ui fills at start-up.
-struct TVstupyOken {
-    // The update check of the start-up (the update dialog knows whether the
-    // user wants it): it asks the server in the background, and the user is
-    // asked once new maps are offered.
-    std::function<void(TStat& stat)> NabidkaAktualizaci;
-    // The map download and update dialog; true when a map open in the main
-    // window was updated.
-    std::function<bool(TStat& stat, const std::string& text)> Aktualizace;
-};
 
 // The main window's caption: the program and its version, then " : " and
 // each part that is not empty (the open map's name, the route's name or
@@ -81,7 +65,6 @@ public:
     // The progress bar as the long operations see it; may be null.
     bl::ProgressSink* Prubeh() const { return prubeh_; }
     void NastavPrubeh(bl::ProgressSink* prubeh) { prubeh_ = prubeh; }
-    TVstupyOken Vstupy;
 
     // --- the current route's bookkeeping --------------------------------------
     // Each setter that changes a value tells the windows (ZmenaTrasy).

@@ -44,6 +44,7 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -255,7 +256,7 @@ TEST(DialogyHlavnihoOkna, SettingsReachTheMapAndTheProfile)
         child<QRadioButton>(w, "RBPAutoX")->setChecked(true);
         child<QPushButton>(w, "BOK")->click();
     });
-    d->MNastaveniClick(0);
+    spust(d.operator->(), "MNastaveni");
     QCoreApplication::processEvents();
     EXPECT_FALSE(vyskaVDialogu);
     EXPECT_EQ(FNast->SirkaSloupce[1], 150 * 96 / screenDpi());
@@ -345,7 +346,7 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
         child<QTreeWidget>(w, "LVTrasy")->setCurrentItem(radek(w, "LVTrasy", "Můj výlet"));
         child<QPushButton>(w, "BOK")->click();
     });
-    EXPECT_TRUE(d->UlozMeziTrasyMapy());
+    EXPECT_TRUE(d->PrikazyDialogu().UlozMeziTrasyMapy());
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{Zpravy().FTrasa.PrepsatTrasu});
     po = trasyMapy(d.h.slozka);
     EXPECT_EQ(po.size(), pred.size());
@@ -357,7 +358,7 @@ TEST(DialogyHlavnihoOkna, RoutesOfTheMapGoThroughTheRouteDialogIntoTheTrs)
         child<QLineEdit>(w, "ENazev")->setText("Druhý výlet");
         child<QPushButton>(w, "BOK")->click();
     });
-    EXPECT_TRUE(d->UlozMeziTrasyMapy());
+    EXPECT_TRUE(d->PrikazyDialogu().UlozMeziTrasyMapy());
     po = trasyMapy(d.h.slozka);
     EXPECT_EQ(po.size(), pred.size() + 1);
     EXPECT_EQ(pocet(po, "Druhý výlet"), 1);
@@ -485,7 +486,7 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
         }
         static_cast<QDialog*>(w)->reject();
     });
-    d->MAktualizaceClick();
+    spust(d.operator->(), "MAktualizace");
     EXPECT_GE(uvolneni, 1) << "the updated map was opened again";
     EXPECT_TRUE(d->JeOtevrenaMapa());
     EXPECT_EQ(d->Stav().Oblast()->Soubor, "901");
@@ -790,7 +791,7 @@ void snimekNastaveni(const QString& jmeno)
         EXPECT_EQ(bltest::oriznuteTexty(w), QStringList());
         static_cast<QDialog*>(w)->reject();
     });
-    d->MNastaveniClick(1);
+    d->PrikazyDialogu().Nastaveni(1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "mainwindow/HlavniOkno.h"
 
+#include "regions/ui/TFAktualizace.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -106,11 +108,19 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
     });
     hlidac.start();
     QObject::connect(stav.get(), &TStavProgramu::OtevreniSouboruGps, [this] { vstupy.push_back("gps"); });
-    TVstupyOken& v = stav->Vstupy;
-    v.Aktualizace = [this](TStat&, const std::string&) {
+}
+
+void HlavniOkno::SDialogemAktualizaci()
+{
+    FAktualizace = new TFAktualizace(okno.get());
+    aktualizace = FAktualizace;
+    // Shown, it is recorded and closed at once.
+    QObject::connect(&hlidac, &QTimer::timeout, aktualizace, [this] {
+        if (QApplication::activeModalWidget() != aktualizace || !aktualizace->isVisible())
+            return;
         vstupy.push_back("aktualizace");
-        return false;
-    };
+        aktualizace->reject();
+    });
 }
 
 HlavniOkno::~HlavniOkno()

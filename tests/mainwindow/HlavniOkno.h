@@ -3,8 +3,10 @@
 // (copies of the shipped sample maps), its own settings and program state,
 // the ruler, and recorders in place of the windows that later parts of the
 // program bring.
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QDialog>
 #include <QStringList>
 
 #include <deque>
@@ -63,12 +65,17 @@ struct HlavniOkno {
     int dotazuNaMapy = 0;
     // Order of the entries of later windows that were reached.
     std::vector<std::string> vstupy;
+    // The update dialog of SDialogemAktualizaci.
+    QPointer<QDialog> aktualizace;
 
     // `priprav` fills the settings store before the window is made.
     explicit HlavniOkno(const QStringList& mapy = {"901", "902"},
                         const std::function<void(bl::IniStore&)>& priprav = {});
     ~HlavniOkno();
 
+    // The update dialog joins the window; each time it is shown, "aktualizace"
+    // is recorded and the dialog closed.
+    void SDialogemAktualizaci();
     // Shows the window: its first show runs the start-up.
     void Zobraz(const QString& parametr = {});
     // Runs the splash timer to its end and the dispatch after it.

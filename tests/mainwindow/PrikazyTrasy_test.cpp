@@ -61,6 +61,29 @@ struct SRoutou : SMapou901 {
 
 }  // namespace
 
+// The caption and "Uložit" follow the state's bookkeeping of the route,
+// whoever changes it.
+TEST_F(SRoutou, TheCaptionAndTheSaveCommandFollowTheRoutesBookkeeping)
+{
+    TStavProgramu& s = h->Stav();
+    const std::string mapa = s.Oblast()->Nazev;
+    const auto titulek = [&] { return h->windowTitle().toStdString(); };
+    const auto ulozit = [&] { return h->Polozka("MUlozitTrasu")->isEnabled() && h->Polozka("BUlozitTrasu")->isEnabled(); };
+    // A planned route is changed and named by its name.
+    EXPECT_TRUE(ulozit());
+    EXPECT_EQ(titulek(), TitulekOkna(mapa, s.Trasa()->Nazev));
+    s.NastavSouborTrasy("/tmp/jinde/okruh.t");
+    EXPECT_EQ(titulek(), TitulekOkna(mapa, "okruh.t"));
+    s.NastavTrasaZmenena(false);
+    EXPECT_FALSE(h->Polozka("MUlozitTrasu")->isEnabled());
+    EXPECT_FALSE(h->Polozka("BUlozitTrasu")->isEnabled());
+    s.NastavTrasaZmenena(true);
+    EXPECT_TRUE(ulozit());
+    s.NahradTrasu(nullptr);
+    EXPECT_FALSE(h->Polozka("MUlozitTrasu")->isEnabled());
+    EXPECT_EQ(titulek(), TitulekOkna(mapa, {}));
+}
+
 TEST_F(SRoutou, ARouteSavedAmongTheMapsRoutesReopenedAndSavedOverItsRowIsOneRecord)
 {
     const std::vector<int> pred = idTras();
@@ -167,7 +190,7 @@ TEST(PrikazyTrasy, OverTheStateAloneTheyAskSaveAndDropTheRoute)
     stav.NastavTrasaZmenena(true);
 
     TPrikazyTrasy trasy(stav, nullptr);
-    QSignalSpy lzeUlozit(&trasy, &TPrikazyTrasy::LzeUlozit);
+    QSignalSpy zmeny(&stav, &TStavProgramu::ZmenaTrasy);
     QSignalSpy zrusena(&trasy, &TPrikazyTrasy::ZrusenaTrasa);
     bl::ScopedMessageRecorder zpravy;
     zpravy.queueAnswer(bl::AnswerYes);
@@ -176,10 +199,11 @@ TEST(PrikazyTrasy, OverTheStateAloneTheyAskSaveAndDropTheRoute)
     EXPECT_NE(readFileBytes(QString::fromStdString(soubor)), obsah);
     ASSERT_EQ(zpravy.texts().size(), 1u);
     EXPECT_EQ(zpravy.texts()[0], Zpravy().Form1.UlozitTrasu);
-    // Saved: no question, nothing for "Uložit" to enable.
+    // Saved: the state told it once; no question, nothing changes again.
+    EXPECT_EQ(zmeny.count(), 1);
     EXPECT_TRUE(trasy.NabidniUlozeniTrasy());
     EXPECT_EQ(zpravy.texts().size(), 1u);
-    EXPECT_EQ(lzeUlozit.count(), 0);
+    EXPECT_EQ(zmeny.count(), 1);
 
     stav.NastavTrasaZOblasti(true);
     stav.NastavRucniUseky(true);

@@ -52,6 +52,7 @@ TEST(StartProgramu, DispatchesByTheInstalledMapsAndTheParameter)
     };
     for (const Pripad& p : pripady) {
         HlavniOkno h(p.mapy);
+        h.SDialogemAktualizaci();
         if (p.mapy.contains("000"))
             QFile::copy(mapySlozky(h.slozka) + "901.obl", mapySlozky(h.slozka) + "000.obl");
         bl::ScopedMessageRecorder zpravy;
@@ -66,7 +67,6 @@ TEST(StartProgramu, DispatchesByTheInstalledMapsAndTheParameter)
 TEST(StartProgramu, WithoutTheDownloadDialogSaysWhereMapsBelong)
 {
     HlavniOkno h(QStringList{});
-    h->Stav().Vstupy.Aktualizace = nullptr;
     bl::ScopedMessageRecorder zpravy;
     h.Zobraz();
     h.DokonciUvod();
@@ -95,14 +95,16 @@ TEST(StartProgramu, InstalledProgramOffersItsSampleMapsToANewHome)
         int odpoved;
         std::vector<std::string> vstupy;
         QStringList soubory;
+        size_t zprav;  // the download dialog says that no map server is set
     };
     const Pripad pripady[] = {
-        {bl::AnswerYes, {"mapy"}, instalovane},
-        {bl::AnswerNo, {"aktualizace"}, {"901.trs"}},
+        {bl::AnswerYes, {"mapy"}, instalovane, 1},
+        {bl::AnswerNo, {"aktualizace"}, {"901.trs"}, 2},
     };
     for (const Pripad& p : pripady) {
         qputenv("XDG_DATA_HOME", freshDir(QStringLiteral("novy-domov")).toUtf8());
         HlavniOkno h(QStringList{});
+        h.SDialogemAktualizaci();
         h.slozka = SlozkaMapUzivatele();
         h.nastaveni->SlozkaMap = h.slozka;
         h->SlozkaVzorovychMap = vzorove;
@@ -113,7 +115,7 @@ TEST(StartProgramu, InstalledProgramOffersItsSampleMapsToANewHome)
         zpravy.queueAnswer(p.odpoved);
         h.Zobraz();
         h.DokonciUvod();
-        ASSERT_EQ(zpravy.messages().size(), 1u);
+        ASSERT_EQ(zpravy.messages().size(), p.zprav);
         EXPECT_EQ(zpravy.messages()[0].buttons, bl::ButtonsYesNo);
         EXPECT_NE(zpravy.texts()[0].find(h.slozka), std::string::npos);
         EXPECT_EQ(h.vstupy, p.vstupy);

@@ -1,5 +1,7 @@
 #include "editor/ui/TFAdmin.h"
 
+#include "ui_TFAdmin.h"
+
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -141,24 +143,25 @@ void nastavSeznam(QTreeView* v, TModelSeznamu* m)
 
 TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFAdmin>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     const int ppi = bl::dpiX(this);
     setMinimumSize(QSize(652, 260) * ppi / 96);
     // The tabs' bars hold every caption at full length.
     resize(QSize(1020, 380) * ppi / 96);
-    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt})
+    for (QLineEdit* e : {ui_->EUzel, ui_->EUzel1, ui_->EUzel2, ui_->EObjekt})
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8);
-    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
-    ui.ESchranka->hide();
+    prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
+    ui_->ESchranka->hide();
 
     // The columns' captions are the form's, a property of each list.
     const auto sloupce = [](const QTreeView* v) { return v->property("Sloupce").toStringList(); };
-    mista_ = new TModelSeznamu(sloupce(ui.LVUzly), klicMista, this);
-    cesty_ = new TModelSeznamu(sloupce(ui.LVHrany), klicCesty, this);
-    objekty_ = new TModelSeznamu(sloupce(ui.LVEntity), klicObjektu, this);
-    oblasti_ = new TModelSeznamu(sloupce(ui.LVOblasti), {}, this);
+    mista_ = new TModelSeznamu(sloupce(ui_->LVUzly), klicMista, this);
+    cesty_ = new TModelSeznamu(sloupce(ui_->LVHrany), klicCesty, this);
+    objekty_ = new TModelSeznamu(sloupce(ui_->LVEntity), klicObjektu, this);
+    oblasti_ = new TModelSeznamu(sloupce(ui_->LVOblasti), {}, this);
     // The rows' texts are made when shown or sorted by.
     mista_->NastavTexty([this](const void* z, int sloupec) {
         return static_cast<const TUzel*>(z)->SloupecSeznamu(nazvy_, sloupec);
@@ -185,68 +188,68 @@ TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
         default: return nullptr;
         }
     });
-    nastavSeznam(ui.LVUzly, mista_);
-    nastavSeznam(ui.LVHrany, cesty_);
-    nastavSeznam(ui.LVEntity, objekty_);
-    nastavSeznam(ui.LVOblasti, oblasti_);
-    ui.LVOblasti->setColumnWidth(0, 220 * ppi / 96);
+    nastavSeznam(ui_->LVUzly, mista_);
+    nastavSeznam(ui_->LVHrany, cesty_);
+    nastavSeznam(ui_->LVEntity, objekty_);
+    nastavSeznam(ui_->LVOblasti, oblasti_);
+    ui_->LVOblasti->setColumnWidth(0, 220 * ppi / 96);
     for (int i : {4, 5, 6})
-        ui.LVHrany->setColumnWidth(i, 40 * ppi / 96);
+        ui_->LVHrany->setColumnWidth(i, 40 * ppi / 96);
     razeni_[3] = {0, false};
-    ui.BCVTZ->setText(QStringLiteral("Import CV"));
+    ui_->BCVTZ->setText(QStringLiteral("Import CV"));
 
-    for (QTreeView* v : {ui.LVUzly, ui.LVHrany, ui.LVEntity, ui.LVOblasti}) {
+    for (QTreeView* v : {ui_->LVUzly, ui_->LVHrany, ui_->LVEntity, ui_->LVOblasti}) {
         connect(v->header(), &QHeaderView::sectionClicked, this, [this, v](int i) { KlikNaHlavicku(v, i); });
         connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TFAdmin::zmenaVyberu);
         v->installEventFilter(this);
     }
-    connect(ui.EUzel, &QLineEdit::textChanged, this, [this] { NaplnMista(); });
-    connect(ui.EUzel1, &QLineEdit::textChanged, this, [this] { NaplnCesty(); });
-    connect(ui.EUzel2, &QLineEdit::textChanged, this, [this] { NaplnCesty(); });
-    connect(ui.EObjekt, &QLineEdit::textChanged, this, [this] { NaplnObjekty(); });
+    connect(ui_->EUzel, &QLineEdit::textChanged, this, [this] { NaplnMista(); });
+    connect(ui_->EUzel1, &QLineEdit::textChanged, this, [this] { NaplnCesty(); });
+    connect(ui_->EUzel2, &QLineEdit::textChanged, this, [this] { NaplnCesty(); });
+    connect(ui_->EObjekt, &QLineEdit::textChanged, this, [this] { NaplnObjekty(); });
 
-    connect(ui.BNovyUzel, &QPushButton::clicked, this, &TFAdmin::novyUzel);
-    connect(ui.BUpravUzel, &QPushButton::clicked, this, &TFAdmin::upravUzel);
-    connect(ui.LVUzly, &QTreeView::doubleClicked, this, &TFAdmin::upravUzel);
-    connect(ui.BSmazUzel, &QPushButton::clicked, this, &TFAdmin::smazUzel);
-    connect(ui.BKopirujUzel, &QPushButton::clicked, this, [this] {
-        if (const auto* u = static_cast<const TUzel*>(vybrany(ui.LVUzly)))
+    connect(ui_->BNovyUzel, &QPushButton::clicked, this, &TFAdmin::novyUzel);
+    connect(ui_->BUpravUzel, &QPushButton::clicked, this, &TFAdmin::upravUzel);
+    connect(ui_->LVUzly, &QTreeView::doubleClicked, this, &TFAdmin::upravUzel);
+    connect(ui_->BSmazUzel, &QPushButton::clicked, this, &TFAdmin::smazUzel);
+    connect(ui_->BKopirujUzel, &QPushButton::clicked, this, [this] {
+        if (const auto* u = static_cast<const TUzel*>(vybrany(ui_->LVUzly)))
             kopiruj(u->UlozDoTextu());
     });
-    connect(ui.BVlozUzel, &QPushButton::clicked, this, [this] { vloz(0); });
-    connect(ui.BImportSvu, &QPushButton::clicked, this, &TFAdmin::importSvu);
-    connect(ui.BNovaHrana, &QPushButton::clicked, this, &TFAdmin::novaHrana);
-    connect(ui.BUpravHranu, &QPushButton::clicked, this, &TFAdmin::upravHranu);
-    connect(ui.LVHrany, &QTreeView::doubleClicked, this, &TFAdmin::upravHranu);
-    connect(ui.BSmazHranu, &QPushButton::clicked, this, &TFAdmin::smazHranu);
-    connect(ui.BKopirujHranu, &QPushButton::clicked, this, [this] {
-        if (const auto* h = static_cast<const THrana*>(vybrany(ui.LVHrany)))
+    connect(ui_->BVlozUzel, &QPushButton::clicked, this, [this] { vloz(0); });
+    connect(ui_->BImportSvu, &QPushButton::clicked, this, &TFAdmin::importSvu);
+    connect(ui_->BNovaHrana, &QPushButton::clicked, this, &TFAdmin::novaHrana);
+    connect(ui_->BUpravHranu, &QPushButton::clicked, this, &TFAdmin::upravHranu);
+    connect(ui_->LVHrany, &QTreeView::doubleClicked, this, &TFAdmin::upravHranu);
+    connect(ui_->BSmazHranu, &QPushButton::clicked, this, &TFAdmin::smazHranu);
+    connect(ui_->BKopirujHranu, &QPushButton::clicked, this, [this] {
+        if (const auto* h = static_cast<const THrana*>(vybrany(ui_->LVHrany)))
             kopiruj(h->UlozDoTextu());
     });
-    connect(ui.BVlozHranu, &QPushButton::clicked, this, [this] { vloz(1); });
-    connect(ui.BRozdelit, &QPushButton::clicked, this, &TFAdmin::rozdel);
-    connect(ui.BSmazEntitu, &QPushButton::clicked, this, &TFAdmin::smazEntity);
-    connect(ui.BKopirujEntitu, &QPushButton::clicked, this, [this] {
-        if (const auto* e = static_cast<const TEntita*>(vybrany(ui.LVEntity)))
+    connect(ui_->BVlozHranu, &QPushButton::clicked, this, [this] { vloz(1); });
+    connect(ui_->BRozdelit, &QPushButton::clicked, this, &TFAdmin::rozdel);
+    connect(ui_->BSmazEntitu, &QPushButton::clicked, this, &TFAdmin::smazEntity);
+    connect(ui_->BKopirujEntitu, &QPushButton::clicked, this, [this] {
+        if (const auto* e = static_cast<const TEntita*>(vybrany(ui_->LVEntity)))
             kopiruj(e->UlozDoTextu());
     });
-    connect(ui.BNovaOblast, &QPushButton::clicked, this, &TFAdmin::novaOblast);
-    connect(ui.BUpravOblast, &QPushButton::clicked, this, &TFAdmin::upravOblast);
-    connect(ui.LVOblasti, &QTreeView::doubleClicked, this, &TFAdmin::upravOblast);
-    connect(ui.BSmazOblast, &QPushButton::clicked, this, &TFAdmin::smazOblasti);
-    connect(ui.BZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BitBtn2, &QPushButton::clicked, this, &TFAdmin::kontrola);
-    connect(ui.BAdminMedii, &QPushButton::clicked, this, &TFAdmin::media);
-    connect(ui.BImportUzlu, &QPushButton::clicked, this, [this] { importuj(0); });
-    connect(ui.BImportHran, &QPushButton::clicked, this, [this] { importuj(1); });
-    connect(ui.BImportEntit, &QPushButton::clicked, this, [this] { importuj(2); });
-    connect(ui.BCVTZ, &QPushButton::clicked, this, &TFAdmin::importCv);
-    connect(ui.Button11, &QPushButton::clicked, this, &TFAdmin::vyskyMist);
-    connect(ui.Button12, &QPushButton::clicked, this, &TFAdmin::profilyCest);
-    connect(ui.BNovaEntita, &QPushButton::clicked, this, &TFAdmin::novyObjekt);
-    connect(ui.BUpravEntitu, &QPushButton::clicked, this, &TFAdmin::upravObjekt);
-    connect(ui.LVEntity, &QTreeView::doubleClicked, this, &TFAdmin::upravObjekt);
-    connect(ui.BVlozEntitu, &QPushButton::clicked, this, [this] { vloz(2); });
+    connect(ui_->BNovaOblast, &QPushButton::clicked, this, &TFAdmin::novaOblast);
+    connect(ui_->BUpravOblast, &QPushButton::clicked, this, &TFAdmin::upravOblast);
+    connect(ui_->LVOblasti, &QTreeView::doubleClicked, this, &TFAdmin::upravOblast);
+    connect(ui_->BSmazOblast, &QPushButton::clicked, this, &TFAdmin::smazOblasti);
+    connect(ui_->BZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn2, &QPushButton::clicked, this, &TFAdmin::kontrola);
+    connect(ui_->BAdminMedii, &QPushButton::clicked, this, &TFAdmin::media);
+    connect(ui_->BImportUzlu, &QPushButton::clicked, this, [this] { importuj(0); });
+    connect(ui_->BImportHran, &QPushButton::clicked, this, [this] { importuj(1); });
+    connect(ui_->BImportEntit, &QPushButton::clicked, this, [this] { importuj(2); });
+    connect(ui_->BCVTZ, &QPushButton::clicked, this, &TFAdmin::importCv);
+    connect(ui_->Button11, &QPushButton::clicked, this, &TFAdmin::vyskyMist);
+    connect(ui_->Button12, &QPushButton::clicked, this, &TFAdmin::profilyCest);
+    connect(ui_->BNovaEntita, &QPushButton::clicked, this, &TFAdmin::novyObjekt);
+    connect(ui_->BUpravEntitu, &QPushButton::clicked, this, &TFAdmin::upravObjekt);
+    connect(ui_->LVEntity, &QTreeView::doubleClicked, this, &TFAdmin::upravObjekt);
+    connect(ui_->BVlozEntitu, &QPushButton::clicked, this, [this] { vloz(2); });
     pripojNastroje();
     zmenaVyberu();
     RegistrujFormular(this, QStringLiteral("FAdmin_1"));
@@ -272,11 +275,11 @@ TModelSeznamu* TFAdmin::Model(QTreeView* seznam) const { return static_cast<TMod
 
 TFAdmin::TRazeni& TFAdmin::razeni(QTreeView* seznam)
 {
-    if (seznam == ui.LVUzly)
+    if (seznam == ui_->LVUzly)
         return razeni_[0];
-    if (seznam == ui.LVHrany)
+    if (seznam == ui_->LVHrany)
         return razeni_[1];
-    if (seznam == ui.LVEntity)
+    if (seznam == ui_->LVEntity)
         return razeni_[2];
     return razeni_[3];
 }
@@ -294,10 +297,10 @@ bool TFAdmin::eventFilter(QObject* o, QEvent* e)
     struct {
         QObject* seznam;
         QPushButton *upravit, *vytvorit, *odstranit;
-    } const tlacitka[] = {{ui.LVUzly, ui.BUpravUzel, ui.BNovyUzel, ui.BSmazUzel},
-                          {ui.LVHrany, ui.BUpravHranu, ui.BNovaHrana, ui.BSmazHranu},
-                          {ui.LVEntity, ui.BUpravEntitu, ui.BNovaEntita, ui.BSmazEntitu},
-                          {ui.LVOblasti, ui.BUpravOblast, ui.BNovaOblast, ui.BSmazOblast}};
+    } const tlacitka[] = {{ui_->LVUzly, ui_->BUpravUzel, ui_->BNovyUzel, ui_->BSmazUzel},
+                          {ui_->LVHrany, ui_->BUpravHranu, ui_->BNovaHrana, ui_->BSmazHranu},
+                          {ui_->LVEntity, ui_->BUpravEntitu, ui_->BNovaEntita, ui_->BSmazEntitu},
+                          {ui_->LVOblasti, ui_->BUpravOblast, ui_->BNovaOblast, ui_->BSmazOblast}};
     for (const auto& t : tlacitka) {
         if (o != t.seznam)
             continue;
@@ -318,8 +321,8 @@ bool TFAdmin::Zobraz(TOblast* oblast, TStat* stat, const TTrasa* trasa, const TN
     if (!oblast)
         return false;
     Priprav(oblast, stat, trasa, nazvy);
-    ui.PC->setCurrentWidget(ui.TSMista);
-    ui.EUzel->setFocus();
+    ui_->PC->setCurrentWidget(ui_->TSMista);
+    ui_->EUzel->setFocus();
     const QString titulek = windowTitle();
     setWindowTitle(titulek + QStringLiteral(" : ") + q(oblast->Nazev));
     exec();
@@ -341,7 +344,7 @@ void TFAdmin::Priprav(TOblast* oblast, TStat* stat, const TTrasa* trasa, const T
     nazvy_ = nazvy;
     zmeneno_ = false;
     filtrMist_ = filtrCest_ = filtrObjektu_ = {};
-    for (QLineEdit* e : {ui.EUzel, ui.EUzel1, ui.EUzel2, ui.EObjekt}) {
+    for (QLineEdit* e : {ui_->EUzel, ui_->EUzel1, ui_->EUzel2, ui_->EObjekt}) {
         const QSignalBlocker b(e);
         e->clear();
     }
@@ -356,18 +359,18 @@ void TFAdmin::NaplnMista()
     if (!oblast_)
         return;
     const bool vse = !FNast || FNast->UplneSeznamy;
-    const std::string text = MalaPismena(s(ui.EUzel->text()));
+    const std::string text = MalaPismena(s(ui_->EUzel->text()));
     if (zuzeni(filtrMist_, text, vse)) {
         mista_->Ponech(
             [&text](const void* z) { return ZacinaMalymi(static_cast<const TUzel*>(z)->NazevNeboId(), text); });
     } else {
         mista_->NaplnZaznamy(oblast_->VyhledejZaznamyUzlu(text, vse, prubeh_.get(), 100));
-        serad(ui.LVUzly);
+        serad(ui_->LVUzly);
     }
     filtrMist_ = {text, oblast_->Revize()};
-    SloupceDoSirky(ui.LVUzly);
+    SloupceDoSirky(ui_->LVUzly);
     zmenaVyberu();
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
 }
 
 bool TFAdmin::zuzeni(const TFiltr& minule, const std::string& text, bool vse) const
@@ -382,7 +385,7 @@ void TFAdmin::NaplnCesty()
     if (!oblast_)
         return;
     const bool vse = !FNast || FNast->UplneSeznamy;
-    const std::string t1 = MalaPismena(s(ui.EUzel1->text())), t2 = MalaPismena(s(ui.EUzel2->text()));
+    const std::string t1 = MalaPismena(s(ui_->EUzel1->text())), t2 = MalaPismena(s(ui_->EUzel2->text()));
     // Both texts typed on from the last ones: the rows only narrow.
     const bool zuzit = filtrCest_.Revize == oblast_->Revize() && t1.starts_with(filtrCest_.Text) &&
                        t2.starts_with(filtrCest2_) &&
@@ -398,13 +401,13 @@ void TFAdmin::NaplnCesty()
         });
     } else {
         cesty_->NaplnZaznamy(oblast_->VyhledejZaznamyHran(t1, t2, vse, prubeh_.get(), 100));
-        serad(ui.LVHrany);
+        serad(ui_->LVHrany);
     }
     filtrCest_ = {t1, oblast_->Revize()};
     filtrCest2_ = t2;
-    SloupceDoSirky(ui.LVHrany);
+    SloupceDoSirky(ui_->LVHrany);
     zmenaVyberu();
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
 }
 
 void TFAdmin::NaplnObjekty()
@@ -412,18 +415,18 @@ void TFAdmin::NaplnObjekty()
     if (!oblast_)
         return;
     const bool vse = !FNast || FNast->UplneSeznamy;
-    const std::string text = MalaPismena(s(ui.EObjekt->text()));
+    const std::string text = MalaPismena(s(ui_->EObjekt->text()));
     if (zuzeni(filtrObjektu_, text, vse)) {
         objekty_->Ponech(
             [&text](const void* z) { return ZacinaMalymi(static_cast<const TEntita*>(z)->NazevNeboId(), text); });
     } else {
         objekty_->NaplnZaznamy(oblast_->VyhledejZaznamyEntit(text, vse, prubeh_.get(), 100));
-        serad(ui.LVEntity);
+        serad(ui_->LVEntity);
     }
     filtrObjektu_ = {text, oblast_->Revize()};
-    SloupceDoSirky(ui.LVEntity);
+    SloupceDoSirky(ui_->LVEntity);
     zmenaVyberu();
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
 }
 
 void TFAdmin::NaplnPripojitelneMapy()
@@ -436,8 +439,8 @@ void TFAdmin::NaplnPripojitelneMapy()
             r.push_back({spoj.get(), spoj->SloupceSeznamu(nazvy_, hlavicky)});
     }
     oblasti_->Napln(std::move(r));
-    serad(ui.LVOblasti);
-    SloupceDoSirky(ui.LVOblasti);
+    serad(ui_->LVOblasti);
+    SloupceDoSirky(ui_->LVOblasti);
 }
 
 void TFAdmin::serad(QTreeView* seznam)
@@ -478,31 +481,31 @@ void TFAdmin::vyber(QTreeView* seznam, const void* zaznam)
 void TFAdmin::zmenaVyberu()
 {
     const auto pocet = [](QTreeView* v) { return int(v->selectionModel()->selectedRows().size()); };
-    const bool misto = pocet(ui.LVUzly) == 1, cesta = pocet(ui.LVHrany) == 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.BUpravUzel, ui.BSmazUzel, ui.BKopirujUzel})
-        w->setEnabled(misto && (w != ui.BUpravUzel || FMisto));
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.BUpravHranu, ui.BSmazHranu, ui.BKopirujHranu, ui.BRozdelit})
-        w->setEnabled(cesta && (w != ui.BUpravHranu || FCesta) && (w != ui.BRozdelit || (FRozdeleni && FMisto)));
-    ui.BSmazEntitu->setEnabled(pocet(ui.LVEntity) >= 1);
-    ui.BKopirujEntitu->setEnabled(pocet(ui.LVEntity) == 1);
-    ui.BUpravEntitu->setEnabled(pocet(ui.LVEntity) == 1 && FObjekt);
-    ui.BNovaEntita->setEnabled(FObjekt);
-    ui.BVlozEntitu->setEnabled(FObjekt);
-    ui.BitBtn2->setEnabled(FKontrolor);
-    ui.BAdminMedii->setEnabled(FMedia);
-    ui.BImportUzlu->setEnabled(FImportMist);
-    ui.BImportHran->setEnabled(FImportCest);
-    ui.BImportEntit->setEnabled(FImportObj);
-    ui.Button11->setEnabled(FSrtm);
-    ui.Button12->setEnabled(FSrtmHran);
-    ui.BUpravOblast->setEnabled(pocet(ui.LVOblasti) == 1 && FSpojenaOblast);
-    ui.BSmazOblast->setEnabled(pocet(ui.LVOblasti) >= 1);
-    ui.BNovyUzel->setEnabled(FMisto);
-    ui.BVlozUzel->setEnabled(FMisto);
-    ui.BNovaHrana->setEnabled(FCesta);
-    ui.BVlozHranu->setEnabled(FCesta);
-    ui.BNovaOblast->setEnabled(FSpojenaOblast);
-    ui.BImportSvu->setEnabled(FOblast);
+    const bool misto = pocet(ui_->LVUzly) == 1, cesta = pocet(ui_->LVHrany) == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->BUpravUzel, ui_->BSmazUzel, ui_->BKopirujUzel})
+        w->setEnabled(misto && (w != ui_->BUpravUzel || FMisto));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->BUpravHranu, ui_->BSmazHranu, ui_->BKopirujHranu, ui_->BRozdelit})
+        w->setEnabled(cesta && (w != ui_->BUpravHranu || FCesta) && (w != ui_->BRozdelit || (FRozdeleni && FMisto)));
+    ui_->BSmazEntitu->setEnabled(pocet(ui_->LVEntity) >= 1);
+    ui_->BKopirujEntitu->setEnabled(pocet(ui_->LVEntity) == 1);
+    ui_->BUpravEntitu->setEnabled(pocet(ui_->LVEntity) == 1 && FObjekt);
+    ui_->BNovaEntita->setEnabled(FObjekt);
+    ui_->BVlozEntitu->setEnabled(FObjekt);
+    ui_->BitBtn2->setEnabled(FKontrolor);
+    ui_->BAdminMedii->setEnabled(FMedia);
+    ui_->BImportUzlu->setEnabled(FImportMist);
+    ui_->BImportHran->setEnabled(FImportCest);
+    ui_->BImportEntit->setEnabled(FImportObj);
+    ui_->Button11->setEnabled(FSrtm);
+    ui_->Button12->setEnabled(FSrtmHran);
+    ui_->BUpravOblast->setEnabled(pocet(ui_->LVOblasti) == 1 && FSpojenaOblast);
+    ui_->BSmazOblast->setEnabled(pocet(ui_->LVOblasti) >= 1);
+    ui_->BNovyUzel->setEnabled(FMisto);
+    ui_->BVlozUzel->setEnabled(FMisto);
+    ui_->BNovaHrana->setEnabled(FCesta);
+    ui_->BVlozHranu->setEnabled(FCesta);
+    ui_->BNovaOblast->setEnabled(FSpojenaOblast);
+    ui_->BImportSvu->setEnabled(FOblast);
 }
 
 void TFAdmin::obnovRadek(QTreeView* seznam, const void* zaznam)
@@ -530,14 +533,14 @@ void TFAdmin::novyUzel()
         return FMisto && FMisto->Zobraz(rezim, oblast_, m, stat_, nazvy_);
     };
     if (TUzel* m = TNastrojeMapy::DokonciMisto(*oblast_, std::move(misto), dialog)) {
-        obnovRadek(ui.LVUzly, m);
+        obnovRadek(ui_->LVUzly, m);
         zmeneno_ = true;
     }
 }
 
 void TFAdmin::upravUzel()
 {
-    auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui.LVUzly)));
+    auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui_->LVUzly)));
     if (!m || !FMisto || !FMisto->Zobraz(1, oblast_, m, stat_, nazvy_))
         return;
     // The name may have changed: the place keeps its entry while the name
@@ -548,13 +551,13 @@ void TFAdmin::upravUzel()
         oblast_->Uzly.ZaradPodleNazvu(m);
         zmena.Misto(m);
     }
-    obnovRadek(ui.LVUzly, m);
+    obnovRadek(ui_->LVUzly, m);
     zmeneno_ = true;
 }
 
 void TFAdmin::smazUzel()
 {
-    auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui.LVUzly)));
+    auto* m = const_cast<TUzel*>(static_cast<const TUzel*>(vybrany(ui_->LVUzly)));
     if (!m)
         return;
     const auto& z = Zpravy().FAdmin;
@@ -580,22 +583,22 @@ void TFAdmin::novaHrana()
         delete h;
         return;
     }
-    obnovRadek(ui.LVHrany, h);
+    obnovRadek(ui_->LVHrany, h);
     zmeneno_ = true;
 }
 
 void TFAdmin::upravHranu()
 {
-    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui.LVHrany)));
+    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui_->LVHrany)));
     if (!h || !FCesta || !FCesta->Zobraz(1, oblast_, stat_, h, nazvy_))
         return;
-    obnovRadek(ui.LVHrany, h);
+    obnovRadek(ui_->LVHrany, h);
     zmeneno_ = true;
 }
 
 void TFAdmin::smazHranu()
 {
-    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui.LVHrany)));
+    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui_->LVHrany)));
     if (!h)
         return;
     const auto& z = Zpravy().FAdmin;
@@ -608,7 +611,7 @@ void TFAdmin::smazHranu()
 
 void TFAdmin::rozdel()
 {
-    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui.LVHrany)));
+    auto* h = const_cast<THrana*>(static_cast<const THrana*>(vybrany(ui_->LVHrany)));
     if (!h || !FRozdeleni || !FMisto)
         return;
     TNastrojeMapy nastroje;
@@ -632,11 +635,11 @@ void TFAdmin::rozdel()
     if (!nastroje.RozdelCestuNovymMistem(*oblast_, std::move(misto), dialog, dialogMista))
         return;
     // Both halves and the place show whatever the filters hold.
-    obnovRadek(ui.LVUzly, m);
+    obnovRadek(ui_->LVUzly, m);
     for (const THrana* c : m->HranyUzlu)
         if (c != h)
-            obnovRadek(ui.LVHrany, c);
-    obnovRadek(ui.LVHrany, h);
+            obnovRadek(ui_->LVHrany, c);
+    obnovRadek(ui_->LVHrany, h);
     zmeneno_ = true;
 }
 
@@ -644,7 +647,7 @@ void TFAdmin::rozdel()
 
 void TFAdmin::smazEntity()
 {
-    const QModelIndexList v = ui.LVEntity->selectionModel()->selectedRows();
+    const QModelIndexList v = ui_->LVEntity->selectionModel()->selectedRows();
     if (v.isEmpty() ||
         bl::showMessage(Zpravy().FAdmin.OdstranitObjekt, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
@@ -672,17 +675,17 @@ void TFAdmin::novyObjekt()
     };
     if (!nastroje.DokonciObjekt(*oblast_, dialog))
         return;
-    obnovRadek(ui.LVEntity, e);
+    obnovRadek(ui_->LVEntity, e);
     zmeneno_ = true;
 }
 
 void TFAdmin::upravObjekt()
 {
-    auto* e = const_cast<TEntita*>(static_cast<const TEntita*>(vybrany(ui.LVEntity)));
+    auto* e = const_cast<TEntita*>(static_cast<const TEntita*>(vybrany(ui_->LVEntity)));
     // The editor tells the region what it changed.
     if (!e || !FObjekt || !FObjekt->Zobraz(1, oblast_, stat_, e, nazvy_))
         return;
-    obnovRadek(ui.LVEntity, e);
+    obnovRadek(ui_->LVEntity, e);
     zmeneno_ = true;
 }
 
@@ -786,7 +789,7 @@ void TFAdmin::obnovSeznamy(bool mista, bool cesty, bool objekty)
         filtrObjektu_ = {};
         NaplnObjekty();
     }
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
 }
 
 // --- the developer tools ------------------------------------------------------------------------------
@@ -801,42 +804,42 @@ void TFAdmin::pripojNastroje()
                 prace(*oblast_);
         });
     };
-    nastroj(ui.Button1, [this](TOblast& o) {
+    nastroj(ui_->Button1, [this](TOblast& o) {
         OdstranObjektyAMedia(o);
         obnovSeznamy(true, false, true);
         zmeneno_ = true;
     });
-    nastroj(ui.Button2, [this](TOblast& o) {
+    nastroj(ui_->Button2, [this](TOblast& o) {
         const auto& z = Zpravy().FAdmin;
         NastavUzivatelskouMapu(o, z.NazevUzivatelskeMapy, z.SpravceUzivatelskeMapy, z.PoznamkaUzivatelskeMapy);
         zmeneno_ = true;
     });
-    nastroj(ui.Button4, [this](TOblast& o) {
+    nastroj(ui_->Button4, [this](TOblast& o) {
         Orizni(o, PolednikOrezu, prubeh_.get());
         obnovSeznamy(true, true, true);
         zmeneno_ = true;
     });
-    connect(ui.Button3, &QPushButton::clicked, this, &TFAdmin::nastavSpravce);
-    connect(ui.Button5, &QPushButton::clicked, this, &TFAdmin::prihrej);
-    nastroj(ui.Button6, [this](TOblast& o) {
-        PoznamkyNaCisla(o, s(ui.EMaska->text()));
+    connect(ui_->Button3, &QPushButton::clicked, this, &TFAdmin::nastavSpravce);
+    connect(ui_->Button5, &QPushButton::clicked, this, &TFAdmin::prihrej);
+    nastroj(ui_->Button6, [this](TOblast& o) {
+        PoznamkyNaCisla(o, s(ui_->EMaska->text()));
         NaplnCesty();
         zmeneno_ = true;
     });
-    nastroj(ui.Button7, [this](TOblast& o) {
+    nastroj(ui_->Button7, [this](TOblast& o) {
         PosunSouradnice(o);
         obnovSeznamy(true, true, false);
         zmeneno_ = true;
     });
-    nastroj(ui.Button8, [this](TOblast& o) {
+    nastroj(ui_->Button8, [this](TOblast& o) {
         RozsirProfily(o);
         obnovSeznamy(false, true, false);
         zmeneno_ = true;
     });
-    connect(ui.Button9, &QPushButton::clicked, this, &TFAdmin::zapisMedia);
-    connect(ui.Button13, &QPushButton::clicked, this, &TFAdmin::testSluzby);
+    connect(ui_->Button9, &QPushButton::clicked, this, &TFAdmin::zapisMedia);
+    connect(ui_->Button13, &QPushButton::clicked, this, &TFAdmin::testSluzby);
     // Nothing to shake.
-    ui.Button10->setEnabled(false);
+    ui_->Button10->setEnabled(false);
 }
 
 void TFAdmin::nastavSpravce()
@@ -930,18 +933,18 @@ void TFAdmin::testSluzby()
 
 void TFAdmin::kopiruj(const std::string& zaznam)
 {
-    ui.ESchranka->setText(q(zaznam));
-    ui.ESchranka->selectAll();
-    ui.ESchranka->copy();
+    ui_->ESchranka->setText(q(zaznam));
+    ui_->ESchranka->selectAll();
+    ui_->ESchranka->copy();
 }
 
 void TFAdmin::vloz(int druh)
 {
     if (!oblast_)
         return;
-    ui.ESchranka->clear();
-    ui.ESchranka->setText(QGuiApplication::clipboard()->text());
-    const std::string text = s(ui.ESchranka->text());
+    ui_->ESchranka->clear();
+    ui_->ESchranka->setText(QGuiApplication::clipboard()->text());
+    const std::string text = s(ui_->ESchranka->text());
     static const char* const znacky[] = {"UZEL|", "HRANA|", "ENTITA|"};
     // Only the tab's own record.
     if (text.rfind(znacky[druh], 0) != 0)
@@ -957,7 +960,7 @@ void TFAdmin::vloz(int druh)
             return FMisto && FMisto->Zobraz(rezim, oblast_, m, stat_, nazvy_);
         };
         if (TUzel* m = TNastrojeMapy::DokonciMisto(*oblast_, std::move(z.Misto), dialog)) {
-            obnovRadek(ui.LVUzly, m);
+            obnovRadek(ui_->LVUzly, m);
             zmeneno_ = true;
         }
     } else if (druh == 1 && z.Druh == TDruh::Cesta && FCesta) {
@@ -968,14 +971,14 @@ void TFAdmin::vloz(int druh)
             return FCesta->Zobraz(rezim, oblast_, stat_, c, nazvy_);
         };
         if (TNastrojeMapy::PrijmiCestu(*oblast_, z.Cesta, dialog))
-            prevzato(ui.LVHrany, h);
+            prevzato(ui_->LVHrany, h);
     } else if (druh == 2 && z.Druh == TDruh::Objekt && FObjekt) {
         TEntita* e = z.Objekt.get();
         const TDialogObjektu dialog = [this](TEntita* o, int rezim) {
             return FObjekt->Zobraz(rezim, oblast_, stat_, o, nazvy_);
         };
         if (TNastrojeMapy::PrijmiObjekt(*oblast_, z.Objekt, dialog))
-            prevzato(ui.LVEntity, e);
+            prevzato(ui_->LVEntity, e);
     }
 }
 
@@ -1005,7 +1008,7 @@ void TFAdmin::novaOblast()
 
 void TFAdmin::upravOblast()
 {
-    auto* spoj = const_cast<TSpojOblast*>(static_cast<const TSpojOblast*>(vybrany(ui.LVOblasti)));
+    auto* spoj = const_cast<TSpojOblast*>(static_cast<const TSpojOblast*>(vybrany(ui_->LVOblasti)));
     if (!spoj || !FSpojenaOblast)
         return;
     const std::string pred = oblast_->Spoje->NaText();
@@ -1013,13 +1016,13 @@ void TFAdmin::upravOblast()
         return;
     oblast_->ZapisUpravu(upravy::UpravaSpoju(pred, oblast_->Spoje->NaText()));
     NaplnPripojitelneMapy();
-    vyber(ui.LVOblasti, spoj);
+    vyber(ui_->LVOblasti, spoj);
     zmeneno_ = true;
 }
 
 void TFAdmin::smazOblasti()
 {
-    const QModelIndexList v = ui.LVOblasti->selectionModel()->selectedRows();
+    const QModelIndexList v = ui_->LVOblasti->selectionModel()->selectedRows();
     if (v.isEmpty() ||
         bl::showMessage(Zpravy().FAdmin.OdstranitOblast, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
@@ -1048,13 +1051,13 @@ void TFAdmin::ImportujSvy(const std::string& soubor)
     TOblast soused;
     soused.NastavSoubor(soubor);
     if (!soused.NactiOblast(FNast ? FNast->SlozkaMap : std::string(), false, true, {}, prubeh_.get(), 70)) {
-        ui.Progress->setValue(0);
+        ui_->Progress->setValue(0);
         return;
     }
     const svyoblasti::TVysledekSvu v = svyoblasti::ImportujSvy(*oblast_, soused);
     bl::showMessage(svyoblasti::ZpravaImportuSvu(soubor, oblast_->ID, v.Vytvoreno), bl::MessageKind::Information);
     NaplnMista();
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     zmeneno_ = true;
 }
 

@@ -16,7 +16,13 @@
 #include <vector>
 
 #include "model/TNazvyKonstant.h"
-#include "ui_TFAdmin.h"
+
+class QEvent;
+class QObject;
+class QWidget;
+namespace Ui {
+class TFAdmin;
+}
 
 class QTreeView;
 class TModelSeznamu;
@@ -66,7 +72,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    Ui::TFAdmin ui;
+    std::unique_ptr<Ui::TFAdmin> ui_;
     std::string adresarOtevreni_;
 
     struct TRazeni {

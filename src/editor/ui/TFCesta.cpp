@@ -1,5 +1,7 @@
 #include "editor/ui/TFCesta.h"
 
+#include "ui_TFCesta.h"
+
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -121,12 +123,13 @@ QString na(double x, int desetin) { return q(bl::formatRounded(x, desetin)); }
 
 TFCesta::TFCesta(QWidget* rodic) : TEditorZaznamu(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFCesta>();
+    ui_->setupUi(this);
     // Grown with the dpi, so the left column keeps its rows at any screen.
     PripravOkno(QSize(660, 515), QSize(980, 600));
-    NastavOk(ui.BOK);
-    NastavPoznamku(ui.MPoznamka, false);
-    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    NastavOk(ui_->BOK);
+    NastavPoznamku(ui_->MPoznamka, false);
+    prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
     pripravPole();
     pripojHledani();
     pripojUdaje();
@@ -138,17 +141,17 @@ TFCesta::TFCesta(QWidget* rodic) : TEditorZaznamu(rodic)
 // The boxes' filters and widths, the lists' columns and key handling.
 void TFCesta::pripravPole()
 {
-    CiselnyFiltr(ui.EID);
-    DesetinnyFiltr(ui.EDelka);
-    SirkaZnaku({ui.EID}, 8);
-    SirkaZnaku({ui.EDelka}, 10);
-    ui.ECislaTras->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\- ]*")), ui.ECislaTras));
+    CiselnyFiltr(ui_->EID);
+    DesetinnyFiltr(ui_->EDelka);
+    SirkaZnaku({ui_->EID}, 8);
+    SirkaZnaku({ui_->EDelka}, 10);
+    ui_->ECislaTras->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\- ]*")), ui_->ECislaTras));
     // The times are kept, never shown.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.ECasTam, ui.ECasZpet, ui.LCasTam, ui.LCasZpet})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->ECasTam, ui_->ECasZpet, ui_->LCasTam, ui_->LCasZpet})
         w->hide();
     const int ppi = Ppi();
-    for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
+    for (QTreeWidget* t : {ui_->LVTvar, ui_->LVProfil}) {
         // Two numbers fit beside the empty first column at any dpi.
         t->setColumnWidth(0, 20 * ppi / 96);
         t->setColumnWidth(1, t->fontMetrics().horizontalAdvance(QStringLiteral("-00.0000000")));
@@ -156,31 +159,31 @@ void TFCesta::pripravPole()
         t->viewport()->installEventFilter(this);
         t->installEventFilter(this);
     }
-    for (QTreeWidget* t : {ui.LVZnaceniPesi, ui.LVZnaceniSport})
+    for (QTreeWidget* t : {ui_->LVZnaceniPesi, ui_->LVZnaceniSport})
         t->installEventFilter(this);
-    ui.SEKoeficientDelky->installEventFilter(this);
+    ui_->SEKoeficientDelky->installEventFilter(this);
     // The end places' lists are models over the region's places, with the
     // pictures of the place kinds.
-    for (QComboBox* box : {ui.CUzel1, ui.CUzel2})
+    for (QComboBox* box : {ui_->CUzel1, ui_->CUzel2})
         box->setModel(new TModelMist([this](int druh) { return Obrazek(druh); }, box));
 }
 
 // A kind or end place typed into its list is chosen when the typing pauses.
 void TFCesta::pripojHledani()
 {
-    auto* hledani = new THledaniVSeznamu(ui.CUzel1, 2000, QStringLiteral("THledani"));
+    auto* hledani = new THledaniVSeznamu(ui_->CUzel1, 2000, QStringLiteral("THledani"));
     hledani_ = &hledani->Casovac();
     connect(hledani, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(1, i); });
-    auto* hledani2 = new THledaniVSeznamu(ui.CUzel2, 2000, QStringLiteral("THledani2"));
+    auto* hledani2 = new THledaniVSeznamu(ui_->CUzel2, 2000, QStringLiteral("THledani2"));
     connect(hledani2, &THledaniVSeznamu::Vybrano, this, [this](int i) { vyberMista(2, i); });
-    auto* hledaniSpecialni = new THledaniVSeznamu(ui.CSpecialniCesta, 2000, QStringLiteral("THledani4"));
+    auto* hledaniSpecialni = new THledaniVSeznamu(ui_->CSpecialniCesta, 2000, QStringLiteral("THledani4"));
     connect(hledaniSpecialni, &THledaniVSeznamu::Vybrano, this, [this](int i) {
         if (!plneni_ && cesta_) {
             cesta_->SpecialniCesta = i;
             prekresli();
         }
     });
-    auto* hledaniTypu = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani3"));
+    auto* hledaniTypu = new THledaniVSeznamu(ui_->CTyp, 2000, QStringLiteral("THledani3"));
     connect(hledaniTypu, &THledaniVSeznamu::Vybrano, this, [this](int i) {
         if (!plneni_ && cesta_) {
             cesta_->TypCesty = i;
@@ -196,15 +199,15 @@ void TFCesta::pripojUdaje()
         if (kresli())
             Nahled()->start();
     };
-    connect(ui.EID, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ui_->EID, &QLineEdit::textChanged, this, [this](const QString& t) {
         // A pasted text that is no whole number keeps the old id (OK refuses it).
         if (!plneni_ && cesta_)
             if (const std::optional<int> id = pc::IdZTextu(s(t)))
                 cesta_->ID = *id;
     });
-    connect(ui.EDelka, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ui_->EDelka, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t == QStringLiteral(".")) {
-            ui.EDelka->setText(QStringLiteral("0."));
+            ui_->EDelka->setText(QStringLiteral("0."));
             return;
         }
         if (plneni_ || !cesta_ || t.isEmpty())
@@ -214,45 +217,45 @@ void TFCesta::pripojUdaje()
             prevezmiProfil();
         }
     });
-    connect(ui.CUzel1, qOverload<int>(&QComboBox::activated), this, [this](int i) { vyberMista(1, i); });
-    connect(ui.CUzel2, qOverload<int>(&QComboBox::activated), this, [this](int i) { vyberMista(2, i); });
-    connect(ui.CTyp, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    connect(ui_->CUzel1, qOverload<int>(&QComboBox::activated), this, [this](int i) { vyberMista(1, i); });
+    connect(ui_->CUzel2, qOverload<int>(&QComboBox::activated), this, [this](int i) { vyberMista(2, i); });
+    connect(ui_->CTyp, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (!plneni_ && cesta_) {
             cesta_->TypCesty = i;
             prekresli();
         }
     });
-    connect(ui.CSpecialniCesta, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    connect(ui_->CSpecialniCesta, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (!plneni_ && cesta_) {
             cesta_->SpecialniCesta = i;
             prekresli();
         }
     });
-    connect(ui.LVZnaceniPesi, &QTreeWidget::itemChanged, this, [this] { zmenaZnaceni(true); });
-    connect(ui.LVZnaceniSport, &QTreeWidget::itemChanged, this, [this] { zmenaZnaceni(false); });
-    connect(ui.ECislaTras, &QLineEdit::textChanged, this, [this, pozdeji](const QString& t) {
+    connect(ui_->LVZnaceniPesi, &QTreeWidget::itemChanged, this, [this] { zmenaZnaceni(true); });
+    connect(ui_->LVZnaceniSport, &QTreeWidget::itemChanged, this, [this] { zmenaZnaceni(false); });
+    connect(ui_->ECislaTras, &QLineEdit::textChanged, this, [this, pozdeji](const QString& t) {
         if (!plneni_ && cesta_) {
             cesta_->CislaTras = s(t);
             pozdeji();
         }
     });
-    connect(ui.ENazev, &QLineEdit::textChanged, this, [this, pozdeji](const QString& t) {
+    connect(ui_->ENazev, &QLineEdit::textChanged, this, [this, pozdeji](const QString& t) {
         if (!plneni_ && cesta_) {
             cesta_->Nazev = s(t);
             pozdeji();
         }
     });
-    connect(ui.MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
+    connect(ui_->MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
         if (!plneni_ && cesta_)
-            cesta_->Poznamka = s(ui.MPoznamka->toPlainText());
+            cesta_->Poznamka = s(ui_->MPoznamka->toPlainText());
     });
-    connect(ui.BMinID, &QPushButton::clicked, this, [this] {
+    connect(ui_->BMinID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(pc::NejmensiVolneId(oblast_->Hrany)));
+            ui_->EID->setText(QString::number(pc::NejmensiVolneId(oblast_->Hrany)));
     });
-    connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
+    connect(ui_->BMaxID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(pc::NoveId(*oblast_, cesta_)));
+            ui_->EID->setText(QString::number(pc::NoveId(*oblast_, cesta_)));
     });
 }
 
@@ -260,41 +263,41 @@ void TFCesta::pripojUdaje()
 // own (the rest are the form's connections).
 void TFCesta::pripojSeznamy()
 {
-    connect(ui.BTvarOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui.LVTvar); });
-    connect(ui.BProfilOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui.LVProfil); });
-    connect(ui.BTvarPred, &QPushButton::clicked, this, [this] { posun(ui.LVTvar, -1); });
-    connect(ui.BTvarZa, &QPushButton::clicked, this, [this] { posun(ui.LVTvar, 1); });
-    connect(ui.BProfilPred, &QPushButton::clicked, this, [this] { posun(ui.LVProfil, -1); });
-    connect(ui.BProfilZa, &QPushButton::clicked, this, [this] { posun(ui.LVProfil, 1); });
-    connect(ui.BTvarImport, &QPushButton::clicked, this, [this] { importuj(false); });
-    connect(ui.BImportVseho, &QPushButton::clicked, this, [this] { importuj(true); });
+    connect(ui_->BTvarOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui_->LVTvar); });
+    connect(ui_->BProfilOdstran, &QPushButton::clicked, this, [this] { odstranBody(ui_->LVProfil); });
+    connect(ui_->BTvarPred, &QPushButton::clicked, this, [this] { posun(ui_->LVTvar, -1); });
+    connect(ui_->BTvarZa, &QPushButton::clicked, this, [this] { posun(ui_->LVTvar, 1); });
+    connect(ui_->BProfilPred, &QPushButton::clicked, this, [this] { posun(ui_->LVProfil, -1); });
+    connect(ui_->BProfilZa, &QPushButton::clicked, this, [this] { posun(ui_->LVProfil, 1); });
+    connect(ui_->BTvarImport, &QPushButton::clicked, this, [this] { importuj(false); });
+    connect(ui_->BImportVseho, &QPushButton::clicked, this, [this] { importuj(true); });
 }
 
 // The mouse on the map and profile previews.
 void TFCesta::pripojNahledy()
 {
-    ui.IMapa->VyberBodu = [this](QPoint b) { return vyberBoduMapy(b); };
-    connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
-        const int i = vybranyRadek(ui.LVTvar);
+    ui_->IMapa->VyberBodu = [this](QPoint b) { return vyberBoduMapy(b); };
+    connect(ui_->IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
+        const int i = vybranyRadek(ui_->LVTvar);
         if (i < 0 || Prohlizeni())
             return;
-        QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
+        QTreeWidgetItem* r = ui_->LVTvar->topLevelItem(i);
         r->setText(1, na(y, 6));
         r->setText(2, na(x, 6));
         prevezmiTvar(true);
     });
-    connect(ui.IProfil, &TObrazProfilu::Pohyb, this, [this](QPoint b) {
+    connect(ui_->IProfil, &TObrazProfilu::Pohyb, this, [this](QPoint b) {
         if (presunProfilu_)
-            ui.IProfil->NastavCtverec(true, b);
+            ui_->IProfil->NastavCtverec(true, b);
     });
-    connect(ui.IProfil, &TObrazProfilu::DvojKlik, this, [this](QPoint b) {
+    connect(ui_->IProfil, &TObrazProfilu::DvojKlik, this, [this](QPoint b) {
         if (!profil_ || Prohlizeni() || !cesta_)
             return;
         const TBod z = profil_->PixelNaBod(b.x(), b.y());
         if (z.X > 0 && z.X < cesta_->Delka)
             vlozRadekProfilu(na(z.X, 3), na(z.Y, 0));
     });
-    connect(ui.IProfil, &TObrazProfilu::ZmenaVelikosti, this, [this] {
+    connect(ui_->IProfil, &TObrazProfilu::ZmenaVelikosti, this, [this] {
         if (!plneni_ && profil_)
             vytvorProfil();
         vykresliProfil();
@@ -313,9 +316,9 @@ bool TFCesta::kresli() const
            cesta_->IdUzlu1 != cesta_->IdUzlu2 && cesta_->Delka > 0;
 }
 
-double TFCesta::koeficient() const { return 1 + ui.SEKoeficientDelky->value() / 100.0; }
+double TFCesta::koeficient() const { return 1 + ui_->SEKoeficientDelky->value() / 100.0; }
 
-int TFCesta::KoeficientDelky() const { return ui.SEKoeficientDelky->value(); }
+int TFCesta::KoeficientDelky() const { return ui_->SEKoeficientDelky->value(); }
 
 // --- a run -------------------------------------------------------------------------------
 
@@ -337,9 +340,9 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
         kopie_ = cesta->VytvorKopii();
     naplnSeznamy();
     zobrazHodnoty();
-    ui.IMapa->Uvolni();
+    ui_->IMapa->Uvolni();
     profil_.reset();
-    ui.IProfil->NastavObraz({});
+    ui_->IProfil->NastavObraz({});
     if (kresli()) {
         obnovNahled();
     }
@@ -371,7 +374,7 @@ bool TFCesta::Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, con
         TZmenaOblasti(*oblast_).Cesta(cesta_);
     const bool vysledek = Prijato();
     kopie_.reset();
-    ui.IMapa->Uvolni();
+    ui_->IMapa->Uvolni();
     profil_.reset();
     trasa_.reset();
     oblast_ = nullptr;
@@ -389,11 +392,11 @@ void TFCesta::showEvent(QShowEvent* e)
 
 bool TFCesta::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == ui.LVZnaceniPesi || o == ui.LVZnaceniSport) && e->type() == QEvent::KeyPress && !Prohlizeni()) {
+    if ((o == ui_->LVZnaceniPesi || o == ui_->LVZnaceniSport) && e->type() == QEvent::KeyPress && !Prohlizeni()) {
         // A letter toggles its marking: the colour's initial, and the
         // kinds of their own.
         const QString t = static_cast<QKeyEvent*>(e)->text();
-        const bool pesi = o == ui.LVZnaceniPesi;
+        const bool pesi = o == ui_->LVZnaceniPesi;
         int kod = 0;
         if (t.size() == 1) {
             const char16_t c = t.at(0).unicode();
@@ -422,16 +425,16 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if (o == ui.SEKoeficientDelky && e->type() == QEvent::KeyPress) {
+    if (o == ui_->SEKoeficientDelky && e->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(e)->text();
         if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit())
             return true;
     }
-    for (QTreeWidget* t : {ui.LVTvar, ui.LVProfil}) {
+    for (QTreeWidget* t : {ui_->LVTvar, ui_->LVProfil}) {
         if (o == t && e->type() == QEvent::KeyRelease && !Prohlizeni()) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Insert) {
-                t == ui.LVTvar ? pridejBodTvaru() : pridejBodProfilu();
+                t == ui_->LVTvar ? pridejBodTvaru() : pridejBodProfilu();
                 return true;
             }
             if (k == Qt::Key_Delete) {
@@ -445,7 +448,7 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
             d->setDropAction(Qt::IgnoreAction);
             d->accept();
             if (QTreeWidgetItem* cil = t->itemAt(d->position().toPoint()))
-                PretahniRadek(t == ui.LVProfil, t->indexOfTopLevelItem(cil));
+                PretahniRadek(t == ui_->LVProfil, t->indexOfTopLevelItem(cil));
             return true;
         }
     }
@@ -454,7 +457,7 @@ bool TFCesta::eventFilter(QObject* o, QEvent* e)
 
 void TFCesta::PretahniRadek(bool profil, int cil)
 {
-    QTreeWidget* t = profil ? ui.LVProfil : ui.LVTvar;
+    QTreeWidget* t = profil ? ui_->LVProfil : ui_->LVTvar;
     const QList<QTreeWidgetItem*> v = t->selectedItems();
     if (v.isEmpty() || cil < 0 || cil >= t->topLevelItemCount() || Prohlizeni())
         return;
@@ -470,21 +473,21 @@ void TFCesta::PretahniRadek(bool profil, int cil)
 
 void TFCesta::nastavRezim()
 {
-    ui.BImportSrtm->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
-    ui.IMapa->PovolPresun(false);
+    ui_->BImportSrtm->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
+    ui_->IMapa->PovolPresun(false);
     {
-        const QSignalBlocker b(ui.PCData);
-        ui.PCData->setCurrentWidget(ui.TSTvar);
+        const QSignalBlocker b(ui_->PCData);
+        ui_->PCData->setCurrentWidget(ui_->TSTvar);
     }
-    UkazRezim({ui.EID,
-               ui.BMinID,
-               ui.BMaxID,
-               {ui.EDelka, ui.ECislaTras, ui.ENazev, ui.ECasTam, ui.ECasZpet, ui.MPoznamka},
-               {ui.CUzel1, ui.CUzel2, ui.CTyp, ui.CSpecialniCesta, ui.LVTvar, ui.LVProfil},
-               {ui.BTvarPridej, ui.BTvarUprav, ui.BTvarOdstran, ui.BTvarPred, ui.BTvarZa, ui.BTvarOtoc, ui.BTvarImport,
-                ui.BProfilPridej, ui.BProfilUprav, ui.BProfilOdstran, ui.BProfilPred, ui.BProfilZa, ui.BImportSrtm,
-                ui.PImport, ui.BStorno, ui.BOtocMista},
-               ui.CTyp});
+    UkazRezim({ui_->EID,
+               ui_->BMinID,
+               ui_->BMaxID,
+               {ui_->EDelka, ui_->ECislaTras, ui_->ENazev, ui_->ECasTam, ui_->ECasZpet, ui_->MPoznamka},
+               {ui_->CUzel1, ui_->CUzel2, ui_->CTyp, ui_->CSpecialniCesta, ui_->LVTvar, ui_->LVProfil},
+               {ui_->BTvarPridej, ui_->BTvarUprav, ui_->BTvarOdstran, ui_->BTvarPred, ui_->BTvarZa, ui_->BTvarOtoc, ui_->BTvarImport,
+                ui_->BProfilPridej, ui_->BProfilUprav, ui_->BProfilOdstran, ui_->BProfilPred, ui_->BProfilZa, ui_->BImportSrtm,
+                ui_->PImport, ui_->BStorno, ui_->BOtocMista},
+               ui_->CTyp});
 }
 
 void TFCesta::naplnSeznamy()
@@ -492,18 +495,18 @@ void TFCesta::naplnSeznamy()
     const int ikona = VelikostIkony();
     // Kind 0, unknown, has no picture.
     NaplnDruhy(
-        ui.CTyp, PocetTypuCesty, [](int i) { return i > 0 ? piktogram::TypCesty + i : -1; },
+        ui_->CTyp, PocetTypuCesty, [](int i) { return i > 0 ? piktogram::TypCesty + i : -1; },
         [this](int i) { return nazvy_.TypCesty(i); });
-    ui.CUzel1->setIconSize(QSize(ikona, ikona));
-    ui.CUzel2->setIconSize(QSize(ikona, ikona));
+    ui_->CUzel1->setIconSize(QSize(ikona, ikona));
+    ui_->CUzel2->setIconSize(QSize(ikona, ikona));
     {
-        const QSignalBlocker b(ui.CSpecialniCesta);
-        ui.CSpecialniCesta->clear();
+        const QSignalBlocker b(ui_->CSpecialniCesta);
+        ui_->CSpecialniCesta->clear();
         for (int i = 0; i < 3; ++i)
-            ui.CSpecialniCesta->addItem(q(nazvy_.SpecialniCesta(i)));
+            ui_->CSpecialniCesta->addItem(q(nazvy_.SpecialniCesta(i)));
     }
-    naplnZnaceni(ui.LVZnaceniPesi, true);
-    naplnZnaceni(ui.LVZnaceniSport, false);
+    naplnZnaceni(ui_->LVZnaceniPesi, true);
+    naplnZnaceni(ui_->LVZnaceniSport, false);
     // No smaller than the rows of the lists need (a smaller window would
     // lay the left column's controls over each other).
     setMinimumSize((QSize(660, 515) * Ppi() / 96).expandedTo(layout()->minimumSize()));
@@ -542,7 +545,7 @@ void TFCesta::zmenaZnaceni(bool pesi)
 {
     if (plneni_ || !cesta_ || Prohlizeni())
         return;
-    QTreeWidget* seznam = pesi ? ui.LVZnaceniPesi : ui.LVZnaceniSport;
+    QTreeWidget* seznam = pesi ? ui_->LVZnaceniPesi : ui_->LVZnaceniSport;
     TZnaceni& z = pesi ? *cesta_->SeznamPesi : *cesta_->SeznamCyklo;
     z.Vyprazdni();
     for (int i = 0; i < seznam->topLevelItemCount(); ++i)
@@ -554,12 +557,12 @@ void TFCesta::zmenaZnaceni(bool pesi)
 
 TModelMist* TFCesta::modelMist(int n) const
 {
-    return static_cast<TModelMist*>((n == 1 ? ui.CUzel1 : ui.CUzel2)->model());
+    return static_cast<TModelMist*>((n == 1 ? ui_->CUzel1 : ui_->CUzel2)->model());
 }
 
 void TFCesta::naplnMista(int n)
 {
-    QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
+    QComboBox* box = n == 1 ? ui_->CUzel1 : ui_->CUzel2;
     const QSignalBlocker b(box);
     const TUzel* konec = cesta_->Uzel(n);
     if (Prohlizeni()) {
@@ -586,7 +589,7 @@ void TFCesta::vyberMista(int n, int index)
 {
     if (plneni_ || !cesta_ || index < 0)
         return;
-    QComboBox* box = n == 1 ? ui.CUzel1 : ui.CUzel2;
+    QComboBox* box = n == 1 ? ui_->CUzel1 : ui_->CUzel2;
     auto* u = reinterpret_cast<TUzel*>(box->itemData(index).value<quintptr>());
     if (!u)
         return;
@@ -598,23 +601,23 @@ void TFCesta::vyberMista(int n, int index)
 void TFCesta::zobrazHodnoty()
 {
     const THrana& h = *cesta_;
-    ui.EID->setText(QString::number(h.ID));
+    ui_->EID->setText(QString::number(h.ID));
     naplnMista(1);
     naplnMista(2);
-    ui.EDelka->setText(q(bl::formatFloat(h.Delka)));
-    ui.CTyp->setCurrentIndex(h.TypCesty >= 0 && h.TypCesty < ui.CTyp->count() ? h.TypCesty : 0);
-    ui.CSpecialniCesta->setCurrentIndex(h.SpecialniCesta >= 0 && h.SpecialniCesta < 3 ? h.SpecialniCesta : 0);
-    ui.ENazev->setText(q(h.Nazev));
-    ui.MPoznamka->setPlainText(q(h.PoznamkaSVelkymPismenem()));
-    ui.ECislaTras->setText(q(h.NazvyZnaceni()));
-    ui.ECasTam->setText(q(MinutyNaText(h.CasTam)));
-    ui.ECasZpet->setText(q(MinutyNaText(h.CasZpet)));
+    ui_->EDelka->setText(q(bl::formatFloat(h.Delka)));
+    ui_->CTyp->setCurrentIndex(h.TypCesty >= 0 && h.TypCesty < ui_->CTyp->count() ? h.TypCesty : 0);
+    ui_->CSpecialniCesta->setCurrentIndex(h.SpecialniCesta >= 0 && h.SpecialniCesta < 3 ? h.SpecialniCesta : 0);
+    ui_->ENazev->setText(q(h.Nazev));
+    ui_->MPoznamka->setPlainText(q(h.PoznamkaSVelkymPismenem()));
+    ui_->ECislaTras->setText(q(h.NazvyZnaceni()));
+    ui_->ECasTam->setText(q(MinutyNaText(h.CasTam)));
+    ui_->ECasZpet->setText(q(MinutyNaText(h.CasZpet)));
     naplnTvar();
     naplnProfil();
 }
 
-void TFCesta::naplnTvar() { napln(ui.LVTvar, pc::RadkyTvaru(*cesta_->BodyTvaru)); }
-void TFCesta::naplnProfil() { napln(ui.LVProfil, pc::RadkyProfilu(*cesta_->BodyProfilu)); }
+void TFCesta::naplnTvar() { napln(ui_->LVTvar, pc::RadkyTvaru(*cesta_->BodyTvaru)); }
+void TFCesta::naplnProfil() { napln(ui_->LVProfil, pc::RadkyProfilu(*cesta_->BodyProfilu)); }
 
 // --- applying the lists ----------------------------------------------------------------------
 
@@ -622,7 +625,7 @@ void TFCesta::prevezmiTvar(bool prekreslit)
 {
     if (plneni_ || !cesta_)
         return;
-    pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
+    pc::TvarZRadku(radky(ui_->LVTvar), *cesta_->BodyTvaru);
     if (prekreslit && kresli())
         prekresli();
 }
@@ -631,7 +634,7 @@ void TFCesta::prevezmiProfil()
 {
     if (plneni_ || !cesta_)
         return;
-    pc::ProfilZRadku(radky(ui.LVProfil), *cesta_->BodyProfilu);
+    pc::ProfilZRadku(radky(ui_->LVProfil), *cesta_->BodyProfilu);
     if (!kresli())
         return;
     vytvorTrasu();
@@ -659,9 +662,9 @@ void TFCesta::vytvorProfil()
     profil_->NastavVolby(true, true, true, false, true, true, false, false, FNast ? &FNast->FontProfilu : nullptr,
                          false, false, false, true);
     profil_->OznacenaHrana = !Prohlizeni() ? cesta_ : nullptr;
-    const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
+    const qreal dpr = ui_->IProfil->devicePixelRatioF() > 0 ? ui_->IProfil->devicePixelRatioF() : 1;
     const double f = bl::dpiX(this) / 96.0;
-    const int w = int(ui.IProfil->width() * dpr), h = int(ui.IProfil->height() * dpr);
+    const int w = int(ui_->IProfil->width() * dpr), h = int(ui_->IProfil->height() * dpr);
     profil_->NastavPlatno(nullptr, nullptr, true, true, false, false, true, true, nullptr, f, f, nullptr);
     profil_->Spocitej(trasa_.get(), std::max(w - 40 * f, 1.0), std::max(h - 40 * f, 1.0), 0, 0);
 }
@@ -669,12 +672,12 @@ void TFCesta::vytvorProfil()
 void TFCesta::vykresliProfil()
 {
     if (!profil_) {
-        ui.IProfil->NastavObraz({});
+        ui_->IProfil->NastavObraz({});
         return;
     }
-    const qreal dpr = ui.IProfil->devicePixelRatioF() > 0 ? ui.IProfil->devicePixelRatioF() : 1;
+    const qreal dpr = ui_->IProfil->devicePixelRatioF() > 0 ? ui_->IProfil->devicePixelRatioF() : 1;
     const double f = bl::dpiX(this) / 96.0;
-    QImage obraz(std::max(int(ui.IProfil->width() * dpr), 1), std::max(int(ui.IProfil->height() * dpr), 1),
+    QImage obraz(std::max(int(ui_->IProfil->width() * dpr), 1), std::max(int(ui_->IProfil->height() * dpr), 1),
                  QImage::Format_RGB32);
     obraz.fill(Qt::white);
     obraz.setDotsPerMeterX(3780);
@@ -688,8 +691,8 @@ void TFCesta::vykresliProfil()
         profil_->NastavPlatno(nullptr, nullptr, true, true, false, false, true, true, nullptr, f, f, nullptr);
     }
     obraz.setDevicePixelRatio(dpr);
-    ui.IProfil->NastavObraz(std::move(obraz));
-    ui.Progress->setValue(0);
+    ui_->IProfil->NastavObraz(std::move(obraz));
+    ui_->Progress->setValue(0);
 }
 
 void TFCesta::obnovNahled()
@@ -697,8 +700,8 @@ void TFCesta::obnovNahled()
     if (!kresli())
         return;
     vytvorTrasu();
-    ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
-    if (TMapa* m = ui.IMapa->Mapa()) {
+    ui_->IMapa->Priprav(oblast_, stat_, ui_->SBHoriz, ui_->SBVert, prubeh_.get());
+    if (TMapa* m = ui_->IMapa->Mapa()) {
         m->UpravovanaHrana = !Prohlizeni() ? cesta_ : nullptr;
         m->ZobrazHranu(cesta_);
         m->NastavPosuvniky();
@@ -712,11 +715,11 @@ void TFCesta::prekresli()
     Nahled()->stop();
     if (!cesta_)
         return;
-    if (ui.PCData->currentWidget() == ui.TSProfil) {
+    if (ui_->PCData->currentWidget() == ui_->TSProfil) {
         vykresliProfil();
-    } else if (ui.IMapa->Mapa()) {
-        ui.IMapa->Vykresli(Prohlizeni() ? cesta_ : nullptr);
-        ui.Progress->setValue(0);
+    } else if (ui_->IMapa->Mapa()) {
+        ui_->IMapa->Vykresli(Prohlizeni() ? cesta_ : nullptr);
+        ui_->Progress->setValue(0);
     }
 }
 
@@ -724,21 +727,21 @@ void TFCesta::prekresli()
 
 void TFCesta::zmenaVyberuTvaru()
 {
-    const int i = vybranyRadek(ui.LVTvar);
-    ui.IMapa->PovolPresun(!Prohlizeni() && i >= 0);
-    if (!ui.IMapa->Mapa() || Prohlizeni())
+    const int i = vybranyRadek(ui_->LVTvar);
+    ui_->IMapa->PovolPresun(!Prohlizeni() && i >= 0);
+    if (!ui_->IMapa->Mapa() || Prohlizeni())
         return;
     if (i >= 0) {
-        const QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i);
+        const QTreeWidgetItem* r = ui_->LVTvar->topLevelItem(i);
         const std::optional<double> y = cislo(r->text(1)), x = cislo(r->text(2));
         if (x && y) {
-            ui.IMapa->NastavZnacku(*x, *y, true);
+            ui_->IMapa->NastavZnacku(*x, *y, true);
             prekresli();
             return;
         }
     }
-    if (ui.IMapa->Mapa()->ZobrazitZnacku) {
-        ui.IMapa->NastavZnacku(0, 0, false);
+    if (ui_->IMapa->Mapa()->ZobrazitZnacku) {
+        ui_->IMapa->NastavZnacku(0, 0, false);
         prekresli();
     }
 }
@@ -747,9 +750,9 @@ void TFCesta::zmenaVyberuProfilu()
 {
     if (!profil_ || Prohlizeni())
         return;
-    const int i = vybranyRadek(ui.LVProfil);
+    const int i = vybranyRadek(ui_->LVProfil);
     if (i >= 0) {
-        const QTreeWidgetItem* r = ui.LVProfil->topLevelItem(i);
+        const QTreeWidgetItem* r = ui_->LVProfil->topLevelItem(i);
         const std::optional<double> km = cislo(r->text(1)), m = cislo(r->text(2));
         if (km && m) {
             profil_->AktualniBod = TBod{*km, *m, 0};
@@ -771,14 +774,14 @@ void TFCesta::pridejBodTvaru()
     QString x, y;
     if (!NovyBodTvaru(x, y))
         return;
-    ui.LVTvar->addTopLevelItem(radek({s(x), s(y)}));
+    ui_->LVTvar->addTopLevelItem(radek({s(x), s(y)}));
     prevezmiTvar(true);
 }
 
 void TFCesta::upravBodTvaru()
 {
-    const int i = vybranyRadek(ui.LVTvar);
-    if (i >= 0 && UpravBodTvaru(ui.LVTvar->topLevelItem(i)))
+    const int i = vybranyRadek(ui_->LVTvar);
+    if (i >= 0 && UpravBodTvaru(ui_->LVTvar->topLevelItem(i)))
         prevezmiTvar(true);
 }
 
@@ -787,10 +790,10 @@ void TFCesta::vlozRadekProfilu(const QString& km, const QString& m)
     const std::optional<double> d = cislo(km);
     if (!d)
         return;
-    const int i = pc::MistoVProfilu(radky(ui.LVProfil), *d);
-    ui.LVProfil->insertTopLevelItem(i, radek({s(km), s(m)}));
+    const int i = pc::MistoVProfilu(radky(ui_->LVProfil), *d);
+    ui_->LVProfil->insertTopLevelItem(i, radek({s(km), s(m)}));
     prevezmiProfil();
-    vyberJen(ui.LVProfil, i);
+    vyberJen(ui_->LVProfil, i);
 }
 
 void TFCesta::pridejBodProfilu()
@@ -803,14 +806,14 @@ void TFCesta::pridejBodProfilu()
 
 void TFCesta::upravBodProfilu()
 {
-    const int i = vybranyRadek(ui.LVProfil);
+    const int i = vybranyRadek(ui_->LVProfil);
     if (!FProfilTvar || Prohlizeni() || i < 0)
         return;
-    QTreeWidgetItem* r = ui.LVProfil->topLevelItem(i);
+    QTreeWidgetItem* r = ui_->LVProfil->topLevelItem(i);
     QString km = r->text(1), m = r->text(2);
     if (!FProfilTvar->Zobraz(0, 1, km, m) || !cislo(km))
         return;
-    delete ui.LVProfil->takeTopLevelItem(i);
+    delete ui_->LVProfil->takeTopLevelItem(i);
     vlozRadekProfilu(km, m);
 }
 
@@ -821,7 +824,7 @@ void TFCesta::odstranBody(QTreeWidget* seznam)
     if (bl::showMessage(Zpravy().FCesta.OdstranitBod, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
     qDeleteAll(seznam->selectedItems());
-    seznam == ui.LVTvar ? prevezmiTvar(true) : prevezmiProfil();
+    seznam == ui_->LVTvar ? prevezmiTvar(true) : prevezmiProfil();
 }
 
 void TFCesta::posun(QTreeWidget* seznam, int smer)
@@ -837,14 +840,14 @@ void TFCesta::posun(QTreeWidget* seznam, int smer)
     std::swap(r[size_t(i)], r[size_t(j)]);
     napln(seznam, r);
     vyberJen(seznam, j);
-    seznam == ui.LVTvar ? prevezmiTvar(true) : prevezmiProfil();
+    seznam == ui_->LVTvar ? prevezmiTvar(true) : prevezmiProfil();
 }
 
 void TFCesta::otocTvar()
 {
-    pc::TRadky r = radky(ui.LVTvar);
+    pc::TRadky r = radky(ui_->LVTvar);
     pc::Otoc(r);
-    napln(ui.LVTvar, r);
+    napln(ui_->LVTvar, r);
     prevezmiTvar(true);
 }
 
@@ -852,13 +855,13 @@ void TFCesta::otocVse()
 {
     if (!cesta_ || Prohlizeni())
         return;
-    pc::TRadky p = radky(ui.LVProfil);
+    pc::TRadky p = radky(ui_->LVProfil);
     pc::OtocProfil(p, cesta_->Delka);
-    napln(ui.LVProfil, p);
+    napln(ui_->LVProfil, p);
     prevezmiProfil();
-    pc::TRadky t = radky(ui.LVTvar);
+    pc::TRadky t = radky(ui_->LVTvar);
     pc::Otoc(t);
-    napln(ui.LVTvar, t);
+    napln(ui_->LVTvar, t);
     prevezmiTvar(true);
 }
 
@@ -868,14 +871,14 @@ void TFCesta::otocMista()
         return;
     // The lists are the master copies: the path is exchanged, then they
     // are filled from it.
-    pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
-    pc::ProfilZRadku(radky(ui.LVProfil), *cesta_->BodyProfilu);
+    pc::TvarZRadku(radky(ui_->LVTvar), *cesta_->BodyTvaru);
+    pc::ProfilZRadku(radky(ui_->LVProfil), *cesta_->BodyProfilu);
     pc::ProhodKonce(*cesta_);
     plneni_ = true;
     naplnMista(1);
     naplnMista(2);
-    ui.ECasTam->setText(q(MinutyNaText(cesta_->CasTam)));
-    ui.ECasZpet->setText(q(MinutyNaText(cesta_->CasZpet)));
+    ui_->ECasTam->setText(q(MinutyNaText(cesta_->CasTam)));
+    ui_->ECasZpet->setText(q(MinutyNaText(cesta_->CasZpet)));
     naplnTvar();
     naplnProfil();
     plneni_ = false;
@@ -886,42 +889,42 @@ void TFCesta::otocMista()
 
 bool TFCesta::vyberBoduMapy(QPoint b)
 {
-    TMapa* m = ui.IMapa->Mapa();
+    TMapa* m = ui_->IMapa->Mapa();
     if (!m || Prohlizeni() || !cesta_)
         return false;
     const TBody& tvar = *cesta_->BodyTvaru;
     const TBod* bod = m->NajdiBodTvaru(b.x(), b.y(), cesta_->BodyTvaru.get(), Mez);
     if (!bod || tvar.Pocet() == 0)
         return false;
-    vyberJen(ui.LVTvar, int(bod - tvar.Bod(0)));
+    vyberJen(ui_->LVTvar, int(bod - tvar.Bod(0)));
     return true;
 }
 
 void TFCesta::dvojklikMapy(QPoint b)
 {
-    TMapa* m = ui.IMapa->Mapa();
+    TMapa* m = ui_->IMapa->Mapa();
     if (!m || Prohlizeni() || !cesta_)
         return;
     double x = 0, y = 0;
     m->BodNaSouradnice(b.x(), b.y(), x, y);
-    const int i = std::clamp(m->NajdiUsekHrany(b.x(), b.y(), cesta_), 0, ui.LVTvar->topLevelItemCount());
-    ui.LVTvar->insertTopLevelItem(i, radek({s(na(y, 6)), s(na(x, 6))}));
+    const int i = std::clamp(m->NajdiUsekHrany(b.x(), b.y(), cesta_), 0, ui_->LVTvar->topLevelItemCount());
+    ui_->LVTvar->insertTopLevelItem(i, radek({s(na(y, 6)), s(na(x, 6))}));
     prevezmiTvar(false);
-    vyberJen(ui.LVTvar, i);
+    vyberJen(ui_->LVTvar, i);
 }
 
 void TFCesta::stiskProfilu(QPoint b)
 {
     if (!profil_ || !cesta_ || Prohlizeni())
         return;
-    if (vybranyRadek(ui.LVProfil) >= 0 && profil_->JeNaZnacce(b.x(), b.y())) {
+    if (vybranyRadek(ui_->LVProfil) >= 0 && profil_->JeNaZnacce(b.x(), b.y())) {
         presunProfilu_ = true;
-        ui.IProfil->NastavCtverec(true, b);
+        ui_->IProfil->NastavCtverec(true, b);
         return;
     }
     const TBody& body = *cesta_->BodyProfilu;
     if (const TBod* bod = profil_->NejblizsiBod(b.x(), b.y(), body, Mez); bod && body.Pocet() > 0)
-        vyberJen(ui.LVProfil, int(bod - body.Bod(0)));
+        vyberJen(ui_->LVProfil, int(bod - body.Bod(0)));
 }
 
 void TFCesta::pusteniProfilu(QPoint b)
@@ -929,16 +932,16 @@ void TFCesta::pusteniProfilu(QPoint b)
     if (!presunProfilu_ || !profil_ || !cesta_)
         return;
     presunProfilu_ = false;
-    ui.IProfil->NastavCtverec(false);
-    const int i = vybranyRadek(ui.LVProfil);
+    ui_->IProfil->NastavCtverec(false);
+    const int i = vybranyRadek(ui_->LVProfil);
     if (i < 0)
         return;
     const TBod z = profil_->UlozBodZPixelu(b.x(), b.y());
-    const pc::TRadky r = radky(ui.LVProfil);
+    const pc::TRadky r = radky(ui_->LVProfil);
     const double dolni = i > 0 ? cislo(q(r[size_t(i - 1)].A)).value_or(0) : 0;
     const double horni = i + 1 < int(r.size()) ? cislo(q(r[size_t(i + 1)].A)).value_or(cesta_->Delka) : cesta_->Delka;
     if (z.X > dolni && z.X < horni) {
-        QTreeWidgetItem* p = ui.LVProfil->topLevelItem(i);
+        QTreeWidgetItem* p = ui_->LVProfil->topLevelItem(i);
         p->setText(1, na(z.X, 3));
         p->setText(2, na(z.Y, 0));
         prevezmiProfil();
@@ -1009,7 +1012,7 @@ void TFCesta::importujSoubor(const std::string& soubor, bool vse)
         naplnTvar();
         if (vse) {
             naplnProfil();
-            ui.EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
+            ui_->EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
         }
         plneni_ = false;
         obnovNahled();
@@ -1020,7 +1023,7 @@ void TFCesta::BImportSrtmClick()
 {
     if (!cesta_ || Prohlizeni() || !FNast)
         return;
-    pc::TvarZRadku(radky(ui.LVTvar), *cesta_->BodyTvaru);
+    pc::TvarZRadku(radky(ui_->LVTvar), *cesta_->BodyTvaru);
     const std::optional<pc::TProfilZTvaru> p = pc::ProfilZTvaru(*cesta_, koeficient());
     if (!p)
         return;
@@ -1036,7 +1039,7 @@ void TFCesta::BImportSrtmClick()
         }
         plneni_ = true;
         naplnProfil();
-        ui.EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
+        ui_->EDelka->setText(q(bl::formatFloat(cesta_->Delka)));
         plneni_ = false;
         obnovNahled();
     };
@@ -1065,7 +1068,7 @@ void TFCesta::BOKClick()
         Prijmi();
         return;
     }
-    const pc::TChyba chyba = pc::Zkontroluj(s(ui.EID->text()), *cesta_, oblast_->Hrany);
+    const pc::TChyba chyba = pc::Zkontroluj(s(ui_->EID->text()), *cesta_, oblast_->Hrany);
     if (chyba != pc::TChyba::Zadna) {
         bl::showMessage(pc::Zprava(chyba), bl::MessageKind::Error);
         return;
@@ -1075,7 +1078,7 @@ void TFCesta::BOKClick()
         const std::string slozka = FNast ? FNast->SlozkaMap : std::string();
         if (!oblast_->UlozeneTrasy) {
             oblast_->NactiTrasy({}, nullptr, slozka, prubeh_.get(), 100);
-            ui.Progress->setValue(0);
+            ui_->Progress->setValue(0);
         }
         std::string seznam;
         if (oblast_->UlozeneTrasy)
@@ -1101,12 +1104,12 @@ void TFCesta::BOKClick()
 void TFCesta::NactiStav(const bl::IniStore& stav)
 {
     const int k = stav.readInt(Sekce, "KoeficientDelky", 0);
-    ui.SEKoeficientDelky->setValue(k >= 0 && k <= 10 ? k : 0);
+    ui_->SEKoeficientDelky->setValue(k >= 0 && k <= 10 ? k : 0);
     NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni()));
 }
 
 void TFCesta::UlozStav(bl::IniStore& stav) const
 {
-    stav.writeInt(Sekce, "KoeficientDelky", ui.SEKoeficientDelky->value());
+    stav.writeInt(Sekce, "KoeficientDelky", ui_->SEKoeficientDelky->value());
     stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni());
 }

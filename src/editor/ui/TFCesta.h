@@ -22,7 +22,15 @@
 
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
-#include "ui_TFCesta.h"
+
+class QEvent;
+class QObject;
+class QShowEvent;
+class QTreeWidget;
+class QWidget;
+namespace Ui {
+class TFCesta;
+}
 
 class TOblast;
 class THrana;
@@ -87,7 +95,7 @@ private slots:
     void BOKClick();
 
 private:
-    Ui::TFCesta ui;
+    std::unique_ptr<Ui::TFCesta> ui_;
 
     void pripravPole();
     void pripojHledani();

@@ -1,5 +1,7 @@
 #include "editor/ui/TFCesty.h"
 
+#include "ui_TFCesty.h"
+
 #include "editor/ui/RadkySeznamu.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/TNazvyKonstant.h"
@@ -8,22 +10,23 @@ TFCesty* FCesty = nullptr;
 
 TFCesty::TFCesty(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFCesty>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     const auto zmena = [this] {
         if (!plneni_)
-            ui.BOK->setEnabled(true);
+            ui_->BOK->setEnabled(true);
     };
-    connect(ui.CVlastnosti, &QComboBox::currentIndexChanged, this, zmena);
-    for (QLineEdit* e : {ui.ECislaTras, ui.ENazev, ui.EPoznamka})
+    connect(ui_->CVlastnosti, &QComboBox::currentIndexChanged, this, zmena);
+    for (QLineEdit* e : {ui_->ECislaTras, ui_->ENazev, ui_->EPoznamka})
         connect(e, &QLineEdit::textChanged, this, zmena);
-    connect(ui.CBSmer, &QCheckBox::clicked, this, zmena);
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    connect(ui_->CBSmer, &QCheckBox::clicked, this, zmena);
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         prijato_ = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FCesty_1"));
 }
 
@@ -37,22 +40,22 @@ bool TFCesty::Zobraz(const TNazvyKonstant& nazvy)
 {
     prijato_ = false;
     plneni_ = true;
-    ui.BOK->setEnabled(false);
-    ui.CVlastnosti->clear();
+    ui_->BOK->setEnabled(false);
+    ui_->CVlastnosti->clear();
     for (int k = 0; k < 12; ++k)
-        ui.CVlastnosti->addItem(IkonaItinerare(k == 0 ? -1 : 133 + k), QString::fromStdString(nazvy.TypCesty(k)));
+        ui_->CVlastnosti->addItem(IkonaItinerare(k == 0 ? -1 : 133 + k), QString::fromStdString(nazvy.TypCesty(k)));
     for (int c = 1; c <= 12; ++c)
-        ui.CVlastnosti->addItem(IkonaItinerare(110 + c), QString::fromStdString(nazvy.ZnaceniPesi(c)));
+        ui_->CVlastnosti->addItem(IkonaItinerare(110 + c), QString::fromStdString(nazvy.ZnaceniPesi(c)));
     for (int c = 0; c <= 12; ++c)
-        ui.CVlastnosti->addItem(IkonaItinerare(97 + c), QString::fromStdString(nazvy.ZnaceniCyklo(c)));
-    ui.CVlastnosti->setCurrentIndex(-1);
-    ui.ECislaTras->clear();
-    ui.EPoznamka->clear();
-    ui.ENazev->clear();
-    ui.RBPridat->setChecked(true);
-    ui.CBSmer->setChecked(false);
+        ui_->CVlastnosti->addItem(IkonaItinerare(97 + c), QString::fromStdString(nazvy.ZnaceniCyklo(c)));
+    ui_->CVlastnosti->setCurrentIndex(-1);
+    ui_->ECislaTras->clear();
+    ui_->EPoznamka->clear();
+    ui_->ENazev->clear();
+    ui_->RBPridat->setChecked(true);
+    ui_->CBSmer->setChecked(false);
     plneni_ = false;
-    ui.CVlastnosti->setFocus();
+    ui_->CVlastnosti->setFocus();
     exec();
     return prijato_;
 }
@@ -60,11 +63,11 @@ bool TFCesty::Zobraz(const TNazvyKonstant& nazvy)
 TVolbyVlastnostiCest TFCesty::Volby() const
 {
     TVolbyVlastnostiCest v;
-    v.Vlastnost = ui.CVlastnosti->currentIndex();
-    v.Pridat = ui.RBPridat->isChecked();
-    v.Smer = ui.CBSmer->isChecked();
-    v.Poznamka = ui.EPoznamka->text().toStdString();
-    v.CislaTras = ui.ECislaTras->text().toStdString();
-    v.Nazev = ui.ENazev->text().toStdString();
+    v.Vlastnost = ui_->CVlastnosti->currentIndex();
+    v.Pridat = ui_->RBPridat->isChecked();
+    v.Smer = ui_->CBSmer->isChecked();
+    v.Poznamka = ui_->EPoznamka->text().toStdString();
+    v.CislaTras = ui_->ECislaTras->text().toStdString();
+    v.Nazev = ui_->ENazev->text().toStdString();
     return v;
 }

@@ -2,10 +2,15 @@
 // "Vlastnosti cest v trase": what the command changes on every path of the
 // current route. The dialog only chooses; the caller reads the choice after
 // an accepted run (Volby) and applies it. One instance ("FCesty_1").
+#include <memory>
 #include <QDialog>
 
 #include "editor/VlastnostiCest.h"
-#include "ui_TFCesty.h"
+
+class QWidget;
+namespace Ui {
+class TFCesty;
+}
 
 struct TNazvyKonstant;
 
@@ -20,7 +25,7 @@ public:
     TVolbyVlastnostiCest Volby() const;
 
 private:
-    Ui::TFCesty ui;
+    std::unique_ptr<Ui::TFCesty> ui_;
     bool prijato_ = false;
     bool plneni_ = false;
 };

@@ -2,9 +2,14 @@
 // "Úprava média": one photo's or text's file name and note, of the media
 // manager's list.
 // One instance for the run ("FDetailMedia_1").
+#include <memory>
 #include <QDialog>
 
-#include "ui_TFDetailMedia.h"
+class QWidget;
+namespace Ui {
+class TFDetailMedia;
+}
+
 
 class TData;
 class TOblast;
@@ -20,7 +25,7 @@ public:
     bool Zobraz(TData* data, TOblast* oblast);
 
 private:
-    Ui::TFDetailMedia ui;
+    std::unique_ptr<Ui::TFDetailMedia> ui_;
 };
 
 extern TFDetailMedia* FDetailMedia;

@@ -1,5 +1,7 @@
 #include "editor/ui/TFImportCest.h"
 
+#include "ui_TFImportCest.h"
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -57,10 +59,11 @@ std::vector<int> zaskrtnute(const QListWidget* s)
 
 TFImportCest::TFImportCest(QWidget* rodic) : TOknoImportu(rodic, "FImportCest")
 {
-    ui.setupUi(this);
-    pripravSoubory(ui, Zpravy().FImportCest.Titulek, Zpravy().FImportCest.Filtr, ui.LVSoubory);
-    ui.SEKoeficientDelky->installEventFilter(new TJenCislice(this));
-    connect(ui.BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
+    ui_ = std::make_unique<Ui::TFImportCest>();
+    ui_->setupUi(this);
+    pripravSoubory(*ui_, Zpravy().FImportCest.Titulek, Zpravy().FImportCest.Filtr, ui_->LVSoubory);
+    ui_->SEKoeficientDelky->installEventFilter(new TJenCislice(this));
+    connect(ui_->BOK, &QPushButton::clicked, this, &TFImportCest::BOKClick);
     RegistrujFormular(this, QStringLiteral("FImportCest_1"));
 }
 
@@ -73,36 +76,36 @@ TFImportCest::~TFImportCest()
 bool TFImportCest::Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy)
 {
     return spust(oblast, seznam, nazvy, [&] {
-        ui.CTyp->clear();
+        ui_->CTyp->clear();
         for (int k = 0; k < int(nazvy.NazevTypuCesty.size()); ++k)
-            ui.CTyp->addItem(IkonaItinerare(k == 0 ? -1 : 133 + k),
+            ui_->CTyp->addItem(IkonaItinerare(k == 0 ? -1 : 133 + k),
                              QString::fromStdString(nazvy.NazevTypuCesty[size_t(k)]));
-        ui.CTyp->setCurrentIndex(0);
-        naplnZnaceni(ui.LVZnaceniSport, nazvy.NazevZnaceniCyklo, 97);
-        naplnZnaceni(ui.LVZnaceniPesi, nazvy.NazevZnaceniPesi, 110);
-        ui.CSpecialniCesta->clear();
+        ui_->CTyp->setCurrentIndex(0);
+        naplnZnaceni(ui_->LVZnaceniSport, nazvy.NazevZnaceniCyklo, 97);
+        naplnZnaceni(ui_->LVZnaceniPesi, nazvy.NazevZnaceniPesi, 110);
+        ui_->CSpecialniCesta->clear();
         for (const std::string& s : nazvy.NazevSpecialniCesty)
-            ui.CSpecialniCesta->addItem(QString::fromStdString(s));
-        ui.CSpecialniCesta->setCurrentIndex(0);
-        ui.MPoznamka->clear();
-        ui.ECislaTras->clear();
-        ui.ENazev->clear();
-        ui.CTyp->setFocus();
+            ui_->CSpecialniCesta->addItem(QString::fromStdString(s));
+        ui_->CSpecialniCesta->setCurrentIndex(0);
+        ui_->MPoznamka->clear();
+        ui_->ECislaTras->clear();
+        ui_->ENazev->clear();
+        ui_->CTyp->setFocus();
     });
 }
 
 void TFImportCest::BOKClick()
 {
     TVolbyImportuCest v;
-    v.Typ = std::max(0, ui.CTyp->currentIndex());
-    v.Koeficient = ui.SEKoeficientDelky->value();
-    v.ImportProfilu = ui.CBImportProfilu->isChecked();
-    v.Pesi = zaskrtnute(ui.LVZnaceniPesi);
-    v.Cyklo = zaskrtnute(ui.LVZnaceniSport);
-    v.Poznamka = ui.MPoznamka->text().toStdString();
-    v.CislaTras = ui.ECislaTras->text().toStdString();
-    v.Nazev = ui.ENazev->text().toStdString();
-    v.Specialni = std::max(0, ui.CSpecialniCesta->currentIndex());
+    v.Typ = std::max(0, ui_->CTyp->currentIndex());
+    v.Koeficient = ui_->SEKoeficientDelky->value();
+    v.ImportProfilu = ui_->CBImportProfilu->isChecked();
+    v.Pesi = zaskrtnute(ui_->LVZnaceniPesi);
+    v.Cyklo = zaskrtnute(ui_->LVZnaceniSport);
+    v.Poznamka = ui_->MPoznamka->text().toStdString();
+    v.CislaTras = ui_->ECislaTras->text().toStdString();
+    v.Nazev = ui_->ENazev->text().toStdString();
+    v.Specialni = std::max(0, ui_->CSpecialniCesta->currentIndex());
     importuj(
         [k = v.Koeficient](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiCestyProImport(soubory, k, z, p);
@@ -120,14 +123,14 @@ std::string TFImportCest::ZpravaVysledku(const TVysledekImportu& r) const { retu
 
 void TFImportCest::NactiStav(const bl::IniStore& stav)
 {
-    ui.SEKoeficientDelky->setValue(std::clamp(stav.readInt("FImportCest", "KoeficientDelky", 0), 0, 10));
-    ui.CBImportProfilu->setChecked(stav.readBool("FImportCest", "ImportProfilu", ui.CBImportProfilu->isChecked()));
+    ui_->SEKoeficientDelky->setValue(std::clamp(stav.readInt("FImportCest", "KoeficientDelky", 0), 0, 10));
+    ui_->CBImportProfilu->setChecked(stav.readBool("FImportCest", "ImportProfilu", ui_->CBImportProfilu->isChecked()));
     TOknoImportu::NactiStav(stav);
 }
 
 void TFImportCest::UlozStav(bl::IniStore& stav) const
 {
-    stav.writeInt("FImportCest", "KoeficientDelky", ui.SEKoeficientDelky->value());
-    stav.writeBool("FImportCest", "ImportProfilu", ui.CBImportProfilu->isChecked());
+    stav.writeInt("FImportCest", "KoeficientDelky", ui_->SEKoeficientDelky->value());
+    stav.writeBool("FImportCest", "ImportProfilu", ui_->CBImportProfilu->isChecked());
     TOknoImportu::UlozStav(stav);
 }

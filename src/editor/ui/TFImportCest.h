@@ -6,8 +6,14 @@
 // files that could not be read are named in one message. Zobraz returns
 // whether anything was imported.
 // One instance for the run ("FImportCest_1").
+#include <memory>
 #include "editor/ui/TOknoImportu.h"
-#include "ui_TFImportCest.h"
+
+class QTreeWidget;
+class QWidget;
+namespace Ui {
+class TFImportCest;
+}
 
 class TFImportCest : public TOknoImportu {
     Q_OBJECT
@@ -24,7 +30,7 @@ protected:
     std::string ZpravaVysledku(const TVysledekImportu& r) const override;
 
 private:
-    Ui::TFImportCest ui;
+    std::unique_ptr<Ui::TFImportCest> ui_;
 };
 
 extern TFImportCest* FImportCest;

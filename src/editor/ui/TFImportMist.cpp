@@ -1,5 +1,7 @@
 #include "editor/ui/TFImportMist.h"
 
+#include "ui_TFImportMist.h"
+
 #include "editor/ui/FiltrKlaves.h"
 #include "editor/ui/HledaniVSeznamu.h"
 #include "editor/ui/RadkySeznamu.h"
@@ -11,11 +13,12 @@ TFImportMist* FImportMist = nullptr;
 
 TFImportMist::TFImportMist(QWidget* rodic) : TOknoImportu(rodic, "FImportMist")
 {
-    ui.setupUi(this);
-    pripravSoubory(ui, Zpravy().FImportMist.Titulek, Zpravy().FImportMist.Filtr, ui.LVSoubory);
-    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
-    CiselnyFiltr(ui.EVyska);
-    connect(ui.BOK, &QPushButton::clicked, this, &TFImportMist::BOKClick);
+    ui_ = std::make_unique<Ui::TFImportMist>();
+    ui_->setupUi(this);
+    pripravSoubory(*ui_, Zpravy().FImportMist.Titulek, Zpravy().FImportMist.Filtr, ui_->LVSoubory);
+    hledani_ = new THledaniVSeznamu(ui_->CTyp, 2000, QStringLiteral("THledani"));
+    CiselnyFiltr(ui_->EVyska);
+    connect(ui_->BOK, &QPushButton::clicked, this, &TFImportMist::BOKClick);
     RegistrujFormular(this, QStringLiteral("FImportMist_1"));
 }
 
@@ -28,14 +31,14 @@ TFImportMist::~TFImportMist()
 bool TFImportMist::Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy)
 {
     return spust(oblast, seznam, nazvy, [&] {
-        ui.CTyp->clear();
+        ui_->CTyp->clear();
         for (int k = 0; k < int(nazvy.NazevTypuMista.size()); ++k)
-            ui.CTyp->addItem(IkonaItinerare(k), QString::fromStdString(nazvy.NazevTypuMista[size_t(k)]));
-        ui.CTyp->setCurrentIndex(0);
-        ui.MPoznamka->clear();
-        ui.EVyska->clear();
-        ui.ENazev->clear();
-        ui.CTyp->setFocus();
+            ui_->CTyp->addItem(IkonaItinerare(k), QString::fromStdString(nazvy.NazevTypuMista[size_t(k)]));
+        ui_->CTyp->setCurrentIndex(0);
+        ui_->MPoznamka->clear();
+        ui_->EVyska->clear();
+        ui_->ENazev->clear();
+        ui_->CTyp->setFocus();
     });
 }
 
@@ -44,10 +47,10 @@ void TFImportMist::BOKClick()
     if (!nazvy_)  // outside a run: no vocabulary to read the files with
         return;
     TVychoziMisto v;
-    v.Druh = std::max(0, ui.CTyp->currentIndex());
-    v.Nazev = ui.ENazev->text().toStdString();
-    v.Poznamka = ui.MPoznamka->text().toStdString();
-    v.Vyska = ui.EVyska->text().toStdString();
+    v.Druh = std::max(0, ui_->CTyp->currentIndex());
+    v.Nazev = ui_->ENazev->text().toStdString();
+    v.Poznamka = ui_->MPoznamka->text().toStdString();
+    v.Vyska = ui_->EVyska->text().toStdString();
     importuj(
         [v, nazvy = *nazvy_](const std::vector<std::string>& soubory, const std::atomic<bool>* z, bl::ProgressSink* p) {
             return NactiMistaProImport(soubory, v, nazvy, z, p);

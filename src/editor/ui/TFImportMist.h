@@ -2,8 +2,14 @@
 // "Hromadný import míst": GPS files into new places of the region with the
 // kind, name, height and note chosen here, as TOknoImportu runs an import.
 // One instance for the run ("FImportMist_1").
+#include <memory>
 #include "editor/ui/TOknoImportu.h"
-#include "ui_TFImportMist.h"
+
+class QTreeWidget;
+class QWidget;
+namespace Ui {
+class TFImportMist;
+}
 
 class THledaniVSeznamu;
 
@@ -17,7 +23,7 @@ public:
     void BOKClick();
 
 private:
-    Ui::TFImportMist ui;
+    std::unique_ptr<Ui::TFImportMist> ui_;
     THledaniVSeznamu* hledani_;
 };
 

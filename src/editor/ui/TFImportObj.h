@@ -3,8 +3,14 @@
 // with the kind, subtype, name and note chosen here (or taken from the
 // files), as TOknoImportu runs an import.
 // One instance for the run ("FImportObj_1").
+#include <memory>
 #include "editor/ui/TOknoImportu.h"
-#include "ui_TFImportObj.h"
+
+class QTreeWidget;
+class QWidget;
+namespace Ui {
+class TFImportObj;
+}
 
 class TFImportObj : public TOknoImportu {
     Q_OBJECT
@@ -17,7 +23,7 @@ public:
     void CTypSelect();
 
 private:
-    Ui::TFImportObj ui;
+    std::unique_ptr<Ui::TFImportObj> ui_;
 };
 
 extern TFImportObj* FImportObj;

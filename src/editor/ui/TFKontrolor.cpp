@@ -1,5 +1,7 @@
 #include "editor/ui/TFKontrolor.h"
 
+#include "ui_TFKontrolor.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -43,26 +45,27 @@ public:
 
 TFKontrolor::TFKontrolor(QWidget* rodic) : QDialog(rodic), prace_(new bl::Worker(this))
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFKontrolor>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The designed size, or what the texts need at this screen's dpi.
     resize(size().expandedTo(minimumSizeHint()));
     prace_->setObjectName(QStringLiteral("PraceKontroly"));
     auto* filtr = new TJenCislice(this);
-    for (QSpinBox* s : {ui.SEMaxSklon, ui.SEMinVyska, ui.SEMaxVyska, ui.SEMaxDelka, ui.SEMinVzdalenost})
+    for (QSpinBox* s : {ui_->SEMaxSklon, ui_->SEMinVyska, ui_->SEMaxVyska, ui_->SEMaxDelka, ui_->SEMinVzdalenost})
         s->installEventFilter(filtr);
     const int sirky[] = {100, 150, 150, 150};
     for (int i = 0; i < 4; ++i)
-        ui.LVChyby->setColumnWidth(i, sirky[i] * bl::dpiX(this) / 96);
-    ui.LVChyby->header()->setSectionsClickable(true);
-    ui.LVChyby->header()->setSortIndicatorShown(false);
-    connect(ui.LVChyby->header(), &QHeaderView::sectionClicked, this,
-            [this](int s) { KlikNaSloupec(ui.LVChyby, s, radit_, vzestupne_); });
-    connect(ui.LVChyby, &QTreeWidget::itemDoubleClicked, this, [this] { LVChybyDblClick(); });
-    connect(ui.BKontrola, &QPushButton::clicked, this, &TFKontrolor::BKontrolaClick);
-    connect(ui.BZavrit, &QPushButton::clicked, this, &TFKontrolor::reject);
-    connect(ui.BStorno, &QPushButton::clicked, this, [this] { prace_->cancel(); });
-    connect(prace_, &bl::Worker::progress, ui.Progress, &QProgressBar::setValue);
+        ui_->LVChyby->setColumnWidth(i, sirky[i] * bl::dpiX(this) / 96);
+    ui_->LVChyby->header()->setSectionsClickable(true);
+    ui_->LVChyby->header()->setSortIndicatorShown(false);
+    connect(ui_->LVChyby->header(), &QHeaderView::sectionClicked, this,
+            [this](int s) { KlikNaSloupec(ui_->LVChyby, s, radit_, vzestupne_); });
+    connect(ui_->LVChyby, &QTreeWidget::itemDoubleClicked, this, [this] { LVChybyDblClick(); });
+    connect(ui_->BKontrola, &QPushButton::clicked, this, &TFKontrolor::BKontrolaClick);
+    connect(ui_->BZavrit, &QPushButton::clicked, this, &TFKontrolor::reject);
+    connect(ui_->BStorno, &QPushButton::clicked, this, [this] { prace_->cancel(); });
+    connect(prace_, &bl::Worker::progress, ui_->Progress, &QProgressBar::setValue);
     RegistrujFormular(this, QStringLiteral("FKontrolor_1"));
 }
 
@@ -76,8 +79,8 @@ bool TFKontrolor::Bezi() const { return prace_->isRunning(); }
 
 TLimityKontroly TFKontrolor::Limity() const
 {
-    return {ui.SEMaxSklon->value(), ui.SEMinVyska->value(), ui.SEMaxVyska->value(), ui.SEMaxDelka->value(),
-            ui.SEMinVzdalenost->value()};
+    return {ui_->SEMaxSklon->value(), ui_->SEMinVyska->value(), ui_->SEMaxVyska->value(), ui_->SEMaxDelka->value(),
+            ui_->SEMinVzdalenost->value()};
 }
 
 bool TFKontrolor::Zobraz(TOblast* oblast, TStat* stat, const TNazvyKonstant& nazvy)
@@ -87,8 +90,8 @@ bool TFKontrolor::Zobraz(TOblast* oblast, TStat* stat, const TNazvyKonstant& naz
     nazvy_ = &nazvy;
     zmeneno_ = false;
     radky_.clear();
-    ui.LVChyby->clear();
-    ui.Progress->setValue(0);
+    ui_->LVChyby->clear();
+    ui_->Progress->setValue(0);
     exec();
     prace_->abandon();
     oblast_ = nullptr;
@@ -101,11 +104,11 @@ void TFKontrolor::BKontrolaClick()
 {
     if (!oblast_ || Bezi())
         return;
-    ui.LVChyby->clear();
+    ui_->LVChyby->clear();
     radky_.clear();
-    ui.Progress->setValue(0);
-    ui.BKontrola->setEnabled(false);
-    ui.BStorno->setEnabled(true);
+    ui_->Progress->setValue(0);
+    ui_->BKontrola->setEnabled(false);
+    ui_->BStorno->setEnabled(true);
     TPruchodKontroly p;
     p.Limity = Limity();
     p.Texty = &Zpravy().FKontrolor;
@@ -127,17 +130,17 @@ void TFKontrolor::BKontrolaClick()
 
 void TFKontrolor::skonci(std::vector<TRadekKontroly> radky)
 {
-    ui.BKontrola->setEnabled(true);
-    ui.BStorno->setEnabled(false);
-    ui.Progress->setValue(0);
+    ui_->BKontrola->setEnabled(true);
+    ui_->BStorno->setEnabled(false);
+    ui_->Progress->setValue(0);
     radky_ = std::move(radky);
     zobrazRadky();
 }
 
 void TFKontrolor::zobrazRadky()
 {
-    ui.LVChyby->setUpdatesEnabled(false);
-    ui.LVChyby->clear();
+    ui_->LVChyby->setUpdatesEnabled(false);
+    ui_->LVChyby->clear();
     QList<QTreeWidgetItem*> polozky;
     polozky.reserve(qsizetype(radky_.size()));
     for (size_t i = 0; i < radky_.size(); ++i) {
@@ -151,9 +154,9 @@ void TFKontrolor::zobrazRadky()
         p->setData(0, Qt::UserRole, qulonglong(i));
         polozky.push_back(p);
     }
-    ui.LVChyby->addTopLevelItems(polozky);
-    SloupceDoSirky(ui.LVChyby);
-    ui.LVChyby->setUpdatesEnabled(true);
+    ui_->LVChyby->addTopLevelItems(polozky);
+    SloupceDoSirky(ui_->LVChyby);
+    ui_->LVChyby->setUpdatesEnabled(true);
 }
 
 void TFKontrolor::PripojEditory(std::function<bool(THrana* cesta, int rezim)> zobrazCestu,
@@ -173,7 +176,7 @@ void TFKontrolor::ZobrazMedia(TOblast* oblast)
 
 void TFKontrolor::LVChybyDblClick()
 {
-    QTreeWidgetItem* p = ui.LVChyby->currentItem();
+    QTreeWidgetItem* p = ui_->LVChyby->currentItem();
     if (!p || !oblast_ || Bezi())
         return;
     const size_t i = p->data(0, Qt::UserRole).toULongLong();
@@ -210,22 +213,22 @@ void TFKontrolor::NactiStav(const bl::IniStore& stav)
 {
     // A column the findings list does not have counts as missing.
     const int sloupec = stav.readInt(Sekce, "ChybyRaditSloupec", 0);
-    radit_ = sloupec >= 0 && sloupec < ui.LVChyby->columnCount() ? sloupec : 0;
+    radit_ = sloupec >= 0 && sloupec < ui_->LVChyby->columnCount() ? sloupec : 0;
     vzestupne_ = stav.readBool(Sekce, "ChybyRaditVzestupne", true);
-    ui.SEMaxSklon->setValue(stav.readInt(Sekce, "MaxSklon", ui.SEMaxSklon->value()));
-    ui.SEMinVyska->setValue(stav.readInt(Sekce, "MinVyska", ui.SEMinVyska->value()));
-    ui.SEMaxVyska->setValue(stav.readInt(Sekce, "MaxVyska", ui.SEMaxVyska->value()));
-    ui.SEMaxDelka->setValue(stav.readInt(Sekce, "MaxDelka", ui.SEMaxDelka->value()));
-    ui.SEMinVzdalenost->setValue(stav.readInt(Sekce, "MinVzdalenost", ui.SEMinVzdalenost->value()));
+    ui_->SEMaxSklon->setValue(stav.readInt(Sekce, "MaxSklon", ui_->SEMaxSklon->value()));
+    ui_->SEMinVyska->setValue(stav.readInt(Sekce, "MinVyska", ui_->SEMinVyska->value()));
+    ui_->SEMaxVyska->setValue(stav.readInt(Sekce, "MaxVyska", ui_->SEMaxVyska->value()));
+    ui_->SEMaxDelka->setValue(stav.readInt(Sekce, "MaxDelka", ui_->SEMaxDelka->value()));
+    ui_->SEMinVzdalenost->setValue(stav.readInt(Sekce, "MinVzdalenost", ui_->SEMinVzdalenost->value()));
 }
 
 void TFKontrolor::UlozStav(bl::IniStore& stav) const
 {
     stav.writeInt(Sekce, "ChybyRaditSloupec", radit_);
     stav.writeBool(Sekce, "ChybyRaditVzestupne", vzestupne_);
-    stav.writeInt(Sekce, "MaxSklon", ui.SEMaxSklon->value());
-    stav.writeInt(Sekce, "MinVyska", ui.SEMinVyska->value());
-    stav.writeInt(Sekce, "MaxVyska", ui.SEMaxVyska->value());
-    stav.writeInt(Sekce, "MaxDelka", ui.SEMaxDelka->value());
-    stav.writeInt(Sekce, "MinVzdalenost", ui.SEMinVzdalenost->value());
+    stav.writeInt(Sekce, "MaxSklon", ui_->SEMaxSklon->value());
+    stav.writeInt(Sekce, "MinVyska", ui_->SEMinVyska->value());
+    stav.writeInt(Sekce, "MaxVyska", ui_->SEMaxVyska->value());
+    stav.writeInt(Sekce, "MaxDelka", ui_->SEMaxDelka->value());
+    stav.writeInt(Sekce, "MinVzdalenost", ui_->SEMinVzdalenost->value());
 }

@@ -4,13 +4,18 @@
 // a double-click opens the editor of a row's place, path or media item, and
 // the dialog tells its caller whether an editor changed the map.
 // One instance for the run ("FKontrolor_1").
+#include <memory>
 #include <QDialog>
 
 #include <functional>
 #include <vector>
 
 #include "editor/KontrolaOblasti.h"
-#include "ui_TFKontrolor.h"
+
+class QWidget;
+namespace Ui {
+class TFKontrolor;
+}
 
 class TStat;
 struct TNazvyKonstant;
@@ -48,7 +53,7 @@ protected:
     void reject() override;
 
 private:
-    Ui::TFKontrolor ui;
+    std::unique_ptr<Ui::TFKontrolor> ui_;
     std::function<bool(THrana* cesta, int rezim)> zobrazCestu_;
     std::function<void(TOblast* oblast)> zobrazMedia_;
 

@@ -1,5 +1,7 @@
 #include "editor/ui/TFMedia.h"
 
+#include "ui_TFMedia.h"
+
 #include <QCollator>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,12 +80,13 @@ void vyplnRadek(QTreeWidgetItem* r, const std::vector<std::string>& sloupce)
 
 TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUkazateleNaData>())
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFMedia>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     const int ppi = bl::dpiX(this);
     const int sirky[] = {90, 30, 55, 55, 50, 70};
-    for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
+    for (QTreeWidget* s : {ui_->LVObrazky, ui_->LVTexty}) {
         // The designed widths, or the caption's where it is wider.
         for (int i = 0; i < 6; ++i)
             s->setColumnWidth(i, std::max(sirky[i] * ppi / 96,
@@ -93,34 +96,34 @@ TFMedia::TFMedia(QWidget* rodic) : QDialog(rodic), vybrana_(std::make_unique<TUk
         s->header()->setSortIndicatorShown(false);
         s->installEventFilter(this);
         connect(s->header(), &QHeaderView::sectionClicked, this, [this, s](int sloupec) {
-            int& raditSloupec = s == ui.LVObrazky ? obrRaditSloupec_ : textyRaditSloupec_;
-            bool& vzestupne = s == ui.LVObrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
+            int& raditSloupec = s == ui_->LVObrazky ? obrRaditSloupec_ : textyRaditSloupec_;
+            bool& vzestupne = s == ui_->LVObrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
             PrepniRazeni(sloupec, raditSloupec, vzestupne);
             serad(s);
         });
         connect(s, &QTreeWidget::itemSelectionChanged, this, [this, s] { vyberZmenen(s); });
     }
-    ui.IFoto->setFixedSize(300 * ppi / 96, 300 * ppi / 96);
-    ui.PText->setFixedWidth(300 * ppi / 96);
-    ZobrazFotku(ui.IFoto, nullptr, nullptr);
-    ui.MText->hide();
-    ui.RtfText->hide();
-    ui.LMediaNedostupna->hide();
+    ui_->IFoto->setFixedSize(300 * ppi / 96, 300 * ppi / 96);
+    ui_->PText->setFixedWidth(300 * ppi / 96);
+    ZobrazFotku(ui_->IFoto, nullptr, nullptr);
+    ui_->MText->hide();
+    ui_->RtfText->hide();
+    ui_->LMediaNedostupna->hide();
     resize(QSize(760, 420) * ppi / 96);
 
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BOK, &QPushButton::clicked, this, &TFMedia::VyberMedia);
-    connect(ui.BPripojitSoubor, &QPushButton::clicked, this, &TFMedia::BPripojitSouborClick);
-    connect(ui.BOdstranit, &QPushButton::clicked, this, &TFMedia::OdstranMedia);
-    connect(ui.BUpravit, &QPushButton::clicked, this, &TFMedia::UpravMedium);
-    connect(ui.PCData, &QTabWidget::currentChanged, this, &TFMedia::povolTlacitka);
-    connect(ui.LVObrazky, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BOK, &QPushButton::clicked, this, &TFMedia::VyberMedia);
+    connect(ui_->BPripojitSoubor, &QPushButton::clicked, this, &TFMedia::BPripojitSouborClick);
+    connect(ui_->BOdstranit, &QPushButton::clicked, this, &TFMedia::OdstranMedia);
+    connect(ui_->BUpravit, &QPushButton::clicked, this, &TFMedia::UpravMedium);
+    connect(ui_->PCData, &QTabWidget::currentChanged, this, &TFMedia::povolTlacitka);
+    connect(ui_->LVObrazky, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (vyber_)
             VyberMedia();
-        else if (ui.BUpravit->isEnabled())
+        else if (ui_->BUpravit->isEnabled())
             UpravMedium();
     });
-    connect(ui.LVTexty, &QTreeWidget::itemDoubleClicked, this, &TFMedia::VyberMedia);
+    connect(ui_->LVTexty, &QTreeWidget::itemDoubleClicked, this, &TFMedia::VyberMedia);
     RegistrujFormular(this, QStringLiteral("FMedia_1"));
 }
 
@@ -138,27 +141,27 @@ bool TFMedia::Zobraz(TOblast* oblast, bool obrazky, bool vyber, const TNazvyKons
     oblast_ = oblast;
     nazvy_ = nazvy;
     vyber_ = vyber;
-    ui.BOK->setVisible(vyber);
+    ui_->BOK->setVisible(vyber);
     const bool proud = oblast->ProudMedii != nullptr;
-    ui.BPripojitSoubor->setVisible(proud);
-    ui.BOdstranit->setVisible(proud);
-    ui.LMediaNedostupna->setVisible(!proud);
+    ui_->BPripojitSoubor->setVisible(proud);
+    ui_->BOdstranit->setVisible(proud);
+    ui_->LMediaNedostupna->setVisible(!proud);
     vybrana_ = std::make_unique<TUkazateleNaData>();
     {
-        const QSignalBlocker b(ui.PCData);
-        ui.PCData->setCurrentIndex(obrazky ? 0 : 1);
+        const QSignalBlocker b(ui_->PCData);
+        ui_->PCData->setCurrentIndex(obrazky ? 0 : 1);
     }
     naplnSeznamy();
     aktivni()->setFocus();
     exec();
     oblast_ = nullptr;
-    ui.LVObrazky->clear();
-    ui.LVTexty->clear();
-    ZobrazFotku(ui.IFoto, nullptr, nullptr);
+    ui_->LVObrazky->clear();
+    ui_->LVTexty->clear();
+    ZobrazFotku(ui_->IFoto, nullptr, nullptr);
     return vysledek_;
 }
 
-QTreeWidget* TFMedia::aktivni() const { return ui.PCData->currentIndex() == 0 ? ui.LVObrazky : ui.LVTexty; }
+QTreeWidget* TFMedia::aktivni() const { return ui_->PCData->currentIndex() == 0 ? ui_->LVObrazky : ui_->LVTexty; }
 
 TData* TFMedia::dataRadku(const QTreeWidgetItem* r) const
 {
@@ -170,10 +173,10 @@ void TFMedia::naplnSeznamy()
     std::vector<TRadekSeznamu<TData>> fotky, texty;
     if (oblast_)
         oblast_->VypisData(fotky, texty, nazvy_);
-    for (QTreeWidget* s : {ui.LVObrazky, ui.LVTexty}) {
+    for (QTreeWidget* s : {ui_->LVObrazky, ui_->LVTexty}) {
         const QSignalBlocker b(s);
         s->clear();
-        for (const auto& r : s == ui.LVObrazky ? fotky : texty) {
+        for (const auto& r : s == ui_->LVObrazky ? fotky : texty) {
             // Winter photos belong to neither tab.
             if (r.Data->Druh == druhDat::ZimniFotka)
                 continue;
@@ -189,14 +192,14 @@ void TFMedia::naplnSeznamy()
         s->setColumnWidth(4, typ);
         serad(s);
     }
-    ZobrazFotku(ui.IFoto, nullptr, nullptr);
-    TZobrazeniTextuQt(ui.MText, ui.RtfText).Skryj();
+    ZobrazFotku(ui_->IFoto, nullptr, nullptr);
+    TZobrazeniTextuQt(ui_->MText, ui_->RtfText).Skryj();
     povolTlacitka();
 }
 
 void TFMedia::serad(QTreeWidget* s)
 {
-    const bool obrazky = s == ui.LVObrazky;
+    const bool obrazky = s == ui_->LVObrazky;
     const int sloupec = obrazky ? obrRaditSloupec_ : textyRaditSloupec_;
     const bool vzestupne = obrazky ? obrRaditVzestupne_ : textyRaditVzestupne_;
     s->sortItems(sloupec >= 0 && sloupec < 6 ? sloupec : 0, vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -205,9 +208,9 @@ void TFMedia::serad(QTreeWidget* s)
 void TFMedia::povolTlacitka()
 {
     const int vybrano = int(aktivni()->selectedItems().size());
-    ui.BOdstranit->setEnabled(vybrano == 1);
-    ui.BUpravit->setEnabled(vybrano == 1);
-    ui.BOK->setEnabled(vybrano > 0);
+    ui_->BOdstranit->setEnabled(vybrano == 1);
+    ui_->BUpravit->setEnabled(vybrano == 1);
+    ui_->BOK->setEnabled(vybrano > 0);
 }
 
 void TFMedia::vyberZmenen(QTreeWidget* s)
@@ -216,10 +219,10 @@ void TFMedia::vyberZmenen(QTreeWidget* s)
     const QList<QTreeWidgetItem*> vybrane = s->selectedItems();
     const TData* d = vybrane.size() == 1 ? dataRadku(vybrane.front()) : nullptr;
     const TProudMedii* proud = oblast_ ? oblast_->ProudMedii.get() : nullptr;
-    if (s == ui.LVObrazky) {
-        ZobrazFotku(ui.IFoto, d, proud);
+    if (s == ui_->LVObrazky) {
+        ZobrazFotku(ui_->IFoto, d, proud);
     } else {
-        TZobrazeniTextuQt cil(ui.MText, ui.RtfText);
+        TZobrazeniTextuQt cil(ui_->MText, ui_->RtfText);
         if (d)
             d->ZobrazText(cil, proud);
         else
@@ -341,10 +344,10 @@ void TFMedia::pripojPrectene(mediaoblasti::TPrecteneSoubory prectene)
 
 bool TFMedia::eventFilter(QObject* o, QEvent* e)
 {
-    if ((o == ui.LVObrazky || o == ui.LVTexty) && e->type() == QEvent::KeyPress) {
+    if ((o == ui_->LVObrazky || o == ui_->LVTexty) && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const bool proud = oblast_ && oblast_->ProudMedii;
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ui.BOK->isVisible() && ui.BOK->isEnabled()) {
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && ui_->BOK->isVisible() && ui_->BOK->isEnabled()) {
             VyberMedia();
             return true;
         }
@@ -352,7 +355,7 @@ bool TFMedia::eventFilter(QObject* o, QEvent* e)
             BPripojitSouborClick();
             return true;
         }
-        if (k == Qt::Key_Delete && proud && ui.BOdstranit->isEnabled()) {
+        if (k == Qt::Key_Delete && proud && ui_->BOdstranit->isEnabled()) {
             OdstranMedia();
             return true;
         }

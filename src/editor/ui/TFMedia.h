@@ -13,7 +13,13 @@
 
 #include "editor/MediaOblasti.h"
 #include "model/TNazvyKonstant.h"
-#include "ui_TFMedia.h"
+
+class QEvent;
+class QObject;
+class QWidget;
+namespace Ui {
+class TFMedia;
+}
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -56,7 +62,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    Ui::TFMedia ui;
+    std::unique_ptr<Ui::TFMedia> ui_;
     int obrRaditSloupec_ = 0;
     bool obrRaditVzestupne_ = true;
     int textyRaditSloupec_ = 0;

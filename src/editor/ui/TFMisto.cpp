@@ -1,5 +1,7 @@
 #include "editor/ui/TFMisto.h"
 
+#include "ui_TFMisto.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -132,12 +134,13 @@ TBodImportu ctiBod(const std::string& soubor, const std::string& pripona, bool p
 
 TFMisto::TFMisto(QWidget* rodic) : TEditorZaznamu(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFMisto>();
+    ui_->setupUi(this);
     PripravOkno(QSize(587, 490));
-    NastavOk(ui.BOK);
-    NastavPoznamku(ui.MPoznamka, false);
-    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
-    hledani_ = new THledaniVSeznamu(ui.CTyp, 2000, QStringLiteral("THledani"));
+    NastavOk(ui_->BOK);
+    NastavPoznamku(ui_->MPoznamka, false);
+    prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
+    hledani_ = new THledaniVSeznamu(ui_->CTyp, 2000, QStringLiteral("THledani"));
     pripravPole();
     pripojUdaje();
     pripojPolohu();
@@ -149,18 +152,18 @@ TFMisto::TFMisto(QWidget* rodic) : TEditorZaznamu(rodic)
 // The boxes' key filters and widths.
 void TFMisto::pripravPole()
 {
-    CiselnyFiltr(ui.EID);
-    for (QLineEdit* e : {ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka3, ui.EDelka3, ui.ESirka6, ui.EDelka6})
+    CiselnyFiltr(ui_->EID);
+    for (QLineEdit* e : {ui_->EVyska, ui_->ESirka, ui_->EDelka, ui_->ESirka3, ui_->EDelka3, ui_->ESirka6, ui_->EDelka6})
         DesetinnyFiltr(e);
-    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.EDelka1, ui.EDelka2, ui.ESirka5, ui.EDelka5})
+    for (QLineEdit* e : {ui_->ESirka1, ui_->ESirka2, ui_->EDelka1, ui_->EDelka2, ui_->ESirka5, ui_->EDelka5})
         CiselnyFiltr(e);
-    SirkaZnaku({ui.ESirka1, ui.ESirka2, ui.EDelka1, ui.EDelka2, ui.ESirka5, ui.EDelka5}, 3);
-    SirkaZnaku({ui.ESirka3, ui.EDelka3}, 6);
-    SirkaZnaku({ui.ESirka6, ui.EDelka6}, 8);
-    SirkaZnaku({ui.ESirka, ui.EDelka, ui.EVyska}, 11);
-    SirkaZnaku({ui.EID}, 8);
-    ui.LVSvy->hideColumn(0);
-    ui.LCyklisteVitani->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    SirkaZnaku({ui_->ESirka1, ui_->ESirka2, ui_->EDelka1, ui_->EDelka2, ui_->ESirka5, ui_->EDelka5}, 3);
+    SirkaZnaku({ui_->ESirka3, ui_->EDelka3}, 6);
+    SirkaZnaku({ui_->ESirka6, ui_->EDelka6}, 8);
+    SirkaZnaku({ui_->ESirka, ui_->EDelka, ui_->EVyska}, 11);
+    SirkaZnaku({ui_->EID}, 8);
+    ui_->LVSvy->hideColumn(0);
+    ui_->LCyklisteVitani->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
 }
 
 // The name, kind, importance, height and certification write into the place.
@@ -170,34 +173,34 @@ void TFMisto::pripojUdaje()
         if (!plneni_)
             Nahled()->start();
     };
-    connect(ui.ENazev, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
+    connect(ui_->ENazev, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
         if (plneni_ || !misto_)
             return;
         misto_->Nazev = s(t);
         zmena();
     });
-    connect(ui.CTyp, qOverload<int>(&QComboBox::activated), this, [this] { zmenaDruhu(true); });
+    connect(ui_->CTyp, qOverload<int>(&QComboBox::activated), this, [this] { zmenaDruhu(true); });
     connect(hledani_, &THledaniVSeznamu::Vybrano, this, [this] { zmenaDruhu(false); });
-    connect(ui.SEDulezitost, qOverload<int>(&QSpinBox::valueChanged), this, [this, zmena](int v) {
+    connect(ui_->SEDulezitost, qOverload<int>(&QSpinBox::valueChanged), this, [this, zmena](int v) {
         if (plneni_ || !misto_)
             return;
         misto_->Dulezitost = v;
         zmena();
     });
-    connect(ui.EVyska, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
+    connect(ui_->EVyska, &QLineEdit::textChanged, this, [this, zmena](const QString& t) {
         if (plneni_ || !misto_)
             return;
         if (const std::optional<double> v = pm::CisloPole(s(t)))
             misto_->Vyska = *v;
         zmena();
     });
-    connect(ui.CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool ano) {
+    connect(ui_->CBZobrazovatVysku, &QCheckBox::toggled, this, [this](bool ano) {
         if (plneni_ || !misto_)
             return;
         misto_->ZobrazovatVysku = ano;
         vykresliNahled();
     });
-    connect(ui.ECyklisteVitani, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ui_->ECyklisteVitani, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (plneni_ || !misto_)
             return;
         const bool predtim = !misto_->IdCertifikace.empty();
@@ -206,41 +209,41 @@ void TFMisto::pripojUdaje()
         if (predtim != !t.isEmpty())
             vykresliNahled();
     });
-    connect(ui.BMinID, &QPushButton::clicked, this, [this] { ui.EID->setText(QString::number(NejmensiVolneId())); });
-    connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
+    connect(ui_->BMinID, &QPushButton::clicked, this, [this] { ui_->EID->setText(QString::number(NejmensiVolneId())); });
+    connect(ui_->BMaxID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(pm::NoveId(*oblast_)));
+            ui_->EID->setText(QString::number(pm::NoveId(*oblast_)));
     });
-    ui.LCyklisteVitani->setCursor(Qt::PointingHandCursor);
-    ui.LCyklisteVitani->installEventFilter(this);
+    ui_->LCyklisteVitani->setCursor(Qt::PointingHandCursor);
+    ui_->LCyklisteVitani->installEventFilter(this);
 }
 
 // The position's notations, the imports of a point and the marker dragged
 // on the preview.
 void TFMisto::pripojPolohu()
 {
-    connect(ui.ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
-    connect(ui.EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
-    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6})
+    connect(ui_->ESirka, &QLineEdit::textChanged, this, [this] { zapisPoloha(true); });
+    connect(ui_->EDelka, &QLineEdit::textChanged, this, [this] { zapisPoloha(false); });
+    for (QLineEdit* e : {ui_->ESirka1, ui_->ESirka2, ui_->ESirka3, ui_->ESirka5, ui_->ESirka6})
         connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(true); });
-    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6})
+    for (QLineEdit* e : {ui_->EDelka1, ui_->EDelka2, ui_->EDelka3, ui_->EDelka5, ui_->EDelka6})
         connect(e, &QLineEdit::textChanged, this, [this] { zPanelu(false); });
-    for (QComboBox* c : {ui.CSirka4, ui.CSirka7})
+    for (QComboBox* c : {ui_->CSirka4, ui_->CSirka7})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(true); });
-    for (QComboBox* c : {ui.CDelka4, ui.CDelka7})
+    for (QComboBox* c : {ui_->CDelka4, ui_->CDelka7})
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zPanelu(false); });
-    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+    connect(ui_->CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         vyplnPanel();
         zobrazPanel();
     });
-    connect(ui.BImportujPrvni, &QPushButton::clicked, this, [this] { importujZeSouboru(false); });
-    connect(ui.BImportujPosledni, &QPushButton::clicked, this, [this] { importujZeSouboru(true); });
-    connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
+    connect(ui_->BImportujPrvni, &QPushButton::clicked, this, [this] { importujZeSouboru(false); });
+    connect(ui_->BImportujPosledni, &QPushButton::clicked, this, [this] { importujZeSouboru(true); });
+    connect(ui_->IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
         if (!misto_)
             return;
         plneni_ = true;
-        ui.ESirka->setText(q(pm::TextDesetin(y)));
-        ui.EDelka->setText(q(pm::TextDesetin(x)));
+        ui_->ESirka->setText(q(pm::TextDesetin(y)));
+        ui_->EDelka->setText(q(pm::TextDesetin(x)));
         plneni_ = false;
         misto_->X = x;
         misto_->Y = y;
@@ -252,12 +255,12 @@ void TFMisto::pripojPolohu()
 // Seams: a working copy, taken over only when the run is accepted.
 void TFMisto::pripojSvy()
 {
-    connect(ui.LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const bool vybran = !ui.LVSvy->selectedItems().isEmpty() && !Prohlizeni();
-        ui.BUpravSev->setEnabled(vybran);
-        ui.BOdstranSev->setEnabled(vybran);
+    connect(ui_->LVSvy, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool vybran = !ui_->LVSvy->selectedItems().isEmpty() && !Prohlizeni();
+        ui_->BUpravSev->setEnabled(vybran);
+        ui_->BOdstranSev->setEnabled(vybran);
     });
-    connect(ui.BPridejSev, &QPushButton::clicked, this, [this] {
+    connect(ui_->BPridejSev, &QPushButton::clicked, this, [this] {
         if (!FSev || !svy_)
             return;
         auto sev = std::make_unique<TSev>();
@@ -267,20 +270,20 @@ void TFMisto::pripojSvy()
         }
     });
     const auto uprav = [this] {
-        QTreeWidgetItem* r = ui.LVSvy->currentItem();
+        QTreeWidgetItem* r = ui_->LVSvy->currentItem();
         if (!FSev || !svy_ || !r || Prohlizeni())
             return;
-        const int i = ui.LVSvy->indexOfTopLevelItem(r);
+        const int i = ui_->LVSvy->indexOfTopLevelItem(r);
         if (i >= 0 && i < svy_->Pocet() && FSev->Zobraz(*svy_->Sev(i), stat_))
             naplnSvy();
     };
-    connect(ui.BUpravSev, &QPushButton::clicked, this, uprav);
-    connect(ui.LVSvy, &QTreeWidget::itemDoubleClicked, this, uprav);
-    connect(ui.BOdstranSev, &QPushButton::clicked, this, [this] {
-        QTreeWidgetItem* r = ui.LVSvy->currentItem();
+    connect(ui_->BUpravSev, &QPushButton::clicked, this, uprav);
+    connect(ui_->LVSvy, &QTreeWidget::itemDoubleClicked, this, uprav);
+    connect(ui_->BOdstranSev, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* r = ui_->LVSvy->currentItem();
         if (!svy_ || !r)
             return;
-        const int i = ui.LVSvy->indexOfTopLevelItem(r);
+        const int i = ui_->LVSvy->indexOfTopLevelItem(r);
         if (i >= 0 && i < svy_->Pocet()) {
             svy_->Smaz(i);
             naplnSvy();
@@ -291,17 +294,17 @@ void TFMisto::pripojSvy()
 // Photos and texts are chosen in the media manager.
 void TFMisto::pripojMedia()
 {
-    connect(ui.BPridejFotku, &QPushButton::clicked, this, [this] { PridejMedia(true); });
-    connect(ui.BPridejText, &QPushButton::clicked, this, [this] { PridejMedia(false); });
-    connect(ui.BSmazFotku, &QPushButton::clicked, this, [this] { OdeberMedium(true); });
-    connect(ui.BSmazText, &QPushButton::clicked, this, [this] { OdeberMedium(false); });
-    connect(ui.BFotkaPred, &QToolButton::clicked, this, [this] { Listuj(true, false); });
-    connect(ui.BFotkaZa, &QToolButton::clicked, this, [this] { Listuj(true, true); });
-    connect(ui.BTextPred, &QToolButton::clicked, this, [this] { Listuj(false, false); });
-    connect(ui.BTextZa, &QToolButton::clicked, this, [this] { Listuj(false, true); });
-    ui.RtfText->setOpenLinks(false);
-    ui.RtfText->setOpenExternalLinks(false);
-    ui.IFoto->installEventFilter(this);
+    connect(ui_->BPridejFotku, &QPushButton::clicked, this, [this] { PridejMedia(true); });
+    connect(ui_->BPridejText, &QPushButton::clicked, this, [this] { PridejMedia(false); });
+    connect(ui_->BSmazFotku, &QPushButton::clicked, this, [this] { OdeberMedium(true); });
+    connect(ui_->BSmazText, &QPushButton::clicked, this, [this] { OdeberMedium(false); });
+    connect(ui_->BFotkaPred, &QToolButton::clicked, this, [this] { Listuj(true, false); });
+    connect(ui_->BFotkaZa, &QToolButton::clicked, this, [this] { Listuj(true, true); });
+    connect(ui_->BTextPred, &QToolButton::clicked, this, [this] { Listuj(false, false); });
+    connect(ui_->BTextZa, &QToolButton::clicked, this, [this] { Listuj(false, true); });
+    ui_->RtfText->setOpenLinks(false);
+    ui_->RtfText->setOpenExternalLinks(false);
+    ui_->IFoto->installEventFilter(this);
 }
 
 TFMisto::~TFMisto()
@@ -335,15 +338,15 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     const TUkazateleNaData& media = *misto->SeznamDat;
     const int fotek = media.PocetFotek(), textu = media.PocetTextu();
     if (Prohlizeni()) {
-        ui.PCData->setTabVisible(0, fotek > 0);
-        ui.PCData->setTabVisible(1, textu > 0);
+        ui_->PCData->setTabVisible(0, fotek > 0);
+        ui_->PCData->setTabVisible(1, textu > 0);
     } else {
-        ui.PCData->setTabVisible(0, true);
-        ui.PCData->setTabVisible(1, true);
+        ui_->PCData->setTabVisible(0, true);
+        ui_->PCData->setTabVisible(1, true);
     }
     {
-        const QSignalBlocker b(ui.PCData);
-        ui.PCData->setCurrentIndex(fotek > 0 ? 0 : textu > 0 ? 1 : 2);
+        const QSignalBlocker b(ui_->PCData);
+        ui_->PCData->setCurrentIndex(fotek > 0 ? 0 : textu > 0 ? 1 : 2);
     }
     pripravNahled();
     ProvedBeh({&hledani_->Casovac()});
@@ -351,9 +354,9 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     if (!Prijato() && Rezim() == 1 && kopie_)
         TUzel::Kopiruj(misto_, kopie_.get(), true, oblast_->ID);
     if (Prijato() && !Prohlizeni()) {
-        if (const std::optional<int> id = pm::CeleCisloPole(s(ui.EID->text())))
+        if (const std::optional<int> id = pm::CeleCisloPole(s(ui_->EID->text())))
             misto_->ID = *id;
-        misto_->Poznamka = s(ui.MPoznamka->toPlainText());
+        misto_->Poznamka = s(ui_->MPoznamka->toPlainText());
         misto_->Svy = svy_->Kopiruj(oblast_->ID);
         misto_->IdDat.clear();
         for (int i = 0; i < misto_->SeznamDat->Pocet(); ++i)
@@ -364,7 +367,7 @@ bool TFMisto::Zobraz(int rezim, TOblast* oblast, TUzel* misto, TStat* stat, cons
     const bool vysledek = Prijato();
     kopie_.reset();
     svy_.reset();
-    ui.IMapa->Uvolni();
+    ui_->IMapa->Uvolni();
     oblast_ = nullptr;
     misto_ = nullptr;
     stat_ = nullptr;
@@ -381,9 +384,9 @@ void TFMisto::showEvent(QShowEvent* e)
 bool TFMisto::eventFilter(QObject* o, QEvent* e)
 {
     // The photo is drawn for the size its panel has.
-    if (o == ui.IFoto && e->type() == QEvent::Resize && misto_ && oblast_)
+    if (o == ui_->IFoto && e->type() == QEvent::Resize && misto_ && oblast_)
         zobrazFotku();
-    if (o == ui.LCyklisteVitani && e->type() == QEvent::MouseButtonRelease &&
+    if (o == ui_->LCyklisteVitani && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         OtevriCertifikaci();
         return true;
@@ -394,46 +397,46 @@ bool TFMisto::eventFilter(QObject* o, QEvent* e)
 void TFMisto::nastavRezim()
 {
     const bool uprava = !Prohlizeni();
-    ui.BUpravSev->setEnabled(false);
-    ui.BOdstranSev->setEnabled(false);
-    ui.BImportSRTM->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
-    ui.IMapa->PovolPresun(uprava);
-    UkazRezim({ui.EID,
-               ui.BMinID,
-               ui.BMaxID,
-               {ui.ENazev, ui.EVyska, ui.ESirka, ui.EDelka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.ESirka5, ui.ESirka6,
-                ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.EDelka5, ui.EDelka6, ui.EVse, ui.MPoznamka, ui.SEDulezitost},
-               {ui.CTyp, ui.CSirka4, ui.CSirka7, ui.CDelka4, ui.CDelka7, ui.CBZobrazovatVysku, ui.ECyklisteVitani,
-                ui.LVSvy, ui.BPridejSev},
-               {ui.BImportujPrvni, ui.BImportujPosledni, ui.BImportSRTM, ui.BStorno},
-               ui.ENazev});
+    ui_->BUpravSev->setEnabled(false);
+    ui_->BOdstranSev->setEnabled(false);
+    ui_->BImportSRTM->setEnabled(FNast && !TVyskovaSluzba::ZNastaveni(*FNast).Adresa.empty());
+    ui_->IMapa->PovolPresun(uprava);
+    UkazRezim({ui_->EID,
+               ui_->BMinID,
+               ui_->BMaxID,
+               {ui_->ENazev, ui_->EVyska, ui_->ESirka, ui_->EDelka, ui_->ESirka1, ui_->ESirka2, ui_->ESirka3, ui_->ESirka5, ui_->ESirka6,
+                ui_->EDelka1, ui_->EDelka2, ui_->EDelka3, ui_->EDelka5, ui_->EDelka6, ui_->EVse, ui_->MPoznamka, ui_->SEDulezitost},
+               {ui_->CTyp, ui_->CSirka4, ui_->CSirka7, ui_->CDelka4, ui_->CDelka7, ui_->CBZobrazovatVysku, ui_->ECyklisteVitani,
+                ui_->LVSvy, ui_->BPridejSev},
+               {ui_->BImportujPrvni, ui_->BImportujPosledni, ui_->BImportSRTM, ui_->BStorno},
+               ui_->ENazev});
 }
 
 void TFMisto::naplnDruhy()
 {
-    NaplnDruhy(ui.CTyp, PocetTypuMista, [](int i) { return i; }, [this](int i) { return nazvy_.TypMista(i); });
+    NaplnDruhy(ui_->CTyp, PocetTypuMista, [](int i) { return i; }, [this](int i) { return nazvy_.TypMista(i); });
 }
 
 void TFMisto::zobrazHodnoty()
 {
     const TUzel& m = *misto_;
-    ui.EID->setText(QString::number(m.ID));
-    ui.ENazev->setText(q(m.Nazev));
-    ui.CTyp->setCurrentIndex(m.TypMista >= 0 && m.TypMista < ui.CTyp->count() ? m.TypMista : 0);
+    ui_->EID->setText(QString::number(m.ID));
+    ui_->ENazev->setText(q(m.Nazev));
+    ui_->CTyp->setCurrentIndex(m.TypMista >= 0 && m.TypMista < ui_->CTyp->count() ? m.TypMista : 0);
     const bool znamka = m.TypMista == TypTuristickaZnamka;
-    ui.LVyska->setVisible(!znamka);
-    ui.LCislo->setVisible(znamka);
-    ui.SEDulezitost->setMaximum(pm::NejvyssiDulezitost(m.TypMista));
-    ui.SEDulezitost->setValue(m.Dulezitost);
-    ui.EVyska->setText(q(bl::formatFloat(m.Vyska)));
-    ui.ESirka->setText(q(bl::formatFloat(m.Y)));
-    ui.EDelka->setText(q(bl::formatFloat(m.X)));
-    ui.CBZobrazovatVysku->setChecked(m.ZobrazovatVysku);
-    ui.ECyklisteVitani->setText(q(m.IdCertifikace));
+    ui_->LVyska->setVisible(!znamka);
+    ui_->LCislo->setVisible(znamka);
+    ui_->SEDulezitost->setMaximum(pm::NejvyssiDulezitost(m.TypMista));
+    ui_->SEDulezitost->setValue(m.Dulezitost);
+    ui_->EVyska->setText(q(bl::formatFloat(m.Vyska)));
+    ui_->ESirka->setText(q(bl::formatFloat(m.Y)));
+    ui_->EDelka->setText(q(bl::formatFloat(m.X)));
+    ui_->CBZobrazovatVysku->setChecked(m.ZobrazovatVysku);
+    ui_->ECyklisteVitani->setText(q(m.IdCertifikace));
     naplnSvy();
     vyplnPanel();
     zobrazPanel();
-    ui.MPoznamka->setPlainText(q(m.PoznamkaSVelkymPismenem()));
+    ui_->MPoznamka->setPlainText(q(m.PoznamkaSVelkymPismenem()));
     fotka_ = 0;
     text_ = 0;
     zobrazFotku();
@@ -449,47 +452,47 @@ void TFMisto::zobrazFotku()
 {
     const TUkazateleNaData& media = *misto_->SeznamDat;
     const TData* d = media.LetniFotka(fotka_);
-    ui.PFotka->setVisible(d != nullptr);
+    ui_->PFotka->setVisible(d != nullptr);
     if (!d) {
-        ui.ENazevFotky->clear();
-        ui.LPoznFotky->clear();
+        ui_->ENazevFotky->clear();
+        ui_->LPoznFotky->clear();
         return;
     }
-    ui.LFotkaNebudeZobrazena->setVisible(!oblast_->ProudMedii);
-    ZobrazFotku(ui.IFoto, oblast_->ProudMedii ? d : nullptr, oblast_->ProudMedii.get());
-    ui.ENazevFotky->setText(q(d->NazevSouboru));
-    ui.LPoznFotky->setText(q(d->Poznamka));
+    ui_->LFotkaNebudeZobrazena->setVisible(!oblast_->ProudMedii);
+    ZobrazFotku(ui_->IFoto, oblast_->ProudMedii ? d : nullptr, oblast_->ProudMedii.get());
+    ui_->ENazevFotky->setText(q(d->NazevSouboru));
+    ui_->LPoznFotky->setText(q(d->Poznamka));
 }
 
 void TFMisto::zobrazText()
 {
     const TUkazateleNaData& media = *misto_->SeznamDat;
     const TData* d = media.Text(text_);
-    ui.PText->setVisible(d != nullptr);
-    TZobrazeniTextuQt cil(ui.MText, ui.RtfText);
+    ui_->PText->setVisible(d != nullptr);
+    TZobrazeniTextuQt cil(ui_->MText, ui_->RtfText);
     cil.Skryj();
     if (!d) {
-        ui.ENazevTextu->clear();
-        ui.LPoznTextu->clear();
+        ui_->ENazevTextu->clear();
+        ui_->LPoznTextu->clear();
         return;
     }
-    ui.LTextNebudeZobrazen->setVisible(!oblast_->ProudMedii);
+    ui_->LTextNebudeZobrazen->setVisible(!oblast_->ProudMedii);
     d->ZobrazText(cil, oblast_->ProudMedii.get());
-    ui.ENazevTextu->setText(q(d->NazevSouboru));
-    ui.LPoznTextu->setText(q(d->Poznamka));
+    ui_->ENazevTextu->setText(q(d->NazevSouboru));
+    ui_->LPoznTextu->setText(q(d->Poznamka));
 }
 
 void TFMisto::popisyZalozek()
 {
     const TUkazateleNaData& media = *misto_->SeznamDat;
-    for (const auto& [zalozka, pocet] : {std::pair{ui.TSFotka, media.PocetFotek()}, {ui.TSText, media.PocetTextu()}}) {
-        const int i = ui.PCData->indexOf(zalozka);
-        QString popis = ui.PCData->tabText(i);
+    for (const auto& [zalozka, pocet] : {std::pair{ui_->TSFotka, media.PocetFotek()}, {ui_->TSText, media.PocetTextu()}}) {
+        const int i = ui_->PCData->indexOf(zalozka);
+        QString popis = ui_->PCData->tabText(i);
         if (const qsizetype z = popis.indexOf(QLatin1Char('(')); z >= 0)
             popis.truncate(std::max<qsizetype>(z - 1, 0));
         if (pocet > 0)
             popis += QStringLiteral(" (%1)").arg(pocet);
-        ui.PCData->setTabText(i, popis);
+        ui_->PCData->setTabText(i, popis);
     }
 }
 
@@ -498,12 +501,12 @@ void TFMisto::povolMedia(bool fotky)
     const TUkazateleNaData& media = *misto_->SeznamDat;
     const int pocet = fotky ? media.PocetFotek() : media.PocetTextu();
     const int i = fotky ? fotka_ : text_;
-    (fotky ? ui.BFotkaPred : ui.BTextPred)->setEnabled(i > 0);
-    (fotky ? ui.BFotkaZa : ui.BTextZa)->setEnabled(i + 1 < pocet);
-    (fotky ? ui.BSmazFotku : ui.BSmazText)->setEnabled(pocet > 0);
+    (fotky ? ui_->BFotkaPred : ui_->BTextPred)->setEnabled(i > 0);
+    (fotky ? ui_->BFotkaZa : ui_->BTextZa)->setEnabled(i + 1 < pocet);
+    (fotky ? ui_->BSmazFotku : ui_->BSmazText)->setEnabled(pocet > 0);
     const bool zmeny = !Prohlizeni() && oblast_->ProudMedii;
-    (fotky ? ui.BPridejFotku : ui.BPridejText)->setVisible(zmeny);
-    (fotky ? ui.BSmazFotku : ui.BSmazText)->setVisible(zmeny);
+    (fotky ? ui_->BPridejFotku : ui_->BPridejText)->setVisible(zmeny);
+    (fotky ? ui_->BSmazFotku : ui_->BSmazText)->setVisible(zmeny);
 }
 
 void TFMisto::Listuj(bool fotky, bool dalsi)
@@ -567,7 +570,7 @@ void TFMisto::OdeberMedium(bool fotky)
 
 void TFMisto::OtevriCertifikaci()
 {
-    const std::string id = s(ui.ECyklisteVitani->text());
+    const std::string id = s(ui_->ECyklisteVitani->text());
     if (const std::optional<std::string> stranka = pm::StrankaCertifikace(id))
         QDesktopServices::openUrl(QUrl(q(*stranka), QUrl::StrictMode));
     else
@@ -576,12 +579,12 @@ void TFMisto::OtevriCertifikaci()
 
 void TFMisto::naplnSvy()
 {
-    ui.LVSvy->clear();
+    ui_->LVSvy->clear();
     if (!svy_)
         return;
     for (int i = 0; i < svy_->Pocet(); ++i) {
         const TSev& sev = *svy_->Sev(i);
-        auto* r = new QTreeWidgetItem(ui.LVSvy);
+        auto* r = new QTreeWidgetItem(ui_->LVSvy);
         const THlavickaOblasti* h = stat_ ? stat_->VsechnyOblasti.NajdiOblast(sev.CisloOblasti) : nullptr;
         r->setText(1, h ? q(h->Nazev) : QString::number(sev.CisloOblasti));
         r->setText(2, QString::number(sev.IdMista));
@@ -594,18 +597,18 @@ void TFMisto::zmenaDruhu(bool zVyberu)
 {
     if (plneni_ || !misto_)
         return;
-    const int druh = ui.CTyp->currentIndex();
-    ui.CBZobrazovatVysku->setChecked(pm::ZobrazujeVysku(druh));
+    const int druh = ui_->CTyp->currentIndex();
+    ui_->CBZobrazovatVysku->setChecked(pm::ZobrazujeVysku(druh));
     if (zVyberu) {
         // The label and the importance's range follow a choice from the list.
         const bool znamka = druh == TypTuristickaZnamka;
-        ui.LVyska->setVisible(!znamka);
-        ui.LCislo->setVisible(znamka);
-        if (ui.SEDulezitost->value() == 6 || znamka) {
-            ui.SEDulezitost->setMaximum(pm::NejvyssiDulezitost(druh));
-            ui.SEDulezitost->setValue(pm::NejvyssiDulezitost(druh));
+        ui_->LVyska->setVisible(!znamka);
+        ui_->LCislo->setVisible(znamka);
+        if (ui_->SEDulezitost->value() == 6 || znamka) {
+            ui_->SEDulezitost->setMaximum(pm::NejvyssiDulezitost(druh));
+            ui_->SEDulezitost->setValue(pm::NejvyssiDulezitost(druh));
         } else {
-            ui.SEDulezitost->setMaximum(5);
+            ui_->SEDulezitost->setMaximum(5);
         }
     }
     misto_->TypMista = druh;
@@ -618,7 +621,7 @@ void TFMisto::zapisPoloha(bool sirka)
 {
     if (plneni_ || !misto_)
         return;
-    const QString t = (sirka ? ui.ESirka : ui.EDelka)->text();
+    const QString t = (sirka ? ui_->ESirka : ui_->EDelka)->text();
     if (t.isEmpty())
         return;
     // What is no number (pasted text) leaves the place as it was.
@@ -626,7 +629,7 @@ void TFMisto::zapisPoloha(bool sirka)
     if (!v)
         return;
     (sirka ? misto_->Y : misto_->X) = *v;
-    if (TMapa* m = ui.IMapa->Mapa()) {
+    if (TMapa* m = ui_->IMapa->Mapa()) {
         m->ZobrazUzel(misto_);
         m->NastavPosuvniky();
     }
@@ -635,28 +638,28 @@ void TFMisto::zapisPoloha(bool sirka)
 
 void TFMisto::vyplnMinuty()
 {
-    UkazMinuty(ui.ESirka, ui.ESirka5, ui.ESirka6, ui.CSirka7);
-    UkazMinuty(ui.EDelka, ui.EDelka5, ui.EDelka6, ui.CDelka7);
+    UkazMinuty(ui_->ESirka, ui_->ESirka5, ui_->ESirka6, ui_->CSirka7);
+    UkazMinuty(ui_->EDelka, ui_->EDelka5, ui_->EDelka6, ui_->CDelka7);
 }
 
 void TFMisto::vyplnVteriny()
 {
-    UkazVteriny(ui.ESirka, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
-    UkazVteriny(ui.EDelka, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
+    UkazVteriny(ui_->ESirka, ui_->ESirka1, ui_->ESirka2, ui_->ESirka3, ui_->CSirka4);
+    UkazVteriny(ui_->EDelka, ui_->EDelka1, ui_->EDelka2, ui_->EDelka3, ui_->CDelka4);
 }
 
 void TFMisto::vyplnVse()
 {
-    const std::optional<double> y = pm::CisloPole(s(ui.ESirka->text())), x = pm::CisloPole(s(ui.EDelka->text()));
+    const std::optional<double> y = pm::CisloPole(s(ui_->ESirka->text())), x = pm::CisloPole(s(ui_->EDelka->text()));
     if (x && y)
-        ui.EVse->setText(q(pm::NaVse(*y, *x)));
+        ui_->EVse->setText(q(pm::NaVse(*y, *x)));
 }
 
 void TFMisto::vyplnPanel()
 {
     const bool plneni = plneni_;
     plneni_ = true;
-    switch (ui.CZapis->currentIndex()) {
+    switch (ui_->CZapis->currentIndex()) {
     case 1: vyplnMinuty(); break;
     case 2: vyplnVteriny(); break;
     case 3: vyplnVse(); break;
@@ -667,13 +670,13 @@ void TFMisto::vyplnPanel()
 
 void TFMisto::zobrazPanel()
 {
-    const int i = ui.CZapis->currentIndex();
-    ui.PDesetiny->setVisible(i <= 0);
-    ui.PMinuty->setVisible(i == 1);
-    ui.PVteriny->setVisible(i == 2);
-    ui.PVse->setVisible(i == 3);
-    ui.LSirka->setVisible(i != 3);
-    ui.LDelka->setVisible(i != 3);
+    const int i = ui_->CZapis->currentIndex();
+    ui_->PDesetiny->setVisible(i <= 0);
+    ui_->PMinuty->setVisible(i == 1);
+    ui_->PVteriny->setVisible(i == 2);
+    ui_->PVse->setVisible(i == 3);
+    ui_->LSirka->setVisible(i != 3);
+    ui_->LDelka->setVisible(i != 3);
 }
 
 void TFMisto::zPanelu(bool sirka)
@@ -681,35 +684,35 @@ void TFMisto::zPanelu(bool sirka)
     if (plneni_)
         return;
     std::optional<double> v;
-    if (ui.CZapis->currentIndex() == 1)
-        v = sirka ? pm::ZMinut(s(ui.ESirka5->text()), s(ui.ESirka6->text()), ui.CSirka7->currentIndex() == 1)
-                  : pm::ZMinut(s(ui.EDelka5->text()), s(ui.EDelka6->text()), ui.CDelka7->currentIndex() == 1);
-    else if (ui.CZapis->currentIndex() == 2)
-        v = sirka ? pm::ZVterin(s(ui.ESirka1->text()), s(ui.ESirka2->text()), s(ui.ESirka3->text()),
-                                ui.CSirka4->currentIndex() == 1)
-                  : pm::ZVterin(s(ui.EDelka1->text()), s(ui.EDelka2->text()), s(ui.EDelka3->text()),
-                                ui.CDelka4->currentIndex() == 1);
+    if (ui_->CZapis->currentIndex() == 1)
+        v = sirka ? pm::ZMinut(s(ui_->ESirka5->text()), s(ui_->ESirka6->text()), ui_->CSirka7->currentIndex() == 1)
+                  : pm::ZMinut(s(ui_->EDelka5->text()), s(ui_->EDelka6->text()), ui_->CDelka7->currentIndex() == 1);
+    else if (ui_->CZapis->currentIndex() == 2)
+        v = sirka ? pm::ZVterin(s(ui_->ESirka1->text()), s(ui_->ESirka2->text()), s(ui_->ESirka3->text()),
+                                ui_->CSirka4->currentIndex() == 1)
+                  : pm::ZVterin(s(ui_->EDelka1->text()), s(ui_->EDelka2->text()), s(ui_->EDelka3->text()),
+                                ui_->CDelka4->currentIndex() == 1);
     if (v)
-        (sirka ? ui.ESirka : ui.EDelka)->setText(q(pm::TextDesetin(*v)));
+        (sirka ? ui_->ESirka : ui_->EDelka)->setText(q(pm::TextDesetin(*v)));
 }
 
 void TFMisto::zVse()
 {
     if (plneni_)
         return;
-    const pm::TVse v = pm::ZVse(s(ui.EVse->text()));
+    const pm::TVse v = pm::ZVse(s(ui_->EVse->text()));
     if (v.Sirka)
-        ui.ESirka->setText(q(bl::formatFloat(*v.Sirka)));
+        ui_->ESirka->setText(q(bl::formatFloat(*v.Sirka)));
     if (v.Delka)
-        ui.EDelka->setText(q(bl::formatFloat(*v.Delka)));
+        ui_->EDelka->setText(q(bl::formatFloat(*v.Delka)));
 }
 
 // --- the preview ----------------------------------------------------------------------
 
 void TFMisto::pripravNahled()
 {
-    ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
-    if (TMapa* m = ui.IMapa->Mapa()) {
+    ui_->IMapa->Priprav(oblast_, stat_, ui_->SBHoriz, ui_->SBVert, prubeh_.get());
+    if (TMapa* m = ui_->IMapa->Mapa()) {
         if (misto_->X > 0 && misto_->Y > 0)
             m->ZobrazUzel(misto_);
         else
@@ -722,12 +725,12 @@ void TFMisto::pripravNahled()
 void TFMisto::vykresliNahled()
 {
     Nahled()->stop();
-    if (!misto_ || ui.PCData->currentWidget() != ui.TSMapa)
+    if (!misto_ || ui_->PCData->currentWidget() != ui_->TSMapa)
         return;
     const bool znacka = misto_->TypMista == 0 || misto_->TypMista == 21 || misto_->JeZvlastniDruh();
-    ui.IMapa->NastavZnacku(misto_->X, misto_->Y, znacka);
-    ui.IMapa->Vykresli(misto_);
-    ui.Progress->setValue(0);
+    ui_->IMapa->NastavZnacku(misto_->X, misto_->Y, znacka);
+    ui_->IMapa->Vykresli(misto_);
+    ui_->Progress->setValue(0);
 }
 
 // --- OK --------------------------------------------------------------------------------
@@ -738,8 +741,8 @@ void TFMisto::BOKClick()
         Prijmi();
         return;
     }
-    const pm::TPole pole{s(ui.EID->text()), s(ui.ENazev->text()), s(ui.EVyska->text()), s(ui.ESirka->text()),
-                         s(ui.EDelka->text()), ui.CTyp->currentIndex()};
+    const pm::TPole pole{s(ui_->EID->text()), s(ui_->ENazev->text()), s(ui_->EVyska->text()), s(ui_->ESirka->text()),
+                         s(ui_->EDelka->text()), ui_->CTyp->currentIndex()};
     const pm::TChyba chyba = pm::Zkontroluj(pole, oblast_->Uzly, misto_);
     if (chyba != pm::TChyba::Zadna) {
         bl::showMessage(pm::Zprava(chyba), bl::MessageKind::Error);
@@ -770,7 +773,7 @@ void TFMisto::BImportSRTMClick()
                                 bl::MessageKind::Error);
                 return;
             }
-            ui.EVyska->setText(q(bl::formatFloat(v.Vysky.front())));
+            ui_->EVyska->setText(q(bl::formatFloat(v.Vysky.front())));
         });
 }
 
@@ -816,9 +819,9 @@ void TFMisto::pouzijImport(double delka, double sirka, const double* vyska)
     if (!misto_)
         return;
     if (vyska)
-        ui.EVyska->setText(q(bl::formatFloat(*vyska)));
-    ui.EDelka->setText(q(bl::formatFloat(delka)));
-    ui.ESirka->setText(q(bl::formatFloat(sirka)));
+        ui_->EVyska->setText(q(bl::formatFloat(*vyska)));
+    ui_->EDelka->setText(q(bl::formatFloat(delka)));
+    ui_->ESirka->setText(q(bl::formatFloat(sirka)));
     vyplnPanel();
 }
 
@@ -826,10 +829,10 @@ void TFMisto::pouzijImport(double delka, double sirka, const double* vyska)
 
 void TFMisto::NactiStav(const bl::IniStore& stav)
 {
-    const int zapis = stav.readInt(Sekce, "Zapis", ui.CZapis->currentIndex());
-    if (zapis >= 0 && zapis < ui.CZapis->count()) {
-        const QSignalBlocker b(ui.CZapis);
-        ui.CZapis->setCurrentIndex(zapis);
+    const int zapis = stav.readInt(Sekce, "Zapis", ui_->CZapis->currentIndex());
+    if (zapis >= 0 && zapis < ui_->CZapis->count()) {
+        const QSignalBlocker b(ui_->CZapis);
+        ui_->CZapis->setCurrentIndex(zapis);
     }
     zobrazPanel();
     NastavAdresarOtevreni(stav.readString(Sekce, "AdresarOtevreni", AdresarOtevreni()));
@@ -837,6 +840,6 @@ void TFMisto::NactiStav(const bl::IniStore& stav)
 
 void TFMisto::UlozStav(bl::IniStore& stav) const
 {
-    stav.writeInt(Sekce, "Zapis", ui.CZapis->currentIndex());
+    stav.writeInt(Sekce, "Zapis", ui_->CZapis->currentIndex());
     stav.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni());
 }

@@ -18,7 +18,14 @@
 
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
-#include "ui_TFMisto.h"
+
+class QEvent;
+class QObject;
+class QShowEvent;
+class QWidget;
+namespace Ui {
+class TFMisto;
+}
 
 class TOblast;
 class TPrubehListy;
@@ -73,7 +80,7 @@ private slots:
     void vykresliNahled();
 
 private:
-    Ui::TFMisto ui;
+    std::unique_ptr<Ui::TFMisto> ui_;
 
     void pripravPole();
     void pripojUdaje();

@@ -1,5 +1,7 @@
 #include "editor/ui/TFObjekt.h"
 
+#include "ui_TFObjekt.h"
+
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -77,11 +79,12 @@ bool ctiTvar(const std::string& soubor, TBody& tvar, std::string& zprava)
 
 TFObjekt::TFObjekt(QWidget* rodic) : TEditorZaznamu(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFObjekt>();
+    ui_->setupUi(this);
     PripravOkno(QSize(566, 434), QSize(900, 540));
-    NastavOk(ui.BOK);
-    NastavPoznamku(ui.MPoznamka, true);
-    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    NastavOk(ui_->BOK);
+    NastavPoznamku(ui_->MPoznamka, true);
+    prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
     pripravPole();
     pripojUdaje();
     pripojTvar();
@@ -92,40 +95,40 @@ TFObjekt::TFObjekt(QWidget* rodic) : TEditorZaznamu(rodic)
 void TFObjekt::pripravPole()
 {
     const int ppi = Ppi();
-    CiselnyFiltr(ui.EID);
-    ui.EID->setMaximumWidth(ui.EID->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 10 + 12);
-    ui.LVTvar->setColumnWidth(0, 20 * ppi / 96);
-    ui.LVTvar->setColumnWidth(1, 80 * ppi / 96);
-    ui.LVTvar->setColumnWidth(2, 80 * ppi / 96);
-    ui.LVTvar->setMinimumWidth((180 + 24) * ppi / 96);
-    ui.LVTvar->setMaximumWidth((180 + 24) * ppi / 96);
-    ui.LVTvar->installEventFilter(this);
-    ui.LVTvar->viewport()->installEventFilter(this);
-    ui.BTvarOtoc->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    ui.SBHoriz->setSingleStep(20);
-    ui.SBHoriz->setPageStep(100);
-    ui.SBVert->setSingleStep(10);
-    ui.SBVert->setPageStep(50);
+    CiselnyFiltr(ui_->EID);
+    ui_->EID->setMaximumWidth(ui_->EID->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 10 + 12);
+    ui_->LVTvar->setColumnWidth(0, 20 * ppi / 96);
+    ui_->LVTvar->setColumnWidth(1, 80 * ppi / 96);
+    ui_->LVTvar->setColumnWidth(2, 80 * ppi / 96);
+    ui_->LVTvar->setMinimumWidth((180 + 24) * ppi / 96);
+    ui_->LVTvar->setMaximumWidth((180 + 24) * ppi / 96);
+    ui_->LVTvar->installEventFilter(this);
+    ui_->LVTvar->viewport()->installEventFilter(this);
+    ui_->BTvarOtoc->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ui_->SBHoriz->setSingleStep(20);
+    ui_->SBHoriz->setPageStep(100);
+    ui_->SBVert->setSingleStep(10);
+    ui_->SBVert->setPageStep(50);
 }
 
 // The name, note, id, name display, kind and subtype write into the object.
 void TFObjekt::pripojUdaje()
 {
-    hledaniTypu_ = new THledaniVSeznamu(ui.CTyp, 1000, QStringLiteral("THledaniTypu"));
-    hledaniDruhu_ = new THledaniVSeznamu(ui.CDruh, 1000, QStringLiteral("THledani"));
-    ui.CDruh->installEventFilter(this);
-    connect(ui.ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
+    hledaniTypu_ = new THledaniVSeznamu(ui_->CTyp, 1000, QStringLiteral("THledaniTypu"));
+    hledaniDruhu_ = new THledaniVSeznamu(ui_->CDruh, 1000, QStringLiteral("THledani"));
+    ui_->CDruh->installEventFilter(this);
+    connect(ui_->ENazev, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (inicializace_ || !objekt_)
             return;
         objekt_->Nazev = s(t);
         Nahled()->start();
     });
-    connect(ui.MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
+    connect(ui_->MPoznamka, &QPlainTextEdit::textChanged, this, [this] {
         if (inicializace_ || !objekt_)
             return;
-        objekt_->Poznamka = s(ui.MPoznamka->toPlainText());
+        objekt_->Poznamka = s(ui_->MPoznamka->toPlainText());
     });
-    connect(ui.EID, &QLineEdit::textChanged, this, [this](const QString& t) {
+    connect(ui_->EID, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (inicializace_ || !objekt_ || t.isEmpty())
             return;
         bool ok = false;
@@ -133,7 +136,7 @@ void TFObjekt::pripojUdaje()
         if (ok)
             objekt_->ID = id;
     });
-    for (QRadioButton* r : {ui.RBNazevNezobrazovat, ui.RBNazevVodorovne, ui.RBNazevRotovane})
+    for (QRadioButton* r : {ui_->RBNazevNezobrazovat, ui_->RBNazevVodorovne, ui_->RBNazevRotovane})
         connect(r, &QRadioButton::clicked, this, [this] {
             if (inicializace_ || !objekt_)
                 return;
@@ -143,30 +146,30 @@ void TFObjekt::pripojUdaje()
     connect(hledaniTypu_, &THledaniVSeznamu::Vybrano, this, &TFObjekt::zmenaTypu);
     // A subtype typed takes effect when the typing pauses.
     connect(&hledaniDruhu_->Casovac(), &QTimer::timeout, this, &TFObjekt::zmenaDruhu);
-    connect(ui.BMinID, &QPushButton::clicked, this, [this] {
+    connect(ui_->BMinID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(po::NejnizsiVolneId(oblast_->Entity)));
+            ui_->EID->setText(QString::number(po::NejnizsiVolneId(oblast_->Entity)));
     });
-    connect(ui.BMaxID, &QPushButton::clicked, this, [this] {
+    connect(ui_->BMaxID, &QPushButton::clicked, this, [this] {
         if (oblast_)
-            ui.EID->setText(QString::number(po::DalsiVolneId(oblast_->Entity)));
+            ui_->EID->setText(QString::number(po::DalsiVolneId(oblast_->Entity)));
     });
 }
 
 // The outline's buttons, its import and the vertex dragged on the preview.
 void TFObjekt::pripojTvar()
 {
-    connect(ui.BTvarPred, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(true); });
-    connect(ui.BTvarZa, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(false); });
-    connect(ui.BTvarImport, &QPushButton::clicked, this, [this] {
+    connect(ui_->BTvarPred, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(true); });
+    connect(ui_->BTvarZa, &QToolButton::clicked, this, [this] { ProhodSVedlejsim(false); });
+    connect(ui_->BTvarImport, &QPushButton::clicked, this, [this] {
         const QString soubor = SouborImportu(Zpravy().FObjekt.FiltrImportu, true);
         if (soubor.isEmpty())
             return;
         Importuj(s(soubor));
     });
-    ui.IMapa->VyberBodu = [this](QPoint b) { return stiskNaNahledu(b); };
-    connect(ui.IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
-        QTreeWidgetItem* r = ui.LVTvar->currentItem();
+    ui_->IMapa->VyberBodu = [this](QPoint b) { return stiskNaNahledu(b); };
+    connect(ui_->IMapa, &TNahledMapy::ZnackaPresunuta, this, [this](double x, double y) {
+        QTreeWidgetItem* r = ui_->LVTvar->currentItem();
         if (!r || !r->isSelected() || Prohlizeni())
             return;
         r->setText(1, q(bl::formatFloat(na6(y))));
@@ -201,10 +204,10 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
     else if (Rezim() == 1)
         kopie_.reset(objekt_->VytvorKopii());
     {
-        const QSignalBlocker b(ui.CTyp);
-        ui.CTyp->clear();
+        const QSignalBlocker b(ui_->CTyp);
+        ui_->CTyp->clear();
         for (int i = 0; i < typentity::Pocet; ++i)
-            ui.CTyp->addItem(q(nazvy_.TypEntity(i)));
+            ui_->CTyp->addItem(q(nazvy_.TypEntity(i)));
     }
     naplnDruhy();
     zobrazHodnoty();
@@ -223,8 +226,8 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
         TZmenaOblasti(*oblast_).Objekt(objekt_, Rezim() == 0 ? TDruhZmeny::Pridano : TDruhZmeny::Zmeneno);
     const bool vysledek = Prijato();
     kopie_.reset();
-    ui.IMapa->Uvolni();
-    ui.LVTvar->clear();
+    ui_->IMapa->Uvolni();
+    ui_->LVTvar->clear();
     oblast_ = nullptr;
     stat_ = nullptr;
     objekt_ = nullptr;
@@ -233,43 +236,43 @@ bool TFObjekt::Zobraz(int rezim, TOblast* oblast, TStat* stat, TEntita* objekt, 
 
 void TFObjekt::nastavRezim()
 {
-    ui.IMapa->PovolPresun(false);
-    UkazRezim({ui.EID,
-               ui.BMinID,
-               ui.BMaxID,
-               {ui.ENazev, ui.MPoznamka},
-               {ui.CTyp, ui.CDruh, ui.RBNazevNezobrazovat, ui.RBNazevVodorovne, ui.RBNazevRotovane, ui.LVTvar},
-               {ui.PTvarOvladani, ui.BStorno},
-               ui.ENazev});
+    ui_->IMapa->PovolPresun(false);
+    UkazRezim({ui_->EID,
+               ui_->BMinID,
+               ui_->BMaxID,
+               {ui_->ENazev, ui_->MPoznamka},
+               {ui_->CTyp, ui_->CDruh, ui_->RBNazevNezobrazovat, ui_->RBNazevVodorovne, ui_->RBNazevRotovane, ui_->LVTvar},
+               {ui_->PTvarOvladani, ui_->BStorno},
+               ui_->ENazev});
 }
 
 void TFObjekt::naplnDruhy()
 {
-    const QSignalBlocker b(ui.CDruh);
-    ui.CDruh->clear();
+    const QSignalBlocker b(ui_->CDruh);
+    ui_->CDruh->clear();
     if (objekt_->TypObjektu == typentity::Plocha)
         for (int i = 0; i < typentity::PocetPloch; ++i)
-            ui.CDruh->addItem(q(nazvy_.PlosnaEntita(i)));
+            ui_->CDruh->addItem(q(nazvy_.PlosnaEntita(i)));
     else if (objekt_->TypObjektu == typentity::Linie)
         for (int i = 0; i < typentity::PocetLinii; ++i)
-            ui.CDruh->addItem(q(nazvy_.LiniovaEntita(i)));
-    ui.CDruh->setCurrentIndex(ui.CDruh->count() > 0 ? 0 : -1);
+            ui_->CDruh->addItem(q(nazvy_.LiniovaEntita(i)));
+    ui_->CDruh->setCurrentIndex(ui_->CDruh->count() > 0 ? 0 : -1);
 }
 
 void TFObjekt::zobrazHodnoty()
 {
     const TEntita& e = *objekt_;
-    ui.EID->setText(QString::number(e.ID));
+    ui_->EID->setText(QString::number(e.ID));
     {
-        const QSignalBlocker b(ui.CTyp);
-        ui.CTyp->setCurrentIndex(e.TypObjektu >= 0 && e.TypObjektu < typentity::Pocet ? e.TypObjektu : 0);
+        const QSignalBlocker b(ui_->CTyp);
+        ui_->CTyp->setCurrentIndex(e.TypObjektu >= 0 && e.TypObjektu < typentity::Pocet ? e.TypObjektu : 0);
     }
     {
-        const QSignalBlocker b(ui.CDruh);
-        ui.CDruh->setCurrentIndex(e.Druh >= 0 && e.Druh < ui.CDruh->count() ? e.Druh : -1);
+        const QSignalBlocker b(ui_->CDruh);
+        ui_->CDruh->setCurrentIndex(e.Druh >= 0 && e.Druh < ui_->CDruh->count() ? e.Druh : -1);
     }
-    ui.MPoznamka->setPlainText(q(e.Poznamka));
-    ui.ENazev->setText(q(e.Nazev));
+    ui_->MPoznamka->setPlainText(q(e.Poznamka));
+    ui_->ENazev->setText(q(e.Nazev));
     nastavZobrazeniNazvu();
     naplnRadky(po::RadkyTvaru(*e.BodyTvaru));
     // An object with points shows its name by the buttons (0 becomes 1).
@@ -282,16 +285,16 @@ void TFObjekt::nastavZobrazeniNazvu()
     const int z = objekt_->ZobrazeniNazvu;
     const bool predtim = inicializace_;
     inicializace_ = true;
-    ui.RBNazevVodorovne->setChecked(z == zobrazeninazvu::VodorovneDoprostred);
-    ui.RBNazevRotovane->setChecked(z == zobrazeninazvu::RotovanyPodel);
-    ui.RBNazevNezobrazovat->setChecked(z != zobrazeninazvu::VodorovneDoprostred && z != zobrazeninazvu::RotovanyPodel);
+    ui_->RBNazevVodorovne->setChecked(z == zobrazeninazvu::VodorovneDoprostred);
+    ui_->RBNazevRotovane->setChecked(z == zobrazeninazvu::RotovanyPodel);
+    ui_->RBNazevNezobrazovat->setChecked(z != zobrazeninazvu::VodorovneDoprostred && z != zobrazeninazvu::RotovanyPodel);
     inicializace_ = predtim;
 }
 
 void TFObjekt::prevezmiZobrazeniNazvu()
 {
-    objekt_->ZobrazeniNazvu = ui.RBNazevRotovane->isChecked()    ? zobrazeninazvu::RotovanyPodel
-                              : ui.RBNazevVodorovne->isChecked() ? zobrazeninazvu::VodorovneDoprostred
+    objekt_->ZobrazeniNazvu = ui_->RBNazevRotovane->isChecked()    ? zobrazeninazvu::RotovanyPodel
+                              : ui_->RBNazevVodorovne->isChecked() ? zobrazeninazvu::VodorovneDoprostred
                                                                  : zobrazeninazvu::Nezobrazovat;
 }
 
@@ -299,9 +302,9 @@ void TFObjekt::zmenaTypu()
 {
     if (!objekt_ || Prohlizeni())
         return;
-    objekt_->TypObjektu = ui.CTyp->currentIndex();
+    objekt_->TypObjektu = ui_->CTyp->currentIndex();
     naplnDruhy();
-    objekt_->Druh = objekt_->TypObjektu == typentity::Napis ? po::DruhNapisu : ui.CDruh->currentIndex();
+    objekt_->Druh = objekt_->TypObjektu == typentity::Napis ? po::DruhNapisu : ui_->CDruh->currentIndex();
     objekt_->ZobrazeniNazvu = po::VychoziZobrazeniNazvu(objekt_->TypObjektu, objekt_->Druh);
     nastavZobrazeniNazvu();
     prekresli();
@@ -311,7 +314,7 @@ void TFObjekt::zmenaDruhu()
 {
     if (!objekt_ || Prohlizeni())
         return;
-    objekt_->Druh = ui.CDruh->currentIndex();
+    objekt_->Druh = ui_->CDruh->currentIndex();
     objekt_->ZobrazeniNazvu = po::VychoziZobrazeniNazvu(objekt_->TypObjektu, objekt_->Druh);
     nastavZobrazeniNazvu();
     prekresli();
@@ -320,15 +323,15 @@ void TFObjekt::zmenaDruhu()
 void TFObjekt::BOKClick()
 {
     if (!Prohlizeni()) {
-        if (ui.EID->text().isEmpty()) {
+        if (ui_->EID->text().isEmpty()) {
             bl::showMessage(Zpravy().FObjekt.IDNevyplneno, bl::MessageKind::Error);
             return;
         }
         // An id too large for a number is refused, not left at the old one.
         bool cislo = false;
-        ui.EID->text().toInt(&cislo);
+        ui_->EID->text().toInt(&cislo);
         if (!cislo) {
-            bl::showMessage(TextChyby(bl::ConversionError(s(ui.EID->text()))), bl::MessageKind::Error);
+            bl::showMessage(TextChyby(bl::ConversionError(s(ui_->EID->text()))), bl::MessageKind::Error);
             return;
         }
         for (const TEntita* e : oblast_->Entity)
@@ -342,11 +345,11 @@ void TFObjekt::BOKClick()
 
 bool TFObjekt::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.CDruh && e->type() == QEvent::FocusOut && hledaniDruhu_->Casovac().isActive()) {
+    if (o == ui_->CDruh && e->type() == QEvent::FocusOut && hledaniDruhu_->Casovac().isActive()) {
         hledaniDruhu_->Casovac().stop();
         zmenaDruhu();
     }
-    if (o == ui.LVTvar && e->type() == QEvent::KeyPress && !Prohlizeni()) {
+    if (o == ui_->LVTvar && e->type() == QEvent::KeyPress && !Prohlizeni()) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Insert) {
             PridejBod();
@@ -357,12 +360,12 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if (o == ui.LVTvar->viewport() && e->type() == QEvent::Drop) {
+    if (o == ui_->LVTvar->viewport() && e->type() == QEvent::Drop) {
         auto* d = static_cast<QDropEvent*>(e);
-        if (d->source() == ui.LVTvar && !Prohlizeni()) {
-            QTreeWidgetItem* cil = ui.LVTvar->itemAt(d->position().toPoint());
-            QTreeWidgetItem* z = ui.LVTvar->currentItem();
-            PresunRadek(z ? ui.LVTvar->indexOfTopLevelItem(z) : -1, cil ? ui.LVTvar->indexOfTopLevelItem(cil) : -1);
+        if (d->source() == ui_->LVTvar && !Prohlizeni()) {
+            QTreeWidgetItem* cil = ui_->LVTvar->itemAt(d->position().toPoint());
+            QTreeWidgetItem* z = ui_->LVTvar->currentItem();
+            PresunRadek(z ? ui_->LVTvar->indexOfTopLevelItem(z) : -1, cil ? ui_->LVTvar->indexOfTopLevelItem(cil) : -1);
         }
         // The rows are moved here, not by the view.
         d->setDropAction(Qt::IgnoreAction);
@@ -377,17 +380,17 @@ bool TFObjekt::eventFilter(QObject* o, QEvent* e)
 po::TRadky TFObjekt::radky() const
 {
     po::TRadky r;
-    for (int i = 0; i < ui.LVTvar->topLevelItemCount(); ++i)
-        r.push_back({s(ui.LVTvar->topLevelItem(i)->text(1)), s(ui.LVTvar->topLevelItem(i)->text(2))});
+    for (int i = 0; i < ui_->LVTvar->topLevelItemCount(); ++i)
+        r.push_back({s(ui_->LVTvar->topLevelItem(i)->text(1)), s(ui_->LVTvar->topLevelItem(i)->text(2))});
     return r;
 }
 
 void TFObjekt::naplnRadky(const po::TRadky& r)
 {
-    const QSignalBlocker b(ui.LVTvar);
-    ui.LVTvar->clear();
+    const QSignalBlocker b(ui_->LVTvar);
+    ui_->LVTvar->clear();
     for (const po::TRadekTvaru& x : r) {
-        auto* radek = new QTreeWidgetItem(ui.LVTvar);
+        auto* radek = new QTreeWidgetItem(ui_->LVTvar);
         radek->setText(1, q(x.Sirka));
         radek->setText(2, q(x.Delka));
     }
@@ -405,9 +408,9 @@ bool TFObjekt::obnovTvar(bool novyNahled, bool prizpusobit, bool kreslit)
     }
     if (novyNahled)
         vytvorNahled();
-    if (prizpusobit && ui.IMapa->Mapa()) {
-        ui.IMapa->Mapa()->ZobrazEntitu(objekt_);
-        ui.IMapa->Mapa()->NastavPosuvniky();
+    if (prizpusobit && ui_->IMapa->Mapa()) {
+        ui_->IMapa->Mapa()->ZobrazEntitu(objekt_);
+        ui_->IMapa->Mapa()->NastavPosuvniky();
     }
     if (kreslit)
         prekresli();
@@ -416,9 +419,9 @@ bool TFObjekt::obnovTvar(bool novyNahled, bool prizpusobit, bool kreslit)
 
 void TFObjekt::vyberRadek(int i)
 {
-    ui.LVTvar->clearSelection();
-    if (QTreeWidgetItem* r = ui.LVTvar->topLevelItem(i)) {
-        ui.LVTvar->setCurrentItem(r);
+    ui_->LVTvar->clearSelection();
+    if (QTreeWidgetItem* r = ui_->LVTvar->topLevelItem(i)) {
+        ui_->LVTvar->setCurrentItem(r);
         r->setSelected(true);
     }
 }
@@ -427,16 +430,16 @@ void TFObjekt::vyberZmenen()
 {
     if (!objekt_)
         return;
-    const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
+    const QList<QTreeWidgetItem*> vybrane = ui_->LVTvar->selectedItems();
     double x = 0, y = 0;
     if (vybrane.size() == 1 && bl::tryParseFloat(s(vybrane.front()->text(2)), x) &&
         bl::tryParseFloat(s(vybrane.front()->text(1)), y)) {
         // The marker is where a vertex drag can start; it is not drawn.
-        ui.IMapa->NastavZnacku(x, y, false);
-        ui.IMapa->PovolPresun(!Prohlizeni());
+        ui_->IMapa->NastavZnacku(x, y, false);
+        ui_->IMapa->PovolPresun(!Prohlizeni());
         prekresli();
     } else {
-        ui.IMapa->PovolPresun(false);
+        ui_->IMapa->PovolPresun(false);
         if (vybrane.size() > 1)
             prekresli();
     }
@@ -447,7 +450,7 @@ void TFObjekt::PridejBod()
     QString x, y;
     if (!objekt_ || !NovyBodTvaru(x, y))
         return;
-    auto* r = new QTreeWidgetItem(ui.LVTvar);
+    auto* r = new QTreeWidgetItem(ui_->LVTvar);
     r->setText(1, x);
     r->setText(2, y);
     obnovTvar(false, true, true);
@@ -455,32 +458,32 @@ void TFObjekt::PridejBod()
 
 void TFObjekt::UpravBod()
 {
-    const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
+    const QList<QTreeWidgetItem*> vybrane = ui_->LVTvar->selectedItems();
     if (!objekt_ || vybrane.size() != 1)
         return;
     QTreeWidgetItem* r = vybrane.front();
     if (!UpravBodTvaru(r))
         return;
     if (obnovTvar(false, true, false)) {
-        const TBod* b = objekt_->BodyTvaru->Bod(ui.LVTvar->indexOfTopLevelItem(r));
-        ui.IMapa->NastavZnacku(b->X, b->Y, false);
+        const TBod* b = objekt_->BodyTvaru->Bod(ui_->LVTvar->indexOfTopLevelItem(r));
+        ui_->IMapa->NastavZnacku(b->X, b->Y, false);
         prekresli();
     }
 }
 
 void TFObjekt::OdstranBody()
 {
-    const QList<QTreeWidgetItem*> vybrane = ui.LVTvar->selectedItems();
+    const QList<QTreeWidgetItem*> vybrane = ui_->LVTvar->selectedItems();
     if (!objekt_ || Prohlizeni() || vybrane.isEmpty())
         return;
     if (bl::showMessage(Zpravy().FObjekt.OdstranitBod, bl::MessageKind::Question, bl::ButtonsYesNo) !=
         bl::AnswerYes)
         return;
     {
-        const QSignalBlocker b(ui.LVTvar);
+        const QSignalBlocker b(ui_->LVTvar);
         qDeleteAll(vybrane);
     }
-    ui.IMapa->PovolPresun(false);
+    ui_->IMapa->PovolPresun(false);
     obnovTvar(false, true, true);
 }
 
@@ -499,12 +502,12 @@ void TFObjekt::PresunRadek(int z, int na)
 
 void TFObjekt::ProhodSVedlejsim(bool nahoru)
 {
-    QTreeWidgetItem* r = ui.LVTvar->currentItem();
+    QTreeWidgetItem* r = ui_->LVTvar->currentItem();
     if (!objekt_ || Prohlizeni() || !r || !r->isSelected())
         return;
-    const int i = ui.LVTvar->indexOfTopLevelItem(r);
+    const int i = ui_->LVTvar->indexOfTopLevelItem(r);
     const int j = nahoru ? i - 1 : i + 1;
-    if (j < 0 || j >= ui.LVTvar->topLevelItemCount())
+    if (j < 0 || j >= ui_->LVTvar->topLevelItemCount())
         return;
     po::TRadky rr = radky();
     std::swap(rr[size_t(i)], rr[size_t(j)]);
@@ -519,14 +522,14 @@ void TFObjekt::OtocTvar()
         return;
     po::TRadky r = radky();
     std::vector<bool> vybrano;
-    for (int i = 0; i < ui.LVTvar->topLevelItemCount(); ++i)
-        vybrano.push_back(ui.LVTvar->topLevelItem(i)->isSelected());
+    for (int i = 0; i < ui_->LVTvar->topLevelItemCount(); ++i)
+        vybrano.push_back(ui_->LVTvar->topLevelItem(i)->isSelected());
     po::Otoc(r);
     naplnRadky(r);
     // The selection moves with the rows.
-    const QSignalBlocker b(ui.LVTvar);
+    const QSignalBlocker b(ui_->LVTvar);
     for (int i = 0; i < int(vybrano.size()); ++i)
-        ui.LVTvar->topLevelItem(int(vybrano.size()) - 1 - i)->setSelected(vybrano[size_t(i)]);
+        ui_->LVTvar->topLevelItem(int(vybrano.size()) - 1 - i)->setSelected(vybrano[size_t(i)]);
     obnovTvar(false, false, true);
 }
 
@@ -548,19 +551,19 @@ void TFObjekt::Importuj(const std::string& soubor)
 
 void TFObjekt::VlozBodNa(QPoint obraz)
 {
-    TMapa* m = ui.IMapa->Mapa();
+    TMapa* m = ui_->IMapa->Mapa();
     if (!objekt_ || Prohlizeni() || !m)
         return;
     double x = 0, y = 0;
     m->BodNaSouradnice(obraz.x(), obraz.y(), x, y);
-    const int pocet = ui.LVTvar->topLevelItemCount();
+    const int pocet = ui_->LVTvar->topLevelItemCount();
     const int i = po::IndexVlozeni(m->NajdiUsekObrysu(obraz.x(), obraz.y(), objekt_), pocet);
     auto* r = new QTreeWidgetItem();
     r->setText(1, q(bl::formatFloat(na6(y))));
     r->setText(2, q(bl::formatFloat(na6(x))));
     {
-        const QSignalBlocker b(ui.LVTvar);
-        ui.LVTvar->insertTopLevelItem(i, r);
+        const QSignalBlocker b(ui_->LVTvar);
+        ui_->LVTvar->insertTopLevelItem(i, r);
     }
     if (obnovTvar(false, false, false))
         vyberRadek(i);
@@ -568,7 +571,7 @@ void TFObjekt::VlozBodNa(QPoint obraz)
 
 bool TFObjekt::stiskNaNahledu(QPoint obraz)
 {
-    TMapa* m = ui.IMapa->Mapa();
+    TMapa* m = ui_->IMapa->Mapa();
     if (!objekt_ || !m)
         return false;
     const int r = 5 * Ppi() / 96;
@@ -583,8 +586,8 @@ bool TFObjekt::stiskNaNahledu(QPoint obraz)
 
 void TFObjekt::vytvorNahled()
 {
-    ui.IMapa->Priprav(oblast_, stat_, ui.SBHoriz, ui.SBVert, prubeh_.get());
-    TMapa* m = ui.IMapa->Mapa();
+    ui_->IMapa->Priprav(oblast_, stat_, ui_->SBHoriz, ui_->SBVert, prubeh_.get());
+    TMapa* m = ui_->IMapa->Mapa();
     if (!m)
         return;
     // The object under edit is marked with its vertices.
@@ -601,8 +604,8 @@ void TFObjekt::prekresli()
     Nahled()->stop();
     if (!objekt_)
         return;
-    ui.IMapa->Vykresli(nullptr);
-    ui.Progress->setValue(0);
+    ui_->IMapa->Vykresli(nullptr);
+    ui_->Progress->setValue(0);
 }
 
 void TFObjekt::NactiStav(const bl::IniStore& stav)

@@ -17,7 +17,13 @@
 #include "editor/PravidlaObjektu.h"
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
-#include "ui_TFObjekt.h"
+
+class QEvent;
+class QObject;
+class QWidget;
+namespace Ui {
+class TFObjekt;
+}
 
 class TEntita;
 class TOblast;
@@ -70,7 +76,7 @@ private slots:
     void BOKClick();
 
 private:
-    Ui::TFObjekt ui;
+    std::unique_ptr<Ui::TFObjekt> ui_;
 
     void pripravPole();
     void pripojUdaje();

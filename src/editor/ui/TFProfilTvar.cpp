@@ -1,5 +1,7 @@
 #include "editor/ui/TFProfilTvar.h"
 
+#include "ui_TFProfilTvar.h"
+
 #include <QSignalBlocker>
 
 #include "editor/PravidlaMista.h"
@@ -24,44 +26,45 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 TFProfilTvar::TFProfilTvar(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFProfilTvar>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    for (QLineEdit* e : {ui.E1, ui.E2, ui.ESirka3, ui.EDelka3, ui.ESirka6, ui.EDelka6})
+    for (QLineEdit* e : {ui_->E1, ui_->E2, ui_->ESirka3, ui_->EDelka3, ui_->ESirka6, ui_->EDelka6})
         DesetinnyFiltr(e);
-    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.EDelka1, ui.EDelka2, ui.ESirka5, ui.EDelka5})
+    for (QLineEdit* e : {ui_->ESirka1, ui_->ESirka2, ui_->EDelka1, ui_->EDelka2, ui_->ESirka5, ui_->EDelka5})
         CiselnyFiltr(e);
-    SirkaZnaku({ui.ESirka1, ui.ESirka2, ui.EDelka1, ui.EDelka2, ui.ESirka5, ui.EDelka5}, 3);
-    SirkaZnaku({ui.ESirka3, ui.EDelka3}, 6);
-    SirkaZnaku({ui.ESirka6, ui.EDelka6}, 8);
-    SirkaZnaku({ui.E1, ui.E2}, 12);
-    for (QLineEdit* e : {ui.E1, ui.E2})
+    SirkaZnaku({ui_->ESirka1, ui_->ESirka2, ui_->EDelka1, ui_->EDelka2, ui_->ESirka5, ui_->EDelka5}, 3);
+    SirkaZnaku({ui_->ESirka3, ui_->EDelka3}, 6);
+    SirkaZnaku({ui_->ESirka6, ui_->EDelka6}, 8);
+    SirkaZnaku({ui_->E1, ui_->E2}, 12);
+    for (QLineEdit* e : {ui_->E1, ui_->E2})
         connect(e, &QLineEdit::textChanged, this, [this, e] { e1Zmena(e); });
-    for (QLineEdit* e : {ui.ESirka1, ui.ESirka2, ui.ESirka3})
+    for (QLineEdit* e : {ui_->ESirka1, ui_->ESirka2, ui_->ESirka3})
         connect(e, &QLineEdit::textChanged, this, [this] { zVterin(true); });
-    for (QLineEdit* e : {ui.EDelka1, ui.EDelka2, ui.EDelka3})
+    for (QLineEdit* e : {ui_->EDelka1, ui_->EDelka2, ui_->EDelka3})
         connect(e, &QLineEdit::textChanged, this, [this] { zVterin(false); });
-    connect(ui.CSirka4, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zVterin(true); });
-    connect(ui.CDelka4, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zVterin(false); });
-    for (QLineEdit* e : {ui.ESirka5, ui.ESirka6})
+    connect(ui_->CSirka4, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zVterin(true); });
+    connect(ui_->CDelka4, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zVterin(false); });
+    for (QLineEdit* e : {ui_->ESirka5, ui_->ESirka6})
         connect(e, &QLineEdit::textChanged, this, [this] { zMinut(true); });
-    for (QLineEdit* e : {ui.EDelka5, ui.EDelka6})
+    for (QLineEdit* e : {ui_->EDelka5, ui_->EDelka6})
         connect(e, &QLineEdit::textChanged, this, [this] { zMinut(false); });
-    connect(ui.CSirka7, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zMinut(true); });
-    connect(ui.CDelka7, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zMinut(false); });
-    connect(ui.CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+    connect(ui_->CSirka7, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zMinut(true); });
+    connect(ui_->CDelka7, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zMinut(false); });
+    connect(ui_->CZapis, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i == 1)
             naplnMinuty();
         else if (i == 2)
             naplnVteriny();
         zobrazPanel();
     });
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         vysledek_ = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    ui.PMinuty->hide();
-    ui.PVteriny->hide();
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->PMinuty->hide();
+    ui_->PVteriny->hide();
     RegistrujFormular(this, QStringLiteral("FProfilTvar_1"));
 }
 
@@ -75,44 +78,44 @@ bool TFProfilTvar::Zobraz(int rezim, int uprava, QString& e1, QString& e2)
 {
     rezim_ = rezim == 1 ? 1 : 0;
     vysledek_ = false;
-    ui.LZapis->setVisible(rezim_ == 1);
-    ui.CZapis->setVisible(rezim_ == 1);
+    ui_->LZapis->setVisible(rezim_ == 1);
+    ui_->CZapis->setVisible(rezim_ == 1);
     zobrazPanel();
-    ui.E1->setText(uprava == 1 ? e1 : QStringLiteral("0.0"));
-    ui.E2->setText(uprava == 1 ? e2 : QStringLiteral("0.0"));
+    ui_->E1->setText(uprava == 1 ? e1 : QStringLiteral("0.0"));
+    ui_->E2->setText(uprava == 1 ? e2 : QStringLiteral("0.0"));
     naplnVteriny();
     naplnMinuty();
-    if (ui.PDesetiny->isVisibleTo(this))
-        ui.E1->setFocus();
-    else if (ui.PVteriny->isVisibleTo(this))
-        ui.ESirka1->setFocus();
+    if (ui_->PDesetiny->isVisibleTo(this))
+        ui_->E1->setFocus();
+    else if (ui_->PVteriny->isVisibleTo(this))
+        ui_->ESirka1->setFocus();
     else
-        ui.ESirka5->setFocus();
+        ui_->ESirka5->setFocus();
     const auto& z = Zpravy().FProfilTvar;
     const bool nova = uprava != 1;
     if (rezim_ == 1) {
         setWindowTitle(q(nova ? z.NovyBodTvaru : z.UpravaBoduTvaru));
-        ui.L1->setText(q(z.Sirka));
-        ui.L2->setText(q(z.Delka));
+        ui_->L1->setText(q(z.Sirka));
+        ui_->L2->setText(q(z.Delka));
     } else {
         setWindowTitle(q(nova ? z.NovyBodProfilu : z.UpravaBoduProfilu));
-        ui.L1->setText(q(z.Vzdalenost));
-        ui.L2->setText(q(z.Vyska));
+        ui_->L1->setText(q(z.Vzdalenost));
+        ui_->L2->setText(q(z.Vyska));
     }
     exec();
     if (vysledek_) {
-        e1 = ui.E1->text();
-        e2 = ui.E2->text();
+        e1 = ui_->E1->text();
+        e2 = ui_->E2->text();
     }
     return vysledek_;
 }
 
 void TFProfilTvar::zobrazPanel()
 {
-    const int i = rezim_ == 1 ? ui.CZapis->currentIndex() : 0;
-    ui.PDesetiny->setVisible(i <= 0);
-    ui.PMinuty->setVisible(i == 1);
-    ui.PVteriny->setVisible(i == 2);
+    const int i = rezim_ == 1 ? ui_->CZapis->currentIndex() : 0;
+    ui_->PDesetiny->setVisible(i <= 0);
+    ui_->PMinuty->setVisible(i == 1);
+    ui_->PVteriny->setVisible(i == 2);
 }
 
 void TFProfilTvar::e1Zmena(QLineEdit* pole)
@@ -131,16 +134,16 @@ void TFProfilTvar::e1Zmena(QLineEdit* pole)
 void TFProfilTvar::naplnVteriny()
 {
     plneni_ = true;
-    UkazVteriny(ui.E1, ui.ESirka1, ui.ESirka2, ui.ESirka3, ui.CSirka4);
-    UkazVteriny(ui.E2, ui.EDelka1, ui.EDelka2, ui.EDelka3, ui.CDelka4);
+    UkazVteriny(ui_->E1, ui_->ESirka1, ui_->ESirka2, ui_->ESirka3, ui_->CSirka4);
+    UkazVteriny(ui_->E2, ui_->EDelka1, ui_->EDelka2, ui_->EDelka3, ui_->CDelka4);
     plneni_ = false;
 }
 
 void TFProfilTvar::naplnMinuty()
 {
     plneni_ = true;
-    UkazMinuty(ui.E1, ui.ESirka5, ui.ESirka6, ui.CSirka7);
-    UkazMinuty(ui.E2, ui.EDelka5, ui.EDelka6, ui.CDelka7);
+    UkazMinuty(ui_->E1, ui_->ESirka5, ui_->ESirka6, ui_->CSirka7);
+    UkazMinuty(ui_->E2, ui_->EDelka5, ui_->EDelka6, ui_->CDelka7);
     plneni_ = false;
 }
 
@@ -149,13 +152,13 @@ void TFProfilTvar::zVterin(bool sirka)
     if (plneni_)
         return;
     const std::optional<double> v =
-        sirka ? pm::ZVterin(ui.ESirka1->text().toStdString(), ui.ESirka2->text().toStdString(),
-                            ui.ESirka3->text().toStdString(), ui.CSirka4->currentIndex() == 1)
-              : pm::ZVterin(ui.EDelka1->text().toStdString(), ui.EDelka2->text().toStdString(),
-                            ui.EDelka3->text().toStdString(), ui.CDelka4->currentIndex() == 1);
+        sirka ? pm::ZVterin(ui_->ESirka1->text().toStdString(), ui_->ESirka2->text().toStdString(),
+                            ui_->ESirka3->text().toStdString(), ui_->CSirka4->currentIndex() == 1)
+              : pm::ZVterin(ui_->EDelka1->text().toStdString(), ui_->EDelka2->text().toStdString(),
+                            ui_->EDelka3->text().toStdString(), ui_->CDelka4->currentIndex() == 1);
     // A box that holds no number (pasted text) leaves the point as it was.
     if (v)
-        (sirka ? ui.E1 : ui.E2)->setText(q(pm::TextDesetin(*v)));
+        (sirka ? ui_->E1 : ui_->E2)->setText(q(pm::TextDesetin(*v)));
 }
 
 void TFProfilTvar::zMinut(bool sirka)
@@ -163,21 +166,21 @@ void TFProfilTvar::zMinut(bool sirka)
     if (plneni_)
         return;
     const std::optional<double> v =
-        sirka ? pm::ZMinut(ui.ESirka5->text().toStdString(), ui.ESirka6->text().toStdString(),
-                           ui.CSirka7->currentIndex() == 1)
-              : pm::ZMinut(ui.EDelka5->text().toStdString(), ui.EDelka6->text().toStdString(),
-                           ui.CDelka7->currentIndex() == 1);
+        sirka ? pm::ZMinut(ui_->ESirka5->text().toStdString(), ui_->ESirka6->text().toStdString(),
+                           ui_->CSirka7->currentIndex() == 1)
+              : pm::ZMinut(ui_->EDelka5->text().toStdString(), ui_->EDelka6->text().toStdString(),
+                           ui_->CDelka7->currentIndex() == 1);
     if (v)
-        (sirka ? ui.E1 : ui.E2)->setText(q(pm::TextDesetin(*v)));
+        (sirka ? ui_->E1 : ui_->E2)->setText(q(pm::TextDesetin(*v)));
 }
 
 void TFProfilTvar::NactiStav(const bl::IniStore& stav)
 {
-    const int zapis = stav.readInt(Sekce, "Zapis", ui.CZapis->currentIndex());
+    const int zapis = stav.readInt(Sekce, "Zapis", ui_->CZapis->currentIndex());
     // An index outside the list counts as missing.
-    if (zapis >= 0 && zapis < ui.CZapis->count())
-        ui.CZapis->setCurrentIndex(zapis);
+    if (zapis >= 0 && zapis < ui_->CZapis->count())
+        ui_->CZapis->setCurrentIndex(zapis);
     zobrazPanel();
 }
 
-void TFProfilTvar::UlozStav(bl::IniStore& stav) const { stav.writeInt(Sekce, "Zapis", ui.CZapis->currentIndex()); }
+void TFProfilTvar::UlozStav(bl::IniStore& stav) const { stav.writeInt(Sekce, "Zapis", ui_->CZapis->currentIndex()); }

@@ -7,9 +7,15 @@
 // other notations are views of them. The notation chosen stays for the run
 // and is kept with the window state.
 // One instance for the run (FProfilTvar, registered as "FProfilTvar_1").
+#include <memory>
 #include <QDialog>
 
-#include "ui_TFProfilTvar.h"
+class QLineEdit;
+class QWidget;
+namespace Ui {
+class TFProfilTvar;
+}
+
 
 namespace bl {
 class IniStore;
@@ -31,7 +37,7 @@ public:
     void UlozStav(bl::IniStore& stav) const;
 
 private:
-    Ui::TFProfilTvar ui;
+    std::unique_ptr<Ui::TFProfilTvar> ui_;
 
     void naplnVteriny();
     void naplnMinuty();

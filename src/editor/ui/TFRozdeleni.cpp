@@ -1,5 +1,7 @@
 #include "editor/ui/TFRozdeleni.h"
 
+#include "ui_TFRozdeleni.h"
+
 #include "editor/Rozdeleni.h"
 #include "editor/ui/FiltrKlaves.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -19,14 +21,15 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 TFRozdeleni::TFRozdeleni(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFRozdeleni>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    DesetinnyFiltr(ui.EDelka);
+    DesetinnyFiltr(ui_->EDelka);
     // The times always follow the proposal: their boxes are never shown.
-    ui.PCas->hide();
-    connect(ui.BOK, &QPushButton::clicked, this, &TFRozdeleni::BOKClick);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->PCas->hide();
+    connect(ui_->BOK, &QPushButton::clicked, this, &TFRozdeleni::BOKClick);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FRozdeleni_1"));
 }
 
@@ -45,18 +48,18 @@ bool TFRozdeleni::Zobraz(THrana* cesta, const TUzel* misto, double& km, int& cas
     casTam_ = n.CasTam;
     casZpet_ = n.CasZpet;
     const auto nazev = [](const TUzel* u) { return u ? q(u->NazevNeboId()) : QString(); };
-    ui.RBMisto1->setText(nazev(cesta->Uzel1));
-    ui.RBMisto2->setText(nazev(cesta->Uzel2));
-    ui.RBMisto1->setChecked(true);
-    ui.EDelka->setText(q(bl::formatRounded(n.Km, 3)));
-    ui.LDelkaCesty->setText(q(bl::formatFloat(cesta->Delka)));
-    ui.ECasTam->setText(q(MinutyNaText(casTam_)));
-    ui.ECasZpet->setText(q(MinutyNaText(casZpet_)));
-    ui.LAktCasTam->setText(q(MinutyNaText(cesta->CasTam)));
-    ui.LAktCasZpet->setText(q(MinutyNaText(cesta->CasZpet)));
+    ui_->RBMisto1->setText(nazev(cesta->Uzel1));
+    ui_->RBMisto2->setText(nazev(cesta->Uzel2));
+    ui_->RBMisto1->setChecked(true);
+    ui_->EDelka->setText(q(bl::formatRounded(n.Km, 3)));
+    ui_->LDelkaCesty->setText(q(bl::formatFloat(cesta->Delka)));
+    ui_->ECasTam->setText(q(MinutyNaText(casTam_)));
+    ui_->ECasZpet->setText(q(MinutyNaText(casZpet_)));
+    ui_->LAktCasTam->setText(q(MinutyNaText(cesta->CasTam)));
+    ui_->LAktCasZpet->setText(q(MinutyNaText(cesta->CasZpet)));
     vysledek_ = false;
-    ui.EDelka->setFocus();
-    ui.EDelka->selectAll();
+    ui_->EDelka->setFocus();
+    ui_->EDelka->selectAll();
     exec();
     cesta_ = nullptr;
     if (vysledek_) {
@@ -70,10 +73,10 @@ bool TFRozdeleni::Zobraz(THrana* cesta, const TUzel* misto, double& km, int& cas
 void TFRozdeleni::BOKClick()
 {
     const rozdeleni::TVysledek v =
-        rozdeleni::Potvrd(*cesta_, ui.EDelka->text().toStdString(), casTam_, casZpet_, ui.RBMisto2->isChecked());
+        rozdeleni::Potvrd(*cesta_, ui_->EDelka->text().toStdString(), casTam_, casZpet_, ui_->RBMisto2->isChecked());
     if (v.Chyba != rozdeleni::TChyba::Zadna) {
         bl::showMessage(rozdeleni::Zprava(v.Chyba), bl::MessageKind::Error);
-        ui.EDelka->setFocus();
+        ui_->EDelka->setFocus();
         return;
     }
     vysledekKm_ = v.Km;

@@ -6,9 +6,14 @@
 // hands the caller the length and the times of the part from the first end.
 // The times stay the proportional ones of the proposal, in whole minutes.
 // One instance for the run (FRozdeleni, registered as "FRozdeleni_1").
+#include <memory>
 #include <QDialog>
 
-#include "ui_TFRozdeleni.h"
+class QWidget;
+namespace Ui {
+class TFRozdeleni;
+}
+
 
 class THrana;
 class TUzel;
@@ -25,7 +30,7 @@ public:
     bool Zobraz(THrana* cesta, const TUzel* misto, double& km, int& casTam, int& casZpet);
 
 private:
-    Ui::TFRozdeleni ui;
+    std::unique_ptr<Ui::TFRozdeleni> ui_;
 
     void BOKClick();
 

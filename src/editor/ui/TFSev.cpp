@@ -1,5 +1,7 @@
 #include "editor/ui/TFSev.h"
 
+#include "ui_TFSev.h"
+
 #include "editor/ui/PoleMapy.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -10,13 +12,14 @@ TFSev* FSev = nullptr;
 
 TFSev::TFSev(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFSev>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ui.BOblasti, &QPushButton::clicked, this, [this] { VyberMapu(stat_, ui.EIDOblasti); });
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    connect(ui_->BOblasti, &QPushButton::clicked, this, [this] { VyberMapu(stat_, ui_->EIDOblasti); });
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         int oblast = 0, misto = 0;
-        if (!CisloMapy(ui.EIDOblasti, sev_->CisloOblasti, oblast) || !CisloMapy(ui.EIDUzlu, sev_->IdMista, misto)) {
+        if (!CisloMapy(ui_->EIDOblasti, sev_->CisloOblasti, oblast) || !CisloMapy(ui_->EIDUzlu, sev_->IdMista, misto)) {
             bl::showMessage(Zpravy().FSev.ChybneId, bl::MessageKind::Error);
             return;
         }
@@ -25,7 +28,7 @@ TFSev::TFSev(QWidget* rodic) : QDialog(rodic)
         vysledek_ = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FSev_1"));
 }
 
@@ -40,10 +43,10 @@ bool TFSev::Zobraz(TSev& sev, TStat* stat)
     stat_ = stat;
     sev_ = &sev;
     const auto text = [](int v) { return v < 1 ? QString() : QString::number(v); };
-    ui.EIDOblasti->setText(text(sev.CisloOblasti));
-    ui.EIDUzlu->setText(text(sev.IdMista));
+    ui_->EIDOblasti->setText(text(sev.CisloOblasti));
+    ui_->EIDUzlu->setText(text(sev.IdMista));
     vysledek_ = false;
-    ui.EIDOblasti->setFocus();
+    ui_->EIDOblasti->setFocus();
     exec();
     sev_ = nullptr;
     stat_ = nullptr;

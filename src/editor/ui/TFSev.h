@@ -4,9 +4,14 @@
 // before anything is written: a box that holds no whole number is refused
 // on OK, and the seam stays as it was.
 // One instance for the run ("FSev_1").
+#include <memory>
 #include <QDialog>
 
-#include "ui_TFSev.h"
+class QWidget;
+namespace Ui {
+class TFSev;
+}
+
 
 class TStat;
 struct TSev;
@@ -22,7 +27,7 @@ public:
     bool Zobraz(TSev& sev, TStat* stat);
 
 private:
-    Ui::TFSev ui;
+    std::unique_ptr<Ui::TFSev> ui_;
     TStat* stat_ = nullptr;
     TSev* sev_ = nullptr;
     bool vysledek_ = false;

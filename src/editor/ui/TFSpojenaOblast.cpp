@@ -1,5 +1,7 @@
 #include "editor/ui/TFSpojenaOblast.h"
 
+#include "ui_TFSpojenaOblast.h"
+
 #include <QLayout>
 
 #include "editor/ui/PoleMapy.h"
@@ -13,25 +15,26 @@ TFSpojenaOblast* FSpojenaOblast = nullptr;
 
 TFSpojenaOblast::TFSpojenaOblast(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFSpojenaOblast>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ui.CBOdstranitHranicniObj->hide();
-    connect(ui.BOblasti, &QPushButton::clicked, this, [this] { VyberMapu(stat_, ui.EIDOblasti); });
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    ui_->CBOdstranitHranicniObj->hide();
+    connect(ui_->BOblasti, &QPushButton::clicked, this, [this] { VyberMapu(stat_, ui_->EIDOblasti); });
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         int oblast = 0;
-        if (!CisloMapy(ui.EIDOblasti, spoj_->CisloOblasti, oblast)) {
+        if (!CisloMapy(ui_->EIDOblasti, spoj_->CisloOblasti, oblast)) {
             bl::showMessage(Zpravy().FSpojenaOblast.ChybneId, bl::MessageKind::Error);
             return;
         }
         // A side outside the list stays as it was.
-        if (ui.CPoloha->currentIndex() >= 0)
-            spoj_->Strana = ui.CPoloha->currentIndex();
+        if (ui_->CPoloha->currentIndex() >= 0)
+            spoj_->Strana = ui_->CPoloha->currentIndex();
         spoj_->CisloOblasti = oblast;
         vysledek_ = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FSpojenaOblast_1"));
 }
 
@@ -45,13 +48,13 @@ bool TFSpojenaOblast::Zobraz(TSpojOblast& spoj, TStat* stat, const TNazvyKonstan
 {
     stat_ = stat;
     spoj_ = &spoj;
-    ui.CPoloha->clear();
+    ui_->CPoloha->clear();
     for (const std::string& s : nazvy.NazevPolohySvu)
-        ui.CPoloha->addItem(QString::fromStdString(s));
-    ui.CPoloha->setCurrentIndex(spoj.Strana >= 0 && spoj.Strana < ui.CPoloha->count() ? spoj.Strana : -1);
-    ui.EIDOblasti->setText(spoj.CisloOblasti < 0 ? QString() : QString::number(spoj.CisloOblasti));
+        ui_->CPoloha->addItem(QString::fromStdString(s));
+    ui_->CPoloha->setCurrentIndex(spoj.Strana >= 0 && spoj.Strana < ui_->CPoloha->count() ? spoj.Strana : -1);
+    ui_->EIDOblasti->setText(spoj.CisloOblasti < 0 ? QString() : QString::number(spoj.CisloOblasti));
     vysledek_ = false;
-    ui.EIDOblasti->setFocus();
+    ui_->EIDOblasti->setFocus();
     exec();
     spoj_ = nullptr;
     stat_ = nullptr;

@@ -4,9 +4,14 @@
 // Every box is read before anything is written: a box that holds no whole
 // number is refused on OK, and the link stays as it was.
 // One instance for the run ("FSpojenaOblast_1").
+#include <memory>
 #include <QDialog>
 
-#include "ui_TFSpojenaOblast.h"
+class QWidget;
+namespace Ui {
+class TFSpojenaOblast;
+}
+
 
 class TStat;
 struct TNazvyKonstant;
@@ -21,7 +26,7 @@ public:
     bool Zobraz(TSpojOblast& spoj, TStat* stat, const TNazvyKonstant& nazvy);
 
 private:
-    Ui::TFSpojenaOblast ui;
+    std::unique_ptr<Ui::TFSpojenaOblast> ui_;
     TStat* stat_ = nullptr;
     TSpojOblast* spoj_ = nullptr;
     bool vysledek_ = false;

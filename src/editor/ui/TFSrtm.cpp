@@ -1,5 +1,7 @@
 #include "editor/ui/TFSrtm.h"
 
+#include "ui_TFSrtm.h"
+
 #include <QHeaderView>
 #include <QInputDialog>
 
@@ -21,19 +23,20 @@ TFSrtm* FSrtm = nullptr;
 
 TFSrtm::TFSrtm(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFSrtm>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The designed size, or what the texts need at this screen's dpi.
     resize(size().expandedTo(minimumSizeHint()));
-    navrhy::PripravSeznam(ui.LVUzly, {100, 100, 100, 100, 100});
-    connect(ui.LVUzly->header(), &QHeaderView::sectionClicked, this,
-            [this](int s) { KlikNaSloupec(ui.LVUzly, s, radit_, vzestupne_); });
-    connect(ui.LVUzly, &QTreeWidget::itemDoubleClicked, this, [this] { LVUzlyDblClick(); });
-    connect(ui.Button1, &QPushButton::clicked, this, &TFSrtm::Button1Click);
-    connect(ui.Button2, &QPushButton::clicked, this, &TFSrtm::Button2Click);
-    connect(ui.Button3, &QPushButton::clicked, this, &TFSrtm::Button3Click);
-    connect(ui.Button5, &QPushButton::clicked, this, &TFSrtm::Button5Click);
-    connect(ui.Button4, &QPushButton::clicked, this, &QDialog::reject);
+    navrhy::PripravSeznam(ui_->LVUzly, {100, 100, 100, 100, 100});
+    connect(ui_->LVUzly->header(), &QHeaderView::sectionClicked, this,
+            [this](int s) { KlikNaSloupec(ui_->LVUzly, s, radit_, vzestupne_); });
+    connect(ui_->LVUzly, &QTreeWidget::itemDoubleClicked, this, [this] { LVUzlyDblClick(); });
+    connect(ui_->Button1, &QPushButton::clicked, this, &TFSrtm::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TFSrtm::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TFSrtm::Button3Click);
+    connect(ui_->Button5, &QPushButton::clicked, this, &TFSrtm::Button5Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FSrtm_1"));
 }
 
@@ -61,9 +64,9 @@ int TFSrtm::porovnej(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int slo
 
 void TFSrtm::Napln(const std::vector<TNavrhMista>& navrhy)
 {
-    ui.LVUzly->clear();
+    ui_->LVUzly->clear();
     for (const TNavrhMista& n : navrhy) {
-        auto* p = new TRadekRazeni(ui.LVUzly, [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int s) {
+        auto* p = new TRadekRazeni(ui_->LVUzly, [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int s) {
             return porovnej(a, b, s);
         });
         p->setData(0, navrhy::RoleObjektu, QVariant::fromValue<void*>(n.Misto));
@@ -71,7 +74,7 @@ void TFSrtm::Napln(const std::vector<TNavrhMista>& navrhy)
         obnovRadek(p);
         navrhy::NastavZaskrtnuti(p, n.Nova.has_value(), false);
     }
-    Serad(ui.LVUzly, radit_, vzestupne_);
+    Serad(ui_->LVUzly, radit_, vzestupne_);
 }
 
 void TFSrtm::obnovRadek(QTreeWidgetItem* p)
@@ -101,19 +104,19 @@ bool TFSrtm::Zobraz(TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy)
 
 void TFSrtm::Button1Click()
 {
-    navrhy::OznacVse(ui.LVUzly, true);
+    navrhy::OznacVse(ui_->LVUzly, true);
 }
 
 void TFSrtm::Button2Click()
 {
-    navrhy::OznacVse(ui.LVUzly, false);
+    navrhy::OznacVse(ui_->LVUzly, false);
 }
 
 void TFSrtm::Button3Click()
 {
     if (bl::showMessage(Zpravy().FSrtm.Nahradit, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
-    navrhy::KazdyRadek(ui.LVUzly, [](QTreeWidgetItem* p) {
+    navrhy::KazdyRadek(ui_->LVUzly, [](QTreeWidgetItem* p) {
         double v = 0;
         if (navrhy::Zaskrtnuty(p) && bl::tryParseFloat(p->text(3).toStdString(), v))
             navrhy::Objekt<TUzel>(*p)->Vyska = v;
@@ -139,7 +142,7 @@ void TFSrtm::Button5Click()
         bl::showMessage(Zpravy().FSrtm.ChybnyRozdil, bl::MessageKind::Error);
         return;
     }
-    navrhy::KazdyRadek(ui.LVUzly, [t](QTreeWidgetItem* p) {
+    navrhy::KazdyRadek(ui_->LVUzly, [t](QTreeWidgetItem* p) {
         double r = 0;
         if ((p->flags() & Qt::ItemIsUserCheckable) && bl::tryParseFloat(p->text(4).toStdString(), r))
             p->setCheckState(0, r <= t ? Qt::Checked : Qt::Unchecked);
@@ -148,7 +151,7 @@ void TFSrtm::Button5Click()
 
 void TFSrtm::LVUzlyDblClick()
 {
-    QTreeWidgetItem* p = ui.LVUzly->currentItem();
+    QTreeWidgetItem* p = ui_->LVUzly->currentItem();
     if (!p || !FMisto || !oblast_ || !nazvy_)
         return;
     TUzel* u = navrhy::Objekt<TUzel>(*p);
@@ -160,6 +163,6 @@ void TFSrtm::LVUzlyDblClick()
     // The proposal stays as the service gave it (asking again here would
     // hold up the window); the difference follows the edited height.
     obnovRadek(p);
-    Serad(ui.LVUzly, radit_, vzestupne_);
+    Serad(ui_->LVUzly, radit_, vzestupne_);
     zmeneno_ = true;
 }

@@ -5,12 +5,18 @@
 // checked, so it is never applied. Taking over writes no journal lines.
 // The paths' lengths and profiles have their own window, TFSrtmHran.
 // One instance ("FSrtm_1").
+#include <memory>
 #include <QDialog>
 
 #include <vector>
 
 #include "editor/VyskyZeSluzby.h"
-#include "ui_TFSrtm.h"
+
+class QTreeWidgetItem;
+class QWidget;
+namespace Ui {
+class TFSrtm;
+}
 
 class TStat;
 struct TNazvyKonstant;
@@ -33,7 +39,7 @@ public:
     void LVUzlyDblClick();
 
 private:
-    Ui::TFSrtm ui;
+    std::unique_ptr<Ui::TFSrtm> ui_;
 
     void obnovRadek(QTreeWidgetItem* p);
     int porovnej(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int sloupec) const;

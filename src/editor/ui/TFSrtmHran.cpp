@@ -1,5 +1,7 @@
 #include "editor/ui/TFSrtmHran.h"
 
+#include "ui_TFSrtmHran.h"
+
 #include <QHeaderView>
 
 #include <utility>
@@ -19,19 +21,20 @@ TFSrtmHran* FSrtmHran = nullptr;
 
 TFSrtmHran::TFSrtmHran(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFSrtmHran>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The designed size, or what the texts need at this screen's dpi.
     resize(size().expandedTo(minimumSizeHint()));
-    navrhy::PripravSeznam(ui.LVHrany, {100, 100, 100, 80, 80, 200, 200});
-    connect(ui.LVHrany->header(), &QHeaderView::sectionClicked, this,
-            [this](int s) { KlikNaSloupec(ui.LVHrany, s, radit_, vzestupne_); });
-    connect(ui.LVHrany, &QTreeWidget::itemDoubleClicked, this, [this] { LVHranyDblClick(); });
-    connect(ui.Button1, &QPushButton::clicked, this, &TFSrtmHran::Button1Click);
-    connect(ui.Button2, &QPushButton::clicked, this, &TFSrtmHran::Button2Click);
-    connect(ui.Button3, &QPushButton::clicked, this, &TFSrtmHran::Button3Click);
-    connect(ui.Button5, &QPushButton::clicked, this, &TFSrtmHran::Button5Click);
-    connect(ui.Button4, &QPushButton::clicked, this, &QDialog::reject);
+    navrhy::PripravSeznam(ui_->LVHrany, {100, 100, 100, 80, 80, 200, 200});
+    connect(ui_->LVHrany->header(), &QHeaderView::sectionClicked, this,
+            [this](int s) { KlikNaSloupec(ui_->LVHrany, s, radit_, vzestupne_); });
+    connect(ui_->LVHrany, &QTreeWidget::itemDoubleClicked, this, [this] { LVHranyDblClick(); });
+    connect(ui_->Button1, &QPushButton::clicked, this, &TFSrtmHran::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TFSrtmHran::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TFSrtmHran::Button3Click);
+    connect(ui_->Button5, &QPushButton::clicked, this, &TFSrtmHran::Button5Click);
+    connect(ui_->Button4, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FSrtmHran_1"));
 }
 
@@ -59,9 +62,9 @@ int TFSrtmHran::porovnej(const QTreeWidgetItem& a, const QTreeWidgetItem& b, int
 
 void TFSrtmHran::Napln(const std::vector<TNavrhCesty>& navrhy)
 {
-    ui.LVHrany->clear();
+    ui_->LVHrany->clear();
     for (const TNavrhCesty& n : navrhy) {
-        auto* p = new TRadekRazeni(ui.LVHrany, [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int s) {
+        auto* p = new TRadekRazeni(ui_->LVHrany, [this](const QTreeWidgetItem& a, const QTreeWidgetItem& b, int s) {
             return porovnej(a, b, s);
         });
         p->setData(0, navrhy::RoleObjektu, QVariant::fromValue<void*>(n.Cesta));
@@ -70,7 +73,7 @@ void TFSrtmHran::Napln(const std::vector<TNavrhCesty>& navrhy)
         obnovRadek(p);
         navrhy::NastavZaskrtnuti(p, n.NovyProfil.has_value(), false);
     }
-    Serad(ui.LVHrany, radit_, vzestupne_);
+    Serad(ui_->LVHrany, radit_, vzestupne_);
 }
 
 void TFSrtmHran::obnovRadek(QTreeWidgetItem* p)
@@ -94,19 +97,19 @@ bool TFSrtmHran::Zobraz(TStat*, TOblast* oblast, const TNazvyKonstant&)
 
 void TFSrtmHran::Button1Click()
 {
-    navrhy::OznacVse(ui.LVHrany, true);
+    navrhy::OznacVse(ui_->LVHrany, true);
 }
 
 void TFSrtmHran::Button2Click()
 {
-    navrhy::OznacVse(ui.LVHrany, false);
+    navrhy::OznacVse(ui_->LVHrany, false);
 }
 
 void TFSrtmHran::Button3Click()
 {
     if (bl::showMessage(Zpravy().FSrtmHran.Nahradit, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
         return;
-    navrhy::KazdyRadek(ui.LVHrany, [](QTreeWidgetItem* p) {
+    navrhy::KazdyRadek(ui_->LVHrany, [](QTreeWidgetItem* p) {
         double delka = 0;
         if (!navrhy::Zaskrtnuty(p) || !bl::tryParseFloat(p->text(4).toStdString(), delka))
             return;
@@ -124,7 +127,7 @@ void TFSrtmHran::Button3Click()
 
 void TFSrtmHran::Button5Click()
 {
-    navrhy::KazdyRadek(ui.LVHrany, [](QTreeWidgetItem* p) {
+    navrhy::KazdyRadek(ui_->LVHrany, [](QTreeWidgetItem* p) {
         if (p->flags() & Qt::ItemIsUserCheckable)
             p->setCheckState(0, p->text(3) != p->text(4) || p->text(5) != p->text(6) ? Qt::Checked : Qt::Unchecked);
     });
@@ -139,12 +142,12 @@ bool TFSrtmHran::ZobrazCestu(THrana* cesta, int rezim) { return zobrazCestu_ && 
 
 void TFSrtmHran::LVHranyDblClick()
 {
-    QTreeWidgetItem* p = ui.LVHrany->currentItem();
+    QTreeWidgetItem* p = ui_->LVHrany->currentItem();
     if (!p || !zobrazCestu_)
         return;
     if (!ZobrazCestu(navrhy::Objekt<THrana>(*p), 1))
         return;
     obnovRadek(p);
-    Serad(ui.LVHrany, radit_, vzestupne_);
+    Serad(ui_->LVHrany, radit_, vzestupne_);
     zmeneno_ = true;
 }

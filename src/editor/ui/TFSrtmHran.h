@@ -5,13 +5,19 @@
 // and cannot be checked, so it is never applied. Taking over writes no
 // journal lines. A row's double-click opens the path in the path editor.
 // One instance ("FSrtmHran_1").
+#include <memory>
 #include <QDialog>
 
 #include <functional>
 #include <vector>
 
 #include "editor/VyskyZeSluzby.h"
-#include "ui_TFSrtmHran.h"
+
+class QTreeWidgetItem;
+class QWidget;
+namespace Ui {
+class TFSrtmHran;
+}
 
 class TStat;
 struct TNazvyKonstant;
@@ -36,7 +42,7 @@ public:
     void LVHranyDblClick();
 
 private:
-    Ui::TFSrtmHran ui;
+    std::unique_ptr<Ui::TFSrtmHran> ui_;
     std::function<bool(THrana* cesta, int rezim)> zobrazCestu_;
 
     void obnovRadek(QTreeWidgetItem* p);

@@ -15,6 +15,9 @@
 #include "program/TStavProgramu.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
+#include "settings/TFNast.h"
+#include "settings/ui/TFNastaveni.h"
 
 void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka)
 {

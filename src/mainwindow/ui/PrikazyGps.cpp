@@ -138,5 +138,4 @@ void TPrikazyGps::OtevritOnLineTrasu(bool upravy)
     // A downloaded route is bound to no file: "Uložit" asks for one.
     stav_.NastavSouborTrasy({});
     stav_.NastavTrasaZOblasti(false);
-    emit TitulekTrasy(stav_.Trasa() ? stav_.Trasa()->Nazev : std::string());
 }

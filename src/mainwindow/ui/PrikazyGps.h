@@ -36,8 +36,6 @@ public:
 signals:
     // A route file was taken: the window shows its route whole.
     void NactenaTrasa();
-    // The route's part of the window title changed.
-    void TitulekTrasy(const std::string& trasa);
 
 private:
     TStavProgramu& stav_;

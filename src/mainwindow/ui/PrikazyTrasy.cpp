@@ -87,7 +87,6 @@ bool TPrikazyTrasy::UlozTrasuDoOblasti(TTrasa* nahradit, std::unique_ptr<TTrasa>
     nulujPrubeh();
     stav_.NastavTrasaZOblasti(true);
     stav_.NastavTrasaZmenena(false);
-    emit TitulekTrasy(nazev);
     return true;
 }
 
@@ -134,8 +133,6 @@ bool TPrikazyTrasy::UlozDoSouboru()
         return false;  // a failed write was reported; the route stays changed
     stav_.NastavTrasaZmenena(false);
     stav_.NastavSouborTrasy(soubor);
-    emit LzeUlozit(false);
-    emit TitulekTrasy(JmenoSouboru(soubor));
     return true;
 }
 
@@ -144,13 +141,10 @@ void TPrikazyTrasy::Uloz()
     if (!trasa())
         return;
     if (stav_.TrasaZmenena() && !stav_.SouborTrasy().empty()) {
-        if (ulozTrasuDoSouboru(stav_.SouborTrasy())) {
+        if (ulozTrasuDoSouboru(stav_.SouborTrasy()))
             stav_.NastavTrasaZmenena(false);
-            emit LzeUlozit(false);
-        }
     } else if (stav_.TrasaZmenena() && stav_.TrasaZOblasti()) {
-        if (UlozTrasuDoOblasti(trasa(), trasa()->Kopiruj(true)))
-            emit LzeUlozit(false);
+        UlozTrasuDoOblasti(trasa(), trasa()->Kopiruj(true));
     } else {
         UlozDoSouboru();
     }
@@ -165,7 +159,6 @@ void TPrikazyTrasy::Otoc()
     std::unique_ptr<TTrasa> otocena = trasa()->Otocena(stav_.Nastaveni().Zakaz);
     if (otocena) {
         stav_.NahradTrasu(std::move(otocena));
-        emit LzeUlozit(true);
         stav_.NastavTrasaZmenena(true);
         emit OtocenaTrasa();
     } else {

@@ -62,10 +62,6 @@ signals:
     // The route was dropped (`byla`: there was one); with `seznamy` the plan
     // was emptied too.
     void ZrusenaTrasa(bool seznamy, bool byla);
-    // "Uložit" has something to write, or not.
-    void LzeUlozit(bool lze);
-    // The route's part of the window title changed.
-    void TitulekTrasy(const std::string& trasa);
 
 private:
     bool ulozTrasuDoSouboru(const std::string& soubor);

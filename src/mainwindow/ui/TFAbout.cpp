@@ -52,20 +52,20 @@ QString zobrazenaAdresa(const std::string& adresa)
 
 }  // namespace
 
-TFAbout::TFAbout(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFAbout>())
+TFAbout::TFAbout(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFAbout>())
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     QPalette bila = palette();
     bila.setColor(QPalette::Window, Qt::white);
     bila.setColor(QPalette::Base, Qt::white);
     setPalette(bila);
-    ui->MVyplatniListina->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    ui->LVer->setText(QString::fromUtf8(Verze.data(), qsizetype(Verze.size())));
-    ui->LDatum->setText(QString::fromStdString(DatumSestaveni()));
-    connect(ui->BZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->LAdresaWebu, &TOdkaz::Klik, this, &TFAbout::otevriWeb);
+    ui_->MVyplatniListina->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    ui_->LVer->setText(QString::fromUtf8(Verze.data(), qsizetype(Verze.size())));
+    ui_->LDatum->setText(QString::fromStdString(DatumSestaveni()));
+    connect(ui_->BZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->LAdresaWebu, &TOdkaz::Klik, this, &TFAbout::otevriWeb);
     nastavOdkaz();
     rozvrhni();
     RegistrujFormular(this, QStringLiteral("FAbout_1"));
@@ -95,11 +95,11 @@ void TFAbout::rozvrhni()
     const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
     const std::pair<QWidget*, QRect> navrh[] = {
-        {ui->Shape1, {0, 0, 422, 301}},       {ui->LVerze, {211, 72, 90, 16}},
-        {ui->LVer, {300, 72, 111, 16}},       {ui->LVytvoreno, {211, 88, 90, 16}},
-        {ui->LDatum, {300, 88, 111, 16}},     {ui->LAdresaWebu, {211, 120, 199, 16}},
-        {ui->LTym, {224, 144, 169, 16}},      {ui->MVyplatniListina, {224, 160, 185, 97}},
-        {ui->BZavrit, {336, 264, 75, 25}},
+        {ui_->Shape1, {0, 0, 422, 301}},       {ui_->LVerze, {211, 72, 90, 16}},
+        {ui_->LVer, {300, 72, 111, 16}},       {ui_->LVytvoreno, {211, 88, 90, 16}},
+        {ui_->LDatum, {300, 88, 111, 16}},     {ui_->LAdresaWebu, {211, 120, 199, 16}},
+        {ui_->LTym, {224, 144, 169, 16}},      {ui_->MVyplatniListina, {224, 160, 185, 97}},
+        {ui_->BZavrit, {336, 264, 75, 25}},
     };
     for (const auto& [w, r] : navrh)
         w->setGeometry(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
@@ -110,16 +110,16 @@ void TFAbout::nastavOdkaz()
 {
     const std::string adresa = webSetting();
     if (!TFNast::NaAdrese(adresa, "").empty()) {
-        ui->LAdresaWebu->setText(zobrazenaAdresa(adresa));
-        ui->LAdresaWebu->NastavOdkaz(true);
+        ui_->LAdresaWebu->setText(zobrazenaAdresa(adresa));
+        ui_->LAdresaWebu->NastavOdkaz(true);
         return;
     }
     // Nothing to open: the label says so instead of looking like a link.
-    ui->LAdresaWebu->setText(QString::fromStdString(Zpravy().Adresy.WebNenastaven));
-    ui->LAdresaWebu->NastavOdkaz(false);
-    QPalette p = ui->LAdresaWebu->palette();
+    ui_->LAdresaWebu->setText(QString::fromStdString(Zpravy().Adresy.WebNenastaven));
+    ui_->LAdresaWebu->NastavOdkaz(false);
+    QPalette p = ui_->LAdresaWebu->palette();
     p.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
-    ui->LAdresaWebu->setPalette(p);
+    ui_->LAdresaWebu->setPalette(p);
 }
 
 void TFAbout::otevriWeb()
@@ -128,9 +128,9 @@ void TFAbout::otevriWeb()
     if (adresa.empty())
         return;
     QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(adresa)));
-    QPalette p = ui->LAdresaWebu->palette();
+    QPalette p = ui_->LAdresaWebu->palette();
     p.setColor(QPalette::WindowText, Fialova);
-    ui->LAdresaWebu->setPalette(p);
+    ui_->LAdresaWebu->setPalette(p);
 }
 
 void TFAbout::NaplnAutory(const THlavicky& hlavicky)
@@ -149,19 +149,19 @@ void TFAbout::NaplnAutory(const THlavicky& hlavicky)
         if (i + 1 < hlavicky.Pocet())
             radky << QStringLiteral("---");
     }
-    ui->MVyplatniListina->setPlainText(radky.join('\n'));
+    ui_->MVyplatniListina->setPlainText(radky.join('\n'));
 }
 
 QStringList TFAbout::Autori() const
 {
-    return ui->MVyplatniListina->toPlainText().split('\n');
+    return ui_->MVyplatniListina->toPlainText().split('\n');
 }
 
 void TFAbout::Zobraz(bool modalni, TStat* katalog)
 {
     Katalog = katalog;
-    for (QWidget* w : {static_cast<QWidget*>(ui->BZavrit), static_cast<QWidget*>(ui->MVyplatniListina),
-                       static_cast<QWidget*>(ui->LTym), static_cast<QWidget*>(ui->LAdresaWebu)})
+    for (QWidget* w : {static_cast<QWidget*>(ui_->BZavrit), static_cast<QWidget*>(ui_->MVyplatniListina),
+                       static_cast<QWidget*>(ui_->LTym), static_cast<QWidget*>(ui_->LAdresaWebu)})
         w->setVisible(modalni);
     rozvrhni();
     if (modalni) {

@@ -57,7 +57,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    std::unique_ptr<Ui::TFAbout> ui;
+    std::unique_ptr<Ui::TFAbout> ui_;
     void rozvrhni();
     void nastavOdkaz();
     void otevriWeb();

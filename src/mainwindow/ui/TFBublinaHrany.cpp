@@ -1,5 +1,7 @@
 #include "mainwindow/ui/TFBublinaHrany.h"
 
+#include "ui_TFBublinaHrany.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -27,7 +29,8 @@ std::string vUvozovkach(const TUzel* u)
 
 TFBublinaHrany::TFBublinaHrany(QWidget* rodic) : TBublina(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFBublinaHrany>();
+    ui_->setupUi(this);
     RegistrujFormular(this, QStringLiteral("FBublinaHrany_1"));
 }
 
@@ -42,22 +45,22 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
     const TUzel* cil = smer ? smer : hrana->Uzel2;
     const TUzel* start = cil == hrana->Uzel1 ? hrana->Uzel2 : hrana->Uzel1;
 
-    ui.ITyp->setGeometry(f(8), f(23), f(16), f(16));
-    ZobrazIkonu(ui.ITyp, hrana->TypCesty > 0 ? piktogram::TypCesty + hrana->TypCesty : -1);
-    ui.LTyp->move(!ui.ITyp->isHidden() ? f(8 + 21) : f(8), f(24));
+    ui_->ITyp->setGeometry(f(8), f(23), f(16), f(16));
+    ZobrazIkonu(ui_->ITyp, hrana->TypCesty > 0 ? piktogram::TypCesty + hrana->TypCesty : -1);
+    ui_->LTyp->move(!ui_->ITyp->isHidden() ? f(8 + 21) : f(8), f(24));
 
-    ui.LNazev->setText(QString::fromStdString(
+    ui_->LNazev->setText(QString::fromStdString(
         !hrana->Nazev.empty() ? hrana->Nazev
                               : z.Cesta1 + " " + vUvozovkach(start) + " " + z.Cesta2 + " " + vUvozovkach(cil)));
-    Prizpusob(ui.LNazev);
-    ui.LNazev->move(f(8), f(8));
-    w = std::max(w, ui.LNazev->width() + f(16));
+    Prizpusob(ui_->LNazev);
+    ui_->LNazev->move(f(8), f(8));
+    w = std::max(w, ui_->LNazev->width() + f(16));
 
     std::string typ = nazvy.TypCesty(hrana->TypCesty);
     if (hrana->SpecialniCesta == 1 || hrana->SpecialniCesta == 2)
         typ += " (" + nazvy.SpecialniCesta(hrana->SpecialniCesta) + ")";
-    ui.LTyp->setText(QString::fromStdString(typ));
-    Prizpusob(ui.LTyp);
+    ui_->LTyp->setText(QString::fromStdString(typ));
+    Prizpusob(ui_->LTyp);
 
     const auto km = [](double v) { return bl::formatFloat(double(bl::roundHalfAway(v * 10)) / 10); };
     std::string delka = NahradText(z.Km, "#", km(hrana->Delka));
@@ -67,9 +70,9 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
         delka += ", " + z.Nahoru + " " + NahradText(z.Metru, "#", std::to_string(nahoru));
     if (dolu > 0)
         delka += ", " + z.Dolu + " " + NahradText(z.Metru, "#", std::to_string(dolu));
-    ui.LDelka->setText(QString::fromStdString(delka));
-    Prizpusob(ui.LDelka);
-    ui.LDelka->move(f(8), f(40));
+    ui_->LDelka->setText(QString::fromStdString(delka));
+    Prizpusob(ui_->LDelka);
+    ui_->LDelka->move(f(8), f(40));
 
     // Foot markings first, then cycle markings; skiing ones are not shown.
     std::vector<int> znacky;
@@ -79,7 +82,7 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
     if (hrana->SeznamCyklo)
         for (int c : hrana->SeznamCyklo->Kody())
             znacky.push_back(piktogram::ZnaceniCyklo + c);
-    const int levyZnaceni = ui.LTyp->x() + ui.LTyp->width() + f(4);
+    const int levyZnaceni = ui_->LTyp->x() + ui_->LTyp->width() + f(4);
     const int konecZnaceni = int(znacky.size()) * f(20);
     {
         const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
@@ -94,9 +97,9 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
             x += f(20);
         }
         p.end();
-        ui.IZnaceni->setPixmap(QPixmap::fromImage(obraz));
-        ui.IZnaceni->setGeometry(levyZnaceni, f(23), std::max(1, konecZnaceni), f(16));
-        ui.IZnaceni->setVisible(!znacky.empty());
+        ui_->IZnaceni->setPixmap(QPixmap::fromImage(obraz));
+        ui_->IZnaceni->setGeometry(levyZnaceni, f(23), std::max(1, konecZnaceni), f(16));
+        ui_->IZnaceni->setVisible(!znacky.empty());
     }
 
     std::string poznamka = hrana->PoznamkaSVelkymPismenem();
@@ -112,18 +115,20 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
         RadkyPoznamky = ZalomText(pozn, QFontMetrics(font()), w - f(16));
         const int radku = std::min<int>(int(RadkyPoznamky.size()), 10);
         const int vyska = int(std::lround(radku * radek + radek / 10));
-        nejsirsi = VykresliRadky(ui.IPoznamka, RadkyPoznamky, font(), radek, w - f(16), vyska);
-        ui.IPoznamka->setGeometry(f(8), ui.LDelka->geometry().bottom() + 1 + f(2), std::max(1, nejsirsi), vyska);
+        nejsirsi = VykresliRadky(ui_->IPoznamka, RadkyPoznamky, font(), radek, w - f(16), vyska);
+        ui_->IPoznamka->setGeometry(f(8), ui_->LDelka->geometry().bottom() + 1 + f(2), std::max(1, nejsirsi), vyska);
     } else {
         RadkyPoznamky.clear();
     }
-    ui.IPoznamka->setVisible(jePoznamka);
+    ui_->IPoznamka->setVisible(jePoznamka);
 
-    const int vyska = jePoznamka ? ui.IPoznamka->geometry().bottom() + 1 + f(8)
-                                 : ui.LDelka->y() + ui.LTyp->height() + f(8);
-    const int sirka = f(16) + std::max({ui.LNazev->width(), nejsirsi, levyZnaceni + konecZnaceni - f(8),
-                                        ui.LDelka->width()});
+    const int vyska = jePoznamka ? ui_->IPoznamka->geometry().bottom() + 1 + f(8)
+                                 : ui_->LDelka->y() + ui_->LTyp->height() + f(8);
+    const int sirka = f(16) + std::max({ui_->LNazev->width(), nejsirsi, levyZnaceni + konecZnaceni - f(8),
+                                        ui_->LDelka->width()});
     resize(sirka, vyska);
     UdrzNaObrazovce();
     show();
 }
+
+TFBublinaHrany::~TFBublinaHrany() = default;

@@ -4,9 +4,14 @@
 // via-point leads to, its markings, marking names, note and the route's
 // distances at the point. Registered as "FBublinaHrany_1".
 #include "mainwindow/ui/Bublina.h"
-#include "ui_TFBublinaHrany.h"
 
+#include <memory>
 #include <string>
+
+class QWidget;
+namespace Ui {
+class TFBublinaHrany;
+}
 
 class THrana;
 class TOblast;
@@ -17,6 +22,7 @@ class TFBublinaHrany : public TBublina {
     Q_OBJECT
 public:
     explicit TFBublinaHrany(QWidget* rodic = nullptr);
+    ~TFBublinaHrany() override;
 
     // `smer` the end travelled to (null: the path's second end).
     void Zobraz(const TOblast* oblast, const THrana* hrana, const TUzel* smer, const std::string& text,
@@ -25,5 +31,5 @@ public:
     std::vector<QString> RadkyPoznamky;
 
 private:
-    Ui::TFBublinaHrany ui;
+    std::unique_ptr<Ui::TFBublinaHrany> ui_;
 };

@@ -1,5 +1,7 @@
 #include "mainwindow/ui/TFBublinaUzlu.h"
 
+#include "ui_TFBublinaUzlu.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -47,7 +49,8 @@ std::string cas(double zlomek)
 
 TFBublinaUzlu::TFBublinaUzlu(QWidget* rodic) : TBublina(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFBublinaUzlu>();
+    ui_->setupUi(this);
     RegistrujFormular(this, QStringLiteral("FBublinaUzlu_2"));
 }
 
@@ -57,7 +60,7 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
     NastavPpi(ppi);
     const auto& z = Zpravy().FBublinaUzlu;
     const int zapis = FNast ? FNast->ZapisPolohy : 2;
-    for (QLabel* l : {ui.LNazev, ui.LTyp, ui.LVyska, ui.LSirka, ui.LDelka})
+    for (QLabel* l : {ui_->LNazev, ui_->LTyp, ui_->LVyska, ui_->LSirka, ui_->LDelka})
         l->clear();
 
     int ikona = -1;
@@ -65,60 +68,60 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
         ikona = misto->TypMista;
     else if (bod && bod->Druh > 0)
         ikona = bod->Druh == 1 ? piktogram::KesObecna : piktogram::Kes + bod->Druh;
-    ui.ITyp->setGeometry(f(8), f(23), f(16), f(16));
-    ZobrazIkonu(ui.ITyp, ikona);
+    ui_->ITyp->setGeometry(f(8), f(23), f(16), f(16));
+    ZobrazIkonu(ui_->ITyp, ikona);
 
     std::string poznamka;
     bool poloha = false;
     if (misto) {
-        ui.LNazev->setText(QString::fromStdString(misto->NazevKrizeni(true)));
-        ui.LTyp->setText(QString::fromStdString(nazvy.TypMista(misto->TypMista)));
-        ui.LVyska->setText(QString::fromStdString(misto->TypMista == 81 ? NahradText(z.Znamka, "#", cele(misto->Vyska))
+        ui_->LNazev->setText(QString::fromStdString(misto->NazevKrizeni(true)));
+        ui_->LTyp->setText(QString::fromStdString(nazvy.TypMista(misto->TypMista)));
+        ui_->LVyska->setText(QString::fromStdString(misto->TypMista == 81 ? NahradText(z.Znamka, "#", cele(misto->Vyska))
                                                                         : NahradText(z.Vyska, "#", cele(misto->Vyska))));
-        ui.LSirka->setText(QString::fromStdString(misto->TextSouradnice(true, zapis)));
-        ui.LDelka->setText(QString::fromStdString(misto->TextSouradnice(false, zapis)));
+        ui_->LSirka->setText(QString::fromStdString(misto->TextSouradnice(true, zapis)));
+        ui_->LDelka->setText(QString::fromStdString(misto->TextSouradnice(false, zapis)));
         poloha = true;
         poznamka = misto->PoznamkaSVelkymPismenem();
         if (!text.empty())
             poznamka = Zpravy().FBublinaUzlu.Vzdalenost + " " + text + (poznamka.empty() ? "" : "\n" + poznamka);
     } else if (bod) {
-        ui.LNazev->setText(QString::fromStdString(bod->Nazev));
-        ui.LTyp->setText(QString::fromStdString(bod->Druh == 0 ? z.Waypoint : NahradText(bod->Typ, "|", ", ")));
+        ui_->LNazev->setText(QString::fromStdString(bod->Nazev));
+        ui_->LTyp->setText(QString::fromStdString(bod->Druh == 0 ? z.Waypoint : NahradText(bod->Typ, "|", ", ")));
         if (bod->Vyska > 0)
-            ui.LVyska->setText(QString::fromStdString(NahradText(z.VyskaBodu, "#", cele(bod->Vyska))));
-        ui.LSirka->setText(QString::fromStdString(FormatujSouradniciBodu(*bod, 1, zapis)));
-        ui.LDelka->setText(QString::fromStdString(FormatujSouradniciBodu(*bod, 0, zapis)));
+            ui_->LVyska->setText(QString::fromStdString(NahradText(z.VyskaBodu, "#", cele(bod->Vyska))));
+        ui_->LSirka->setText(QString::fromStdString(FormatujSouradniciBodu(*bod, 1, zapis)));
+        ui_->LDelka->setText(QString::fromStdString(FormatujSouradniciBodu(*bod, 0, zapis)));
         poloha = true;
         poznamka = bod->Popis;
     } else if (stopa) {
         if (!stopa->Nazev.empty()) {
-            ui.LNazev->setText(QString::fromStdString(stopa->Nazev));
-            ui.LTyp->setText(QString::fromStdString(z.Stopa));
+            ui_->LNazev->setText(QString::fromStdString(stopa->Nazev));
+            ui_->LTyp->setText(QString::fromStdString(z.Stopa));
         } else {
-            ui.LNazev->setText(QString::fromStdString(z.Stopa));
+            ui_->LNazev->setText(QString::fromStdString(z.Stopa));
         }
         if (const TPlt* prvni = stopa->Body.Prvek(0)) {
             if (prvni->Datum > 0)
-                ui.LSirka->setText(QString::fromStdString(datum(prvni->Datum)));
+                ui_->LSirka->setText(QString::fromStdString(datum(prvni->Datum)));
             if (prvni->Cas > 0)
-                ui.LDelka->setText(QString::fromStdString(cas(prvni->Cas)));
+                ui_->LDelka->setText(QString::fromStdString(cas(prvni->Cas)));
         }
-        ui.LVyska->setText(QString::fromStdString(stopa->Soubor));
+        ui_->LVyska->setText(QString::fromStdString(stopa->Soubor));
     }
-    ui.LSirka->setVisible(poloha || !ui.LSirka->text().isEmpty());
-    ui.LDelka->setVisible(poloha || !ui.LDelka->text().isEmpty());
+    ui_->LSirka->setVisible(poloha || !ui_->LSirka->text().isEmpty());
+    ui_->LDelka->setVisible(poloha || !ui_->LDelka->text().isEmpty());
 
-    for (QLabel* l : {ui.LNazev, ui.LTyp, ui.LVyska, ui.LSirka, ui.LDelka})
+    for (QLabel* l : {ui_->LNazev, ui_->LTyp, ui_->LVyska, ui_->LSirka, ui_->LDelka})
         Prizpusob(l);
-    const int sirkaNazvu = ui.LNazev->width();
+    const int sirkaNazvu = ui_->LNazev->width();
     const bool foto = misto && misto->SeznamDat && misto->SeznamDat->PocetFotek() > 0;
     // A long name widens a bubble without a photo rather than being cut.
     const int levyFota = foto ? f(192) : std::max(f(192), sirkaNazvu + f(16));
-    ui.LNazev->setGeometry(f(8), f(8), foto ? f(176) : std::max(f(176), sirkaNazvu), ui.LNazev->height());
-    ui.LTyp->move(!ui.ITyp->isHidden() ? f(27) : f(8), f(24));
-    ui.LSirka->move(f(8), f(40));
-    ui.LVyska->move(levyFota - ui.LVyska->width() - f(7), f(24));
-    ui.LDelka->move(levyFota - ui.LDelka->width() - f(7), f(40));
+    ui_->LNazev->setGeometry(f(8), f(8), foto ? f(176) : std::max(f(176), sirkaNazvu), ui_->LNazev->height());
+    ui_->LTyp->move(!ui_->ITyp->isHidden() ? f(27) : f(8), f(24));
+    ui_->LSirka->move(f(8), f(40));
+    ui_->LVyska->move(levyFota - ui_->LVyska->width() - f(7), f(24));
+    ui_->LDelka->move(levyFota - ui_->LDelka->width() - f(7), f(40));
 
     // The note, wrapped into at most ten lines.
     const QString pozn = QString::fromStdString(poznamka);
@@ -126,21 +129,21 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
     const double radek = f(14) * 0.9;
     int radku = 0;
     if (jePoznamka) {
-        const int sirka = ui.LNazev->width();
+        const int sirka = ui_->LNazev->width();
         RadkyPoznamky = ZalomText(pozn, QFontMetrics(font()), sirka);
         radku = std::min<int>(int(RadkyPoznamky.size()), 10);
         const int vyska = int(std::lround(radek * radku));
-        VykresliRadky(ui.IPoznamka, RadkyPoznamky, font(), radek, sirka, std::max(1, vyska));
-        ui.IPoznamka->setGeometry(f(8), ui.LSirka->geometry().bottom() + 1, sirka, std::max(1, vyska));
+        VykresliRadky(ui_->IPoznamka, RadkyPoznamky, font(), radek, sirka, std::max(1, vyska));
+        ui_->IPoznamka->setGeometry(f(8), ui_->LSirka->geometry().bottom() + 1, sirka, std::max(1, vyska));
     } else {
         RadkyPoznamky.clear();
     }
-    ui.IPoznamka->setVisible(jePoznamka);
+    ui_->IPoznamka->setVisible(jePoznamka);
 
-    ui.IFoto->setVisible(foto);
+    ui_->IFoto->setVisible(foto);
     if (foto) {
-        ui.IFoto->setGeometry(f(192), f(1), f(100), f(100));
-        QImage obraz(ui.IFoto->size(), QImage::Format_ARGB32_Premultiplied);
+        ui_->IFoto->setGeometry(f(192), f(1), f(100), f(100));
+        QImage obraz(ui_->IFoto->size(), QImage::Format_ARGB32_Premultiplied);
         obraz.fill(palette().color(QPalette::ToolTipBase));
         {
             QPainter p(&obraz);
@@ -150,7 +153,7 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
                     break;
                 }
         }
-        ui.IFoto->setPixmap(QPixmap::fromImage(obraz));
+        ui_->IFoto->setPixmap(QPixmap::fromImage(obraz));
     }
 
     const int sirka = foto ? f(300) : levyFota;
@@ -158,9 +161,9 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
     if (foto && radku <= 3)
         vyska = f(102);
     else if (jePoznamka)
-        vyska = ui.IPoznamka->geometry().bottom() + 1 + f(8);
-    else if (!ui.LSirka->isHidden() || !ui.LDelka->isHidden())
-        vyska = ui.LSirka->geometry().bottom() + 1 + f(8);
+        vyska = ui_->IPoznamka->geometry().bottom() + 1 + f(8);
+    else if (!ui_->LSirka->isHidden() || !ui_->LDelka->isHidden())
+        vyska = ui_->LSirka->geometry().bottom() + 1 + f(8);
     else
         vyska = f(40) + f(8);
     resize(sirka, vyska);
@@ -168,17 +171,19 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
 
     // The text-media and certification marks follow the name.
     const bool texty = misto && misto->SeznamDat && misto->SeznamDat->PocetTextu() > 0;
-    ui.IText->setGeometry(sirkaNazvu + f(12), f(9), f(15), f(11));
+    ui_->IText->setGeometry(sirkaNazvu + f(12), f(9), f(15), f(11));
     if (texty) {
-        ui.IText->setPixmap(QPixmap::fromImage(Ikony().Obrazek(piktogram::TextovaMedia)).scaled(
-            ui.IText->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        ui_->IText->setPixmap(QPixmap::fromImage(Ikony().Obrazek(piktogram::TextovaMedia)).scaled(
+            ui_->IText->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    ui.IText->setVisible(texty);
+    ui_->IText->setVisible(texty);
     const bool certifikace = misto && !misto->IdCertifikace.empty();
-    ui.ICyklisteVitani->setGeometry(texty ? ui.IText->x() + ui.IText->width() + f(4) : ui.IText->x(), f(7), f(16),
+    ui_->ICyklisteVitani->setGeometry(texty ? ui_->IText->x() + ui_->IText->width() + f(4) : ui_->IText->x(), f(7), f(16),
                                     f(16));
     if (certifikace)
-        ui.ICyklisteVitani->setPixmap(QPixmap::fromImage(Ikony().Obrazek(piktogram::Certifikace)));
-    ui.ICyklisteVitani->setVisible(certifikace);
+        ui_->ICyklisteVitani->setPixmap(QPixmap::fromImage(Ikony().Obrazek(piktogram::Certifikace)));
+    ui_->ICyklisteVitani->setVisible(certifikace);
     show();
 }
+
+TFBublinaUzlu::~TFBublinaUzlu() = default;

@@ -4,9 +4,14 @@
 // for a place on the route the distances at which the route passes it.
 // Registered as "FBublinaUzlu_2".
 #include "mainwindow/ui/Bublina.h"
-#include "ui_TFBublinaUzlu.h"
 
+#include <memory>
 #include <string>
+
+class QWidget;
+namespace Ui {
+class TFBublinaUzlu;
+}
 
 class TOblast;
 class TTrack;
@@ -18,6 +23,7 @@ class TFBublinaUzlu : public TBublina {
     Q_OBJECT
 public:
     explicit TFBublinaUzlu(QWidget* rodic = nullptr);
+    ~TFBublinaUzlu() override;
 
     // Exactly one of place, waypoint and track; `text` the route distances
     // (may be empty). Fills, sizes and shows the bubble where it stands.
@@ -28,5 +34,5 @@ public:
     std::vector<QString> RadkyPoznamky;
 
 private:
-    Ui::TFBublinaUzlu ui;
+    std::unique_ptr<Ui::TFBublinaUzlu> ui_;
 };

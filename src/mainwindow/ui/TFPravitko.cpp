@@ -1,5 +1,7 @@
 #include "mainwindow/ui/TFPravitko.h"
 
+#include "ui_TFPravitko.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -25,23 +27,24 @@ TFPravitko* FPravitko = nullptr;
 // A tool window stays above the main window only, so it never covers a modal dialog.
 TFPravitko::TFPravitko(QWidget* rodic) : QDialog(rodic, Qt::Tool)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFPravitko>();
+    ui_->setupUi(this);
     FPravitko = this;
     // The coordinates in seconds need a little more room in the free fonts
     // than the designed 85 pixels.
     // At the screen's dpi, and never narrower than the headings.
     const int ppi = bl::dpiX(this);
-    ui.LV->setColumnWidth(0, 70 * ppi / 96);
-    ui.LV->setColumnWidth(1, 100 * ppi / 96);
-    ui.LV->setColumnWidth(2, 100 * ppi / 96);
-    SirkaNadpisu(ui.LV);
+    ui_->LV->setColumnWidth(0, 70 * ppi / 96);
+    ui_->LV->setColumnWidth(1, 100 * ppi / 96);
+    ui_->LV->setColumnWidth(2, 100 * ppi / 96);
+    SirkaNadpisu(ui_->LV);
     // The buttons keep their whole captions however narrow the window.
-    for (QPushButton* b : {ui.BOdstranitVse, ui.BKopirovat})
+    for (QPushButton* b : {ui_->BOdstranitVse, ui_->BKopirovat})
         b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
     resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
-    ui.LV->setSelectionBehavior(QAbstractItemView::SelectRows);
-    connect(ui.BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
-    connect(ui.BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
+    ui_->LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(ui_->BOdstranitVse, &QPushButton::clicked, this, &TFPravitko::BOdstranitVseClick);
+    connect(ui_->BKopirovat, &QPushButton::clicked, this, &TFPravitko::BKopirovatClick);
     RegistrujFormular(this, QStringLiteral("FPravitko_1"));
 }
 
@@ -67,9 +70,9 @@ void TFPravitko::Zobraz(int rezim, QAction* polozka, QAction* tlacitko, TMapa* m
     const auto& z = Zpravy().FPravitko;
     const std::string* titulky[] = {&z.Pravitko, &z.PolohaMista, &z.TvarCesty, &z.TvarObjektu, &z.DeliciMisto};
     setWindowTitle(QString::fromStdString(*titulky[rezim >= 0 && rezim <= 4 ? rezim : 0]));
-    ui.Panel->setVisible(rezim == 0);
+    ui_->Panel->setVisible(rezim == 0);
     show();
-    RozsirProSloupce(this, ui.LV, {ui.LV});
+    RozsirProSloupce(this, ui_->LV, {ui_->LV});
     obnovTlacitka();
 }
 
@@ -110,12 +113,12 @@ void TFPravitko::ZrusMereni()
 {
     meri_ = false;
     celkem_ = 0;
-    ui.LV->clear();
+    ui_->LV->clear();
 }
 
 void TFPravitko::BOdstranitVseClick()
 {
-    ui.LV->clear();
+    ui_->LV->clear();
     if (meri_ && mapa_) {
         if (mapa_->Pravitko)
             mapa_->Pravitko->SmazVse();
@@ -132,8 +135,8 @@ void TFPravitko::BOdstranitVseClick()
 QString TFPravitko::TextSchranky() const
 {
     QString text;
-    for (int i = 0; i + 1 < ui.LV->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* r = ui.LV->topLevelItem(i);
+    for (int i = 0; i + 1 < ui_->LV->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = ui_->LV->topLevelItem(i);
         text += (i == 0 ? QString() : r->text(0)) + '\t' + r->text(1) + '\t' + r->text(2) + QStringLiteral("\r\n");
     }
     return text;
@@ -148,9 +151,9 @@ void TFPravitko::BKopirovatClick()
 
 void TFPravitko::NastavRadekKurzoru(double km, double delka, double sirka)
 {
-    if (ui.LV->topLevelItemCount() == 0)
+    if (ui_->LV->topLevelItemCount() == 0)
         PridejRadek();
-    QTreeWidgetItem* r = ui.LV->topLevelItem(ui.LV->topLevelItemCount() - 1);
+    QTreeWidgetItem* r = ui_->LV->topLevelItem(ui_->LV->topLevelItemCount() - 1);
     const int zapis = FNast ? FNast->ZapisPolohy : 2;
     r->setText(0, QString::fromStdString(bl::formatRounded(celkem_ + km, 3)));
     r->setText(1, QString::fromStdString(FormatujSouradnici(sirka, true, zapis)));
@@ -159,26 +162,26 @@ void TFPravitko::NastavRadekKurzoru(double km, double delka, double sirka)
 
 void TFPravitko::PridejRadek()
 {
-    auto* r = new QTreeWidgetItem(ui.LV);
+    auto* r = new QTreeWidgetItem(ui_->LV);
     r->setText(0, QStringLiteral("0"));
-    ui.LV->scrollToItem(r);
+    ui_->LV->scrollToItem(r);
     obnovTlacitka();
 }
 
 double TFPravitko::CisloPoslednihoRadku() const
 {
-    const int n = ui.LV->topLevelItemCount();
+    const int n = ui_->LV->topLevelItemCount();
     double v = 0;
-    if (n > 0 && bl::tryParseFloat(ui.LV->topLevelItem(n - 1)->text(0).toStdString(), v))
+    if (n > 0 && bl::tryParseFloat(ui_->LV->topLevelItem(n - 1)->text(0).toStdString(), v))
         return v;
     return 0;
 }
 
 void TFPravitko::obnovTlacitka()
 {
-    const bool vice = ui.LV->topLevelItemCount() > 1;
-    ui.BKopirovat->setEnabled(vice);
-    ui.BOdstranitVse->setEnabled(vice);
+    const bool vice = ui_->LV->topLevelItemCount() > 1;
+    ui_->BKopirovat->setEnabled(vice);
+    ui_->BOdstranitVse->setEnabled(vice);
 }
 
 void TFPravitko::closeEvent(QCloseEvent* e)
@@ -187,7 +190,7 @@ void TFPravitko::closeEvent(QCloseEvent* e)
         polozka_->setChecked(false);
     if (tlacitko_)
         tlacitko_->setEnabled(true);
-    ui.LV->clear();
+    ui_->LV->clear();
     if (mapa_ && mapa_->Pravitko)
         mapa_->Pravitko->SmazVse();
     if (meri_) {

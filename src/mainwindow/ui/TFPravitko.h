@@ -5,12 +5,19 @@
 // clipboard and clears it; in modes 1 to 4 it tells the user what to click
 // for an editing tool. The main window's mouse handlers add the points; the
 // last row always follows the cursor.
+#include <memory>
 #include <QDialog>
 
 #include <functional>
 #include <string>
 
-#include "ui_TFPravitko.h"
+class QCloseEvent;
+class QKeyEvent;
+class QWidget;
+namespace Ui {
+class TFPravitko;
+}
+
 
 class QAction;
 class QProgressBar;
@@ -75,7 +82,7 @@ protected:
 private:
     void obnovTlacitka();
 
-    Ui::TFPravitko ui;
+    std::unique_ptr<Ui::TFPravitko> ui_;
     QAction* polozka_ = nullptr;
     QAction* tlacitko_ = nullptr;
     QProgressBar* prubeh_ = nullptr;

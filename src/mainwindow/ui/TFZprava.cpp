@@ -74,20 +74,20 @@ int predvolenaOdpoved(int tlacitka)
 
 }  // namespace
 
-TFZprava::TFZprava(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFZprava>())
+TFZprava::TFZprava(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFZprava>())
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    connect(ui->B1, &QPushButton::clicked, this, [this] {
+    connect(ui_->B1, &QPushButton::clicked, this, [this] {
         vysledek_ = bl::AnswerOk;
         accept();
     });
-    connect(ui->B2, &QPushButton::clicked, this, [this] {
+    connect(ui_->B2, &QPushButton::clicked, this, [this] {
         vysledek_ = bl::AnswerNo;
         accept();
     });
-    connect(ui->B3, &QPushButton::clicked, this, [this] {
+    connect(ui_->B3, &QPushButton::clicked, this, [this] {
         vysledek_ = tlacitka_ == bl::ButtonsYesNoAll ? bl::AnswerAll : bl::AnswerCancel;
         accept();
     });
@@ -120,7 +120,7 @@ void TFZprava::Nastav(const std::string& text, bl::MessageKind druh, int tlacitk
     tlacitka_ = tlacitka >= bl::ButtonsOk && tlacitka <= bl::ButtonsYesNoAll ? tlacitka : bl::ButtonsOk;
     druh_ = druh;
     vysledek_ = predvolenaOdpoved(tlacitka_);
-    ui->LText->setText(QString::fromStdString(text));
+    ui_->LText->setText(QString::fromStdString(text));
     rozvrhni();
 }
 
@@ -136,7 +136,7 @@ void TFZprava::showEvent(QShowEvent* e)
     if (oblast.isValid())
         move(oblast.center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(e);
-    ui->B1->setFocus(Qt::OtherFocusReason);
+    ui_->B1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFZprava::rozvrhni()
@@ -145,61 +145,61 @@ void TFZprava::rozvrhni()
     const auto s = [ppi](int v) { return ppi * v / 96; };
     const int m = s(10);
 
-    ui->Panel->setGeometry(m, m, s(50), s(50));
-    QFont pismoIkony = ui->Panel->font();
+    ui_->Panel->setGeometry(m, m, s(50), s(50));
+    QFont pismoIkony = ui_->Panel->font();
     pismoIkony.setPixelSize(std::max(1, s(48)));
-    ui->Panel->setFont(pismoIkony);
+    ui_->Panel->setFont(pismoIkony);
 
     // The label takes the width of its longest line within its limits and
     // wraps there; its height follows, up to the limit that cuts the rest.
-    const QFontMetrics fm(ui->LText->font());
+    const QFontMetrics fm(ui_->LText->font());
     int nejdelsi = 0;
-    for (const QString& radek : ui->LText->text().split('\n'))
+    for (const QString& radek : ui_->LText->text().split('\n'))
         nejdelsi = std::max(nejdelsi, fm.horizontalAdvance(radek) + 1);
     const int sirka = std::clamp(nejdelsi, s(200), s(300));
-    const int vyska = std::clamp(ui->LText->heightForWidth(sirka), s(13), s(300));
-    ui->LText->setGeometry(s(70), m, sirka, vyska);
+    const int vyska = std::clamp(ui_->LText->heightForWidth(sirka), s(13), s(300));
+    ui_->LText->setGeometry(s(70), m, sirka, vyska);
 
     const int w = s(75);
     const int h = s(25);
     int vyskaOkna = 0;
     int horni = 0;
-    if (vyska > ui->Panel->height()) {
+    if (vyska > ui_->Panel->height()) {
         vyskaOkna = 3 * m + vyska + h;
         horni = 2 * m + vyska;
     } else {
         vyskaOkna = ppi * 103 / 96;
         horni = ppi * 70 / 96;
     }
-    const int sirkaOkna = ui->Panel->width() + sirka + 3 * m;
+    const int sirkaOkna = ui_->Panel->width() + sirka + 3 * m;
     setFixedSize(sirkaOkna, vyskaOkna);
 
     const TVzhledDruhu& vzhled = VzhledDruhu[indexDruhu(druh_)];
     setWindowTitle(titulekDruhu(druh_));
-    ui->Panel->setText(QString::fromLatin1(vzhled.pismeno));
-    QPalette paleta = ui->Panel->palette();
+    ui_->Panel->setText(QString::fromLatin1(vzhled.pismeno));
+    QPalette paleta = ui_->Panel->palette();
     paleta.setColor(QPalette::Window, bl::toQColor(vzhled.barvaPozadi));
     paleta.setColor(QPalette::WindowText, bl::toQColor(vzhled.barvaPisma));
-    ui->Panel->setPalette(paleta);
+    ui_->Panel->setPalette(paleta);
 
-    QPushButton* tlacitka[] = {ui->B1, ui->B2, ui->B3};
+    QPushButton* tlacitka[] = {ui_->B1, ui_->B2, ui_->B3};
     int levy = 0;
     switch (tlacitka_) {
     case bl::ButtonsOk:
         levy = (sirkaOkna - w) / 2;
-        ui->B1->setText(Popisek(Odpoved::Ok));
+        ui_->B1->setText(Popisek(Odpoved::Ok));
         break;
     case bl::ButtonsYesNoCancel:
     case bl::ButtonsYesNoAll:
         levy = (sirkaOkna - 3 * w - 2 * m) / 2;
-        ui->B1->setText(Popisek(Odpoved::Ano));
-        ui->B2->setText(Popisek(Odpoved::Ne));
-        ui->B3->setText(Popisek(tlacitka_ == bl::ButtonsYesNoAll ? Odpoved::Vse : Odpoved::Storno));
+        ui_->B1->setText(Popisek(Odpoved::Ano));
+        ui_->B2->setText(Popisek(Odpoved::Ne));
+        ui_->B3->setText(Popisek(tlacitka_ == bl::ButtonsYesNoAll ? Odpoved::Vse : Odpoved::Storno));
         break;
     case bl::ButtonsYesNo:
         levy = (sirkaOkna - 2 * w - m) / 2;
-        ui->B1->setText(Popisek(Odpoved::Ano));
-        ui->B2->setText(Popisek(Odpoved::Ne));
+        ui_->B1->setText(Popisek(Odpoved::Ano));
+        ui_->B2->setText(Popisek(Odpoved::Ne));
         break;
     }
     const int pocet = tlacitka_ == bl::ButtonsOk ? 1 : tlacitka_ == bl::ButtonsYesNo ? 2 : 3;

@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    std::unique_ptr<Ui::TFZprava> ui;
+    std::unique_ptr<Ui::TFZprava> ui_;
     void rozvrhni();
 
     int tlacitka_ = bl::ButtonsOk;

@@ -1,6 +1,8 @@
 // The main window: construction, the first show and the splash, the
 // command-line file, the saved window state and the close.
 #include "mainwindow/ui/TForm1.h"
+
+#include "ui_TForm1.h"
 #include "map/ZobrazeniZNastaveni.h"
 
 #include <QActionGroup>
@@ -40,6 +42,7 @@
 #include "mainwindow/ui/PrikazyOblasti.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
 #include "mainwindow/ui/TFAbout.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 #include "regions/ui/TFOblast.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
@@ -130,72 +133,73 @@ constexpr int SirkaPravehoPanelu = 224;
 TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     : QMainWindow(rodic),
       stav_(stav),
-      MistaPodMysi(std::make_unique<TVektorUzlu>()),
-      CestyPodMysi(std::make_unique<TVektorHran>()),
-      ObjektyPodMysi(std::make_unique<TVektorEntit>()),
+      mistaPodMysi_(std::make_unique<TVektorUzlu>()),
+      cestyPodMysi_(std::make_unique<TVektorHran>()),
+      objektyPodMysi_(std::make_unique<TVektorEntit>()),
       uprav_(std::make_unique<TPrikazyUprav>(stav, this))
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TForm1>();
+    ui_->setupUi(this);
     Form1 = this;
     if (const QString vzorove = bl::Folders::programDataPath(QStringLiteral("Mapy")); QFileInfo(vzorove).isDir())
         SlozkaVzorovychMap = vzorove;
 
     // Controls the .ui file cannot place: the scale boxes inside the tool
     // bar's second row, the route tabs, the dot over the map.
-    ui.TB2->insertWidget(ui.BCelaMapa, ui.CMeritkoMapy);
-    ui.TB2->insertWidget(ui.BPriblizitProfil, ui.CMeritkoProfilu);
-    for (QComboBox* c : {ui.CMeritkoMapy, ui.CMeritkoProfilu}) {
+    ui_->TB2->insertWidget(ui_->BCelaMapa, ui_->CMeritkoMapy);
+    ui_->TB2->insertWidget(ui_->BPriblizitProfil, ui_->CMeritkoProfilu);
+    for (QComboBox* c : {ui_->CMeritkoMapy, ui_->CMeritkoProfilu}) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setEditText(QString());
         c->lineEdit()->installEventFilter(this);
     }
-    ui.TSTrasa->setShape(QTabBar::RoundedSouth);
-    ui.TSTrasa->setDrawBase(false);
-    ui.TSTrasa->setExpanding(false);
-    ui.TSTrasa->addTab(QStringLiteral(" Profil "));
-    ui.TSTrasa->addTab(QStringLiteral(" Itinerář "));
-    ui.TSTrasa->addTab(QStringLiteral(" Statistika "));
+    ui_->TSTrasa->setShape(QTabBar::RoundedSouth);
+    ui_->TSTrasa->setDrawBase(false);
+    ui_->TSTrasa->setExpanding(false);
+    ui_->TSTrasa->addTab(QStringLiteral(" Profil "));
+    ui_->TSTrasa->addTab(QStringLiteral(" Itinerář "));
+    ui_->TSTrasa->addTab(QStringLiteral(" Statistika "));
     // A hidden tab bar does not tell its layout that it has tabs now.
-    ui.TSTrasa->updateGeometry();
-    ui.PTrasa->hide();
-    ui.PZakazanaMista->hide();
-    ui.PBMapa->hide();
-    ui.PBMapa->installEventFilter(this);
-    PuntikMapa = new TKolecko(ui.PBMapa);
-    PuntikMapa->setObjectName(QStringLiteral("PuntikMapa"));
-    PuntikMapa->resize(16, 16);
-    PuntikMapa->NastavSirkuPera(2);
-    PuntikMapa->hide();
-    ui.PuntikProfil->resize(10, 10);
-    ui.PuntikProfil->hide();
-    ui.SBProfilVert->setEnabled(false);
-    ui.SPravy->setStretchFactor(0, 1);
-    ui.SPravy->setStretchFactor(1, 0);
-    ui.SDolni->setStretchFactor(0, 1);
-    ui.SDolni->setStretchFactor(1, 0);
+    ui_->TSTrasa->updateGeometry();
+    ui_->PTrasa->hide();
+    ui_->PZakazanaMista->hide();
+    ui_->PBMapa->hide();
+    ui_->PBMapa->installEventFilter(this);
+    puntikMapa_ = new TKolecko(ui_->PBMapa);
+    puntikMapa_->setObjectName(QStringLiteral("PuntikMapa"));
+    puntikMapa_->resize(16, 16);
+    puntikMapa_->NastavSirkuPera(2);
+    puntikMapa_->hide();
+    ui_->PuntikProfil->resize(10, 10);
+    ui_->PuntikProfil->hide();
+    ui_->SBProfilVert->setEnabled(false);
+    ui_->SPravy->setStretchFactor(0, 1);
+    ui_->SPravy->setStretchFactor(1, 0);
+    ui_->SDolni->setStretchFactor(0, 1);
+    ui_->SDolni->setStretchFactor(1, 0);
     // The right panel: 200 pixels are too narrow for its buttons in the free
     // fonts, which run wider than the designed ones.
-    ui.SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
+    ui_->SPravy->setSizes({width() - SirkaPravehoPanelu, SirkaPravehoPanelu});
     // The widths are given at 96 dpi; the saved ones are read back at 96 too.
     const int ppi = Ppi();
-    ui.LVStatistika->setColumnWidth(0, 230 * ppi / 96);
-    for (int i = 0; i < ui.LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
-        ui.LVItinerar->setColumnWidth(i, SirkySloupcu[i] * ppi / 96);
-    ui.SBMapaHoriz->hide();
-    ui.SBMapaVert->hide();
+    ui_->LVStatistika->setColumnWidth(0, 230 * ppi / 96);
+    for (int i = 0; i < ui_->LVItinerar->columnCount() && i < int(std::size(SirkySloupcu)); ++i)
+        ui_->LVItinerar->setColumnWidth(i, SirkySloupcu[i] * ppi / 96);
+    ui_->SBMapaHoriz->hide();
+    ui_->SBMapaVert->hide();
 
-    posuvnikH_ = std::make_unique<TPosuvnikQt>(ui.SBMapaHoriz);
-    posuvnikV_ = std::make_unique<TPosuvnikQt>(ui.SBMapaVert);
-    volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui.CMeritkoMapy);
+    posuvnikH_ = std::make_unique<TPosuvnikQt>(ui_->SBMapaHoriz);
+    posuvnikV_ = std::make_unique<TPosuvnikQt>(ui_->SBMapaVert);
+    volbaMeritka_ = std::make_unique<TVolbaMeritkaQt>(ui_->CMeritkoMapy);
     pruchozi_ = std::make_unique<TSeznamPruchozichMistPlanu>(stav_.Plan());
-    puntikMapy_ = std::make_unique<TPuntikQt>(PuntikMapa, &skalaMapy_);
-    prubeh_ = std::make_unique<TPrubehQt>(ui.Progress);
+    puntikMapy_ = std::make_unique<TPuntikQt>(puntikMapa_, &skalaMapy_);
+    prubeh_ = std::make_unique<TPrubehQt>(ui_->Progress);
     stav_.NastavPrubeh(prubeh_.get());
     piktogramy_ = std::make_unique<TPiktogramy>(16, TSeznamPiktogramu::Itinerar);
     {
         const int velikost = int(16 * Ppi() * devicePixelRatioF() / 96);
         ikonySeznamu_ = std::make_unique<TIkonySeznamu>(velikost, devicePixelRatioF());
-        for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista, ui.LVZakazanaMista, ui.LVItinerar, ui.LVStatistika})
+        for (QTreeWidget* t : {ui_->LVMista, ui_->LVPruchoziMista, ui_->LVZakazanaMista, ui_->LVItinerar, ui_->LVStatistika})
             t->setIconSize(QSize(16, 16) * Ppi() / 96);
     }
 
@@ -203,33 +207,33 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         QTimer* t;
         const char* jmeno;
         int ms;
-    } const casovace[] = {{&TUvod, "TUvod", 1000}, {&TMapaClick, "TMapaClick", 300}};
+    } const casovace[] = {{&uvod_, "TUvod", 1000}, {&mapaClick_, "TMapaClick", 300}};
     for (const auto& c : casovace) {
         c.t->setParent(this);
         c.t->setObjectName(QString::fromLatin1(c.jmeno));
         c.t->setInterval(c.ms);
     }
-    TMapaClick.setSingleShot(true);
+    mapaClick_.setSingleShot(true);
 
     // The route planning commands and the profile panel, over the window's
     // lists and panel; propojPlanovani connects the window to them.
     planovani_ = std::make_unique<TPrikazyPlanovani>(
         stav_,
-        TOvladacePlanovani{ui.EMisto, ui.LVMista, ui.BPridejMisto, ui.BMapa, ui.BZobrazInfo, ui.LVPruchoziMista,
-                           ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz, ui.PZakazanaMista,
-                           ui.LVZakazanaMista, ui.MUpravy},
+        TOvladacePlanovani{ui_->EMisto, ui_->LVMista, ui_->BPridejMisto, ui_->BMapa, ui_->BZobrazInfo, ui_->LVPruchoziMista,
+                           ui_->BNajdiTrasu, ui_->BPruchoziPred, ui_->BPruchoziZa, ui_->BPruchoziSmaz, ui_->PZakazanaMista,
+                           ui_->LVZakazanaMista, ui_->MUpravy},
         *ikonySeznamu_, prubeh_.get(), this);
     prikazyProfilu_ = std::make_unique<TPrikazyProfilu>(
-        stav_, TOvladaceProfilu{ui.PProfil, ui.IProfil, ui.IMeritkoY, ui.PuntikProfil, ui.SBProfilHoriz, ui.SBProfilVert},
-        Profil, profilVyplnuje_, prubeh_.get(), this);
+        stav_, TOvladaceProfilu{ui_->PProfil, ui_->IProfil, ui_->IMeritkoY, ui_->PuntikProfil, ui_->SBProfilHoriz, ui_->SBProfilVert},
+        profil_, profilVyplnuje_, prubeh_.get(), this);
     // The map view's commands; the window binds the map to its picture and
     // draws it when they ask.
     mapa_ = std::make_unique<TPrikazyMapy>(
         stav_,
-        TOvladaceMapy{ui.PBMapa,
-                      ui.PMapa,
-                      ui.Progress,
-                      ui.MUpravy,
+        TOvladaceMapy{ui_->PBMapa,
+                      ui_->PMapa,
+                      ui_->Progress,
+                      ui_->MUpravy,
                       Polozka("MPravitko"),
                       Polozka("BPravitko"),
                       Polozka("MZobrazovatOznaceni"),
@@ -246,12 +250,12 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
                                             {"BOddalitMapu", &TPrikazyMapy::BOddalitMapuClick},
                                             {"BZoomTrasa", &TPrikazyMapy::BZoomTrasaClick}})
             connect(Polozka(jmeno), &QAction::triggered, m, prikaz);
-        for (QAction* a : ui.SkupinaMnozstviCest->actions()) {
+        for (QAction* a : ui_->SkupinaMnozstviCest->actions()) {
             const int detail = a->property("Tag").toInt();
             connect(a, &QAction::triggered, m, [m, detail] { m->MHodneCestClick(detail); });
         }
-        connect(ui.CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
-        connect(ui.PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
+        connect(ui_->CMeritkoMapy, qOverload<int>(&QComboBox::activated), m, &TPrikazyMapy::CMeritkoMapySelect);
+        connect(ui_->PBMapa, &TPanelMapy::ZmenaVelikosti, m, &TPrikazyMapy::ZmenaVelikostiMapy);
         connect(m, &TPrikazyMapy::Prekreslit, this, [this](bool prestavet) { Prekresli(nullptr, prestavet); });
         connect(m, &TPrikazyMapy::NovaVelikostObrazu, this, [this] { navazMapu(); });
         connect(m, &TPrikazyMapy::ZmenaMeritka, this, [this] {
@@ -259,8 +263,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
             bubliny_->Skryj();
         });
         connect(m, &TPrikazyMapy::PolohaMysi, this, [this](int x, int y) {
-            MysX = x;
-            MysY = y;
+            mysX_ = x;
+            mysY_ = y;
         });
     }
 
@@ -271,8 +275,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPlanovani();
     propojDialogy();
     // The exports and printouts of the route.
-    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui.LVStatistika, *ui.MUpravy);
-    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, &TForm1::PouzijNastaveni);
+    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui_->LVStatistika, *ui_->MUpravy);
+    connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, [this] { prikazyDialogu_->PouzijNastaveni(); });
     for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
              {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
              {"MTiskItinerare", &TPrikazyExportu::MTiskItinerareClick},
@@ -302,8 +306,6 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         // The file is the diary's working copy in the temporary folder: the
         // route keeps no file there, so saving it asks where.
         stav_.NastavSouborTrasy({});
-        if (stav_.Trasa())
-            ObnovTitulek(stav_.Trasa()->Nazev);
     });
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
@@ -322,16 +324,16 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
 
     // The create handler. The partner strip shows the map publisher's page
     // once the settings name it (no address is built in).
-    ui.IPevrant->setVisible(true);
-    ui.PPevrant->hide();
-    connect(ui.IPevrant, &QLabel::linkActivated, this,
+    ui_->IPevrant->setVisible(true);
+    ui_->PPevrant->hide();
+    connect(ui_->IPevrant, &QLabel::linkActivated, this,
             [this] { otevritWeb(FNast->StrankaVydavatele, "StrankaVydavatele"); });
     const bool autor = bl::settingsStore().readBool(SekceProgramu, "Administrator", false);
     for (const char* jmeno :
          {"MZobrazovatOznaceni", "MExportMistDoWPT", "MExportCestDoGPX", "MExportCestDoPLT", "MExportObjektuDoPLT"})
         Polozka(jmeno)->setVisible(autor);
     // The map author's commands.
-    autor_ = std::make_unique<TPrikazyAutora>(stav_, this, *ui.MUpravy, prubeh_.get());
+    autor_ = std::make_unique<TPrikazyAutora>(stav_, this, *ui_->MUpravy, prubeh_.get());
     {
         TPrikazyAutora* a = autor_.get();
         for (const auto& [jmeno, prikaz] : {std::pair{"MExportMistDoWPT", &TPrikazyAutora::ExportujMistaDoWpt},
@@ -360,7 +362,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         // separator, shown by the setting that shows the edit menu's
         // exports; the two runs of the export dialogs are enabled once those
         // dialogs exist (PripojDialogy).
-        QAction* n5 = ui.MFunkce->insertSeparator(Polozka("MJazyk"));
+        QAction* n5 = ui_->MFunkce->insertSeparator(Polozka("MJazyk"));
         n5->setObjectName(QStringLiteral("N5"));
         n5->setProperty("Tag", -1);
         n5->setVisible(autor);
@@ -373,13 +375,13 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
             Polozka(jmeno)->setEnabled(false);
     }
     nastavTitulek({});
-    ui.EMisto->setFocus();
+    ui_->EMisto->setFocus();
 
     RegistrujFormular(this, QStringLiteral("Form1"));
     // The hover bubbles are forms of their own, after the main window.
     bubliny_ = std::make_unique<TBublinyMapy>(
-        stav_, TOvladaceBublin{ui.PBMapa, ui.IProfil, ui.TSTrasa, ui.MUpravy, Polozka("MRezimUprav")}, Profil,
-        TMysOkna{MysX, MysY, PanelPodMysi, MenuOtevreno}, this);
+        stav_, TOvladaceBublin{ui_->PBMapa, ui_->IProfil, ui_->TSTrasa, ui_->MUpravy, Polozka("MRezimUprav")}, profil_,
+        TMysOkna{mysX_, mysY_, panelPodMysi_, menuOtevreno_}, this);
 }
 
 TForm1::~TForm1()
@@ -389,11 +391,11 @@ TForm1::~TForm1()
     stav_.UvolniMapu();
     if (stav_.Prubeh() == prubeh_.get())
         stav_.NastavPrubeh(nullptr);
-    Profil.reset();
-    OblastiPodMysi.Vyprazdni();
-    MistaPodMysi.reset();
-    CestyPodMysi.reset();
-    ObjektyPodMysi.reset();
+    profil_.reset();
+    oblastiPodMysi_.Vyprazdni();
+    mistaPodMysi_.reset();
+    cestyPodMysi_.reset();
+    objektyPodMysi_.reset();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -413,9 +415,16 @@ void TForm1::nastavTitulek(const std::string& oblast, const std::string& trasa)
     setWindowTitle(QString::fromStdString(TitulekOkna(oblast, trasa)));
 }
 
-void TForm1::ObnovTitulek(const std::string& trasa)
+void TForm1::obnovTitulekAUlozeni()
 {
+    const TTrasa* t = stav_.Trasa();
+    const std::string trasa = !t ? std::string()
+                              : !stav_.SouborTrasy().empty()
+                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
+                                  : t->Nazev;
     nastavTitulek(!stav_.SpojeneMapy() && stav_.Oblast() ? stav_.Oblast()->Nazev : std::string(), trasa);
+    for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
+        Polozka(j)->setEnabled(t && stav_.TrasaZmenena());
 }
 
 int TForm1::Ppi() const { return ::PixeluNaPalec(this); }
@@ -424,13 +433,13 @@ void TForm1::vytvorMenuKontextu()
 {
     // The popup menus come from the form; what lies under the cursor fills
     // the map's submenus, which show only then.
-    for (QMenu* m : {ui.MPridejDoTrasy, ui.MZakazatUzel, ui.MLocalInformace, ui.MLocalOdstranit,
-                     ui.MRozdelitCestuMistem, ui.MLocalKopirovat, ui.MOtevritRychleOblast, ui.MPripojitRychleOblast,
-                     ui.MMotivProfilu})
+    for (QMenu* m : {ui_->MPridejDoTrasy, ui_->MZakazatUzel, ui_->MLocalInformace, ui_->MLocalOdstranit,
+                     ui_->MRozdelitCestuMistem, ui_->MLocalKopirovat, ui_->MOtevritRychleOblast, ui_->MPripojitRychleOblast,
+                     ui_->MMotivProfilu})
         m->menuAction()->setVisible(false);
     // Joining and disconnecting show once a map offers them.
-    ui.MPripojitOblast->menuAction()->setVisible(false);
-    ui.MOdpojitOblast->menuAction()->setVisible(false);
+    ui_->MPripojitOblast->menuAction()->setVisible(false);
+    ui_->MOdpojitOblast->menuAction()->setVisible(false);
 }
 
 void TForm1::nastavIkony()
@@ -438,17 +447,17 @@ void TForm1::nastavIkony()
     for (const TIkona& i : Ikony)
         if (QAction* a = Polozka(i.Jmeno))
             a->setIcon(IkonaNastroje(i.Znak, i.Barva));
-    ui.BPruchoziPred->setIcon(IkonaNastroje(0xF05D, SkupinaTrasa));
-    ui.BPruchoziZa->setIcon(IkonaNastroje(0xF045, SkupinaTrasa));
-    ui.BPruchoziSmaz->setIcon(IkonaNastroje(0xF156, 0x2020C0));
+    ui_->BPruchoziPred->setIcon(IkonaNastroje(0xF05D, SkupinaTrasa));
+    ui_->BPruchoziZa->setIcon(IkonaNastroje(0xF045, SkupinaTrasa));
+    ui_->BPruchoziSmaz->setIcon(IkonaNastroje(0xF156, 0x2020C0));
     // Sizes are given at 96 pixels per inch; a monitor Qt does not scale
     // gets them in proportion.
     const int ppi = Ppi();
-    for (QToolBar* t : {ui.TB, ui.TB2})
+    for (QToolBar* t : {ui_->TB, ui_->TB2})
         t->setIconSize(QSize(20, 20) * ppi / 96);
-    for (QToolButton* b : {ui.BPruchoziPred, ui.BPruchoziZa, ui.BPruchoziSmaz})
+    for (QToolButton* b : {ui_->BPruchoziPred, ui_->BPruchoziZa, ui_->BPruchoziSmaz})
         b->setIconSize(QSize(16, 16) * ppi / 96);
-    ui.Panel3->setFixedWidth(30 * ppi / 96);
+    ui_->Panel3->setFixedWidth(30 * ppi / 96);
 }
 
 void TForm1::propojPrikazy()
@@ -461,8 +470,6 @@ void TForm1::propojPrikazy()
             a->setEnabled(false);
 
     na("MKonec", [this] { close(); });
-    na("MOAplikaci", [this] { MOAplikaciClick(); });
-    na("MAktualizace", [this] { MAktualizaceClick(); });
     na("MStrankaOblasti", [this] {
         const QVariant tag = Polozka("MStrankaOblasti")->property("Tag");
         otevritWeb(FNast->StrankaOblasti(std::to_string(tag.toInt())), "StrankaWebu");
@@ -483,19 +490,19 @@ void TForm1::propojPrikazy()
     na("MTemataNapovedy", napovedaPrikaz);
     na("BNapoveda", napovedaPrikaz);
 
-    connect(&TUvod, &QTimer::timeout, this, &TForm1::TUvodTimer);
-    connect(ui.TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
-    connect(ui.LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
-    connect(ui.LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
+    connect(&uvod_, &QTimer::timeout, this, &TForm1::TUvodTimer);
+    connect(ui_->TSTrasa, &QTabBar::currentChanged, this, &TForm1::TSTrasaChange);
+    connect(ui_->LVItinerar, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVItinerarSelectItem);
+    connect(ui_->LVStatistika, &QTreeWidget::itemSelectionChanged, this, &TForm1::LVStatistikaSelectItem);
     const auto posuvnik = [this] {
         if (!stav_.Mapa())
             return;
         stav_.Mapa()->PosunPodlePosuvniku();
         Prekresli();
     };
-    connect(ui.SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
-    connect(ui.SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
-    ui.PBMapa->Prekresli = [this] {
+    connect(ui_->SBMapaHoriz, &QScrollBar::valueChanged, this, posuvnik);
+    connect(ui_->SBMapaVert, &QScrollBar::valueChanged, this, posuvnik);
+    ui_->PBMapa->Prekresli = [this] {
         if (stav_.Mapa() && stav_.Mapa()->MaPlochu()) {
             // This runs inside a paint: a progress bar that moved would
             // repaint the window there and then.
@@ -506,27 +513,6 @@ void TForm1::propojPrikazy()
             emit Prekresleno();
         }
     };
-}
-
-void TForm1::MAktualizaceClick()
-{
-    if (!stav_.Vstupy.Aktualizace || !oblasti_->NabidniUlozeniMapy())
-        return;
-    if (stav_.Vstupy.Aktualizace(stav_.Stat(), {}))
-        oblasti_->ZnovuPripojOblasti(-1);
-}
-
-void TForm1::MOAplikaciClick()
-{
-    // The splash has gone with its window: a new one takes the language in
-    // force when it registers.
-    if (!FAbout)
-        FAbout = new TFAbout(this);
-    // Another language names the labels from its file, empty where it has no text.
-    if (FNast && FNast->Jazyk != VestavenyJazyk)
-        if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
-            FAbout->PopiskyJazyka(*jazyk);
-    FAbout->Zobraz(true, &stav_.Stat());
 }
 
 // --- saved settings of the map view --------------------------------------
@@ -584,13 +570,13 @@ std::string TForm1::SlozkaMap() const { return FNast ? FNast->SlozkaMap : std::s
 void TForm1::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    if (PrvniZobrazeni && !e->spontaneous())
+    if (prvniZobrazeni_ && !e->spontaneous())
         FormShow();
 }
 
 void TForm1::FormShow()
 {
-    if (!PrvniZobrazeni)
+    if (!prvniZobrazeni_)
         return;
     if (FAbout)
         FAbout->Zobraz(false, nullptr);
@@ -601,9 +587,9 @@ void TForm1::FormShow()
         FAbout->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
         const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
-        ui.IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
+        ui_->IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
                                                                           QUrl(adresa).host().toHtmlEscaped()));
-        ui.PPevrant->show();
+        ui_->PPevrant->show();
     }
     NactiJazyk(FNast ? FNast->Jazyk : std::string(VestavenyJazyk), true, stav_.Nazvy(), FNast);
     NastavSloupceItinerare();
@@ -611,20 +597,20 @@ void TForm1::FormShow()
     if (QAction* vrstvy = Polozka("MExportObjektuDoPLT"); vrstvy->isVisible())
         autor_->NaplnVrstvyObjektu(*vrstvy->menu());
     // The download and update dialog comes with its own part of the program.
-    Polozka("MAktualizace")->setEnabled(bool(stav_.Vstupy.Aktualizace));
+    Polozka("MAktualizace")->setEnabled(prikazyDialogu_->LzeAktualizovat());
     repaint();
-    TUvod.start();
-    PrvniZobrazeni = false;
+    uvod_.start();
+    prvniZobrazeni_ = false;
 }
 
 void TForm1::TUvodTimer()
 {
     if (FAbout && FAbout->Alfa() >= 11) {
-        TUvod.setInterval(50);
+        uvod_.setInterval(50);
         FAbout->NastavAlfu(FAbout->Alfa() - 10);
         return;
     }
-    TUvod.stop();
+    uvod_.stop();
     mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
     if (FAbout) {
         // The About command makes a new window when it is needed.
@@ -667,8 +653,8 @@ void TForm1::RozesliParametr()
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
             oblasti_->VyberAOtevriOblast();
-    } else if (stav_.Vstupy.Aktualizace) {
-        stav_.Vstupy.Aktualizace(stav_.Stat(), {});
+    } else if (prikazyDialogu_->LzeAktualizovat()) {
+        prikazyDialogu_->ZobrazAktualizace();
     } else {
         bl::showMessage(NahradText(Zpravy().Form1.ZadnaMapa, "#", SlozkaMap()), bl::MessageKind::Information);
     }
@@ -697,15 +683,15 @@ void TForm1::NactiNastaveni()
     resize(sirka, vyska);
     // The saved position is the frame's.
     UmistiOkno(this, QPoint(x, y));
-    nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
-    ui.LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p));
-    ui.LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p));
+    nastavVyskuGBTrasa(ui_->PLevy->height() * 2 / 5);
+    ui_->LVStatistika->setColumnWidth(0, stav.Velikost(s, "StatistikaSirkaNazvu", ui_->LVStatistika->columnWidth(0), p));
+    ui_->LVStatistika->setColumnWidth(1, stav.Velikost(s, "StatistikaSirkaHodnoty", ui_->LVStatistika->columnWidth(1), p));
     vyskaProfilu_ = std::max(1, stav.Velikost(s, "VyskaProfilu", vyskaProfilu_, p));
     // The place lists grow with a first window larger than designed.
-    const int panel = std::max(stav.Velikost(s, "SirkaPanelu", std::max(ui.PLevy->width(), 200), p),
+    const int panel = std::max(stav.Velikost(s, "SirkaPanelu", std::max(ui_->PLevy->width(), 200), p),
                                stav.Text(s, "SirkaPanelu").empty() ? sirka / 4 : 0);
-    const int celkem = ui.SPravy->width() > 0 ? ui.SPravy->width() : width();
-    ui.SPravy->setSizes({std::max(1, celkem - panel), panel});
+    const int celkem = ui_->SPravy->width() > 0 ? ui_->SPravy->width() : width();
+    ui_->SPravy->setSizes({std::max(1, celkem - panel), panel});
     if (stav.Logika(s, "Maximalizovano", false))
         setWindowState(windowState() | Qt::WindowMaximized);
     Polozka("MRezimUprav")->setChecked(stav.Logika(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked()));
@@ -721,15 +707,14 @@ void TForm1::NactiNastaveni()
     if (nazev != NazevProgramu)
         QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
-    nactiStavDialogu(stav.Store());
+    prikazyDialogu_->NactiStav(stav.Store());
     stav_.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
     nastavPodleNastaveni();
     repaint();
 
-    if (stav_.Vstupy.NabidkaAktualizaci)
-        stav_.Vstupy.NabidkaAktualizaci(stav_.Stat());
+    prikazyDialogu_->ZkontrolujAktualizace();
 
     if (QFileInfo(parametr_).suffix().toLower() == QLatin1String("t") && !parametr_.isEmpty()) {
         if (gps_->OtevriSouborTrasy(u8(parametr_)))
@@ -745,15 +730,15 @@ void TForm1::NactiNastaveni()
         if (stav_.Stat().VybraneOblasti.Pocet() > 0) {
             if (oblasti_->OtevriOblasti(size() == predtim || isMaximized()))
                 mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::CelaOblast);
-            TUvod.setInterval(100);
+            uvod_.setInterval(100);
         }
     }
 }
 
 void TForm1::nastavPodleNastaveni()
 {
-    ui.SBMapaHoriz->setVisible(FNast->PosuvneListy);
-    ui.SBMapaVert->setVisible(FNast->PosuvneListy);
+    ui_->SBMapaHoriz->setVisible(FNast->PosuvneListy);
+    ui_->SBMapaVert->setVisible(FNast->PosuvneListy);
     static const char* const detaily[] = {"MStredneCest", "MMaloCest", "MMeneCest", "MStredneCest", "MViceCest",
                                           "MHodneCest"};
     Polozka(detaily[FNast->Detail >= 1 && FNast->Detail <= 5 ? FNast->Detail : 0])->setChecked(true);
@@ -774,11 +759,11 @@ void TForm1::UlozNastaveni()
         stav.ZapisVelikost(s, "Sirka", width(), p);
         stav.ZapisVelikost(s, "Vyska", height(), p);
     }
-    stav.ZapisVelikost(s, "StatistikaSirkaNazvu", ui.LVStatistika->columnWidth(0), p);
-    stav.ZapisVelikost(s, "StatistikaSirkaHodnoty", ui.LVStatistika->columnWidth(1), p);
+    stav.ZapisVelikost(s, "StatistikaSirkaNazvu", ui_->LVStatistika->columnWidth(0), p);
+    stav.ZapisVelikost(s, "StatistikaSirkaHodnoty", ui_->LVStatistika->columnWidth(1), p);
     stav.ZapisLogiku(s, "Maximalizovano", max);
-    stav.ZapisVelikost(s, "VyskaProfilu", ui.PTrasa->isVisible() ? ui.PTrasa->height() : vyskaProfilu_, p);
-    stav.ZapisVelikost(s, "SirkaPanelu", ui.PLevy->width(), p);
+    stav.ZapisVelikost(s, "VyskaProfilu", ui_->PTrasa->isVisible() ? ui_->PTrasa->height() : vyskaProfilu_, p);
+    stav.ZapisVelikost(s, "SirkaPanelu", ui_->PLevy->width(), p);
     stav.ZapisLogiku(s, "RezimAdmin", Polozka("MRezimUprav")->isChecked());
     if (Polozka("MZobrazovatOznaceni")->isVisible())
         stav.ZapisLogiku(s, "ZobrazovatOznaceni", Polozka("MZobrazovatOznaceni")->isChecked());
@@ -793,7 +778,7 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
-    ulozStavDialogu(store);
+    prikazyDialogu_->UlozStav(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && stav_.Oblast())
@@ -818,14 +803,14 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormClose()
 {
     const int p = Ppi();
-    for (int i = 0; i < ui.LVItinerar->columnCount() && i < TFNast::PocetSloupcu; ++i)
+    for (int i = 0; i < ui_->LVItinerar->columnCount() && i < TFNast::PocetSloupcu; ++i)
         if (FNast->Sloupec[size_t(i)])
-            FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(ui.LVItinerar->columnWidth(i), p);
+            FNast->SirkaSloupce[size_t(i)] = TUlozenyStav::NaUlozene(ui_->LVItinerar->columnWidth(i), p);
     FNast->UlozSirkySloupcu();
     UlozNastaveni();
     // Every window that borrows the map, the region or the catalogue lets
     // them go, and its workers end, before they are deleted.
-    Profil.reset();
+    profil_.reset();
     stav_.ZavriOblast();
     bl::Folders::removeTempFolder();
 }
@@ -874,30 +859,30 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
         return true;
     if (filtrVstupu(o, e))
         return true;
-    if (o == ui.PBMapa) {
+    if (o == ui_->PBMapa) {
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
             return true;
         }
         case QEvent::MouseMove: {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             Image3MouseMove(b.x(), b.y());
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
             Image3MouseUp(m->button(), b.x(), b.y());
             return true;
         }
         case QEvent::Wheel: {
             auto* w = static_cast<QWheelEvent*>(e);
-            const QPoint b = ui.PBMapa->NaObraz(w->position());
+            const QPoint b = ui_->PBMapa->NaObraz(w->position());
             FormMouseWheel(w->angleDelta().y(), b.x(), b.y());
             return true;
         }
@@ -905,7 +890,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
             break;
         }
     } else if (e->type() == QEvent::KeyPress &&
-               (o == ui.CMeritkoMapy->lineEdit() || o == ui.CMeritkoProfilu->lineEdit())) {
+               (o == ui_->CMeritkoMapy->lineEdit() || o == ui_->CMeritkoProfilu->lineEdit())) {
         // The scale boxes show the scale; what is typed into them is dropped.
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->text().isEmpty() && k->text().at(0).isPrint())

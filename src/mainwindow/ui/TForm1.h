@@ -38,7 +38,17 @@
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
 #include "regions/THlavickaOblasti.h"
-#include "ui_TForm1.h"
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QKeyEvent;
+class QObject;
+class QShowEvent;
+class QWidget;
+namespace Ui {
+class TForm1;
+}
 
 class QMenu;
 class QPrinter;
@@ -66,6 +76,7 @@ class TPrikazyUprav;
 class TPrikazyGps;
 class TPrikazyOblasti;
 class TPrikazyTrasy;
+class TPrikazyDialogu;
 class TPlanTrasy;
 struct TTabulka;
 enum class TZalozkaNastaveni;
@@ -148,10 +159,6 @@ public:
     void LVStatistikaSelectItem();
     void TSTrasaChange(int index);
 
-    // --- help -----------------------------------------------------------------
-    void MOAplikaciClick();
-    void MAktualizaceClick();
-
     // --- via-points, avoided places, place search, the profile panel ------------
     // The commands on the route plan (Stav().Plan()), which the lists show,
     // and those of the profile panel (read by tests of the window).
@@ -175,16 +182,8 @@ public:
     // Gives the dialogs created at start-up their entries and enables their
     // commands; the program entry calls it once every form exists.
     void PripojDialogy();
-    // The settings dialog on the tab of the sender's Tag, then the changes
-    // applied.
-    void MNastaveniClick(int tag);
-    void PouzijNastaveni();
-    void MOtevritTrasuClick();
-    // Saves the route among the map's routes; false when declined.
-    bool UlozMeziTrasyMapy();
-    void MVlastnostiTrasyClick();
-    void MVysvtlivkyClick();
-    void MJazykClick();
+    // The dialogs' commands (settings, update, the map's routes, ...).
+    TPrikazyDialogu& PrikazyDialogu() const { return *prikazyDialogu_; }
     // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
     void MRezimUpravClick();
 
@@ -192,12 +191,11 @@ public:
     bl::ProgressSink* Prubeh() { return prubeh_.get(); }
 
     // The caption with the open map's name (one map) and `trasa`.
-    void ObnovTitulek(const std::string& trasa);
     // Shows the map picture that another window drew into the map view.
     void ZobrazObrazMapy();
 
     // The profile of the current route as the panel shows it (null: none).
-    const TProfil* ProfilTrasy() const { return Profil.get(); }
+    const TProfil* ProfilTrasy() const { return profil_.get(); }
     // The map-editing commands (their tests reach the tools' records).
     TPrikazyUprav& PrikazyUprav() const { return *uprav_; }
 
@@ -220,31 +218,31 @@ private:
     bool nabidniVzoroveMapy();
 
     TStavProgramu& stav_;
-    Ui::TForm1 ui;
-    TKolecko* PuntikMapa = nullptr;
-    std::unique_ptr<TProfil> Profil;  // of the current route
+    std::unique_ptr<Ui::TForm1> ui_;
+    TKolecko* puntikMapa_ = nullptr;
+    std::unique_ptr<TProfil> profil_;  // of the current route
     // The route is shorter than the panel at the fixed scale and fills it.
     bool profilVyplnuje_ = false;
-    std::unique_ptr<TVektorUzlu> MistaPodMysi;
-    std::unique_ptr<TVektorHran> CestyPodMysi;
-    std::unique_ptr<TVektorEntit> ObjektyPodMysi;
-    THlavicky OblastiPodMysi;  // not owning: the catalogue's headers
+    std::unique_ptr<TVektorUzlu> mistaPodMysi_;
+    std::unique_ptr<TVektorHran> cestyPodMysi_;
+    std::unique_ptr<TVektorEntit> objektyPodMysi_;
+    THlavicky oblastiPodMysi_;  // not owning: the catalogue's headers
 
     // --- pointer and drag state -----------------------------------------------
-    int StiskX = 0, StiskY = 0, MysX = 0, MysY = 0;
-    bool KresliObdelnik = false;
-    bool PosouvaniMapy = false;
-    bool MenuOtevreno = false;
-    bool PoDvojkliku = false;
-    bool IgnorujStisk = false;
-    int PanelPodMysi = 0;
+    int stiskX_ = 0, stiskY_ = 0, mysX_ = 0, mysY_ = 0;
+    bool kresliObdelnik_ = false;
+    bool posouvaniMapy_ = false;
+    bool menuOtevreno_ = false;
+    bool poDvojkliku_ = false;
+    bool ignorujStisk_ = false;
+    int panelPodMysi_ = 0;
     // The map-editing commands and the records their tools are making.
     std::unique_ptr<TPrikazyUprav> uprav_;
 
-    bool PrvniZobrazeni = true;  // until the end of the first show
+    bool prvniZobrazeni_ = true;  // until the end of the first show
     QString parametr_;
 
-    QTimer TUvod, TMapaClick;
+    QTimer uvod_, mapaClick_;
 
     // The map view's commands and the hover bubbles (created after the
     // window: they are forms of their own).
@@ -258,6 +256,9 @@ private:
     void propojPrikazy();
     // The map author's commands (editor/ui/TPrikazyAutora.h).
     std::unique_ptr<TPrikazyAutora> autor_;
+    // The caption (the open map unless maps are joined, the route's file or
+    // name) and "Uložit" (a changed route) follow the state's ZmenaTrasy.
+    void obnovTitulekAUlozeni();
     void nastavTitulek(const std::string& oblast, const std::string& trasa = {});
     void nastavVyskuGBTrasa(int vyska);
     void zobrazMapuPanelu(bool zobrazit);
@@ -323,19 +324,10 @@ private:
     // The main window's part of the settings: map scroll bars, the path
     // density and the itinerary items' checks.
     void nastavPodleNastaveni();
-    // The dialogs' side (TForm1Dialogy.cpp): connections, the commands that
-    // an open map and a shown route enable, their saved state, and the
-    // refreshes after undo, redo and replay.
+    // The dialogs' side (TForm1Dialogy.cpp): the actions connected to the
+    // dialogs' commands and what the window does in reply.
     void propojDialogy();
-    void nabidniAktualizace();
-    void povolPrikazyMapyDialogu();
-    void povolPrikazyTrasyDialogu(bool povolit);
-    void nactiStavDialogu(bl::IniStore& stav);
-    void ulozStavDialogu(bl::IniStore& stav);
-    // The map editor's dialogs: their entries and saved state.
-    void pripojEditory();
-    void nactiStavEditoru(const bl::IniStore& stav);
-    void ulozStavEditoru(bl::IniStore& stav);
+    std::unique_ptr<TPrikazyDialogu> prikazyDialogu_;
     // The itinerary and statistics of the current route as the lists show them.
     // Of the current route, or of `trasa`.
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;
@@ -343,7 +335,6 @@ private:
     // region.
     void odeberZmizeleRadky();
     // Not unique_ptr: its type is complete only where the dialogs are.
-    std::shared_ptr<struct TStavDialogu> dialogy_;
     // The command groups.
     std::unique_ptr<class TPrikazyExportu> exporty_;
     std::unique_ptr<class TPrikazyDeniku> deniky_;
@@ -364,8 +355,8 @@ private:
     bool rozeslano_ = false;
     qreal skalaMapy_ = 1;
     int vyskaProfilu_ = 218;
-    int wheel_ = 0;
-    int wheelProfil_ = 0;
+    int otoceniKolecka_ = 0;
+    int otoceniKoleckaProfilu_ = 0;
 };
 
 // The main window of the run (null before it is created).

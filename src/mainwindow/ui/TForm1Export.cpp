@@ -1,6 +1,7 @@
 // The main window: the tables of a route that the author's generators
 // write beside its pictures. The exports themselves are TPrikazyExportu.
 #include "mainwindow/ui/TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
 
 #include "mainwindow/ui/TPrikazyExportu.h"
 

@@ -3,6 +3,8 @@
 // TPrikazyMapy.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QDesktopServices>
 #include <QMenu>
 #include <QScrollBar>
@@ -16,19 +18,19 @@
 #include "settings/Adresy.h"
 #include "settings/TFNast.h"
 
-void TForm1::ZobrazObrazMapy() { ui.PBMapa->ZobrazObraz(); }
+void TForm1::ZobrazObrazMapy() { ui_->PBMapa->ZobrazObraz(); }
 
 void TForm1::zobrazMapuPanelu(bool zobrazit)
 {
-    ui.PBMapa->setVisible(zobrazit);
+    ui_->PBMapa->setVisible(zobrazit);
     if (zobrazit)
-        ui.PBMapa->PrizpusobObraz();
+        ui_->PBMapa->PrizpusobObraz();
 }
 
 void TForm1::nastavVyskuGBTrasa(int vyska)
 {
-    ui.GBTrasa->setMinimumHeight(std::max(vyska, 0));
-    ui.GBTrasa->setMaximumHeight(std::max(vyska, 0));
+    ui_->GBTrasa->setMinimumHeight(std::max(vyska, 0));
+    ui_->GBTrasa->setMaximumHeight(std::max(vyska, 0));
 }
 
 void TForm1::zmenaRezimuUprav()
@@ -43,10 +45,10 @@ void TForm1::zmenaRezimuUprav()
 
 void TForm1::navazMapu()
 {
-    skalaMapy_ = ui.PBMapa->Skala();
+    skalaMapy_ = ui_->PBMapa->Skala();
     const double faktor = Ppi() * skalaMapy_ / 96.0;
-    stav_.Mapa()->Inicializuj(stav_.Oblast(), &stav_.Stat(), ui.PBMapa->Platno(), piktogramy_.get(), 0, 0, ui.PBMapa->SirkaObrazu(),
-                      ui.PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(), posuvnikV_.get(), volbaMeritka_.get(),
+    stav_.Mapa()->Inicializuj(stav_.Oblast(), &stav_.Stat(), ui_->PBMapa->Platno(), piktogramy_.get(), 0, 0, ui_->PBMapa->SirkaObrazu(),
+                      ui_->PBMapa->VyskaObrazu(), 10, faktor, posuvnikH_.get(), posuvnikV_.get(), volbaMeritka_.get(),
                       pruchozi_.get(), puntikMapy_.get(), Prubeh());
     stav_.Mapa()->NastavPosuvniky();
 }
@@ -54,31 +56,31 @@ void TForm1::navazMapu()
 void TForm1::ObnovObrazMapy()
 {
     if (stav_.Mapa()) {
-        ui.PBMapa->PrizpusobObraz();
+        ui_->PBMapa->PrizpusobObraz();
         navazMapu();
     }
-    nastavVyskuGBTrasa(ui.PLevy->height() / 2);
+    nastavVyskuGBTrasa(ui_->PLevy->height() / 2);
 }
 
 void TForm1::Prekresli(const TZakladniInfo* zvyraznene, bool prestavet)
 {
     if (!stav_.Mapa())
         return;
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     if (stav_.Mapa()->MaPlochu()) {
         stav_.Mapa()->Vykresli(stav_.Trasa(), zvyraznene, prestavet, 2);
         emit Prekresleno();
     }
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     mapa_->PrepoctiPravitko();
-    ui.PBMapa->ZobrazObraz();
+    ui_->PBMapa->ZobrazObraz();
 }
 
 // --- tool windows ------------------------------------------------------------------
 
 QPoint TForm1::LevyHorniRohMapy() const
 {
-    return ui.PMapa->mapToGlobal(QPoint(0, 0));
+    return ui_->PMapa->mapToGlobal(QPoint(0, 0));
 }
 
 // --- web pages ---------------------------------------------------------------

@@ -3,6 +3,8 @@
 // the same menu filled for the profile.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -44,7 +46,7 @@ constexpr int IkonaDruhuCesty = 133;
 
 void TForm1::NaplnPopUpMapy(int x, int y)
 {
-    MenuOtevreno = true;
+    menuOtevreno_ = true;
     QMenu* pridat = findChild<QMenu*>("MPridejDoTrasy");
     QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
     QMenu* info = findChild<QMenu*>("MLocalInformace");
@@ -70,96 +72,96 @@ void TForm1::NaplnPopUpMapy(int x, int y)
         return a;
     };
 
-    MistaPodMysi = stav_.Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
-    for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
-        TUzel* u = MistaPodMysi->Prvek(i);
+    mistaPodMysi_ = stav_.Mapa()->UzlyVObdelniku(x, y, 10, 5, true);
+    for (int i = 0; i < mistaPodMysi_->Pocet(); ++i) {
+        TUzel* u = mistaPodMysi_->Prvek(i);
         const std::string nazev = edit ? u->NazevNeboId() : u->NazevKrizeni(true);
         polozka(info, nazev, u->TypMista, i, [this, u] {
             uprav_->InformaceOMiste(u);
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         }, uprav_->LzeZobrazitMisto());
         polozka(pridat, nazev, u->TypMista, i, [this, u] {
             planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         });
         polozka(zakazat, nazev, u->TypMista, i, [this, u] {
             planovani_->PridejZakazanaMista({u});
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         });
         if (edit) {
             polozka(odstranit, u->NazevNeboId(), u->TypMista, i, [this, u] {
                 uprav_->OdstranMisto(u);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             polozka(kopirovat, u->NazevNeboId(), u->TypMista, i, [this, u] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(u->UlozDoTextu()));
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
         }
     }
 
-    CestyPodMysi = stav_.Mapa()->HranyVObdelniku(x, y, 10, 5);
+    cestyPodMysi_ = stav_.Mapa()->HranyVObdelniku(x, y, 10, 5);
     const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
-    for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
-        THrana* h = CestyPodMysi->Prvek(i);
+    for (int i = 0; i < cestyPodMysi_->Pocet(); ++i) {
+        THrana* h = cestyPodMysi_->Prvek(i);
         const int ikona = h->TypCesty >= 1 ? IkonaDruhuCesty + h->TypCesty : -1;
         const std::string nazev = h->TextZDo() + cesta;
         polozka(info, nazev, ikona, i, [this, h] {
             uprav_->InformaceOCeste(h);
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         }, uprav_->LzeZobrazitCestu());
         if (stav_.Plan().PocetPruchozich() > 0)
             polozka(pridat, nazev, ikona, i, [this, h] {
                 PridejHranuDoTrasy(h);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
         if (edit) {
             polozka(odstranit, nazev, ikona, i, [this, h] {
                 uprav_->OdstranCestu(h);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             polozka(kopirovat, nazev, ikona, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             polozka(rozdelit, h->TextZDo(), ikona, i, [this, h] {
-                uprav_->RozdelCestu(h, MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr);
-                MenuOtevreno = false;
+                uprav_->RozdelCestu(h, mistaPodMysi_->Pocet() == 1 ? mistaPodMysi_->Prvek(0) : nullptr);
+                menuOtevreno_ = false;
             }, uprav_->LzeRozdelitCestu());
         }
     }
 
-    ObjektyPodMysi = stav_.Mapa()->EntityVObdelniku(x, y, 10, 5);
-    for (int i = 0; i < ObjektyPodMysi->Pocet(); ++i) {
-        TEntita* o = ObjektyPodMysi->Prvek(i);
+    objektyPodMysi_ = stav_.Mapa()->EntityVObdelniku(x, y, 10, 5);
+    for (int i = 0; i < objektyPodMysi_->Pocet(); ++i) {
+        TEntita* o = objektyPodMysi_->Prvek(i);
         const std::string druh = o->NazevDruhu(stav_.Nazvy());
         const std::string nazev = o->NazevNeboId() + (druh.empty() ? std::string() : " [" + druh + "]");
         polozka(info, nazev, -1, i, [this, o] {
             uprav_->InformaceOObjektu(o);
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         }, uprav_->LzeZobrazitObjekt());
         if (edit) {
             polozka(odstranit, nazev, -1, i, [this, o] {
                 uprav_->OdstranObjekt(o);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             polozka(kopirovat, nazev, -1, i, [this, o] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(o->UlozDoTextu()));
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
         }
     }
 
-    OblastiPodMysi.Vyprazdni();
+    oblastiPodMysi_.Vyprazdni();
     for (THlavickaOblasti* h : stav_.Mapa()->OblastiVObdelniku(x, y))
-        OblastiPodMysi.Pridej(h);
-    for (int i = 0; i < OblastiPodMysi.Pocet(); ++i) {
-        THlavickaOblasti* h = OblastiPodMysi.Prvek(i);
+        oblastiPodMysi_.Pridej(h);
+    for (int i = 0; i < oblastiPodMysi_.Pocet(); ++i) {
+        THlavickaOblasti* h = oblastiPodMysi_.Prvek(i);
         const int cislo = h->ID;
         if (stav_.SpojeneMapy() || cislo != stav_.Oblast()->ID)
             polozka(otevrit, h->Nazev, -1, cislo, [this, cislo] {
                 otevriOblastZMenu(cislo);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
         int spoju = 0;
         if (stav_.Oblast()->Spoje)
@@ -179,12 +181,12 @@ void TForm1::NaplnPopUpMapy(int x, int y)
 
 void TForm1::NaplnPopUpProfilu(int x)
 {
-    MenuOtevreno = true;
+    menuOtevreno_ = true;
     for (const char* j : Podmenu)
         findChild<QMenu*>(j)->clear();
     QMenu* motivy = findChild<QMenu*>("MMotivProfilu");
     motivy->clear();
-    if (!Profil || !stav_.Trasa())
+    if (!profil_ || !stav_.Trasa())
         return;
     QMenu* zakazat = findChild<QMenu*>("MZakazatUzel");
     QMenu* info = findChild<QMenu*>("MLocalInformace");
@@ -204,55 +206,55 @@ void TForm1::NaplnPopUpProfilu(int x)
         const auto akce = m->actions();
         m->insertAction(pozice < akce.size() ? akce[pozice] : nullptr, a);
     };
-    const int sloupec = int(x * (ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio()
+    const int sloupec = int(x * (ui_->IProfil->Obrazek().devicePixelRatio() > 0 ? ui_->IProfil->Obrazek().devicePixelRatio()
                                                                                : 1)) -
-                        Profil->LevyOkraj();
+                        profil_->LevyOkraj();
 
-    MistaPodMysi = Profil->UzlyUPixelu(sloupec, 10, 5);
-    for (int i = 0; i < MistaPodMysi->Pocet(); ++i) {
-        TUzel* u = MistaPodMysi->Prvek(i);
+    mistaPodMysi_ = profil_->UzlyUPixelu(sloupec, 10, 5);
+    for (int i = 0; i < mistaPodMysi_->Pocet(); ++i) {
+        TUzel* u = mistaPodMysi_->Prvek(i);
         vloz(info, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
             uprav_->InformaceOMiste(u);
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         }, uprav_->LzeZobrazitMisto());
         vloz(zakazat, zakazat->actions().size(), edit ? u->NazevNeboId() : u->NazevKrizeni(true), u->TypMista, i,
              [this, u] {
                  planovani_->PridejZakazanaMista({u});
-                 MenuOtevreno = false;
+                 menuOtevreno_ = false;
              });
         if (edit) {
             vloz(odstranit, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
                 uprav_->OdstranMisto(u);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             vloz(kopirovat, i, u->NazevNeboId(), u->TypMista, i, [this, u] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(u->UlozDoTextu()));
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
         }
     }
-    CestyPodMysi = Profil->HranyUPixelu(sloupec, 10, 5);
+    cestyPodMysi_ = profil_->HranyUPixelu(sloupec, 10, 5);
     const std::string cesta = " [" + Zpravy().Form1.Cesta + "]";
-    for (int i = 0; i < CestyPodMysi->Pocet(); ++i) {
-        THrana* h = CestyPodMysi->Prvek(i);
+    for (int i = 0; i < cestyPodMysi_->Pocet(); ++i) {
+        THrana* h = cestyPodMysi_->Prvek(i);
         const std::string konce = (h->Uzel1 ? h->Uzel1->NazevNeboId() : std::string()) + " | " +
                                   (h->Uzel2 ? h->Uzel2->NazevNeboId() : std::string());
         vloz(info, i, konce + cesta, -1, i, [this, h] {
             uprav_->InformaceOCeste(h);
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
         }, uprav_->LzeZobrazitCestu());
         if (edit) {
             vloz(odstranit, i, konce + cesta, -1, i, [this, h] {
                 uprav_->OdstranCestu(h);
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             vloz(kopirovat, i, konce + cesta, -1, i, [this, h] {
                 QGuiApplication::clipboard()->setText(QString::fromStdString(h->UlozDoTextu()));
-                MenuOtevreno = false;
+                menuOtevreno_ = false;
             });
             vloz(rozdelit, i, konce, -1, i, [this, h] {
-                uprav_->RozdelCestu(h, MistaPodMysi->Pocet() == 1 ? MistaPodMysi->Prvek(0) : nullptr);
-                MenuOtevreno = false;
+                uprav_->RozdelCestu(h, mistaPodMysi_->Pocet() == 1 ? mistaPodMysi_->Prvek(0) : nullptr);
+                menuOtevreno_ = false;
             }, uprav_->LzeRozdelitCestu());
         }
     }
@@ -263,7 +265,7 @@ void TForm1::NaplnPopUpProfilu(int x)
         const QString nazev = soubor.chopped(4);
         auto* a = motivy->addAction(nazev);
         connect(a, &QAction::triggered, this, [this, nazev] {
-            MenuOtevreno = false;
+            menuOtevreno_ = false;
             prikazyProfilu_->PopUpMotivProfiluClick(nazev);
         });
     }

@@ -2,6 +2,9 @@
 // shows and enables, and the menus of joining and detaching maps.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
+
 #include <QMenu>
 
 #include "mainwindow/ui/PrikazyOblasti.h"
@@ -38,16 +41,13 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
 
     for (const char* j : OtevrenaMapaZapina)
         Polozka(j)->setEnabled(true);
-    ui.CMeritkoMapy->setEnabled(true);
+    ui_->CMeritkoMapy->setEnabled(true);
 
     povolUpravy();
-    if (!stav_.SpojeneMapy()) {
-        nastavTitulek(stav_.Oblast()->Nazev);
-    } else {
+    if (stav_.SpojeneMapy())
         Polozka("MOdstranit")->setVisible(false);
-        nastavTitulek({});
-    }
-    ui.LVMista->clear();
+    obnovTitulekAUlozeni();
+    ui_->LVMista->clear();
     for (const char* j : {"BPridejMisto", "BMapa", "BZobrazInfo"})
         findChild<QWidget*>(QString::fromLatin1(j))->setEnabled(false);
 
@@ -58,10 +58,10 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
     if (kreslit)
         Prekresli();
     else
-        ui.PBMapa->PozadujPrekresleni();
+        ui_->PBMapa->PozadujPrekresleni();
 
     stav_.OznamOtevrenouMapu();
-    povolPrikazyMapyDialogu();
+    prikazyDialogu_->PovolPrikazyMapy();
 
     // The map's web page: one item, or one sub-item per joined map.
     QAction* stranka = Polozka("MStrankaOblasti");
@@ -89,11 +89,11 @@ void TForm1::zobrazOtevrenouOblast(bool kreslit)
         stranka->setEnabled(true);
     }
 
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     NaplnMenuPripojit();
     NaplnMenuOdpojit();
     const bool upravy = Polozka("MRezimUprav")->isChecked();
-    ui.MPripojitOblast->setEnabled(!upravy);
+    ui_->MPripojitOblast->setEnabled(!upravy);
     Polozka("MPripojitRychleOblast")->setEnabled(!upravy);
     oznacUlozenouMapu();
 }
@@ -103,28 +103,28 @@ void TForm1::zobrazZavrenouOblast()
     for (const char* j : ZavrenaMapaVypina)
         if (QAction* a = Polozka(j))
             a->setEnabled(false);
-    ui.CMeritkoMapy->setEnabled(false);
-    ui.MPripojitOblast->menuAction()->setVisible(false);
-    ui.MOdpojitOblast->menuAction()->setVisible(false);
+    ui_->CMeritkoMapy->setEnabled(false);
+    ui_->MPripojitOblast->menuAction()->setVisible(false);
+    ui_->MOdpojitOblast->menuAction()->setVisible(false);
     QAction* stranka = Polozka("MStrankaOblasti");
     if (QMenu* m = stranka->menu()) {
         stranka->setMenu(nullptr);
         m->deleteLater();
     }
     stranka->setEnabled(false);
-    ui.EMisto->clear();
-    nastavTitulek({});
-    ui.PZakazanaMista->hide();
+    ui_->EMisto->clear();
+    obnovTitulekAUlozeni();
+    ui_->PZakazanaMista->hide();
     zobrazMapuPanelu(false);
-    PuntikMapa->hide();
-    ui.PuntikProfil->hide();
-    ui.SBMapaHoriz->setEnabled(false);
-    ui.SBMapaVert->setEnabled(false);
+    puntikMapa_->hide();
+    ui_->PuntikProfil->hide();
+    ui_->SBMapaHoriz->setEnabled(false);
+    ui_->SBMapaVert->setEnabled(false);
 }
 
 void TForm1::NaplnMenuPripojit()
 {
-    QMenu* menu = ui.MPripojitOblast;
+    QMenu* menu = ui_->MPripojitOblast;
     menu->clear();
     if (stav_.Oblast() && stav_.Oblast()->Spoje)
         for (const auto& spoj : *stav_.Oblast()->Spoje)
@@ -139,7 +139,7 @@ void TForm1::NaplnMenuPripojit()
 
 void TForm1::NaplnMenuOdpojit()
 {
-    QMenu* menu = ui.MOdpojitOblast;
+    QMenu* menu = ui_->MOdpojitOblast;
     menu->clear();
     const bool vice = stav_.Stat().VybraneOblasti.Pocet() > 1;
     menu->menuAction()->setVisible(vice);

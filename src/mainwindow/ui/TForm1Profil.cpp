@@ -3,6 +3,8 @@
 // the map moved, the bubbles and the popup menu).
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QComboBox>
 #include <QMenu>
 
@@ -21,7 +23,7 @@ void TForm1::propojProfil()
     connect(Polozka("BPriblizitProfil"), &QAction::triggered, p, &TPrikazyProfilu::PriblizProfil);
     connect(Polozka("BOddalitProfil"), &QAction::triggered, p, &TPrikazyProfilu::OddalProfil);
     connect(Polozka("BZoomProfilu"), &QAction::triggered, p, &TPrikazyProfilu::BZoomProfiluClick);
-    connect(ui.CMeritkoProfilu, qOverload<int>(&QComboBox::activated), p, &TPrikazyProfilu::CMeritkoProfiluSelect);
+    connect(ui_->CMeritkoProfilu, qOverload<int>(&QComboBox::activated), p, &TPrikazyProfilu::CMeritkoProfiluSelect);
 
     connect(p, &TPrikazyProfilu::PrekreslitProfil, this, [this] { ZobrazTrasu(false, false, false, 100); });
     connect(p, &TPrikazyProfilu::MotivZmenen, this, [this] { ZobrazTrasu(true, true, false, 100); });
@@ -32,26 +34,26 @@ void TForm1::propojProfil()
     connect(p, &TPrikazyProfilu::MenuProfilu, this, [this](int x, const QPoint& kde) {
         NaplnPopUpProfilu(x);
         bubliny_->Skryj();
-        ui.PopUpMapa->popup(kde);
+        ui_->PopUpMapa->popup(kde);
     });
     connect(p, &TPrikazyProfilu::PolohaMysi, this, [this](int x, int y) {
-        MysX = x;
-        MysY = y;
+        mysX_ = x;
+        mysY_ = y;
     });
     connect(p, &TPrikazyProfilu::PohybMysi, this, [this](int x, int y) {
-        PanelPodMysi = 1;
-        if (x != MysX || y != MysY) {
+        panelPodMysi_ = 1;
+        if (x != mysX_ || y != mysY_) {
             bubliny_->Zastav();
             bubliny_->Skryj();
         }
-        if (!MenuOtevreno && FNast->BublinaProfil) {
+        if (!menuOtevreno_ && FNast->BublinaProfil) {
             bubliny_->Spust();
-            MysX = x;
-            MysY = y;
+            mysX_ = x;
+            mysY_ = y;
         }
     });
     connect(p, &TPrikazyProfilu::Kolecko, this, [this](int delta, int x, int y) {
-        PanelPodMysi = 1;
+        panelPodMysi_ = 1;
         FormMouseWheel(delta, x, y);
     });
 }

@@ -3,6 +3,8 @@
 // menu items), the lists' drag and drop, keys and popup menus.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,7 +33,7 @@
 #include "settings/TFNast.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
 
-bool TForm1::upravy() const { return ui.MUpravy->isEnabled(); }
+bool TForm1::upravy() const { return ui_->MUpravy->isEnabled(); }
 
 void TForm1::poVlozeni()
 {
@@ -43,7 +45,7 @@ void TForm1::poVlozeni()
 
 void TForm1::LVItinerarDblClick()
 {
-    const auto vybrane = ui.LVItinerar->selectedItems();
+    const auto vybrane = ui_->LVItinerar->selectedItems();
     if (!vybrane.isEmpty())
         uprav_->InformaceOMiste(MistoRadku(vybrane.front()));
 }
@@ -92,27 +94,27 @@ void TForm1::propojSeznamy()
     connect(Polozka("MOdstranitZakazane"), &QAction::triggered, p, &TPrikazyPlanovani::SmazZakazanaMista);
     na("MInformace2", [this] { LVItinerarDblClick(); });
     na("MOznacitVMape2", [this] {
-        const auto v = ui.LVItinerar->selectedItems();
+        const auto v = ui_->LVItinerar->selectedItems();
         if (!v.isEmpty())
             zobrazMistoVMape(MistoRadku(v.front()));
     });
     na("MZakazanyUzel4", [this] {
-        const auto v = ui.LVItinerar->selectedItems();
+        const auto v = ui_->LVItinerar->selectedItems();
         if (!v.isEmpty())
             planovani_->PridejZakazanaMista({MistoRadku(v.front())});
     });
 
-    connect(ui.BNajdiTrasu, &QPushButton::clicked, p, &TPrikazyPlanovani::BNajdiTrasuClick);
-    connect(ui.BPridejMisto, &QPushButton::clicked, p, &TPrikazyPlanovani::BPridejMistoClick);
-    connect(ui.BMapa, &QPushButton::clicked, p, &TPrikazyPlanovani::BMapaClick);
-    connect(ui.BZobrazInfo, &QPushButton::clicked, p, &TPrikazyPlanovani::BZobrazInfoClick);
-    connect(ui.BPruchoziPred, &QToolButton::clicked, p, &TPrikazyPlanovani::BPruchoziPredClick);
-    connect(ui.BPruchoziZa, &QToolButton::clicked, p, &TPrikazyPlanovani::BPruchoziZaClick);
-    connect(ui.BPruchoziSmaz, &QToolButton::clicked, p, &TPrikazyPlanovani::BPruchoziSmazClick);
-    connect(ui.LVMista, &QTreeWidget::itemDoubleClicked, p, &TPrikazyPlanovani::BPridejMistoClick);
-    connect(ui.LVPruchoziMista, &QTreeWidget::itemDoubleClicked, p, &TPrikazyPlanovani::LVPruchoziMistaDblClick);
-    connect(ui.LVZakazanaMista, &QTreeWidget::itemDoubleClicked, p, &TPrikazyPlanovani::LVZakazanaMistaDblClick);
-    connect(ui.LVItinerar, &QTreeWidget::itemDoubleClicked, this, [this] { LVItinerarDblClick(); });
+    connect(ui_->BNajdiTrasu, &QPushButton::clicked, p, &TPrikazyPlanovani::BNajdiTrasuClick);
+    connect(ui_->BPridejMisto, &QPushButton::clicked, p, &TPrikazyPlanovani::BPridejMistoClick);
+    connect(ui_->BMapa, &QPushButton::clicked, p, &TPrikazyPlanovani::BMapaClick);
+    connect(ui_->BZobrazInfo, &QPushButton::clicked, p, &TPrikazyPlanovani::BZobrazInfoClick);
+    connect(ui_->BPruchoziPred, &QToolButton::clicked, p, &TPrikazyPlanovani::BPruchoziPredClick);
+    connect(ui_->BPruchoziZa, &QToolButton::clicked, p, &TPrikazyPlanovani::BPruchoziZaClick);
+    connect(ui_->BPruchoziSmaz, &QToolButton::clicked, p, &TPrikazyPlanovani::BPruchoziSmazClick);
+    connect(ui_->LVMista, &QTreeWidget::itemDoubleClicked, p, &TPrikazyPlanovani::BPridejMistoClick);
+    connect(ui_->LVPruchoziMista, &QTreeWidget::itemDoubleClicked, p, &TPrikazyPlanovani::LVPruchoziMistaDblClick);
+    connect(ui_->LVZakazanaMista, &QTreeWidget::itemDoubleClicked, p, &TPrikazyPlanovani::LVZakazanaMistaDblClick);
+    connect(ui_->LVItinerar, &QTreeWidget::itemDoubleClicked, this, [this] { LVItinerarDblClick(); });
 
     // What the commands ask of the window.
     connect(p, &TPrikazyPlanovani::MistoVlozeno, this, [this] { poVlozeni(); });
@@ -139,26 +141,24 @@ void TForm1::propojSeznamy()
     connect(p, &TPrikazyPlanovani::PresunoutPuntik, prikazyProfilu_.get(), &TPrikazyProfilu::UmistiPuntikProfilu);
     connect(p, &TPrikazyPlanovani::TrasaNaplanovana, this, [this](bool zoom) {
         ZobrazTrasu(true, true, zoom, 30);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+        if (ui_->SBProfilHoriz->isVisible() && ui_->SBProfilHoriz->isEnabled())
+            ui_->SBProfilHoriz->setValue(ui_->SBProfilHoriz->maximum());
         PovolPrikazyTrasy(true);
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty() || stav_.TrasaZOblasti());
     });
     connect(p, &TPrikazyPlanovani::VyplnitItinerar, this, [this] { vyplnItinerar(FNast->AutoNazev, 100); });
     connect(&stav_.Plan(), &TPlanTrasy::ZrusitTrasu, this, [this] { trasy_->ZrusTrasu(false); });
 
     // Drag and drop between the lists; the drop itself is ours, so the
     // dragged rows never leave their list.
-    for (QTreeWidget* t : {ui.LVMista, ui.LVPruchoziMista}) {
+    for (QTreeWidget* t : {ui_->LVMista, ui_->LVPruchoziMista}) {
         t->setDragEnabled(true);
         t->setDefaultDropAction(Qt::CopyAction);
     }
-    ui.LVMista->setDragDropMode(QAbstractItemView::DragOnly);
-    ui.LVPruchoziMista->setDragDropMode(QAbstractItemView::DragDrop);
-    ui.LVZakazanaMista->setDragDropMode(QAbstractItemView::DropOnly);
-    ui.LVZakazanaMista->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (QTreeWidget* t : {ui.LVPruchoziMista, ui.LVZakazanaMista}) {
+    ui_->LVMista->setDragDropMode(QAbstractItemView::DragOnly);
+    ui_->LVPruchoziMista->setDragDropMode(QAbstractItemView::DragDrop);
+    ui_->LVZakazanaMista->setDragDropMode(QAbstractItemView::DropOnly);
+    ui_->LVZakazanaMista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (QTreeWidget* t : {ui_->LVPruchoziMista, ui_->LVZakazanaMista}) {
         t->setAcceptDrops(true);
         t->viewport()->setAcceptDrops(true);
         t->viewport()->installEventFilter(this);
@@ -167,10 +167,10 @@ void TForm1::propojSeznamy()
     struct {
         QTreeWidget* seznam;
         QMenu* menu;
-    } const menu[] = {{ui.LVMista, ui.PopUpMista},
-                      {ui.LVPruchoziMista, ui.PopUpPruchozi},
-                      {ui.LVZakazanaMista, ui.PopUpZakazana},
-                      {ui.LVItinerar, ui.PopUpItinerar}};
+    } const menu[] = {{ui_->LVMista, ui_->PopUpMista},
+                      {ui_->LVPruchoziMista, ui_->PopUpPruchozi},
+                      {ui_->LVZakazanaMista, ui_->PopUpZakazana},
+                      {ui_->LVItinerar, ui_->PopUpItinerar}};
     for (const auto& m : menu) {
         m.seznam->installEventFilter(this);
         m.seznam->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -178,18 +178,18 @@ void TForm1::propojSeznamy()
         QTreeWidget* seznam = m.seznam;
         connect(seznam, &QWidget::customContextMenuRequested, this, [this, seznam, popup](const QPoint& bod) {
             // The menus open only over a selection.
-            if (seznam->selectedItems().isEmpty() && seznam != ui.LVItinerar)
+            if (seznam->selectedItems().isEmpty() && seznam != ui_->LVItinerar)
                 return;
-            if (seznam == ui.LVMista) {
+            if (seznam == ui_->LVMista) {
                 Polozka("MInformace1")->setEnabled(uprav_->LzeZobrazitMisto());
                 for (const char* j : {"MPridatDoTrasy1", "MZakazanyUzel2", "MOznacitVMape1"})
                     Polozka(j)->setEnabled(true);
-            } else if (seznam == ui.LVItinerar) {
+            } else if (seznam == ui_->LVItinerar) {
                 const bool je = !seznam->selectedItems().isEmpty();
                 Polozka("MInformace2")->setEnabled(je && uprav_->LzeZobrazitMisto());
                 for (const char* j : {"MOznacitVMape2", "MZakazanyUzel4"})
                     Polozka(j)->setEnabled(je);
-            } else if (seznam == ui.LVPruchoziMista) {
+            } else if (seznam == ui_->LVPruchoziMista) {
                 Polozka("MZakazanyUzel3")->setEnabled(true);
                 Polozka("MOdstraitPruchozi")->setEnabled(true);
             } else {
@@ -198,19 +198,19 @@ void TForm1::propojSeznamy()
             popup->popup(seznam->viewport()->mapToGlobal(bod));
         });
     }
-    ui.EMisto->installEventFilter(this);
+    ui_->EMisto->installEventFilter(this);
 }
 
 bool TForm1::filtrSeznamu(QObject* o, QEvent* e)
 {
     const auto seznamZdroje = [](QDropEvent* d) { return qobject_cast<QTreeWidget*>(d->source()); };
-    for (QTreeWidget* cil : {ui.LVPruchoziMista, ui.LVZakazanaMista}) {
+    for (QTreeWidget* cil : {ui_->LVPruchoziMista, ui_->LVZakazanaMista}) {
         if (o != cil->viewport())
             continue;
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto* d = static_cast<QDropEvent*>(e);
             QTreeWidget* z = seznamZdroje(d);
-            if (z == ui.LVMista || z == ui.LVPruchoziMista) {
+            if (z == ui_->LVMista || z == ui_->LVPruchoziMista) {
                 d->setDropAction(Qt::CopyAction);
                 d->accept();
             } else {
@@ -223,7 +223,7 @@ bool TForm1::filtrSeznamu(QObject* o, QEvent* e)
             QTreeWidget* z = seznamZdroje(d);
             d->setDropAction(Qt::CopyAction);
             d->accept();
-            if (cil == ui.LVPruchoziMista)
+            if (cil == ui_->LVPruchoziMista)
                 planovani_->LVPruchoziMistaDragDrop(z, cil->itemAt(d->position().toPoint()));
             else
                 planovani_->LVZakazanaMistaDragDrop(z);
@@ -235,19 +235,19 @@ bool TForm1::filtrSeznamu(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (FormKeyDown(k->key(), k->modifiers()))
             return true;
-        if (o == ui.EMisto)
+        if (o == ui_->EMisto)
             return planovani_->EMistoKeyPress(k->key());
-        if (o == ui.LVMista && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        if (o == ui_->LVMista && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
             planovani_->BPridejMistoClick();
             return true;
         }
     } else if (e->type() == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete && o == ui.LVPruchoziMista && !ui.LVPruchoziMista->selectedItems().isEmpty()) {
+        if (k->key() == Qt::Key_Delete && o == ui_->LVPruchoziMista && !ui_->LVPruchoziMista->selectedItems().isEmpty()) {
             planovani_->OdstranOznacenaMista();
             return true;
         }
-        if (k->key() == Qt::Key_Delete && o == ui.LVZakazanaMista && !ui.LVZakazanaMista->selectedItems().isEmpty()) {
+        if (k->key() == Qt::Key_Delete && o == ui_->LVZakazanaMista && !ui_->LVZakazanaMista->selectedItems().isEmpty()) {
             planovani_->SmazZakazanaMista();
             return true;
         }

@@ -4,6 +4,8 @@
 // TPrikazyUprav.h) wired to the menus, and what the window does after them.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -42,8 +44,8 @@ void TForm1::povolUpravy()
     zmenaRezimuUprav();
     uprav_->NastavRezim(Polozka("MRezimUprav")->isChecked());
     const bool upravy = uprav_->Upravy();
-    ui.MUpravy->setEnabled(upravy);
-    ui.MUpravy->menuAction()->setEnabled(upravy);
+    ui_->MUpravy->setEnabled(upravy);
+    ui_->MUpravy->menuAction()->setEnabled(upravy);
     Polozka("BAdministrace")->setEnabled(uprav_->LzePanelUprav() && upravy);
     Polozka("MPanelUprav")->setEnabled(uprav_->LzePanelUprav());
     Polozka("MVytvoritMisto")->setEnabled(uprav_->LzeZobrazitMisto());
@@ -62,21 +64,21 @@ void TForm1::MRezimUpravClick()
 {
     // The action has toggled its check already: checked is the new state.
     const bool upravy = Polozka("MRezimUprav")->isChecked();
-    ui.MPripojitOblast->setEnabled(!upravy);
+    ui_->MPripojitOblast->setEnabled(!upravy);
     Polozka("MPripojitRychleOblast")->setEnabled(!upravy);
     povolUpravy();
     if (!uprav_->JeMapaKUpravam() || !stav_.Mapa())
         return;
     mapa_->ZrusPravitko();
-    ui.Progress->setValue(0);
-    stav_.Mapa()->RezimUprav = ui.MUpravy->isEnabled();
+    ui_->Progress->setValue(0);
+    stav_.Mapa()->RezimUprav = ui_->MUpravy->isEnabled();
     Prekresli(nullptr, false);
     if (stav_.Trasa()) {
         // The profile names unnamed places by their ids in edit mode, and
         // the itinerary names unnamed paths only outside it.
         ZobrazTrasu(FNast->AutoNazev, false, false, 50);
     }
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
 }
 
 // --- the map tools on the ruler ----------------------------------------------------------
@@ -89,7 +91,7 @@ void TForm1::zacniNastroj(int rezim)
         return;
     if (!deleni)
         mapa_->ZrusPravitko();
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui.Progress,
+    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui_->Progress,
                       [this] { Prekresli(nullptr, false); });
     FPravitko->move(mapa_->PravyHorniRohMapy(FPravitko->frameGeometry().width()));
     activateWindow();
@@ -110,7 +112,7 @@ void TForm1::propojRezimUprav()
     k("MVytvoritObjekt", &TPrikazyUprav::VytvoritObjekt);
     // "Odstranit" of the places list: the selected place with its paths.
     na("MOdstranit", [this] {
-        const QList<QTreeWidgetItem*> vybrane = ui.LVMista->selectedItems();
+        const QList<QTreeWidgetItem*> vybrane = ui_->LVMista->selectedItems();
         if (!vybrane.isEmpty())
             uprav_->OdstranMisto(MistoRadku(vybrane.front()));
     });
@@ -135,20 +137,20 @@ void TForm1::propojRezimUprav()
         mapa_->ZrusPravitko();
         znovuNavazMapu();
         hledatNeboPrekreslit();
-        for (int i = ui.LVMista->topLevelItemCount() - 1; i >= 0; --i)
-            if (MistoRadku(ui.LVMista->topLevelItem(i)) == misto)
-                delete ui.LVMista->takeTopLevelItem(i);
+        for (int i = ui_->LVMista->topLevelItemCount() - 1; i >= 0; --i)
+            if (MistoRadku(ui_->LVMista->topLevelItem(i)) == misto)
+                delete ui_->LVMista->takeTopLevelItem(i);
         vlozDoSeznamuMist(misto);
     });
     po(&TPrikazyUprav::MistoOdstraneno, [this](const TUzel* misto) {
         // What lay under the cursor may be gone: it is only compared.
-        MistaPodMysi->Vyprazdni();
-        CestyPodMysi->Vyprazdni();
+        mistaPodMysi_->Vyprazdni();
+        cestyPodMysi_->Vyprazdni();
         znovuNavazMapu();
         Prekresli();
-        for (int i = 0; misto && i < ui.LVMista->topLevelItemCount(); ++i)
-            if (MistoRadku(ui.LVMista->topLevelItem(i)) == misto) {
-                delete ui.LVMista->takeTopLevelItem(i);
+        for (int i = 0; misto && i < ui_->LVMista->topLevelItemCount(); ++i)
+            if (MistoRadku(ui_->LVMista->topLevelItem(i)) == misto) {
+                delete ui_->LVMista->takeTopLevelItem(i);
                 break;
             }
     });
@@ -158,12 +160,12 @@ void TForm1::propojRezimUprav()
         vlozDoSeznamuMist(misto);
     });
     po(&TPrikazyUprav::CestaUpravena, [this] {
-        CestyPodMysi->Vyprazdni();
+        cestyPodMysi_->Vyprazdni();
         znovuNavazMapu();
         hledatNeboPrekreslit();
     });
     po(&TPrikazyUprav::ObjektUpraven, [this] {
-        ObjektyPodMysi->Vyprazdni();
+        objektyPodMysi_->Vyprazdni();
         znovuNavazMapu();
         Prekresli();
     });
@@ -172,7 +174,7 @@ void TForm1::propojRezimUprav()
         znovuNavazMapu();
         Prekresli();
         NaplnMenuPripojit();
-        ui.Progress->setValue(0);
+        ui_->Progress->setValue(0);
     });
     po(&TPrikazyUprav::MistaZmizela, [this] { odeberZmizeleRadky(); });
     po(&TPrikazyUprav::MapaObnovena, [this] {
@@ -180,82 +182,15 @@ void TForm1::propojRezimUprav()
         znovuNavazMapu();
         hledatNeboPrekreslit();
         NaplnMenuPripojit();
-        ui.Progress->setValue(0);
+        ui_->Progress->setValue(0);
     });
     po(&TPrikazyUprav::CestyTrasyUpraveny, [this] {
         planovani_->NajdiTrasu(false, false);
-        ui.Progress->setValue(0);
+        ui_->Progress->setValue(0);
     });
     po(&TPrikazyUprav::UpravyZmeneny, [this] {
         obnovUlozeniMapy();
         obnovKrokyUprav();
     });
     povolUpravy();
-}
-
-// --- the editors' entries ----------------------------------------------------------------
-
-void TForm1::pripojEditory()
-{
-    // The rows of the region check and of the path review open the path
-    // editor; a media row opens the media manager on its pictures.
-    std::function<bool(THrana*, int)> cesta;
-    if (uprav_->LzeZobrazitCestu())
-        cesta = [this](THrana* c, int rezim) { return uprav_->ZobrazCestu(c, rezim); };
-    if (FKontrolor)
-        FKontrolor->PripojEditory(cesta, [this](TOblast* oblast) {
-            if (FMedia && oblast)
-                FMedia->Zobraz(oblast, true, false, stav_.Nazvy());
-        });
-    if (FSrtmHran)
-        FSrtmHran->PripojEditorCest(cesta);
-    povolUpravy();
-}
-
-void TForm1::nactiStavEditoru(const bl::IniStore& stav)
-{
-    if (FMisto)
-        FMisto->NactiStav(stav);
-    if (FProfilTvar)
-        FProfilTvar->NactiStav(stav);
-    if (FCesta)
-        FCesta->NactiStav(stav);
-    if (FAdmin)
-        FAdmin->NactiStav(stav);
-    if (FMedia)
-        FMedia->NactiStav(stav);
-    if (FObjekt)
-        FObjekt->NactiStav(stav);
-    if (FKontrolor)
-        FKontrolor->NactiStav(stav);
-    if (FImportCest)
-        FImportCest->NactiStav(stav);
-    if (FImportMist)
-        FImportMist->NactiStav(stav);
-    if (FImportObj)
-        FImportObj->NactiStav(stav);
-}
-
-void TForm1::ulozStavEditoru(bl::IniStore& stav)
-{
-    if (FMisto)
-        FMisto->UlozStav(stav);
-    if (FProfilTvar)
-        FProfilTvar->UlozStav(stav);
-    if (FCesta)
-        FCesta->UlozStav(stav);
-    if (FAdmin)
-        FAdmin->UlozStav(stav);
-    if (FMedia)
-        FMedia->UlozStav(stav);
-    if (FObjekt)
-        FObjekt->UlozStav(stav);
-    if (FKontrolor)
-        FKontrolor->UlozStav(stav);
-    if (FImportCest)
-        FImportCest->UlozStav(stav);
-    if (FImportMist)
-        FImportMist->UlozStav(stav);
-    if (FImportObj)
-        FImportObj->UlozStav(stav);
 }

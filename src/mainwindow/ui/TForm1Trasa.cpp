@@ -2,6 +2,9 @@
 // statistics as the window shows them, and the route search.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+#include "mainwindow/ui/TPrikazyDialogu.h"
+
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
@@ -81,16 +84,11 @@ void TForm1::propojPrikazyTrasy()
             [this](bool seznamy, bool byla) { zobrazZrusenouTrasu(seznamy, byla); });
     connect(trasy_.get(), &TPrikazyTrasy::OtocenaTrasa, this, [this] {
         ZobrazTrasu(true, FNast->StartTrasy, false, 100);
-        if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-            ui.SBProfilHoriz->setValue(ui.SBProfilHoriz->maximum());
+        if (ui_->SBProfilHoriz->isVisible() && ui_->SBProfilHoriz->isEnabled())
+            ui_->SBProfilHoriz->setValue(ui_->SBProfilHoriz->maximum());
     });
     connect(trasy_.get(), &TPrikazyTrasy::PlanovatZnovu, this, [this] { planovani_->NajdiTrasu(true, false); });
-    connect(trasy_.get(), &TPrikazyTrasy::LzeUlozit, this, [this](bool lze) {
-        for (const char* j : {"MUlozitTrasu", "BUlozitTrasu"})
-            Polozka(j)->setEnabled(lze);
-    });
-    connect(trasy_.get(), &TPrikazyTrasy::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
-    connect(gps_.get(), &TPrikazyGps::TitulekTrasy, this, [this](const std::string& t) { ObnovTitulek(t); });
+    connect(&stav_, &TStavProgramu::ZmenaTrasy, this, [this] { obnovTitulekAUlozeni(); });
 
     connect(oblasti_.get(), &TPrikazyOblasti::OteviraniOblasti, this, [this] { mapa_->ZrusPravitko(); });
     connect(oblasti_.get(), &TPrikazyOblasti::OtevrenaOblast, this,
@@ -109,20 +107,15 @@ void TForm1::propojPrikazyTrasy()
         if (radku >= 2)
             planovani_->NajdiTrasu(false, false);
     });
-    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenaTrasa, this, [this] {
-        Polozka("MUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
-        Polozka("BUlozitTrasu")->setEnabled(!stav_.SouborTrasy().empty());
-        if (!stav_.SouborTrasy().empty())
-            nastavTitulek({}, QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString());
-    });
+    connect(oblasti_.get(), &TPrikazyOblasti::ObnovenaTrasa, this, [this] { obnovTitulekAUlozeni(); });
 }
 
 void TForm1::PovolPrikazyTrasy(bool povolit)
 {
     for (const char* j : PrikazySTrasou)
         Polozka(j)->setEnabled(povolit);
-    ui.CMeritkoProfilu->setEnabled(povolit);
-    povolPrikazyTrasyDialogu(povolit);
+    ui_->CMeritkoProfilu->setEnabled(povolit);
+    prikazyDialogu_->PovolPrikazyTrasy(povolit);
 }
 
 // --- showing ----------------------------------------------------------------
@@ -132,24 +125,18 @@ void TForm1::ZobrazNactenouTrasu()
     if (!stav_.Trasa())
         return;
     const bool autor = bl::settingsStore().readBool("", "Administrator", false);
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     ZobrazTrasu(true, true, !autor, 100);
-    if (ui.SBProfilHoriz->isVisible() && ui.SBProfilHoriz->isEnabled())
-        ui.SBProfilHoriz->setValue(0);
+    if (ui_->SBProfilHoriz->isVisible() && ui_->SBProfilHoriz->isEnabled())
+        ui_->SBProfilHoriz->setValue(0);
     PovolPrikazyTrasy(true);
     for (const char* j : {"MNovaTrasa", "BNovaTrasa"})
         Polozka(j)->setVisible(true);
-    Polozka("MUlozitTrasu")->setEnabled(false);
-    Polozka("BUlozitTrasu")->setEnabled(false);
     stav_.NastavTrasaZmenena(false);
-
-    const std::string nazev = !stav_.SouborTrasy().empty()
-                                  ? QFileInfo(QString::fromStdString(stav_.SouborTrasy())).fileName().toStdString()
-                                  : stav_.Trasa()->Nazev;
-    nastavTitulek(stav_.SpojeneMapy() ? std::string() : stav_.Oblast()->Nazev, nazev);
+    obnovTitulekAUlozeni();
 
     stav_.Plan().NastavPruchozi(std::vector<TUzel*>(stav_.Trasa()->Uzly->begin(), stav_.Trasa()->Uzly->end()), false);
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     if (!stav_.Trasa()->Kompletni)
         bl::showMessage(Zpravy().Form1.ChybaTrasy, bl::MessageKind::Information);
 }
@@ -157,49 +144,49 @@ void TForm1::ZobrazNactenouTrasu()
 void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
 {
     mapa_->ZrusPravitko();
-    Profil = std::make_unique<TProfil>();
-    if (!ui.PTrasa->isVisible()) {
-        ui.PTrasa->show();
-        const int celkem = ui.SDolni->height();
-        ui.SDolni->setSizes({std::max(1, celkem - vyskaProfilu_), vyskaProfilu_});
+    profil_ = std::make_unique<TProfil>();
+    if (!ui_->PTrasa->isVisible()) {
+        ui_->PTrasa->show();
+        const int celkem = ui_->SDolni->height();
+        ui_->SDolni->setSizes({std::max(1, celkem - vyskaProfilu_), vyskaProfilu_});
         ObnovObrazMapy();
     }
     if (!stav_.Trasa())
         return;
     const int s = podil / (1 + int(itinerar) + int(mapa));
-    const bool upravy = ui.MUpravy->isEnabled();
+    const bool upravy = ui_->MUpravy->isEnabled();
     if (itinerar)
         vyplnItinerar(FNast->AutoNazev && !upravy, s);
 
     // The profile: computed for the panel's size, drawn into two pictures.
-    const qreal dpr = ui.PProfil->devicePixelRatioF() > 0 ? ui.PProfil->devicePixelRatioF() : 1;
+    const qreal dpr = ui_->PProfil->devicePixelRatioF() > 0 ? ui_->PProfil->devicePixelRatioF() : 1;
     const int ppi = int(Ppi() * dpr);
     const auto naPixely = [dpr](int v) { return int(v * dpr); };
-    Profil->NastavZNastaveni(*FNast, upravy);
-    ui.Panel3->setFixedWidth(30 * Ppi() / 96);
-    const int sirkaPanelu = naPixely(ui.PProfil->width() - ui.Panel3->width());
-    const int vyskaPanelu = naPixely(ui.PProfil->height());
+    profil_->NastavZNastaveni(*FNast, upravy);
+    ui_->Panel3->setFixedWidth(30 * Ppi() / 96);
+    const int sirkaPanelu = naPixely(ui_->PProfil->width() - ui_->Panel3->width());
+    const int vyskaPanelu = naPixely(ui_->PProfil->height());
     // A panel smaller than the margins still gets a plot of one pixel.
     const int mistoX =
-        std::max(1, sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui.SBProfilVert->sizeHint().width())) - 40 * ppi / 96);
+        std::max(1, sirkaPanelu - (FNast->AutoY ? 0 : naPixely(ui_->SBProfilVert->sizeHint().width())) - 40 * ppi / 96);
     // A route that the fixed scale leaves narrower than the panel (a few
     // hundred metres at 1:71 000) fills it instead; the settings keep their
     // scale for the longer routes.
     profilVyplnuje_ = !FNast->AutoX && stav_.Trasa()->Delka > 0 && stav_.Trasa()->Delka / FNast->PomerX < mistoX;
     const bool autoX = FNast->AutoX || profilVyplnuje_;
-    ui.SBProfilHoriz->setVisible(!autoX);
-    ui.SBProfilVert->setVisible(!FNast->AutoY);
+    ui_->SBProfilHoriz->setVisible(!autoX);
+    ui_->SBProfilVert->setVisible(!FNast->AutoY);
     const double x = autoX ? mistoX : FNast->PomerX;
     const double y =
-        FNast->AutoY ? std::max(1, vyskaPanelu - (autoX ? 0 : naPixely(ui.SBProfilHoriz->sizeHint().height())) -
+        FNast->AutoY ? std::max(1, vyskaPanelu - (autoX ? 0 : naPixely(ui_->SBProfilHoriz->sizeHint().height())) -
                                        40 * ppi / 96)
                      : FNast->PomerY;
-    Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
+    profil_->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY, FNast->MrizkaX,
                          FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, Prubeh());
-    Profil->Spocitej(stav_.Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
-    const int sirka = Profil->Sirka() + 10 * ppi / 96;
-    const int vyska = Profil->Vyska() + 40 * ppi / 96;
-    const int sirkaOsy = naPixely(ui.Panel3->width());
+    profil_->Spocitej(stav_.Trasa(), x, y, FNast->HodnotaMinY, FNast->HodnotaMaxY);
+    const int sirka = profil_->Sirka() + 10 * ppi / 96;
+    const int vyska = profil_->Vyska() + 40 * ppi / 96;
+    const int sirkaOsy = naPixely(ui_->Panel3->width());
     QImage obraz(std::max(sirka, 1), std::max(vyska, 1), QImage::Format_RGB32);
     QImage osa(std::max(sirkaOsy, 1), std::max(vyska, 1), QImage::Format_RGB32);
     // The profile scales its fonts by the monitor itself.
@@ -210,23 +197,23 @@ void TForm1::ZobrazTrasu(bool itinerar, bool mapa, bool zoom, int podil)
     {
         QPainter po(&obraz), pm(&osa);
         TPlatno platno(po, TDruhPlatna::Obrazovka), platnoOsy(pm, TDruhPlatna::Obrazovka);
-        Profil->NastavPlatno(&platno, &platnoOsy, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
+        profil_->NastavPlatno(&platno, &platnoOsy, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
                              FNast->MrizkaX, FNast->MrizkaY,
-                             [this](const std::string& t) { ui.CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
+                             [this](const std::string& t) { ui_->CMeritkoProfilu->setEditText(QString::fromStdString(t)); },
                              ppi / 96.0, ppi / 96.0, Prubeh());
         const TIkonyMistProfilu ikony(bl::smallIconPx(ppi));
-        Profil->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
+        profil_->Vykresli(&ikony, obraz.width(), obraz.height(), osa.width(), s);
         // The pictures outlive this drawing; the profile must not draw into
         // a canvas that is gone.
-        Profil->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
+        profil_->NastavPlatno(nullptr, nullptr, autoX, FNast->AutoY, FNast->MinY, FNast->MaxY,
                              FNast->MrizkaX, FNast->MrizkaY, nullptr, ppi / 96.0, ppi / 96.0, nullptr);
     }
     obraz.setDevicePixelRatio(dpr);
     osa.setDevicePixelRatio(dpr);
-    ui.IProfil->NastavObrazek(std::move(obraz));
-    ui.IMeritkoY->NastavObrazek(std::move(osa));
-    ui.IProfil->move(0, 0);
-    ui.IMeritkoY->move(0, 0);
+    ui_->IProfil->NastavObrazek(std::move(obraz));
+    ui_->IMeritkoY->NastavObrazek(std::move(osa));
+    ui_->IProfil->move(0, 0);
+    ui_->IMeritkoY->move(0, 0);
     prikazyProfilu_->NastavPosuvnikyProfilu();
 
     if (mapa && stav_.Mapa()) {
@@ -246,11 +233,11 @@ void TForm1::vyplnItinerar(bool autoNazev, int podil)
     tabStatistika.Sloupce = SloupceStatistiky();
     VytvorItinerar(*stav_.Trasa(), &tabItinerar, stav_.Nazvy(), &FNast->Rychlost, tabStatistika, FNast->Nepojmenovane, autoNazev,
                    FNast->ZapisPolohy, Prubeh(), podil);
-    naplnSeznam(ui.LVItinerar, tabItinerar, false);
-    naplnSeznam(ui.LVStatistika, tabStatistika, true);
+    naplnSeznam(ui_->LVItinerar, tabItinerar, false);
+    naplnSeznam(ui_->LVStatistika, tabStatistika, true);
     // The statistics are read whole: their columns grow to their texts.
     {
-        QTreeWidget* st = ui.LVStatistika;
+        QTreeWidget* st = ui_->LVStatistika;
         const QFontMetrics m(st->font());
         for (int i = 0; i < 2; ++i) {
             int sirka = 0;
@@ -273,21 +260,19 @@ void TForm1::zobrazZrusenouTrasu(bool seznamy, bool byla)
     Polozka("MVlastnostiTrasy")->setEnabled(false);
     if (!byla)
         return;
-    Profil.reset();
-    if (ui.PTrasa->isVisible())
-        vyskaProfilu_ = ui.PTrasa->height();
-    ui.PTrasa->hide();
+    profil_.reset();
+    if (ui_->PTrasa->isVisible())
+        vyskaProfilu_ = ui_->PTrasa->height();
+    ui_->PTrasa->hide();
     if (stav_.Mapa())
         ObnovObrazMapy();
     else
-        nastavVyskuGBTrasa(ui.PLevy->height() * 2 / 5);
-    ui.LVItinerar->clear();
-    ui.LVStatistika->clear();
+        nastavVyskuGBTrasa(ui_->PLevy->height() * 2 / 5);
+    ui_->LVItinerar->clear();
+    ui_->LVStatistika->clear();
     PovolPrikazyTrasy(false);
-    Polozka("MUlozitTrasu")->setEnabled(false);
-    Polozka("BUlozitTrasu")->setEnabled(false);
-    ui.CMeritkoProfilu->setEditText(QString());
-    nastavTitulek(stav_.Oblast() && !stav_.SpojeneMapy() && stav_.Mapa() ? stav_.Oblast()->Nazev : std::string());
+    ui_->CMeritkoProfilu->setEditText(QString());
+    obnovTitulekAUlozeni();
     if (stav_.Mapa()) {
         if (seznamy)
             stav_.Mapa()->ZobrazCelouOblast();
@@ -322,7 +307,7 @@ void TForm1::naplnSeznam(QTreeWidget* seznam, const TTabulka& tabulka, bool stat
 std::vector<TSloupecCsv> TForm1::SloupceItinerareCsv() const
 {
     std::vector<TSloupecCsv> sloupce;
-    const QTreeWidget* seznam = ui.LVItinerar;
+    const QTreeWidget* seznam = ui_->LVItinerar;
     for (int i = 0; i < seznam->columnCount(); ++i)
         if (!seznam->isColumnHidden(i) && seznam->columnWidth(i) > 0)
             sloupce.push_back({i, seznam->headerItem()->text(i).toStdString()});
@@ -332,7 +317,7 @@ std::vector<TSloupecCsv> TForm1::SloupceItinerareCsv() const
 void TForm1::NastavSloupceItinerare()
 {
     const int p = Ppi();
-    QTreeWidget* s = ui.LVItinerar;
+    QTreeWidget* s = ui_->LVItinerar;
     for (int i = 0; i < s->columnCount() && i < TFNast::PocetSloupcu; ++i) {
         const size_t k = size_t(i);
         if (!FNast->Sloupec[k]) {
@@ -358,7 +343,7 @@ void TForm1::posunNaMistoRadku(TUzel* misto)
 
 void TForm1::LVItinerarSelectItem()
 {
-    const auto vybrane = ui.LVItinerar->selectedItems();
+    const auto vybrane = ui_->LVItinerar->selectedItems();
     for (const char* j : {"MInformace2", "MOznacitVMape2", "MZakazanyUzel4"})
         Polozka(j)->setVisible(!vybrane.isEmpty());
     if (vybrane.size() == 1)
@@ -367,13 +352,13 @@ void TForm1::LVItinerarSelectItem()
 
 void TForm1::LVStatistikaSelectItem()
 {
-    const auto vybrane = ui.LVStatistika->selectedItems();
+    const auto vybrane = ui_->LVStatistika->selectedItems();
     if (vybrane.size() == 1)
         posunNaMistoRadku(MistoRadku(vybrane.front()));
 }
 
 void TForm1::TSTrasaChange(int index)
 {
-    if (index >= 0 && index < ui.STrasa->count())
-        ui.STrasa->setCurrentIndex(index);
+    if (index >= 0 && index < ui_->STrasa->count())
+        ui_->STrasa->setCurrentIndex(index);
 }

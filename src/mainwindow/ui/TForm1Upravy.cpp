@@ -4,6 +4,8 @@
 // map exactly while the region differs from what was last loaded or saved.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QTreeWidget>
 
 #include <unordered_set>
@@ -57,7 +59,7 @@ void TForm1::hledatNeboPrekreslit()
 
 void TForm1::vlozDoSeznamuMist(TUzel* misto)
 {
-    QTreeWidget* s = ui.LVMista;
+    QTreeWidget* s = ui_->LVMista;
     const std::string nazev = misto->NazevNeboId();
     int i = 0;
     while (i < s->topLevelItemCount() && PorovnejNazvy(s->topLevelItem(i)->text(0).toStdString(), nazev) < 0)
@@ -77,7 +79,7 @@ void TForm1::odeberZmizeleRadky()
     if (stav_.Oblast())
         for (const TUzel* u : stav_.Oblast()->Uzly)
             mista.insert(u);
-    QTreeWidget* s = ui.LVMista;
+    QTreeWidget* s = ui_->LVMista;
     for (int i = s->topLevelItemCount() - 1; i >= 0; --i)
         if (const TUzel* u = MistoRadku(s->topLevelItem(i)); u && !mista.count(u))
             delete s->takeTopLevelItem(i);

@@ -4,6 +4,8 @@
 // the route, the main window's shortcuts and its resize.
 #include "mainwindow/ui/TForm1.h"
 
+#include "ui_TForm1.h"
+
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,68 +60,68 @@ QPoint TForm1::UpravPomerObdelniku(int sirka, int vyska, int x1, int y1, int x2,
 
 void TForm1::zacniObdelnik()
 {
-    const QPoint roh = UpravPomerObdelniku(ui.PBMapa->SirkaObrazu(), ui.PBMapa->VyskaObrazu(), StiskX, StiskY, MysX, MysY);
-    const int x1 = StiskX, y1 = StiskY, x2 = roh.x(), y2 = roh.y();
-    ui.PBMapa->NastavObdelnik(QPolygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}));
+    const QPoint roh = UpravPomerObdelniku(ui_->PBMapa->SirkaObrazu(), ui_->PBMapa->VyskaObrazu(), stiskX_, stiskY_, mysX_, mysY_);
+    const int x1 = stiskX_, y1 = stiskY_, x2 = roh.x(), y2 = roh.y();
+    ui_->PBMapa->NastavObdelnik(QPolygon({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}));
 }
 
 // --- the mouse on the map --------------------------------------------------------------
 
 void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers klavesy, int x, int y)
 {
-    if (IgnorujStisk) {
-        IgnorujStisk = false;
+    if (ignorujStisk_) {
+        ignorujStisk_ = false;
         return;
     }
-    if (KresliObdelnik) {
-        ui.PBMapa->NastavObdelnik({});
-        KresliObdelnik = false;
+    if (kresliObdelnik_) {
+        ui_->PBMapa->NastavObdelnik({});
+        kresliObdelnik_ = false;
     }
     const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri();
-    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && stav_.Mapa() && !PoDvojkliku) {
-        StiskX = MysX = x;
-        StiskY = MysY = y;
+    if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && stav_.Mapa() && !poDvojkliku_) {
+        stiskX_ = mysX_ = x;
+        stiskY_ = mysY_ = y;
         if (((klavesy & Qt::ControlModifier) || tlacitko == Qt::MiddleButton) && !meri) {
-            KresliObdelnik = true;
+            kresliObdelnik_ = true;
             zacniObdelnik();
             return;
         }
-        if (ui.SBMapaHoriz->isEnabled() || ui.SBMapaVert->isEnabled())
-            PosouvaniMapy = true;
-    } else if (tlacitko == Qt::RightButton && stav_.Mapa() && !PosouvaniMapy && !KresliObdelnik) {
+        if (ui_->SBMapaHoriz->isEnabled() || ui_->SBMapaVert->isEnabled())
+            posouvaniMapy_ = true;
+    } else if (tlacitko == Qt::RightButton && stav_.Mapa() && !posouvaniMapy_ && !kresliObdelnik_) {
         if (meri) {
             mapa_->ZrusPravitko();
             Prekresli(nullptr, false);
         }
         NaplnPopUpMapy(x, y);
         bubliny_->Skryj();
-        ui.PopUpMapa->popup(ui.PBMapa->mapToGlobal(ui.PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
+        ui_->PopUpMapa->popup(ui_->PBMapa->mapToGlobal(ui_->PBMapa->ZObrazu(QPoint(x, y)).toPoint()));
     }
 }
 
 void TForm1::Image3MouseMove(int x, int y)
 {
-    PanelPodMysi = 0;
+    panelPodMysi_ = 0;
     if (!stav_.Mapa())
         return;
-    if (x != MysX || y != MysY) {
+    if (x != mysX_ || y != mysY_) {
         bubliny_->Zastav();
         bubliny_->Skryj();
     }
-    if (KresliObdelnik) {
-        MysX = x;
-        MysY = y;
+    if (kresliObdelnik_) {
+        mysX_ = x;
+        mysY_ = y;
         zacniObdelnik();
     }
-    if (PosouvaniMapy && (x != MysX || y != MysY)) {
-        ui.PBMapa->setCursor(Qt::SizeAllCursor);
+    if (posouvaniMapy_ && (x != mysX_ || y != mysY_)) {
+        ui_->PBMapa->setCursor(Qt::SizeAllCursor);
         // The picture is shifted and only what came into view is drawn.
         stav_.Mapa()->Antialiasing = false;
-        stav_.Mapa()->Posun(x - MysX, y - MysY, stav_.Trasa(), nullptr, 2);
+        stav_.Mapa()->Posun(x - mysX_, y - mysY_, stav_.Trasa(), nullptr, 2);
         mapa_->PrepoctiPravitko();
-        ui.PBMapa->ZobrazObraz();
+        ui_->PBMapa->ZobrazObraz();
     }
-    if (!MenuOtevreno && FNast->BublinaMapa)
+    if (!menuOtevreno_ && FNast->BublinaMapa)
         bubliny_->Spust();
     if (FPravitko && FPravitko->isVisible()) {
         double delka = 0, sirka = 0;
@@ -127,32 +129,32 @@ void TForm1::Image3MouseMove(int x, int y)
         double km = 0;
         if (FPravitko->Meri()) {
             km = stav_.Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
-            ui.PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
+            ui_->PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
         }
         FPravitko->NastavRadekKurzoru(km, delka, sirka);
     }
-    MysX = x;
-    MysY = y;
+    mysX_ = x;
+    mysY_ = y;
 }
 
 void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
 {
     if (stav_.Mapa()) {
-        if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && KresliObdelnik) {
-            ui.PBMapa->NastavObdelnik({});
+        if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && kresliObdelnik_) {
+            ui_->PBMapa->NastavObdelnik({});
             // A rectangle without width or height is no rectangle.
-            if (StiskX != MysX && StiskY != MysY) {
-                stav_.Mapa()->ZobrazObdelnik(StiskX, StiskY, MysX, MysY);
+            if (stiskX_ != mysX_ && stiskY_ != mysY_) {
+                stav_.Mapa()->ZobrazObdelnik(stiskX_, stiskY_, mysX_, mysY_);
                 stav_.Mapa()->Antialiasing = FNast->Antialiasing;
                 Prekresli(nullptr, true);
             }
-        } else if (tlacitko == Qt::LeftButton && StiskX == MysX && StiskY == MysY) {
-            ui.EMisto->setFocus();
+        } else if (tlacitko == Qt::LeftButton && stiskX_ == mysX_ && stiskY_ == mysY_) {
+            ui_->EMisto->setFocus();
             if (FPravitko && FPravitko->isVisible()) {
                 kliknutiNastroje(x, y);
-            } else if (!PoDvojkliku) {
+            } else if (!poDvojkliku_) {
                 bubliny_->Zastav();
-                TMapaClick.start();
+                mapaClick_.start();
             }
         }
         if (stav_.Mapa() && !stav_.Mapa()->Antialiasing && FNast->Antialiasing) {
@@ -160,54 +162,54 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
             Prekresli(nullptr, false);
         }
     }
-    if (KresliObdelnik || PosouvaniMapy) {
-        MenuOtevreno = false;
-        ui.PBMapa->unsetCursor();
+    if (kresliObdelnik_ || posouvaniMapy_) {
+        menuOtevreno_ = false;
+        ui_->PBMapa->unsetCursor();
     }
-    KresliObdelnik = false;
-    PosouvaniMapy = false;
-    PoDvojkliku = false;
+    kresliObdelnik_ = false;
+    posouvaniMapy_ = false;
+    poDvojkliku_ = false;
 }
 
 void TForm1::FormMouseWheel(int delta, int x, int y)
 {
     if (!stav_.Oblast() || !stav_.Mapa() || delta == 0)
         return;
-    if (PanelPodMysi == 1) {
-        if (!stav_.Trasa() || !Profil)
+    if (panelPodMysi_ == 1) {
+        if (!stav_.Trasa() || !profil_)
             return;
         // Touchpads send parts of a step: they add up to whole steps.
-        wheelProfil_ += delta;
-        const qreal dpr = ui.IProfil->Obrazek().devicePixelRatio() > 0 ? ui.IProfil->Obrazek().devicePixelRatio() : 1;
-        const int b = x - ui.IMeritkoY->width();
-        const int p = ui.SBProfilHoriz->value();
-        const double a = Profil->KmNaPixel() * dpr;
+        otoceniKoleckaProfilu_ += delta;
+        const qreal dpr = ui_->IProfil->Obrazek().devicePixelRatio() > 0 ? ui_->IProfil->Obrazek().devicePixelRatio() : 1;
+        const int b = x - ui_->IMeritkoY->width();
+        const int p = ui_->SBProfilHoriz->value();
+        const double a = profil_->KmNaPixel() * dpr;
         bool zmena = false;
-        while (wheelProfil_ >= 120 || wheelProfil_ <= -120) {
-            if (wheelProfil_ < 0)
+        while (otoceniKoleckaProfilu_ >= 120 || otoceniKoleckaProfilu_ <= -120) {
+            if (otoceniKoleckaProfilu_ < 0)
                 prikazyProfilu_->OddalProfil();
             else
                 prikazyProfilu_->PriblizProfil();
-            wheelProfil_ += wheelProfil_ > 0 ? -120 : 120;
+            otoceniKoleckaProfilu_ += otoceniKoleckaProfilu_ > 0 ? -120 : 120;
             zmena = true;
         }
-        if (zmena && Profil && ui.SBProfilHoriz->isEnabled()) {
+        if (zmena && profil_ && ui_->SBProfilHoriz->isEnabled()) {
             // The distance under the cursor stays under it.
-            const double c = Profil->KmNaPixel() * dpr;
+            const double c = profil_->KmNaPixel() * dpr;
             if (c > 0)
-                ui.SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
+                ui_->SBProfilHoriz->setValue(int(bl::roundHalfAway((a * (p + b) - c * b) / c)));
         }
         bubliny_->Skryj();
         return;
     }
-    if (PanelPodMysi != 0)
+    if (panelPodMysi_ != 0)
         return;
-    KresliObdelnik = false;
-    ui.PBMapa->NastavObdelnik({});
-    wheel_ += delta;
-    while (wheel_ >= 120 || wheel_ <= -120) {
-        mapa_->KrokZoomu(wheel_ > 0, x, y);
-        wheel_ += wheel_ > 0 ? -120 : 120;
+    kresliObdelnik_ = false;
+    ui_->PBMapa->NastavObdelnik({});
+    otoceniKolecka_ += delta;
+    while (otoceniKolecka_ >= 120 || otoceniKolecka_ <= -120) {
+        mapa_->KrokZoomu(otoceniKolecka_ > 0, x, y);
+        otoceniKolecka_ += otoceniKolecka_ > 0 ? -120 : 120;
     }
 }
 
@@ -255,7 +257,7 @@ void TForm1::kliknutiNastroje(int x, int y)
         } else if (rezim == 3 && n.NovyObjekt()) {
             n.PridejBodObjektu(delka, sirka);
         }
-        ui.PBMapa->NastavGumu({});
+        ui_->PBMapa->NastavGumu({});
         Prekresli(nullptr, false);
         return;
     }
@@ -293,7 +295,7 @@ void TForm1::kliknutiNastroje(int x, int y)
     default:
         return;
     }
-    ui.PBMapa->NastavGumu({});
+    ui_->PBMapa->NastavGumu({});
     Prekresli(nullptr, false);
 }
 
@@ -301,10 +303,10 @@ void TForm1::kliknutiNastroje(int x, int y)
 
 void TForm1::TMapaClickTimer()
 {
-    TMapaClick.stop();
+    mapaClick_.stop();
     if (!stav_.Mapa() || !stav_.Oblast())
         return;
-    if (TUzel* p = stav_.Mapa()->NajdiUzel(StiskX, StiskY, 10, true, true, false)) {
+    if (TUzel* p = stav_.Mapa()->NajdiUzel(stiskX_, stiskY_, 10, true, true, false)) {
         if (!upravy()) {
             const TPlanTrasy& plan = stav_.Plan();
             const std::vector<int> vybrane = plan.VybranaPruchozi();
@@ -335,44 +337,44 @@ void TForm1::TMapaClickTimer()
         uprav_->InformaceOMiste(p);
         return;
     }
-    if (TWpt* w = stav_.Mapa()->NajdiWaypoint(MysX, MysY, 20)) {
+    if (TWpt* w = stav_.Mapa()->NajdiWaypoint(mysX_, mysY_, 20)) {
         stav_.VyberBod(w);
         return;
     }
-    if (THrana* h = stav_.Mapa()->NajdiHranu(StiskX, StiskY, 10)) {
+    if (THrana* h = stav_.Mapa()->NajdiHranu(stiskX_, stiskY_, 10)) {
         uprav_->InformaceOCeste(h);
         return;
     }
-    if (TEntita* o = stav_.Mapa()->NajdiEntitu(StiskX, StiskY, 10)) {
+    if (TEntita* o = stav_.Mapa()->NajdiEntitu(stiskX_, stiskY_, 10)) {
         uprav_->InformaceOObjektu(o);
         return;
     }
-    if (TTrack* t = stav_.Mapa()->NajdiStopu(MysX, MysY, 20))
+    if (TTrack* t = stav_.Mapa()->NajdiStopu(mysX_, mysY_, 20))
         stav_.VyberStopu(t);
 }
 
 void TForm1::PBMapaDblClick()
 {
-    TMapaClick.stop();
-    PoDvojkliku = true;
-    IgnorujStisk = true;
-    PosouvaniMapy = false;
+    mapaClick_.stop();
+    poDvojkliku_ = true;
+    ignorujStisk_ = true;
+    posouvaniMapy_ = false;
     if (!stav_.Mapa() || !stav_.Oblast())
         return;
     if (FPravitko && FPravitko->isVisible() && FPravitko->Meri() && FPravitko->Rezim() >= 1)
         return;
-    if (TUzel* u = stav_.Mapa()->NajdiUzel(MysX, MysY, 20, true, true, true)) {
+    if (TUzel* u = stav_.Mapa()->NajdiUzel(mysX_, mysY_, 20, true, true, true)) {
         planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
         return;
     }
     if (stav_.Plan().PocetPruchozich() > 0)
-        if (THrana* h = stav_.Mapa()->NajdiHranu(MysX, MysY, 20)) {
+        if (THrana* h = stav_.Mapa()->NajdiHranu(mysX_, mysY_, 20)) {
             PridejHranuDoTrasy(h);
             return;
         }
-    if (stav_.Mapa()->JeVOblasti(MysX, MysY))
+    if (stav_.Mapa()->JeVOblasti(mysX_, mysY_))
         return;
-    if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(MysX, MysY))
+    if (THlavickaOblasti* h = stav_.Mapa()->NajdiOblast(mysX_, mysY_))
         otevriOblastZMenu(h->ID);
 }
 
@@ -386,7 +388,7 @@ void TForm1::otevriOblastZMenu(int cislo)
     stav_.Stat().VybraneOblasti.Vyprazdni();
     stav_.Stat().VybraneOblasti.Pridej(h);
     if (oblasti_->OtevriOblasti(true))
-        nastavTitulek(stav_.Oblast()->Nazev);
+        obnovTitulekAUlozeni();
 }
 
 void TForm1::PridejHranuDoTrasy(THrana* e)
@@ -400,7 +402,7 @@ void TForm1::PridejHranuDoTrasy(THrana* e)
 bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
 {
     const bool ctrl = klavesy & Qt::ControlModifier;
-    const auto kurzor = [this] { return ui.PBMapa->NaObraz(ui.PBMapa->mapFromGlobal(QCursor::pos())); };
+    const auto kurzor = [this] { return ui_->PBMapa->NaObraz(ui_->PBMapa->mapFromGlobal(QCursor::pos())); };
     const auto prekresliVse = [this] {
         Prekresli(nullptr, true);
         bubliny_->Skryj();
@@ -464,8 +466,8 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
 {
     if (!stav_.Mapa())
         return false;
-    QScrollBar* h = ui.SBMapaHoriz;
-    QScrollBar* v = ui.SBMapaVert;
+    QScrollBar* h = ui_->SBMapaHoriz;
+    QScrollBar* v = ui_->SBMapaVert;
     QScrollBar* lista = nullptr;
     int o = 0;
     switch (klavesa) {
@@ -485,7 +487,7 @@ bool TForm1::posunMapuKlavesou(int klavesa, bool velky)
     case Qt::Key_PageDown:
         // A screen less a little of what was seen.
         lista = v;
-        o = ui.PBMapa->VyskaObrazu() * 9 / 10;
+        o = ui_->PBMapa->VyskaObrazu() * 9 / 10;
         o = klavesa == Qt::Key_PageUp ? -o : o;
         break;
     default:
@@ -514,14 +516,14 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 
 bool TForm1::filtrVstupu(QObject* o, QEvent* e)
 {
-    if (o == ui.PBMapa) {
+    if (o == ui_->PBMapa) {
         if (e->type() == QEvent::MouseButtonDblClick) {
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() != Qt::LeftButton)
                 return false;
-            const QPoint b = ui.PBMapa->NaObraz(m->position());
-            MysX = b.x();
-            MysY = b.y();
+            const QPoint b = ui_->PBMapa->NaObraz(m->position());
+            mysX_ = b.x();
+            mysY_ = b.y();
             PBMapaDblClick();
             // The second press of the double click.
             Image3MouseDown(m->button(), m->modifiers(), b.x(), b.y());
@@ -536,14 +538,14 @@ bool TForm1::filtrVstupu(QObject* o, QEvent* e)
         }
         return false;
     }
-    if (o == PuntikMapa) {
+    if (o == puntikMapa_) {
         // The dot lies over the map: the map takes its mouse.
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
             e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonDblClick) {
             auto* m = static_cast<QMouseEvent*>(e);
-            const QPointF bod = PuntikMapa->mapToParent(m->position());
+            const QPointF bod = puntikMapa_->mapToParent(m->position());
             QMouseEvent kopie(m->type(), bod, m->globalPosition(), m->button(), m->buttons(), m->modifiers());
-            return eventFilter(ui.PBMapa, &kopie);
+            return eventFilter(ui_->PBMapa, &kopie);
         }
         return false;
     }
@@ -554,17 +556,17 @@ void TForm1::propojPlanovani()
 {
     propojSeznamy();
     propojProfil();
-    connect(&TMapaClick, &QTimer::timeout, this, [this] { TMapaClickTimer(); });
-    PuntikMapa->installEventFilter(this);
+    connect(&mapaClick_, &QTimer::timeout, this, [this] { TMapaClickTimer(); });
+    puntikMapa_->installEventFilter(this);
     // The dots at the monitor's size (given at 96 dpi).
-    PuntikMapa->resize(QSize(16, 16) * Ppi() / 96);
-    PuntikMapa->NastavSirkuPera(2 * Ppi() / 96);
-    ui.PuntikProfil->resize(QSize(10, 10) * Ppi() / 96);
-    for (QScrollBar* b : {ui.SBMapaHoriz, ui.SBMapaVert})
+    puntikMapa_->resize(QSize(16, 16) * Ppi() / 96);
+    puntikMapa_->NastavSirkuPera(2 * Ppi() / 96);
+    ui_->PuntikProfil->resize(QSize(10, 10) * Ppi() / 96);
+    for (QScrollBar* b : {ui_->SBMapaHoriz, ui_->SBMapaVert})
         b->setPageStep(100);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.BNajdiTrasu, ui.BPruchoziPred, ui.BPruchoziZa,
-                                                      ui.BPruchoziSmaz, ui.BNastaveni2, ui.BZobrazInfo,
-                                                      ui.BPridejMisto, ui.BMapa, ui.CMeritkoMapy,
-                                                      ui.CMeritkoProfilu, ui.LVStatistika})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->BNajdiTrasu, ui_->BPruchoziPred, ui_->BPruchoziZa,
+                                                      ui_->BPruchoziSmaz, ui_->BNastaveni2, ui_->BZobrazInfo,
+                                                      ui_->BPridejMisto, ui_->BMapa, ui_->CMeritkoMapy,
+                                                      ui_->CMeritkoProfilu, ui_->LVStatistika})
         w->installEventFilter(this);
 }

@@ -6,7 +6,7 @@
 // list's wait at once and a run within a moment. The form is created once
 // (instance FAktualizace, object name "FAktualizace_1").
 //
-// The main window:
+// The main window's dialog commands (TPrikazyDialogu):
 //   - "&Stahování a aktualizace...": offers to save the open map and route,
 //     then Zobraz(katalog, ""); on true reopens the open maps, one of which
 //     was replaced;

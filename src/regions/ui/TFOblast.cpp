@@ -73,9 +73,9 @@ QString q(const std::string& s)
 
 }  // namespace
 
-TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFOblast>())
+TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFOblast>())
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const int ppi = bl::dpiY(this);
     const auto s = [ppi](int v) { return ppi * v / 96; };
@@ -93,20 +93,20 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
         connect(lv, &QTreeWidget::itemDoubleClicked, this, [this] { prijmi(); });
     }
     // All four tabs in sight: the column is as wide as they need.
-    ui->PCOblasti->tabBar()->setUsesScrollButtons(false);
-    ui->PCOblasti->tabBar()->setElideMode(Qt::ElideNone);
-    connect(ui->PCOblasti, &QTabWidget::currentChanged, this, &TFOblast::zmenaZalozky);
-    connect(ui->BOtevrit, &QPushButton::clicked, this, &TFOblast::prijmi);
-    connect(ui->BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->EMisto, &QLineEdit::textEdited, this, &TFOblast::psaniMista);
-    connect(ui->LWeb, &TOdkaz::Klik, this, &TFOblast::otevriWeb);
-    connect(ui->LEmailSpravce, &TOdkaz::Klik, this, &TFOblast::napisSpravci);
+    ui_->PCOblasti->tabBar()->setUsesScrollButtons(false);
+    ui_->PCOblasti->tabBar()->setElideMode(Qt::ElideNone);
+    connect(ui_->PCOblasti, &QTabWidget::currentChanged, this, &TFOblast::zmenaZalozky);
+    connect(ui_->BOtevrit, &QPushButton::clicked, this, &TFOblast::prijmi);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->EMisto, &QLineEdit::textEdited, this, &TFOblast::psaniMista);
+    connect(ui_->LWeb, &TOdkaz::Klik, this, &TFOblast::otevriWeb);
+    connect(ui_->LEmailSpravce, &TOdkaz::Klik, this, &TFOblast::napisSpravci);
 
     // The two pictures lie on each other; the rectangles lie over them.
-    ui->IMapaCR->NastavRozsah(rozsahStatu(1), {413, 236});
-    ui->IMapaSR->NastavRozsah(rozsahStatu(2), {413, 197});
-    ui->PObrazy->setFixedSize(ui->IMapaCR->sizeHint());
-    for (TObrazStatu* obraz : {ui->IMapaCR, ui->IMapaSR}) {
+    ui_->IMapaCR->NastavRozsah(rozsahStatu(1), {413, 236});
+    ui_->IMapaSR->NastavRozsah(rozsahStatu(2), {413, 197});
+    ui_->PObrazy->setFixedSize(ui_->IMapaCR->sizeHint());
+    for (TObrazStatu* obraz : {ui_->IMapaCR, ui_->IMapaSR}) {
         obraz->setGeometry(QRect(QPoint(0, 0), obraz->sizeHint()));
         connect(obraz, &TObrazStatu::Stisk, this, [this](QPoint bod) {
             if (QTreeWidgetItem* polozka = NajdiOblastVBode(bod))
@@ -117,7 +117,7 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
             obraz->setToolTip(polozka ? ProstyTip(polozka->text(0)) : QString());
         });
     }
-    oblast_ = new TObdelnikOblasti(Qt::black, ui->PObrazy);
+    oblast_ = new TObdelnikOblasti(Qt::black, ui_->PObrazy);
     oblast_->setObjectName(QStringLiteral("SOblast"));
     connect(oblast_, &TObdelnikOblasti::Uvolneni, this, [this] {
         QTreeWidgetItem* polozka = aktivniSeznam()->currentItem();
@@ -126,7 +126,7 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
     });
     std::vector<TObdelnikOblasti*> podleJmena(PocetSousedu + 1);
     for (int i = 1; i <= PocetSousedu; ++i) {
-        auto* soused = new TObdelnikOblasti(BarvaSouseda, ui->PObrazy);
+        auto* soused = new TObdelnikOblasti(BarvaSouseda, ui_->PObrazy);
         soused->setObjectName(QStringLiteral("SSoused%1").arg(i));
         soused->setCursor(Qt::PointingHandCursor);
         connect(soused, &TObdelnikOblasti::Stisk, this, [soused] { soused->NastavBarvu(Qt::white, Qt::white); });
@@ -139,9 +139,9 @@ TFOblast::TFOblast(QWidget* rodic) : QDialog(rodic), ui(std::make_unique<Ui::TFO
     for (int i : PoradiSousedu)
         sousede_.push_back(podleJmena[size_t(i)]);
 
-    ui->LStat->hide();
-    ui->GBOblast->setSizePolicy([this] {
-        QSizePolicy p = ui->GBOblast->sizePolicy();
+    ui_->LStat->hide();
+    ui_->GBOblast->setSizePolicy([this] {
+        QSizePolicy p = ui_->GBOblast->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         return p;
     }());
@@ -167,13 +167,13 @@ TFOblast::~TFOblast()
 
 QTreeWidget* TFOblast::seznam(int i) const
 {
-    QTreeWidget* const seznamy[] = {ui->LVOblasti1, ui->LVOblasti2, ui->LVOblasti3, ui->LVOblasti4};
+    QTreeWidget* const seznamy[] = {ui_->LVOblasti1, ui_->LVOblasti2, ui_->LVOblasti3, ui_->LVOblasti4};
     return seznamy[std::clamp(i, 0, 3)];
 }
 
 QTreeWidget* TFOblast::aktivniSeznam() const
 {
-    return seznam(ui->PCOblasti->currentIndex());
+    return seznam(ui_->PCOblasti->currentIndex());
 }
 
 THlavickaOblasti* TFOblast::hlavicka(const QTreeWidgetItem* polozka)
@@ -195,7 +195,7 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     chybiServer_ = false;
     vybranySoubor_.clear();
     vybraneHlavicky_.Vyprazdni();
-    ui->EMisto->clear();
+    ui_->EMisto->clear();
 
     exec();
 
@@ -268,18 +268,18 @@ void TFOblast::naplnSeznamy()
         }
     }
     plneni_ = false;
-    ui->IMapaCR->NastavObsah(obrys_, std::move(oblastiCR));
-    ui->IMapaSR->NastavObsah(obrys_, std::move(oblastiSR));
+    ui_->IMapaCR->NastavObsah(obrys_, std::move(oblastiCR));
+    ui_->IMapaSR->NastavObsah(obrys_, std::move(oblastiSR));
     zmenaZalozky();
 }
 
 void TFOblast::zobrazMapuStatu(int stat)
 {
-    ui->IMapaCR->setVisible(stat == 1);
-    ui->IMapaSR->setVisible(stat == 2);
-    ui->LMapa->setVisible(stat == 1);
-    ui->LMapa2->setVisible(stat == 1);
-    ui->LStat->setVisible(stat != 1 && stat != 2);
+    ui_->IMapaCR->setVisible(stat == 1);
+    ui_->IMapaSR->setVisible(stat == 2);
+    ui_->LMapa->setVisible(stat == 1);
+    ui_->LMapa2->setVisible(stat == 1);
+    ui_->LStat->setVisible(stat != 1 && stat != 2);
 }
 
 void TFOblast::umistiObdelnik(TObdelnikOblasti* o, const TObrazStatu* obraz, const THlavickaOblasti& h)
@@ -296,15 +296,15 @@ void TFOblast::zobrazInformace()
         s->hide();
     QTreeWidgetItem* polozka = aktivniSeznam()->currentItem();
     const THlavickaOblasti* h = polozka && polozka->isSelected() ? hlavicka(polozka) : nullptr;
-    ui->GBOblast->setVisible(h != nullptr);
+    ui_->GBOblast->setVisible(h != nullptr);
     if (!h)
         return;
     const bool naObrazku = h->KodStatu == 1 || h->KodStatu == 2;
-    const TObrazStatu* obraz = h->KodStatu == 2 ? ui->IMapaSR : ui->IMapaCR;
+    const TObrazStatu* obraz = h->KodStatu == 2 ? ui_->IMapaSR : ui_->IMapaCR;
 
-    ui->LNazev->setText(q(h->Nazev));
-    ui->LJmenoSpravce->setText(q(h->JmenoSpravce));
-    ui->LEmailSpravce->setText(q(h->EmailSpravce));
+    ui_->LNazev->setText(q(h->Nazev));
+    ui_->LJmenoSpravce->setText(q(h->JmenoSpravce));
+    ui_->LEmailSpravce->setText(q(h->EmailSpravce));
 
     std::string cisla;
     size_t umisteno = 0;
@@ -322,20 +322,20 @@ void TFOblast::zobrazInformace()
             }
         }
     }
-    ui->LSpojeni->setText(cisla.empty() ? q(Zpravy().FOblast.NelzeSpojit) : q(cisla));
+    ui_->LSpojeni->setText(cisla.empty() ? q(Zpravy().FOblast.NelzeSpojit) : q(cisla));
 
     const bool pevrant = h->ID >= 101 && h->ID <= 170;
     const bool mapa = pevrant || h->KodStatu > 2;
     // The number goes in by "#": a language file cannot keep a trailing blank.
-    ui->LMapa->setText(pevrant ? q(NahradText(Zpravy().FOblast.Doporuceni, "#", h->Soubor)) : q(h->NazevStatu()));
-    ui->LMapa->setVisible(mapa);
+    ui_->LMapa->setText(pevrant ? q(NahradText(Zpravy().FOblast.Doporuceni, "#", h->Soubor)) : q(h->NazevStatu()));
+    ui_->LMapa->setVisible(mapa);
     // A caption shows only beside its value.
-    ui->LMapa2->setVisible(mapa && ui->IMapaCR->isVisibleTo(this));
-    ui->LStat->setVisible(mapa && !ui->IMapaCR->isVisibleTo(this) && !ui->IMapaSR->isVisibleTo(this));
+    ui_->LMapa2->setVisible(mapa && ui_->IMapaCR->isVisibleTo(this));
+    ui_->LStat->setVisible(mapa && !ui_->IMapaCR->isVisibleTo(this) && !ui_->IMapaSR->isVisibleTo(this));
 
-    ui->LWeb->setVisible(h->ID > 0);
-    ui->LEmailSpravce->setVisible(h->ID > 0);
-    ui->LID->setText(q(h->Soubor));
+    ui_->LWeb->setVisible(h->ID > 0);
+    ui_->LEmailSpravce->setVisible(h->ID > 0);
+    ui_->LID->setText(q(h->Soubor));
 
     QString datum;
     if (FNast) {
@@ -343,13 +343,13 @@ void TFOblast::zobrazInformace()
         if (soubor.exists())
             datum = soubor.lastModified().date().toString(QStringLiteral("d.M.yyyy"));
     }
-    ui->LAktualizace->setText(datum);
+    ui_->LAktualizace->setText(datum);
 
-    ui->LPocetMist->setText(QString::number(h->PocetMist));
-    ui->LPocetCest->setText(QString::number(h->PocetCest));
-    ui->LPocetObjektu->setText(QString::number(h->PocetObjektu));
-    ui->LPocetFotek->setText(QString::number(h->PocetFotografii()));
-    ui->LPocetTextu->setText(QString::number(h->PocetTextu));
+    ui_->LPocetMist->setText(QString::number(h->PocetMist));
+    ui_->LPocetCest->setText(QString::number(h->PocetCest));
+    ui_->LPocetObjektu->setText(QString::number(h->PocetObjektu));
+    ui_->LPocetFotek->setText(QString::number(h->PocetFotografii()));
+    ui_->LPocetTextu->setText(QString::number(h->PocetTextu));
 
     if (naObrazku) {
         oblast_->setToolTip(ProstyTip(q(h->Nazev)));
@@ -365,12 +365,12 @@ QTreeWidgetItem* TFOblast::NajdiOblastVBode(QPoint bod) const
 {
     const TObrazStatu* obraz = nullptr;
     const QTreeWidget* lv = nullptr;
-    if (!ui->IMapaCR->isHidden()) {
-        obraz = ui->IMapaCR;
-        lv = ui->LVOblasti1;
-    } else if (!ui->IMapaSR->isHidden()) {
-        obraz = ui->IMapaSR;
-        lv = ui->LVOblasti2;
+    if (!ui_->IMapaCR->isHidden()) {
+        obraz = ui_->IMapaCR;
+        lv = ui_->LVOblasti1;
+    } else if (!ui_->IMapaSR->isHidden()) {
+        obraz = ui_->IMapaSR;
+        lv = ui_->LVOblasti2;
     } else {
         return nullptr;
     }
@@ -397,7 +397,7 @@ void TFOblast::povolOtevrit()
     bool povolit = lv->currentItem() && lv->currentItem()->isSelected();
     for (int i = 0; i < lv->topLevelItemCount() && vice_ && !povolit; ++i)
         povolit = zaskrtnuta(lv->topLevelItem(i));
-    ui->BOtevrit->setEnabled(povolit);
+    ui_->BOtevrit->setEnabled(povolit);
 }
 
 void TFOblast::vyberPolozku(QTreeWidgetItem* polozka)
@@ -417,12 +417,12 @@ void TFOblast::prijmi()
 void TFOblast::zmenaZalozky()
 {
     povolOtevrit();
-    switch (ui->PCOblasti->currentIndex()) {
+    switch (ui_->PCOblasti->currentIndex()) {
     case 0: zobrazMapuStatu(1); break;
     case 1: zobrazMapuStatu(2); break;
     case 2: zobrazMapuStatu(3); break;
     default:
-        if (const THlavickaOblasti* h = hlavicka(ui->LVOblasti4->currentItem()))
+        if (const THlavickaOblasti* h = hlavicka(ui_->LVOblasti4->currentItem()))
             zobrazMapuStatu(h->KodStatu);
         break;
     }
@@ -433,7 +433,7 @@ void TFOblast::zmenaVyberu(QTreeWidget* lv)
 {
     if (plneni_ || lv != aktivniSeznam())
         return;
-    if (lv == ui->LVOblasti4)
+    if (lv == ui_->LVOblasti4)
         if (const THlavickaOblasti* h = hlavicka(lv->currentItem()))
             zobrazMapuStatu(h->KodStatu);
     povolOtevrit();
@@ -467,7 +467,7 @@ void TFOblast::klikSouseda(TObdelnikOblasti* o)
             QTreeWidgetItem* polozka = lv->topLevelItem(j);
             if (hlavicka(polozka)->ID != o->Tag())
                 continue;
-            ui->PCOblasti->setCurrentIndex(i);
+            ui_->PCOblasti->setCurrentIndex(i);
             vyberPolozku(polozka);
             return;
         }
@@ -498,15 +498,15 @@ void TFOblast::napisSpravci()
 
 void TFOblast::psaniMista()
 {
-    if (ui->PCOblasti->currentIndex() != ZalozkaHledani)
-        ui->PCOblasti->setCurrentIndex(ZalozkaHledani);
+    if (ui_->PCOblasti->currentIndex() != ZalozkaHledani)
+        ui_->PCOblasti->setCurrentIndex(ZalozkaHledani);
     hledani_->abandon();
     plneni_ = true;
-    ui->LVOblasti4->clear();
+    ui_->LVOblasti4->clear();
     plneni_ = false;
     povolOtevrit();
     zobrazInformace();
-    if (ui->EMisto->text().size() < 3) {
+    if (ui_->EMisto->text().size() < 3) {
         pauza_->stop();
         return;
     }
@@ -537,7 +537,7 @@ std::vector<int> TFOblast::CislaOblasti(const std::string& odpoved)
 
 void TFOblast::hledejOnline()
 {
-    const QString text = ui->EMisto->text();
+    const QString text = ui_->EMisto->text();
     if (text.size() < 3)
         return;
     const std::string zaklad = FNast ? FNast->NaMapovemServeru("misto_v_mapach.php?misto=") : std::string();
@@ -576,12 +576,12 @@ void TFOblast::vysledekHledani(const std::vector<int>& cisla)
         return;
     const std::set<int> nalezena(cisla.begin(), cisla.end());
     plneni_ = true;
-    ui->LVOblasti4->clear();
+    ui_->LVOblasti4->clear();
     for (THlavickaOblasti* h : *hlavicky_)
         if (nalezena.count(h->ID))
-            pridejPolozku(ui->LVOblasti4, h);
+            pridejPolozku(ui_->LVOblasti4, h);
     plneni_ = false;
-    if (aktivniSeznam() == ui->LVOblasti4) {
+    if (aktivniSeznam() == ui_->LVOblasti4) {
         povolOtevrit();
         zobrazInformace();
     }

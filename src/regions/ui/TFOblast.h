@@ -68,7 +68,7 @@ protected:
 private:
     std::string vybranySoubor_;
     THlavicky vybraneHlavicky_;
-    std::unique_ptr<Ui::TFOblast> ui;
+    std::unique_ptr<Ui::TFOblast> ui_;
     QTreeWidget* seznam(int i) const;  // 0..3
     QTreeWidget* aktivniSeznam() const;
     static THlavickaOblasti* hlavicka(const QTreeWidgetItem* polozka);

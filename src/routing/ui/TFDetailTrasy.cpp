@@ -1,5 +1,7 @@
 #include "routing/ui/TFDetailTrasy.h"
 
+#include "ui_TFDetailTrasy.h"
+
 #include "language/ui/TRegistrFormularu.h"
 #include "model/TNazvyKonstant.h"
 #include "routes/TTrasa.h"
@@ -22,15 +24,16 @@ void naplnSeznam(QComboBox* c, const std::array<std::string, 4>& texty, int prvn
 
 TFDetailTrasy::TFDetailTrasy(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFDetailTrasy>();
+    ui_->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         potvrzeno_ = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    ui.CNarocnost->installEventFilter(this);
-    ui.CTyp->installEventFilter(this);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->CNarocnost->installEventFilter(this);
+    ui_->CTyp->installEventFilter(this);
     RegistrujFormular(this, QStringLiteral("FDetailTrasy_1"));
 }
 
@@ -44,30 +47,30 @@ bool TFDetailTrasy::Zobraz(TTrasa& trasa, int rezim, const TNazvyKonstant& nazvy
 {
     potvrzeno_ = false;
     jenCteni_ = rezim == JenCteni;
-    ui.ENazev->setReadOnly(jenCteni_);
-    ui.MPoznamka->setReadOnly(jenCteni_);
-    ui.CNarocnost->setEnabled(!jenCteni_);
-    ui.CTyp->setEnabled(!jenCteni_);
-    ui.BStorno->setVisible(!jenCteni_);
+    ui_->ENazev->setReadOnly(jenCteni_);
+    ui_->MPoznamka->setReadOnly(jenCteni_);
+    ui_->CNarocnost->setEnabled(!jenCteni_);
+    ui_->CTyp->setEnabled(!jenCteni_);
+    ui_->BStorno->setVisible(!jenCteni_);
     // Difficulty i has the icon of difficulty i; "unknown" none.
-    naplnSeznam(ui.CNarocnost, nazvy.NazevNarocnostiTrasy, ikonatrasy::Narocnost);
-    naplnSeznam(ui.CTyp, nazvy.NazevTypuTrasy, ikonatrasy::TypKola);
-    ui.ENazev->setText(QString::fromStdString(trasa.Nazev));
-    ui.CNarocnost->setCurrentIndex(trasa.Narocnost >= 0 && trasa.Narocnost <= 3 ? trasa.Narocnost : 0);
-    ui.CTyp->setCurrentIndex(trasa.TypKola >= 0 && trasa.TypKola <= 3 ? trasa.TypKola : 0);
-    ui.MPoznamka->setPlainText(QString::fromStdString(trasa.Poznamka));
+    naplnSeznam(ui_->CNarocnost, nazvy.NazevNarocnostiTrasy, ikonatrasy::Narocnost);
+    naplnSeznam(ui_->CTyp, nazvy.NazevTypuTrasy, ikonatrasy::TypKola);
+    ui_->ENazev->setText(QString::fromStdString(trasa.Nazev));
+    ui_->CNarocnost->setCurrentIndex(trasa.Narocnost >= 0 && trasa.Narocnost <= 3 ? trasa.Narocnost : 0);
+    ui_->CTyp->setCurrentIndex(trasa.TypKola >= 0 && trasa.TypKola <= 3 ? trasa.TypKola : 0);
+    ui_->MPoznamka->setPlainText(QString::fromStdString(trasa.Poznamka));
     if (jenCteni_)
-        ui.BOK->setFocus();
+        ui_->BOK->setFocus();
     else
-        ui.ENazev->setFocus();
+        ui_->ENazev->setFocus();
 
     exec();
 
     if (potvrzeno_ && !jenCteni_) {
-        trasa.Nazev = ui.ENazev->text().toStdString();
-        trasa.Narocnost = ui.CNarocnost->currentIndex();
-        trasa.TypKola = ui.CTyp->currentIndex();
-        trasa.Poznamka = ui.MPoznamka->toPlainText().toStdString();
+        trasa.Nazev = ui_->ENazev->text().toStdString();
+        trasa.Narocnost = ui_->CNarocnost->currentIndex();
+        trasa.TypKola = ui_->CTyp->currentIndex();
+        trasa.Poznamka = ui_->MPoznamka->toPlainText().toStdString();
     }
     return potvrzeno_;
 }

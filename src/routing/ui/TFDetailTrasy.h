@@ -3,9 +3,16 @@
 // route. The route dialog opens it read-only for a listed route and editable
 // for the route being saved; the main window opens it for the current route.
 // One instance for the run (FDetailTrasy, registered as "FDetailTrasy_1").
-#include "ui_TFDetailTrasy.h"
 
+#include <memory>
 #include <QDialog>
+
+class QEvent;
+class QObject;
+class QWidget;
+namespace Ui {
+class TFDetailTrasy;
+}
 
 class TTrasa;
 struct TNazvyKonstant;
@@ -31,7 +38,7 @@ protected:
     void reject() override;
 
 private:
-    Ui::TFDetailTrasy ui;
+    std::unique_ptr<Ui::TFDetailTrasy> ui_;
     bool potvrzeno_ = false;
     bool jenCteni_ = false;
 };

@@ -1,5 +1,9 @@
 #include "routing/ui/TFTrasa.h"
 
+#include "ui_TFTrasa.h"
+
+#include "ui_TFDetailTrasy.h"
+
 #include "gps/OnLineTrasy.h"
 #include "language/ChybySite.h"
 #include "language/TZpravy.h"
@@ -169,58 +173,59 @@ void vratPoradi(TUkazateleNaTrasy& seznam, const std::vector<TTrasa*>& poradi)
 TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWidget* rodic)
     : QDialog(rodic), nast_(nast), nastTras_(nastTras), detail_(detail), nazvy_(std::make_unique<TNazvyKonstant>())
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFTrasa>();
+    ui_->setupUi(this);
     *nazvy_ = VychoziNazvyKonstant();
-    prubeh_ = std::make_unique<TPrubehLisy>(ui.PBPrubeh);
-    QPalette bila = ui.PProfil->palette();
+    prubeh_ = std::make_unique<TPrubehLisy>(ui_->PBPrubeh);
+    QPalette bila = ui_->PProfil->palette();
     bila.setColor(QPalette::Window, Qt::white);
-    ui.PProfil->setPalette(bila);
+    ui_->PProfil->setPalette(bila);
 
-    QHeaderView* hlavicka = ui.LVTrasy->header();
+    QHeaderView* hlavicka = ui_->LVTrasy->header();
     hlavicka->setSectionsClickable(true);
     hlavicka->setSortIndicatorShown(true);
-    ui.LVTrasy->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    ui.LVTrasy->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    ui.LVTrasy->headerItem()->setTextAlignment(SloupecNarocnosti, Qt::AlignCenter);
-    ui.LVTrasy->headerItem()->setTextAlignment(SloupecTypu, Qt::AlignCenter);
-    auto* stred = new TStredIkony(ui.LVTrasy);
-    ui.LVTrasy->setItemDelegateForColumn(SloupecNarocnosti, stred);
-    ui.LVTrasy->setItemDelegateForColumn(SloupecTypu, stred);
+    ui_->LVTrasy->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    ui_->LVTrasy->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    ui_->LVTrasy->headerItem()->setTextAlignment(SloupecNarocnosti, Qt::AlignCenter);
+    ui_->LVTrasy->headerItem()->setTextAlignment(SloupecTypu, Qt::AlignCenter);
+    auto* stred = new TStredIkony(ui_->LVTrasy);
+    ui_->LVTrasy->setItemDelegateForColumn(SloupecNarocnosti, stred);
+    ui_->LVTrasy->setItemDelegateForColumn(SloupecTypu, stred);
     // The designed size at this screen's dpi.
     const int ppi = bl::dpiX(this);
     resize((size() * ppi / 96).expandedTo(minimumSizeHint()));
     const int sirka = fontMetrics().horizontalAdvance(QStringLiteral("0000.0 km")) + 12;
     sirkaNazvu_ = 3 * sirka / 2;
-    ui.LVTrasy->setColumnWidth(0, sirkaNazvu_);
-    ui.LVTrasy->setColumnWidth(1, sirka);
-    ui.LVTrasy->setColumnWidth(2, sirka);
-    ui.LVTrasy->setColumnWidth(SloupecNarocnosti, fontMetrics().horizontalAdvance(QStringLiteral("Nár.")) + 20);
-    ui.LVTrasy->setColumnWidth(SloupecTypu, fontMetrics().horizontalAdvance(QStringLiteral("Typ")) + 24);
+    ui_->LVTrasy->setColumnWidth(0, sirkaNazvu_);
+    ui_->LVTrasy->setColumnWidth(1, sirka);
+    ui_->LVTrasy->setColumnWidth(2, sirka);
+    ui_->LVTrasy->setColumnWidth(SloupecNarocnosti, fontMetrics().horizontalAdvance(QStringLiteral("Nár.")) + 20);
+    ui_->LVTrasy->setColumnWidth(SloupecTypu, fontMetrics().horizontalAdvance(QStringLiteral("Typ")) + 24);
 
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
         PrepniRazeni(sloupec, sloupecRazeni_, vzestupne_);
         seradit();
     });
-    connect(ui.LVTrasy, &QTreeWidget::itemSelectionChanged, this, &TFTrasa::vyberZmenen);
-    connect(ui.LVTrasy, &QTreeWidget::itemActivated, this, &TFTrasa::Potvrd);
-    connect(ui.ENazev, &QLineEdit::textEdited, this, &TFTrasa::nazevUpraven);
-    connect(ui.CUzel, &QComboBox::currentIndexChanged, this, &TFTrasa::uzelZvolen);
-    connect(ui.SETolerance, &QSpinBox::valueChanged, this, [this] {
+    connect(ui_->LVTrasy, &QTreeWidget::itemSelectionChanged, this, &TFTrasa::vyberZmenen);
+    connect(ui_->LVTrasy, &QTreeWidget::itemActivated, this, &TFTrasa::Potvrd);
+    connect(ui_->ENazev, &QLineEdit::textEdited, this, &TFTrasa::nazevUpraven);
+    connect(ui_->CUzel, &QComboBox::currentIndexChanged, this, &TFTrasa::uzelZvolen);
+    connect(ui_->SETolerance, &QSpinBox::valueChanged, this, [this] {
         if (TUzel* u = zvolenyUzel())
             NaplnSeznam(u);
     });
-    connect(ui.BOK, &QPushButton::clicked, this, &TFTrasa::Potvrd);
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BOdstranit, &QPushButton::clicked, this, &TFTrasa::OdstranTrasu);
-    connect(ui.BNastaveni, &QPushButton::clicked, this, [this] {
+    connect(ui_->BOK, &QPushButton::clicked, this, &TFTrasa::Potvrd);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BOdstranit, &QPushButton::clicked, this, &TFTrasa::OdstranTrasu);
+    connect(ui_->BNastaveni, &QPushButton::clicked, this, [this] {
         if (nastTras_.Zobraz())
             NaplnSeznam(zvolenyUzel());
     });
-    connect(ui.BDetaily, &QPushButton::clicked, this, [this] {
+    connect(ui_->BDetaily, &QPushButton::clicked, this, [this] {
         if (ukladani_ && ukladana_) {
-            ukladana_->Nazev = ui.ENazev->text().toStdString();
+            ukladana_->Nazev = ui_->ENazev->text().toStdString();
             if (detail_.Zobraz(*ukladana_, TFDetailTrasy::Uprava, *nazvy_))
-                ui.ENazev->setText(q(ukladana_->Nazev));
+                ui_->ENazev->setText(q(ukladana_->Nazev));
         } else if (vybrana_) {
             detail_.Zobraz(*vybrana_, TFDetailTrasy::JenCteni, *nazvy_);
         }
@@ -228,19 +233,19 @@ TFTrasa::TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWid
     THledani.setInterval(2000);
     THledani.setSingleShot(true);
     connect(&THledani, &QTimer::timeout, this, &TFTrasa::hledaniVyprselo);
-    ui.CUzel->installEventFilter(this);
-    ui.ENazev->installEventFilter(this);
-    ui.LVTrasy->installEventFilter(this);
+    ui_->CUzel->installEventFilter(this);
+    ui_->ENazev->installEventFilter(this);
+    ui_->LVTrasy->installEventFilter(this);
     // The preview follows its panel's size: the panel has none until shown.
-    ui.IProfil->installEventFilter(this);
+    ui_->IProfil->installEventFilter(this);
     seznam_ = new bl::Worker(this);
     seznam_->setObjectName(QStringLiteral("WSeznam"));
     stahovani_ = new bl::Worker(this);
     stahovani_->setObjectName(QStringLiteral("WTrasa"));
     for (bl::Worker* w : {seznam_, stahovani_})
         connect(w, &bl::Worker::progress, this, [this](int p) {
-            ui.PBPrubeh->setRange(0, 100);
-            ui.PBPrubeh->setValue(p);
+            ui_->PBPrubeh->setRange(0, 100);
+            ui_->PBPrubeh->setValue(p);
         });
 
     RegistrujFormular(this, QStringLiteral("FTrasa"));
@@ -265,14 +270,14 @@ int TFTrasa::NoveId(const TUkazateleNaTrasy& trasy)
 
 void TFTrasa::NactiStav(const bl::IniStore& stav)
 {
-    ui.SETolerance->setValue(std::clamp(stav.readInt(SekceStavu, "Tolerance", VychoziTolerance), 0, 9));
+    ui_->SETolerance->setValue(std::clamp(stav.readInt(SekceStavu, "Tolerance", VychoziTolerance), 0, 9));
     sloupecRazeni_ = std::clamp(stav.readInt(SekceStavu, "TrasyRaditSloupec", 0), 0, PocetSloupcu - 1);
     vzestupne_ = stav.readBool(SekceStavu, "TrasyRaditVzestupne", true);
 }
 
 void TFTrasa::UlozStav(bl::IniStore& stav) const
 {
-    stav.writeInt(SekceStavu, "Tolerance", ui.SETolerance->value());
+    stav.writeInt(SekceStavu, "Tolerance", ui_->SETolerance->value());
     stav.writeInt(SekceStavu, "TrasyRaditSloupec", sloupecRazeni_);
     stav.writeBool(SekceStavu, "TrasyRaditVzestupne", vzestupne_);
 }
@@ -287,26 +292,26 @@ bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKons
     ukladana_ = nullptr;
     nepojmenovana_ = nepojmenovanaMista;
     rezimSeznamu_ = std::clamp(rezimSeznamu, UlozeneTrasy, ZnaceneTrasy);
-    ui.LVTrasy->setFocus();
-    ui.BDetaily->setEnabled(false);
+    ui_->LVTrasy->setFocus();
+    ui_->BDetaily->setEnabled(false);
     const bool ulozene = oblast && trasy && trasy == oblast->UlozeneTrasy.get();
-    ui.BOdstranit->setVisible(ulozene);
-    ui.BDetaily->setVisible(ulozene);
-    ui.ENazev->clear();
+    ui_->BOdstranit->setVisible(ulozene);
+    ui_->BDetaily->setVisible(ulozene);
+    ui_->ENazev->clear();
     const std::string& titulek = rezimSeznamu_ == UlozeneTrasy  ? Zpravy().FTrasa.FormOtevritTrasu
                                  : rezimSeznamu_ == ZnaceneTrasy ? Zpravy().FTrasa.FormZnaceneTrasy
                                                                  : Zpravy().FTrasa.FormOnLineTrasy;
     setWindowTitle(q(titulek + " " + (oblast ? oblast->Nazev : std::string())));
     const bool filtr = rezimSeznamu_ != OnLineTrasy;
-    for (QWidget* w : {static_cast<QWidget*>(ui.LUzel), static_cast<QWidget*>(ui.CUzel),
-                       static_cast<QWidget*>(ui.LTolerance), static_cast<QWidget*>(ui.SETolerance),
-                       static_cast<QWidget*>(ui.LKm)})
+    for (QWidget* w : {static_cast<QWidget*>(ui_->LUzel), static_cast<QWidget*>(ui_->CUzel),
+                       static_cast<QWidget*>(ui_->LTolerance), static_cast<QWidget*>(ui_->SETolerance),
+                       static_cast<QWidget*>(ui_->LKm)})
         w->setVisible(filtr);
 
     zobrazModalne();
 
-    ui.BOdstranit->setVisible(true);
-    ui.BDetaily->setVisible(true);
+    ui_->BOdstranit->setVisible(true);
+    ui_->BDetaily->setVisible(true);
     return potvrzeno_;
 }
 
@@ -330,12 +335,12 @@ bool TFTrasa::UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTr
     nepojmenovana_ = false;
     rezimSeznamu_ = UlozeneTrasy;
     setWindowTitle(q(Zpravy().FTrasa.FormUlozitTrasu + " " + (oblast ? oblast->Nazev : std::string())));
-    ui.ENazev->setText(q(nazev));
-    ui.ENazev->setFocus();
-    ui.BDetaily->setEnabled(true);
-    for (QWidget* w : {static_cast<QWidget*>(ui.LUzel), static_cast<QWidget*>(ui.CUzel),
-                       static_cast<QWidget*>(ui.LTolerance), static_cast<QWidget*>(ui.SETolerance),
-                       static_cast<QWidget*>(ui.LKm)})
+    ui_->ENazev->setText(q(nazev));
+    ui_->ENazev->setFocus();
+    ui_->BDetaily->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui_->LUzel), static_cast<QWidget*>(ui_->CUzel),
+                       static_cast<QWidget*>(ui_->LTolerance), static_cast<QWidget*>(ui_->SETolerance),
+                       static_cast<QWidget*>(ui_->LKm)})
         w->setVisible(true);
     if (trasa && trasy)
         trasa->ID = NoveId(*trasy);
@@ -343,7 +348,7 @@ bool TFTrasa::UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTr
     zobrazModalne();
 
     if (trasa)
-        trasa->Nazev = ui.ENazev->text().toStdString();
+        trasa->Nazev = ui_->ENazev->text().toStdString();
     ukladana_ = nullptr;
     return potvrzeno_;
 }
@@ -353,7 +358,7 @@ void TFTrasa::zobrazModalne()
     // The places to filter by: in open mode every named place (with the
     // unnamed ones when asked), but no tourist stamps.
     {
-        const QSignalBlocker zamek(ui.CUzel);
+        const QSignalBlocker zamek(ui_->CUzel);
         QList<QStandardItem*> polozky;
         polozky.append(new QStandardItem(q(Zpravy().FTrasa.FiltrNeniAktivni)));
         if (!ukladani_ && oblast_) {
@@ -374,23 +379,23 @@ void TFTrasa::zobrazModalne()
             }
         }
         // One model filled at once: a region has tens of thousands of places.
-        auto* model = new QStandardItemModel(ui.CUzel);
+        auto* model = new QStandardItemModel(ui_->CUzel);
         model->appendColumn(polozky);
         // The combo deletes the model it owned before.
-        ui.CUzel->setModel(model);
-        ui.CUzel->setCurrentIndex(0);
+        ui_->CUzel->setModel(model);
+        ui_->CUzel->setCurrentIndex(0);
     }
     hledany_.clear();
     hledani_ = false;
     NaplnSeznam(nullptr);
     VymazNahled();
     vybrana_ = nullptr;
-    ui.BOK->setEnabled(!ui.ENazev->text().isEmpty());
-    ui.BOdstranit->setEnabled(false);
-    ui.CUzel->setEnabled(!ukladani_);
-    ui.LUzel->setEnabled(!ukladani_);
-    if (!ukladani_ && ui.LVTrasy->topLevelItemCount() > 0)
-        ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
+    ui_->BOK->setEnabled(!ui_->ENazev->text().isEmpty());
+    ui_->BOdstranit->setEnabled(false);
+    ui_->CUzel->setEnabled(!ukladani_);
+    ui_->LUzel->setEnabled(!ukladani_);
+    if (!ukladani_ && ui_->LVTrasy->topLevelItemCount() > 0)
+        ui_->LVTrasy->setCurrentItem(ui_->LVTrasy->topLevelItem(0));
     potvrzeno_ = false;
     if (!adresaSeznamu_.empty() && rezimSeznamu_ == OnLineTrasy && !ukladani_)
         nactiSeznamOnLine();
@@ -406,8 +411,8 @@ void TFTrasa::zobrazModalne()
 
 void TFTrasa::cekani(bool ano)
 {
-    ui.PBPrubeh->setRange(0, ano ? 0 : 100);
-    ui.PBPrubeh->setValue(0);
+    ui_->PBPrubeh->setRange(0, ano ? 0 : 100);
+    ui_->PBPrubeh->setValue(0);
     if (ano)
         setCursor(Qt::BusyCursor);
     else
@@ -434,8 +439,8 @@ void TFTrasa::nactiSeznamOnLine()
             for (std::unique_ptr<TTrasa>& t : seznam.Trasy)
                 trasy_->Pridej(t.release());
             NaplnSeznam(nullptr);
-            if (ui.LVTrasy->topLevelItemCount() > 0)
-                ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
+            if (ui_->LVTrasy->topLevelItemCount() > 0)
+                ui_->LVTrasy->setCurrentItem(ui_->LVTrasy->topLevelItem(0));
         },
         [this](const std::string& chyba) {
             cekani(false);
@@ -446,32 +451,32 @@ void TFTrasa::nactiSeznamOnLine()
 
 TUzel* TFTrasa::zvolenyUzel() const
 {
-    return static_cast<TUzel*>(ui.CUzel->currentData(RoleUzlu).value<void*>());
+    return static_cast<TUzel*>(ui_->CUzel->currentData(RoleUzlu).value<void*>());
 }
 
 QTreeWidgetItem* TFTrasa::radekTrasy(const TTrasa* trasa) const
 {
-    for (int i = 0; i < ui.LVTrasy->topLevelItemCount(); ++i)
-        if (trasaRadku(ui.LVTrasy->topLevelItem(i)) == trasa)
-            return ui.LVTrasy->topLevelItem(i);
+    for (int i = 0; i < ui_->LVTrasy->topLevelItemCount(); ++i)
+        if (trasaRadku(ui_->LVTrasy->topLevelItem(i)) == trasa)
+            return ui_->LVTrasy->topLevelItem(i);
     return nullptr;
 }
 
 void TFTrasa::NaplnSeznam(TUzel* misto)
 {
     {
-        const QSignalBlocker zamek(ui.LVTrasy);
-        ui.LVTrasy->clear();
+        const QSignalBlocker zamek(ui_->LVTrasy);
+        ui_->LVTrasy->clear();
     }
     vyberZmenen();
     // Names only, unless the details are asked for.
     const bool detaily = nastTras_.Volby().Detaily;
     for (int s = 1; s < PocetSloupcu; ++s)
-        ui.LVTrasy->setColumnHidden(s, !detaily);
-    ui.LVTrasy->setHeaderHidden(!detaily);
+        ui_->LVTrasy->setColumnHidden(s, !detaily);
+    ui_->LVTrasy->setHeaderHidden(!detaily);
     if (!trasy_)
         return;
-    const int tolerance = ui.SETolerance->value();
+    const int tolerance = ui_->SETolerance->value();
     QList<QTreeWidgetItem*> radky;
     for (TTrasa* t : *trasy_) {
         if (misto && !prochazi(*t, *misto, tolerance))
@@ -504,8 +509,8 @@ void TFTrasa::NaplnSeznam(TUzel* misto)
         r->setText(SloupecPoznamky, q(t->Poznamka));
         radky.append(r);
     }
-    const QSignalBlocker zamek(ui.LVTrasy);
-    ui.LVTrasy->addTopLevelItems(radky);
+    const QSignalBlocker zamek(ui_->LVTrasy);
+    ui_->LVTrasy->addTopLevelItems(radky);
     seradit();
     if (isVisible())
         rozsirNazev();
@@ -522,7 +527,7 @@ void TFTrasa::rozsirNazev()
     // Headings whole, the longest name within reason, and a window wide
     // enough for them: the list takes three fifths of what the window
     // gains (the grid's column stretch 3 : 2 beside the preview).
-    QTreeWidget* s = ui.LVTrasy;
+    QTreeWidget* s = ui_->LVTrasy;
     SirkaNadpisu(s);
     s->setColumnWidth(0, sirkaNazvu_);
     SirkaObsahu(s, 0, 350 * bl::dpiX(this) / 96);
@@ -534,13 +539,13 @@ void TFTrasa::rozsirNazev()
 void TFTrasa::seradit()
 {
     const Qt::SortOrder smer = vzestupne_ ? Qt::AscendingOrder : Qt::DescendingOrder;
-    ui.LVTrasy->sortItems(sloupecRazeni_, smer);
-    ui.LVTrasy->header()->setSortIndicator(sloupecRazeni_, smer);
+    ui_->LVTrasy->sortItems(sloupecRazeni_, smer);
+    ui_->LVTrasy->header()->setSortIndicator(sloupecRazeni_, smer);
 }
 
 void TFTrasa::VymazNahled()
 {
-    ui.IProfil->clear();
+    ui_->IProfil->clear();
 }
 
 void TFTrasa::vykresliNahled()
@@ -549,7 +554,7 @@ void TFTrasa::vykresliNahled()
         return;
     const double dpr = devicePixelRatioF();
     const double meritko = bl::dpiY(this) / 96.0 * dpr;
-    const QSize velikost = ui.IProfil->size() * dpr;
+    const QSize velikost = ui_->IProfil->size() * dpr;
     if (velikost.width() < 2 || velikost.height() < 2)
         return;
     QImage obraz(velikost, QImage::Format_RGB32);
@@ -571,12 +576,12 @@ void TFTrasa::vykresliNahled()
     prubeh_->setPosition(0);
     QPixmap obrazek = QPixmap::fromImage(obraz);
     obrazek.setDevicePixelRatio(dpr);
-    ui.IProfil->setPixmap(obrazek);
+    ui_->IProfil->setPixmap(obrazek);
 }
 
 void TFTrasa::vyberZmenen()
 {
-    const QList<QTreeWidgetItem*> vybrane = ui.LVTrasy->selectedItems();
+    const QList<QTreeWidgetItem*> vybrane = ui_->LVTrasy->selectedItems();
     QTreeWidgetItem* r = vybrane.isEmpty() ? nullptr : vybrane.front();
     // The download of another row is not wanted any more.
     if (stahovana_ && (!r || trasaRadku(r) != stahovana_)) {
@@ -585,9 +590,9 @@ void TFTrasa::vyberZmenen()
         potvrditPoStazeni_ = false;
         cekani(false);
     }
-    ui.BOK->setEnabled(r || (ukladani_ && !ui.ENazev->text().isEmpty()));
-    ui.BDetaily->setEnabled(r || ukladani_);
-    ui.BOdstranit->setEnabled(r);
+    ui_->BOK->setEnabled(r || (ukladani_ && !ui_->ENazev->text().isEmpty()));
+    ui_->BDetaily->setEnabled(r || ukladani_);
+    ui_->BOdstranit->setEnabled(r);
     VymazNahled();
     if (!r) {
         vybrana_ = nullptr;
@@ -595,7 +600,7 @@ void TFTrasa::vyberZmenen()
     }
     if (ukladani_ && ukladana_)
         ukladana_->Nazev = r->text(0).toStdString();
-    ui.ENazev->setText(r->text(0));
+    ui_->ENazev->setText(r->text(0));
     vybrana_ = trasaRadku(r);
     if (!vybrana_)
         return;
@@ -714,42 +719,42 @@ void TFTrasa::stazeno(TTrasa* zastupce, const std::string& telo)
 void TFTrasa::nazevUpraven(const QString& text)
 {
     if (ukladani_) {
-        ui.BOK->setEnabled(!ui.LVTrasy->selectedItems().isEmpty() || !text.isEmpty());
+        ui_->BOK->setEnabled(!ui_->LVTrasy->selectedItems().isEmpty() || !text.isEmpty());
         return;
     }
-    const QList<QTreeWidgetItem*> vybrane = ui.LVTrasy->selectedItems();
+    const QList<QTreeWidgetItem*> vybrane = ui_->LVTrasy->selectedItems();
     if (!vybrane.isEmpty() && vybrane.front()->text(0) == text)
         return;
     // The first row whose name begins with the text, in lower case and
     // without diacritics.
     const std::string hledany = pripraveny(text);
     QTreeWidgetItem* shoda = nullptr;
-    for (int i = 0; !hledany.empty() && i < ui.LVTrasy->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* r = ui.LVTrasy->topLevelItem(i);
+    for (int i = 0; !hledany.empty() && i < ui_->LVTrasy->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* r = ui_->LVTrasy->topLevelItem(i);
         if (pripraveny(r->text(0)).rfind(hledany, 0) == 0) {
             shoda = r;
             break;
         }
     }
-    ui.BOK->setEnabled(shoda);
+    ui_->BOK->setEnabled(shoda);
     if (!shoda) {
-        ui.LVTrasy->clearSelection();
+        ui_->LVTrasy->clearSelection();
         VymazNahled();
         return;
     }
     const int delka = int(text.size());
-    ui.LVTrasy->setCurrentItem(shoda);
-    ui.LVTrasy->scrollToItem(shoda);
+    ui_->LVTrasy->setCurrentItem(shoda);
+    ui_->LVTrasy->scrollToItem(shoda);
     // The whole name with what completion added selected.
-    ui.ENazev->setText(shoda->text(0));
-    ui.ENazev->setSelection(delka, int(shoda->text(0).size()) - delka);
+    ui_->ENazev->setText(shoda->text(0));
+    ui_->ENazev->setSelection(delka, int(shoda->text(0).size()) - delka);
 }
 
 void TFTrasa::uzelZvolen()
 {
     NaplnSeznam(zvolenyUzel());
-    if (!ukladani_ && ui.LVTrasy->topLevelItemCount() > 0)
-        ui.LVTrasy->setCurrentItem(ui.LVTrasy->topLevelItem(0));
+    if (!ukladani_ && ui_->LVTrasy->topLevelItemCount() > 0)
+        ui_->LVTrasy->setCurrentItem(ui_->LVTrasy->topLevelItem(0));
 }
 
 void TFTrasa::hledaniVyprselo()
@@ -773,8 +778,8 @@ void TFTrasa::Potvrd()
         stahniOnLine(true);
         return;
     }
-    const bool radek = !ui.LVTrasy->selectedItems().isEmpty();
-    if ((!radek || ukladani_) && !(ukladani_ && !ui.ENazev->text().isEmpty()))
+    const bool radek = !ui_->LVTrasy->selectedItems().isEmpty();
+    if ((!radek || ukladani_) && !(ukladani_ && !ui_->ENazev->text().isEmpty()))
         return;
     if (ukladani_ && radek &&
         bl::showMessage(Zpravy().FTrasa.PrepsatTrasu, bl::MessageKind::Question, bl::ButtonsYesNo) != bl::AnswerYes)
@@ -817,37 +822,37 @@ void TFTrasa::OdstranTrasu()
 
 bool TFTrasa::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui.IProfil && e->type() == QEvent::Resize) {
+    if (o == ui_->IProfil && e->type() == QEvent::Resize) {
         // An on-line route is emptied once its preview is drawn: its picture stays.
         if (vybrana_ && vybrana_->PocetUzlu() > 0)
             vykresliNahled();
-    } else if (o == ui.CUzel && e->type() == QEvent::KeyPress) {
+    } else if (o == ui_->CUzel && e->type() == QEvent::KeyPress) {
         const QString znak = static_cast<QKeyEvent*>(e)->text();
         if (znak.size() == 1 && znak.at(0).isPrint()) {
             // Places are found by the first letters typed in a row.
             THledani.stop();
             hledany_ += znak.toLower();
-            for (int i = 0; i < ui.CUzel->count(); ++i)
-                if (ui.CUzel->itemText(i).toLower().startsWith(hledany_)) {
-                    ui.CUzel->setCurrentIndex(i);
+            for (int i = 0; i < ui_->CUzel->count(); ++i)
+                if (ui_->CUzel->itemText(i).toLower().startsWith(hledany_)) {
+                    ui_->CUzel->setCurrentIndex(i);
                     break;
                 }
             hledani_ = true;
             THledani.start();
             return true;
         }
-    } else if (o == ui.CUzel && e->type() == QEvent::FocusIn) {
+    } else if (o == ui_->CUzel && e->type() == QEvent::FocusIn) {
         hledaniVyprselo();
-    } else if (o == ui.ENazev && e->type() == QEvent::KeyPress && !ukladani_) {
+    } else if (o == ui_->ENazev && e->type() == QEvent::KeyPress && !ukladani_) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Backspace over a completed tail takes the tail and one more
         // character, so the completion does not bring the same tail back.
-        if (k->key() == Qt::Key_Backspace && ui.ENazev->hasSelectedText() &&
-            ui.ENazev->selectionEnd() == ui.ENazev->text().size()) {
-            ui.ENazev->setText(ui.ENazev->text().left(ui.ENazev->selectionStart()));
+        if (k->key() == Qt::Key_Backspace && ui_->ENazev->hasSelectedText() &&
+            ui_->ENazev->selectionEnd() == ui_->ENazev->text().size()) {
+            ui_->ENazev->setText(ui_->ENazev->text().left(ui_->ENazev->selectionStart()));
         }
-    } else if (o == ui.LVTrasy && e->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && ui.BOdstranit->isVisible()) {
+    } else if (o == ui_->LVTrasy && e->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && ui_->BOdstranit->isVisible()) {
             OdstranTrasu();
             return true;
         }

@@ -19,13 +19,21 @@
 // and every download at once. A row's failed download draws nothing; "OK"
 // on a route not downloaded yet waits for its download (or starts it again)
 // and says why when it fails.
-#include "ui_TFTrasa.h"
 
 #include <QDialog>
 #include <QTimer>
 
 #include <memory>
 #include <string>
+
+class QEvent;
+class QObject;
+class QShowEvent;
+class QTreeWidgetItem;
+class QWidget;
+namespace Ui {
+class TFTrasa;
+}
 
 class TFDetailTrasy;
 class TFNast;
@@ -89,7 +97,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    Ui::TFTrasa ui;
+    std::unique_ptr<Ui::TFTrasa> ui_;
     void zobrazModalne();
     void NaplnSeznam(TUzel* misto);
     void OdstranTrasu();

@@ -1,5 +1,7 @@
 #include "routing/ui/TFViceCest.h"
 
+#include "ui_TFViceCest.h"
+
 #include <QPainter>
 
 #include <iterator>
@@ -31,15 +33,16 @@ constexpr int DpmZaklad = 3780;
 
 TFViceCest::TFViceCest(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFViceCest>();
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    prubeh_ = std::make_unique<TPrubehListy>(ui.Progress);
+    prubeh_ = std::make_unique<TPrubehListy>(ui_->Progress);
     // The preview's size is given at 96 dpi.
     const int ppi = bl::dpiX(this);
-    ui.IMapa->setFixedSize(ui.IMapa->minimumSize() * ppi / 96);
-    connect(ui.BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui.CCesta, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zobrazVybranou(); });
+    ui_->IMapa->setFixedSize(ui_->IMapa->minimumSize() * ppi / 96);
+    connect(ui_->BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->CCesta, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { zobrazVybranou(); });
     RegistrujFormular(this, QStringLiteral("FViceCest_1"));
 }
 
@@ -67,19 +70,19 @@ THrana* TFViceCest::Vyber(TOblast& oblast, TStat* stat, const TUkazateleNaHrany&
     const int ppi = bl::dpiX(this);
     const int ikona = bl::smallIconPx(ppi);
     piktogramy_ = std::make_unique<TPiktogramy>(ikona, TSeznamPiktogramu::Itinerar);
-    ui.CCesta->setIconSize(QSize(ikona, ikona));
+    ui_->CCesta->setIconSize(QSize(ikona, ikona));
     {
-        const QSignalBlocker blok(ui.CCesta);
-        ui.CCesta->clear();
+        const QSignalBlocker blok(ui_->CCesta);
+        ui_->CCesta->clear();
         int n = 1;
         for (THrana* h : cesty) {
             const int obrazek = IkonaDruhuCesty + h->TypCesty;
             QIcon ik;
             if (h->TypCesty > 0 && piktogramy_->MaObrazek(obrazek))
                 ik = QIcon(QPixmap::fromImage(piktogramy_->Obrazek(obrazek)));
-            ui.CCesta->addItem(ik, QString::fromStdString(PopisCesty(n++, *h)));
+            ui_->CCesta->addItem(ik, QString::fromStdString(PopisCesty(n++, *h)));
         }
-        ui.CCesta->setCurrentIndex(0);
+        ui_->CCesta->setCurrentIndex(0);
     }
 
     // A new preview view over a picture of the preview's size.
@@ -88,7 +91,7 @@ THrana* TFViceCest::Vyber(TOblast& oblast, TStat* stat, const TUkazateleNaHrany&
     if (painter_)
         painter_->end();
     const qreal dpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
-    const QSize velikost = ui.IMapa->minimumSize() * dpr;
+    const QSize velikost = ui_->IMapa->minimumSize() * dpr;
     obraz_ = QImage(velikost, QImage::Format_RGB32);
     obraz_.setDotsPerMeterX(DpmZaklad);
     obraz_.setDotsPerMeterY(DpmZaklad);
@@ -102,9 +105,9 @@ THrana* TFViceCest::Vyber(TOblast& oblast, TStat* stat, const TUkazateleNaHrany&
                        ppi * dpr / 96.0, nullptr, nullptr, nullptr, nullptr, nullptr, prubeh_.get());
 
     zobrazVybranou();
-    ui.CCesta->setFocus();
+    ui_->CCesta->setFocus();
     exec();
-    const int i = ui.CCesta->currentIndex();
+    const int i = ui_->CCesta->currentIndex();
     if (i >= 0 && i < cesty.Pocet())
         vybrana_ = *std::next(cesty.begin(), i);
     // Nothing of the caller's stays bound once the dialog is closed.
@@ -118,7 +121,7 @@ void TFViceCest::zobrazVybranou()
 {
     if (!cesty_ || !mapa_)
         return;
-    const int i = ui.CCesta->currentIndex();
+    const int i = ui_->CCesta->currentIndex();
     if (i < 0 || i >= cesty_->Pocet())
         return;
     vybrana_ = *std::next(cesty_->begin(), i);
@@ -128,8 +131,8 @@ void TFViceCest::zobrazVybranou()
     mapa_->ZobrazTrasu(&trasa);
     mapa_->NastavPosuvniky();
     mapa_->Vykresli(&trasa, nullptr, true, rezimprekryvu::Vse);
-    ui.Progress->setValue(0);
+    ui_->Progress->setValue(0);
     QImage kopie = obraz_.copy();
     kopie.setDevicePixelRatio(devicePixelRatioF() > 0 ? devicePixelRatioF() : 1);
-    ui.IMapa->setPixmap(QPixmap::fromImage(kopie));
+    ui_->IMapa->setPixmap(QPixmap::fromImage(kopie));
 }

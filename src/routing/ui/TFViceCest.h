@@ -5,12 +5,16 @@
 // decline: however the dialog is closed, the selected path is the answer.
 // One instance for the run (FViceCest, registered as "FViceCest_1"); each
 // call binds it anew and replaces its preview map view.
-#include "ui_TFViceCest.h"
 
 #include <QDialog>
 
 #include <memory>
 #include <string>
+
+class QWidget;
+namespace Ui {
+class TFViceCest;
+}
 
 class THrana;
 class TMapa;
@@ -36,7 +40,7 @@ public:
     static std::string PopisCesty(int poradi, const THrana& cesta);
 
 private:
-    Ui::TFViceCest ui;
+    std::unique_ptr<Ui::TFViceCest> ui_;
     void zobrazVybranou();
 
     TOblast* oblast_ = nullptr;

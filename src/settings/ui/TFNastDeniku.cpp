@@ -1,5 +1,7 @@
 #include "settings/ui/TFNastDeniku.h"
 
+#include "ui_TFNastDeniku.h"
+
 #include "language/ui/TRegistrFormularu.h"
 
 #include <QTreeWidget>
@@ -13,12 +15,13 @@ constexpr int SirkaZobrazeneho = 50;
 
 TFNastDeniku::TFNastDeniku(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    ui_ = std::make_unique<Ui::TFNastDeniku>();
+    ui_->setupUi(this);
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         potvrzeno_ = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FNastDeniku_1"));
 }
 
@@ -31,26 +34,26 @@ TFNastDeniku::~TFNastDeniku()
 bool TFNastDeniku::Zobraz()
 {
     potvrzeno_ = false;
-    ui.CLBSloupce->setFocus();
+    ui_->CLBSloupce->setFocus();
     exec();
     return potvrzeno_;
 }
 
 bool TFNastDeniku::UpravSloupce(QTreeWidget& seznam)
 {
-    ui.CLBSloupce->clear();
+    ui_->CLBSloupce->clear();
     const int n = seznam.columnCount();
     for (int i = 0; i < n; ++i) {
-        auto* p = new QListWidgetItem(seznam.headerItem()->text(i), ui.CLBSloupce);
+        auto* p = new QListWidgetItem(seznam.headerItem()->text(i), ui_->CLBSloupce);
         p->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         p->setCheckState(!seznam.isColumnHidden(i) && seznam.columnWidth(i) > 0 ? Qt::Checked : Qt::Unchecked);
     }
     if (!Zobraz())
         return false;
-    for (int i = 0; i < n && i < ui.CLBSloupce->count(); ++i) {
+    for (int i = 0; i < n && i < ui_->CLBSloupce->count(); ++i) {
         // A hidden header section has width 0 (a plain width of 0 would be
         // held to the header's least section size).
-        if (ui.CLBSloupce->item(i)->checkState() != Qt::Checked) {
+        if (ui_->CLBSloupce->item(i)->checkState() != Qt::Checked) {
             seznam.setColumnHidden(i, true);
         } else if (seznam.isColumnHidden(i) || seznam.columnWidth(i) == 0) {
             seznam.setColumnHidden(i, false);

@@ -3,9 +3,14 @@
 // stores nothing: a hidden column is one of width 0, and the widths live with
 // the diary window's saved state. One instance for the run (FNastDeniku,
 // registered as "FNastDeniku_1").
-#include "ui_TFNastDeniku.h"
 
+#include <memory>
 #include <QDialog>
+
+class QWidget;
+namespace Ui {
+class TFNastDeniku;
+}
 
 class QTreeWidget;
 
@@ -26,7 +31,7 @@ public:
     bool UpravSloupce(QTreeWidget& seznam);
 
 private:
-    Ui::TFNastDeniku ui;
+    std::unique_ptr<Ui::TFNastDeniku> ui_;
     bool potvrzeno_ = false;
 };
 

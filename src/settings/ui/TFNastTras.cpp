@@ -1,5 +1,7 @@
 #include "settings/ui/TFNastTras.h"
 
+#include "ui_TFNastTras.h"
+
 #include "language/ui/TRegistrFormularu.h"
 #include "platform/IniStore.h"
 
@@ -11,13 +13,14 @@ constexpr const char* Sekce = "FNastTras";
 
 TFNastTras::TFNastTras(QWidget* rodic) : QDialog(rodic)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFNastTras>();
+    ui_->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ui.BOk, &QPushButton::clicked, this, [this] {
+    connect(ui_->BOk, &QPushButton::clicked, this, [this] {
         potvrzeno_ = true;
         accept();
     });
-    connect(ui.Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::reject);
     RegistrujFormular(this, QStringLiteral("FNastTras_1"));
 }
 
@@ -30,23 +33,23 @@ TFNastTras::~TFNastTras()
 bool TFNastTras::Zobraz()
 {
     potvrzeno_ = false;
-    ui.CBDetaily->setChecked(volby_.Detaily);
-    ui.CBAutoNarocnost->setChecked(volby_.AutoNarocnost);
-    ui.CBAutoTyp->setChecked(volby_.AutoTyp);
-    ui.SEStredniVzdalenost->setValue(volby_.StredniVzdalenost);
-    ui.SELehkaVzdalenost->setValue(volby_.LehkaVzdalenost);
-    ui.SEStredniStoupani->setValue(volby_.StredniStoupani);
-    ui.SELehkeStoupani->setValue(volby_.LehkeStoupani);
-    ui.CBDetaily->setFocus();
+    ui_->CBDetaily->setChecked(volby_.Detaily);
+    ui_->CBAutoNarocnost->setChecked(volby_.AutoNarocnost);
+    ui_->CBAutoTyp->setChecked(volby_.AutoTyp);
+    ui_->SEStredniVzdalenost->setValue(volby_.StredniVzdalenost);
+    ui_->SELehkaVzdalenost->setValue(volby_.LehkaVzdalenost);
+    ui_->SEStredniStoupani->setValue(volby_.StredniStoupani);
+    ui_->SELehkeStoupani->setValue(volby_.LehkeStoupani);
+    ui_->CBDetaily->setFocus();
     exec();
     if (potvrzeno_) {
-        volby_.Detaily = ui.CBDetaily->isChecked();
-        volby_.AutoNarocnost = ui.CBAutoNarocnost->isChecked();
-        volby_.AutoTyp = ui.CBAutoTyp->isChecked();
-        volby_.StredniVzdalenost = ui.SEStredniVzdalenost->value();
-        volby_.LehkaVzdalenost = ui.SELehkaVzdalenost->value();
-        volby_.StredniStoupani = ui.SEStredniStoupani->value();
-        volby_.LehkeStoupani = ui.SELehkeStoupani->value();
+        volby_.Detaily = ui_->CBDetaily->isChecked();
+        volby_.AutoNarocnost = ui_->CBAutoNarocnost->isChecked();
+        volby_.AutoTyp = ui_->CBAutoTyp->isChecked();
+        volby_.StredniVzdalenost = ui_->SEStredniVzdalenost->value();
+        volby_.LehkaVzdalenost = ui_->SELehkaVzdalenost->value();
+        volby_.StredniStoupani = ui_->SEStredniStoupani->value();
+        volby_.LehkeStoupani = ui_->SELehkeStoupani->value();
     }
     return potvrzeno_;
 }

@@ -5,9 +5,14 @@
 // "FNastTras_1"); the saved window state keeps them in section "FNastTras"
 // (NactiStav at start-up, UlozStav at shutdown). The dialog itself saves
 // nothing.
-#include "ui_TFNastTras.h"
 
+#include <memory>
 #include <QDialog>
+
+class QWidget;
+namespace Ui {
+class TFNastTras;
+}
 
 namespace bl {
 class IniStore;
@@ -44,7 +49,7 @@ public:
     void NastavVolby(const TVolbyTras& volby) { volby_ = volby; }
 
 private:
-    Ui::TFNastTras ui;
+    std::unique_ptr<Ui::TFNastTras> ui_;
     TVolbyTras volby_;
     bool potvrzeno_ = false;
 };

@@ -1,5 +1,7 @@
 #include "settings/ui/TFNastaveni.h"
 
+#include "ui_TFNastaveni.h"
+
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
 #include "model/Formaty.h"
@@ -100,39 +102,40 @@ TFNastaveni::TFNastaveni(TFNast& nast, QWidget* rodic) : TFNastaveni(nast, bl::s
 TFNastaveni::TFNastaveni(TFNast& nast, bl::IniStore& soubor, QWidget* rodic)
     : QDialog(rodic), nast_(nast), soubor_(soubor)
 {
-    ui.setupUi(this);
+    ui_ = std::make_unique<Ui::TFNastaveni>();
+    ui_->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    posuvniky_ = {ui.TBRPoRovine, ui.TBRZpomaleni, ui.TBRMinRychlost, ui.TBRZrychleni,
-                  ui.TBRMaxRychlost, ui.TBRVlivUnavy, ui.TBRVlivTerenu};
-    poleRychlosti_ = {ui.ERPoRovine, ui.ERZpomaleni, ui.ERMinRychlost, ui.ERZrychleni,
-                      ui.ERMaxRychlost, ui.ERVlivUnavy, ui.ERVlivTerenu};
+    posuvniky_ = {ui_->TBRPoRovine, ui_->TBRZpomaleni, ui_->TBRMinRychlost, ui_->TBRZrychleni,
+                  ui_->TBRMaxRychlost, ui_->TBRVlivUnavy, ui_->TBRVlivTerenu};
+    poleRychlosti_ = {ui_->ERPoRovine, ui_->ERZpomaleni, ui_->ERMinRychlost, ui_->ERZrychleni,
+                      ui_->ERMaxRychlost, ui_->ERVlivUnavy, ui_->ERVlivTerenu};
 
     // The speed fields hold a few digits; the sliders take the rest.
     for (QLineEdit* e : poleRychlosti_)
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 16);
     // The scale lists show texts that need not be items, and take no typing.
-    ui.CPPomerX->lineEdit()->setReadOnly(true);
-    ui.CPPomerY->lineEdit()->setReadOnly(true);
-    ui.LTZnaceni->setVisible(true);
-    ui.CBMTuristickeZnamky->setVisible(false);
+    ui_->CPPomerX->lineEdit()->setReadOnly(true);
+    ui_->CPPomerY->lineEdit()->setReadOnly(true);
+    ui_->LTZnaceni->setVisible(true);
+    ui_->CBMTuristickeZnamky->setVisible(false);
     // Always ticked: confirming the dialog keeps the route search on the
     // marked paths of the list, as recommended.
-    ui.CBTZimniZnaceniCest->setVisible(false);
-    ui.CBTZimniZnaceniCest->setChecked(true);
+    ui_->CBTZimniZnaceniCest->setVisible(false);
+    ui_->CBTZimniZnaceniCest->setChecked(true);
 
     const TPiktogramy piktogramy(16);
     // Kind 0 has no pictogram; a blank one keeps its name in line.
     QPixmap prazdna(piktogramy.Sirka(), piktogramy.Vyska());
     prazdna.fill(Qt::transparent);
     for (int typ = 0; typ < PocetTypuCest; ++typ)
-        pridejPolozku(ui.CLBTrasaTyp, {},
+        pridejPolozku(ui_->CLBTrasaTyp, {},
                       typ == 0 ? QIcon(prazdna) : QIcon(QPixmap::fromImage(piktogramy.Obrazek(piktogram::TypCesty + typ))));
     for (int kod : KodyZnaceni)
-        pridejPolozku(ui.CLBTrasaZnaceniSport, {},
+        pridejPolozku(ui_->CLBTrasaZnaceniSport, {},
                       QIcon(QPixmap::fromImage(piktogramy.Obrazek(piktogram::ZnaceniCyklo + kod))));
     for (int i = 0; i < TFNast::PocetSloupcu; ++i)
-        pridejPolozku(ui.CLBItinerar, {});
+        pridejPolozku(ui_->CLBItinerar, {});
     naplnSeznamy(VychoziNazvyKonstant());
 
     OD = new QFileDialog(this);
@@ -141,12 +144,12 @@ TFNastaveni::TFNastaveni(TFNast& nast, bl::IniStore& soubor, QWidget* rodic)
     OD->setNameFilter(bl::qtFileFilter(q(Zpravy().FNast.FiltrMotivu)));
 
     pripojUdalosti();
-    nastavUkazku(ui.EPUkazkovyText, pismoProfilu_);
-    nastavUkazku(ui.EMUkazkovyText, pismoMapy_);
+    nastavUkazku(ui_->EPUkazkovyText, pismoProfilu_);
+    nastavUkazku(ui_->EMUkazkovyText, pismoMapy_);
     RegistrujFormular(this, QStringLiteral("FNast_1"));
     // The language file gives one sample text for both previews.
     connect(&TRegistrFormularu::Registr(), &TRegistrFormularu::JazykNacten, this,
-            [this] { ui.EPUkazkovyText->setText(ui.EMUkazkovyText->text()); });
+            [this] { ui_->EPUkazkovyText->setText(ui_->EMUkazkovyText->text()); });
 }
 
 TFNastaveni::~TFNastaveni()
@@ -167,64 +170,64 @@ TZalozkaNastaveni TFNastaveni::ZalozkaPodleTagu(int tag)
 
 void TFNastaveni::pripojUdalosti()
 {
-    connect(ui.BOK, &QPushButton::clicked, this, [this] {
+    connect(ui_->BOK, &QPushButton::clicked, this, [this] {
         nast_.Potvrzeno = true;
         accept();
     });
-    connect(ui.BStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui.BitBtn1, &QPushButton::clicked, this, &TFNastaveni::prednastavene);
+    connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TFNastaveni::prednastavene);
 
     for (TPanelBarvy* p : findChildren<TPanelBarvy*>())
         connect(p, &TPanelBarvy::Klik, this, [this, p] { zvolBarvu(p); });
-    connect(ui.BPFont, &QPushButton::clicked, this, [this] { zvolPismo(ui.EPUkazkovyText, pismoProfilu_); });
-    connect(ui.BMFont, &QPushButton::clicked, this, [this] { zvolPismo(ui.EMUkazkovyText, pismoMapy_); });
+    connect(ui_->BPFont, &QPushButton::clicked, this, [this] { zvolPismo(ui_->EPUkazkovyText, pismoProfilu_); });
+    connect(ui_->BMFont, &QPushButton::clicked, this, [this] { zvolPismo(ui_->EMUkazkovyText, pismoMapy_); });
 
-    for (QRadioButton* r : {ui.RBPJednaBarvaNebe, ui.RBPBarevnyPrechodNebe, ui.RBPJednaBarvaZeme,
-                            ui.RBPBarevnyPrechodZeme})
+    for (QRadioButton* r : {ui_->RBPJednaBarvaNebe, ui_->RBPBarevnyPrechodNebe, ui_->RBPJednaBarvaZeme,
+                            ui_->RBPBarevnyPrechodZeme})
         connect(r, &QRadioButton::toggled, this, &TFNastaveni::zobrazPrechody);
-    for (QCheckBox* c : {ui.CBPZeme, ui.CBPKrivka, ui.CBPTypCesty})
+    for (QCheckBox* c : {ui_->CBPZeme, ui_->CBPKrivka, ui_->CBPTypCesty})
         connect(c, &QCheckBox::clicked, this, [this, c] { pravidloKrivky(c); });
 
-    connect(ui.CPPomerX, &QComboBox::activated, this, [this] {
+    connect(ui_->CPPomerX, &QComboBox::activated, this, [this] {
         zvolenPomerX_ = true;
-        ui.RBPNeAutoX->setChecked(true);
+        ui_->RBPNeAutoX->setChecked(true);
     });
-    connect(ui.CPPomerY, &QComboBox::activated, this, [this] {
+    connect(ui_->CPPomerY, &QComboBox::activated, this, [this] {
         zvolenPomerY_ = true;
-        ui.RBPNeAutoY->setChecked(true);
+        ui_->RBPNeAutoY->setChecked(true);
     });
 
-    for (QRadioButton* r : {ui.RBTVzdalenost, ui.RBTMinNastoupani, ui.RBTMaxNastoupani, ui.RBTSilnice, ui.RBTMTB,
-                            ui.RBTZnaceneBralinovka, ui.RBTTuristickeZnaceni})
+    for (QRadioButton* r : {ui_->RBTVzdalenost, ui_->RBTMinNastoupani, ui_->RBTMaxNastoupani, ui_->RBTSilnice, ui_->RBTMTB,
+                            ui_->RBTZnaceneBralinovka, ui_->RBTTuristickeZnaceni})
         connect(r, &QRadioButton::toggled, this, &TFNastaveni::zmenaPreference);
-    connect(ui.CBTZakaz, &QCheckBox::toggled, this, &TFNastaveni::zmenaPreference);
-    connect(ui.TBTSilaPreference, &QSlider::valueChanged, this, &TFNastaveni::zmenaVyhledavani);
-    connect(ui.CBTZimniZnaceniCest, &QCheckBox::clicked, this, &TFNastaveni::zmenaVyhledavani);
-    for (QListWidget* s : {ui.CLBTrasaTyp, ui.CLBTrasaZnaceniSport})
+    connect(ui_->CBTZakaz, &QCheckBox::toggled, this, &TFNastaveni::zmenaPreference);
+    connect(ui_->TBTSilaPreference, &QSlider::valueChanged, this, &TFNastaveni::zmenaVyhledavani);
+    connect(ui_->CBTZimniZnaceniCest, &QCheckBox::clicked, this, &TFNastaveni::zmenaVyhledavani);
+    for (QListWidget* s : {ui_->CLBTrasaTyp, ui_->CLBTrasaZnaceniSport})
         connect(s, &QListWidget::itemChanged, this, &TFNastaveni::zmenaVyhledavani);
-    connect(ui.BVybratVsechnyPovrchy, &QPushButton::clicked, this, [this] { zaskrtniVse(ui.CLBTrasaTyp, true); });
-    connect(ui.BZrusitVsechnyPovrchy, &QPushButton::clicked, this, [this] { zaskrtniVse(ui.CLBTrasaTyp, false); });
-    connect(ui.BVybratVsechnaZnaceni, &QPushButton::clicked, this,
-            [this] { zaskrtniVse(ui.CLBTrasaZnaceniSport, true); });
-    connect(ui.BZrusitVsechnaZnaceni, &QPushButton::clicked, this,
-            [this] { zaskrtniVse(ui.CLBTrasaZnaceniSport, false); });
+    connect(ui_->BVybratVsechnyPovrchy, &QPushButton::clicked, this, [this] { zaskrtniVse(ui_->CLBTrasaTyp, true); });
+    connect(ui_->BZrusitVsechnyPovrchy, &QPushButton::clicked, this, [this] { zaskrtniVse(ui_->CLBTrasaTyp, false); });
+    connect(ui_->BVybratVsechnaZnaceni, &QPushButton::clicked, this,
+            [this] { zaskrtniVse(ui_->CLBTrasaZnaceniSport, true); });
+    connect(ui_->BZrusitVsechnaZnaceni, &QPushButton::clicked, this,
+            [this] { zaskrtniVse(ui_->CLBTrasaZnaceniSport, false); });
 
-    connect(ui.CBINepojmenovane, &QCheckBox::clicked, this, &TFNastaveni::pravidloKrizovatek);
-    connect(ui.CBIAutoNazev, &QCheckBox::clicked, this, &TFNastaveni::pravidloKrizovatek);
+    connect(ui_->CBINepojmenovane, &QCheckBox::clicked, this, &TFNastaveni::pravidloKrizovatek);
+    connect(ui_->CBIAutoNazev, &QCheckBox::clicked, this, &TFNastaveni::pravidloKrizovatek);
 
     for (int i = 0; i < int(posuvniky_.size()); ++i)
         connect(posuvniky_[size_t(i)], &QSlider::valueChanged, this, [this, i] { posunRychlosti(i); });
     for (QLineEdit* e : poleRychlosti_)
         connect(e, &QLineEdit::textChanged, this, &TFNastaveni::aktualizujPriklady);
 
-    connect(ui.BCProchazet, &QPushButton::clicked, this, [this] {
+    connect(ui_->BCProchazet, &QPushButton::clicked, this, [this] {
         const std::string s =
-            VyberSlozku(ui.LCSlozkaMap->text().toStdString(), ui.ECSlozkaMap->text().toStdString(), false, this);
+            VyberSlozku(ui_->LCSlozkaMap->text().toStdString(), ui_->ECSlozkaMap->text().toStdString(), false, this);
         if (!s.empty())
-            ui.ECSlozkaMap->setText(q(TFNast::SlozkaSLomitkem(s)));
+            ui_->ECSlozkaMap->setText(q(TFNast::SlozkaSLomitkem(s)));
     });
-    connect(ui.PBUlozit, &QPushButton::clicked, this, &TFNastaveni::ulozMotiv);
-    connect(ui.PBOtevrit, &QPushButton::clicked, this, &TFNastaveni::otevriMotiv);
+    connect(ui_->PBUlozit, &QPushButton::clicked, this, &TFNastaveni::ulozMotiv);
+    connect(ui_->PBOtevrit, &QPushButton::clicked, this, &TFNastaveni::otevriMotiv);
 }
 
 void TFNastaveni::naplnSeznamy(const TNazvyKonstant& nazvy)
@@ -234,10 +237,10 @@ void TFNastaveni::naplnSeznamy(const TNazvyKonstant& nazvy)
         typy.push_back(q(nazvy.TypCesty(typ)));
     for (int kod : KodyZnaceni)
         znaceni.push_back(q(nazvy.ZnaceniCyklo(kod)));
-    nastavTexty(ui.CLBTrasaTyp, typy);
-    nastavTexty(ui.CLBTrasaZnaceniSport, znaceni);
+    nastavTexty(ui_->CLBTrasaTyp, typy);
+    nastavTexty(ui_->CLBTrasaZnaceniSport, znaceni);
 
-    nastavTexty(ui.CLBItinerar, PopiskySloupcuItinerare());
+    nastavTexty(ui_->CLBItinerar, PopiskySloupcuItinerare());
 }
 
 std::vector<QString> PopiskySloupcuItinerare()
@@ -260,15 +263,15 @@ std::vector<QString> PopiskySloupcuItinerare()
 void TFNastaveni::naplnJazyky()
 {
     // The loader's own list: only what it can load is offered.
-    ui.CCJazyk->clear();
+    ui_->CCJazyk->clear();
     for (const std::string& jazyk : SeznamJazyku())
-        ui.CCJazyk->addItem(q(jazyk));
+        ui_->CCJazyk->addItem(q(jazyk));
 }
 
 bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonstant* nazvy, TObsahNastaveni obsah)
 {
     const bool meritka = obsah != TObsahNastaveni::BezMeritek;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.GBPMeritkoX, ui.RBPAutoY, ui.RBPNeAutoY, ui.CPPomerY})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->GBPMeritkoX, ui_->RBPAutoY, ui_->RBPNeAutoY, ui_->CPPomerY})
         w->setVisible(meritka);
     nast_.Katalog = katalog;
     nast_.Nazvy = nazvy;
@@ -277,27 +280,27 @@ bool TFNastaveni::Zobraz(TZalozkaNastaveni zalozka, TStat* katalog, TNazvyKonsta
     const TNazvyKonstant& n = nazvy ? *nazvy : vychozi;
     naplnSeznamy(n);
     naplnJazyky();
-    ui.CCZapisPolohy->clear();
+    ui_->CCZapisPolohy->clear();
     for (int i = 0; i < 3; ++i)
-        ui.CCZapisPolohy->addItem(q(n.ZapisPolohy(i)));
+        ui_->CCZapisPolohy->addItem(q(n.ZapisPolohy(i)));
     NastavOvladace();
 
     QWidget* stranka = nullptr;
     QWidget* prvni = nullptr;
     switch (zalozka) {
-    case TZalozkaNastaveni::Trasa: stranka = ui.TSTrasa; prvni = ui.CLBTrasaTyp; break;
+    case TZalozkaNastaveni::Trasa: stranka = ui_->TSTrasa; prvni = ui_->CLBTrasaTyp; break;
     case TZalozkaNastaveni::Profil:
-        stranka = ui.TSProfil;
-        prvni = meritka ? static_cast<QWidget*>(ui.RBPAutoX) : ui.CBPMinY;
+        stranka = ui_->TSProfil;
+        prvni = meritka ? static_cast<QWidget*>(ui_->RBPAutoX) : ui_->CBPMinY;
         break;
-    case TZalozkaNastaveni::Mapa: stranka = ui.TSMapa; prvni = ui.CBMPesiZnaceni; break;
-    case TZalozkaNastaveni::Itinerar: stranka = ui.TSItinerar; prvni = ui.CLBItinerar; break;
-    case TZalozkaNastaveni::Rychlost: stranka = ui.TSRychlost; prvni = ui.TBRPoRovine; break;
-    case TZalozkaNastaveni::Prostredi: stranka = ui.TSProstredi; prvni = ui.CCJazyk; break;
+    case TZalozkaNastaveni::Mapa: stranka = ui_->TSMapa; prvni = ui_->CBMPesiZnaceni; break;
+    case TZalozkaNastaveni::Itinerar: stranka = ui_->TSItinerar; prvni = ui_->CLBItinerar; break;
+    case TZalozkaNastaveni::Rychlost: stranka = ui_->TSRychlost; prvni = ui_->TBRPoRovine; break;
+    case TZalozkaNastaveni::Prostredi: stranka = ui_->TSProstredi; prvni = ui_->CCJazyk; break;
     }
-    ui.PC->setCurrentWidget(stranka);
+    ui_->PC->setCurrentWidget(stranka);
     prvni->setFocus();
-    ui.BStorno->setEnabled(true);
+    ui_->BStorno->setEnabled(true);
     nast_.ZmenaVyhledavani = false;
 
     exec();
@@ -317,75 +320,75 @@ void TFNastaveni::NastavOvladace()
 
     // Profile.
     const std::pair<QCheckBox*, bool> profil[] = {
-        {ui.CBPPesiZnaceni, n.PesiZnaceniProfil}, {ui.CBPSportZnaceni, n.CykloZnaceniProfil},
-        {ui.CBPTypCesty, n.TypCesty},             {ui.CBPTypMista, n.TypMista},
-        {ui.CBPNazev, n.Nazev},                   {ui.CBPMrizkaX, n.MrizkaX},
-        {ui.CBPMrizkaY, n.MrizkaY},               {ui.CBPPoznMist, n.PoznMist},
-        {ui.CBPPoznCest, n.PoznCest},             {ui.CBPCyklisteVitani, n.CyklisteVitaniProfil},
-        {ui.CBPBublina, n.BublinaProfil},         {ui.CBPMedia, n.MediaProfil},
-        {ui.CBPMinY, n.MinY},                     {ui.CBPMaxY, n.MaxY},
+        {ui_->CBPPesiZnaceni, n.PesiZnaceniProfil}, {ui_->CBPSportZnaceni, n.CykloZnaceniProfil},
+        {ui_->CBPTypCesty, n.TypCesty},             {ui_->CBPTypMista, n.TypMista},
+        {ui_->CBPNazev, n.Nazev},                   {ui_->CBPMrizkaX, n.MrizkaX},
+        {ui_->CBPMrizkaY, n.MrizkaY},               {ui_->CBPPoznMist, n.PoznMist},
+        {ui_->CBPPoznCest, n.PoznCest},             {ui_->CBPCyklisteVitani, n.CyklisteVitaniProfil},
+        {ui_->CBPBublina, n.BublinaProfil},         {ui_->CBPMedia, n.MediaProfil},
+        {ui_->CBPMinY, n.MinY},                     {ui_->CBPMaxY, n.MaxY},
     };
     for (const auto& [c, v] : profil)
         c->setChecked(v);
-    ui.RBPAutoX->setChecked(n.AutoX);
-    ui.RBPNeAutoX->setChecked(!n.AutoX);
-    ui.RBPAutoY->setChecked(n.AutoY);
-    ui.RBPNeAutoY->setChecked(!n.AutoY);
-    ui.CPPomerX->setCurrentIndex(-1);
-    ui.CPPomerX->setEditText(q(TProfil::TextMeritka(n.PomerX)));
-    ui.CPPomerY->setCurrentIndex(-1);
-    ui.CPPomerY->setEditText(TextMeritkaY(n.PomerY));
+    ui_->RBPAutoX->setChecked(n.AutoX);
+    ui_->RBPNeAutoX->setChecked(!n.AutoX);
+    ui_->RBPAutoY->setChecked(n.AutoY);
+    ui_->RBPNeAutoY->setChecked(!n.AutoY);
+    ui_->CPPomerX->setCurrentIndex(-1);
+    ui_->CPPomerX->setEditText(q(TProfil::TextMeritka(n.PomerX)));
+    ui_->CPPomerY->setCurrentIndex(-1);
+    ui_->CPPomerY->setEditText(TextMeritkaY(n.PomerY));
     zvolenPomerX_ = zvolenPomerY_ = false;
-    ui.CSPHodnotaMinY->setValue(int(n.HodnotaMinY));
-    ui.CSPHodnotaMaxY->setValue(int(n.HodnotaMaxY));
+    ui_->CSPHodnotaMinY->setValue(int(n.HodnotaMinY));
+    ui_->CSPHodnotaMaxY->setValue(int(n.HodnotaMaxY));
     NastavMotivOvladacu(MotivZNastaveni(n));
 
     // Map.
     const std::pair<QCheckBox*, bool> mapa[] = {
-        {ui.CBMPesiZnaceni, n.PesiZnaceniMapa}, {ui.CBMSportZnaceni, n.CykloZnaceniMapa},
-        {ui.CBMBublina, n.BublinaMapa},         {ui.CBMMeritko, n.Meritko},
-        {ui.CBMCislaTras, n.CislaTras},         {ui.CBMCyklisteVitani, n.CyklisteVitaniMapa},
-        {ui.CBMTuristickeZnamky, n.TuristickeZnamky}, {ui.CBMStoupaniCest, n.StoupaniCest > 0},
-        {ui.CBMMedia, n.MediaMapa},             {ui.CBMPosuvneListy, n.PosuvneListy},
-        {ui.CBMAntialiasing, n.Antialiasing},   {ui.CBMStartTrasy, n.StartTrasy},
-        {ui.CBMPodkladNazvu, n.PodkladNazvuMapa}, {ui.CBMOznacovatNazvy, n.OznacovatNazvy},
-        {ui.CBMStartStopy, n.StartStopy},
+        {ui_->CBMPesiZnaceni, n.PesiZnaceniMapa}, {ui_->CBMSportZnaceni, n.CykloZnaceniMapa},
+        {ui_->CBMBublina, n.BublinaMapa},         {ui_->CBMMeritko, n.Meritko},
+        {ui_->CBMCislaTras, n.CislaTras},         {ui_->CBMCyklisteVitani, n.CyklisteVitaniMapa},
+        {ui_->CBMTuristickeZnamky, n.TuristickeZnamky}, {ui_->CBMStoupaniCest, n.StoupaniCest > 0},
+        {ui_->CBMMedia, n.MediaMapa},             {ui_->CBMPosuvneListy, n.PosuvneListy},
+        {ui_->CBMAntialiasing, n.Antialiasing},   {ui_->CBMStartTrasy, n.StartTrasy},
+        {ui_->CBMPodkladNazvu, n.PodkladNazvuMapa}, {ui_->CBMOznacovatNazvy, n.OznacovatNazvy},
+        {ui_->CBMStartStopy, n.StartStopy},
     };
     for (const auto& [c, v] : mapa)
         c->setChecked(v);
-    ui.SEMStoupaniCest->setValue(n.StoupaniCest < 1 ? 15 : n.StoupaniCest);
-    ui.TBMDetail->setValue(n.Detail);
-    ui.PMBarvaTrasy->NastavBarvu(n.BarvaTrasy);
-    ui.PMBarvaMista->NastavBarvu(n.BarvaMista);
-    ui.PMBarvaPodkladuNazvu->NastavBarvu(n.BarvaPodkladuNazvuMapa);
-    ui.PMBarvaStopy->NastavBarvu(n.BarvaStopy);
-    ui.PMBarvaBodu->NastavBarvu(n.BarvaBodu);
-    ui.SEMSirkaTrasy->setValue(n.SirkaTrasy);
-    ui.SEMSirkaStopy->setValue(n.SirkaStopy);
-    ui.SEMSirkaBodu->setValue(n.SirkaBodu);
+    ui_->SEMStoupaniCest->setValue(n.StoupaniCest < 1 ? 15 : n.StoupaniCest);
+    ui_->TBMDetail->setValue(n.Detail);
+    ui_->PMBarvaTrasy->NastavBarvu(n.BarvaTrasy);
+    ui_->PMBarvaMista->NastavBarvu(n.BarvaMista);
+    ui_->PMBarvaPodkladuNazvu->NastavBarvu(n.BarvaPodkladuNazvuMapa);
+    ui_->PMBarvaStopy->NastavBarvu(n.BarvaStopy);
+    ui_->PMBarvaBodu->NastavBarvu(n.BarvaBodu);
+    ui_->SEMSirkaTrasy->setValue(n.SirkaTrasy);
+    ui_->SEMSirkaStopy->setValue(n.SirkaStopy);
+    ui_->SEMSirkaBodu->setValue(n.SirkaBodu);
     pismoMapy_ = n.FontMapy;
-    nastavUkazku(ui.EMUkazkovyText, pismoMapy_);
+    nastavUkazku(ui_->EMUkazkovyText, pismoMapy_);
 
     // Itinerary.
-    for (int i = 0; i < TFNast::PocetSloupcu && i < ui.CLBItinerar->count(); ++i)
-        zaskrtni(ui.CLBItinerar->item(i), n.Sloupec[size_t(i)]);
-    ui.CBINepojmenovane->setChecked(n.Nepojmenovane);
-    ui.CBIAutoNazev->setChecked(n.AutoNazev);
+    for (int i = 0; i < TFNast::PocetSloupcu && i < ui_->CLBItinerar->count(); ++i)
+        zaskrtni(ui_->CLBItinerar->item(i), n.Sloupec[size_t(i)]);
+    ui_->CBINepojmenovane->setChecked(n.Nepojmenovane);
+    ui_->CBIAutoNazev->setChecked(n.AutoNazev);
     pravidloKrizovatek();
 
     // Route search: what is in effect, a preference forced by the open map
     // included.
-    for (int i = 0; i < ui.CLBTrasaTyp->count(); ++i)
-        zaskrtni(ui.CLBTrasaTyp->item(i), n.Typ[size_t(i)]);
-    for (int i = 0; i < ui.CLBTrasaZnaceniSport->count(); ++i)
-        zaskrtni(ui.CLBTrasaZnaceniSport->item(i), n.Znaceni[size_t(KodyZnaceni[size_t(i)])]);
-    QRadioButton* const preference[] = {ui.RBTVzdalenost, ui.RBTMinNastoupani, ui.RBTMaxNastoupani, ui.RBTSilnice,
-                                        ui.RBTMTB, ui.RBTZnaceneBralinovka, ui.RBTTuristickeZnaceni};
+    for (int i = 0; i < ui_->CLBTrasaTyp->count(); ++i)
+        zaskrtni(ui_->CLBTrasaTyp->item(i), n.Typ[size_t(i)]);
+    for (int i = 0; i < ui_->CLBTrasaZnaceniSport->count(); ++i)
+        zaskrtni(ui_->CLBTrasaZnaceniSport->item(i), n.Znaceni[size_t(KodyZnaceni[size_t(i)])]);
+    QRadioButton* const preference[] = {ui_->RBTVzdalenost, ui_->RBTMinNastoupani, ui_->RBTMaxNastoupani, ui_->RBTSilnice,
+                                        ui_->RBTMTB, ui_->RBTZnaceneBralinovka, ui_->RBTTuristickeZnaceni};
     preference[std::clamp(n.PouzitaPreference(), 0, 6)]->setChecked(true);
-    ui.TBTSilaPreference->setValue(n.PouzitaSilaPreference());
-    ui.PTSilaPreference->setVisible(!ui.RBTVzdalenost->isChecked());
-    ui.CBTZakaz->setChecked(n.Zakaz);
-    ui.CBTrasaOkamzite->setChecked(n.Okamzite);
+    ui_->TBTSilaPreference->setValue(n.PouzitaSilaPreference());
+    ui_->PTSilaPreference->setVisible(!ui_->RBTVzdalenost->isChecked());
+    ui_->CBTZakaz->setChecked(n.Zakaz);
+    ui_->CBTrasaOkamzite->setChecked(n.Okamzite);
 
     // Speeds: the field always shows the value of its position.
     for (size_t i = 0; i < StupniceRychlosti.size(); ++i) {
@@ -395,15 +398,15 @@ void TFNastaveni::NastavOvladace()
     }
 
     // Environment.
-    ui.CCJazyk->setCurrentIndex(ui.CCJazyk->findText(q(n.Jazyk), Qt::MatchExactly));
-    ui.CCZapisPolohy->setCurrentIndex(std::clamp(n.ZapisPolohy, 0, ui.CCZapisPolohy->count() - 1));
-    ui.ECSlozkaMap->setText(q(n.SlozkaMap));
-    ui.CBCZalohovatOblast->setChecked(n.ZalohovatOblast);
-    ui.CBCZalohovatTrasy->setChecked(n.ZalohovatTrasy);
-    ui.CBCUplneSeznamy->setChecked(n.UplneSeznamy);
-    ui.CBCOtevreniOblasti->setChecked(n.OtevreniOblasti);
-    ui.CBCOtevreniDeniku->setChecked(n.OtevreniDeniku);
-    ui.CBCUkladatReport->setChecked(n.UkladatReport);
+    ui_->CCJazyk->setCurrentIndex(ui_->CCJazyk->findText(q(n.Jazyk), Qt::MatchExactly));
+    ui_->CCZapisPolohy->setCurrentIndex(std::clamp(n.ZapisPolohy, 0, ui_->CCZapisPolohy->count() - 1));
+    ui_->ECSlozkaMap->setText(q(n.SlozkaMap));
+    ui_->CBCZalohovatOblast->setChecked(n.ZalohovatOblast);
+    ui_->CBCZalohovatTrasy->setChecked(n.ZalohovatTrasy);
+    ui_->CBCUplneSeznamy->setChecked(n.UplneSeznamy);
+    ui_->CBCOtevreniOblasti->setChecked(n.OtevreniOblasti);
+    ui_->CBCOtevreniDeniku->setChecked(n.OtevreniDeniku);
+    ui_->CBCUkladatReport->setChecked(n.UkladatReport);
 
     nastavuji_ = false;
 }
@@ -413,82 +416,82 @@ void TFNastaveni::PrevezmiOvladace()
     TFNast& n = nast_;
 
     // Profile.
-    n.PesiZnaceniProfil = ui.CBPPesiZnaceni->isChecked();
-    n.CykloZnaceniProfil = ui.CBPSportZnaceni->isChecked();
-    n.TypCesty = ui.CBPTypCesty->isChecked();
-    n.TypMista = ui.CBPTypMista->isChecked();
-    n.Nazev = ui.CBPNazev->isChecked();
-    n.MrizkaX = ui.CBPMrizkaX->isChecked();
-    n.MrizkaY = ui.CBPMrizkaY->isChecked();
-    n.PoznMist = ui.CBPPoznMist->isChecked();
-    n.PoznCest = ui.CBPPoznCest->isChecked();
-    n.CyklisteVitaniProfil = ui.CBPCyklisteVitani->isChecked();
-    n.BublinaProfil = ui.CBPBublina->isChecked();
-    n.MediaProfil = ui.CBPMedia->isChecked();
-    n.MinY = ui.CBPMinY->isChecked();
-    n.MaxY = ui.CBPMaxY->isChecked();
-    n.AutoX = ui.RBPAutoX->isChecked();
-    n.AutoY = ui.RBPAutoY->isChecked();
-    if (zvolenPomerX_ && ui.CPPomerX->currentIndex() >= 0)
-        n.PomerX = PomeryX[size_t(std::min(ui.CPPomerX->currentIndex(), int(PomeryX.size()) - 1))];
-    if (zvolenPomerY_ && ui.CPPomerY->currentIndex() >= 0)
-        n.PomerY = PomeryY[size_t(std::min(ui.CPPomerY->currentIndex(), int(PomeryY.size()) - 1))];
-    n.HodnotaMinY = ui.CSPHodnotaMinY->value();
-    n.HodnotaMaxY = ui.CSPHodnotaMaxY->value();
+    n.PesiZnaceniProfil = ui_->CBPPesiZnaceni->isChecked();
+    n.CykloZnaceniProfil = ui_->CBPSportZnaceni->isChecked();
+    n.TypCesty = ui_->CBPTypCesty->isChecked();
+    n.TypMista = ui_->CBPTypMista->isChecked();
+    n.Nazev = ui_->CBPNazev->isChecked();
+    n.MrizkaX = ui_->CBPMrizkaX->isChecked();
+    n.MrizkaY = ui_->CBPMrizkaY->isChecked();
+    n.PoznMist = ui_->CBPPoznMist->isChecked();
+    n.PoznCest = ui_->CBPPoznCest->isChecked();
+    n.CyklisteVitaniProfil = ui_->CBPCyklisteVitani->isChecked();
+    n.BublinaProfil = ui_->CBPBublina->isChecked();
+    n.MediaProfil = ui_->CBPMedia->isChecked();
+    n.MinY = ui_->CBPMinY->isChecked();
+    n.MaxY = ui_->CBPMaxY->isChecked();
+    n.AutoX = ui_->RBPAutoX->isChecked();
+    n.AutoY = ui_->RBPAutoY->isChecked();
+    if (zvolenPomerX_ && ui_->CPPomerX->currentIndex() >= 0)
+        n.PomerX = PomeryX[size_t(std::min(ui_->CPPomerX->currentIndex(), int(PomeryX.size()) - 1))];
+    if (zvolenPomerY_ && ui_->CPPomerY->currentIndex() >= 0)
+        n.PomerY = PomeryY[size_t(std::min(ui_->CPPomerY->currentIndex(), int(PomeryY.size()) - 1))];
+    n.HodnotaMinY = ui_->CSPHodnotaMinY->value();
+    n.HodnotaMaxY = ui_->CSPHodnotaMaxY->value();
     ZapisMotiv(n, MotivOvladacu());
 
     // Map.
-    n.PesiZnaceniMapa = ui.CBMPesiZnaceni->isChecked();
-    n.CykloZnaceniMapa = ui.CBMSportZnaceni->isChecked();
-    n.BublinaMapa = ui.CBMBublina->isChecked();
-    n.Meritko = ui.CBMMeritko->isChecked();
-    n.CislaTras = ui.CBMCislaTras->isChecked();
-    n.CyklisteVitaniMapa = ui.CBMCyklisteVitani->isChecked();
-    n.TuristickeZnamky = ui.CBMTuristickeZnamky->isChecked();
-    n.StoupaniCest = ui.CBMStoupaniCest->isChecked() ? ui.SEMStoupaniCest->value() : 0;
-    n.MediaMapa = ui.CBMMedia->isChecked();
-    n.PosuvneListy = ui.CBMPosuvneListy->isChecked();
-    n.Antialiasing = ui.CBMAntialiasing->isChecked();
-    n.Detail = ui.TBMDetail->value();
-    n.BarvaTrasy = ui.PMBarvaTrasy->Barva();
-    n.SirkaTrasy = ui.SEMSirkaTrasy->value();
-    n.StartTrasy = ui.CBMStartTrasy->isChecked();
+    n.PesiZnaceniMapa = ui_->CBMPesiZnaceni->isChecked();
+    n.CykloZnaceniMapa = ui_->CBMSportZnaceni->isChecked();
+    n.BublinaMapa = ui_->CBMBublina->isChecked();
+    n.Meritko = ui_->CBMMeritko->isChecked();
+    n.CislaTras = ui_->CBMCislaTras->isChecked();
+    n.CyklisteVitaniMapa = ui_->CBMCyklisteVitani->isChecked();
+    n.TuristickeZnamky = ui_->CBMTuristickeZnamky->isChecked();
+    n.StoupaniCest = ui_->CBMStoupaniCest->isChecked() ? ui_->SEMStoupaniCest->value() : 0;
+    n.MediaMapa = ui_->CBMMedia->isChecked();
+    n.PosuvneListy = ui_->CBMPosuvneListy->isChecked();
+    n.Antialiasing = ui_->CBMAntialiasing->isChecked();
+    n.Detail = ui_->TBMDetail->value();
+    n.BarvaTrasy = ui_->PMBarvaTrasy->Barva();
+    n.SirkaTrasy = ui_->SEMSirkaTrasy->value();
+    n.StartTrasy = ui_->CBMStartTrasy->isChecked();
     n.FontMapy = pismoMapy_;
-    n.BarvaMista = ui.PMBarvaMista->Barva();
-    n.PodkladNazvuMapa = ui.CBMPodkladNazvu->isChecked();
-    n.BarvaPodkladuNazvuMapa = ui.PMBarvaPodkladuNazvu->Barva();
-    n.OznacovatNazvy = ui.CBMOznacovatNazvy->isChecked();
-    n.BarvaStopy = ui.PMBarvaStopy->Barva();
-    n.SirkaStopy = ui.SEMSirkaStopy->value();
-    n.BarvaBodu = ui.PMBarvaBodu->Barva();
-    n.SirkaBodu = ui.SEMSirkaBodu->value();
-    n.StartStopy = ui.CBMStartStopy->isChecked();
+    n.BarvaMista = ui_->PMBarvaMista->Barva();
+    n.PodkladNazvuMapa = ui_->CBMPodkladNazvu->isChecked();
+    n.BarvaPodkladuNazvuMapa = ui_->PMBarvaPodkladuNazvu->Barva();
+    n.OznacovatNazvy = ui_->CBMOznacovatNazvy->isChecked();
+    n.BarvaStopy = ui_->PMBarvaStopy->Barva();
+    n.SirkaStopy = ui_->SEMSirkaStopy->value();
+    n.BarvaBodu = ui_->PMBarvaBodu->Barva();
+    n.SirkaBodu = ui_->SEMSirkaBodu->value();
+    n.StartStopy = ui_->CBMStartStopy->isChecked();
 
     // Itinerary.
     for (int i = 0; i < TFNast::PocetSloupcu; ++i)
-        n.Sloupec[size_t(i)] = zaskrtnuta(ui.CLBItinerar, i);
-    n.Nepojmenovane = ui.CBINepojmenovane->isChecked();
-    n.AutoNazev = ui.CBIAutoNazev->isChecked();
+        n.Sloupec[size_t(i)] = zaskrtnuta(ui_->CLBItinerar, i);
+    n.Nepojmenovane = ui_->CBINepojmenovane->isChecked();
+    n.AutoNazev = ui_->CBIAutoNazev->isChecked();
 
     // Route search.
-    for (int i = 0; i < ui.CLBTrasaTyp->count(); ++i)
-        n.Typ[size_t(i)] = zaskrtnuta(ui.CLBTrasaTyp, i);
+    for (int i = 0; i < ui_->CLBTrasaTyp->count(); ++i)
+        n.Typ[size_t(i)] = zaskrtnuta(ui_->CLBTrasaTyp, i);
     n.Znaceni[0] = false;
-    for (int i = 0; i < ui.CLBTrasaZnaceniSport->count(); ++i)
-        n.Znaceni[size_t(KodyZnaceni[size_t(i)])] = zaskrtnuta(ui.CLBTrasaZnaceniSport, i);
-    n.PouzeZnaceneCesty = ui.CBTZimniZnaceniCest->isChecked();
+    for (int i = 0; i < ui_->CLBTrasaZnaceniSport->count(); ++i)
+        n.Znaceni[size_t(KodyZnaceni[size_t(i)])] = zaskrtnuta(ui_->CLBTrasaZnaceniSport, i);
+    n.PouzeZnaceneCesty = ui_->CBTZimniZnaceniCest->isChecked();
     const std::pair<QRadioButton*, int> preference[] = {
-        {ui.RBTVzdalenost, 0}, {ui.RBTMinNastoupani, 1}, {ui.RBTMaxNastoupani, 2}, {ui.RBTSilnice, 3},
-        {ui.RBTMTB, 4},        {ui.RBTTuristickeZnaceni, 6}, {ui.RBTZnaceneBralinovka, 5}};
+        {ui_->RBTVzdalenost, 0}, {ui_->RBTMinNastoupani, 1}, {ui_->RBTMaxNastoupani, 2}, {ui_->RBTSilnice, 3},
+        {ui_->RBTMTB, 4},        {ui_->RBTTuristickeZnaceni, 6}, {ui_->RBTZnaceneBralinovka, 5}};
     int zvolena = n.PouzitaPreference();
     for (const auto& [r, p] : preference)
         if (r->isChecked()) {
             zvolena = p;
             break;
         }
-    n.NastavPreferenci(zvolena, ui.TBTSilaPreference->value());
-    n.Zakaz = ui.CBTZakaz->isChecked();
-    n.Okamzite = ui.CBTrasaOkamzite->isChecked();
+    n.NastavPreferenci(zvolena, ui_->TBTSilaPreference->value());
+    n.Zakaz = ui_->CBTZakaz->isChecked();
+    n.Okamzite = ui_->CBTrasaOkamzite->isChecked();
 
     // Speeds: the value shown, which lies on the slider's grid.
     for (size_t i = 0; i < StupniceRychlosti.size(); ++i) {
@@ -500,83 +503,83 @@ void TFNastaveni::PrevezmiOvladace()
     }
 
     // Environment.
-    if (ui.CCJazyk->currentIndex() >= 0) {
-        const std::string jazyk = ui.CCJazyk->currentText().toStdString();
+    if (ui_->CCJazyk->currentIndex() >= 0) {
+        const std::string jazyk = ui_->CCJazyk->currentText().toStdString();
         n.ZmenaJazyka = jazyk != n.Jazyk;
         n.Jazyk = jazyk;
     } else {
         n.ZmenaJazyka = false;
     }
-    if (ui.CCZapisPolohy->currentIndex() >= 0)
-        n.ZapisPolohy = ui.CCZapisPolohy->currentIndex();
+    if (ui_->CCZapisPolohy->currentIndex() >= 0)
+        n.ZapisPolohy = ui_->CCZapisPolohy->currentIndex();
     // File names are the folder and the name joined: the folder needs its
     // trailing "/". An emptied box keeps the folder in use.
-    const std::string slozka = ui.ECSlozkaMap->text().toStdString();
+    const std::string slozka = ui_->ECSlozkaMap->text().toStdString();
     if (!slozka.empty())
         n.SlozkaMap = TFNast::SlozkaSLomitkem(slozka);
-    n.ZalohovatOblast = ui.CBCZalohovatOblast->isChecked();
-    n.ZalohovatTrasy = ui.CBCZalohovatTrasy->isChecked();
-    n.UplneSeznamy = ui.CBCUplneSeznamy->isChecked();
-    n.OtevreniOblasti = ui.CBCOtevreniOblasti->isChecked();
-    n.OtevreniDeniku = ui.CBCOtevreniDeniku->isChecked();
-    n.UkladatReport = ui.CBCUkladatReport->isChecked();
+    n.ZalohovatOblast = ui_->CBCZalohovatOblast->isChecked();
+    n.ZalohovatTrasy = ui_->CBCZalohovatTrasy->isChecked();
+    n.UplneSeznamy = ui_->CBCUplneSeznamy->isChecked();
+    n.OtevreniOblasti = ui_->CBCOtevreniOblasti->isChecked();
+    n.OtevreniDeniku = ui_->CBCOtevreniDeniku->isChecked();
+    n.UkladatReport = ui_->CBCUkladatReport->isChecked();
 }
 
 TMotiv TFNastaveni::MotivOvladacu() const
 {
     TMotiv m;
-    m.Nebe = ui.CBPNebe->isChecked();
-    m.Zeme = ui.CBPZeme->isChecked();
-    m.Krivka = ui.CBPKrivka->isChecked();
-    m.PodkladNazvu = ui.CBPPodkladNazvu->isChecked();
-    m.BarevnyPrechodNebe = ui.RBPBarevnyPrechodNebe->isChecked();
-    m.BarevnyPrechodZeme = ui.RBPBarevnyPrechodZeme->isChecked();
-    m.BarvaZeme1 = ui.PPBarvaZeme1->Barva();
-    m.BarvaZeme2 = ui.PPBarvaZeme2->Barva();
-    m.BarvaNebe1 = ui.PPBarvaNebe1->Barva();
-    m.BarvaNebe2 = ui.PPBarvaNebe2->Barva();
-    m.BarvaPodkladu = ui.PPBarvaPodkladu->Barva();
-    m.BarvaMrizek = ui.PPBarvaMrizek->Barva();
-    m.BarvaOs = ui.PPBarvaOs->Barva();
-    m.BarvaKrivky = ui.PPBarvaKrivky->Barva();
-    m.BarvaPodkladuNazvu = ui.PPBarvaPodkladuNazvu->Barva();
+    m.Nebe = ui_->CBPNebe->isChecked();
+    m.Zeme = ui_->CBPZeme->isChecked();
+    m.Krivka = ui_->CBPKrivka->isChecked();
+    m.PodkladNazvu = ui_->CBPPodkladNazvu->isChecked();
+    m.BarevnyPrechodNebe = ui_->RBPBarevnyPrechodNebe->isChecked();
+    m.BarevnyPrechodZeme = ui_->RBPBarevnyPrechodZeme->isChecked();
+    m.BarvaZeme1 = ui_->PPBarvaZeme1->Barva();
+    m.BarvaZeme2 = ui_->PPBarvaZeme2->Barva();
+    m.BarvaNebe1 = ui_->PPBarvaNebe1->Barva();
+    m.BarvaNebe2 = ui_->PPBarvaNebe2->Barva();
+    m.BarvaPodkladu = ui_->PPBarvaPodkladu->Barva();
+    m.BarvaMrizek = ui_->PPBarvaMrizek->Barva();
+    m.BarvaOs = ui_->PPBarvaOs->Barva();
+    m.BarvaKrivky = ui_->PPBarvaKrivky->Barva();
+    m.BarvaPodkladuNazvu = ui_->PPBarvaPodkladuNazvu->Barva();
     m.Pismo = pismoProfilu_;
     return m;
 }
 
 void TFNastaveni::NastavMotivOvladacu(const TMotiv& m)
 {
-    ui.CBPNebe->setChecked(m.Nebe);
-    ui.CBPZeme->setChecked(m.Zeme);
-    ui.CBPKrivka->setChecked(m.Krivka);
-    ui.CBPPodkladNazvu->setChecked(m.PodkladNazvu);
-    ui.RBPBarevnyPrechodNebe->setChecked(m.BarevnyPrechodNebe);
-    ui.RBPJednaBarvaNebe->setChecked(!m.BarevnyPrechodNebe);
-    ui.RBPBarevnyPrechodZeme->setChecked(m.BarevnyPrechodZeme);
-    ui.RBPJednaBarvaZeme->setChecked(!m.BarevnyPrechodZeme);
-    ui.PPBarvaZeme1->NastavBarvu(m.BarvaZeme1);
-    ui.PPBarvaZeme2->NastavBarvu(m.BarvaZeme2);
-    ui.PPBarvaNebe1->NastavBarvu(m.BarvaNebe1);
-    ui.PPBarvaNebe2->NastavBarvu(m.BarvaNebe2);
-    ui.PPBarvaPodkladu->NastavBarvu(m.BarvaPodkladu);
-    ui.PPBarvaMrizek->NastavBarvu(m.BarvaMrizek);
-    ui.PPBarvaOs->NastavBarvu(m.BarvaOs);
-    ui.PPBarvaKrivky->NastavBarvu(m.BarvaKrivky);
-    ui.PPBarvaPodkladuNazvu->NastavBarvu(m.BarvaPodkladuNazvu);
+    ui_->CBPNebe->setChecked(m.Nebe);
+    ui_->CBPZeme->setChecked(m.Zeme);
+    ui_->CBPKrivka->setChecked(m.Krivka);
+    ui_->CBPPodkladNazvu->setChecked(m.PodkladNazvu);
+    ui_->RBPBarevnyPrechodNebe->setChecked(m.BarevnyPrechodNebe);
+    ui_->RBPJednaBarvaNebe->setChecked(!m.BarevnyPrechodNebe);
+    ui_->RBPBarevnyPrechodZeme->setChecked(m.BarevnyPrechodZeme);
+    ui_->RBPJednaBarvaZeme->setChecked(!m.BarevnyPrechodZeme);
+    ui_->PPBarvaZeme1->NastavBarvu(m.BarvaZeme1);
+    ui_->PPBarvaZeme2->NastavBarvu(m.BarvaZeme2);
+    ui_->PPBarvaNebe1->NastavBarvu(m.BarvaNebe1);
+    ui_->PPBarvaNebe2->NastavBarvu(m.BarvaNebe2);
+    ui_->PPBarvaPodkladu->NastavBarvu(m.BarvaPodkladu);
+    ui_->PPBarvaMrizek->NastavBarvu(m.BarvaMrizek);
+    ui_->PPBarvaOs->NastavBarvu(m.BarvaOs);
+    ui_->PPBarvaKrivky->NastavBarvu(m.BarvaKrivky);
+    ui_->PPBarvaPodkladuNazvu->NastavBarvu(m.BarvaPodkladuNazvu);
     const int styl = pismoProfilu_.Styl;
     pismoProfilu_ = m.Pismo;
     pismoProfilu_.Styl = styl;
-    nastavUkazku(ui.EPUkazkovyText, pismoProfilu_);
+    nastavUkazku(ui_->EPUkazkovyText, pismoProfilu_);
     zobrazPrechody();
 }
 
 void TFNastaveni::NactiMotiv(const std::string& soubor)
 {
-    const bool krivka = ui.CBPKrivka->isChecked();
+    const bool krivka = ui_->CBPKrivka->isChecked();
     NastavMotivOvladacu(::NactiMotiv(soubor, nast_.BarvaNebe1));
     // The curve keeps a colouring: without its own colour, the path kinds.
-    if (krivka && !ui.CBPKrivka->isChecked())
-        ui.CBPTypCesty->setChecked(true);
+    if (krivka && !ui_->CBPKrivka->isChecked())
+        ui_->CBPTypCesty->setChecked(true);
 }
 
 void TFNastaveni::nastavUkazku(QLineEdit* ukazka, const TPismo& pismo)
@@ -622,9 +625,9 @@ void TFNastaveni::zvolBarvu(TPanelBarvy* panel)
 
 void TFNastaveni::pravidloKrizovatek()
 {
-    const bool zobrazovat = ui.CBINepojmenovane->isChecked();
-    for (int i = PrvniSloupecCesty; i <= PosledniSloupecCesty && i < ui.CLBItinerar->count(); ++i) {
-        QListWidgetItem* p = ui.CLBItinerar->item(i);
+    const bool zobrazovat = ui_->CBINepojmenovane->isChecked();
+    for (int i = PrvniSloupecCesty; i <= PosledniSloupecCesty && i < ui_->CLBItinerar->count(); ++i) {
+        QListWidgetItem* p = ui_->CLBItinerar->item(i);
         if (!zobrazovat) {
             zaskrtni(p, false);
             p->setFlags(p->flags() & ~Qt::ItemIsEnabled);
@@ -639,28 +642,28 @@ void TFNastaveni::pravidloKrivky(QCheckBox* kliknuty)
     // The curve is coloured by the ground, its own colour or the path kinds,
     // never by no colouring; its own colour and the path kinds exclude each
     // other.
-    const bool zadna = !ui.CBPZeme->isChecked() && !ui.CBPTypCesty->isChecked() && !ui.CBPKrivka->isChecked();
-    if (kliknuty == ui.CBPZeme) {
+    const bool zadna = !ui_->CBPZeme->isChecked() && !ui_->CBPTypCesty->isChecked() && !ui_->CBPKrivka->isChecked();
+    if (kliknuty == ui_->CBPZeme) {
         if (zadna)
-            ui.CBPKrivka->setChecked(true);
-    } else if (kliknuty == ui.CBPKrivka) {
+            ui_->CBPKrivka->setChecked(true);
+    } else if (kliknuty == ui_->CBPKrivka) {
         if (zadna)
-            ui.CBPTypCesty->setChecked(true);
-        if (ui.CBPKrivka->isChecked() && ui.CBPTypCesty->isChecked())
-            ui.CBPTypCesty->setChecked(false);
-    } else if (kliknuty == ui.CBPTypCesty) {
+            ui_->CBPTypCesty->setChecked(true);
+        if (ui_->CBPKrivka->isChecked() && ui_->CBPTypCesty->isChecked())
+            ui_->CBPTypCesty->setChecked(false);
+    } else if (kliknuty == ui_->CBPTypCesty) {
         if (zadna)
-            ui.CBPKrivka->setChecked(true);
-        if (ui.CBPKrivka->isChecked() && ui.CBPTypCesty->isChecked())
-            ui.CBPKrivka->setChecked(false);
+            ui_->CBPKrivka->setChecked(true);
+        if (ui_->CBPKrivka->isChecked() && ui_->CBPTypCesty->isChecked())
+            ui_->CBPKrivka->setChecked(false);
     }
 }
 
 void TFNastaveni::zobrazPrechody()
 {
-    ui.PPBarvaNebe2->setVisible(ui.RBPBarevnyPrechodNebe->isChecked());
+    ui_->PPBarvaNebe2->setVisible(ui_->RBPBarevnyPrechodNebe->isChecked());
     // Without the gradient the one ground colour stands where the pair began.
-    ui.PPBarvaZeme2->setVisible(ui.RBPBarevnyPrechodZeme->isChecked());
+    ui_->PPBarvaZeme2->setVisible(ui_->RBPBarevnyPrechodZeme->isChecked());
 }
 
 void TFNastaveni::zmenaVyhledavani()
@@ -672,7 +675,7 @@ void TFNastaveni::zmenaVyhledavani()
 void TFNastaveni::zmenaPreference()
 {
     zmenaVyhledavani();
-    ui.PTSilaPreference->setVisible(!ui.RBTVzdalenost->isChecked());
+    ui_->PTSilaPreference->setVisible(!ui_->RBTVzdalenost->isChecked());
 }
 
 void TFNastaveni::zaskrtniVse(QListWidget* seznam, bool zaskrtnout)
@@ -699,8 +702,8 @@ void TFNastaveni::aktualizujPriklady()
         p.*StupniceRychlosti[i].Pole = v;
     }
     const auto priklady = PrikladyJizdy(p);
-    QLabel* const rychlosti[] = {ui.LR1, ui.LR2, ui.LR3, ui.LR4, ui.LR5};
-    QLabel* const casy[] = {ui.LC1, ui.LC2, ui.LC3, ui.LC4, ui.LC5};
+    QLabel* const rychlosti[] = {ui_->LR1, ui_->LR2, ui_->LR3, ui_->LR4, ui_->LR5};
+    QLabel* const casy[] = {ui_->LC1, ui_->LC2, ui_->LC3, ui_->LC4, ui_->LC5};
     for (size_t i = 0; i < priklady.size(); ++i) {
         rychlosti[i]->setText(q(priklady[i].Rychlost));
         casy[i]->setText(q(priklady[i].Cas));
@@ -725,13 +728,13 @@ void TFNastaveni::prednastavene()
     }
     NastavOvladace();
     // The erased settings cannot come back: only OK closes the dialog now.
-    ui.BStorno->setEnabled(false);
+    ui_->BStorno->setEnabled(false);
 }
 
 void TFNastaveni::keyPressEvent(QKeyEvent* e)
 {
     // Escape is Storno's key, and does nothing while Storno is disabled.
-    if (e->key() == Qt::Key_Escape && !ui.BStorno->isEnabled()) {
+    if (e->key() == Qt::Key_Escape && !ui_->BStorno->isEnabled()) {
         e->accept();
         return;
     }

@@ -16,13 +16,23 @@
 // store directly with PouzijMotivZeSouboru.
 #include "settings/Motivy.h"
 #include "settings/TFNast.h"
-#include "ui_TFNastaveni.h"
 
+#include <memory>
 #include <QDialog>
 
 #include <array>
 #include <string>
 #include <vector>
+
+class QCheckBox;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QSlider;
+class QWidget;
+namespace Ui {
+class TFNastaveni;
+}
 
 class QFileDialog;
 class TStat;
@@ -73,7 +83,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    Ui::TFNastaveni ui;
+    std::unique_ptr<Ui::TFNastaveni> ui_;
     void pripojUdalosti();
     void naplnSeznamy(const TNazvyKonstant& nazvy);
     void naplnJazyky();
