@@ -28,6 +28,7 @@
 #include "routing/TPlanTrasy.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 namespace {
 

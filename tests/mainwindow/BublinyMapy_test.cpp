@@ -19,6 +19,8 @@
 #include "model/TUzel.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TBublinyMapy.h"
 
 using namespace bltest;
 

@@ -35,6 +35,7 @@
 #include "platform/MessageService.h"
 #include "settings/TFNast.h"
 #include "support/TestServers.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 using namespace bltest;
 

@@ -17,6 +17,7 @@
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "support/TestSupport.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 using namespace bltest;
 

@@ -28,6 +28,8 @@
 #include "settings/TFNast.h"
 #include "support/OblastUprav.h"
 #include "support/TestSupport.h"
+#include "model/TUzel.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 using namespace bltest;
 

@@ -58,6 +58,7 @@
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
 #include "support/TextPdf.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 using namespace bltest;
 

@@ -20,6 +20,7 @@
 #include "support/Formulare.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
+#include "model/THrana.h"
 
 using bltest::SOkny;
 

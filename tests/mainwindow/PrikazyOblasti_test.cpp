@@ -28,6 +28,8 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TPlanTrasy.h"
 #include "support/TestSupport.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
 
 using namespace bltest;
 

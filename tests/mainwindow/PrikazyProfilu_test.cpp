@@ -26,6 +26,12 @@
 #include "settings/Motivy.h"
 #include "settings/TFNast.h"
 #include "support/FormTest.h"
+#include "model/TUzel.h"
+#include "model/THrana.h"
+
+// The groups' headers name places and paths by pointer only: the spies need
+// their pointer types registered.
+static const int registracePointeru = (qRegisterMetaType<TUzel*>(), qRegisterMetaType<THrana*>(), 0);
 
 using namespace bltest;
 

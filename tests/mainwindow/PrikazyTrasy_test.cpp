@@ -17,6 +17,7 @@
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/FileFailures.h"
 #include "support/TestSupport.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 using namespace bltest;
 

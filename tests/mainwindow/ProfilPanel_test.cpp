@@ -16,6 +16,8 @@
 #include "routes/TTrasa.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
 
 using namespace bltest;
 

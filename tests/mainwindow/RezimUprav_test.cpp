@@ -47,6 +47,7 @@
 #include "routes/TTrasa.h"
 #include "support/Formulare.h"
 #include "support/TestSupport.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 using namespace bltest;
 

@@ -66,6 +66,12 @@
 #include "routing/VyskovaSluzba.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 
 TForm1* Form1 = nullptr;
 

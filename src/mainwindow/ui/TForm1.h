@@ -33,11 +33,12 @@
 #include "program/TStavProgramu.h"
 #include "map/ZobrazeniMapy.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
-#include "mainwindow/ui/TBublinyMapy.h"
-#include "mainwindow/ui/TPrikazyMapy.h"
-#include "mainwindow/ui/TPrikazyPlanovani.h"
-#include "mainwindow/ui/TPrikazyProfilu.h"
 #include "regions/THlavickaOblasti.h"
+
+class TBublinyMapy;
+class TPrikazyMapy;
+class TPrikazyPlanovani;
+class TPrikazyProfilu;
 
 class QAction;
 class QCloseEvent;

@@ -44,6 +44,11 @@
 #include "routing/ui/TiskTrasy.h"
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastaveni.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 
 namespace {
 

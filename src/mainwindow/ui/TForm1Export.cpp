@@ -4,6 +4,12 @@
 #include "mainwindow/ui/TPrikazyDialogu.h"
 
 #include "mainwindow/ui/TPrikazyExportu.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 
 void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa) const
 {

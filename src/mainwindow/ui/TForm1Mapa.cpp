@@ -17,6 +17,12 @@
 #include "routes/TTrasa.h"
 #include "settings/Adresy.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 
 void TForm1::ZobrazObrazMapy() { ui_->PBMapa->ZobrazObraz(); }
 

@@ -31,6 +31,10 @@
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
 
 namespace {
 

@@ -16,6 +16,10 @@
 #include "routes/TTrasa.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
 
 void TForm1::propojProfil()
 {

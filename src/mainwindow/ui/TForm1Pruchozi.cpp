@@ -32,6 +32,11 @@
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
 #include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
 
 bool TForm1::upravy() const { return ui_->MUpravy->isEnabled(); }
 

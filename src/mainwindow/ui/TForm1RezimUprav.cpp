@@ -37,6 +37,9 @@
 #include "regions/TStat.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
 
 void TForm1::povolUpravy()
 {

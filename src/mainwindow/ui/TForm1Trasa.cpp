@@ -42,6 +42,11 @@
 #include "routing/TProfilIkony.h"
 #include "settings/TFNast.h"
 #include "platform/Dpi.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
 
 namespace {
 

@@ -19,6 +19,11 @@
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
 
 bool TForm1::MapaZmenena() const { return oblasti_->MapaZmenena(); }
 

@@ -38,6 +38,11 @@
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
 
 // --- the zoom rectangle -----------------------------------------------------------
 

@@ -26,6 +26,11 @@
 #include "routing/TPlanTrasy.h"
 #include "routing/ui/TFViceCest.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyProfilu.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 
 namespace {
 

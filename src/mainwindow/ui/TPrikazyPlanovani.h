@@ -10,8 +10,9 @@
 
 #include <vector>
 
+class TUzel;
+
 // Complete for the signals' meta-types.
-#include "model/TUzel.h"
 
 class QAbstractButton;
 class QLineEdit;

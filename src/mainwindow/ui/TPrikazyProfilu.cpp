@@ -16,6 +16,9 @@
 #include "routing/TProfil.h"
 #include "settings/Motivy.h"
 #include "settings/TFNast.h"
+#include "mainwindow/ui/TBublinyMapy.h"
+#include "mainwindow/ui/TPrikazyMapy.h"
+#include "mainwindow/ui/TPrikazyPlanovani.h"
 
 namespace {
 

@@ -12,9 +12,11 @@
 
 #include <memory>
 
+class TUzel;
+class THrana;
+class TZakladniInfo;
+
 // Complete for the signals' meta-types.
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 class QComboBox;
 class QScrollBar;
