@@ -89,9 +89,8 @@ void BM_OtevreniDoOkna(benchmark::State& state)
     QApplication::processEvents();
     qint64 pauza = 0;
     for (auto _ : state) {
-        okno.NazevDeniku = v.dnz;
         pauza = std::max(pauza, nejdelsiPauza([&] {
-            if (!okno.NactiDenik())
+            if (!okno.NactiDenik(v.dnz))
                 state.SkipWithError("the diary could not be read");
             // The list painted as it shows.
             okno.repaint();
@@ -111,8 +110,7 @@ void BM_RazeniPodleDelky(benchmark::State& state)
     TFDenik okno;
     okno.resize(1025, 604);
     okno.show();
-    okno.NazevDeniku = v.dnz;
-    okno.NactiDenik();
+    okno.NactiDenik(v.dnz);
     QApplication::processEvents();
     qint64 pauza = 0;
     for (auto _ : state)
@@ -131,8 +129,7 @@ void BM_RazeniPodleNazvu(benchmark::State& state)
     const TVelkyDenik& v = velkyDenik();
     TFDenik okno;
     okno.show();
-    okno.NazevDeniku = v.dnz;
-    okno.NactiDenik();
+    okno.NactiDenik(v.dnz);
     QApplication::processEvents();
     for (auto _ : state) {
         okno.KlikNaSloupec(1);

@@ -38,8 +38,8 @@
 
 #include "gps/ui/TFExportGPX.h"
 #include "program/TStavProgramu.h"
-#include "mainwindow/ui/PrikazyGps.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyGps.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "platform/HttpClient.h"
 #include "platform/IniStore.h"

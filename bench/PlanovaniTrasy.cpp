@@ -18,7 +18,7 @@
 
 #include "Generator.h"
 #include "support/HlavniQt.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"

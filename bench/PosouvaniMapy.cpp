@@ -24,7 +24,7 @@
 #include "Generator.h"
 #include "support/HlavniQt.h"
 #include "program/TStavProgramu.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TForm1.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"

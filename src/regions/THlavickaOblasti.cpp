@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "language/TZpravy.h"
 #include "model/Dekoder.h"
 #include "model/Kodovani.h"
 #include "model/TNazvyKonstant.h"

@@ -22,6 +22,7 @@
 #include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFVylet.h"
 #include "model/TNazvyKonstant.h"
+#include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/TStat.h"
 #include "settings/TFNast.h"
@@ -108,6 +109,15 @@ protected:
         delete FImportVyletu;
         delete FVylet;
         FNast = nullptr;
+    }
+
+    // The window bound to the diary file its saved state names, as at the
+    // start of a run.
+    void pojmenujDenik(const std::string& cesta)
+    {
+        bl::IniStore stav(freshDir("okna-deniku-stav") + "/stav.ini");
+        stav.writeString("FDenik", "NazevDeniku", cesta);
+        okno_->NactiStav(stav);
     }
 
     std::string soubor(const std::string& jmeno, const std::string& obsah)

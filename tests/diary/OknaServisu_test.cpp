@@ -112,11 +112,21 @@ struct SServisem : ::testing::Test {
     }
     void TearDown() override { FZaznam = nullptr; }
 
+    // The window bound to the log file its saved state names, with a
+    // default currency, as at the start of a run.
+    static void zeStavu(TFServis& o, const std::string& nazev, const std::string& mena = {})
+    {
+        bl::IniStore ini(bltest::freshDir("servis-stav-okna") + "/stav.ini");
+        ini.writeString("FServis", "NazevServisu", nazev);
+        ini.writeString("FServis", "VychoziMena", mena);
+        o.NactiStav(ini);
+    }
+
     TZaznam* pridej(const Vyplneni& v)
     {
         vyplnZaznam(v);
         okno.PridejZaznam();
-        return okno.Servis->empty() ? nullptr : okno.Servis->back().get();
+        return okno.Servis().empty() ? nullptr : okno.Servis().back().get();
     }
     // The totals panel's two values.
     QStringList soucty() const
@@ -309,14 +319,14 @@ TEST(TFZaznam, ACurrencyAddedStaysAndABadPriceTakesNothingOver)
 TEST_F(SServisem, RecordsAddedEditedRemovedSavedAndReopened)
 {
     bl::ScopedMessageRecorder zpravy;
-    okno.VychoziMena = "Kč";
+    zeStavu(okno, "", "Kč");
     TZaznam* a = pridej({datum(5, 3, 2020), "Trek", "Řetěz", "450", nullptr, "Výměna řetězu"});
     ASSERT_TRUE(a);
     EXPECT_EQ(a->Mena, "Kč");  // the default currency
-    EXPECT_EQ(okno.VychoziKolo, "Trek");
+    EXPECT_EQ(okno.VychoziKolo(), "Trek");
     pridej({datum(1, 2, 2020), nullptr, "Brzdy", "120.5", "Eur", "Destičky"});  // the last bike again
     pridej({datum(20, 4, 2020), "Author", "Řetěz", "99", "", "Kontrola"});
-    EXPECT_EQ(okno.Servis->size(), 3u);
+    EXPECT_EQ(okno.Servis().size(), 3u);
     EXPECT_EQ(sloupec(lv, 0), (QStringList{"1.2.2020", "5.3.2020", "20.4.2020"}));  // by day
     EXPECT_EQ(sloupec(lv, 1), (QStringList{"Trek", "Trek", "Author"}));
     EXPECT_EQ(sloupec(lv, 3), (QStringList{"120.5 Eur", "450 Kč", "99 "}));
@@ -339,23 +349,23 @@ TEST_F(SServisem, RecordsAddedEditedRemovedSavedAndReopened)
     lv->setCurrentItem(lv->topLevelItem(2));
     zpravy.queueAnswer(bl::AnswerNo);
     okno.OdstranZaznam();
-    EXPECT_EQ(okno.Servis->size(), 3u);
+    EXPECT_EQ(okno.Servis().size(), 3u);
     zpravy.queueAnswer(bl::AnswerYes);
     okno.OdstranZaznam();
-    EXPECT_EQ(okno.Servis->size(), 2u);
+    EXPECT_EQ(okno.Servis().size(), 2u);
     EXPECT_EQ(zpravy.texts().back(), "Opravdu si přejete záznam ze servisu odstranit?");
     EXPECT_EQ(polozky(prvek<QComboBox>(&okno, "CKolo")), (QStringList{"(kolo nevybráno)", "Trek"}));
 
     // Saved through "save as": ".svs" appended, the caption names the file.
     bltest::odpovezSouborem("SD", slozka + "/kola");
     QMetaObject::invokeMethod(prvek<QAction>(&okno, "BUlozit"), "trigger");
-    EXPECT_EQ(okno.NazevServisu, (slozka + "/kola.svs").toStdString());
+    EXPECT_EQ(okno.NazevServisu(), (slozka + "/kola.svs").toStdString());
     EXPECT_FALSE(okno.Zmeneno());
     EXPECT_EQ(okno.windowTitle(), "Servisní záznamy : kola.svs");
 
     // Opened in another window: the same records.
     TFServis druhe;
-    druhe.NazevServisu = okno.NazevServisu;
+    zeStavu(druhe, okno.NazevServisu());
     bltest::whenModal([&](QWidget* d) {
         EXPECT_EQ(sloupec(prvek<QTreeWidget>(d, "LVZaznamy"), 3), (QStringList{"460 Kč", "120.5 Eur"}));
         EXPECT_EQ(polozky(prvek<QComboBox>(d, "CKomponenta")),
@@ -367,7 +377,7 @@ TEST_F(SServisem, RecordsAddedEditedRemovedSavedAndReopened)
 
     // Removing the last records of an unnamed log leaves nothing to save.
     okno.NovyServis();
-    EXPECT_TRUE(okno.NazevServisu.empty());
+    EXPECT_TRUE(okno.NazevServisu().empty());
     pridej({datum(2, 2, 2021), "Trek", "Zvonek", "10"});
     lv->setCurrentItem(lv->topLevelItem(0));
     zpravy.queueAnswer(bl::AnswerYes);
@@ -400,7 +410,7 @@ TEST_F(SServisemNaObrazovce, FiltersFollowTheLogOpenedOrNew)
 
     auto* kolo = prvek<QComboBox>(&okno, "CKolo");
     auto* komponenta = prvek<QComboBox>(&okno, "CKomponenta");
-    okno.NazevServisu = prvni;
+    zeStavu(okno, prvni);
     bltest::whenModal([&](QWidget* d) {
         // Kolo and kolo are two items, a record without a bike an empty one;
         // choosing either lists both (the filter ignores letter case).
@@ -523,8 +533,7 @@ TEST_F(SServisemNaObrazovce, KilometresFromADiaryAndTheTableAfterThem)
                            "10.4.2021|Trek|Řetěz|300 Kč|Výměna; nový \"KMC\"|100 km|",
                            "12.4.2021|Author|Brzdy|50 Kč|Seřízení|15 km|"}));
 
-    // Without a diary the table has five columns.
-    okno.Denik.reset();
+    // The closed window let the diary go: the table has five columns.
     lv->setColumnHidden(5, true);
     ASSERT_TRUE(okno.ExportujTabulku((slozka + "/bez.CSV").toStdString()));
     const std::string bez = bltest::readFileBytes(slozka + "/bez.CSV");
@@ -543,25 +552,25 @@ TEST_F(SServisem, AHalfReadLogIsNeverBoundToItsFile)
     const std::string spatny =
         svs(slozka + "/spatny.svs", "\x00" "1.2.2020" "\x02\x03" "A" "\x01\x00" "31.2.2020" "\x02\x03" "B" "\x01"s);
     okno.OtevritServis(dobry);
-    ASSERT_EQ(okno.Servis->size(), 1u);
+    ASSERT_EQ(okno.Servis().size(), 1u);
     // The damaged file: its message, and the open log stays with its name.
     okno.OtevritServis(spatny);
     EXPECT_EQ(zpravy.texts(), std::vector<std::string>{"'31.2.2020' není platná hodnota."});
-    EXPECT_EQ(okno.NazevServisu, dobry);
-    ASSERT_EQ(okno.Servis->size(), 1u);
-    EXPECT_EQ(okno.Servis->front()->Kolo, "Trek");
+    EXPECT_EQ(okno.NazevServisu(), dobry);
+    ASSERT_EQ(okno.Servis().size(), 1u);
+    EXPECT_EQ(okno.Servis().front()->Kolo, "Trek");
     EXPECT_EQ(sloupec(lv, 1), QStringList{"Trek"});
 
     // At the first showing: an empty, unnamed log, so that saving asks.
     TFServis nove;
-    nove.NazevServisu = spatny;
+    zeStavu(nove, spatny);
     bltest::whenModal([](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Servisní záznamy");
         d->close();
     });
     nove.Zobraz();
-    EXPECT_TRUE(nove.NazevServisu.empty());
-    EXPECT_TRUE(nove.Servis->empty());
+    EXPECT_TRUE(nove.NazevServisu().empty());
+    EXPECT_TRUE(nove.Servis().empty());
 }
 
 TEST_F(SServisem, SaveQuestionAndAFailedSave)
@@ -581,7 +590,7 @@ TEST_F(SServisem, SaveQuestionAndAFailedSave)
     zpravy.queueAnswer(bl::AnswerNo);
     bltest::whenModal([](QWidget* d) { QTest::keyClick(prvek<QTreeWidget>(d, "LVZaznamy"), Qt::Key_Escape); });
     okno.Zobraz();
-    EXPECT_EQ(okno.Servis->size(), 1u);
+    EXPECT_EQ(okno.Servis().size(), 1u);
     EXPECT_TRUE(okno.Zmeneno());
     bltest::whenModal([](QWidget* d) { d->close(); });
     okno.Zobraz();
@@ -628,25 +637,25 @@ TEST_F(SServisem, KeysAndSorting)
     }
     lv->header()->sectionClicked(0);
     EXPECT_EQ(sloupec(lv, 1), (QStringList{"b", "a", "Č"}));
-    EXPECT_FALSE(okno.RaditVzestupne);
+    EXPECT_FALSE(okno.RaditVzestupne());
 
     // Insert adds, Enter edits the selected row, Delete removes it.
     vyplnZaznam({datum(4, 1, 2020), "d", "w", "1"});
     QTest::keyClick(lv, Qt::Key_Insert);
-    EXPECT_EQ(okno.Servis->size(), 4u);
+    EXPECT_EQ(okno.Servis().size(), 4u);
     lv->setCurrentItem(lv->topLevelItem(0));
     vyplnZaznam({QDate(), "e"});
     QTest::keyClick(lv, Qt::Key_Return);
     EXPECT_EQ(lv->topLevelItem(0)->text(1), "e");
     zpravy.queueAnswer(bl::AnswerYes);
     QTest::keyClick(lv, Qt::Key_Delete);
-    EXPECT_EQ(okno.Servis->size(), 3u);
+    EXPECT_EQ(okno.Servis().size(), 3u);
 
     // The saved state keeps the sort and the defaults; a name that is no
     // file is looked up in the diary folder.
     bl::IniStore ini(slozka + "/stav.ini");
-    okno.NazevServisu = "Novy.svs";
     okno.UlozStav(ini);
+    ini.writeString("FServis", "NazevServisu", "Novy.svs");
     EXPECT_EQ(ini.readString("FServis", "ZaznamyRaditSloupec"), "0");
     EXPECT_EQ(ini.readString("FServis", "ZaznamyRaditVzestupne"), "0");
     EXPECT_EQ(ini.readString("FServis", "VychoziKolo"), "d");
@@ -654,11 +663,11 @@ TEST_F(SServisem, KeysAndSorting)
     bltest::writeFileBytes(QString::fromStdString(SlozkaDeniku()) + "Novy.svs", "");
     TFServis jine;
     jine.NactiStav(ini);
-    EXPECT_EQ(jine.NazevServisu, SlozkaDeniku() + "Novy.svs");
-    EXPECT_FALSE(jine.RaditVzestupne);
+    EXPECT_EQ(jine.NazevServisu(), SlozkaDeniku() + "Novy.svs");
+    EXPECT_FALSE(jine.RaditVzestupne());
     QFile::remove(QString::fromStdString(SlozkaDeniku()) + "Novy.svs");
     jine.NactiStav(ini);
-    EXPECT_EQ(jine.NazevServisu, "");
+    EXPECT_EQ(jine.NazevServisu(), "");
 }
 
 TEST_F(SServisem, TheWebPageEscapesItsTexts)

@@ -39,8 +39,7 @@ protected:
         // Saved and read back, as the window lists a diary it opens.
         const std::string cesta = slozka_ + "detail.dnz";
         ASSERT_TRUE(d.UlozJako(cesta));
-        okno_->NazevDeniku = cesta;
-        ASSERT_TRUE(okno_->NactiDenik());
+        ASSERT_TRUE(okno_->NactiDenik(cesta));
         naOkne("FDenik_1", [akce](QWidget* o) {
             akce(o);
             QMetaObject::invokeMethod(o, "reject");
@@ -324,7 +323,7 @@ TEST_F(TFDenikDetail, AnotherDiaryOrANewOneLetsTheShownTripAndItsRouteGo)
         ASSERT_TRUE(okno_->TrasaVyletu());
         odpovezSouborem("OD", QString::fromStdString(jinaCesta));
         akce(o, "MOtevrit")->trigger();
-        EXPECT_EQ(okno_->NazevDeniku, jinaCesta);
+        EXPECT_EQ(okno_->NazevDeniku(), jinaCesta);
         EXPECT_FALSE(okno_->TrasaVyletu());
         EXPECT_FALSE(okno_->ZobrazenyVylet());
         // A resize draws the profile of nothing.

@@ -131,13 +131,13 @@ TEST_F(TFDenikTest, ThreeTripsSavedAndReadAgainGiveTheSameList)
         EXPECT_FALSE(akce(d, "BUlozit")->isEnabled());
         QMetaObject::invokeMethod(d, "reject");
     });
-    EXPECT_EQ(okno_->NazevDeniku, cesta);
+    EXPECT_EQ(okno_->NazevDeniku(), cesta);
     EXPECT_EQ(vstupy(cesta), (std::vector<std::string>{"denik.dnk"}));
     EXPECT_EQ(puvodni, (QStringList{"Pálava|62.5 km|2:58:34", "Blansko|38 km|2:10:17", "Čertovka|12 km|0:51:25"}));
 
     // A window of the next run reads it as it was.
     okno_ = std::make_unique<TFDenik>();
-    okno_->NazevDeniku = cesta;
+    pojmenujDenik(cesta);
     zobraz([&](QWidget* d) {
         QStringList znovu;
         QTreeWidget* s = seznam(d);
@@ -157,7 +157,7 @@ TEST_F(TFDenikTest, AnOldDiaryOpensUnnamedAndSavesAsANewArchive)
 {
     std::vector<std::unique_ptr<TVylet>> v;
     v.push_back(vylet(0, "Stará jízda", den(5, 7, 2009), 44));
-    okno_->NazevDeniku = ulozDenik("stary.dnk", std::move(v));
+    pojmenujDenik(ulozDenik("stary.dnk", std::move(v)));
     zobraz([&](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "Deník");
         EXPECT_EQ(seznam(d)->topLevelItemCount(), 1);
@@ -173,7 +173,7 @@ TEST_F(TFDenikTest, AnOldDiaryOpensUnnamedAndSavesAsANewArchive)
         akce(d, "MUlozitJako")->trigger();
         QMetaObject::invokeMethod(d, "reject");
     });
-    EXPECT_EQ(okno_->NazevDeniku, slozka_ + "jaro.DNZ");
+    EXPECT_EQ(okno_->NazevDeniku(), slozka_ + "jaro.DNZ");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(slozka_ + "jaro.DNZ")));
 }
 
@@ -208,7 +208,7 @@ TEST_F(TFDenikTest, EachColumnSortsByItsField)
         t.CasStrednihoTepu = hodin(x / 10);
         t.CasVysokehoTepu = hodin(x / 10);
     }
-    okno_->NazevDeniku = ulozDenik("razeni.dnz", std::move(v));
+    pojmenujDenik(ulozDenik("razeni.dnz", std::move(v)));
     zobraz([&](QWidget* o) {
         QTreeWidget* s = seznam(o);
         const auto poradi = [s] {
@@ -224,7 +224,7 @@ TEST_F(TFDenikTest, EachColumnSortsByItsField)
         };
         for (const auto& [i, ocekavano] : sloupce) {
             klikNaHlavicku(s, i);
-            if (okno_->RaditSloupec != i || !okno_->RaditVzestupne)
+            if (okno_->RaditSloupec() != i || !okno_->RaditVzestupne())
                 klikNaHlavicku(s, i);
             EXPECT_EQ(poradi(), ocekavano) << "column " << i;
         }
@@ -233,11 +233,11 @@ TEST_F(TFDenikTest, EachColumnSortsByItsField)
             if (i == 3)
                 continue;
             klikNaHlavicku(s, i);
-            ASSERT_EQ(okno_->RaditSloupec, i);
-            ASSERT_TRUE(okno_->RaditVzestupne);
+            ASSERT_EQ(okno_->RaditSloupec(), i);
+            ASSERT_TRUE(okno_->RaditVzestupne());
             EXPECT_EQ(poradi(), (QStringList{c1, c2, c0})) << "column " << i;
             klikNaHlavicku(s, i);
-            EXPECT_FALSE(okno_->RaditVzestupne);
+            EXPECT_FALSE(okno_->RaditVzestupne());
             EXPECT_EQ(poradi(), (QStringList{c0, c2, c1})) << "column " << i << " descending";
         }
         QMetaObject::invokeMethod(o, "reject");
@@ -251,7 +251,7 @@ TEST_F(TFDenikTest, CsvExportTakesTheShownColumnsInTheListsOrder)
     v.push_back(vylet(1, "Pálava", den(5, 7, 2019), 42.5));
     v[1]->Pocasi = 2;
     v[1]->Vitr = 0;
-    okno_->NazevDeniku = ulozDenik("tabulka.dnz", std::move(v));
+    pojmenujDenik(ulozDenik("tabulka.dnz", std::move(v)));
     const std::string csv = slozka_ + "tabulka.csv";
     const std::string jina = soubor("jina.csv", "stará");
     zobraz([&](QWidget* d) {
@@ -286,7 +286,7 @@ TEST_F(TFDenikTest, DeletingTheSelectedTripRemovesItsArchiveEntry)
 {
     std::vector<std::unique_ptr<TVylet>> v;
     v.push_back(vylet(0, "Bez stopy", den(5, 7, 2019), 10));
-    okno_->NazevDeniku = ulozDenik("mazani.dnz", std::move(v));
+    pojmenujDenik(ulozDenik("mazani.dnz", std::move(v)));
     const std::string gpx = soubor("stopa.gpx", gpxJizda(20, {300, 340, 310}));
     zobraz([&](QWidget* d) {
         QTreeWidget* s = seznam(d);
@@ -323,7 +323,7 @@ TEST_F(TFDenikTest, ADamagedDiaryLeavesTheOpenOneBoundToItsFile)
     v.push_back(vylet(0, "Otevřený", den(5, 7, 2019), 10));
     v.push_back(vylet(1, "Druhý", den(6, 7, 2019), 20));
     const std::string dobry = ulozDenik("dobry.dnz", std::move(v));
-    okno_->NazevDeniku = dobry;
+    pojmenujDenik(dobry);
     // An archive cut in half, and one whose text ends inside a record.
     const std::string bajty = readFileBytes(QString::fromStdString(dobry));
     const std::string pulka = soubor("pulka.dnz", bajty.substr(0, bajty.size() / 2));
@@ -345,7 +345,7 @@ TEST_F(TFDenikTest, ADamagedDiaryLeavesTheOpenOneBoundToItsFile)
             odpovezSouborem("OD", QString::fromStdString(f));
             akce(d, "MOtevrit")->trigger();
             EXPECT_EQ(zpravy_.texts().size(), 1u) << f;
-            EXPECT_EQ(okno_->NazevDeniku, dobry);
+            EXPECT_EQ(okno_->NazevDeniku(), dobry);
             EXPECT_EQ(d->windowTitle(), "Deník : dobry.dnz");
             EXPECT_EQ(sloupec(s, 1), (QStringList{"Otevřený", "Druhý"}));
         }
@@ -387,7 +387,7 @@ TEST_F(TFDenikTest, HiddenColumnsStayHiddenAfterARestart)
     NactiRozmeryFormulare(TUlozenyStav(stav), okno_.get(), 96);
     EXPECT_TRUE(seznam(okno_.get())->isColumnHidden(2));
     EXPECT_FALSE(seznam(okno_.get())->isColumnHidden(1));
-    EXPECT_EQ(okno_->RaditSloupec, 3);
+    EXPECT_EQ(okno_->RaditSloupec(), 3);
     // Ticked again it comes back 50 pixels wide.
     naOkne("FNastDeniku_1", [](QWidget* n) {
         prvek<QListWidget>(n, "CLBSloupce")->item(2)->setCheckState(Qt::Checked);
@@ -417,12 +417,12 @@ TEST_F(TFDenikTest, TheDiarysNameFromTheSavedStateIsLookedForInTheDiaryFolder)
         bl::IniStore stav(freshDir("nazev-deniku") + "/stav.ini");
         stav.writeString("FDenik", "NazevDeniku", p.ulozeno);
         okno_->NactiStav(stav);
-        EXPECT_EQ(okno_->NazevDeniku, p.nazev) << p.ulozeno;
+        EXPECT_EQ(okno_->NazevDeniku(), p.nazev) << p.ulozeno;
     }
     // Without the key the diary folder's "Novy.dnz".
     bl::IniStore prazdny(freshDir("nazev-deniku") + "/stav.ini");
     okno_->NactiStav(prazdny);
-    EXPECT_EQ(okno_->NazevDeniku, SlozkaDeniku() + "Novy.dnz");
+    EXPECT_EQ(okno_->NazevDeniku(), SlozkaDeniku() + "Novy.dnz");
 }
 
 TEST_F(TFDenikTest, ATrackFileGivenToTheWindowIsOfferedAsANewTrip)

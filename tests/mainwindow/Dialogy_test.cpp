@@ -29,7 +29,7 @@
 #include <QCheckBox>
 
 #include "editor/ui/TPrikazyUprav.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "export/ui/TFEmail.h"
 #include "export/ui/Tiskarna.h"
 #include "export/ui/TFExport.h"

@@ -20,7 +20,6 @@
 #include "support/Formulare.h"
 #include "mainwindow/ui/TForm1.h"
 #include "settings/TFNast.h"
-#include "support/Formulare.h"
 
 class TOblast;
 namespace bl {

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QPushButton>
 
-#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/TPrikazyGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"

@@ -18,7 +18,7 @@
 #include "gps/ui/TFGps.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/OknaGps.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"

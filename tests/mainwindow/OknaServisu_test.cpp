@@ -79,5 +79,7 @@ TEST_F(SServisem, ASvsFileGivenToTheProgramOpensInTheLog)
     EXPECT_EQ(ini.readString("FStatistika", "Graf"), "0");
     ini.writeString("FServis", "VychoziMena", "Eur");
     h->Stav().NactiStavOken(ini);
-    EXPECT_EQ(FServis->VychoziMena, "Eur");
+    bl::IniStore zpet(bltest::freshDir("servis-stav-zpet") + "/stav.ini");
+    h->Stav().UlozStavOken(zpet);
+    EXPECT_EQ(zpet.readString("FServis", "VychoziMena"), "Eur");
 }

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/Program.h"

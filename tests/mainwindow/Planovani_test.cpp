@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
 #include "map/TMapa.h"

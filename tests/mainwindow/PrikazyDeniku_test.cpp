@@ -193,7 +193,9 @@ TEST_F(SDenikem, ADiaryGivenToTheProgramOpensInTheDiaryWindowAndItsNameIsKept)
     EXPECT_EQ(ini.readString("FDenik", "NazevDeniku"), soubor);
     ini.writeString("FDenik", "AdresarOtevreni", "/tmp");
     h->Stav().NactiStavOken(ini);
-    EXPECT_EQ(FDenik->AdresarOtevreni, "/tmp");
+    bl::IniStore zpet(freshDir("denik-stav-zpet") + "/stav.ini");
+    h->Stav().UlozStavOken(zpet);
+    EXPECT_EQ(zpet.readString("FDenik", "AdresarOtevreni"), "/tmp");
 }
 
 TEST_F(SDenikem, ADamagedDiaryGivenToTheProgramIsToldAndNotBoundToTheWindow)
@@ -208,7 +210,7 @@ TEST_F(SDenikem, ADamagedDiaryGivenToTheProgramIsToldAndNotBoundToTheWindow)
     h.Zobraz(soubor);
     h.DokonciUvod();
     EXPECT_EQ(titulek, "Deník");
-    EXPECT_NE(FDenik->NazevDeniku, soubor.toStdString());
+    EXPECT_NE(FDenik->NazevDeniku(), soubor.toStdString());
     EXPECT_EQ(zpravy.texts().size(), 1u);
 }
 

@@ -26,7 +26,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/TPrikazyGps.h"
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/TVylet.h"

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/OknaGps.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

@@ -14,9 +14,9 @@
 
 #include "language/TZpravy.h"
 #include "mainwindow/HlavniOkno.h"
-#include "mainwindow/ui/PrikazyGps.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyGps.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/TMapa.h"
 #include "model/TUzel.h"

@@ -8,8 +8,8 @@
 
 #include "language/TZpravy.h"
 #include "mainwindow/Planovani.h"
-#include "mainwindow/ui/PrikazyGps.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyGps.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QPushButton>
 #include <QTest>
 
 #include <atomic>

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTreeWidget>
 
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "language/TZpravy.h"
 #include "language/ui/StavFormularu.h"
 #include "mainwindow/HlavniOkno.h"

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "editor/ui/TPrikazyUprav.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/HlavniOkno.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"

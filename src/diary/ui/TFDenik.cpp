@@ -329,7 +329,7 @@ bool TFDenik::Zobraz(TStat* stat, const std::string& soubor, const TNazvyKonstan
     nazvy_ = nazvy ? nazvy : &vychozi;
     povolPrikazy();
     ui_->LVVylety->setFocus();
-    if (denik_->PocetVyletu() == 0 && !NazevDeniku.empty())
+    if (denik_->PocetVyletu() == 0 && !nazevDeniku_.empty())
         NactiDenik();
     if (!novySoubor_.empty() && !PridejVylet(novySoubor_))
         return false;
@@ -415,12 +415,12 @@ bool TFDenik::eventFilter(QObject* objekt, QEvent* udalost)
 void TFDenik::nastavTitulek()
 {
     const std::string& t = Zpravy().FDenik.FDenik;
-    setWindowTitle(NazevDeniku.empty() ? q(t) : q(t) + " : " + QFileInfo(q(NazevDeniku)).fileName());
+    setWindowTitle(nazevDeniku_.empty() ? q(t) : q(t) + " : " + QFileInfo(q(nazevDeniku_)).fileName());
 }
 
 QString TFDenik::slozkaDeniku(const QString& nahradni) const
 {
-    const QString slozka = NazevDeniku.empty() ? QString() : QFileInfo(q(NazevDeniku)).absolutePath();
+    const QString slozka = nazevDeniku_.empty() ? QString() : QFileInfo(q(nazevDeniku_)).absolutePath();
     return !slozka.isEmpty() && QFileInfo(slozka).isDir() ? slozka : nahradni;
 }
 
@@ -455,14 +455,14 @@ void TFDenik::KlikNaSloupec(int sloupec)
 {
     if (sloupec < 0 || sloupec >= PocetSloupcuDeniku)
         return;
-    PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
+    PrepniRazeni(sloupec, raditSloupec_, raditVzestupne_);
     Serad();
 }
 
 void TFDenik::Serad()
 {
     QTreeWidget* s = ui_->LVVylety;
-    razeni_->Sloupec = std::clamp(RaditSloupec, 0, PocetSloupcuDeniku - 1);
+    razeni_->Sloupec = std::clamp(raditSloupec_, 0, PocetSloupcuDeniku - 1);
     const bool text = JeTextovySloupec(razeni_->Sloupec);
     // A text column compares by keys made once for the sort.
     for (int i = 0; i < s->topLevelItemCount(); ++i) {
@@ -477,7 +477,7 @@ void TFDenik::Serad()
         }
         r->NastavKlic(std::move(klic));
     }
-    s->sortItems(razeni_->Sloupec, RaditVzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
+    s->sortItems(razeni_->Sloupec, raditVzestupne_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (QTreeWidgetItem* r = s->currentItem())
         s->scrollToItem(r);
 }
@@ -486,35 +486,35 @@ void TFDenik::zmenaDeniku()
 {
     neukladat_ = false;
     ui_->BUlozit->setEnabled(true);
-    ui_->MUlozit->setEnabled(!NazevDeniku.empty());
+    ui_->MUlozit->setEnabled(!nazevDeniku_.empty());
 }
 
 // --- diary files -----------------------------------------------------------------------
 
 bool TFDenik::NactiDenik(const std::string& soubor)
 {
-    const std::string predtim = NazevDeniku;
-    NazevDeniku = soubor;
+    const std::string predtim = nazevDeniku_;
+    nazevDeniku_ = soubor;
     if (NactiDenik())
         return true;
-    NazevDeniku = predtim;
+    nazevDeniku_ = predtim;
     return false;
 }
 
 bool TFDenik::NactiDenik()
 {
-    const std::string pripona = PriponaMalymi(NazevDeniku);
+    const std::string pripona = PriponaMalymi(nazevDeniku_);
     if (pripona != ".dnz" && pripona != ".dnk")
         return false;
     const TVysledekCteni v = pripona == ".dnz"
-                                 ? denik_->Otevri(NazevDeniku)
-                                 : denik_->OtevriDnk(NazevDeniku, Nastaveni().SlozkaMap, stat_, prubeh_.get());
+                                 ? denik_->Otevri(nazevDeniku_)
+                                 : denik_->OtevriDnk(nazevDeniku_, Nastaveni().SlozkaMap, stat_, prubeh_.get());
     ui_->Progress->setValue(0);
     if (v != TVysledekCteni::Nacteno)
         return false;
     // An old diary has no archive of its own: it can only be saved anew.
     if (pripona == ".dnk")
-        NazevDeniku.clear();
+        nazevDeniku_.clear();
     zapomenVylet();
     naplnSeznam();
     nastavTitulek();
@@ -536,9 +536,9 @@ bool TFDenik::NabidniUlozeniDeniku()
         neukladat_ = true;
         return true;
     }
-    if (NazevDeniku.empty())
+    if (nazevDeniku_.empty())
         return UlozDenikJako();
-    if (!denik_->UlozJako(NazevDeniku))
+    if (!denik_->UlozJako(nazevDeniku_))
         return false;
     ui_->BUlozit->setEnabled(false);
     ui_->MUlozit->setEnabled(false);
@@ -554,7 +554,7 @@ void TFDenik::NovyDenik()
     // The old diary goes first: the new one takes its working archive's path.
     denik_.reset();
     denik_ = std::make_unique<TDenik>(PracovniArchivDeniku);
-    NazevDeniku.clear();
+    nazevDeniku_.clear();
     QPixmap bila(ui_->IProfil->size());
     bila.fill(Qt::white);
     ui_->IProfil->setPixmap(bila);
@@ -567,30 +567,30 @@ void TFDenik::OtevriDenik()
 {
     if (!NabidniUlozeniDeniku())
         return;
-    QString slozka = slozkaDeniku(AdresarOtevreni);
+    QString slozka = slozkaDeniku(adresarOtevreni_);
     const QStringList soubory = seznamygps::VyberSoubory(this, Zpravy().FDenik.TitulekOtevreni.c_str(),
                                                          Zpravy().FDenik.FiltrOtevreni.c_str(), slozka, false);
     if (soubory.isEmpty())
         return;
-    AdresarOtevreni = slozka;
+    adresarOtevreni_ = slozka;
     const std::string soubor = soubory.first().toStdString();
     const std::string pripona = PriponaMalymi(soubor);
     if (pripona != ".dnk" && pripona != ".dnz")
         return;
     // A file that cannot be read leaves the diary bound to its own file.
-    const std::string predtim = NazevDeniku;
-    NazevDeniku = soubor;
+    const std::string predtim = nazevDeniku_;
+    nazevDeniku_ = soubor;
     if (!NactiDenik())
-        NazevDeniku = predtim;
+        nazevDeniku_ = predtim;
 }
 
 void TFDenik::Uloz()
 {
-    if (NazevDeniku.empty()) {
+    if (nazevDeniku_.empty()) {
         UlozDenikJako();
         return;
     }
-    if (!denik_->UlozJako(NazevDeniku))
+    if (!denik_->UlozJako(nazevDeniku_))
         return;
     ui_->BUlozit->setEnabled(false);
     ui_->MUlozit->setEnabled(false);
@@ -598,19 +598,19 @@ void TFDenik::Uloz()
 
 bool TFDenik::UlozDenikJako()
 {
-    const QString nabidnuty = NazevDeniku.empty() ? q(Zpravy().FDenik.NovyDenik)
-                                                  : QFileInfo(q(NazevDeniku)).completeBaseName();
+    const QString nabidnuty = nazevDeniku_.empty() ? q(Zpravy().FDenik.NovyDenik)
+                                                  : QFileInfo(q(nazevDeniku_)).completeBaseName();
     const QString soubor = souborKUlozeni(this, Zpravy().FDenik.TitulekUlozeni, Zpravy().FDenik.FiltrUlozeni,
-                                          slozkaDeniku(AdresarUlozeni), nabidnuty);
+                                          slozkaDeniku(adresarUlozeni_), nabidnuty);
     if (soubor.isEmpty())
         return false;
-    AdresarUlozeni = QFileInfo(soubor).absolutePath();
+    adresarUlozeni_ = QFileInfo(soubor).absolutePath();
     std::string cesta = soubor.toStdString();
     if (PriponaMalymi(cesta) != ".dnz")
         cesta += ".dnz";
     if (!denik_->UlozJako(cesta))
         return false;
-    NazevDeniku = cesta;
+    nazevDeniku_ = cesta;
     ui_->BUlozit->setEnabled(false);
     ui_->MUlozit->setEnabled(false);
     nastavTitulek();
@@ -671,9 +671,9 @@ void TFDenik::SmazVylet()
     denik_->SmazVylet(v);
     LVVyletySelectItem(false);
     const bool radky = ui_->LVVylety->topLevelItemCount() > 0;
-    ui_->BUlozit->setEnabled(!NazevDeniku.empty() || radky);
+    ui_->BUlozit->setEnabled(!nazevDeniku_.empty() || radky);
     neukladat_ = false;
-    ui_->MUlozit->setEnabled(!NazevDeniku.empty());
+    ui_->MUlozit->setEnabled(!nazevDeniku_.empty());
     ui_->MExport->setEnabled(radky);
 }
 
@@ -704,12 +704,12 @@ void TFDenik::PridejViceVyletu()
 void TFDenik::ExportujCsv()
 {
     const auto& z = Zpravy().FDenik;
-    const QString nabidnuty = NazevDeniku.empty() ? q(z.NovaTabulka) : QFileInfo(q(NazevDeniku)).completeBaseName();
+    const QString nabidnuty = nazevDeniku_.empty() ? q(z.NovaTabulka) : QFileInfo(q(nazevDeniku_)).completeBaseName();
     const QString soubor = souborKUlozeni(this, z.TitulekExportu, z.FiltrExportu,
-                                          slozkaDeniku(AdresarUlozeni), nabidnuty);
+                                          slozkaDeniku(adresarUlozeni_), nabidnuty);
     if (soubor.isEmpty())
         return;
-    AdresarUlozeni = QFileInfo(soubor).absolutePath();
+    adresarUlozeni_ = QFileInfo(soubor).absolutePath();
     QString cesta = soubor;
     if (!cesta.toLower().endsWith(QLatin1String(".csv")))
         cesta += QLatin1String(".csv");
@@ -732,8 +732,8 @@ void TFDenik::ExportujWeb()
 {
     if (!FExportHtml)
         return;
-    const std::string titulek = NazevDeniku.empty() ? std::string()
-                                                    : QFileInfo(q(NazevDeniku)).completeBaseName().toStdString();
+    const std::string titulek = nazevDeniku_.empty() ? std::string()
+                                                    : QFileInfo(q(nazevDeniku_)).completeBaseName().toStdString();
     FExportHtml->ZobrazDenik(*denik_, titulek, stat_, nazvy_, &Nastaveni().Rychlost,
                              [](int i) { return ObrazekPocasi(i, 16); });
 }
@@ -753,10 +753,10 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
     std::string nazev = ini.readString(Sekce, "NazevDeniku", "Novy.dnz");
     if (!nazev.empty() && !QFileInfo(q(nazev)).isFile())
         nazev = QFileInfo(q(SlozkaDeniku() + nazev)).isFile() ? SlozkaDeniku() + nazev : std::string();
-    NazevDeniku = nazev;
+    nazevDeniku_ = nazev;
     nastavTitulek();
-    RaditSloupec = std::clamp(ini.readInt(Sekce, "VyletyRaditSloupec", RaditSloupec), 0, PocetSloupcuDeniku - 1);
-    RaditVzestupne = ini.readBool(Sekce, "VyletyRaditVzestupne", RaditVzestupne);
+    raditSloupec_ = std::clamp(ini.readInt(Sekce, "VyletyRaditSloupec", raditSloupec_), 0, PocetSloupcuDeniku - 1);
+    raditVzestupne_ = ini.readBool(Sekce, "VyletyRaditVzestupne", raditVzestupne_);
     // Without a stored height the lower part keeps its designed share, and
     // its designed height on this monitor is what a close stores.
     if (!ini.hasKey(Sekce, "VyskaProfilu"))
@@ -767,8 +767,8 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
         const int celkem = std::max(ui_->SOddelovac->height(), vyska + 100);
         ui_->SOddelovac->setSizes({celkem - vyska, vyska});
     }
-    AdresarOtevreni = q(ini.readString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString()));
-    AdresarUlozeni = q(ini.readString(Sekce, "AdresarUlozeni", AdresarUlozeni.toStdString()));
+    adresarOtevreni_ = q(ini.readString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString()));
+    adresarUlozeni_ = q(ini.readString(Sekce, "AdresarUlozeni", adresarUlozeni_.toStdString()));
     // A column the user hid is stored with width 0 and stays hidden.
     for (int i = 0; i < PocetSloupcuDeniku; ++i) {
         const std::string klic = "LVVylety" + std::to_string(i);
@@ -779,15 +779,15 @@ void TFDenik::NactiStav(const bl::IniStore& ini)
 
 void TFDenik::UlozStav(bl::IniStore& ini) const
 {
-    ini.writeString(Sekce, "NazevDeniku", NazevDeniku);
-    ini.writeInt(Sekce, "VyletyRaditSloupec", RaditSloupec);
-    ini.writeBool(Sekce, "VyletyRaditVzestupne", RaditVzestupne);
+    ini.writeString(Sekce, "NazevDeniku", nazevDeniku_);
+    ini.writeInt(Sekce, "VyletyRaditSloupec", raditSloupec_);
+    ini.writeBool(Sekce, "VyletyRaditVzestupne", raditVzestupne_);
     // A window never shown has no laid-out height: the one read is kept.
     const int vyska = zobrazeno_ ? ui_->PDolni->height() : vyskaProfilu_;
     if (vyska > 0)
         ini.writeInt(Sekce, "VyskaProfilu", vyska);
-    ini.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString());
-    ini.writeString(Sekce, "AdresarUlozeni", AdresarUlozeni.toStdString());
+    ini.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString());
+    ini.writeString(Sekce, "AdresarUlozeni", adresarUlozeni_.toStdString());
     for (int i = 0; i < PocetSloupcuDeniku; ++i)
         if (ui_->LVVylety->isColumnHidden(i))
             ini.writeInt(Sekce, "LVVylety" + std::to_string(i), 0);

@@ -46,7 +46,7 @@ public:
     // Shows the diary over the catalogue. With a track file (a route file
     // or a GPS file) a new trip of it is offered first: cancelling its
     // editor returns false without showing the window. While the diary is
-    // empty and NazevDeniku names a file, that file is read first. True
+    // empty and NazevDeniku() names a file, that file is read first. True
     // when the user closed the window with "Otevřít trasu": SouborVyletu()
     // then names the selected trip's track.
     bool Zobraz(TStat* stat, const std::string& soubor, const TNazvyKonstant* nazvy);
@@ -55,19 +55,16 @@ public:
     bool VlozTrasu(TOblast& oblast, const TTrasa& trasa, TStat* stat, const TNazvyKonstant* nazvy);
 
     TDenik& Denik() const { return *denik_; }
-    // The diary's file; empty for a diary not saved yet. The program sets it
-    // before the first run to a diary named on the command line.
-    std::string NazevDeniku;
+    // The diary's file; empty for a diary not saved yet.
+    const std::string& NazevDeniku() const { return nazevDeniku_; }
     // The shown trip's extracted track ("temp_prohlizet" + extension in the
     // temporary folder); empty when it has none.
     const std::string& SouborVyletu() const { return souborVyletu_; }
 
     // --- the commands ----------------------------------------------------------
-    // Reads the file NazevDeniku names into the diary and lists it. A file
-    // that cannot be read leaves the open diary as it was, with its name.
-    bool NactiDenik();
-    // The same for `soubor`: the window is bound to it once it was read, and
-    // stays bound to the file before when it cannot be.
+    // Reads `soubor` into the diary and lists it: the window is bound to it
+    // once it was read. A file that cannot be read leaves the open diary as
+    // it was, bound to its file.
     bool NactiDenik(const std::string& soubor);
     void NovyDenik();
     void OtevriDenik();
@@ -96,13 +93,11 @@ public:
     void OddalProfil();
 
     // --- the list's order and the saved state ------------------------------------
-    int RaditSloupec = 0;
-    bool RaditVzestupne = true;
+    int RaditSloupec() const { return raditSloupec_; }
+    bool RaditVzestupne() const { return raditVzestupne_; }
     // Makes the column the sort column (a second click reverses it) and sorts.
     void KlikNaSloupec(int sloupec);
     void Serad();
-    QString AdresarOtevreni;
-    QString AdresarUlozeni;
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
 
@@ -112,6 +107,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    // Reads the file NazevDeniku() names into the diary and lists it.
+    bool NactiDenik();
     void propojPrikazy();
     void povolPrikazy();
     void naplnSeznam();
@@ -137,6 +134,11 @@ private:
 
     std::unique_ptr<Ui::TFDenik> ui_;
     std::unique_ptr<TDenik> denik_;
+    std::string nazevDeniku_;
+    int raditSloupec_ = 0;
+    bool raditVzestupne_ = true;
+    QString adresarOtevreni_;
+    QString adresarUlozeni_;
     std::unique_ptr<bl::ProgressSink> prubeh_;
     std::unique_ptr<TRazeniVyletu> razeni_;
     std::unique_ptr<TPiktogramy> ikonyItinerare_;

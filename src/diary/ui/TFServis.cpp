@@ -83,7 +83,7 @@ bool konci(const std::string& nazev, const char* pripona)
 }  // namespace
 
 TFServis::TFServis(QWidget* rodic)
-    : QDialog(rodic), Servis(std::make_unique<TServis>()), ui_(std::make_unique<Ui::TFServis>())
+    : QDialog(rodic), servis_(std::make_unique<TServis>()), ui_(std::make_unique<Ui::TFServis>())
 {
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -146,7 +146,7 @@ TFServis::TFServis(QWidget* rodic)
     connect(ui_->CKomponenta, &QComboBox::currentIndexChanged, this, &TFServis::ZmenaFiltru);
     connect(ui_->LVZaznamy, &QTreeWidget::itemSelectionChanged, this, &TFServis::VyberRadku);
     connect(hlavicka, &QHeaderView::sectionClicked, this, [this](int sloupec) {
-        PrepniRazeni(sloupec, RaditSloupec, RaditVzestupne);
+        PrepniRazeni(sloupec, raditSloupec_, raditVzestupne_);
         Serad();
     });
     connect(ui_->LVZaznamy, &QWidget::customContextMenuRequested, this, [this](const QPoint& kde) {
@@ -188,7 +188,7 @@ void TFServis::ZahodRadky()
 
 void TFServis::Zobraz(const std::string& soubor)
 {
-    NazevServisu = soubor;
+    nazevServisu_ = soubor;
     Zobraz();
 }
 
@@ -202,12 +202,12 @@ void TFServis::Zobraz()
     ui_->LCena2->setText("0");
     ui_->LPocet2->setText("0");
     const int sirka = ui_->LVZaznamy->columnWidth(SloupecVzdalenosti);
-    SirkaSloupceVzdalenosti = sirka < 11 ? SirkySloupcu[SloupecVzdalenosti] * bl::dpiY(this) / 96 : sirka;
+    sirkaSloupceVzdalenosti_ = sirka < 11 ? SirkySloupcu[SloupecVzdalenosti] * bl::dpiY(this) / 96 : sirka;
     ZobrazVzdalenost(false);
     plneniFiltru_ = false;
-    if (Servis->empty() && !NazevServisu.empty() && !NactiServis(NazevServisu)) {
+    if (servis_->empty() && !nazevServisu_.empty() && !NactiServis(nazevServisu_)) {
         // What could not be read whole is no log of that file.
-        NazevServisu.clear();
+        nazevServisu_.clear();
         Titulek();
     }
     NaplnFiltry();
@@ -216,7 +216,7 @@ void TFServis::Zobraz()
         ui_->LVZaznamy->setCurrentItem(ui_->LVZaznamy->topLevelItem(0));
     VyberRadku();
     exec();
-    Denik.reset();
+    denik_.reset();
     ZobrazVzdalenost(true);
 }
 
@@ -275,7 +275,7 @@ void TFServis::VyberRadku()
 int TFServis::Porovnej(const TZaznam& a, const TZaznam& b) const
 {
     int v = 0;
-    switch (RaditSloupec) {
+    switch (raditSloupec_) {
     case 0: v = PorovnejCisla(double(denik::Den(a.Datum)), double(denik::Den(b.Datum))); break;
     case 1: v = PorovnejNazvy(a.Kolo, b.Kolo); break;
     case 2: v = PorovnejNazvy(a.Komponenta, b.Komponenta); break;
@@ -285,7 +285,7 @@ int TFServis::Porovnej(const TZaznam& a, const TZaznam& b) const
     default: break;
     }
     v = v < 0 ? -1 : v > 0 ? 1 : 0;
-    return RaditVzestupne ? v : -v;
+    return raditVzestupne_ ? v : -v;
 }
 
 void TFServis::Serad()
@@ -325,7 +325,7 @@ void TFServis::ZobrazVzdalenost(bool zobrazit)
         return;
     }
     s->setColumnHidden(SloupecVzdalenosti, false);
-    s->setColumnWidth(SloupecVzdalenosti, SirkaSloupceVzdalenosti);
+    s->setColumnWidth(SloupecVzdalenosti, sirkaSloupceVzdalenosti_);
 }
 
 // --- filters and totals ---------------------------------------------------------------
@@ -339,7 +339,7 @@ void TFServis::NaplnFiltry()
     const std::optional<QString> kolo = zapamatuj(ui_->CKolo), komponenta = zapamatuj(ui_->CKomponenta);
     QStringList kola, komponenty;
     std::unordered_set<std::string> byla, bylaKomponenta;
-    for (const auto& z : *Servis) {
+    for (const auto& z : *servis_) {
         if (byla.insert(z->Kolo).second)
             kola << q(z->Kolo);
         if (bylaKomponenta.insert(z->Komponenta).second)
@@ -365,7 +365,7 @@ void TFServis::ZmenaFiltru()
     QTreeWidget* s = ui_->LVZaznamy;
     // The records sorted before their rows are made.
     std::vector<TZaznam*> zaznamy =
-        Servis->Vyber(den(ui_->DTOd->date()), den(ui_->DTDo->date()),
+        servis_->Vyber(den(ui_->DTOd->date()), den(ui_->DTDo->date()),
                       ui_->CKolo->currentIndex() >= 1 ? ui_->CKolo->currentText().toStdString() : std::string(),
                       ui_->CKomponenta->currentIndex() >= 1 ? ui_->CKomponenta->currentText().toStdString()
                                                             : std::string());
@@ -373,9 +373,9 @@ void TFServis::ZmenaFiltru()
                      [this](const TZaznam* a, const TZaznam* b) { return Porovnej(*a, *b) < 0; });
     {
         const QSignalBlocker ticho(s);
-        if (servisRadku_ != Servis.get())
+        if (servisRadku_ != servis_.get())
             ZahodRadky();
-        servisRadku_ = Servis.get();
+        servisRadku_ = servis_.get();
         s->invisibleRootItem()->takeChildren();
         QList<QTreeWidgetItem*> radky;
         radky.reserve(qsizetype(zaznamy.size()));
@@ -397,9 +397,9 @@ void TFServis::AktualizujSoucty()
     const std::string koloText = kolo ? ui_->CKolo->currentText().toStdString() : std::string();
     const std::string komponenta =
         ui_->CKomponenta->currentIndex() >= 1 ? ui_->CKomponenta->currentText().toStdString() : std::string();
-    ui_->LCena2->setText(q(Servis->SoucetCen(od, do_, koloText, komponenta)));
-    if (Denik) {
-        const double km = KmVObdobi(*Denik, od, do_, kolo ? &koloText : nullptr);
+    ui_->LCena2->setText(q(servis_->SoucetCen(od, do_, koloText, komponenta)));
+    if (denik_) {
+        const double km = KmVObdobi(*denik_, od, do_, kolo ? &koloText : nullptr);
         ui_->LPocet1->setText(ui_->LVZaznamy->headerItem()->text(SloupecVzdalenosti));
         ui_->LPocet2->setText(q(bl::formatInt(bl::roundHalfAway(km)) + " km"));
     } else {
@@ -421,15 +421,15 @@ bool TFServis::Zmeneno() const { return ui_->BUlozit->isEnabled(); }
 void TFServis::NastavZmeneno(bool zmeneno)
 {
     ui_->BUlozit->setEnabled(zmeneno);
-    ui_->MUlozit->setEnabled(zmeneno && !NazevServisu.empty());
+    ui_->MUlozit->setEnabled(zmeneno && !nazevServisu_.empty());
     neukladat_ = false;
 }
 
 void TFServis::Titulek()
 {
     const QString titulek = q(Zpravy().FServis.FServis);
-    setWindowTitle(NazevServisu.empty() ? titulek
-                                        : titulek + QStringLiteral(" : ") + QFileInfo(q(NazevServisu)).fileName());
+    setWindowTitle(nazevServisu_.empty() ? titulek
+                                        : titulek + QStringLiteral(" : ") + QFileInfo(q(nazevServisu_)).fileName());
 }
 
 bool TFServis::NactiServis(const std::string& soubor)
@@ -440,8 +440,8 @@ bool TFServis::NactiServis(const std::string& soubor)
     if (novy->Nacti(soubor) == TVysledekCteni::Chyba)
         return false;
     ZahodRadky();
-    Servis = std::move(novy);
-    NazevServisu = soubor;
+    servis_ = std::move(novy);
+    nazevServisu_ = soubor;
     NaplnFiltry();
     ZmenaFiltru();
     Titulek();
@@ -451,13 +451,13 @@ bool TFServis::NactiServis(const std::string& soubor)
 
 QString TFServis::SlozkaDialogu(const QString& slozka) const
 {
-    const QString nazev = QFileInfo(q(NazevServisu)).absolutePath();
-    return !NazevServisu.empty() && QDir(nazev).exists() ? nazev : slozka;
+    const QString nazev = QFileInfo(q(nazevServisu_)).absolutePath();
+    return !nazevServisu_.empty() && QDir(nazev).exists() ? nazev : slozka;
 }
 
 std::string TFServis::NabidnutyNazev() const
 {
-    return NazevServisu.empty() ? std::string() : QFileInfo(q(NazevServisu)).completeBaseName().toStdString();
+    return nazevServisu_.empty() ? std::string() : QFileInfo(q(nazevServisu_)).completeBaseName().toStdString();
 }
 
 void TFServis::NovyServis()
@@ -465,8 +465,8 @@ void TFServis::NovyServis()
     if (!ZkontrolujUlozeni())
         return;
     ZahodRadky();
-    Servis = std::make_unique<TServis>();
-    NazevServisu.clear();
+    servis_ = std::make_unique<TServis>();
+    nazevServisu_.clear();
     NastavZmeneno(false);
     Titulek();
     ui_->PAgregace->hide();
@@ -479,37 +479,37 @@ void TFServis::BOtevritClick()
     if (!ZkontrolujUlozeni())
         return;
     const QString zvoleny = soubor(this, false, q(Zpravy().FServis.TitulekOtevreni), Zpravy().FServis.FiltrServisu,
-                                   SlozkaDialogu(AdresarOtevreni), {});
+                                   SlozkaDialogu(adresarOtevreni_), {});
     if (zvoleny.isEmpty())
         return;
-    AdresarOtevreni = QFileInfo(zvoleny).absolutePath();
+    adresarOtevreni_ = QFileInfo(zvoleny).absolutePath();
     OtevritServis(zvoleny.toStdString());
 }
 
 void TFServis::OtevritServis(const std::string& soubor)
 {
-    Denik.reset();
+    denik_.reset();
     ZobrazVzdalenost(false);
     NactiServis(soubor);
 }
 
 void TFServis::Ulozit()
 {
-    if (NazevServisu.empty()) {
+    if (nazevServisu_.empty()) {
         BUlozitJakoClick();
         return;
     }
-    if (Servis->Uloz(NazevServisu))
+    if (servis_->Uloz(nazevServisu_))
         NastavZmeneno(false);
 }
 
 void TFServis::BUlozitJakoClick()
 {
-    const QString zvoleny = soubor(this, true, QString(), Zpravy().FServis.FiltrServisu, SlozkaDialogu(AdresarUlozeni),
+    const QString zvoleny = soubor(this, true, QString(), Zpravy().FServis.FiltrServisu, SlozkaDialogu(adresarUlozeni_),
                                    q(NabidnutyNazev()));
     if (zvoleny.isEmpty())
         return;
-    AdresarUlozeni = QFileInfo(zvoleny).absolutePath();
+    adresarUlozeni_ = QFileInfo(zvoleny).absolutePath();
     UlozServisJako(zvoleny.toStdString());
 }
 
@@ -517,9 +517,9 @@ bool TFServis::UlozServisJako(const std::string& soubor)
 {
     const std::string cil = QFileInfo(q(soubor)).suffix().toLower() == QLatin1String("svs") ? soubor : soubor + ".svs";
     // A log that did not reach the file is not bound to it.
-    if (!Servis->Uloz(cil))
+    if (!servis_->Uloz(cil))
         return false;
-    NazevServisu = cil;
+    nazevServisu_ = cil;
     NastavZmeneno(false);
     Titulek();
     return true;
@@ -537,9 +537,9 @@ bool TFServis::ZkontrolujUlozeni()
     }
     if (odpoved != bl::AnswerYes)
         return false;
-    if (!NazevServisu.empty()) {
+    if (!nazevServisu_.empty()) {
         // A failed save keeps the window, so nothing is lost unseen.
-        if (!Servis->Uloz(NazevServisu))
+        if (!servis_->Uloz(nazevServisu_))
             return false;
         NastavZmeneno(false);
         return true;
@@ -555,12 +555,12 @@ void TFServis::PridejZaznam()
     if (!FZaznam)
         return;
     auto z = std::make_unique<TZaznam>();
-    z->Mena = VychoziMena;
-    z->Kolo = VychoziKolo;
+    z->Mena = vychoziMena_;
+    z->Kolo = vychoziKolo_;
     if (FZaznam->Zobraz(*z)) {
-        VychoziMena = z->Mena;
-        VychoziKolo = z->Kolo;
-        QTreeWidgetItem* radek = Radek(Servis->Pridej(std::move(z)));
+        vychoziMena_ = z->Mena;
+        vychoziKolo_ = z->Kolo;
+        QTreeWidgetItem* radek = Radek(servis_->Pridej(std::move(z)));
         {
             const QSignalBlocker ticho(ui_->LVZaznamy);
             ui_->LVZaznamy->addTopLevelItem(radek);
@@ -600,11 +600,11 @@ void TFServis::OdstranZaznam()
     TZaznam* z = ZaznamPolozky(*radek);
     delete radek;
     radky_.erase(z);
-    Servis->Odeber(z);
+    servis_->Odeber(z);
     // An unnamed log emptied again holds nothing to save.
-    const bool zmeneno = !NazevServisu.empty() || !Servis->empty();
+    const bool zmeneno = !nazevServisu_.empty() || !servis_->empty();
     ui_->BUlozit->setEnabled(zmeneno);
-    ui_->MUlozit->setEnabled(!NazevServisu.empty());
+    ui_->MUlozit->setEnabled(!nazevServisu_.empty());
     neukladat_ = false;
     AktualizujSoucty();
     NaplnFiltry();
@@ -615,10 +615,10 @@ void TFServis::OdstranZaznam()
 
 void TFServis::MNacistKmClick()
 {
-    const QString zvoleny = soubor(this, false, q(Zpravy().FServis.TitulekDeniku), Zpravy().FServis.FiltrDeniku, AdresarOtevreni, {});
+    const QString zvoleny = soubor(this, false, q(Zpravy().FServis.TitulekDeniku), Zpravy().FServis.FiltrDeniku, adresarOtevreni_, {});
     if (zvoleny.isEmpty())
         return;
-    AdresarOtevreni = QFileInfo(zvoleny).absolutePath();
+    adresarOtevreni_ = QFileInfo(zvoleny).absolutePath();
     NacistKm(zvoleny.toStdString());
 }
 
@@ -627,12 +627,12 @@ void TFServis::NacistKm(const std::string& soubor)
     const std::string pripona = PriponaMalymi(soubor);
     if (pripona != ".dnz" && pripona != ".dnk")
         return;
-    Denik.reset();
-    Denik = std::make_unique<TDenik>(ArchivKm);
-    const TVysledekCteni v = pripona == ".dnz" ? Denik->Otevri(soubor) : Denik->NactiDnk(soubor);
+    denik_.reset();
+    denik_ = std::make_unique<TDenik>(ArchivKm);
+    const TVysledekCteni v = pripona == ".dnz" ? denik_->Otevri(soubor) : denik_->NactiDnk(soubor);
     if (v == TVysledekCteni::Chyba)
         return;  // the message was shown; the distances stay
-    const bool prirazeno = NactiKmZDeniku(*Servis, *Denik);
+    const bool prirazeno = NactiKmZDeniku(*servis_, *denik_);
     for (const auto& [z, r] : radky_)
         NaplnPolozku(*r, z);
     ZobrazVzdalenost(prirazeno);
@@ -670,10 +670,10 @@ TTabulka TFServis::TabulkaSeznamu(bool velkaPismena) const
 void TFServis::Exportdotabulky1Click()
 {
     const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekTabulky), Zpravy().FServis.FiltrTabulky,
-                                   SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()));
+                                   SlozkaDialogu(adresarUlozeni_), q(NabidnutyNazev()));
     if (zvoleny.isEmpty())
         return;
-    AdresarUlozeni = QFileInfo(zvoleny).absolutePath();
+    adresarUlozeni_ = QFileInfo(zvoleny).absolutePath();
     ExportujTabulku(zvoleny.toStdString());
 }
 
@@ -705,11 +705,11 @@ void TFServis::Webovstrnka1Click()
         return;
     const TVzhledStranky vzhled = FHtml->Vzhled();
     const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekStranky), Zpravy().FServis.FiltrStranky,
-                                   SlozkaDialogu(AdresarUlozeni), q(NabidnutyNazev()),
+                                   SlozkaDialogu(adresarUlozeni_), q(NabidnutyNazev()),
                                    QStringLiteral(".htm"));  // what the page writer adds
     if (zvoleny.isEmpty())
         return;
-    AdresarUlozeni = QFileInfo(zvoleny).absolutePath();
+    adresarUlozeni_ = QFileInfo(zvoleny).absolutePath();
     ExportujStranku(zvoleny.toStdString(), vzhled);
 }
 
@@ -750,23 +750,23 @@ void TFServis::NactiStav(const bl::IniStore& ini)
         const std::string veSlozce = SlozkaDeniku() + nazev;
         nazev = bl::isRegularFile(q(veSlozce)) ? veSlozce : std::string();
     }
-    NazevServisu = nazev;
-    VychoziKolo = ini.readString(Sekce, "VychoziKolo", VychoziKolo);
-    VychoziMena = ini.readString(Sekce, "VychoziMena", VychoziMena);
-    const int sloupec = ini.readInt(Sekce, "ZaznamyRaditSloupec", RaditSloupec);
-    RaditSloupec = sloupec >= 0 && sloupec <= 5 ? sloupec : 0;
-    RaditVzestupne = ini.readBool(Sekce, "ZaznamyRaditVzestupne", RaditVzestupne);
-    AdresarOtevreni = q(ini.readString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString()));
-    AdresarUlozeni = q(ini.readString(Sekce, "AdresarUlozeni", AdresarUlozeni.toStdString()));
+    nazevServisu_ = nazev;
+    vychoziKolo_ = ini.readString(Sekce, "VychoziKolo", vychoziKolo_);
+    vychoziMena_ = ini.readString(Sekce, "VychoziMena", vychoziMena_);
+    const int sloupec = ini.readInt(Sekce, "ZaznamyRaditSloupec", raditSloupec_);
+    raditSloupec_ = sloupec >= 0 && sloupec <= 5 ? sloupec : 0;
+    raditVzestupne_ = ini.readBool(Sekce, "ZaznamyRaditVzestupne", raditVzestupne_);
+    adresarOtevreni_ = q(ini.readString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString()));
+    adresarUlozeni_ = q(ini.readString(Sekce, "AdresarUlozeni", adresarUlozeni_.toStdString()));
 }
 
 void TFServis::UlozStav(bl::IniStore& ini) const
 {
-    ini.writeString(Sekce, "NazevServisu", NazevServisu);
-    ini.writeString(Sekce, "VychoziKolo", VychoziKolo);
-    ini.writeString(Sekce, "VychoziMena", VychoziMena);
-    ini.writeInt(Sekce, "ZaznamyRaditSloupec", RaditSloupec);
-    ini.writeBool(Sekce, "ZaznamyRaditVzestupne", RaditVzestupne);
-    ini.writeString(Sekce, "AdresarOtevreni", AdresarOtevreni.toStdString());
-    ini.writeString(Sekce, "AdresarUlozeni", AdresarUlozeni.toStdString());
+    ini.writeString(Sekce, "NazevServisu", nazevServisu_);
+    ini.writeString(Sekce, "VychoziKolo", vychoziKolo_);
+    ini.writeString(Sekce, "VychoziMena", vychoziMena_);
+    ini.writeInt(Sekce, "ZaznamyRaditSloupec", raditSloupec_);
+    ini.writeBool(Sekce, "ZaznamyRaditVzestupne", raditVzestupne_);
+    ini.writeString(Sekce, "AdresarOtevreni", adresarOtevreni_.toStdString());
+    ini.writeString(Sekce, "AdresarUlozeni", adresarUlozeni_.toStdString());
 }

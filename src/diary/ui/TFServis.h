@@ -37,24 +37,17 @@ public:
     explicit TFServis(QWidget* rodic = nullptr);
     ~TFServis() override;
 
-    // Runs the window; with an empty log the file NazevServisu is read
+    // Runs the window; with an empty log the file NazevServisu() is read
     // first.
     void Zobraz();
     // Runs the window over the log of that file.
     void Zobraz(const std::string& soubor);
 
-    std::unique_ptr<TServis> Servis;
-    // The diary read by "Načíst km z deníku...", held until another is read,
-    // another log is opened or the window closes.
-    std::unique_ptr<TDenik> Denik;
-    int SirkaSloupceVzdalenosti = 75;
-    int RaditSloupec = 0;
-    bool RaditVzestupne = true;
-    std::string NazevServisu;  // empty for a log never saved
-    std::string VychoziMena;   // of the last record added
-    std::string VychoziKolo;
-    QString AdresarOtevreni;   // start folders of the open and save dialogs
-    QString AdresarUlozeni;
+    const TServis& Servis() const { return *servis_; }
+    const std::string& NazevServisu() const { return nazevServisu_; }  // empty for a log never saved
+    // The bike of the last record added, offered for the next one.
+    const std::string& VychoziKolo() const { return vychoziKolo_; }
+    bool RaditVzestupne() const { return raditVzestupne_; }
 
     // The commands, for the menus and for tests; the file ones take the file
     // the dialog would give.
@@ -72,7 +65,7 @@ public:
     bool ZkontrolujUlozeni();
     bool Zmeneno() const;
 
-    // Reads NazevServisu (with its folder fallback), the default bike and
+    // Reads NazevServisu() (with its folder fallback), the default bike and
     // currency, the sort column and the dialogs' folders.
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
@@ -112,7 +105,19 @@ private:
     QTreeWidgetItem* Radek(TZaznam* zaznam);
     void ZahodRadky();
 
+    std::unique_ptr<TServis> servis_;
+    // The diary read by "Načíst km z deníku...", held until another is read,
+    // another log is opened or the window closes.
+    std::unique_ptr<TDenik> denik_;
     std::unique_ptr<Ui::TFServis> ui_;
+    int sirkaSloupceVzdalenosti_ = 75;
+    int raditSloupec_ = 0;
+    bool raditVzestupne_ = true;
+    std::string nazevServisu_;
+    std::string vychoziMena_;  // of the last record added
+    std::string vychoziKolo_;
+    QString adresarOtevreni_;  // start folders of the open and save dialogs
+    QString adresarUlozeni_;
     std::unordered_map<TZaznam*, QTreeWidgetItem*> radky_;
     const TServis* servisRadku_ = nullptr;
     bool plneniFiltru_ = false;

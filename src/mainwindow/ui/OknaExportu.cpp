@@ -13,7 +13,6 @@
 #include "export/ui/Tiskarna.h"
 #include "gps/ui/TFStopa.h"
 #include "program/TStavProgramu.h"
-#include "program/TStavProgramu.h"
 #include "mainwindow/ui/TForm1.h"
 #include "mainwindow/ui/TPrikazyDialogu.h"
 #include "settings/TFNast.h"

@@ -3,7 +3,7 @@
 // window and the track window are created as the main window's children,
 // reached through its menus and tool bar, and follow the program's state.
 // The route list dialog is made here when the program has none, and the
-// route-file commands (mainwindow/ui/PrikazyGps.h) are offered with them.
+// route-file commands (mainwindow/ui/TPrikazyGps.h) are offered with them.
 class TForm1;
 
 // Creates the windows and binds their commands; once, by the program entry

@@ -33,7 +33,6 @@
 #include "gps/ui/TFExportGPX.h"
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
-#include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
 #include "mainwindow/ui/TFAbout.h"

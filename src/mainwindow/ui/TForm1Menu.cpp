@@ -13,7 +13,7 @@
 
 #include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "map/TMapa.h"
 #include "model/Slozky.h"

@@ -7,7 +7,7 @@
 
 #include <QMenu>
 
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"

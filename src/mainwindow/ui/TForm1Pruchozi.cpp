@@ -31,7 +31,7 @@
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TBublinyMapy.h"
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"

@@ -15,9 +15,9 @@
 
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
-#include "mainwindow/ui/PrikazyGps.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyGps.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "map/TMapa.h"

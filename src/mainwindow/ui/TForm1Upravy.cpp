@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 #include "editor/ui/TPrikazyUprav.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 #include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TUkazateleNaUzly.h"

@@ -19,8 +19,8 @@
 
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TPrikazyUprav.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "model/TUzel.h"

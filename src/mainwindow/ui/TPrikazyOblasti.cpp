@@ -1,10 +1,10 @@
-#include "mainwindow/ui/PrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
 
 #include <vector>
 
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "model/Formaty.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/PrikazyGps.h"
+#include "mainwindow/ui/TPrikazyGps.h"
 
 #include <QFile>
 #include <QString>
@@ -11,8 +11,8 @@
 #include "gps/ui/SouboryTras.h"
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
-#include "mainwindow/ui/PrikazyOblasti.h"
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyOblasti.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/OtevreniTrasy.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ui/PrikazyTrasy.h"
+#include "mainwindow/ui/TPrikazyTrasy.h"
 
 #include <QString>
 #include <QWidget>
