@@ -111,8 +111,8 @@ TEST_F(SMapou901, APlacePassedTwiceShowsBothDistancesAndThePathItsPoint)
     // The start gives no distance for its own passage.
     EXPECT_EQ(h->Bubliny().VzdalenostiMista(&k.a), "");
     bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.b, nullptr, nullptr, h->Bubliny().VzdalenostiMista(&k.b), h->Stav().Nazvy(), h->Ppi());
-    ASSERT_FALSE(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.empty());
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
+    ASSERT_FALSE(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky().empty());
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky().front().toStdString(), "Vzdálenost 3.25 km, 17.8 km");
 
     // A path travelled from its second end to its first: near the second
     // end the distance is just past the distance there (3.25 + 5).
@@ -143,7 +143,7 @@ TEST_F(SMapou901, TextsFromMapFilesArePlainText)
     k.a.Poznamka = "<a href=\"x\">odkaz</a>";
     bublina<TFBublinaUzlu>(*h)->Zobraz(nullptr, &k.a, nullptr, nullptr, {}, h->Stav().Nazvy(), h->Ppi());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), k.a.Nazev);
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(), k.a.Poznamka);
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky().front().toStdString(), k.a.Poznamka);
     TEntita o;
     o.Nazev = "<h1>Potok</h1>";
     bublina<TFBublinaEntity>(*h)->Zobraz(&o, false, h->Stav().Nazvy(), h->Ppi());
@@ -176,7 +176,7 @@ TEST_F(SMapou901, RestingOverAPlaceOfTheRouteShowsItsBubbleWithTheDistance)
     ASSERT_TRUE(fireTimer(h.okno.get(), "TBublina"));
     ASSERT_TRUE(bublina<TFBublinaUzlu>(*h)->isVisible());
     EXPECT_EQ(prvek<QLabel>(bublina<TFBublinaUzlu>(*h), "LNazev")->text().toStdString(), cil->Nazev);
-    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky.front().toStdString(),
+    EXPECT_EQ(bublina<TFBublinaUzlu>(*h)->RadkyPoznamky().front().toStdString(),
               "Vzdálenost " + h->Bubliny().VzdalenostiMista(cil));
     saveScreenshot(bublina<TFBublinaUzlu>(*h), "bublina_mista");
     // Moving on hides it.

@@ -107,7 +107,7 @@ TEST(StartProgramu, InstalledProgramOffersItsSampleMapsToANewHome)
         h.SDialogemAktualizaci();
         h.slozka = SlozkaMapUzivatele();
         h.nastaveni->SlozkaMap = h.slozka;
-        h->SlozkaVzorovychMap = vzorove;
+        h->NastavSlozkuVzorovychMap(vzorove);
         // Routes the user kept of map 901 before its map file was lost.
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(h.slozka)));
         writeFileBytes(QString::fromStdString(h.slozka + "901.trs"), "moje trasy");

@@ -112,13 +112,13 @@ void TFBublinaHrany::Zobraz(const TOblast*, const THrana* hrana, const TUzel* sm
     int nejsirsi = 0;
     if (jePoznamka) {
         const double radek = f(14);
-        RadkyPoznamky = ZalomText(pozn, QFontMetrics(font()), w - f(16));
-        const int radku = std::min<int>(int(RadkyPoznamky.size()), 10);
+        radkyPoznamky_ = ZalomText(pozn, QFontMetrics(font()), w - f(16));
+        const int radku = std::min<int>(int(radkyPoznamky_.size()), 10);
         const int vyska = int(std::lround(radku * radek + radek / 10));
-        nejsirsi = VykresliRadky(ui_->IPoznamka, RadkyPoznamky, font(), radek, w - f(16), vyska);
+        nejsirsi = VykresliRadky(ui_->IPoznamka, radkyPoznamky_, font(), radek, w - f(16), vyska);
         ui_->IPoznamka->setGeometry(f(8), ui_->LDelka->geometry().bottom() + 1 + f(2), std::max(1, nejsirsi), vyska);
     } else {
-        RadkyPoznamky.clear();
+        radkyPoznamky_.clear();
     }
     ui_->IPoznamka->setVisible(jePoznamka);
 

@@ -27,9 +27,10 @@ public:
     // `smer` the end travelled to (null: the path's second end).
     void Zobraz(const TOblast* oblast, const THrana* hrana, const TUzel* smer, const std::string& text,
                 const TNazvyKonstant& nazvy, int ppi);
-
-    std::vector<QString> RadkyPoznamky;
+    // The lines of the last note drawn.
+    const std::vector<QString>& RadkyPoznamky() const { return radkyPoznamky_; }
 
 private:
+    std::vector<QString> radkyPoznamky_;
     std::unique_ptr<Ui::TFBublinaHrany> ui_;
 };

@@ -130,13 +130,13 @@ void TFBublinaUzlu::Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt
     int radku = 0;
     if (jePoznamka) {
         const int sirka = ui_->LNazev->width();
-        RadkyPoznamky = ZalomText(pozn, QFontMetrics(font()), sirka);
-        radku = std::min<int>(int(RadkyPoznamky.size()), 10);
+        radkyPoznamky_ = ZalomText(pozn, QFontMetrics(font()), sirka);
+        radku = std::min<int>(int(radkyPoznamky_.size()), 10);
         const int vyska = int(std::lround(radek * radku));
-        VykresliRadky(ui_->IPoznamka, RadkyPoznamky, font(), radek, sirka, std::max(1, vyska));
+        VykresliRadky(ui_->IPoznamka, radkyPoznamky_, font(), radek, sirka, std::max(1, vyska));
         ui_->IPoznamka->setGeometry(f(8), ui_->LSirka->geometry().bottom() + 1, sirka, std::max(1, vyska));
     } else {
-        RadkyPoznamky.clear();
+        radkyPoznamky_.clear();
     }
     ui_->IPoznamka->setVisible(jePoznamka);
 

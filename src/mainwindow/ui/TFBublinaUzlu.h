@@ -29,10 +29,10 @@ public:
     // (may be empty). Fills, sizes and shows the bubble where it stands.
     void Zobraz(const TOblast* oblast, const TUzel* misto, const TWpt* bod, const TTrack* stopa,
                 const std::string& text, const TNazvyKonstant& nazvy, int ppi);
-
     // The lines of the last note drawn.
-    std::vector<QString> RadkyPoznamky;
+    const std::vector<QString>& RadkyPoznamky() const { return radkyPoznamky_; }
 
 private:
+    std::vector<QString> radkyPoznamky_;
     std::unique_ptr<Ui::TFBublinaUzlu> ui_;
 };

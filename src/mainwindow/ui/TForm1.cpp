@@ -148,7 +148,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     ui_->setupUi(this);
     Form1 = this;
     if (const QString vzorove = bl::Folders::programDataPath(QStringLiteral("Mapy")); QFileInfo(vzorove).isDir())
-        SlozkaVzorovychMap = vzorove;
+        slozkaVzorovychMap_ = vzorove;
 
     // Controls the .ui file cannot place: the scale boxes inside the tool
     // bar's second row, the route tabs, the dot over the map.
@@ -559,13 +559,13 @@ bool TForm1::ZkopirujChybejiciSoubory(const QString& zdroj, const QString& cil)
 
 bool TForm1::nabidniVzoroveMapy()
 {
-    if (SlozkaVzorovychMap.isEmpty() || SlozkaMap().empty() ||
-        !JsouNainstalovaneMapy(u8(SlozkaVzorovychMap) + "/"))
+    if (slozkaVzorovychMap_.isEmpty() || SlozkaMap().empty() ||
+        !JsouNainstalovaneMapy(u8(slozkaVzorovychMap_) + "/"))
         return false;
     if (bl::showMessage(NahradText(Zpravy().Form1.NabidkaVzorovychMap, "#", SlozkaMap()), bl::MessageKind::Question,
                         bl::ButtonsYesNo) != bl::AnswerYes)
         return false;
-    if (!ZkopirujChybejiciSoubory(SlozkaVzorovychMap, QString::fromStdString(SlozkaMap())))
+    if (!ZkopirujChybejiciSoubory(slozkaVzorovychMap_, QString::fromStdString(SlozkaMap())))
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
     stav_.Stat().NactiHlavicky(SlozkaMap());
     return JsouNainstalovaneMapy(SlozkaMap());

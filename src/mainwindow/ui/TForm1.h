@@ -105,7 +105,8 @@ public:
     static bool ZkopirujChybejiciSoubory(const QString& zdroj, const QString& cil);
     // The sample maps that come with the program: "Mapy" beside it or in
     // share/bralinovka/ of an installed one. Empty: none.
-    QString SlozkaVzorovychMap;
+    const QString& SlozkaVzorovychMap() const { return slozkaVzorovychMap_; }
+    void NastavSlozkuVzorovychMap(const QString& slozka) { slozkaVzorovychMap_ = slozka; }
     void FormShow();
     void TUvodTimer();
     void RozesliParametr();
@@ -219,6 +220,7 @@ private:
     bool nabidniVzoroveMapy();
 
     TStavProgramu& stav_;
+    QString slozkaVzorovychMap_;
     std::unique_ptr<Ui::TForm1> ui_;
     TKolecko* puntikMapa_ = nullptr;
     std::unique_ptr<TProfil> profil_;  // of the current route
