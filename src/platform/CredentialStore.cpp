@@ -1,8 +1,6 @@
 #include "platform/CredentialStore.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QEventLoopLocker>
 #include <QTimer>
 
@@ -126,18 +124,6 @@ void CredentialStore::jobEnded()
         // Last: the application may quit in here when no window is left.
         quitHold_.reset();
     }
-}
-
-bool CredentialStore::waitUntilIdle(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (pending_ > 0 && clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return pending_ == 0;
 }
 
 }  // namespace bl

@@ -52,10 +52,6 @@ public:
     // Jobs sent to the keyring and not answered yet.
     int pending() const { return pending_; }
 
-    // Runs the event loop until every job has answered or `ms` have passed;
-    // true when none is left. For tests only.
-    bool waitUntilIdle(int ms);
-
     // How long unanswered jobs may keep the application from quitting.
     static constexpr int quitHoldMs = 5000;
 

@@ -288,7 +288,7 @@ TEST(SKlicenkou, TheSmtpLoginComesBackAfterARestart)
             child<QPushButton>(l, "BOK")->click();
         });
         EXPECT_EQ(login.Zobraz(), 1);
-        ASSERT_TRUE(klicenka.waitUntilIdle(20000));
+        ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }, 20000));
         TFEmail f;
         bl::IniStore ini;
         f.UlozStav(ini);

@@ -319,7 +319,7 @@ TEST(SKlicenkou, TheAccountComesBackAfterARestartAndNeverReachesTheSettingsFile)
         f.PouzijKlicenku(&klicenka);
         ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }));
         odesli(f, p, Heslo);
-        ASSERT_TRUE(klicenka.waitUntilIdle(20000));
+        ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }, 20000));
         bl::IniStore ini;
         ini.writeString("FExport", "Password", "stara kopie");  // left by an older version
         f.UlozStav(ini);
@@ -348,7 +348,7 @@ TEST(BezKlicenky, TheTypedPasswordServesTheRunTheNameIsKeptAndTheUserIsToldOnce)
         f.PouzijKlicenku(&klicenka);
         for (int i = 0; i < 2; ++i) {
             odesli(f, p, Heslo + QString::number(i));
-            ASSERT_TRUE(klicenka.waitUntilIdle(20000));
+            ASSERT_TRUE(bltest::waitFor([&] { return klicenka.pending() == 0; }, 20000));
         }
         EXPECT_EQ(server.requestCount(), 2);
         std::vector<std::string> varovani;

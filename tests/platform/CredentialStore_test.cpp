@@ -43,11 +43,11 @@ TEST(SKlicenkou, SecretsComeBackInTheNextRunAndNeverReachAFile)
         store.store("FExport/Username", "jezdec");
         store.store("FExport/Password", "abc");
         EXPECT_EQ(store.value("FLogin/Heslo"), Heslo);  // at once, before the keyring answered
-        ASSERT_TRUE(store.waitUntilIdle(20000));
+        ASSERT_TRUE(bltest::waitFor([&] { return store.pending() == 0; }, 20000));
         EXPECT_TRUE(store.keyringWorks());
         EXPECT_EQ(refused.count(), 0);
         store.store("FExport/Password", QString());  // an emptied field removes the entry
-        ASSERT_TRUE(store.waitUntilIdle(20000));
+        ASSERT_TRUE(bltest::waitFor([&] { return store.pending() == 0; }, 20000));
     }
     CredentialStore next(service);
     ASSERT_TRUE(loadAll(next, {"FLogin/Heslo", "FExport/Username", "FExport/Password", "FLogin/Login"}));
@@ -69,14 +69,14 @@ TEST(SKlicenkou, AValueTypedWhileTheKeyringIsReadIsNotReplacedByTheOldOne)
     {
         CredentialStore first(service);
         first.store("FLogin/Login", "stary");
-        ASSERT_TRUE(first.waitUntilIdle(20000));
+        ASSERT_TRUE(bltest::waitFor([&] { return first.pending() == 0; }, 20000));
     }
     CredentialStore store(service);
     bool done = false;
     store.load({"FLogin/Login"}, [&] { done = true; });
     store.store("FLogin/Login", "novy");
     ASSERT_TRUE(bltest::waitFor([&] { return done; }, 20000));
-    ASSERT_TRUE(store.waitUntilIdle(20000));
+    ASSERT_TRUE(bltest::waitFor([&] { return store.pending() == 0; }, 20000));
     EXPECT_EQ(store.value("FLogin/Login"), "novy");
     CredentialStore next(service);
     ASSERT_TRUE(loadAll(next, {"FLogin/Login"}));
@@ -117,7 +117,7 @@ TEST(BezKlicenky, TheTypedSecretServesTheRunAndTheRefusalIsToldOnce)
 
     store.store("FLogin/Heslo", Heslo);
     store.store("FLogin/Login", "jezdec");
-    ASSERT_TRUE(store.waitUntilIdle(20000));
+    ASSERT_TRUE(bltest::waitFor([&] { return store.pending() == 0; }, 20000));
     EXPECT_EQ(store.value("FLogin/Heslo"), Heslo);
     EXPECT_EQ(store.value("FLogin/Login"), "jezdec");
     ASSERT_EQ(refused.count(), 1);
