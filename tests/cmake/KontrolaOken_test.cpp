@@ -3,14 +3,11 @@
 // the program's entry.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <map>
 #include <string>
 
+#include "cmake/MalyStrom.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -34,13 +31,8 @@ struct Pripad {
 
 void PrintTo(const Pripad& p, std::ostream* os) { *os << p.nazev; }
 
-void zapis(const QString& cesta, const std::string& text, bool pripojit)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(pripojit ? QIODevice::Append : QIODevice::WriteOnly)) << cesta.toStdString();
-    f.write(text.data(), qint64(text.size()));
-}
+using malystrom::spust;
+using malystrom::zapis;
 
 class KontrolaOken : public ::testing::TestWithParam<Pripad> {};
 
@@ -53,17 +45,14 @@ TEST_P(KontrolaOken, OnASmallTree)
     for (const auto& [jmeno, text] : p.soubory)
         zapis(koren + "/" + QString::fromStdString(jmeno), text + "\n", true);
 
-    QProcess c;
-    c.setProcessChannelMode(QProcess::MergedChannels);
-    c.start(QStringLiteral(BL_CMAKE),
-            {"-DKOREN=" + koren, "-P", QStringLiteral(BL_SOURCE_DIR "/cmake/KontrolaOken.cmake")});
-    ASSERT_TRUE(c.waitForFinished(60000));
-    const std::string vystup = c.readAll().toStdString();
+    const malystrom::Vysledek v =
+        spust({"-DKOREN=" + koren, "-P", QStringLiteral(BL_SOURCE_DIR "/cmake/KontrolaOken.cmake")});
     if (p.hlaseni.empty()) {
-        EXPECT_EQ(c.exitCode(), 0) << vystup;
+        EXPECT_EQ(v.kod, 0) << v.vystup;
     } else {
-        EXPECT_NE(c.exitCode(), 0) << vystup;
-        EXPECT_NE(vystup.find(p.hlaseni), std::string::npos) << vystup;
+        ASSERT_NE(v.kod, -1) << v.vystup;
+        EXPECT_NE(v.kod, 0) << v.vystup;
+        EXPECT_NE(v.vystup.find(p.hlaseni), std::string::npos) << v.vystup;
     }
 }
 

@@ -11,13 +11,11 @@
 //   program          src/program     links bl_nahore_ui
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 
 #include <map>
 #include <string>
 
+#include "cmake/MalyStrom.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -67,28 +65,9 @@ struct Pripad {
 
 void PrintTo(const Pripad& p, std::ostream* os) { *os << p.nazev; }
 
-void zapis(const QString& cesta, const std::string& text, bool pripojit)
-{
-    QDir().mkpath(QFileInfo(cesta).absolutePath());
-    QFile f(cesta);
-    ASSERT_TRUE(f.open(pripojit ? QIODevice::Append : QIODevice::WriteOnly)) << cesta.toStdString();
-    f.write(text.data(), qint64(text.size()));
-}
-
-struct Vysledek {
-    int kod = -1;
-    std::string vystup;
-};
-
-Vysledek spust(const QStringList& argumenty)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(BL_CMAKE), argumenty);
-    if (!p.waitForFinished(120000))
-        return {-1, "cmake did not finish"};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll().toStdString()};
-}
+using malystrom::spust;
+using malystrom::Vysledek;
+using malystrom::zapis;
 
 class KontrolaVrstev : public ::testing::TestWithParam<Pripad> {};
 
