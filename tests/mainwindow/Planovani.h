@@ -15,6 +15,7 @@
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routing/TPlanTrasy.h"
+#include "support/MistaOblasti.h"
 
 namespace bltest {
 
@@ -34,11 +35,7 @@ struct SMapou901 : ::testing::Test {
 
     TUzel* misto(const std::string& nazev)
     {
-        for (TUzel* u : h->Stav().Oblast()->Uzly)
-            if (u->Nazev == nazev)
-                return u;
-        ADD_FAILURE() << "no place " << nazev;
-        return nullptr;
+        return bltest::mistoOblasti(*h->Stav().Oblast(), nazev);
     }
 
     static std::vector<std::string> nazvy(QTreeWidget* s)

@@ -30,6 +30,7 @@
 #include "support/FormTest.h"
 #include "model/TUzel.h"
 #include "model/THrana.h"
+#include "support/MistaOblasti.h"
 
 // The groups' headers name places and paths by pointer only: the spies need
 // their pointer types registered.
@@ -75,11 +76,7 @@ struct SPrikazyPlanovani : ::testing::Test {
 
     TUzel* misto(const std::string& nazev)
     {
-        for (TUzel* u : stav.Oblast()->Uzly)
-            if (u->Nazev == nazev)
-                return u;
-        ADD_FAILURE() << "no place " << nazev;
-        return nullptr;
+        return bltest::mistoOblasti(*stav.Oblast(), nazev);
     }
     static std::vector<std::string> nazvy(const QTreeWidget* s)
     {

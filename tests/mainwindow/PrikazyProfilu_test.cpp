@@ -28,6 +28,7 @@
 #include "support/FormTest.h"
 #include "model/TUzel.h"
 #include "model/THrana.h"
+#include "support/MistaOblasti.h"
 
 // The groups' headers name places and paths by pointer only: the spies need
 // their pointer types registered.
@@ -75,11 +76,7 @@ struct SPrikazyProfilu : ::testing::Test {
 
     TUzel* misto(const std::string& nazev)
     {
-        for (TUzel* u : stav.Oblast()->Uzly)
-            if (u->Nazev == nazev)
-                return u;
-        ADD_FAILURE() << "no place " << nazev;
-        return nullptr;
+        return bltest::mistoOblasti(*stav.Oblast(), nazev);
     }
     // The column of the first inner place of the route that stands alone
     // (no path starts in the columns beside it), and that place.

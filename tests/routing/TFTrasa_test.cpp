@@ -15,6 +15,10 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
 #include "model/TNazvyKonstant.h"
@@ -430,6 +434,7 @@ TEST_F(TrasyOblasti, OnLineListComesDownInTheDialog)
     const QString soubor = slozka + "/okruh.t";
     ASSERT_TRUE(oblast.UlozTrasu(soubor.toStdString(), *oblast.UlozeneTrasy->Najdi(0)));
     const std::string obsah = bltest::readFileBytes(soubor);
+    std::atomic<bool> pustitTrasu{false};
     bltest::TestServer server([&](const bltest::TestRequest& r) {
         if (r.path == "/export") {
             bltest::TestResponse seznam{200, bl::cp1250::fromUtf8("<trasa><url>/a.t</url><nazev>Sdílená</nazev>"
@@ -439,9 +444,11 @@ TEST_F(TrasyOblasti, OnLineListComesDownInTheDialog)
             return seznam;
         }
         if (r.path == "/a.t") {
-            bltest::TestResponse pomalu{200, obsah};
-            pomalu.delayMs = 300;
-            return pomalu;
+            // The route comes once the test has seen the dialog wait for it
+            // (bounded, so a failed test does not hold the server).
+            for (int i = 0; i < 1000 && !pustitTrasu; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return bltest::TestResponse{200, obsah};
         }
         return bltest::TestResponse{404, "nic"};
     });
@@ -457,6 +464,7 @@ TEST_F(TrasyOblasti, OnLineListComesDownInTheDialog)
         EXPECT_TRUE(prvek<bl::Worker>(d, "WTrasa")->isRunning());
         prvek<QPushButton>(d, "BOK")->click();
         EXPECT_TRUE(d->isVisible());
+        pustitTrasu = true;
     });
     EXPECT_TRUE(dialog.OtevriOnLine(&oblast, &online, server.baseUrl() + "/export", nazvy, false));
     ASSERT_TRUE(dialog.VybranaTrasa());

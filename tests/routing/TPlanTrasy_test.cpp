@@ -25,6 +25,7 @@
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
 #include "support/OblastUprav.h"
+#include "support/MistaOblasti.h"
 
 namespace {
 
@@ -64,11 +65,7 @@ struct PlanTrasy : ::testing::Test {
 
     static TUzel* misto(const std::string& nazev)
     {
-        for (TUzel* u : mapa901().Uzly)
-            if (u->Nazev == nazev)
-                return u;
-        ADD_FAILURE() << "no place " << nazev;
-        return nullptr;
+        return bltest::mistoOblasti(mapa901(), nazev);
     }
     static std::vector<TUzel*> mista(const std::vector<const char*>& jmena)
     {
