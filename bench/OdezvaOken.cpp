@@ -36,6 +36,7 @@
 #include <string>
 #include <thread>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "gps/ui/TFExportGPX.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/TPrikazyGps.h"
@@ -243,7 +244,7 @@ void BM_HlavniOknoVyskyExportuGpx(benchmark::State& state)
         auto stav = std::make_unique<TStavProgramu>(p.nast);
         auto okno = std::make_unique<TForm1>(*stav);
         FExportGPX = new TFExportGPX(okno.get());
-        okno->PripojDialogy();
+        okno->PripojDialogy(OknaProgramu());
         okno->show();
         QCoreApplication::processEvents();
         stav->Stat().VybraneOblasti.Vyprazdni();
@@ -314,7 +315,7 @@ void BM_HlavniOknoKontrolaAktualizaci(benchmark::State& state)
         auto stav = std::make_unique<TStavProgramu>(p.nast);
         auto okno = std::make_unique<TForm1>(*stav);
         FAktualizace = new TFAktualizace(okno.get());
-        okno->PripojDialogy();
+        okno->PripojDialogy(OknaProgramu());
         THodiny hodiny;
         okno->show();
         chvili(1000);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "HlavniOkno.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
@@ -152,7 +153,7 @@ TEST(PrikazyAutoraVOkne, EverySavedRouteGoesToTheWebPageDialogAndTheCurrentRoute
 {
     Autor a;
     VytvorOknaExportu(*a.h, nullptr);
-    a.h->PripojDialogy();
+    a.h->PripojDialogy(OknaProgramu());
     ASSERT_TRUE(a.h->Polozka("Vygenerujvechnytrasy1")->isEnabled());
     TTrasa* predtim = a.h.stav->Trasa();
     a.oblast().NactiTrasy({}, nullptr, a.h.slozka);
@@ -173,7 +174,7 @@ TEST(PrikazyAutoraVOkne, TheCompleteRoutesOfEveryMapAfterTheFirstGoToTheXmlDialo
 {
     Autor a({"901", "902"});
     VytvorOknaExportu(*a.h, nullptr);
-    a.h->PripojDialogy();
+    a.h->PripojDialogy(OknaProgramu());
     ASSERT_TRUE(a.h->Polozka("VygenerujvechnaXML1")->isEnabled());
     TOblast* otevrena = a.h.stav->Oblast();
     // What map 902 holds: its complete routes longer than 0.

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QCheckBox>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/TPrikazyOblasti.h"
 #include "export/ui/TFEmail.h"
@@ -96,7 +97,7 @@ struct OknoSDialogy {
         FVysvetlivky = new TFVysvetlivky(o);
         FAktualizace = new TFAktualizace(o);
         VytvorOknaExportu(*o, nullptr);
-        o->PripojDialogy();
+        o->PripojDialogy(OknaProgramu());
     }
     // Map 901 with its first saved route, opened from a ".t" file.
     void SeTrasou()

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "diary/TServis.h"
 #include "diary/ui/TFServis.h"
 #include "diary/ui/TFStatistika.h"
@@ -24,7 +25,7 @@ struct SServisem : ::testing::Test {
         FZaznam = new TFZaznam(h.okno.get());
         FServis = new TFServis(h.okno.get());
         FStatistika = new TFStatistika(h.okno.get());
-        h->PripojDialogy();
+        h->PripojDialogy(OknaProgramu());
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
 #include "diary/TServis.h"
@@ -58,7 +59,7 @@ struct SDenikem : ::testing::Test {
         FZaznam = new TFZaznam(h.okno.get());
         FServis = new TFServis(h.okno.get());
         VytvorOknaExportu(*h, nullptr);
-        h->PripojDialogy();
+        h->PripojDialogy(OknaProgramu());
     }
     QTreeWidget* vylety(QWidget* d) { return prvek<QTreeWidget>(d, "LVVylety"); }
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TPrikazyDialogu.h"
 #include "platform/MessageService.h"
@@ -35,7 +36,7 @@ struct OknoSTrasami {
         FNastTras = new TFNastTras(o);
         FDetailTrasy = new TFDetailTrasy(o);
         FTrasa = new TFTrasa(*FNast, *FNastTras, *FDetailTrasy, o);
-        o->PripojDialogy();
+        o->PripojDialogy(OknaProgramu());
     }
     // Map 901 open, with its first saved route from a ".t" file.
     void SeTrasou()

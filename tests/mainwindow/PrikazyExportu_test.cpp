@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TPrikazyGps.h"
 #include "diary/CasDeniku.h"
 #include "diary/TDenik.h"
@@ -78,7 +79,7 @@ struct SExporty : ::testing::Test {
         FExportGPX = new TFExportGPX(h.okno.get());
         PripojOknaGps(*h);
         VytvorOknaExportu(*h, nullptr);
-        h->PripojDialogy();
+        h->PripojDialogy(OknaProgramu());
     }
     void SeTrasou()
     {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "editor/TNastrojeMapy.h"
 #include "editor/ui/TFAdmin.h"
 #include "editor/ui/TFCesta.h"
@@ -256,7 +257,7 @@ TEST(RezimUprav, APastedPathGoesThroughThePathEditor)
     TOblast& o = *h->Stav().Oblast();
     TFCesta editor;
     FCesta = &editor;
-    h->PripojDialogy();
+    h->PripojDialogy(OknaProgramu());
     h->Polozka("MRezimUprav")->trigger();
     EXPECT_TRUE(h->Polozka("MVytvoritCestu")->isEnabled());
 
@@ -296,7 +297,7 @@ TEST(RezimUprav, ThePanelEditsTheOpenMap)
     TFSpojenaOblast spoj;
     FAdmin = &panel;
     FSpojenaOblast = &spoj;
-    h->PripojDialogy();
+    h->PripojDialogy(OknaProgramu());
     EXPECT_FALSE(h->Polozka("BAdministrace")->isEnabled()) << "not outside edit mode";
     h->Polozka("MRezimUprav")->trigger();
     ASSERT_TRUE(h->Polozka("MPanelUprav")->isEnabled());
@@ -330,7 +331,7 @@ TEST(RezimUprav, APastedObjectAndTheMediaCommand)
     TFMedia media(&*h);
     FObjekt = &objekty;
     FMedia = &media;
-    h->PripojDialogy();
+    h->PripojDialogy(OknaProgramu());
     h.Zobraz();
     h.Otevri({901});
     TOblast& o = *h->Stav().Oblast();
@@ -380,7 +381,7 @@ TEST(RezimUprav, TheChecksRowsOpenThePathEditorAndTheMediaManager)
     FMedia = &media;
     FKontrolor = &kontrolor;
     FSrtmHran = &revize;
-    h->PripojDialogy();
+    h->PripojDialogy(OknaProgramu());
     h.Zobraz();
     h.Otevri({901});
     TOblast& o = *h->Stav().Oblast();
@@ -461,7 +462,7 @@ TEST(RezimUprav, TheSearchFollowsEditedPlacesAndPastedRecordsOnItsCopy)
     TFObjekt objekty(&*h);
     FCesta = &cesty;
     FObjekt = &objekty;
-    h->PripojDialogy();
+    h->PripojDialogy(OknaProgramu());
     h.Zobraz(QString::fromStdString(TrasaVzoroveMapy(h.slozka, "sledovani.t")));
     ASSERT_TRUE(h->Stav().Trasa());
     h->Polozka("MRezimUprav")->trigger();

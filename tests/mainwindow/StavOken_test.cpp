@@ -13,6 +13,7 @@
 
 #include <set>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "HlavniOkno.h"
 #include "diary/ui/TFDenik.h"
 #include "diary/ui/TFImportVyletu.h"
@@ -253,7 +254,7 @@ struct Program {
         FSouhrnDeniku = new TFSouhrnDeniku(o);
         FZaznam = new TFZaznam(o);
         FServis = new TFServis(o);
-        o->PripojDialogy();
+        o->PripojDialogy(OknaProgramu());
         h.Zobraz();
         h.DokonciUvod();
     }

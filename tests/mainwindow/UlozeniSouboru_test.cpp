@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "export/ui/TFExport.h"
 #include "export/ui/TFExportHtml.h"
 #include "export/ui/TFExportObr.h"
@@ -51,8 +52,8 @@ struct OknoSTrasou {
         FDetailTrasy = new TFDetailTrasy(o);
         FTrasa = new TFTrasa(*FNast, *FNastTras, *FDetailTrasy, o);
         FExportGPX = new TFExportGPX(o);
-        o->PripojDialogy();
         PripojOknaGps(*o);
+        o->PripojDialogy(OknaProgramu());
         h.Zobraz(q(TrasaVzoroveMapy(h.slozka, "vylet.t")));
         QCoreApplication::processEvents();
     }

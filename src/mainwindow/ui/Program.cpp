@@ -31,10 +31,14 @@
 #include "editor/ui/TFCesty.h"
 #include "editor/ui/TFSrtm.h"
 #include "gps/ui/TFExportGPX.h"
+#include "gps/ui/TFGeocaching.h"
+#include "gps/ui/TFGps.h"
+#include "gps/ui/TFStopa.h"
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/OknaExportu.h"
 #include "mainwindow/ui/OknaGps.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TFZprava.h"
@@ -85,6 +89,24 @@ bool DoruciBezVyjimky(const std::function<bool()>& doruceni)
         zobrazChybu(nullptr);
     }
     return false;
+}
+
+TOknaProgramu OknaProgramu()
+{
+    TOknaProgramu o;
+    o.About = FAbout;
+    o.Aktualizace = FAktualizace;
+    o.Oblast = FOblast;
+    o.Trasa = FTrasa;
+    o.Kontrolor = FKontrolor;
+    o.SrtmHran = FSrtmHran;
+    o.Pravitko = FPravitko;
+    o.Gps = FGps;
+    o.Geocaching = FGeocaching;
+    o.Stopa = FStopa;
+    o.Denik = FDenik;
+    o.Servis = FServis;
+    return o;
 }
 
 int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVytvoreni)
@@ -154,7 +176,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
         FZaznam = new TFZaznam(hlavni.get());
         FServis = new TFServis(hlavni.get());
-        hlavni->PripojDialogy();
+        hlavni->PripojDialogy(OknaProgramu());
         if (poVytvoreni)
             poVytvoreni(*hlavni);
         hlavni->show();

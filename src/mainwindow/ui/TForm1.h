@@ -32,6 +32,7 @@
 
 #include "program/TStavProgramu.h"
 #include "map/ZobrazeniMapy.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "regions/THlavickaOblasti.h"
 
@@ -181,9 +182,11 @@ public:
     void NaplnPopUpProfilu(int x);
 
     // --- the dialogs of the commands (TForm1Dialogy.cpp) ----------------------
-    // Gives the dialogs created at start-up their entries and enables their
-    // commands; the program entry calls it once every form exists.
-    void PripojDialogy();
+    // Takes the windows that the program entry made (OknaProgramu.h) and
+    // enables their commands; the entry calls it once every form exists.
+    void PripojDialogy(const TOknaProgramu& okna);
+    // Those windows, as the command groups look them up.
+    const TOknaProgramu& Okna() const { return okna_; }
     // The dialogs' commands (settings, update, the map's routes, ...).
     TPrikazyDialogu& PrikazyDialogu() const { return *prikazyDialogu_; }
     // --- edit mode (TForm1RezimUprav.cpp) ---------------------------------------
@@ -331,6 +334,8 @@ private:
     // dialogs' commands and what the window does in reply.
     void propojDialogy();
     std::unique_ptr<TPrikazyDialogu> prikazyDialogu_;
+    // Filled by PripojDialogy; the groups hold a reference to it.
+    TOknaProgramu okna_;
     // The itinerary and statistics of the current route as the lists show them.
     // Of the current route, or of `trasa`.
     void tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa = nullptr) const;

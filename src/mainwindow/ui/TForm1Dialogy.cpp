@@ -109,8 +109,9 @@ void TForm1::propojDialogy()
     Polozka("MTiskItinerare")->setEnabled(false);
 }
 
-void TForm1::PripojDialogy()
+void TForm1::PripojDialogy(const TOknaProgramu& okna)
 {
+    okna_ = okna;
     connect(&stav_, &TStavProgramu::NovaTrasa, this, [this] { obnovVlastnostiCest(); });
     const bool nastaveni = FNastaveni != nullptr;
     for (const char* jmeno : PrikazyNastaveni)
