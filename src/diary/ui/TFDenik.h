@@ -20,6 +20,7 @@
 #include <string>
 
 #include "diary/TDenik.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFDenik;
@@ -37,7 +38,7 @@ class TVylet;
 struct TNazvyKonstant;
 struct TRazeniVyletu;
 
-class TFDenik : public QDialog {
+class TFDenik : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFDenik(QWidget* rodic = nullptr);
@@ -98,8 +99,8 @@ public:
     // Makes the column the sort column (a second click reverses it) and sorts.
     void KlikNaSloupec(int sloupec);
     void Serad();
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     void done(int vysledek) override;

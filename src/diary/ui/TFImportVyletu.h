@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diary/PridaniVyletu.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFImportVyletu;
@@ -22,7 +23,7 @@ class IniStore;
 class TVyberovySeznam;
 struct TNazvyKonstant;
 
-class TFImportVyletu : public QDialog {
+class TFImportVyletu : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFImportVyletu(QWidget* rodic = nullptr);
@@ -40,8 +41,8 @@ public:
     void PridejSoubory(const QStringList& soubory);
 
     // The open dialog's folder (section "FImportVyletu").
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

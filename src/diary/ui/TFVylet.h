@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFVylet;
@@ -28,7 +29,7 @@ class TVylet;
 class TVyberovySeznam;
 struct TNazvyKonstant;
 
-class TFVylet : public QDialog {
+class TFVylet : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFVylet(QWidget* rodic = nullptr);
@@ -48,8 +49,8 @@ public:
     void NactiTrasu(const std::string& soubor);
 
     // The open dialog's folder (section "FVylet", key "AdresarOtevreni").
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -36,7 +37,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFAdmin : public QDialog {
+class TFAdmin : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFAdmin(QWidget* rodic = nullptr);
@@ -65,8 +66,8 @@ public:
     // Saved state (section "FAdmin"): the sort of the three model lists and
     // the folder of the import dialog.
     const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

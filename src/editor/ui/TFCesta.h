@@ -22,6 +22,7 @@
 
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -43,7 +44,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFCesta : public TEditorZaznamu {
+class TFCesta : public TEditorZaznamu, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFCesta(QWidget* rodic = nullptr);
@@ -66,8 +67,8 @@ public:
 
     // Saved state (section "FCesta"): the length coefficient and the folder
     // of the import dialog.
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
     // The previews as last built (tests look at them).
     const TProfil* Profil() const { return profil_.get(); }

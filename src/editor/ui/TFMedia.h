@@ -13,6 +13,7 @@
 
 #include "editor/MediaOblasti.h"
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -30,7 +31,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFMedia : public QDialog {
+class TFMedia : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFMedia(QWidget* rodic = nullptr);
@@ -55,8 +56,8 @@ public:
     int TextyRaditSloupec() const { return textyRaditSloupec_; }
     bool TextyRaditVzestupne() const { return textyRaditVzestupne_; }
     const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

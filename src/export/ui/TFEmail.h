@@ -11,6 +11,7 @@
 #include <string>
 
 #include "export/EmailTrasy.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFEmail;
@@ -39,7 +40,7 @@ struct TStrankaEmailu {
     std::function<void()> Vzhled;
 };
 
-class TFEmail : public QDialog {
+class TFEmail : public QDialog, public TStavOkna {
     Q_OBJECT
 
 public:
@@ -61,8 +62,8 @@ public:
     // Runs the dialog for the route of that title with its page.
     void Zobraz(const std::string& titulek, TStrankaEmailu stranka);
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     bool Odesila() const;
 

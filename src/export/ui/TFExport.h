@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExport;
@@ -24,7 +25,7 @@ class TVylet;
 struct TNazvyKonstant;
 struct TTabulka;
 
-class TFExport : public QDialog {
+class TFExport : public QDialog, public TStavOkna {
     Q_OBJECT
 
 public:
@@ -56,8 +57,8 @@ public:
 
     // The saved state, section "FExport": the save folder and the account
     // name of the last upload (not a secret; the password is the keyring's).
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
     // The keyring of the run: fills the password when it answers (and the
     // name an older version kept there, when the settings have none).
     void PouzijKlicenku(bl::CredentialStore* klicenka);

@@ -15,6 +15,7 @@
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExportHtml;
@@ -31,7 +32,7 @@ struct TNazvyKonstant;
 struct TParametryRychlosti;
 struct TTabulka;
 
-class TFExportHtml : public QDialog {
+class TFExportHtml : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFExportHtml(QWidget* rodic = nullptr);
@@ -75,8 +76,8 @@ public:
     // far and says so).
     bool Zapisuje() const;
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 signals:
     // The writing's result has arrived (or it was stopped).

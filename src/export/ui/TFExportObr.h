@@ -13,6 +13,7 @@
 
 #include "export/VolbyObrazku.h"
 #include "gps/PrevodStopy.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExportObr;
@@ -27,7 +28,7 @@ class TTrasa;
 struct TNazvyKonstant;
 struct TTabulka;
 
-class TFExportObr : public QDialog {
+class TFExportObr : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFExportObr(QWidget* rodic = nullptr);
@@ -56,8 +57,8 @@ public:
     // The last run saved a file.
     bool Ulozeno() const { return ulozeno_; }
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 private:
     void zmenaPole();

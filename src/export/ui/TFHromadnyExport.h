@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "export/HromadnyPrevod.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFHromadnyExport;
@@ -22,7 +23,7 @@ class IniStore;
 class Worker;
 }
 
-class TFHromadnyExport : public QDialog {
+class TFHromadnyExport : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFHromadnyExport(QWidget* rodic = nullptr);
@@ -40,8 +41,8 @@ public:
     // What became of each file of the last run.
     const std::vector<TPrevodSouboru>& Vysledky() const { return vysledky_; }
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 signals:
     // The conversion's result has arrived (or it was stopped).

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "export/VzhledStranky.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFHtml;
@@ -18,7 +19,7 @@ class IniStore;
 }
 class TPanelBarvy;
 
-class TFHtml : public QDialog {
+class TFHtml : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFHtml(QWidget* rodic = nullptr);
@@ -35,8 +36,8 @@ public:
     // one pictures' folder (the choice is kept and given back afterwards).
     void RezimDeniku(bool denik);
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     Ui::TFHtml& Ui() { return *ui_; }
 

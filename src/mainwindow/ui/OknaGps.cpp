@@ -114,16 +114,6 @@ void PripojOknaGps(TForm1& f)
         for (const char* j : OnLine)
             f.Polozka(j)->setEnabled(FTrasa != nullptr);
     });
-    QObject::connect(&s, &TStavProgramu::NacteniStavuOken, FGps, [](const bl::IniStore& stav) {
-        FGeocaching->NactiStav(stav);
-        FGps->NactiStav(stav);
-        FStopa->NactiStav(stav);
-    });
-    QObject::connect(&s, &TStavProgramu::UlozeniStavuOken, FGps, [](bl::IniStore& stav) {
-        FGeocaching->UlozStav(stav);
-        FGps->UlozStav(stav);
-        FStopa->UlozStav(stav);
-    });
 
     const auto na = [&f](const char* jmeno, auto&& prikaz) {
         QAction* a = f.Polozka(jmeno);

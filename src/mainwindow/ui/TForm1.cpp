@@ -380,6 +380,10 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"})
             Polozka(jmeno)->setEnabled(false);
     }
+    // The forms' own keys go with the window state, every form that has
+    // them, in the registry's order.
+    connect(&stav_, &TStavProgramu::NacteniStavuOken, this, &NactiStavFormularu);
+    connect(&stav_, &TStavProgramu::UlozeniStavuOken, this, &UlozStavFormularu);
     nastavTitulek({});
     ui_->EMisto->setFocus();
 
@@ -584,13 +588,13 @@ void TForm1::FormShow()
 {
     if (!prvniZobrazeni_)
         return;
-    if (FAbout)
-        FAbout->Zobraz(false, nullptr);
+    if (TFAbout* uvod = okna_.About.data())
+        uvod->Zobraz(false, nullptr);
     stav_.Stat().NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
         stav_.Stat().NactiObrys();
-    if (FAbout)
-        FAbout->repaint();
+    if (TFAbout* uvod = okna_.About.data())
+        uvod->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
         const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
         ui_->IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
@@ -611,18 +615,19 @@ void TForm1::FormShow()
 
 void TForm1::TUvodTimer()
 {
-    if (FAbout && FAbout->Alfa() >= 11) {
+    TFAbout* uvod = okna_.About.data();
+    if (uvod && uvod->Alfa() >= 11) {
         uvod_.setInterval(50);
-        FAbout->NastavAlfu(FAbout->Alfa() - 10);
+        uvod->NastavAlfu(uvod->Alfa() - 10);
         return;
     }
     uvod_.stop();
     mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
-    if (FAbout) {
-        // The About command makes a new window when it is needed.
-        FAbout->UkonciUvod();
-        delete FAbout;
-        FAbout = nullptr;
+    if (uvod) {
+        // The About command makes a new window when it is needed (the
+        // window clears FAbout as it goes).
+        uvod->UkonciUvod();
+        delete uvod;
     }
     if (!rozeslano_) {
         rozeslano_ = true;
@@ -713,7 +718,6 @@ void TForm1::NactiNastaveni()
     if (nazev != NazevProgramu)
         QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
-    prikazyDialogu_->NactiStav(stav.Store());
     stav_.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
@@ -784,7 +788,6 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
-    prikazyDialogu_->UlozStav(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && stav_.Oblast())

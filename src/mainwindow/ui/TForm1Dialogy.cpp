@@ -66,7 +66,7 @@ void TForm1::propojDialogy()
         TOvladaceDialogu{ui_->LVItinerar, ui_->MUpravy, piktogramy_.get(), Polozka("MOtevritReg"), Polozka("BOtevritReg"),
                          Polozka("MUlozitReg"), ui_->MOtevritTrasu, Polozka("MNacistUpravy"), ui_->MUlozitTrasuJako,
                          ui_->MTisk, Polozka("MOdeslatTrasu"), Polozka("MVlastnostiTrasy")},
-        this);
+        okna_, this);
     TPrikazyDialogu* d = prikazyDialogu_.get();
     connect(d, &TPrikazyDialogu::NastaveniPrevzata, this, [this] {
         mapa_->ZrusPravitko();

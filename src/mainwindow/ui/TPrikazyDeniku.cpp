@@ -11,34 +11,7 @@
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 
-TPrikazyDeniku::TPrikazyDeniku(TStavProgramu& stav) : stav_(stav)
-{
-    // The windows' own keys of the saved window state.
-    connect(&stav_, &TStavProgramu::NacteniStavuOken, this, [](const bl::IniStore& ini) {
-        if (FVylet)
-            FVylet->NactiStav(ini);
-        if (FImportVyletu)
-            FImportVyletu->NactiStav(ini);
-        if (FDenik)
-            FDenik->NactiStav(ini);
-        if (FServis)
-            FServis->NactiStav(ini);
-        if (FStatistika)
-            FStatistika->NactiStav(ini);
-    });
-    connect(&stav_, &TStavProgramu::UlozeniStavuOken, this, [](bl::IniStore& ini) {
-        if (FVylet)
-            FVylet->UlozStav(ini);
-        if (FImportVyletu)
-            FImportVyletu->UlozStav(ini);
-        if (FDenik)
-            FDenik->UlozStav(ini);
-        if (FServis)
-            FServis->UlozStav(ini);
-        if (FStatistika)
-            FStatistika->UlozStav(ini);
-    });
-}
+TPrikazyDeniku::TPrikazyDeniku(TStavProgramu& stav) : stav_(stav) {}
 
 TPrikazyDeniku::~TPrikazyDeniku() = default;
 

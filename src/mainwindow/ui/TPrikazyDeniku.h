@@ -5,8 +5,8 @@
 // and a ".svs" file the service log. A trip's route that the diary window
 // hands back ("Otevřít trasu") opens in the main window (a route file) or
 // the GPS records window (a GPS file). The windows (found through their
-// entry functions) keep their keys of the saved window state, and ask about
-// their unsaved work as the program closes. UI thread only.
+// entry functions) ask about their unsaved work as the program closes; their
+// keys of the saved window state go with every form's. UI thread only.
 #include <QObject>
 
 #include <string>
