@@ -1039,9 +1039,9 @@ void TFAdmin::smazOblasti()
 
 void TFAdmin::importSvu()
 {
-    if (!oblast_ || !FOblast || !stat_ || !FOblast->Vyber(false, stat_->VsechnyOblasti, &stat_->Obrys))
+    if (!oblast_ || !FOblast || !stat_)
         return;
-    ImportujSvy(FOblast->VybranySoubor());
+    ImportujSvy(FOblast->VyberSoubor(stat_->VsechnyOblasti, &stat_->Obrys));
 }
 
 void TFAdmin::ImportujSvy(const std::string& soubor)

@@ -235,7 +235,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     // The map view's commands; the window binds the map to its picture and
     // draws it when they ask.
     mapa_ = std::make_unique<TPrikazyMapy>(
-        stav_,
+        stav_, okna_,
         TOvladaceMapy{ui_->PBMapa,
                       ui_->PMapa,
                       ui_->Progress,
@@ -316,16 +316,16 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
-        if (FPravitko)
-            FPravitko->UvolniMapu();
+        if (TFPravitko* p = okna_.Pravitko)
+            p->UvolniMapu();
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
-        if (FPravitko)
-            FPravitko->NastavMapu(stav_.Mapa());
+        if (TFPravitko* p = okna_.Pravitko)
+            p->NastavMapu(stav_.Mapa());
     });
-    connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
-        if (FPravitko)
-            FPravitko->NastavTrasu(trasa);
+    connect(&stav_, &TStavProgramu::NovaTrasa, this, [this](TTrasa* trasa) {
+        if (TFPravitko* p = okna_.Pravitko)
+            p->NastavTrasu(trasa);
     });
 
     // The create handler. The partner strip shows the map publisher's page
@@ -804,7 +804,7 @@ bool TForm1::FormCloseQuery()
     if (!trasy_->NabidniUlozeniTrasy())
         return false;
     // The geocache window asks about its unsaved list.
-    if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
+    if (TFGeocaching* g = okna_.Geocaching; g && !g->ZkontrolujUlozeni())
         return false;
     return TPrikazyDeniku::NabidniUlozeniServisu() && TPrikazyDeniku::NabidniUlozeniDeniku();
 }

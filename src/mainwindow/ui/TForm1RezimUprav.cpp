@@ -90,13 +90,11 @@ void TForm1::zacniNastroj(int rezim)
 {
     // The split tool comes from the map's menu, where edit mode is checked.
     const bool deleni = rezim == 4;
-    if (!FPravitko || !stav_.Mapa() || (!deleni && !upravy()))
+    if (!okna_.Pravitko || !stav_.Mapa() || (!deleni && !upravy()))
         return;
     if (!deleni)
         mapa_->ZrusPravitko();
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui_->Progress,
-                      [this] { Prekresli(nullptr, false); });
-    FPravitko->move(mapa_->PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    mapa_->ZobrazPravitko(rezim);
     activateWindow();
 }
 
