@@ -12,6 +12,7 @@
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routing/Itinerar.h"
 #include "routing/StatistikaTrasy.h"
