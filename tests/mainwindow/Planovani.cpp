@@ -1,7 +1,6 @@
 #include "mainwindow/Planovani.h"
 
 #include "model/TUzel.h"
-#include "regions/TOblast.h"
 
 namespace bltest {
 
