@@ -2,6 +2,9 @@
 
 #include "Generator.h"
 #include "regions/TOblast.h"
+#include "routing/Itinerar.h"
+#include "routing/ModelJizdy.h"
+#include "routing/StatistikaTrasy.h"
 
 namespace bltest {
 
