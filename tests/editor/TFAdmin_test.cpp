@@ -49,6 +49,7 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
 #include "regions/ZmenyOblasti.h"

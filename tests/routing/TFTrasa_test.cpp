@@ -21,8 +21,10 @@
 
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/Formaty.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
