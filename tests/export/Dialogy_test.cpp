@@ -91,6 +91,7 @@ TEST(TFExportHtmlNaObrazovce, FirstStartSectionsAndTheSavedOrder)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     EXPECT_EQ(f.objectName(), "FExportHtml_1");
     EXPECT_EQ(oddily(&f), QStringList({"Výškový profil", "Rychlostní profil", "Itinerář", "Soubory", "Mapa", "Statistika"}));
     EXPECT_EQ(prvek<QListWidget>(&f, "CLBItinerar")->count(), 23);
@@ -126,6 +127,7 @@ TEST(TFExportHtml, DraggedSectionsLandBelowGoingDownAndAboveGoingUp)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     // 0 5 1 2 3 4: the profile dropped on the itinerary comes after it.
     f.PresunOddil(0, 2);
     EXPECT_EQ(f.Volby().PoradiOddilu, "510234");
@@ -142,6 +144,7 @@ TEST(TFExportHtml, WidthsFitTheAreaAndNeverGoBelowTheSmallest)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     TVzhledStranky vzhled = prg.html.Vzhled();
     const QString slozka = bltest::freshDir("dialog-export-html");
     const struct {
@@ -174,6 +177,7 @@ TEST(TFExportHtml, AFailedPageIsReportedAndTheDialogStays)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     const QString slozka = bltest::freshDir("dialog-export-chyba");
     // A folder that cannot be made: a file stands in its way.
     bltest::writeFileBytes(slozka + "/soubor", "x");
@@ -198,6 +202,7 @@ TEST(TFExportHtmlNaObrazovce, ThePageIsWrittenOnAWorkerThatStornoStops)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     const QString slozka = bltest::freshDir("dialog-html-prace");
     const auto spust = [&] {
         return f.Zobraz("Okruh", prg.p.trasa, nullptr, &bltest::malaOblast(), nullptr, &prg.p.itinerar,
@@ -267,6 +272,7 @@ TEST(TFExportHtmlNaObrazovce, TheDiarySiteIsWrittenOnAWorkerAndAStopSaysSo)
     }
     const std::string archiv = bltest::readFileBytes(QString::fromStdString(denik.PracovniSoubor()));
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     const auto spust = [&] { return f.ZobrazDenik(denik, "Můj deník", nullptr, &prg.p.nazvy, &prg.p.nast.Rychlost); };
     bl::ScopedMessageRecorder zpravy;
     naDialogu([&](QWidget* d) {

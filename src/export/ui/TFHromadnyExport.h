@@ -6,6 +6,7 @@
 // saved window state. The list, the loaded regions and the last route stay
 // from one opening to the next.
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ namespace bl {
 class IniStore;
 class Worker;
 }
+class TFExportObr;
 
 class TFHromadnyExport : public QDialog {
     Q_OBJECT
@@ -28,11 +30,16 @@ public:
     explicit TFHromadnyExport(QWidget* rodic = nullptr);
     ~TFHromadnyExport() override;
 
+    // The picture dialog whose options the pictures are drawn with and
+    // whose "Vzhled..." shows them; given where the dialogs are made (none:
+    // the default options, "&Vzhled..." does nothing).
+    void PouzijExportObrazku(TFExportObr* obrazky);
+
     // 1 when "&Start" ran to its end (the caller tells the success), 0
-    // otherwise. The conversion runs on a worker behind the window's bar;
+    // otherwise; `vysledky` (when given) receives what became of each file. The conversion runs on a worker behind the window's bar;
     // "BStorno" stops it (0, nothing told), closing the window abandons it.
     // Files that could not be converted are listed before it returns.
-    int Zobraz();
+    int Zobraz(std::vector<TPrevodSouboru>* vysledky = nullptr);
     bool Prevadi() const;
 
     // Adds files to the list, as the open dialog does.
@@ -64,6 +71,7 @@ private:
     void behemPrevodu(bool prevadi);
 
     std::unique_ptr<Ui::TFHromadnyExport> ui_;
+    QPointer<TFExportObr> obrazky_;
     int vysledek_ = 0;
     std::vector<TPrevodSouboru> vysledky_;
     std::unique_ptr<class TPrubehListy> prubeh_;
