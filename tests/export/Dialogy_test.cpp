@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -335,6 +336,49 @@ TEST(TFHtmlNaObrazovce, TheStyleIsItsControlsEvenAfterStorno)
     f.RezimDeniku(true);
     EXPECT_TRUE(prvek<QWidget>(&f, "PNazvyVyletu")->isVisibleTo(&f));
     EXPECT_FALSE(prvek<QWidget>(&f, "RBStejnyNazev")->isEnabled());
+}
+
+// "Vzhled..." of the web export opens the page style in the run's mode: on
+// the diary's site every page shares one pictures' folder, and the page's
+// own choice comes back after it; what the style run changed is the look
+// the export writes with.
+TEST(TFExportHtmlNaObrazovce, TheLookButtonOpensTheStyleInTheRunsMode)
+{
+    Program prg;
+    TVzhledStranky v = prg.html.Vzhled();
+    v.StejnyNazev = true;
+    prg.html.NastavVzhled(v);
+    TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
+    TDenik denik("dialog-vzhled-deniku.dnz");
+    for (const bool webDeniku : {false, true}) {
+        SCOPED_TRACE(webDeniku);
+        bool stejnyNazev = false, lzeZvolit = false, nazvyVyletu = false;
+        naDialogu([&](QWidget* d) {
+            naDialogu(
+                [&](QWidget* s) {
+                    EXPECT_EQ(s->objectName(), "FHtml_1");
+                    stejnyNazev = prvek<QRadioButton>(s, "RBStejnyNazev")->isChecked();
+                    lzeZvolit = prvek<QRadioButton>(s, "RBStejnyNazev")->isEnabled();
+                    nazvyVyletu = prvek<QWidget>(s, "PNazvyVyletu")->isVisibleTo(s);
+                    prvek<QSpinBox>(s, "SESirkaPlochy")->setValue(webDeniku ? 900 : 800);
+                    QTest::mouseClick(prvek<QPushButton>(s, "BOK"), Qt::LeftButton);
+                },
+                d);
+            QTest::mouseClick(prvek<QPushButton>(d, "BVzhled"), Qt::LeftButton);
+            QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+        });
+        if (webDeniku)
+            f.ZobrazDenik(denik, "Deník", nullptr, &prg.p.nazvy, &prg.p.nast.Rychlost);
+        else
+            f.Zobraz("Okruh", prg.p.trasa, nullptr, &bltest::malaOblast(), nullptr, &prg.p.itinerar,
+                     &prg.p.statistika, &prg.p.nazvy, &prg.p.nast.Rychlost);
+        EXPECT_EQ(stejnyNazev, !webDeniku);
+        EXPECT_EQ(lzeZvolit, !webDeniku);
+        EXPECT_EQ(nazvyVyletu, webDeniku);
+        EXPECT_TRUE(prg.html.Vzhled().StejnyNazev) << "the page's own choice";
+        EXPECT_EQ(prg.html.Vzhled().SirkaPlochy, webDeniku ? 900 : 800);
+    }
 }
 
 // The profile's "Vzhled..." opens the settings on the profile tab without

@@ -685,7 +685,8 @@ void TFDenik::PridejViceVyletu()
     const std::optional<TFImportVyletu::TVolba> volba = FImportVyletu->Zobraz(nazvy_);
     if (!volba)
         return;
-    const TVysledekPridani v = PridejVylety(*denik_, volba->Soubory, volba->Udaje, Nastaveni().SlozkaMap, prubeh_.get());
+    const TVysledekPridani v =
+        PridejVylety(*denik_, volba->Soubory, volba->Udaje, Nastaveni().SlozkaMap, prubeh_.get());
     ui_->Progress->setValue(0);
     if (!v.Chyby.empty()) {
         std::string text = Zpravy().FImportVyletu.Nepridano;

@@ -36,16 +36,15 @@ public:
     void PouzijExportObrazku(TFExportObr* obrazky);
 
     // 1 when "&Start" ran to its end (the caller tells the success), 0
-    // otherwise; `vysledky` (when given) receives what became of each file. The conversion runs on a worker behind the window's bar;
+    // otherwise. The conversion runs on a worker behind the window's bar;
     // "BStorno" stops it (0, nothing told), closing the window abandons it.
-    // Files that could not be converted are listed before it returns.
+    // Files that could not be converted are listed before it returns;
+    // `vysledky` (when given) receives what became of each file.
     int Zobraz(std::vector<TPrevodSouboru>* vysledky = nullptr);
     bool Prevadi() const;
 
     // Adds files to the list, as the open dialog does.
     void PridejSoubory(const QStringList& soubory);
-    // What became of each file of the last run.
-    const std::vector<TPrevodSouboru>& Vysledky() const { return vysledky_; }
 
     void NactiStav(const bl::IniStore& ini);
     void UlozStav(bl::IniStore& ini) const;
