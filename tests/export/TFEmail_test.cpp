@@ -174,8 +174,10 @@ TEST(TFEmail, SendsEachRecipientLineAfterTheLoginAndClosesWhenAllWent)
 {
     TestSmtpServer smtp(TestSmtpServer::Tls::StartTls, "jan:tajne-heslo");
     ASSERT_TRUE(smtp.ok()) << smtp.error();
+    TFNast nast;
+    nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
     TFEmail f;
-    f.NastavCaSoubor(bltest::TestCertificates::get().caFile.toStdString());
+    f.PouzijNastaveni(&nast);
     TFLogin login;
     f.PouzijLogin(&login);
     bl::ScopedMessageRecorder zpravy;
@@ -239,8 +241,9 @@ TEST(TFEmail, TheMainWindowsCommandSendsThePageOfTheWebExportDialog)
     FNast = &pt.nast;
     TFExportHtml html;
     FExportHtml = &html;
+    pt.nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
     TFEmail f;
-    f.NastavCaSoubor(bltest::TestCertificates::get().caFile.toStdString());
+    f.PouzijNastaveni(&pt.nast);
     bl::ScopedMessageRecorder zpravy;
     bltest::whenModal([&](QWidget* d) {
         nastavServer(d, smtp, "RBTls");

@@ -78,7 +78,7 @@ struct SExporty : ::testing::Test {
         FNastaveni = new TFNastaveni(*FNast, h.okno.get());
         FExportGPX = new TFExportGPX(h.okno.get());
         PripojOknaGps(*h);
-        VytvorOknaExportu(*h, nullptr);
+        VytvorOknaExportu(*h, nullptr, &FExportGPX->Moznosti());
         h->PripojDialogy(OknaProgramu());
     }
     void SeTrasou()

@@ -121,7 +121,9 @@ private:
 
     // TFDenikDetail.cpp
     void pripravDetail();
-    void LVVyletySelectItem(bool odEditoru);
+    // After the trip editor accepted (`odEditoru`) the route is read again
+    // only when its archive entry changed (`zmenaTrasy`) or another trip shows.
+    void LVVyletySelectItem(bool odEditoru, bool zmenaTrasy = false);
     void zobrazPopisky(const TVylet& v);
     void skryjPopisky();
     void VymazDetail();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,15 @@ public:
     explicit TFImportVyletu(QWidget* rodic = nullptr);
     ~TFImportVyletu() override;
 
-    // Empties the list and the description and runs the dialog; true after
-    // "Start".
-    bool Zobraz(const TNazvyKonstant* nazvy);
-
     // What the user chose: the files in list order and what the trips share.
-    std::vector<std::string> Soubory() const;
-    TSpolecneUdaje Udaje() const;
+    struct TVolba {
+        std::vector<std::string> Soubory;
+        TSpolecneUdaje Udaje;
+    };
+
+    // Empties the list and the description and runs the dialog; the choice
+    // after "Start", none otherwise.
+    std::optional<TVolba> Zobraz(const TNazvyKonstant* nazvy);
 
     // Appends files to the list (what "Procházet..." does with its choice).
     void PridejSoubory(const QStringList& soubory);
@@ -48,6 +51,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    std::vector<std::string> Soubory() const;
+    TSpolecneUdaje Udaje() const;
     void BProchazetClick();
     void BOdstranitClick();
     void BOdstranitVseClick();

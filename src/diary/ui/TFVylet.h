@@ -37,9 +37,11 @@ public:
 
     // Runs the editor for the trip of the diary (mode 0 a new trip, 1 an
     // existing one: both behave the same), first loading `soubor` when it
-    // is not empty. True when the user accepted and the trip was written.
+    // is not empty. True when the user accepted and the trip was written;
+    // `zmenaTrasy` (when given) then says whether the trip's archive entry
+    // changed (ZmenaTrasy).
     bool Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const std::string& soubor,
-                const TNazvyKonstant* nazvy);
+                const TNazvyKonstant* nazvy, bool* zmenaTrasy = nullptr);
 
     // Whether the last accepted run added, replaced or removed the trip's
     // archive entry (the diary window then loads the trip's route again).

@@ -141,7 +141,7 @@ void nastavSeznam(QTreeView* v, TModelSeznamu* m)
 
 }  // namespace
 
-TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
+TFAdmin::TFAdmin(QWidget* rodic, const int* koeficientDelky) : QDialog(rodic), koeficientDelky_(koeficientDelky)
 {
     ui_ = std::make_unique<Ui::TFAdmin>();
     ui_->setupUi(this);
@@ -766,7 +766,7 @@ void TFAdmin::profilyCest()
 {
     if (!oblast_ || !FSrtmHran)
         return;
-    const int koeficient = FCesta ? FCesta->KoeficientDelky() : 0;
+    const int koeficient = koeficientDelky_ ? *koeficientDelky_ : 0;
     NavrhniProfilyCest(this, oblast_, stat_, nazvy_, sluzba(), koeficient, [this](bool zmena) {
         if (!zmena || !oblast_)
             return;

@@ -40,7 +40,9 @@ class IniStore;
 class TFAdmin : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
-    explicit TFAdmin(QWidget* rodic = nullptr);
+    // `koeficientDelky`: the path editor's length coefficient in percent,
+    // which the profile proposals stretch straight distances by (null: 0).
+    explicit TFAdmin(QWidget* rodic = nullptr, const int* koeficientDelky = nullptr);
     ~TFAdmin() override;
 
     // The region, the catalogue and the current route (may be null) borrowed
@@ -123,6 +125,7 @@ private:
     const TTrasa* trasa_ = nullptr;
     TNazvyKonstant nazvy_;
     bool zmeneno_ = false;
+    const int* koeficientDelky_;
     TRazeni razeni_[4];
     std::unique_ptr<TPrubehListy> prubeh_;
     std::unique_ptr<TPiktogramy> piktogramy_;

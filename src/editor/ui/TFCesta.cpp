@@ -162,6 +162,7 @@ void TFCesta::pripravPole()
     for (QTreeWidget* t : {ui_->LVZnaceniPesi, ui_->LVZnaceniSport})
         t->installEventFilter(this);
     ui_->SEKoeficientDelky->installEventFilter(this);
+    connect(ui_->SEKoeficientDelky, &QSpinBox::valueChanged, this, [this](int k) { koeficientDelky_ = k; });
     // The end places' lists are models over the region's places, with the
     // pictures of the place kinds.
     for (QComboBox* box : {ui_->CUzel1, ui_->CUzel2})
@@ -318,7 +319,6 @@ bool TFCesta::kresli() const
 
 double TFCesta::koeficient() const { return 1 + ui_->SEKoeficientDelky->value() / 100.0; }
 
-int TFCesta::KoeficientDelky() const { return ui_->SEKoeficientDelky->value(); }
 
 // --- a run -------------------------------------------------------------------------------
 

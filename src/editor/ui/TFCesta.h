@@ -54,8 +54,9 @@ public:
     // closed with OK).
     bool Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, const TNazvyKonstant& nazvy);
     // The length coefficient in percent (0 to 10), which the panel's
-    // profile proposals also stretch straight distances by.
-    int KoeficientDelky() const;
+    // profile proposals also stretch straight distances by: the panel is
+    // given this value when it is made and reads it as it proposes.
+    const int& KoeficientDelky() const { return koeficientDelky_; }
 
     // The imports as their buttons run them after the file dialog.
     void ImportujTvar(const std::string& soubor);
@@ -127,6 +128,7 @@ private:
     void importuj(bool vse);
     void importujSoubor(const std::string& soubor, bool vse);
     double koeficient() const;
+    int koeficientDelky_ = 0;  // follows SEKoeficientDelky
 
     TOblast* oblast_ = nullptr;
     TStat* stat_ = nullptr;

@@ -38,10 +38,14 @@ public:
     ~TFMedia() override;
 
     // Opens on the pictures tab (`obrazky`) or the texts tab. True when
-    // items were chosen (picker mode); they stay in VybranaMedia until the
-    // next run.
+    // items were chosen (picker mode).
     bool Zobraz(TOblast* oblast, bool obrazky, bool vyber, const TNazvyKonstant& nazvy);
-    const TUkazateleNaData& VybranaMedia() const { return *vybrana_; }
+    // The picker: the items chosen, kept until the next run; null when
+    // none was.
+    const TUkazateleNaData* ZobrazVyber(TOblast* oblast, bool obrazky, const TNazvyKonstant& nazvy)
+    {
+        return Zobraz(oblast, obrazky, true, nazvy) ? vybrana_.get() : nullptr;
+    }
 
     // The commands of the buttons and keys. "Procházet..." reads the files
     // on a worker behind a wait with Storno; PripojSoubory reads them here.

@@ -530,9 +530,10 @@ void TFMisto::PridejMedia(bool fotky)
 {
     if (!misto_ || Prohlizeni() || !oblast_->ProudMedii || !FMedia)
         return;
-    if (!FMedia->Zobraz(oblast_, fotky, true, nazvy_))
+    const TUkazateleNaData* zvolena = FMedia->ZobrazVyber(oblast_, fotky, nazvy_);
+    if (!zvolena)
         return;
-    const TUkazateleNaData& vybrana = FMedia->VybranaMedia();
+    const TUkazateleNaData& vybrana = *zvolena;
     for (int j = 0; j < vybrana.Pocet(); ++j) {
         TData* d = vybrana.Prvek(j);
         const bool fotka = d->Druh == druhDat::LetniFotka;

@@ -233,9 +233,10 @@ void TPrikazyUprav::VlastnostiCest()
         return;
     // Nothing is journalled before the dialog is accepted, so "Storno"
     // keeps what could still be redone.
-    if (!FCesty->Zobraz(stav_.Nazvy()))
+    const std::optional<TVolbyVlastnostiCest> volby = FCesty->Zobraz(stav_.Nazvy());
+    if (!volby)
         return;
-    if (ZmenVlastnostiCest(*oblast(), *stav_.Trasa(), FCesty->Volby())) {
+    if (ZmenVlastnostiCest(*oblast(), *stav_.Trasa(), *volby)) {
         poZmene();
         emit CestyTrasyUpraveny();
     } else {

@@ -21,12 +21,15 @@ class IniStore;
 class Worker;
 }  // namespace bl
 class TFLogin;
+class TFNast;
 class TOblast;
 class TStat;
 class TTrasa;
+struct TMoznostiGpx;
 struct TNazvyKonstant;
 struct TParametryRychlosti;
 struct TTabulka;
+struct TVzhledStranky;
 
 // The route page that a sending writes, from the web export's writer.
 struct TStrankaEmailu {
@@ -50,12 +53,17 @@ public:
     // The login dialog of the run (borrowed); null: a server that needs a
     // login is not offered one.
     void PouzijLogin(TFLogin* login) { login_ = login; }
-    // Trusted beside the system's CA store (setting CASoubor).
-    void NastavCaSoubor(const std::string& soubor) { caSoubor_ = soubor; }
+    // Given once where the dialogs are made, each outliving the dialog (null:
+    // none). The settings name the CA trusted beside the system's store
+    // (CASoubor, read as each sending starts); the page look and the GPX
+    // options are the program's, read as the page is written.
+    void PouzijNastaveni(const TFNast* nastaveni) { nastaveni_ = nastaveni; }
+    void PouzijVzhled(const TVzhledStranky* vzhled) { vzhled_ = vzhled; }
+    void PouzijMoznostiGpx(const TMoznostiGpx* gpx) { gpx_ = gpx; }
 
     // The main window's command: the route's page is written by the route
-    // page writer with the web export dialog's choices, title and look
-    // (FExportHtml, FHtml; their defaults when they are not there).
+    // page writer with the web export dialog's choices and title
+    // (FExportHtml; its defaults when it is not there) in the program's look.
     void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                 const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
                 const TParametryRychlosti* rychlost);
@@ -72,7 +80,9 @@ protected:
 
 private:
     TFLogin* login_ = nullptr;
-    std::string caSoubor_;
+    const TFNast* nastaveni_ = nullptr;
+    const TVzhledStranky* vzhled_ = nullptr;
+    const TMoznostiGpx* gpx_ = nullptr;
 
     void BOdeslatClick();
     void MKomuHromChange();

@@ -33,15 +33,10 @@ public:
     ~TFExport() override;
 
     // Runs the dialog; true when an export was completed. After an XML
-    // export the success is shown.
+    // export the success is shown. The objects given are borrowed for the
+    // run only: the dialog forgets them as it returns.
     bool Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast, TStat* stat, const TTabulka* statistika,
                 const TNazvyKonstant& nazvy, int rezim, const TVylet* vylet);
-    // The route and region of the last run go away: the dialog forgets them.
-    void UvolniTrasu()
-    {
-        trasa_ = nullptr;
-        oblast_ = nullptr;
-    }
     // The last run ended with a completed export.
     bool Prijato() const { return prijato_; }
     // The starting folder of the save dialog (saved state AdresarUlozeni).

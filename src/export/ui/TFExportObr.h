@@ -36,8 +36,10 @@ public:
 
     // The picture dialog for a route (the main window) or a recorded track
     // with its route (the track window: the speed page is offered). The
-    // success is told after the dialog closed, when a file was saved.
-    void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+    // success is told after the dialog closed, when a file was saved. True
+    // when a "Vzhled..." settings run was confirmed meanwhile: the caller
+    // applies the settings after it.
+    bool Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                 const TTrack* stopa, const TTabulka* statistika, TNazvyKonstant* nazvy);
     // The options alone, for the batch conversion: nothing is drawn.
     void ZobrazNastaveni();

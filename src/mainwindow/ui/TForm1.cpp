@@ -297,7 +297,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
              {"MHromadnyExport", &TPrikazyExportu::MHromadnyExportClick}})
         connect(Polozka(jmeno), &QAction::triggered, exporty_.get(), prikaz);
     // The diary and the service log.
-    deniky_ = std::make_unique<TPrikazyDeniku>(stav_);
+    deniky_ = std::make_unique<TPrikazyDeniku>(stav_, okna_);
     for (const char* j : {"MDenik", "BDenik"})
         connect(Polozka(j), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MDenikClick);
     for (const char* j : {"MServis", "BServis"})
@@ -653,13 +653,13 @@ void TForm1::RozesliParametr()
         // Opened once already by the restore of the saved state.
         return;
     } else if ((pripona == QLatin1String(".dnk") || pripona == QLatin1String(".dnz")) &&
-               !TPrikazyDeniku::DenikViditelny()) {
+               !deniky_->DenikViditelny()) {
         if (TPrikazyDeniku::JeDenik()) {
             deniky_->OtevriDenik(soubor);
             return;
         }
     }
-    if (FNast && FNast->OtevreniDeniku && TPrikazyDeniku::JeDenik() && !TPrikazyDeniku::DenikViditelny()) {
+    if (FNast && FNast->OtevreniDeniku && TPrikazyDeniku::JeDenik() && !deniky_->DenikViditelny()) {
         deniky_->OtevriDenik({});
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
@@ -806,7 +806,7 @@ bool TForm1::FormCloseQuery()
     // The geocache window asks about its unsaved list.
     if (TFGeocaching* g = okna_.Geocaching; g && !g->ZkontrolujUlozeni())
         return false;
-    return TPrikazyDeniku::NabidniUlozeniServisu() && TPrikazyDeniku::NabidniUlozeniDeniku();
+    return deniky_->NabidniUlozeniServisu() && deniky_->NabidniUlozeniDeniku();
 }
 
 void TForm1::FormClose()

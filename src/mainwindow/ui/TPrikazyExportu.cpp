@@ -84,9 +84,8 @@ void TPrikazyExportu::MExportObrazkuClick()
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExportObr->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy()), trasa, stav_.Oblast(), &stav_.Stat(), nullptr,
-                       &statistika, &stav_.Nazvy());
-    if (FExportObr->NastaveniZmenena())
+    if (FExportObr->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy()), trasa, stav_.Oblast(), &stav_.Stat(), nullptr,
+                           &statistika, &stav_.Nazvy()))
         emit NastaveniZmenena();
 }
 
@@ -108,8 +107,6 @@ void TPrikazyExportu::MOdeslatTrasuClick()
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    // The settings may name another CA since the last sending.
-    FEmail->NastavCaSoubor(stav_.Nastaveni().CASoubor);
     FEmail->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy()), trasa, stav_.Oblast(), &stav_.Stat(), &itinerar,
                    &statistika, &stav_.Nazvy(), &stav_.Nastaveni().Rychlost);
 }
@@ -131,10 +128,10 @@ void TPrikazyExportu::MUlozitOnLineClick() { exportDialogu(1); }
 
 void TPrikazyExportu::MHromadnyExportClick()
 {
-    if (!FHromadnyExport || FHromadnyExport->Zobraz() != 1)
+    std::vector<TPrevodSouboru> vysledky;
+    if (!FHromadnyExport || FHromadnyExport->Zobraz(&vysledky) != 1)
         return;
     // What could not be converted was listed; success only when nothing was.
-    const std::vector<TPrevodSouboru>& vysledky = FHromadnyExport->Vysledky();
     for (const TPrevodSouboru& v : vysledky)
         if (v.Stav != TPrevodSouboru::TStav::Prevedeno)
             return;
@@ -158,11 +155,12 @@ void TPrikazyExportu::tiskSDialogem(const std::string& co, std::optional<TZalozk
         return;
     pojmenujTisk(co);
     // The catalogue serves the settings page only.
+    TVolbaTisku volba;
     if (FTisk->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stranka, stranka ? &stav_.Stat() : nullptr,
-                      &stav_.Nazvy()) == 1 &&
+                      &stav_.Nazvy(), &volba) == 1 &&
         SmimTisknout(Tiskarna()))
-        OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
-    if (FTisk->NastaveniZmenena())
+        OhlasKonecTisku(Tiskarna(), tisk(volba.Nadpis));
+    if (volba.NastaveniZmenena)
         emit NastaveniZmenena();
 }
 
@@ -265,8 +263,8 @@ void TPrikazyExportu::exportStopyDoObrazku(const TStopaKExportu& e, bool& zmenen
 {
     if (!FExportObr)
         return;
-    FExportObr->Zobraz(e.Titulek, e.Trasa, stav_.Oblast(), &stav_.Stat(), e.Stopa, e.Statistika, &stav_.Nazvy());
-    zmenenoNastaveni = FExportObr->NastaveniZmenena();
+    zmenenoNastaveni =
+        FExportObr->Zobraz(e.Titulek, e.Trasa, stav_.Oblast(), &stav_.Stat(), e.Stopa, e.Statistika, &stav_.Nazvy());
     if (zmenenoNastaveni)
         emit NastaveniZmenena();
 }
@@ -278,9 +276,10 @@ void TPrikazyExportu::dialogTiskuStopy(std::string& titulek, std::optional<TZalo
     if (!FTisk)
         return;
     PojmenujTisk(Tiskarna(), QString::fromStdString(titulek));
-    const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &stav_.Stat() : nullptr, &stav_.Nazvy());
-    titulek = FTisk->Nadpis();
-    zmenenoNastaveni = FTisk->NastaveniZmenena();
+    TVolbaTisku volba;
+    const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &stav_.Stat() : nullptr, &stav_.Nazvy(), &volba);
+    titulek = volba.Nadpis;
+    zmenenoNastaveni = volba.NastaveniZmenena;
     if (zmenenoNastaveni)
         emit NastaveniZmenena();
     if (vysledek == 1 && SmimTisknout(Tiskarna()))
