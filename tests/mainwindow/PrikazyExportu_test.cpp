@@ -693,7 +693,7 @@ TEST_F(SExporty, TheGroupPrintsTheListItIsGivenAndTellsChangedSettings)
     seznam.setHeaderLabels({"Údaj", "Hodnota"});
     new QTreeWidgetItem(&seznam, QStringList{"Zkušební řádek", "42"});
     QMenu upravy;
-    TPrikazyExportu g(h->Stav(), h.okno.get(), nullptr, seznam, upravy);
+    TPrikazyExportu g(h->Stav(), h.okno.get(), nullptr, seznam, upravy, h->Okna());
     int zmen = 0;
     QObject::connect(&g, &TPrikazyExportu::NastaveniZmenena, [&] { ++zmen; });
 

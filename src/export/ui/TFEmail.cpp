@@ -53,6 +53,8 @@ TFEmail::~TFEmail()
         FEmail = nullptr;
 }
 
+void TFEmail::PouzijExportHtml(TFExportHtml* web) { web_ = web; }
+
 void TFEmail::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                      const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
                      const TParametryRychlosti* rychlost)
@@ -60,7 +62,7 @@ void TFEmail::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* o
     TStrankaEmailu s;
     // The look as it is when the page is written ("Vzhled..." may change it).
     const auto vzhled = [v = vzhled_] { return v ? *v : TVzhledStranky{}; };
-    if (TFExportHtml* html = FExportHtml) {
+    if (TFExportHtml* html = web_.data()) {
         html->PripravEmail(titulek, trasa, oblast, katalog, itinerar, statistika, nazvy, rychlost);
         s.Titulek = [html] { return html->Titulek(); };
         s.Vzhled = [html] { html->ZobrazVzhled(); };

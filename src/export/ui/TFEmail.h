@@ -5,6 +5,7 @@
 // "FEmail_2"); the account of a server that needs a login is asked by the
 // login dialog and kept in the keyring.
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ struct TStrankaEmailu {
     std::function<void()> Vzhled;
 };
 
+class TFExportHtml;
+
 class TFEmail : public QDialog, public TStavOkna {
     Q_OBJECT
 
@@ -60,10 +63,13 @@ public:
     void PouzijNastaveni(const TFNast* nastaveni) { nastaveni_ = nastaveni; }
     void PouzijVzhled(const TVzhledStranky* vzhled) { vzhled_ = vzhled; }
     void PouzijMoznostiGpx(const TMoznostiGpx* gpx) { gpx_ = gpx; }
+    // The web export dialog whose choices and title the route's page takes
+    // (null or gone: its defaults).
+    void PouzijExportHtml(TFExportHtml* web);
 
     // The main window's command: the route's page is written by the route
     // page writer with the web export dialog's choices and title
-    // (FExportHtml; its defaults when it is not there) in the program's look.
+    // (PouzijExportHtml; its defaults without one) in the program's look.
     void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                 const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
                 const TParametryRychlosti* rychlost);
@@ -83,6 +89,7 @@ private:
     const TFNast* nastaveni_ = nullptr;
     const TVzhledStranky* vzhled_ = nullptr;
     const TMoznostiGpx* gpx_ = nullptr;
+    QPointer<TFExportHtml> web_;
 
     void BOdeslatClick();
     void MKomuHromChange();

@@ -48,6 +48,7 @@ void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka, const TMoznosti
     email->PouzijNastaveni(&f.Stav().Nastaveni());
     email->PouzijVzhled(&html->Vzhled());
     email->PouzijMoznostiGpx(gpx);
+    email->PouzijExportHtml(web);
 }
 
 bool ExportovatDenikDoWebu(TStavProgramu& stav, TDenik& denik, const std::string& titulek,

@@ -30,6 +30,7 @@
 #include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFCesty.h"
 #include "editor/ui/TFSrtm.h"
+#include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
@@ -106,6 +107,8 @@ TOknaProgramu OknaProgramu()
     o.Stopa = FStopa;
     o.Denik = FDenik;
     o.Servis = FServis;
+    o.ExportGPX = FExportGPX;
+    o.TiskItinerare = FTiskItinerare;
     return o;
 }
 

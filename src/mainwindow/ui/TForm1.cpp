@@ -281,7 +281,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPlanovani();
     propojDialogy();
     // The exports and printouts of the route.
-    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui_->LVStatistika, *ui_->MUpravy);
+    exporty_ =
+        std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui_->LVStatistika, *ui_->MUpravy, okna_);
     connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, [this] { prikazyDialogu_->PouzijNastaveni(); });
     for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
              {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
@@ -391,7 +392,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     // The hover bubbles are forms of their own, after the main window.
     bubliny_ = std::make_unique<TBublinyMapy>(
         stav_, TOvladaceBublin{ui_->PBMapa, ui_->IProfil, ui_->TSTrasa, ui_->MUpravy, Polozka("MRezimUprav")}, profil_,
-        TMysOkna{mysX_, mysY_, panelPodMysi_, menuOtevreno_}, this);
+        TMysOkna{mysX_, mysY_, panelPodMysi_, menuOtevreno_}, this, okna_);
 }
 
 TForm1::~TForm1()

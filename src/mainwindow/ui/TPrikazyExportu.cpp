@@ -14,6 +14,7 @@
 #include "export/ui/Tiskarna.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFStopa.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "language/TZpravy.h"
 #include "model/ui/DialogySouboru.h"
 #include "program/TStavProgramu.h"
@@ -31,8 +32,8 @@
 #include "settings/ui/TFNastaveni.h"
 
 TPrikazyExportu::TPrikazyExportu(TStavProgramu& stav, QWidget* rodic, bl::ProgressSink* prubeh,
-                                 const QTreeWidget& statistika, const QMenu& upravy)
-    : QObject(rodic), stav_(stav), rodic_(rodic), prubeh_(prubeh), statistika_(statistika), upravy_(upravy)
+                                 const QTreeWidget& statistika, const QMenu& upravy, const TOknaProgramu& okna)
+    : QObject(rodic), stav_(stav), okna_(okna), rodic_(rodic), prubeh_(prubeh), statistika_(statistika), upravy_(upravy)
 {
     // The folder of the saved state is where the first export offers to save.
     connect(&stav_, &TStavProgramu::NacteniStavuOken, this,
@@ -67,12 +68,13 @@ void TPrikazyExportu::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika) con
 void TPrikazyExportu::MExportOziClick()
 {
     TTrasa* trasa = stav_.Trasa();
-    if (!FExportGPX || !trasa)
+    TFExportGPX* gpx = okna_.ExportGPX.data();
+    if (!gpx || !trasa)
         return;
     if (ulozeni_.Slozka.isEmpty())
         ulozeni_.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
     const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(stav_.Nastaveni());
-    ExportujTrasuProNavigaci(rodic_, *trasa, stav_.SouborTrasy(), ulozeni_, *FExportGPX, stav_.Nazvy(), {},
+    ExportujTrasuProNavigaci(rodic_, *trasa, stav_.SouborTrasy(), ulozeni_, *gpx, stav_.Nazvy(), {},
                              sluzba.Adresa.empty() ? nullptr : &sluzba);
     stav_.NastavAdresarUlozeni(ulozeni_.Slozka.toStdString());
 }
@@ -200,14 +202,15 @@ void TPrikazyExportu::MTiskMapyClick()
 void TPrikazyExportu::MTiskItinerareClick()
 {
     TTrasa* trasa = stav_.Trasa();
-    if (!trasa || !FTiskItinerare)
+    TFTiskItinerare* dialog = okna_.TiskItinerare.data();
+    if (!trasa || !dialog)
         return;
     pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
+    if (dialog->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
         return;
     // The dialog's columns: a portrait page switches the note columns off
     // there too.
-    TFTiskItinerare& d = *FTiskItinerare;
+    TFTiskItinerare& d = *dialog;
     QPrinter& tiskarna = Tiskarna();
     TVolbySloupcu sloupce = d.Sloupce();
     const bool vytisteno = TiskniItinerar(tiskarna, *trasa, d.Nadpis(), stav_.Nazvy(), d.Nepojmenovane(),
@@ -239,17 +242,18 @@ void TPrikazyExportu::MTiskStatistikyClick()
 
 void TPrikazyExportu::PripojOknoStopy()
 {
-    if (!FStopa)
+    TFStopa* stopa = okna_.Stopa.data();
+    if (!stopa)
         return;
     // The track window borrows the state's region, catalogue and vocabulary
     // for each export, as they are when it runs.
     if (FExportHtml)
-        connect(FStopa, &TFStopa::ExportHtmlStopy, this, &TPrikazyExportu::exportStopyDoWebu, Qt::UniqueConnection);
+        connect(stopa, &TFStopa::ExportHtmlStopy, this, &TPrikazyExportu::exportStopyDoWebu, Qt::UniqueConnection);
     if (FExportObr)
-        connect(FStopa, &TFStopa::ExportObrStopy, this, &TPrikazyExportu::exportStopyDoObrazku,
+        connect(stopa, &TFStopa::ExportObrStopy, this, &TPrikazyExportu::exportStopyDoObrazku,
                 Qt::UniqueConnection);
     if (FTisk)
-        connect(FStopa, &TFStopa::DialogTiskuStopy, this, &TPrikazyExportu::dialogTiskuStopy, Qt::UniqueConnection);
+        connect(stopa, &TFStopa::DialogTiskuStopy, this, &TPrikazyExportu::dialogTiskuStopy, Qt::UniqueConnection);
 }
 
 void TPrikazyExportu::exportStopyDoWebu(const TStopaKExportu& e)
