@@ -53,6 +53,7 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
+#include "regions/MalaPismena.h"
 #include "regions/TOblast.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"

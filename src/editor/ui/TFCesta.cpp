@@ -32,6 +32,8 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "model/TypyCest.h"
+#include "model/TypyMista.h"
 #include "model/ui/PrubehListy.h"
 #include "platform/Dpi.h"
 #include "platform/IniStore.h"

@@ -17,7 +17,6 @@
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
 #include "model/Formaty.h"
-#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"

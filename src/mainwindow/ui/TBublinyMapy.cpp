@@ -30,7 +30,6 @@
 #include "platform/Numbers.h"
 #include "program/TStavProgramu.h"
 #include "regions/THlavickaOblasti.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"

@@ -48,7 +48,6 @@
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPrikazyDeniku.h"
 #include "mainwindow/ui/TPrikazyExportu.h"
-#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
@@ -70,8 +69,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 TForm1* Form1 = nullptr;
 

@@ -25,13 +25,11 @@
 #include "mainwindow/ui/TObrazek.h"
 #include "model/TUzel.h"
 #include "model/ui/TCekaniNaPraci.h"
-#include "map/TMapa.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "platform/Numbers.h"
 #include "regions/HledaniTrasy.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -42,7 +40,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
 
 namespace {
 

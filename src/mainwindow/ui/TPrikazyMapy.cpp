@@ -9,7 +9,6 @@
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ZobrazeniZNastaveni.h"
-#include "map/TMapa.h"
 #include "program/TStavProgramu.h"
 #include "settings/TFNast.h"
 

@@ -26,6 +26,7 @@
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "platform/Worker.h"
+#include "regions/MalaPismena.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
