@@ -6,6 +6,7 @@
 #include "gps/ExportCsv.h"
 #include "model/Formaty.h"
 #include "model/TNazvyKonstant.h"
+#include "model/THrana.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "routing/Itinerar.h"
