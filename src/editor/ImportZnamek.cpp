@@ -12,6 +12,7 @@
 #include "model/TabulkaId.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"

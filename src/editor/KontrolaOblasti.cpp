@@ -11,6 +11,7 @@
 #include "model/TData.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"

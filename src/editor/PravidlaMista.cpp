@@ -13,6 +13,7 @@
 #include "model/TabulkaId.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 #include "regions/TOblast.h"
 #include "platform/Numbers.h"
 

@@ -6,6 +6,7 @@
 
 #include "editor/SkupinaUprav.h"
 #include "language/TZpravy.h"
+#include "model/TSvy.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/Numbers.h"

@@ -6,6 +6,7 @@
 #include "model/Geometrie.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"
 #include "routing/VyskovaSluzba.h"

@@ -8,6 +8,7 @@
 #include "model/TUkazateleNaData.h"
 #include "model/TUzel.h"
 #include "model/Slozky.h"
+#include "model/TextyKrokuItinerare.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"

@@ -13,6 +13,8 @@
 
 #include <sstream>
 
+THromadnyPrevod::THromadnyPrevod() = default;
+
 THromadnyPrevod::~THromadnyPrevod()
 {
     // The route points into the region.

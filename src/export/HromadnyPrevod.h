@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "export/VolbyObrazku.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
-#include "routes/TTrasa.h"
 
 class TFNast;
 class TOblast;
@@ -56,7 +54,7 @@ struct TZadaniPrevodu {
 
 class THromadnyPrevod {
 public:
-    THromadnyPrevod() = default;
+    THromadnyPrevod();
     THromadnyPrevod(const THromadnyPrevod&) = delete;
     THromadnyPrevod& operator=(const THromadnyPrevod&) = delete;
     ~THromadnyPrevod();

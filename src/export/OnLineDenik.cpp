@@ -7,6 +7,7 @@
 #include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
+#include "model/TextyKrokuItinerare.h"
 #include "platform/Cp1250.h"
 #include "platform/DateTime.h"
 #include "platform/HttpClient.h"

@@ -13,6 +13,7 @@
 #include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
+#include "model/TextyKrokuItinerare.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 #include "routes/TTrasa.h"

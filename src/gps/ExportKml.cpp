@@ -5,7 +5,10 @@
 #include "gps/TrasaProExport.h"
 #include "gps/ZapisXml.h"
 #include "model/Konstanty.h"
+#include "model/TBody.h"
+#include "model/TUzel.h"
 #include "platform/ZipArchive.h"
+#include "routes/TTrasa.h"
 
 namespace {
 

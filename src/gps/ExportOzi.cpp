@@ -6,9 +6,12 @@
 #include "gps/Soubory.h"
 #include "gps/TrasaProExport.h"
 #include "model/Formaty.h"
+#include "model/TBody.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Numbers.h"
+#include "routes/TTrasa.h"
 
 namespace {
 

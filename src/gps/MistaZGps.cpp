@@ -10,8 +10,9 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
+#include "regions/MalaPismena.h"
 #include "regions/Upravy.h"
 
 namespace {

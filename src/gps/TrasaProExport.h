@@ -2,20 +2,18 @@
 // A planned route as the writers walk it: place i, the path i that leaves
 // it towards place i+1, and the shape points of a path in the direction of
 // travel.
+#include <cstddef>
+#include <functional>
 #include <vector>
 
-#include "model/TBody.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
-#include "routes/TTrasa.h"
+class THrana;
+class TTrasa;
+class TUzel;
+struct TBod;
 
 class TTrasaProExport {
 public:
-    explicit TTrasaProExport(const TTrasa& t) : mista_(t.Uzly->begin(), t.Uzly->end()), cesty_(t.Hrany->begin(), t.Hrany->end())
-    {
-        if (cesty_.size() + 1 > mista_.size())
-            cesty_.resize(mista_.empty() ? 0 : mista_.size() - 1);
-    }
+    explicit TTrasaProExport(const TTrasa& t);
 
     size_t pocetMist() const { return mista_.size(); }
     size_t pocetCest() const { return cesty_.size(); }
@@ -28,14 +26,7 @@ public:
     bool usekExistuje(size_t k) const { return cestaZ(k) && misto(k) && misto(k + 1); }
 
     // The shape points of path k in the direction of travel (towards place k+1).
-    template <class F>
-    void projdiTvar(size_t k, F&& f) const
-    {
-        const THrana* h = cesty_[k];
-        const TBody& tvar = *h->BodyTvaru;
-        for (int i = 1; i <= tvar.Pocet(); ++i)
-            f(*h->BodVeSmeru(i, tvar, mista_[k + 1]));
-    }
+    void projdiTvar(size_t k, const std::function<void(const TBod&)>& f) const;
 
 private:
     std::vector<const TUzel*> mista_;

@@ -8,7 +8,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"
-#include "regions/TOblast.h"
+#include "regions/MalaPismena.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 

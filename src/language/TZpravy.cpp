@@ -1,6 +1,6 @@
 #include "language/TZpravy.h"
 
-#include "model/TUzel.h"
+#include "model/TextyKrokuItinerare.h"
 #include "platform/Numbers.h"
 
 #include <array>

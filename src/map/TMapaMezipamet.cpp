@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include "model/THrana.h"
+#include "model/TSvy.h"
 #include "model/TUzel.h"
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"

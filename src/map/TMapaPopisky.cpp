@@ -9,6 +9,7 @@
 
 #include "map/KresbaMapy.h"
 #include "map/RozvrhMapy.h"
+#include "model/TSvy.h"
 #include "regions/MrizkaOblasti.h"
 #include "map/TMapa.h"
 #include "model/TPlatno.h"

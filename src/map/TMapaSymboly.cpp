@@ -18,7 +18,6 @@
 #include "model/TUzel.h"
 #include "platform/Colors.h"
 #include "platform/Dpi.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 

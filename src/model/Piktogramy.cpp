@@ -10,7 +10,7 @@
 #include "model/Geometrie.h"
 #include "model/THrana.h"
 #include "model/TPlatno.h"
-#include "model/TUzel.h"
+#include "model/TypyMista.h"
 
 namespace {
 

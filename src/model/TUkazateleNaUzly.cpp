@@ -9,6 +9,7 @@
 #include "model/Konstanty.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "model/Geometrie.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "model/TData.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/TSvy.h"
 #include "model/TUzel.h"
 #include "model/TabulkaId.h"
 #include "platform/Files.h"

@@ -7,6 +7,7 @@
 #include "model/TData.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/TSvy.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUzel.h"
 #include "platform/Cp1250.h"

@@ -6,6 +6,8 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUzel.h"
+#include "model/TextyKrokuItinerare.h"
+#include "model/TypyMista.h"
 #include "platform/Numbers.h"
 #include "routing/ModelJizdy.h"
 

@@ -6,6 +6,7 @@
 
 #include "language/TZpravy.h"
 #include "model/TBody.h"
+#include "model/THrana.h"
 #include "model/TUzel.h"
 #include "platform/Progress.h"
 #include "routing/Itinerar.h"

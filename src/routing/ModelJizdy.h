@@ -6,9 +6,10 @@
 #include <array>
 #include <string>
 
-#include "model/THrana.h"
+#include "model/TypyCest.h"
 #include "settings/TFNast.h"
 
+class THrana;
 class TTrasa;
 class TUzel;
 struct TNazvyKonstant;

@@ -9,8 +9,8 @@
 
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
-#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TypyCest.h"
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "routing/ModelJizdy.h"

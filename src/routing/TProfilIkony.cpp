@@ -1,7 +1,7 @@
 #include "routing/TProfilIkony.h"
 
 #include "model/TPlatno.h"
-#include "model/TUzel.h"
+#include "model/TypyMista.h"
 
 TIkonyMistProfilu::TIkonyMistProfilu(int velikost) : piktogramy_(velikost) {}
 

@@ -16,7 +16,7 @@ const std::map<std::string, std::string> zakladniSoubory = {
     {"okna/ui/TFOkno.h", "#pragma once\nclass TFOkno;\nextern TFOkno* FOkno;\n"},
     {"okna/ui/TFOkno.ui", "<ui/>\n"},
     // The form's own file uses its controls and its pointer.
-    {"okna/ui/TFOkno.cpp", "void f(TFOkno* okno) { okno->ui.E1->clear(); FOkno->stav_ = 1; }\n"},
+    {"okna/ui/TFOkno.cpp", "void f(TFOkno* okno) { okno->ui.E1->clear(); FOkno->stav_ = 1; FOkno->hide(); }\n"},
     {"jine/ui/Jine.cpp", "#include \"okna/ui/TFOkno.h\"\n"},
     {"mainwindow/ui/Program.cpp", "#include \"okna/ui/TFOkno.h\"\n"},
 };
@@ -70,10 +70,26 @@ const Pripad pripady[] = {
     {"AHeaderSetsAFormsMember",
      {{"jine/ui/Jine.h", "inline void g() { FOkno->x =1; }"}},
      "jine/ui/Jine.h: sets a member of the form FOkno"},
-    {"AComparisonIsNoAssignment", {{"jine/ui/Jine.cpp", "bool g() { return FOkno->x == 1; }"}}, {}},
+    {"AComparisonIsNoAssignment", {{"jine/ui/Jine.cpp", "bool g() { return FOkno->Zobraz() == 1; }"}}, {}},
+    {"AnotherWindowOpensAFormThroughItsEntry",
+     {{"jine/ui/Jine.cpp", "void g() { if (FOkno && FOkno->Zobraz(1)) FOkno->VyberTrasu(); }\n"
+                           "auto h() { return FOkno->OtevriSoubor(\"a\") || FOkno->SpustExport(); }"}},
+     {}},
+    {"AnotherWindowReadsAFormsResult",
+     {{"jine/ui/Jine.cpp", "void g() { FOkno->Zobraz(); auto t = FOkno->VybranaTrasa(); }"}},
+     "jine/ui/Jine.cpp: uses the form FOkno beyond opening it (FOkno->VybranaTrasa): void g() { FOkno->Zobraz(); auto t = "
+     "FOkno->VybranaTrasa(); }"},
+    {"AnotherWindowAsksAFormsVisibility",
+     {{"jine/ui/Jine.h", "inline bool g() { return FOkno  ->  isVisible(); }"}},
+     "jine/ui/Jine.h: uses the form FOkno beyond opening it (FOkno->isVisible)"},
+    {"AUseInsideBrackets",
+     {{"jine/ui/Jine.cpp", "int g(int* a) { return a[FOkno->Pocet() > 0 ? 1 : 0]; }"}},
+     "jine/ui/Jine.cpp: uses the form FOkno beyond opening it (FOkno->Pocet)"},
     // The settings store is no form: it has no pointer in a ui header.
     {"TheSettingsAreNoForm", {{"jine/ui/Jine.cpp", "void g() { FNast->Detail = 2; }"}}, {}},
-    {"TheProgramsEntryWiresTheForms", {{"mainwindow/ui/Program.cpp", "void g() { FOkno->x = 1; }"}}, {}},
+    {"TheProgramsEntryWiresTheForms",
+     {{"mainwindow/ui/Program.cpp", "void g() { FOkno->x = 1; FOkno->Pripoj(nullptr); }"}},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pripady, KontrolaOken, ::testing::ValuesIn(pripady),

@@ -11,7 +11,10 @@
 #include "platform/MessageService.h"
 #include "platform/ZipArchive.h"
 #include "model/Slozky.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "routes/TTrasa.h"
+#include "routes/TUkazateleNaTrasy.h"
 #include "support/TestSupport.h"
 
 namespace {

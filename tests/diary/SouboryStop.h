@@ -9,9 +9,6 @@
 
 #include "model/Geometrie.h"
 #include "platform/Numbers.h"
-#include "regions/TOblast.h"
-#include "routes/TTrasa.h"
-#include "routes/TUkazateleNaTrasy.h"
 #include "support/TestSupport.h"
 
 namespace bltest {
@@ -48,23 +45,8 @@ inline long long sekund(int h, int m, int s) { return h * 3600LL + m * 60LL + s;
 
 // Writes the first saved route of the sample map 901 (installed in `mapy`)
 // as a route file; its name, length, climb and descent into `trasa` when given.
-inline bool ulozTrasu901(const std::string& mapy, const std::string& soubor, std::string* nazev = nullptr,
-                         double* delka = nullptr)
-{
-    TOblast o;
-    o.NastavSoubor("901");
-    if (!o.NactiOblast(mapy, true, true))
-        return false;
-    o.NactiTrasy({}, nullptr, mapy);
-    if (!o.UlozeneTrasy || o.UlozeneTrasy->Pocet() == 0)
-        return false;
-    const TTrasa* t = o.UlozeneTrasy->Prvni();
-    if (nazev)
-        *nazev = t->Nazev;
-    if (delka)
-        *delka = t->Delka;
-    return o.UlozTrasu(soubor, *t);
-}
+bool ulozTrasu901(const std::string& mapy, const std::string& soubor, std::string* nazev = nullptr,
+                  double* delka = nullptr);
 
 // The sample maps copied into a folder of the test run.
 inline std::string instalujMapy(const QString& jmeno)

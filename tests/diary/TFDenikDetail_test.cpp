@@ -12,6 +12,7 @@
 #include "diary/PodporaDeniku.h"
 #include "diary/StopaVyletu.h"
 #include "diary/TDenik.h"
+#include "routes/TTrasa.h"
 
 using namespace bltest;
 

@@ -27,6 +27,7 @@
 #include "platform/IniStore.h"
 #include "platform/ZipArchive.h"
 #include "regions/TOblast.h"
+#include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/FileFailures.h"
 

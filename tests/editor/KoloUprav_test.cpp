@@ -17,6 +17,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "support/OblastUprav.h"
 

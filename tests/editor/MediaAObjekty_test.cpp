@@ -20,6 +20,7 @@
 #include "model/TUkazateleNaData.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "support/OblastUprav.h"
 

@@ -39,6 +39,7 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
 #include "settings/TFNast.h"

@@ -46,6 +46,7 @@
 #include "model/TUzel.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
 #include "support/Formulare.h"

@@ -17,6 +17,8 @@
 #include "model/Geometrie.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
+#include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "support/OblastUprav.h"
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -49,6 +50,7 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/THlavickaOblasti.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
 #include "regions/ZmenyOblasti.h"
@@ -112,7 +114,8 @@ struct SPanelem : ::testing::Test {
     TFRozdeleni fRozdeleni;
     TFSpojenaOblast fSpoj;
     TFProfilTvar fBod;
-    TFAdmin f;
+    // As the program entry makes it: with the path editor's length coefficient.
+    TFAdmin f{nullptr, &fCesta.KoeficientDelky()};
 
     SPanelem()
     {
@@ -931,5 +934,49 @@ TEST_F(SPanelem, TheServiceButtonsTakeTheHeightsOfALocalService)
     EXPECT_NE(sluzba.requests().front().query.find("key=k"), std::string::npos) << "the settings' service";
     FNast = puvodni;
     FSrtm = nullptr;
+    FSrtmHran = nullptr;
+}
+
+// The paths' proposals stretch their straight distances by the length
+// coefficient the path editor holds as the panel runs.
+TEST_F(SPanelem, PathProfilesTakeThePathEditorsLengthCoefficient)
+{
+    bltest::TestServer sluzba(sluzbaVysek(500), bltest::TestServer::Tls::Matching);
+    TFSrtmHran fSrtmHran;
+    FSrtmHran = &fSrtmHran;
+    TFNast nast;
+    nast.KlicVyskoveSluzby = "k";
+    nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
+    nast.AdresaVyskoveSluzby = sluzba.baseUrl();
+    TFNast* puvodni = FNast;
+    FNast = &nast;
+    ab->BodyTvaru->Pridej(16.50, 49.41);
+    o.KodStatu = 1;
+    o.Zapad = 15, o.Vychod = 17, o.Jih = 48, o.Sever = 50;
+    const auto vzdalenost = [&](int koeficient) {
+        prvek<QSpinBox>(&fCesta, "SEKoeficientDelky")->setValue(koeficient);
+        double km = 0;
+        naDialogu([&](QWidget* d) {
+            prvek<QTabWidget>(d, "PC")->setCurrentIndex(1);
+            naOkne("FSrtmHran_1", [&](QWidget* w) {
+                // Path 10's first shape point: "distance\\height".
+                const QTreeWidget* s = prvek<QTreeWidget>(w, "LVHrany");
+                for (int r = 0; r < s->topLevelItemCount(); ++r)
+                    if (s->topLevelItem(r)->text(0) == "10")
+                        km = s->topLevelItem(r)->text(6).section('\\', 0, 0).toDouble();
+                QMetaObject::invokeMethod(w, "reject");
+            });
+            klikni(d, "Button12");
+            const QPointer<QObject> cekani = d->findChild<TCekaniNaPraci*>();
+            EXPECT_TRUE(waitFor([&] { return cekani.isNull(); }));
+            klikni(d, "BZavrit");
+        });
+        f.Zobraz(&o, &stat, nullptr, nazvy);
+        return km;
+    };
+    const double prima = vzdalenost(0);
+    ASSERT_GT(prima, 0);
+    EXPECT_NEAR(vzdalenost(10), prima * 1.1, 0.002);
+    FNast = puvodni;
     FSrtmHran = nullptr;
 }

@@ -30,6 +30,7 @@
 #include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"

@@ -14,6 +14,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "routing/VyskovaSluzba.h"
 #include "support/OblastUprav.h"

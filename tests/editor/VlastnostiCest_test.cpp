@@ -8,7 +8,6 @@
 #include "editor/VlastnostiCest.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"
-#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"

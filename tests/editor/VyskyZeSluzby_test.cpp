@@ -9,7 +9,6 @@
 #include "editor/VyskyZeSluzby.h"
 #include "model/Geometrie.h"
 #include "model/TEntita.h"
-#include "model/THrana.h"
 #include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routing/VyskovaSluzba.h"

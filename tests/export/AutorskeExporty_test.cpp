@@ -13,7 +13,9 @@
 
 #include "Generator.h"
 #include "model/TData.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaData.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -91,6 +92,7 @@ TEST(TFExportHtmlNaObrazovce, FirstStartSectionsAndTheSavedOrder)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     EXPECT_EQ(f.objectName(), "FExportHtml_1");
     EXPECT_EQ(oddily(&f), QStringList({"Výškový profil", "Rychlostní profil", "Itinerář", "Soubory", "Mapa", "Statistika"}));
     EXPECT_EQ(prvek<QListWidget>(&f, "CLBItinerar")->count(), 23);
@@ -126,6 +128,7 @@ TEST(TFExportHtml, DraggedSectionsLandBelowGoingDownAndAboveGoingUp)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     // 0 5 1 2 3 4: the profile dropped on the itinerary comes after it.
     f.PresunOddil(0, 2);
     EXPECT_EQ(f.Volby().PoradiOddilu, "510234");
@@ -142,6 +145,7 @@ TEST(TFExportHtml, WidthsFitTheAreaAndNeverGoBelowTheSmallest)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     TVzhledStranky vzhled = prg.html.Vzhled();
     const QString slozka = bltest::freshDir("dialog-export-html");
     const struct {
@@ -174,6 +178,7 @@ TEST(TFExportHtml, AFailedPageIsReportedAndTheDialogStays)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     const QString slozka = bltest::freshDir("dialog-export-chyba");
     // A folder that cannot be made: a file stands in its way.
     bltest::writeFileBytes(slozka + "/soubor", "x");
@@ -198,6 +203,7 @@ TEST(TFExportHtmlNaObrazovce, ThePageIsWrittenOnAWorkerThatStornoStops)
 {
     Program prg;
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     const QString slozka = bltest::freshDir("dialog-html-prace");
     const auto spust = [&] {
         return f.Zobraz("Okruh", prg.p.trasa, nullptr, &bltest::malaOblast(), nullptr, &prg.p.itinerar,
@@ -267,6 +273,7 @@ TEST(TFExportHtmlNaObrazovce, TheDiarySiteIsWrittenOnAWorkerAndAStopSaysSo)
     }
     const std::string archiv = bltest::readFileBytes(QString::fromStdString(denik.PracovniSoubor()));
     TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
     const auto spust = [&] { return f.ZobrazDenik(denik, "Můj deník", nullptr, &prg.p.nazvy, &prg.p.nast.Rychlost); };
     bl::ScopedMessageRecorder zpravy;
     naDialogu([&](QWidget* d) {
@@ -329,6 +336,49 @@ TEST(TFHtmlNaObrazovce, TheStyleIsItsControlsEvenAfterStorno)
     f.RezimDeniku(true);
     EXPECT_TRUE(prvek<QWidget>(&f, "PNazvyVyletu")->isVisibleTo(&f));
     EXPECT_FALSE(prvek<QWidget>(&f, "RBStejnyNazev")->isEnabled());
+}
+
+// "Vzhled..." of the web export opens the page style in the run's mode: on
+// the diary's site every page shares one pictures' folder, and the page's
+// own choice comes back after it; what the style run changed is the look
+// the export writes with.
+TEST(TFExportHtmlNaObrazovce, TheLookButtonOpensTheStyleInTheRunsMode)
+{
+    Program prg;
+    TVzhledStranky v = prg.html.Vzhled();
+    v.StejnyNazev = true;
+    prg.html.NastavVzhled(v);
+    TFExportHtml f;
+    f.PouzijVzhled(&prg.html.Vzhled());
+    TDenik denik("dialog-vzhled-deniku.dnz");
+    for (const bool webDeniku : {false, true}) {
+        SCOPED_TRACE(webDeniku);
+        bool stejnyNazev = false, lzeZvolit = false, nazvyVyletu = false;
+        naDialogu([&](QWidget* d) {
+            naDialogu(
+                [&](QWidget* s) {
+                    EXPECT_EQ(s->objectName(), "FHtml_1");
+                    stejnyNazev = prvek<QRadioButton>(s, "RBStejnyNazev")->isChecked();
+                    lzeZvolit = prvek<QRadioButton>(s, "RBStejnyNazev")->isEnabled();
+                    nazvyVyletu = prvek<QWidget>(s, "PNazvyVyletu")->isVisibleTo(s);
+                    prvek<QSpinBox>(s, "SESirkaPlochy")->setValue(webDeniku ? 900 : 800);
+                    QTest::mouseClick(prvek<QPushButton>(s, "BOK"), Qt::LeftButton);
+                },
+                d);
+            QTest::mouseClick(prvek<QPushButton>(d, "BVzhled"), Qt::LeftButton);
+            QTest::mouseClick(prvek<QPushButton>(d, "BStorno"), Qt::LeftButton);
+        });
+        if (webDeniku)
+            f.ZobrazDenik(denik, "Deník", nullptr, &prg.p.nazvy, &prg.p.nast.Rychlost);
+        else
+            f.Zobraz("Okruh", prg.p.trasa, nullptr, &bltest::malaOblast(), nullptr, &prg.p.itinerar,
+                     &prg.p.statistika, &prg.p.nazvy, &prg.p.nast.Rychlost);
+        EXPECT_EQ(stejnyNazev, !webDeniku);
+        EXPECT_EQ(lzeZvolit, !webDeniku);
+        EXPECT_EQ(nazvyVyletu, webDeniku);
+        EXPECT_TRUE(prg.html.Vzhled().StejnyNazev) << "the page's own choice";
+        EXPECT_EQ(prg.html.Vzhled().SirkaPlochy, webDeniku ? 900 : 800);
+    }
 }
 
 // The profile's "Vzhled..." opens the settings on the profile tab without

@@ -4,8 +4,10 @@
 #include "export/ExportXml.h"
 
 #include "model/TData.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaData.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/Files.h"
 #include "regions/TOblast.h"

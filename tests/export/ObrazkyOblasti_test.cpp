@@ -13,6 +13,7 @@
 
 #include "Podklady.h"
 #include "platform/Colors.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include "diary/TVylet.h"
 #include "language/TZpravy.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/DateTime.h"
 #include "platform/ZipArchive.h"

@@ -11,36 +11,23 @@
 #include <memory>
 #include <string>
 
-#include "Generator.h"
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Cp1250.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
-#include "routing/Itinerar.h"
-#include "routing/ModelJizdy.h"
-#include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "settings/TFNast.h"
 #include "support/KontrolaStranek.h"
 #include "support/TestSupport.h"
 
+class TOblast;
+
 namespace bltest {
 
 // One region for the whole test program: generating it takes a moment.
-inline TOblast& malaOblast()
-{
-    static std::unique_ptr<TOblast> oblast = [] {
-        TParametryGeneratoru p;
-        p.PocetMist = 500;
-        p.Media = false;
-        p.VsechnyObjekty = false;
-        return VygenerujOblast(p);
-    }();
-    return *oblast;
-}
+TOblast& malaOblast();
 
 struct PodkladyTrasy {
     TFNast nast;
@@ -48,16 +35,7 @@ struct PodkladyTrasy {
     TTrasa* trasa = nullptr;  // the region's first saved route
     TTabulka itinerar, statistika;
 
-    PodkladyTrasy()
-    {
-        TOblast& o = malaOblast();
-        trasa = o.UlozeneTrasy ? o.UlozeneTrasy->Prvni() : nullptr;
-        EXPECT_TRUE(trasa && trasa->Kompletni);
-        itinerar.Sloupce = SloupceItinerare(true);
-        statistika.Sloupce = SloupceStatistiky();
-        if (trasa)
-            VytvorItinerar(*trasa, &itinerar, nazvy, &nast.Rychlost, statistika, true, true, 2);
-    }
+    PodkladyTrasy();
 
     TPodkladyStranky podklady()
     {

@@ -12,8 +12,11 @@
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "routing/Itinerar.h"
+#include "routing/ModelJizdy.h"
 #include "routing/StatistikaTrasy.h"
 #include "routing/Tabulka.h"
 #include "support/FileFailures.h"

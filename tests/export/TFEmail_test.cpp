@@ -174,8 +174,10 @@ TEST(TFEmail, SendsEachRecipientLineAfterTheLoginAndClosesWhenAllWent)
 {
     TestSmtpServer smtp(TestSmtpServer::Tls::StartTls, "jan:tajne-heslo");
     ASSERT_TRUE(smtp.ok()) << smtp.error();
+    TFNast nast;
+    nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
     TFEmail f;
-    f.NastavCaSoubor(bltest::TestCertificates::get().caFile.toStdString());
+    f.PouzijNastaveni(&nast);
     TFLogin login;
     f.PouzijLogin(&login);
     bl::ScopedMessageRecorder zpravy;
@@ -235,12 +237,12 @@ TEST(TFEmail, TheMainWindowsCommandSendsThePageOfTheWebExportDialog)
     ASSERT_TRUE(smtp.ok()) << smtp.error();
     bltest::PodkladyTrasy pt;
     TFNast* predchoziNast = FNast;
-    TFExportHtml* predchozi = FExportHtml;
     FNast = &pt.nast;
     TFExportHtml html;
-    FExportHtml = &html;
+    pt.nast.CASoubor = bltest::TestCertificates::get().caFile.toStdString();
     TFEmail f;
-    f.NastavCaSoubor(bltest::TestCertificates::get().caFile.toStdString());
+    f.PouzijNastaveni(&pt.nast);
+    f.PouzijExportHtml(&html);
     bl::ScopedMessageRecorder zpravy;
     bltest::whenModal([&](QWidget* d) {
         nastavServer(d, smtp, "RBTls");
@@ -252,7 +254,6 @@ TEST(TFEmail, TheMainWindowsCommandSendsThePageOfTheWebExportDialog)
     });
     f.Zobraz("Okruh kolem", pt.trasa, &bltest::malaOblast(), nullptr, &pt.itinerar, &pt.statistika, &pt.nazvy,
              nullptr);
-    FExportHtml = predchozi;
     FNast = predchoziNast;
     EXPECT_TRUE(zpravy.texts().empty());
     ASSERT_TRUE(smtp.waitForMessages(1));

@@ -6,6 +6,8 @@
 #include "gps/ExportCsv.h"
 #include "model/Formaty.h"
 #include "model/TNazvyKonstant.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"

@@ -12,6 +12,9 @@
 
 #include "gps/TrasaProExport.h"
 #include "map/ZobrazeniMapy.h"
+#include "model/TBody.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/DateTime.h"
 #include "platform/Numbers.h"
 #include "regions/TOblast.h"

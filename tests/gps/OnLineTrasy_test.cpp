@@ -8,6 +8,7 @@
 #include "gps/OnLineTrasy.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
+#include "model/TUzel.h"
 #include "platform/HttpClient.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"

@@ -7,6 +7,8 @@
 
 #include "gps/StopaDoMapy.h"
 #include "gpsdata/TTrack.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/DateTime.h"
 #include "regions/TOblast.h"
 #include "support/MaleGrafy.h"

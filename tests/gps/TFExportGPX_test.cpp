@@ -23,6 +23,7 @@
 #include "gps/TGpx.h"
 #include "gps/ui/ExportProNavigaci.h"
 #include "gps/ui/TFExportGPX.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/IniStore.h"
 #include "language/TZpravy.h"

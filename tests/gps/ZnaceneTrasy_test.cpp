@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gps/ZnaceneTrasy.h"
+#include "model/THrana.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "support/MaleGrafy.h"
 

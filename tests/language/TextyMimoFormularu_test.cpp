@@ -5,6 +5,8 @@
 // ("X<index>" in the vocabulary): each shows the file's text, none a text of
 // its own.
 #include "FormulareProgramu.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "Pripravky.h"
 #include "diary/SouhrnDeniku.h"
 #include "diary/TDenik.h"

@@ -96,7 +96,7 @@ struct OknoSDialogy {
         FExportGPX = new TFExportGPX(o);
         FVysvetlivky = new TFVysvetlivky(o);
         FAktualizace = new TFAktualizace(o);
-        VytvorOknaExportu(*o, nullptr);
+        VytvorOknaExportu(*o, nullptr, &FExportGPX->Moznosti());
         o->PripojDialogy(OknaProgramu());
     }
     // Map 901 with its first saved route, opened from a ".t" file.

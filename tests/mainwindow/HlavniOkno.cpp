@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "platform/IniStore.h"
 #include "regions/ui/TFOblast.h"
 #include "regions/TOblast.h"
@@ -79,6 +80,9 @@ HlavniOkno::HlavniOkno(const QStringList& mapy, const std::function<void(bl::Ini
     okno = std::make_unique<TForm1>(*stav);
     pravitko = new TFPravitko(okno.get());
     FOblast = new TFOblast(okno.get());
+    // As the program entry does once its forms exist; a test that makes
+    // more of them hands them over again.
+    okno->PripojDialogy(OknaProgramu());
     // The open-map dialog is answered as the user would: the maps checked
     // on their country's tab, then "Otevřít".
     hlidac.setInterval(5);

@@ -29,6 +29,7 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUzel.h"
 #include "regions/HledaniTrasy.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/PodminkyHledani.h"
 #include "routing/VyskovaSluzba.h"

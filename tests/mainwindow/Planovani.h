@@ -12,10 +12,10 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "model/TUkazateleNaUzly.h"
-#include "model/TUzel.h"
-#include "regions/TOblast.h"
 #include "routing/TPlanTrasy.h"
 #include "support/MistaOblasti.h"
+
+class TUzel;
 
 namespace bltest {
 
@@ -33,18 +33,9 @@ struct SMapou901 : ::testing::Test {
     TStavProgramu& stav() { return *h.stav; }
     TPlanTrasy& plan() { return h.stav->Plan(); }
 
-    TUzel* misto(const std::string& nazev)
-    {
-        return bltest::mistoOblasti(*h->Stav().Oblast(), nazev);
-    }
+    TUzel* misto(const std::string& nazev);
 
-    static std::vector<std::string> nazvy(QTreeWidget* s)
-    {
-        std::vector<std::string> v;
-        for (int i = 0; i < s->topLevelItemCount(); ++i)
-            v.push_back(MistoRadku(s->topLevelItem(i))->Nazev);
-        return v;
-    }
+    static std::vector<std::string> nazvy(QTreeWidget* s);
     // The via-point list as it shows the plan.
     std::vector<std::string> pruchozi() { return nazvy(prvek<QTreeWidget>(*h, "LVPruchoziMista")); }
 

@@ -21,6 +21,7 @@
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
 #include "routing/TProfil.h"

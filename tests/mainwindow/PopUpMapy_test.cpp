@@ -18,6 +18,7 @@
 #include "model/TUkazateleNaUzly.h"
 #include "platform/Numbers.h"
 #include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "regions/Upravy.h"
 #include "routes/TTrasa.h"
 

@@ -14,7 +14,6 @@
 #include "mainwindow/HlavniOkno.h"
 #include "mainwindow/ui/TPrikazyDialogu.h"
 #include "platform/MessageService.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routing/ui/TFDetailTrasy.h"

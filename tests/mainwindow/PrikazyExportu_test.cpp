@@ -78,7 +78,7 @@ struct SExporty : ::testing::Test {
         FNastaveni = new TFNastaveni(*FNast, h.okno.get());
         FExportGPX = new TFExportGPX(h.okno.get());
         PripojOknaGps(*h);
-        VytvorOknaExportu(*h, nullptr);
+        VytvorOknaExportu(*h, nullptr, &FExportGPX->Moznosti());
         h->PripojDialogy(OknaProgramu());
     }
     void SeTrasou()
@@ -693,7 +693,7 @@ TEST_F(SExporty, TheGroupPrintsTheListItIsGivenAndTellsChangedSettings)
     seznam.setHeaderLabels({"Údaj", "Hodnota"});
     new QTreeWidgetItem(&seznam, QStringList{"Zkušební řádek", "42"});
     QMenu upravy;
-    TPrikazyExportu g(h->Stav(), h.okno.get(), nullptr, seznam, upravy);
+    TPrikazyExportu g(h->Stav(), h.okno.get(), nullptr, seznam, upravy, h->Okna());
     int zmen = 0;
     QObject::connect(&g, &TPrikazyExportu::NastaveniZmenena, [&] { ++zmen; });
 

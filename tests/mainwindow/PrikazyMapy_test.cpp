@@ -101,6 +101,10 @@ TEST_F(SOtevrenouMapou, RulerCopiesOneLinePerClickedPoint)
     EXPECT_FALSE(h->Polozka("BPravitko")->isEnabled());
     EXPECT_EQ(h.pravitko->windowTitle(), "Pravitko");
     TPanelMapy* panel = prvek<TPanelMapy>(*h, "PBMapa");
+    // It stands at the map's top-right corner with the width it shows with.
+    const QRect ramec = h.pravitko->frameGeometry();
+    EXPECT_EQ(ramec.topLeft() + QPoint(ramec.width(), 0),
+              prvek<QWidget>(*h, "PMapa")->mapToGlobal(QPoint(panel->width(), 0)));
     const QPoint body[] = {QPoint(100, 100), QPoint(200, 120), QPoint(220, 220)};
     for (const QPoint& b : body) {
         QTest::mouseMove(panel, b);

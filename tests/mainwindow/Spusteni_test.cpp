@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/HlavniOkno.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "model/Slozky.h"
 #include "platform/Folders.h"
@@ -243,6 +244,7 @@ TEST(StartProgramu, SplashFadesAndIsGoneBeforeTheDispatch)
     HlavniOkno h;
     FAbout = new TFAbout(h.okno.get());
     QPointer<TFAbout> uvod(FAbout);
+    h->PripojDialogy(OknaProgramu());
     h.Zobraz();
     ASSERT_TRUE(uvod && uvod->isVisible());
     EXPECT_EQ(casovac(*h, "TUvod")->interval(), 1000);

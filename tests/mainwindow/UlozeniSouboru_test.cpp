@@ -144,6 +144,7 @@ TEST(UlozeniSouboru, EverySaveCommandAsksAboutTheFileItWillWrite)
         {"Webová stránka", "SD",
          [&](OknoSTrasou& o, const QString& slozka, QString& jmeno) {
              TFExportHtml f(o.h.okno.get());
+             f.PouzijVzhled(&html.Vzhled());
              jmeno = slozka + "/Výlet";
              tlacitkoDialogu("BExport");
              f.Zobraz("Výlet", o.stav().Trasa(), nullptr, o.stav().Oblast(), &o.stav().Stat(), &itinerar,

@@ -11,14 +11,17 @@
 
 #include "map/OvladaceMapy.h"
 #include "map/TMapa.h"
-#include "model/TEntita.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
 #include "platform/Colors.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "support/MaleGrafy.h"
 #include "support/TestSupport.h"
+
+class TEntita;
+class THrana;
+class TOblast;
+class TUzel;
 
 namespace bltest {
 
@@ -83,36 +86,15 @@ struct VolbaMeritka : TVolbaMeritka {
 
 // A region built by hand: places and paths at given positions.
 struct MalaOblast {
-    std::unique_ptr<TOblast> oblast = std::make_unique<TOblast>();
+    std::unique_ptr<TOblast> oblast;
 
-    TUzel* Misto(int id, const std::string& nazev, double x, double y, int dulezitost = 5)
-    {
-        TUzel* u = pridejMisto(oblast->Uzly, id, nazev, 300, x, y);
-        u->Dulezitost = dulezitost;
-        return u;
-    }
-    THrana* Cesta(int id, TUzel* a, TUzel* b, int typ = 4, std::vector<std::pair<double, double>> tvar = {})
-    {
-        THrana* h = pridejCestu(oblast->Hrany, id, a, b, 1.0, {}, typ);
-        for (auto [x, y] : tvar)
-            h->BodyTvaru->Pridej(x, y);
-        return h;
-    }
+    MalaOblast();
+    ~MalaOblast();
+    TUzel* Misto(int id, const std::string& nazev, double x, double y, int dulezitost = 5);
+    THrana* Cesta(int id, TUzel* a, TUzel* b, int typ = 4, std::vector<std::pair<double, double>> tvar = {});
     // A map object of the region (kind 0 area, 1 line, 2 label).
     TEntita* Objekt(int typ, int druh, const std::vector<std::pair<double, double>>& body,
-                    const std::string& nazev = {}, int zobrazeni = 0)
-    {
-        auto* e = new TEntita;
-        e->ID = oblast->Entity.Pocet() + 1;
-        e->TypObjektu = typ;
-        e->Druh = druh;
-        e->Nazev = nazev;
-        e->ZobrazeniNazvu = zobrazeni;
-        for (auto [x, y] : body)
-            e->BodyTvaru->Pridej(x, y);
-        oblast->Entity.Pridej(e);
-        return e;
-    }
+                    const std::string& nazev = {}, int zobrazeni = 0);
 };
 
 // The view at px pixels per degree of longitude (1.5 px of latitude) with

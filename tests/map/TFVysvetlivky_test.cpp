@@ -13,6 +13,7 @@
 
 #include "map/MapaTest.h"
 #include "map/ui/TFVysvetlivky.h"
+#include "model/TEntita.h"
 #include "support/Formulare.h"
 
 using namespace bltest;

@@ -10,6 +10,8 @@
 #include "map/MapaTest.h"
 #include "map/ZobrazeniMapy.h"
 #include "model/Geometrie.h"
+#include "model/THrana.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 using namespace bltest;

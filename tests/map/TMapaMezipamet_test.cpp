@@ -5,7 +5,10 @@
 
 #include "map/MapaTest.h"
 #include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaEntity.h"
+#include "model/TUzel.h"
+#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 
 using namespace bltest;

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "map/MapaTest.h"
+#include "model/TEntita.h"
+#include "regions/TOblast.h"
 
 using namespace bltest;
 

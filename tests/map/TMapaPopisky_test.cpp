@@ -15,7 +15,9 @@
 #include "model/TData.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TextPlatna.h"
+#include "model/TUzel.h"
 #include "platform/Folders.h"
+#include "regions/TOblast.h"
 #include "settings/TFNast.h"
 
 using namespace bltest;

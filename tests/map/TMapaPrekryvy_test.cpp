@@ -12,8 +12,10 @@
 #include "map/TMeritkoMapy.h"
 #include "map/ZobrazeniMapy.h"
 #include "model/Geometrie.h"
+#include "model/TUzel.h"
 #include "platform/Folders.h"
 #include "regions/HledaniTrasy.h"
+#include "regions/TOblast.h"
 #include "settings/TFNast.h"
 
 using namespace bltest;

@@ -4,6 +4,8 @@
 
 #include "map/MapaTest.h"
 #include "model/Geometrie.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "routes/TTrasa.h"
 
 using namespace bltest;

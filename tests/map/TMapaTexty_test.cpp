@@ -7,6 +7,7 @@
 #include "map/KresbaMapy.h"
 #include "map/MapaTest.h"
 #include "model/Geometrie.h"
+#include "model/TEntita.h"
 
 using namespace bltest;
 

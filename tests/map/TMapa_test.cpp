@@ -5,6 +5,7 @@
 
 #include "map/MapaTest.h"
 #include "model/Geometrie.h"
+#include "model/TUzel.h"
 #include "routes/TTrasa.h"
 
 using namespace bltest;

@@ -9,6 +9,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUzel.h"
+#include "model/TextyKrokuItinerare.h"
 #include "platform/Numbers.h"
 #include "support/TestSupport.h"
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 
+#include "Generator.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/TData.h"

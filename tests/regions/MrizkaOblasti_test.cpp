@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "model/TEntita.h"
+#include "model/THrana.h"
 #include "model/TUkazateleNaEntity.h"
+#include "model/TUzel.h"
 #include "regions/MrizkaOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"

@@ -8,6 +8,8 @@
 
 #include "language/TZpravy.h"
 #include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "model/Geometrie.h"

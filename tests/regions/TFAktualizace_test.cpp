@@ -19,6 +19,7 @@
 #include <functional>
 #include <mutex>
 
+#include "Generator.h"
 #include "language/TZpravy.h"
 #include "model/Formaty.h"
 #include "model/TData.h"
@@ -26,8 +27,10 @@
 #include "platform/Cp1250.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
+#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "regions/ui/TFAktualizace.h"
+#include "regions/Upravy.h"
 #include "support/ArchivyMap.h"
 #include "support/FormTest.h"
 #include "support/TestServers.h"

@@ -274,6 +274,40 @@ TEST_F(TFOblastTest, AFourthCheckIsRefusedAndTheCheckedRegionsAreChosen)
     EXPECT_EQ(dialog.VybranySoubor(), "120");
 }
 
+// The entries give the run's choice themselves: the checked regions or the
+// chosen map when accepted, nothing when cancelled (the previous run's
+// choice does not linger).
+TEST_F(TFOblastTest, TheEntriesReturnTheChoiceAndNothingWhenCancelled)
+{
+    // Rows of the Czech list (Brdy, Český ráj, Krkonoše, Šumava): the first
+    // is selected, all are checked in a run with check boxes.
+    const auto zaskrtni = [](const std::vector<int>& radky, bool otevrit, bool zaskrtnout = true) {
+        bltest::whenModal([=](QWidget* d) {
+            QTreeWidget* lv = seznam(d, 1);
+            lv->setCurrentItem(lv->topLevelItem(radky.front()));
+            for (int i : radky)
+                if (zaskrtnout)
+                    lv->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            QTest::mouseClick(bltest::child<QPushButton>(d, otevrit ? "BOtevrit" : "BStorno"), Qt::LeftButton);
+        });
+    };
+    const auto cisla = [](const std::vector<THlavickaOblasti*>& v) {
+        std::vector<int> c;
+        for (const THlavickaOblasti* h : v)
+            c.push_back(h->ID);
+        return c;
+    };
+    zaskrtni({0, 2}, true);
+    EXPECT_EQ(cisla(dialog.VyberOblasti(hlavicky)), (std::vector<int>{105, 120}));
+    zaskrtni({1}, false);
+    EXPECT_TRUE(dialog.VyberOblasti(hlavicky).empty());
+
+    zaskrtni({3}, true, false);
+    EXPECT_EQ(dialog.VyberSoubor(hlavicky), "10");
+    zaskrtni({3}, false, false);
+    EXPECT_EQ(dialog.VyberSoubor(hlavicky), "");
+}
+
 TEST_F(TFOblastTest, ThePictureAndTheNeighbourRectanglesSelectRegions)
 {
     TStat katalog;

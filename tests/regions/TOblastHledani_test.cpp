@@ -6,6 +6,7 @@
 #include "model/TNazvyKonstant.h"
 #include "model/TUzel.h"
 #include "platform/Progress.h"
+#include "regions/MalaPismena.h"
 #include "regions/TOblast.h"
 
 namespace {

@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "regions/TOblast.h"

@@ -6,6 +6,8 @@
 #include "model/Formaty.h"
 #include "model/TData.h"
 #include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

@@ -7,6 +7,8 @@
 #include "language/TZpravy.h"
 #include "model/TData.h"
 #include "model/TEntita.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Slozky.h"
+#include "model/THrana.h"
 #include "model/TUzel.h"
 #include "routes/TTrasa.h"
 #include "support/MaleGrafy.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/THrana.h"
 #include "platform/MessageService.h"
 #include "platform/Numbers.h"
 #include "routes/TTrasa.h"

@@ -12,6 +12,8 @@
 #include "model/TData.h"
 #include "model/TNazvyKonstant.h"
 #include "model/TUkazateleNaData.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "platform/Numbers.h"
 #include "routing/Itinerar.h"
 #include "routing/ModelJizdy.h"

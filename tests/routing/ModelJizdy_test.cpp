@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "platform/Progress.h"
 #include "routing/ModelJizdy.h"

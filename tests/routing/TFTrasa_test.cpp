@@ -21,8 +21,10 @@
 
 #include "language/TZpravy.h"
 #include "model/Slozky.h"
+#include "model/THrana.h"
 #include "model/TNazvyKonstant.h"
 #include "model/Formaty.h"
+#include "model/TUzel.h"
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
@@ -212,7 +214,7 @@ TEST_F(TrasyOblasti, SavingAsAnExistingRouteAsksFirst)
         EXPECT_TRUE(d->isVisible()) << "No keeps the dialog open";
         prvek<QPushButton>(d, "BOK")->click();
     });
-    EXPECT_TRUE(dialog.UlozJako("Moje", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy));
+    EXPECT_TRUE(dialog.ZobrazUlozeni("Moje", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy));
     ASSERT_EQ(zpravy.messages().size(), 2u);
     EXPECT_EQ(zpravy.messages()[0].text, Zpravy().FTrasa.PrepsatTrasu);
     ASSERT_TRUE(dialog.VybranaTrasa());
@@ -230,7 +232,7 @@ TEST_F(TrasyOblasti, SavingAsAnExistingRouteAsksFirst)
         EXPECT_EQ(jmeno->text(), "Okr") << "saving only edits the name";
         prvek<QPushButton>(d, "BOK")->click();
     });
-    EXPECT_TRUE(dialog.UlozJako("", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy));
+    EXPECT_TRUE(dialog.ZobrazUlozeni("", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy));
     EXPECT_TRUE(zpravy.messages().empty());
     EXPECT_EQ(dialog.VybranaTrasa(), nullptr);
     EXPECT_EQ(nova.Nazev, "Okr");
@@ -546,7 +548,7 @@ TEST_F(TrasyOblasti, NaObrazovceScreenshots)
         EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "BStorno")->click();
     });
-    dialog.UlozJako("Nová trasa", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy);
+    dialog.ZobrazUlozeni("Nová trasa", &oblast, oblast.UlozeneTrasy.get(), &nova, nazvy);
     naDialogu([&](QWidget* d) {
         bltest::snimek(d, "TFDetailTrasy");
         EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());

@@ -17,6 +17,7 @@
 #include "model/THrana.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "platform/MessageService.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"

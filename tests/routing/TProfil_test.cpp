@@ -13,9 +13,11 @@
 #include <limits>
 #include <set>
 
+#include "model/THrana.h"
 #include "model/TPlatno.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
+#include "model/TUzel.h"
 #include "platform/Colors.h"
 #include "platform/Progress.h"
 #include "routing/TProfilIkony.h"

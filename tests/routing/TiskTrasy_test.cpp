@@ -15,6 +15,8 @@
 
 #include "Generator.h"
 #include "model/TNazvyKonstant.h"
+#include "model/THrana.h"
+#include "model/TUzel.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"

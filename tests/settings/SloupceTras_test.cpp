@@ -90,7 +90,7 @@ TEST(TFNastDeniku, TickedColumnsShowAndUntickedHide)
         prvek<QPushButton>(d, "BOK")->click();
     });
     ASSERT_EQ(seznam.columnWidth(1), 0);
-    EXPECT_TRUE(f.UpravSloupce(seznam));
+    EXPECT_TRUE(f.ZobrazSloupce(seznam));
     EXPECT_EQ(seznam.columnWidth(0), 80);
     EXPECT_EQ(seznam.columnWidth(1), 50);
     EXPECT_EQ(seznam.columnWidth(2), 0);
@@ -99,7 +99,7 @@ TEST(TFNastDeniku, TickedColumnsShowAndUntickedHide)
         prvek<QListWidget>(d, "CLBSloupce")->item(0)->setCheckState(Qt::Unchecked);
         prvek<QPushButton>(d, "BStorno")->click();
     });
-    EXPECT_FALSE(f.UpravSloupce(seznam));
+    EXPECT_FALSE(f.ZobrazSloupce(seznam));
     EXPECT_EQ(seznam.columnWidth(0), 80);
 }
 
@@ -121,7 +121,7 @@ TEST(SloupceNaObrazovce, Screenshots)
         EXPECT_EQ(bltest::oriznuteTexty(d), QStringList());
         prvek<QPushButton>(d, "BStorno")->click();
     });
-    deniku.UpravSloupce(seznam);
+    deniku.ZobrazSloupce(seznam);
 }
 
 }  // namespace

@@ -2,14 +2,16 @@
 // Region archives as the map server serves them, for the update tests.
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Generator.h"
 #include "platform/ZipArchive.h"
-#include "regions/TOblast.h"
 #include "support/TestSupport.h"
+
+class TOblast;
 
 namespace bltest {
 
@@ -28,15 +30,6 @@ inline std::string archivZip(const std::vector<std::pair<std::string, std::strin
 }
 
 // A small generated region numbered `cislo`; `semeno` makes versions differ.
-inline std::unique_ptr<TOblast> malaOblast(int cislo, std::uint32_t semeno)
-{
-    TParametryGeneratoru p;
-    p.CisloMapy = cislo;
-    p.PocetMist = 60;
-    p.Semeno = semeno;
-    p.PocetTras = 1;
-    p.VsechnyObjekty = false;
-    return VygenerujOblast(p);
-}
+std::unique_ptr<TOblast> malaOblast(int cislo, std::uint32_t semeno);
 
 }  // namespace bltest

@@ -645,12 +645,13 @@ void TFDenik::UpravVylet()
     TVylet* v = vybranyVylet();
     if (!v || !FVylet)
         return;
-    if (!FVylet->Zobraz(denik_.get(), 1, stat_, v, {}, nazvy_))
+    bool zmenaTrasy = false;
+    if (!FVylet->Zobraz(denik_.get(), 1, stat_, v, {}, nazvy_, &zmenaTrasy))
         return;
     radek(ui_->LVVylety->selectedItems().first())->Obnov();
     Serad();
     zmenaDeniku();
-    LVVyletySelectItem(true);
+    LVVyletySelectItem(true, zmenaTrasy);
 }
 
 void TFDenik::SmazVylet()
@@ -679,10 +680,13 @@ void TFDenik::SmazVylet()
 
 void TFDenik::PridejViceVyletu()
 {
-    if (!FImportVyletu || !FImportVyletu->Zobraz(nazvy_))
+    if (!FImportVyletu)
+        return;
+    const std::optional<TFImportVyletu::TVolba> volba = FImportVyletu->Zobraz(nazvy_);
+    if (!volba)
         return;
     const TVysledekPridani v =
-        PridejVylety(*denik_, FImportVyletu->Soubory(), FImportVyletu->Udaje(), Nastaveni().SlozkaMap, prubeh_.get());
+        PridejVylety(*denik_, volba->Soubory, volba->Udaje, Nastaveni().SlozkaMap, prubeh_.get());
     ui_->Progress->setValue(0);
     if (!v.Chyby.empty()) {
         std::string text = Zpravy().FImportVyletu.Nepridano;
@@ -741,7 +745,7 @@ void TFDenik::ExportujWeb()
 void TFDenik::UpravSloupce()
 {
     if (FNastDeniku)
-        FNastDeniku->UpravSloupce(*ui_->LVVylety);
+        FNastDeniku->ZobrazSloupce(*ui_->LVVylety);
 }
 
 // --- saved state ----------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "diary/TDenik.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFDenik;
@@ -37,7 +38,7 @@ class TVylet;
 struct TNazvyKonstant;
 struct TRazeniVyletu;
 
-class TFDenik : public QDialog {
+class TFDenik : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFDenik(QWidget* rodic = nullptr);
@@ -98,8 +99,8 @@ public:
     // Makes the column the sort column (a second click reverses it) and sorts.
     void KlikNaSloupec(int sloupec);
     void Serad();
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     void done(int vysledek) override;
@@ -120,7 +121,9 @@ private:
 
     // TFDenikDetail.cpp
     void pripravDetail();
-    void LVVyletySelectItem(bool odEditoru);
+    // After the trip editor accepted (`odEditoru`) the route is read again
+    // only when its archive entry changed (`zmenaTrasy`) or another trip shows.
+    void LVVyletySelectItem(bool odEditoru, bool zmenaTrasy = false);
     void zobrazPopisky(const TVylet& v);
     void skryjPopisky();
     void VymazDetail();

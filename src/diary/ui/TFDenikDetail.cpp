@@ -117,7 +117,7 @@ void TFDenik::zmenaZalozky(int zalozka) { ui_->PStred->setCurrentIndex(std::clam
 
 // --- selection -----------------------------------------------------------------------
 
-void TFDenik::LVVyletySelectItem(bool odEditoru)
+void TFDenik::LVVyletySelectItem(bool odEditoru, bool zmenaTrasy)
 {
     for (QAction* a : {ui_->MOtevritTrasu, ui_->BOtevritTrasu, ui_->Otevrittrasu1})
         a->setEnabled(false);
@@ -132,7 +132,6 @@ void TFDenik::LVVyletySelectItem(bool odEditoru)
         zapomenVylet();
         return;
     }
-    const bool zmenaTrasy = FVylet && FVylet->ZmenaTrasy();
     const bool jinyVylet = v != zobrazenyVylet_;
     zobrazenyVylet_ = v;
     // The on-line diary takes routes over the map; its window comes later.

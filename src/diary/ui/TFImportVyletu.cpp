@@ -53,7 +53,7 @@ TFImportVyletu::~TFImportVyletu()
         FImportVyletu = nullptr;
 }
 
-bool TFImportVyletu::Zobraz(const TNazvyKonstant* nazvy)
+std::optional<TFImportVyletu::TVolba> TFImportVyletu::Zobraz(const TNazvyKonstant* nazvy)
 {
     prijato_ = false;
     kola_->Nacti();
@@ -63,7 +63,9 @@ bool TFImportVyletu::Zobraz(const TNazvyKonstant* nazvy)
     povolTlacitka();
     ui_->BProchazet->setFocus();
     exec();
-    return prijato_;
+    if (!prijato_)
+        return std::nullopt;
+    return TVolba{Soubory(), Udaje()};
 }
 
 std::vector<std::string> TFImportVyletu::Soubory() const

@@ -8,10 +8,12 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "diary/PridaniVyletu.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFImportVyletu;
@@ -22,31 +24,35 @@ class IniStore;
 class TVyberovySeznam;
 struct TNazvyKonstant;
 
-class TFImportVyletu : public QDialog {
+class TFImportVyletu : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFImportVyletu(QWidget* rodic = nullptr);
     ~TFImportVyletu() override;
 
-    // Empties the list and the description and runs the dialog; true after
-    // "Start".
-    bool Zobraz(const TNazvyKonstant* nazvy);
-
     // What the user chose: the files in list order and what the trips share.
-    std::vector<std::string> Soubory() const;
-    TSpolecneUdaje Udaje() const;
+    struct TVolba {
+        std::vector<std::string> Soubory;
+        TSpolecneUdaje Udaje;
+    };
+
+    // Empties the list and the description and runs the dialog; the choice
+    // after "Start", none otherwise.
+    std::optional<TVolba> Zobraz(const TNazvyKonstant* nazvy);
 
     // Appends files to the list (what "Procházet..." does with its choice).
     void PridejSoubory(const QStringList& soubory);
 
     // The open dialog's folder (section "FImportVyletu").
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    std::vector<std::string> Soubory() const;
+    TSpolecneUdaje Udaje() const;
     void BProchazetClick();
     void BOdstranitClick();
     void BOdstranitVseClick();

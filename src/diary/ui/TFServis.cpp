@@ -701,9 +701,9 @@ bool TFServis::ExportujTabulku(const std::string& soubor)
 void TFServis::Webovstrnka1Click()
 {
     // The page takes its look from the page style dialog.
-    if (!FHtml || FHtml->Zobraz(true, false) != 1)
+    TVzhledStranky vzhled;
+    if (!FHtml || FHtml->Zobraz(true, false, false, &vzhled) != 1)
         return;
-    const TVzhledStranky vzhled = FHtml->Vzhled();
     const QString zvoleny = soubor(this, true, q(Zpravy().FServis.TitulekStranky), Zpravy().FServis.FiltrStranky,
                                    SlozkaDialogu(adresarUlozeni_), q(NabidnutyNazev()),
                                    QStringLiteral(".htm"));  // what the page writer adds

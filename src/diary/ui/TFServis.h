@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFServis;
@@ -31,7 +32,7 @@ class TZaznam;
 struct TTabulka;
 struct TVzhledStranky;
 
-class TFServis : public QDialog {
+class TFServis : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFServis(QWidget* rodic = nullptr);
@@ -67,8 +68,8 @@ public:
 
     // Reads NazevServisu() (with its folder fallback), the default bike and
     // currency, the sort column and the dialogs' folders.
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     void reject() override;
 

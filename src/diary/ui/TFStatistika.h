@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFStatistika;
@@ -22,7 +23,7 @@ class TDenik;
 class TNazvyKonstant;
 struct TVolbyGrafu;
 
-class TFStatistika : public QDialog {
+class TFStatistika : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFStatistika(QWidget* rodic = nullptr);
@@ -38,8 +39,8 @@ public:
     bool UlozObrazek(const std::string& soubor);
 
     // "Graf": the chart chosen, -1 for none and 0..9 for the ten charts.
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     // The pictures as last drawn.
     const QImage& Osa() const { return osa_; }

@@ -146,7 +146,7 @@ TFVylet::~TFVylet()
 }
 
 bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const std::string& soubor,
-                     const TNazvyKonstant* nazvy)
+                     const TNazvyKonstant* nazvy, bool* zmenaTrasy)
 {
     zmenaTrasy_ = false;
     prijato_ = false;
@@ -205,6 +205,8 @@ bool TFVylet::Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const
     resize(size().expandedTo(layout()->sizeHint()));
     exec();
     ui_->Progress->setValue(0);
+    if (zmenaTrasy)
+        *zmenaTrasy = prijato_ && zmenaTrasy_;
     return prijato_;
 }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFVylet;
@@ -28,7 +29,7 @@ class TVylet;
 class TVyberovySeznam;
 struct TNazvyKonstant;
 
-class TFVylet : public QDialog {
+class TFVylet : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFVylet(QWidget* rodic = nullptr);
@@ -36,9 +37,11 @@ public:
 
     // Runs the editor for the trip of the diary (mode 0 a new trip, 1 an
     // existing one: both behave the same), first loading `soubor` when it
-    // is not empty. True when the user accepted and the trip was written.
+    // is not empty. True when the user accepted and the trip was written;
+    // `zmenaTrasy` (when given) then says whether the trip's archive entry
+    // changed (ZmenaTrasy).
     bool Zobraz(TDenik* denik, int rezim, TStat* stat, TVylet* vylet, const std::string& soubor,
-                const TNazvyKonstant* nazvy);
+                const TNazvyKonstant* nazvy, bool* zmenaTrasy = nullptr);
 
     // Whether the last accepted run added, replaced or removed the trip's
     // archive entry (the diary window then loads the trip's route again).
@@ -48,8 +51,8 @@ public:
     void NactiTrasu(const std::string& soubor);
 
     // The open dialog's folder (section "FVylet", key "AdresarOtevreni").
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

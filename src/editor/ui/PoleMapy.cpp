@@ -23,6 +23,7 @@ void VyberMapu(TStat* stat, QLineEdit* pole)
 {
     if (!FOblast || !stat)
         return;
-    if (FOblast->Vyber(false, stat->VsechnyOblasti, &stat->Obrys) && !FOblast->VybranySoubor().empty())
-        pole->setText(QString::fromStdString(FOblast->VybranySoubor()));
+    const std::string soubor = FOblast->VyberSoubor(stat->VsechnyOblasti, &stat->Obrys);
+    if (!soubor.empty())
+        pole->setText(QString::fromStdString(soubor));
 }

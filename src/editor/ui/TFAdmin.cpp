@@ -53,6 +53,7 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
+#include "regions/MalaPismena.h"
 #include "regions/TOblast.h"
 #include "regions/THlavickaOblasti.h"
 #include "regions/TStat.h"
@@ -141,7 +142,7 @@ void nastavSeznam(QTreeView* v, TModelSeznamu* m)
 
 }  // namespace
 
-TFAdmin::TFAdmin(QWidget* rodic) : QDialog(rodic)
+TFAdmin::TFAdmin(QWidget* rodic, const int* koeficientDelky) : QDialog(rodic), koeficientDelky_(koeficientDelky)
 {
     ui_ = std::make_unique<Ui::TFAdmin>();
     ui_->setupUi(this);
@@ -766,7 +767,7 @@ void TFAdmin::profilyCest()
 {
     if (!oblast_ || !FSrtmHran)
         return;
-    const int koeficient = FCesta ? FCesta->KoeficientDelky() : 0;
+    const int koeficient = koeficientDelky_ ? *koeficientDelky_ : 0;
     NavrhniProfilyCest(this, oblast_, stat_, nazvy_, sluzba(), koeficient, [this](bool zmena) {
         if (!zmena || !oblast_)
             return;
@@ -1039,9 +1040,9 @@ void TFAdmin::smazOblasti()
 
 void TFAdmin::importSvu()
 {
-    if (!oblast_ || !FOblast || !stat_ || !FOblast->Vyber(false, stat_->VsechnyOblasti, &stat_->Obrys))
+    if (!oblast_ || !FOblast || !stat_)
         return;
-    ImportujSvy(FOblast->VybranySoubor());
+    ImportujSvy(FOblast->VyberSoubor(stat_->VsechnyOblasti, &stat_->Obrys));
 }
 
 void TFAdmin::ImportujSvy(const std::string& soubor)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -36,10 +37,12 @@ namespace bl {
 class IniStore;
 }
 
-class TFAdmin : public QDialog {
+class TFAdmin : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
-    explicit TFAdmin(QWidget* rodic = nullptr);
+    // `koeficientDelky`: the path editor's length coefficient in percent,
+    // which the profile proposals stretch straight distances by (null: 0).
+    explicit TFAdmin(QWidget* rodic = nullptr, const int* koeficientDelky = nullptr);
     ~TFAdmin() override;
 
     // The region, the catalogue and the current route (may be null) borrowed
@@ -65,8 +68,8 @@ public:
     // Saved state (section "FAdmin"): the sort of the three model lists and
     // the folder of the import dialog.
     const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -122,6 +125,7 @@ private:
     const TTrasa* trasa_ = nullptr;
     TNazvyKonstant nazvy_;
     bool zmeneno_ = false;
+    const int* koeficientDelky_;
     TRazeni razeni_[4];
     std::unique_ptr<TPrubehListy> prubeh_;
     std::unique_ptr<TPiktogramy> piktogramy_;

@@ -32,6 +32,8 @@
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "model/TypyCest.h"
+#include "model/TypyMista.h"
 #include "model/ui/PrubehListy.h"
 #include "platform/Dpi.h"
 #include "platform/IniStore.h"
@@ -162,6 +164,7 @@ void TFCesta::pripravPole()
     for (QTreeWidget* t : {ui_->LVZnaceniPesi, ui_->LVZnaceniSport})
         t->installEventFilter(this);
     ui_->SEKoeficientDelky->installEventFilter(this);
+    connect(ui_->SEKoeficientDelky, &QSpinBox::valueChanged, this, [this](int k) { koeficientDelky_ = k; });
     // The end places' lists are models over the region's places, with the
     // pictures of the place kinds.
     for (QComboBox* box : {ui_->CUzel1, ui_->CUzel2})
@@ -318,7 +321,6 @@ bool TFCesta::kresli() const
 
 double TFCesta::koeficient() const { return 1 + ui_->SEKoeficientDelky->value() / 100.0; }
 
-int TFCesta::KoeficientDelky() const { return ui_->SEKoeficientDelky->value(); }
 
 // --- a run -------------------------------------------------------------------------------
 

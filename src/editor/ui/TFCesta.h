@@ -22,6 +22,7 @@
 
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -43,7 +44,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFCesta : public TEditorZaznamu {
+class TFCesta : public TEditorZaznamu, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFCesta(QWidget* rodic = nullptr);
@@ -53,8 +54,9 @@ public:
     // closed with OK).
     bool Zobraz(int rezim, TOblast* oblast, TStat* stat, THrana* cesta, const TNazvyKonstant& nazvy);
     // The length coefficient in percent (0 to 10), which the panel's
-    // profile proposals also stretch straight distances by.
-    int KoeficientDelky() const;
+    // profile proposals also stretch straight distances by: the panel is
+    // given this value when it is made and reads it as it proposes.
+    const int& KoeficientDelky() const { return koeficientDelky_; }
 
     // The imports as their buttons run them after the file dialog.
     void ImportujTvar(const std::string& soubor);
@@ -66,8 +68,8 @@ public:
 
     // Saved state (section "FCesta"): the length coefficient and the folder
     // of the import dialog.
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
     // The previews as last built (tests look at them).
     const TProfil* Profil() const { return profil_.get(); }
@@ -126,6 +128,7 @@ private:
     void importuj(bool vse);
     void importujSoubor(const std::string& soubor, bool vse);
     double koeficient() const;
+    int koeficientDelky_ = 0;  // follows SEKoeficientDelky
 
     TOblast* oblast_ = nullptr;
     TStat* stat_ = nullptr;

@@ -36,7 +36,7 @@ TFCesty::~TFCesty()
         FCesty = nullptr;
 }
 
-bool TFCesty::Zobraz(const TNazvyKonstant& nazvy)
+std::optional<TVolbyVlastnostiCest> TFCesty::Zobraz(const TNazvyKonstant& nazvy)
 {
     prijato_ = false;
     plneni_ = true;
@@ -57,7 +57,9 @@ bool TFCesty::Zobraz(const TNazvyKonstant& nazvy)
     plneni_ = false;
     ui_->CVlastnosti->setFocus();
     exec();
-    return prijato_;
+    if (!prijato_)
+        return std::nullopt;
+    return Volby();
 }
 
 TVolbyVlastnostiCest TFCesty::Volby() const

@@ -1,8 +1,9 @@
 #pragma once
 // "Vlastnosti cest v trase": what the command changes on every path of the
-// current route. The dialog only chooses; the caller reads the choice after
-// an accepted run (Volby) and applies it. One instance ("FCesty_1").
+// current route. The dialog only chooses; an accepted run gives the choice
+// back and the caller applies it. One instance ("FCesty_1").
 #include <memory>
+#include <optional>
 #include <QDialog>
 
 #include "editor/VlastnostiCest.h"
@@ -20,11 +21,11 @@ public:
     explicit TFCesty(QWidget* rodic = nullptr);
     ~TFCesty() override;
 
-    // True when "OK" closed it.
-    bool Zobraz(const TNazvyKonstant& nazvy);
-    TVolbyVlastnostiCest Volby() const;
+    // The choice when "OK" closed it; none after "Storno".
+    std::optional<TVolbyVlastnostiCest> Zobraz(const TNazvyKonstant& nazvy);
 
 private:
+    TVolbyVlastnostiCest Volby() const;
     std::unique_ptr<Ui::TFCesty> ui_;
     bool prijato_ = false;
     bool plneni_ = false;

@@ -8,8 +8,6 @@
 
 #include "editor/ui/RadkySeznamu.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "model/THrana.h"
-#include "model/TEntita.h"
 #include "model/TNazvyKonstant.h"
 #include "model/ui/PolozkaSeznamuHrany.h"
 #include "platform/Dpi.h"

@@ -23,8 +23,8 @@ public:
 
     bool Zobraz(TOblast* oblast, QTreeWidget* seznam, const TNazvyKonstant& nazvy);
     void BOKClick();
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     std::string ZpravaVysledku(const TVysledekImportu& r) const override;

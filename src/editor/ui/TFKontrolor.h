@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/KontrolaOblasti.h"
+#include "language/ui/TStavOkna.h"
 
 class QWidget;
 namespace Ui {
@@ -24,7 +25,7 @@ class IniStore;
 class Worker;
 }  // namespace bl
 
-class TFKontrolor : public QDialog {
+class TFKontrolor : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFKontrolor(QWidget* rodic = nullptr);
@@ -46,8 +47,8 @@ public:
     bool Bezi() const;
     TLimityKontroly Limity() const;
 
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     void reject() override;

@@ -13,6 +13,7 @@
 
 #include "editor/MediaOblasti.h"
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -30,17 +31,21 @@ namespace bl {
 class IniStore;
 }
 
-class TFMedia : public QDialog {
+class TFMedia : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFMedia(QWidget* rodic = nullptr);
     ~TFMedia() override;
 
     // Opens on the pictures tab (`obrazky`) or the texts tab. True when
-    // items were chosen (picker mode); they stay in VybranaMedia until the
-    // next run.
+    // items were chosen (picker mode).
     bool Zobraz(TOblast* oblast, bool obrazky, bool vyber, const TNazvyKonstant& nazvy);
-    const TUkazateleNaData& VybranaMedia() const { return *vybrana_; }
+    // The picker: the items chosen, kept until the next run; null when
+    // none was.
+    const TUkazateleNaData* ZobrazVyber(TOblast* oblast, bool obrazky, const TNazvyKonstant& nazvy)
+    {
+        return Zobraz(oblast, obrazky, true, nazvy) ? vybrana_.get() : nullptr;
+    }
 
     // The commands of the buttons and keys. "Procházet..." reads the files
     // on a worker behind a wait with Storno; PripojSoubory reads them here.
@@ -55,8 +60,8 @@ public:
     int TextyRaditSloupec() const { return textyRaditSloupec_; }
     bool TextyRaditVzestupne() const { return textyRaditVzestupne_; }
     const std::string& AdresarOtevreni() const { return adresarOtevreni_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -32,10 +32,12 @@
 #include "model/TBody.h"
 #include "model/THrana.h"
 #include "model/TData.h"
+#include "model/TSvy.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
+#include "model/TypyMista.h"
 #include "model/ui/PrubehListy.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
@@ -530,9 +532,10 @@ void TFMisto::PridejMedia(bool fotky)
 {
     if (!misto_ || Prohlizeni() || !oblast_->ProudMedii || !FMedia)
         return;
-    if (!FMedia->Zobraz(oblast_, fotky, true, nazvy_))
+    const TUkazateleNaData* zvolena = FMedia->ZobrazVyber(oblast_, fotky, nazvy_);
+    if (!zvolena)
         return;
-    const TUkazateleNaData& vybrana = FMedia->VybranaMedia();
+    const TUkazateleNaData& vybrana = *zvolena;
     for (int j = 0; j < vybrana.Pocet(); ++j) {
         TData* d = vybrana.Prvek(j);
         const bool fotka = d->Druh == druhDat::LetniFotka;

@@ -18,6 +18,7 @@
 
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -37,7 +38,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFMisto : public TEditorZaznamu {
+class TFMisto : public TEditorZaznamu, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFMisto(QWidget* rodic = nullptr);
@@ -51,8 +52,8 @@ public:
     int NejmensiVolneId() const;
 
     // The import dialog's folder and the notation chosen (FMisto/Zapis).
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
     // The import of the first or last point of a GPS file (as its buttons do
     // after the file dialog).

@@ -17,6 +17,7 @@
 #include "editor/PravidlaObjektu.h"
 #include "editor/ui/TEditorZaznamu.h"
 #include "model/TNazvyKonstant.h"
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -34,7 +35,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFObjekt : public TEditorZaznamu {
+class TFObjekt : public TEditorZaznamu, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFObjekt(QWidget* rodic = nullptr);
@@ -53,8 +54,8 @@ public:
     void Importuj(const std::string& soubor);
 
     // The import dialog's folder (FObjekt/AdresarOtevreni).
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 public slots:
     void PridejBod();

@@ -9,6 +9,7 @@
 // One instance for the run (FProfilTvar, registered as "FProfilTvar_1").
 #include <memory>
 #include <QDialog>
+#include "language/ui/TStavOkna.h"
 
 class QLineEdit;
 class QWidget;
@@ -21,7 +22,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFProfilTvar : public QDialog {
+class TFProfilTvar : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFProfilTvar(QWidget* rodic = nullptr);
@@ -33,8 +34,8 @@ public:
     // left as they were.
     bool Zobraz(int rezim, int uprava, QString& e1, QString& e2);
 
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 private:
     std::unique_ptr<Ui::TFProfilTvar> ui_;

@@ -5,7 +5,7 @@
 #include "editor/ui/PoleMapy.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
-#include "model/TUzel.h"
+#include "model/TSvy.h"
 #include "platform/MessageService.h"
 
 TFSev* FSev = nullptr;

@@ -31,6 +31,12 @@ public:
     void Napln(const std::vector<TNavrhMista>& navrhy);
     // True when heights were taken over or a place was edited.
     bool Zobraz(TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy);
+    // The proposals of a look-up, then the run.
+    bool Zobraz(const std::vector<TNavrhMista>& navrhy, TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy)
+    {
+        Napln(navrhy);
+        return Zobraz(stat, oblast, nazvy);
+    }
 
     void Button1Click();
     void Button2Click();

@@ -30,6 +30,12 @@ public:
 
     void Napln(const std::vector<TNavrhCesty>& navrhy);
     bool Zobraz(TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy);
+    // The proposals of a look-up, then the run.
+    bool Zobraz(const std::vector<TNavrhCesty>& navrhy, TStat* stat, TOblast* oblast, const TNazvyKonstant& nazvy)
+    {
+        Napln(navrhy);
+        return Zobraz(stat, oblast, nazvy);
+    }
     // The path editor (mode 1), given once it exists.
     void PripojEditorCest(std::function<bool(THrana* cesta, int rezim)> zobrazCestu);
     // What a row's double-click opens; false while no editor is given.

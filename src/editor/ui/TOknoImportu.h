@@ -12,6 +12,7 @@
 #include "platform/MessageService.h"
 #include "platform/Worker.h"
 #include "platform/Dpi.h"
+#include "language/ui/TStavOkna.h"
 
 class QTreeWidget;
 class TOblast;
@@ -24,12 +25,12 @@ class IniStore;
 // region, list and vocabulary, the frame of a run, the import started from
 // "&Start", and the folder of the open dialog kept in the window state
 // under the window's section.
-class TOknoImportu : public QDialog {
+class TOknoImportu : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     TSouboryImportu& Soubory() { return *soubory_; }
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
 protected:
     TOknoImportu(QWidget* rodic, const char* sekce);

@@ -503,8 +503,6 @@ void TPrikazyAutora::xmlMapy(std::vector<std::string> mapy, size_t i, int tras, 
                                     0, nullptr);
                     ++tras;
                 }
-                // The map read for the run goes now: the dialog keeps nothing of it.
-                FExport->UvolniTrasu();
             }
             xmlMapy(std::move(mapy), i + 1, tras, std::move(nenactene));
         },

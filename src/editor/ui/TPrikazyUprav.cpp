@@ -17,7 +17,6 @@
 #include "language/TZpravy.h"
 #include "program/TStavProgramu.h"
 #include "model/Formaty.h"
-#include "model/TEntita.h"
 #include "model/THrana.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -233,9 +232,10 @@ void TPrikazyUprav::VlastnostiCest()
         return;
     // Nothing is journalled before the dialog is accepted, so "Storno"
     // keeps what could still be redone.
-    if (!FCesty->Zobraz(stav_.Nazvy()))
+    const std::optional<TVolbyVlastnostiCest> volby = FCesty->Zobraz(stav_.Nazvy());
+    if (!volby)
         return;
-    if (ZmenVlastnostiCest(*oblast(), *stav_.Trasa(), FCesty->Volby())) {
+    if (ZmenVlastnostiCest(*oblast(), *stav_.Trasa(), *volby)) {
         poZmene();
         emit CestyTrasyUpraveny();
     } else {

@@ -69,8 +69,7 @@ void NavrhniVyskyMist(QWidget* okno, TOblast* oblast, TStat* stat, const TNazvyK
                 hotovo(false);
                 return;
             }
-            FSrtm->Napln(NavrhyMist(*dotaz, o));
-            hotovo(FSrtm->Zobraz(stat, oblast, nazvy));
+            hotovo(FSrtm->Zobraz(NavrhyMist(*dotaz, o), stat, oblast, nazvy));
         },
         [hotovo] { hotovo(false); });
 }
@@ -86,8 +85,7 @@ void NavrhniProfilyCest(QWidget* okno, TOblast* oblast, TStat* stat, const TNazv
                 hotovo(false);
                 return;
             }
-            FSrtmHran->Napln(NavrhyCest(*dotaz, o));
-            hotovo(FSrtmHran->Zobraz(stat, oblast, nazvy));
+            hotovo(FSrtmHran->Zobraz(NavrhyCest(*dotaz, o), stat, oblast, nazvy));
         },
         [hotovo] { hotovo(false); });
 }

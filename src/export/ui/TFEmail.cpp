@@ -3,8 +3,6 @@
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
 #include "export/ui/TFExportHtml.h"
-#include "export/ui/TFHtml.h"
-#include "gps/ui/TFExportGPX.h"
 #include "settings/TFNast.h"
 #include "export/ui/TFLogin.h"
 #include "language/ChybySite.h"
@@ -55,18 +53,21 @@ TFEmail::~TFEmail()
         FEmail = nullptr;
 }
 
+void TFEmail::PouzijExportHtml(TFExportHtml* web) { web_ = web; }
+
 void TFEmail::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                      const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
                      const TParametryRychlosti* rychlost)
 {
     TStrankaEmailu s;
-    if (TFExportHtml* html = FExportHtml) {
+    // The look as it is when the page is written ("Vzhled..." may change it).
+    const auto vzhled = [v = vzhled_] { return v ? *v : TVzhledStranky{}; };
+    if (TFExportHtml* html = web_.data()) {
         html->PripravEmail(titulek, trasa, oblast, katalog, itinerar, statistika, nazvy, rychlost);
         s.Titulek = [html] { return html->Titulek(); };
         s.Vzhled = [html] { html->ZobrazVzhled(); };
-        s.Zapis = [html](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
-            return ZapisStrankuEmailu(html->Podklady(), html->Volby(), FHtml ? FHtml->Vzhled() : TVzhledStranky{},
-                                      slozka, t, volby);
+        s.Zapis = [html, vzhled](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
+            return ZapisStrankuEmailu(html->Podklady(), html->Volby(), vzhled(), slozka, t, volby);
         };
     } else {
         TPodkladyStranky p;
@@ -77,10 +78,10 @@ void TFEmail::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* o
         p.Statistika = statistika;
         p.Nazvy = nazvy;
         p.Nastaveni = FNast;
-        if (FExportGPX)
-            p.Gpx = FExportGPX->Moznosti();
-        s.Zapis = [p](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
-            return ZapisStrankuEmailu(p, TVolbyStranky{}, FHtml ? FHtml->Vzhled() : TVzhledStranky{}, slozka, t, volby);
+        if (gpx_)
+            p.Gpx = *gpx_;
+        s.Zapis = [p, vzhled](const std::string& slozka, const std::string& t, TVolbyEmailu& volby) {
+            return ZapisStrankuEmailu(p, TVolbyStranky{}, vzhled(), slozka, t, volby);
         };
     }
     Zobraz(titulek, std::move(s));
@@ -138,7 +139,7 @@ void TFEmail::BOdeslatClick()
         : ui_->RBTls->isChecked()             ? bl::SmtpSecurity::StartTls
                                               : bl::SmtpSecurity::None;
     server.login = ui_->CBAutorizace->isChecked();
-    server.caFile = caSoubor_;
+    server.caFile = nastaveni_ ? nastaveni_->CASoubor : std::string();
     const bl::SmtpClient::Refusal odmitnuti = bl::SmtpClient::check(server);
     if (!cislo || odmitnuti == bl::SmtpClient::Refusal::Port) {
         bl::showMessage(z.FEmail.ChybnyPort, bl::MessageKind::Error);

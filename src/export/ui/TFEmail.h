@@ -5,12 +5,14 @@
 // "FEmail_2"); the account of a server that needs a login is asked by the
 // login dialog and kept in the keyring.
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "export/EmailTrasy.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFEmail;
@@ -20,12 +22,15 @@ class IniStore;
 class Worker;
 }  // namespace bl
 class TFLogin;
+class TFNast;
 class TOblast;
 class TStat;
 class TTrasa;
+struct TMoznostiGpx;
 struct TNazvyKonstant;
 struct TParametryRychlosti;
 struct TTabulka;
+struct TVzhledStranky;
 
 // The route page that a sending writes, from the web export's writer.
 struct TStrankaEmailu {
@@ -39,7 +44,9 @@ struct TStrankaEmailu {
     std::function<void()> Vzhled;
 };
 
-class TFEmail : public QDialog {
+class TFExportHtml;
+
+class TFEmail : public QDialog, public TStavOkna {
     Q_OBJECT
 
 public:
@@ -49,20 +56,28 @@ public:
     // The login dialog of the run (borrowed); null: a server that needs a
     // login is not offered one.
     void PouzijLogin(TFLogin* login) { login_ = login; }
-    // Trusted beside the system's CA store (setting CASoubor).
-    void NastavCaSoubor(const std::string& soubor) { caSoubor_ = soubor; }
+    // Given once where the dialogs are made, each outliving the dialog (null:
+    // none). The settings name the CA trusted beside the system's store
+    // (CASoubor, read as each sending starts); the page look and the GPX
+    // options are the program's, read as the page is written.
+    void PouzijNastaveni(const TFNast* nastaveni) { nastaveni_ = nastaveni; }
+    void PouzijVzhled(const TVzhledStranky* vzhled) { vzhled_ = vzhled; }
+    void PouzijMoznostiGpx(const TMoznostiGpx* gpx) { gpx_ = gpx; }
+    // The web export dialog whose choices and title the route's page takes
+    // (null or gone: its defaults).
+    void PouzijExportHtml(TFExportHtml* web);
 
     // The main window's command: the route's page is written by the route
-    // page writer with the web export dialog's choices, title and look
-    // (FExportHtml, FHtml; their defaults when they are not there).
+    // page writer with the web export dialog's choices and title
+    // (PouzijExportHtml; its defaults without one) in the program's look.
     void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                 const TTabulka* itinerar, const TTabulka* statistika, const TNazvyKonstant* nazvy,
                 const TParametryRychlosti* rychlost);
     // Runs the dialog for the route of that title with its page.
     void Zobraz(const std::string& titulek, TStrankaEmailu stranka);
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     bool Odesila() const;
 
@@ -71,7 +86,10 @@ protected:
 
 private:
     TFLogin* login_ = nullptr;
-    std::string caSoubor_;
+    const TFNast* nastaveni_ = nullptr;
+    const TVzhledStranky* vzhled_ = nullptr;
+    const TMoznostiGpx* gpx_ = nullptr;
+    QPointer<TFExportHtml> web_;
 
     void BOdeslatClick();
     void MKomuHromChange();

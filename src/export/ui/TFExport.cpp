@@ -162,6 +162,13 @@ bool TFExport::Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast
         ui_->SESirkaProfilu->setFocus();
     prijato_ = false;
     exec();
+    // A route and region read for a run (the author's runs over every map)
+    // go away after it.
+    trasa_ = nullptr;
+    oblast_ = nullptr;
+    stat_ = nullptr;
+    statistika_ = nullptr;
+    vylet_ = nullptr;
     if (prijato_ && rezim_ == 0)
         informuj(Zpravy().FExport.ExportUspesny);
     return prijato_;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExport;
@@ -24,7 +25,7 @@ class TVylet;
 struct TNazvyKonstant;
 struct TTabulka;
 
-class TFExport : public QDialog {
+class TFExport : public QDialog, public TStavOkna {
     Q_OBJECT
 
 public:
@@ -32,15 +33,10 @@ public:
     ~TFExport() override;
 
     // Runs the dialog; true when an export was completed. After an XML
-    // export the success is shown.
+    // export the success is shown. The objects given are borrowed for the
+    // run only: the dialog forgets them as it returns.
     bool Zobraz(const std::string& titulek, TTrasa* trasa, TOblast* oblast, TStat* stat, const TTabulka* statistika,
                 const TNazvyKonstant& nazvy, int rezim, const TVylet* vylet);
-    // The route and region of the last run go away: the dialog forgets them.
-    void UvolniTrasu()
-    {
-        trasa_ = nullptr;
-        oblast_ = nullptr;
-    }
     // The last run ended with a completed export.
     bool Prijato() const { return prijato_; }
     // The starting folder of the save dialog (saved state AdresarUlozeni).
@@ -56,8 +52,8 @@ public:
 
     // The saved state, section "FExport": the save folder and the account
     // name of the last upload (not a secret; the password is the keyring's).
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
     // The keyring of the run: fills the password when it answers (and the
     // name an older version kept there, when the settings have none).
     void PouzijKlicenku(bl::CredentialStore* klicenka);

@@ -65,9 +65,9 @@ TFExportHtml::TFExportHtml(QWidget* rodic)
     ui_->LVPoradi->viewport()->installEventFilter(this);
     connect(ui_->BExport, &QPushButton::clicked, this, &TFExportHtml::BExportClick);
     connect(ui_->BGpx, &QPushButton::clicked, this, &TFExportHtml::BGpxClick);
-    connect(ui_->BVzhled, &QPushButton::clicked, this, [] {
+    connect(ui_->BVzhled, &QPushButton::clicked, this, [this] {
         if (FHtml)
-            FHtml->Zobraz(false, true);
+            FHtml->Zobraz(false, true, denik_ != nullptr);
     });
     connect(ui_->BStorno, &QPushButton::clicked, this, &QDialog::reject);
     naplnSloupce();
@@ -266,9 +266,6 @@ bool TFExportHtml::spust(const std::string& titulek)
     u.ETitulek->setText(q(titulek));
     naplnPoradi(Volby().PoradiOddilu);  // the captions in the vocabulary given
     const bool denik = denik_ != nullptr;
-    // The diary's pages share one pictures' folder.
-    if (FHtml)
-        FHtml->RezimDeniku(denik);
     const bool sItinerarem = itinerar_ || denik;
     if (sItinerarem) {
         u.CBRychlostniProfil->setChecked(false);
@@ -289,11 +286,8 @@ bool TFExportHtml::spust(const std::string& titulek)
             p->setCheckState(Qt::Unchecked);
         p->setFlags(nepojmenovane ? p->flags() | Qt::ItemIsEnabled : p->flags() & ~Qt::ItemIsEnabled);
     }
-    if (FHtml && FHtml->Vzhled().Adresar.empty()) {
-        TVzhledStranky v = FHtml->Vzhled();
-        v.Adresar = "Obrazky";
-        FHtml->NastavVzhled(v);
-    }
+    if (vzhled().Adresar.empty())
+        vzhled().Adresar = "Obrazky";
     const bool mapa = oblast_ || denik;
     u.CBMapa->setEnabled(mapa);
     if (!mapa)
@@ -305,8 +299,6 @@ bool TFExportHtml::spust(const std::string& titulek)
     adjustSize();
     exec();
 
-    if (FHtml)
-        FHtml->RezimDeniku(false);
     if (!sItinerarem) {
         u.CBItinerar->show();
         u.CBTrasa->show();
@@ -329,8 +321,7 @@ TPodkladyStranky TFExportHtml::Podklady()
     p.Statistika = statistika_;
     p.Nazvy = nazvy_;
     p.Nastaveni = FNast;
-    if (FExportGPX)
-        p.Gpx = FExportGPX->Moznosti();
+    p.Gpx = moznostiGpx();
     p.Prubeh = prubeh_.get();
     return p;
 }
@@ -373,23 +364,23 @@ void TFExportHtml::ohlasChyby(const std::vector<std::string>& soubory, const std
 void TFExportHtml::BExportClick()
 {
     Ui::TFExportHtml& u = *ui_;
-    if (!FHtml || !FNast)
+    if (!FNast)
         return;
-    TVzhledStranky vzhled = FHtml->Vzhled();
+    TVzhledStranky vzhled = this->vzhled();
     // The pictures fit the page's area; none ever goes below the smallest size.
     for (QSpinBox* sirka : {u.SESirkaMapy, u.SESirkaProfilu})
         if (vzhled.SirkaPlochy < sirka->value() + 20)
             sirka->setValue(std::max(sirka->minimum(), vzhled.SirkaPlochy - 20));
     if (vzhled.Adresar.empty()) {
         vzhled.Adresar = "Obrazky";
-        FHtml->NastavVzhled(vzhled);
+        this->vzhled().Adresar = vzhled.Adresar;
     }
     std::string soubor;
     if (!zeptejSeNaSoubor(soubor))
         return;
     const TVolbyStranky volby = Volby();
     const std::string titulek = u.ETitulek->text().toStdString();
-    const TMoznostiGpx gpx = FExportGPX ? FExportGPX->Moznosti() : TMoznostiGpx();
+    const TMoznostiGpx gpx = moznostiGpx();
     if (denik_)
         zapisWebDeniku(volby, vzhled, soubor, titulek, gpx);
     else

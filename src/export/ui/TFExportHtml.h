@@ -3,7 +3,8 @@
 // the order of its sections, the picture sizes and the title, then the
 // export into a chosen file. One instance for the run (FExportHtml,
 // "FExportHtml_1"); section "FExportHtml" of the saved window state. The
-// page style is the style dialog's (FHtml) at the moment of writing.
+// page style is the look that the style dialog (FHtml) edits, as it is at
+// the moment of writing.
 #include <QDialog>
 #include <QPointer>
 
@@ -15,6 +16,7 @@
 
 #include "export/StrankaTrasy.h"
 #include "export/VzhledStranky.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExportHtml;
@@ -31,11 +33,17 @@ struct TNazvyKonstant;
 struct TParametryRychlosti;
 struct TTabulka;
 
-class TFExportHtml : public QDialog {
+class TFExportHtml : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFExportHtml(QWidget* rodic = nullptr);
     ~TFExportHtml() override;
+
+    // Given once where the dialogs are made: the page look of the program
+    // (an empty folder name becomes "Obrazky" in it) and the GPX file's
+    // options, both outliving the dialog; null: defaults of its own.
+    void PouzijVzhled(TVzhledStranky* vzhled) { vzhled_ = vzhled; }
+    void PouzijMoznostiGpx(const TMoznostiGpx* gpx) { gpx_ = gpx; }
 
     // A route's page: the main window gives its itinerary, the track window
     // none and the route of the speed profile instead. True when a page was
@@ -75,8 +83,8 @@ public:
     // far and says so).
     bool Zapisuje() const;
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 signals:
     // The writing's result has arrived (or it was stopped).
@@ -102,6 +110,8 @@ private:
                         const std::string& titulek, const TMoznostiGpx& gpx);
     void behemZapisu(bool zapisuje);
     void zavriPoStornu();
+    TVzhledStranky& vzhled() { return vzhled_ ? *vzhled_ : vlastniVzhled_; }
+    TMoznostiGpx moznostiGpx() const { return gpx_ ? *gpx_ : TMoznostiGpx(); }
 
     std::unique_ptr<Ui::TFExportHtml> ui_;
     // Pictures and files become parts of an e-mail message.
@@ -125,6 +135,9 @@ private:
     std::string adresarUlozeni_;
     bool pametItinerar_ = true;
     bool pametTrasa_ = true;
+    TVzhledStranky* vzhled_ = nullptr;
+    TVzhledStranky vlastniVzhled_;
+    const TMoznostiGpx* gpx_ = nullptr;
 };
 
 extern TFExportHtml* FExportHtml;

@@ -199,7 +199,7 @@ void TFExportObr::Prekresli()
         bl::showMessage(Zpravy().FExportObr.PrilisVelky, bl::MessageKind::Warning);
 }
 
-void TFExportObr::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+bool TFExportObr::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                          const TTrack* stopa, const TTabulka* statistika, TNazvyKonstant* nazvy)
 {
     timer_->stop();
@@ -227,6 +227,7 @@ void TFExportObr::Zobraz(const std::string& titulek, const TTrasa* trasa, TOblas
     ui_->Image->setPixmap(QPixmap());
     if (ulozeno_)
         bl::showMessage(Zpravy().FExportObr.ExportUspesny, bl::MessageKind::Information);
+    return nastaveniZmenena_;
 }
 
 void TFExportObr::ZobrazNastaveni()

@@ -13,6 +13,7 @@
 
 #include "export/VolbyObrazku.h"
 #include "gps/PrevodStopy.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExportObr;
@@ -27,7 +28,7 @@ class TTrasa;
 struct TNazvyKonstant;
 struct TTabulka;
 
-class TFExportObr : public QDialog {
+class TFExportObr : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFExportObr(QWidget* rodic = nullptr);
@@ -35,8 +36,10 @@ public:
 
     // The picture dialog for a route (the main window) or a recorded track
     // with its route (the track window: the speed page is offered). The
-    // success is told after the dialog closed, when a file was saved.
-    void Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
+    // success is told after the dialog closed, when a file was saved. True
+    // when a "Vzhled..." settings run was confirmed meanwhile: the caller
+    // applies the settings after it.
+    bool Zobraz(const std::string& titulek, const TTrasa* trasa, TOblast* oblast, TStat* katalog,
                 const TTrack* stopa, const TTabulka* statistika, TNazvyKonstant* nazvy);
     // The options alone, for the batch conversion: nothing is drawn.
     void ZobrazNastaveni();
@@ -56,8 +59,8 @@ public:
     // The last run saved a file.
     bool Ulozeno() const { return ulozeno_; }
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 private:
     void zmenaPole();

@@ -46,9 +46,9 @@ TFHromadnyExport::TFHromadnyExport(QWidget* rodic)
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TFHromadnyExport::vystupniSlozka);
     for (QCheckBox* c : {ui_->CBProfil, ui_->CBMapa, ui_->CBMapaAProfil})
         connect(c, &QCheckBox::clicked, this, [this] { pravidloStartu(); });
-    connect(ui_->BNastaveni, &QPushButton::clicked, this, [] {
-        if (FExportObr)
-            FExportObr->ZobrazNastaveni();
+    connect(ui_->BNastaveni, &QPushButton::clicked, this, [this] {
+        if (obrazky_)
+            obrazky_->ZobrazNastaveni();
     });
     connect(ui_->BOK, &QPushButton::clicked, this, &TFHromadnyExport::start);
     // While converting it stops the run and the window stays.
@@ -68,11 +68,15 @@ TFHromadnyExport::~TFHromadnyExport()
         FHromadnyExport = nullptr;
 }
 
-int TFHromadnyExport::Zobraz()
+void TFHromadnyExport::PouzijExportObrazku(TFExportObr* obrazky) { obrazky_ = obrazky; }
+
+int TFHromadnyExport::Zobraz(std::vector<TPrevodSouboru>* vysledky)
 {
     vysledek_ = 0;
     ui_->Progress->setValue(0);
     exec();
+    if (vysledky)
+        *vysledky = vysledky_;
     return vysledek_;
 }
 
@@ -161,7 +165,7 @@ void TFHromadnyExport::start()
     z.Mapa = ui_->CBMapa->isChecked();
     z.MapaAProfil = ui_->CBMapaAProfil->isChecked();
     z.Bmp = ui_->CPripona->currentIndex() == 1;
-    const TVolbyObrazku volby = FExportObr ? FExportObr->Volby() : TVolbyObrazku();
+    const TVolbyObrazku volby = obrazky_ ? obrazky_->Volby() : TVolbyObrazku();
     struct TVysledek {
         std::vector<TPrevodSouboru> Soubory;
         std::shared_ptr<THromadnyPrevod> Prevod;

@@ -6,6 +6,7 @@
 // saved window state. The list, the loaded regions and the last route stay
 // from one opening to the next.
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "export/HromadnyPrevod.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFHromadnyExport;
@@ -21,27 +23,32 @@ namespace bl {
 class IniStore;
 class Worker;
 }
+class TFExportObr;
 
-class TFHromadnyExport : public QDialog {
+class TFHromadnyExport : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFHromadnyExport(QWidget* rodic = nullptr);
     ~TFHromadnyExport() override;
 
+    // The picture dialog whose options the pictures are drawn with and
+    // whose "Vzhled..." shows them; given where the dialogs are made (none:
+    // the default options, "&Vzhled..." does nothing).
+    void PouzijExportObrazku(TFExportObr* obrazky);
+
     // 1 when "&Start" ran to its end (the caller tells the success), 0
     // otherwise. The conversion runs on a worker behind the window's bar;
     // "BStorno" stops it (0, nothing told), closing the window abandons it.
-    // Files that could not be converted are listed before it returns.
-    int Zobraz();
+    // Files that could not be converted are listed before it returns;
+    // `vysledky` (when given) receives what became of each file.
+    int Zobraz(std::vector<TPrevodSouboru>* vysledky = nullptr);
     bool Prevadi() const;
 
     // Adds files to the list, as the open dialog does.
     void PridejSoubory(const QStringList& soubory);
-    // What became of each file of the last run.
-    const std::vector<TPrevodSouboru>& Vysledky() const { return vysledky_; }
 
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 signals:
     // The conversion's result has arrived (or it was stopped).
@@ -64,6 +71,7 @@ private:
     void behemPrevodu(bool prevadi);
 
     std::unique_ptr<Ui::TFHromadnyExport> ui_;
+    QPointer<TFExportObr> obrazky_;
     int vysledek_ = 0;
     std::vector<TPrevodSouboru> vysledky_;
     std::unique_ptr<class TPrubehListy> prubeh_;

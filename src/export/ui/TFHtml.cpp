@@ -37,13 +37,20 @@ TFHtml::~TFHtml()
         FHtml = nullptr;
 }
 
-int TFHtml::Zobraz(bool storno, bool obrazky)
+int TFHtml::Zobraz(bool storno, bool obrazky, bool denik, TVzhledStranky* vzhled)
 {
+    RezimDeniku(denik);
+    ukazVzhled();
     ui_->BStorno->setVisible(storno);
     ui_->GBObrazky->setVisible(obrazky);
     vysledek_ = 0;
     adjustSize();
     exec();
+    // The controls are the look: Storno keeps what was changed too.
+    vzhled_ = vzhledOvladacu();
+    RezimDeniku(false);
+    if (vzhled)
+        *vzhled = vzhled_;
     return vysledek_;
 }
 
@@ -54,7 +61,7 @@ void TFHtml::zvolBarvu(TPanelBarvy* panel)
         panel->NastavBarvu(int(bl::fromQColor(c)));
 }
 
-TVzhledStranky TFHtml::Vzhled() const
+TVzhledStranky TFHtml::vzhledOvladacu() const
 {
     const Ui::TFHtml& u = *ui_;
     TVzhledStranky v;
@@ -79,13 +86,22 @@ TVzhledStranky TFHtml::Vzhled() const
     v.Jpeg = !u.RBBmp->isChecked();
     v.Kvalita = u.SEKomprese->value();
     // The diary site shares one folder whatever was chosen for pages.
-    v.StejnyNazev = denik_ ? stejnyNazev_ : u.RBStejnyNazev->isChecked();
+    v.StejnyNazev = denik_ ? vzhled_.StejnyNazev : u.RBStejnyNazev->isChecked();
     v.Adresar = u.EAdresar->text().toStdString();
     return v;
 }
 
 void TFHtml::NastavVzhled(const TVzhledStranky& v)
 {
+    vzhled_ = v;
+    ukazVzhled();
+    // As the controls hold it (their ranges).
+    vzhled_ = vzhledOvladacu();
+}
+
+void TFHtml::ukazVzhled()
+{
+    const TVzhledStranky& v = vzhled_;
     Ui::TFHtml& u = *ui_;
     const auto nastav = [](TPanelBarvy* p, std::uint32_t b) { p->NastavBarvu(int(b)); };
     nastav(u.PBarvaPlochy, v.BarvaPlochy);
@@ -114,9 +130,7 @@ void TFHtml::NastavVzhled(const TVzhledStranky& v)
     u.RBJpeg->setChecked(v.Jpeg);
     u.RBBmp->setChecked(!v.Jpeg);
     u.SEKomprese->setValue(v.Kvalita);
-    if (denik_)
-        stejnyNazev_ = v.StejnyNazev;
-    else {
+    if (!denik_) {
         u.RBStejnyNazev->setChecked(v.StejnyNazev);
         u.RBDefinovanyNazev->setChecked(!v.StejnyNazev);
     }
@@ -128,12 +142,12 @@ void TFHtml::RezimDeniku(bool denik)
     Ui::TFHtml& u = *ui_;
     if (denik == denik_)
         return;
+    // The page's own choice stays in the look meanwhile.
     if (denik) {
-        stejnyNazev_ = u.RBStejnyNazev->isChecked();
         u.RBDefinovanyNazev->setChecked(true);
     } else {
-        u.RBStejnyNazev->setChecked(stejnyNazev_);
-        u.RBDefinovanyNazev->setChecked(!stejnyNazev_);
+        u.RBStejnyNazev->setChecked(vzhled_.StejnyNazev);
+        u.RBDefinovanyNazev->setChecked(!vzhled_.StejnyNazev);
     }
     denik_ = denik;
     u.RBStejnyNazev->setEnabled(!denik);
@@ -142,9 +156,9 @@ void TFHtml::RezimDeniku(bool denik)
 
 void TFHtml::NactiStav(const bl::IniStore& ini)
 {
-    TVzhledStranky v = Vzhled();
+    TVzhledStranky v = vzhled_;
     v.Nacti(ini);
     NastavVzhled(v);
 }
 
-void TFHtml::UlozStav(bl::IniStore& ini) const { Vzhled().Uloz(ini); }
+void TFHtml::UlozStav(bl::IniStore& ini) const { vzhled_.Uloz(ini); }

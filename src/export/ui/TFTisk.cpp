@@ -33,7 +33,7 @@ TFTisk::~TFTisk()
 }
 
 int TFTisk::Zobraz(const std::string& titulek, std::optional<TZalozkaNastaveni> stranka, TStat* katalog,
-                   TNazvyKonstant* nazvy)
+                   TNazvyKonstant* nazvy, TVolbaTisku* volba)
 {
     ui_->ENadpis->setText(QString::fromStdString(titulek));
     vysledek_ = 0;
@@ -46,6 +46,8 @@ int TFTisk::Zobraz(const std::string& titulek, std::optional<TZalozkaNastaveni> 
     nastaveniZmenena_ = false;
     UkazCilTisku(ui_->LTiskarna);
     exec();
+    if (volba)
+        *volba = {Nadpis(), nastaveniZmenena_};
     return vysledek_;
 }
 

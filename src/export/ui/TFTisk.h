@@ -16,6 +16,14 @@ class TFTisk;
 class TStat;
 struct TNazvyKonstant;
 
+// What a run of the print dialog leaves: the title as the user left it, and
+// whether the settings dialog was confirmed meanwhile (the caller applies
+// the settings then, whatever the result).
+struct TVolbaTisku {
+    std::string Nadpis;
+    bool NastaveniZmenena = false;
+};
+
 class TFTisk : public QDialog {
     Q_OBJECT
 public:
@@ -24,9 +32,10 @@ public:
 
     // 1 after "&Tisk", 0 otherwise. "&Vzhled stránky..." opens the tab
     // given (hidden without one); the catalogue and vocabulary go to the
-    // settings dialog.
+    // settings dialog. `volba` (when given) receives the title and whether
+    // the settings changed.
     int Zobraz(const std::string& titulek, std::optional<TZalozkaNastaveni> stranka, TStat* katalog,
-               TNazvyKonstant* nazvy);
+               TNazvyKonstant* nazvy, TVolbaTisku* volba = nullptr);
     // The title as the user left it.
     std::string Nadpis() const;
     // The settings dialog was confirmed during the last run: the caller

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "routing/ui/TiskTrasy.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFTiskItinerare;
@@ -18,7 +19,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFTiskItinerare : public QDialog {
+class TFTiskItinerare : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFTiskItinerare(QWidget* rodic = nullptr);
@@ -40,8 +41,8 @@ public:
 
     // "Sloupce": the i-th character sets column i ("1" on); a shorter text
     // leaves the other columns, a longer one is cut.
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 private:
     void nepojmenovaneClick(bool zapnuto);

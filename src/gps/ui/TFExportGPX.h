@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gps/ExportTrasy.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFExportGPX;
@@ -16,7 +17,7 @@ namespace bl {
 class IniStore;
 }
 
-class TFExportGPX : public QDialog {
+class TFExportGPX : public QDialog, public TStavOkna {
     Q_OBJECT
 
 public:
@@ -39,8 +40,8 @@ public:
 
     // The saved state (section "FExportGPX"): read at start-up with the
     // current options as defaults, written when the main window closes.
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

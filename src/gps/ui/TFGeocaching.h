@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gps/ui/SeznamyGps.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFGeocaching;
@@ -31,7 +32,7 @@ class TTrasa;
 class TWpt;
 class TPiktogramy;
 
-class TFGeocaching : public QDialog, private seznamygps::TOknoNadMapou {
+class TFGeocaching : public QDialog, private seznamygps::TOknoNadMapou, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFGeocaching(QWidget* rodic = nullptr);
@@ -67,8 +68,8 @@ public:
     int PocetKesi() const;
 
     // Sort state and the dialogs' folders (section "FGeocaching").
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 signals:
     // The window drew into the map view: the host shows the picture.

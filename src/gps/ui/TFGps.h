@@ -20,6 +20,7 @@
 #include "gps/NacteniGps.h"
 #include "gps/ui/SeznamyGps.h"
 #include "routing/VyskovaSluzba.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFGps;
@@ -42,7 +43,7 @@ class TWpt;
 class TPiktogramy;
 struct TNazvyKonstant;
 
-class TFGps : public QDialog, private seznamygps::TOknoNadMapou {
+class TFGps : public QDialog, private seznamygps::TOknoNadMapou, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFGps(QWidget* rodic = nullptr);
@@ -70,8 +71,8 @@ public:
 
     // Sort state and the open dialog's folder (section "FGps"): read at
     // start-up, written when the main window closes.
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
 signals:
     // A load has been listed (or dropped because the window was closed).

@@ -35,7 +35,6 @@
 #include "model/ui/SirkaSloupcu.h"
 #include "platform/Colors.h"
 #include "platform/IniStore.h"
-#include "regions/TOblast.h"
 #include "program/TStavProgramu.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"

@@ -17,6 +17,7 @@
 #include "gps/PrevodStopy.h"
 #include "map/ZobrazeniMapy.h"
 #include "routing/Tabulka.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFStopa;
@@ -47,7 +48,7 @@ struct TStopaKExportu {
     const TTabulka* Statistika = nullptr;     // as LVStatistika shows it
 };
 
-class TFStopa : public QDialog {
+class TFStopa : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFStopa(QWidget* rodic = nullptr);
@@ -74,8 +75,8 @@ public:
     bool TiskniProfil(QPrinter& tiskarna, const std::string& titulek, bool rychlostni);
 
     // The save dialog's folder (section "FStopa").
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     // The name of the track for titles: its own, else its file's name.
     std::string NazevStopy() const;

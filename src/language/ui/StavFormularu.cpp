@@ -5,10 +5,14 @@
 #include <QScreen>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 #include "language/ui/TRegistrFormularu.h"
+#include "language/ui/TStavOkna.h"
 #include "platform/Dpi.h"
 
 namespace {
@@ -93,6 +97,36 @@ void UlozRozmeryOken(TUlozenyStav& stav)
     for (const char* jmeno : OknaSRozmery)
         if (const auto* f = TRegistrFormularu::Registr().NajdiGlobalni(QString::fromLatin1(jmeno)))
             UlozRozmeryFormulare(stav, f->Formular, PixeluNaPalec(f->Formular));
+}
+
+namespace {
+
+// The forms with keys of their own, as NactiStavFormularu walks them. The
+// list is taken whole first: a form's load may make or remove others.
+std::vector<QPointer<QWidget>> formulareSeStavem()
+{
+    const TRegistrFormularu& r = TRegistrFormularu::Registr();
+    std::vector<QPointer<QWidget>> v;
+    for (const TRegistrFormularu::TFormular& f : r.Formulare())
+        if (f.Formular && r.NajdiGlobalni(f.Globalni) == &f && dynamic_cast<TStavOkna*>(f.Formular.data()))
+            v.emplace_back(f.Formular);
+    return v;
+}
+
+}  // namespace
+
+void NactiStavFormularu(const bl::IniStore& stav)
+{
+    for (const QPointer<QWidget>& f : formulareSeStavem())
+        if (f)
+            dynamic_cast<TStavOkna*>(f.data())->NactiStav(stav);
+}
+
+void UlozStavFormularu(bl::IniStore& stav)
+{
+    for (const QPointer<QWidget>& f : formulareSeStavem())
+        if (f)
+            dynamic_cast<const TStavOkna*>(f.data())->UlozStav(stav);
 }
 
 bool LzeUmistovatOkna()

@@ -8,6 +8,9 @@
 #include <QPoint>
 
 class QWidget;
+namespace bl {
+class IniStore;
+}
 
 // The pixels per inch of the monitor that shows the window (96 without one).
 int PixeluNaPalec(const QWidget* okno);
@@ -23,6 +26,12 @@ void UlozRozmeryFormulare(TUlozenyStav& stav, const QWidget* okno, int ppi);
 // use of each), each with its own monitor's pixels per inch.
 void NactiRozmeryOken(const TUlozenyStav& stav);
 void UlozRozmeryOken(TUlozenyStav& stav);
+
+// The forms' own keys (TStavOkna.h): every registered form that has them,
+// in the order they registered, each global's instance in use once (a form
+// made later than another of its global stands for it).
+void NactiStavFormularu(const bl::IniStore& stav);
+void UlozStavFormularu(bl::IniStore& stav);
 
 // Whether the windowing system lets a program place its windows (Wayland
 // does not: positions are neither restored nor needed there).

@@ -18,20 +18,37 @@
 #include "settings/TFNast.h"
 #include "settings/ui/TFNastaveni.h"
 
-void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka)
+void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka, const TMoznostiGpx* gpx)
 {
-    FHtml = new TFHtml(&f);
-    FExportHtml = new TFExportHtml(&f);
-    FExportObr = new TFExportObr(&f);
-    FHromadnyExport = new TFHromadnyExport(&f);
+    // Each dialog is given here what it shares with the others: the page
+    // look that the style dialog edits, the GPX options, the picture
+    // dialog, the keyring, the login dialog and the settings.
+    auto* html = new TFHtml(&f);
+    FHtml = html;
+    auto* web = new TFExportHtml(&f);
+    FExportHtml = web;
+    web->PouzijVzhled(&html->Vzhled());
+    web->PouzijMoznostiGpx(gpx);
+    auto* obrazky = new TFExportObr(&f);
+    FExportObr = obrazky;
+    auto* hromadny = new TFHromadnyExport(&f);
+    FHromadnyExport = hromadny;
+    hromadny->PouzijExportObrazku(obrazky);
     FTisk = new TFTisk(&f);
     FTiskItinerare = new TFTiskItinerare(&f);
-    FExport = new TFExport(&f);
-    FEmail = new TFEmail(&f);
-    FLogin = new TFLogin(&f);
-    FExport->PouzijKlicenku(klicenka);
-    FLogin->PouzijKlicenku(klicenka);
-    FEmail->PouzijLogin(FLogin);
+    auto* xml = new TFExport(&f);
+    FExport = xml;
+    xml->PouzijKlicenku(klicenka);
+    auto* email = new TFEmail(&f);
+    FEmail = email;
+    auto* login = new TFLogin(&f);
+    FLogin = login;
+    login->PouzijKlicenku(klicenka);
+    email->PouzijLogin(login);
+    email->PouzijNastaveni(&f.Stav().Nastaveni());
+    email->PouzijVzhled(&html->Vzhled());
+    email->PouzijMoznostiGpx(gpx);
+    email->PouzijExportHtml(web);
 }
 
 bool ExportovatDenikDoWebu(TStavProgramu& stav, TDenik& denik, const std::string& titulek,

@@ -9,6 +9,7 @@
 
 class TDenik;
 class TForm1;
+struct TMoznostiGpx;
 namespace bl {
 class CredentialStore;
 }
@@ -19,8 +20,10 @@ class TVylet;
 
 // Creates the export, picture, print, XML, e-mail and login dialogs as the
 // main window's children, in the program's order; the upload and the login
-// keep their accounts in `klicenka` (null: for the run only).
-void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka);
+// keep their accounts in `klicenka` (null: for the run only). `gpx`: the
+// GPX file's options of the program, which the route page's GPX file takes
+// (null: the defaults); it outlives the dialogs.
+void VytvorOknaExportu(TForm1& f, bl::CredentialStore* klicenka, const TMoznostiGpx* gpx = nullptr);
 
 // The diary window's "Deníku do webové stránky...": the web export dialog
 // for the whole diary; `ikona` gives the trip list's weather and wind

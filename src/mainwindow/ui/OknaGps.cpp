@@ -1,6 +1,7 @@
 #include "mainwindow/ui/OknaGps.h"
 
 #include <QAction>
+#include <QPointer>
 
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
@@ -23,41 +24,65 @@ constexpr const char* OnLine[] = {"MOtevritOnLine", "BOtevritOnLine"};
 
 void umistit(TForm1& f, QWidget* okno) { okno->move(f.LevyHorniRohMapy()); }
 
-void zobrazGps(TForm1& f)
+void zobrazGps(TForm1& f, TFGps& gps)
 {
-    umistit(f, FGps);
-    FGps->Zobraz(f.Stav(), f.Polozka("MGps"), f.Polozka("BGps"), f.Polozka("MUlozitOblast"),
-                 f.Polozka("BUlozitOblast"), nullptr);
+    umistit(f, &gps);
+    gps.Zobraz(f.Stav(), f.Polozka("MGps"), f.Polozka("BGps"), f.Polozka("MUlozitOblast"), f.Polozka("BUlozitOblast"),
+               nullptr);
 }
 
-void zobrazKese(TForm1& f)
+void zobrazKese(TForm1& f, TFGeocaching& kese)
 {
-    umistit(f, FGeocaching);
-    FGeocaching->Zobraz(f.Stav(), f.Polozka("MGeocaching"), f.Polozka("BGeocaching"));
+    umistit(f, &kese);
+    kese.Zobraz(f.Stav(), f.Polozka("MGeocaching"), f.Polozka("BGeocaching"));
 }
 
 // "Soubory navigace..." and a file given to the program: the window opens
 // for the load and closes again when nothing was loaded.
-bool nacistGps(TForm1& f, const std::string& soubor)
+bool nacistGps(TForm1& f, TFGps& gps, const std::string& soubor)
 {
-    const bool skryte = !FGps->isVisible();
+    const bool skryte = !gps.isVisible();
     if (skryte)
-        zobrazGps(f);
-    const bool nacteno = FGps->OtevriSoubory(soubor);
+        zobrazGps(f, gps);
+    const bool nacteno = gps.OtevriSoubory(soubor);
     if (!nacteno && skryte)
-        FGps->close();
+        gps.close();
     return nacteno;
 }
 
-bool nacistKese(TForm1& f, const std::string& soubor)
+bool nacistKese(TForm1& f, TFGeocaching& kese, const std::string& soubor)
 {
-    const bool skryte = !FGeocaching->isVisible();
+    const bool skryte = !kese.isVisible();
     if (skryte)
-        zobrazKese(f);
-    const bool nacteno = FGeocaching->NactiSoubor(soubor);
+        zobrazKese(f, kese);
+    const bool nacteno = kese.NactiSoubor(soubor);
     if (!nacteno && skryte)
-        FGeocaching->close();
+        kese.close();
     return nacteno;
+}
+
+// The window's menu item and tool button: a shown window closes; opened, an
+// empty one asks for files at once.
+void prepniGps(TForm1& f, TFGps& gps)
+{
+    if (gps.isVisible()) {
+        gps.close();
+        return;
+    }
+    zobrazGps(f, gps);
+    if (gps.PocetRadku() == 0)
+        gps.OtevriSoubory({});
+}
+
+void prepniKese(TForm1& f, TFGeocaching& kese)
+{
+    if (kese.isVisible()) {
+        kese.close();
+        return;
+    }
+    zobrazKese(f, kese);
+    if (kese.PocetKesi() == 0)
+        kese.NactiSoubor({});
 }
 
 }  // namespace
@@ -73,40 +98,43 @@ void PripojOknaGps(TForm1& f)
             FDetailTrasy = new TFDetailTrasy(&f);
         FTrasa = new TFTrasa(*FNast, *FNastTras, *FDetailTrasy, &f);
     }
-    FStopa = new TFStopa(&f);
-    FGps = new TFGps(&f);
-    FGeocaching = new TFGeocaching(&f);
+    auto* stopa = new TFStopa(&f);
+    auto* gps = new TFGps(&f);
+    auto* kese = new TFGeocaching(&f);
+    FStopa = stopa;
+    FGps = gps;
+    FGeocaching = kese;
     // One set of GPX options serves the route export and the track window,
     // so one saved state of them is read and written (with the dialogs').
     if (!FExportGPX) {
         FExportGPX = new TFExportGPX(&f);
         f.Polozka("MExportOzi")->setEnabled(true);
     }
-    FStopa->PouzijMoznostiGpx(FExportGPX);
+    stopa->PouzijMoznostiGpx(FExportGPX);
     // The windows draw into the main window's map view; it shows the picture.
-    QObject::connect(FGps, &TFGps::NakreslenaMapa, &f, &TForm1::ZobrazObrazMapy);
-    QObject::connect(FGeocaching, &TFGeocaching::NakreslenaMapa, &f, &TForm1::ZobrazObrazMapy);
-    QObject::connect(FExportGPX, &QObject::destroyed, FStopa, [stopa = FStopa] { stopa->PouzijMoznostiGpx(nullptr); });
+    QObject::connect(gps, &TFGps::NakreslenaMapa, &f, &TForm1::ZobrazObrazMapy);
+    QObject::connect(kese, &TFGeocaching::NakreslenaMapa, &f, &TForm1::ZobrazObrazMapy);
+    QObject::connect(FExportGPX, &QObject::destroyed, stopa, [stopa] { stopa->PouzijMoznostiGpx(nullptr); });
 
     // The windows follow the program's state; the window context ends each
     // connection with its window.
     TStavProgramu& s = f.Stav();
     // A waypoint or track clicked on the map: the window that lists it
     // selects its row.
-    QObject::connect(&s, &TStavProgramu::VybranBod, FGps, [](TWpt* bod) {
-        if (FGps && FGps->isVisible() && FGps->VyberZMapy(bod))
+    QObject::connect(&s, &TStavProgramu::VybranBod, gps, [gps, kese = QPointer<TFGeocaching>(kese)](TWpt* bod) {
+        if (gps->isVisible() && gps->VyberZMapy(bod))
             return;
-        if (FGeocaching && FGeocaching->isVisible())
-            FGeocaching->VyberKes(bod);
+        if (kese && kese->isVisible())
+            kese->VyberKes(bod);
     });
-    QObject::connect(&s, &TStavProgramu::VybranaStopa, FGps, [](TTrack* stopa) {
-        if (FGps->isVisible())
-            FGps->VyberZMapy(stopa);
+    QObject::connect(&s, &TStavProgramu::VybranaStopa, gps, [gps](TTrack* stopa) {
+        if (gps->isVisible())
+            gps->VyberZMapy(stopa);
     });
-    QObject::connect(&s, &TStavProgramu::OtevreniSouboruGps, FGps,
-                     [&f](const std::string& soubor) { nacistGps(f, soubor); });
-    QObject::connect(&s, &TStavProgramu::OtevreniKesi, FGeocaching,
-                     [&f](const std::string& soubor) { nacistKese(f, soubor); });
+    QObject::connect(&s, &TStavProgramu::OtevreniSouboruGps, gps,
+                     [&f, gps](const std::string& soubor) { nacistGps(f, *gps, soubor); });
+    QObject::connect(&s, &TStavProgramu::OtevreniKesi, kese,
+                     [&f, kese](const std::string& soubor) { nacistKese(f, *kese, soubor); });
     // Their commands need an open map.
     QObject::connect(&s, &TStavProgramu::OtevrenaMapa, &f, [&f] {
         for (const char* j : SMapou)
@@ -114,45 +142,20 @@ void PripojOknaGps(TForm1& f)
         for (const char* j : OnLine)
             f.Polozka(j)->setEnabled(FTrasa != nullptr);
     });
-    QObject::connect(&s, &TStavProgramu::NacteniStavuOken, FGps, [](const bl::IniStore& stav) {
-        FGeocaching->NactiStav(stav);
-        FGps->NactiStav(stav);
-        FStopa->NactiStav(stav);
-    });
-    QObject::connect(&s, &TStavProgramu::UlozeniStavuOken, FGps, [](bl::IniStore& stav) {
-        FGeocaching->UlozStav(stav);
-        FGps->UlozStav(stav);
-        FStopa->UlozStav(stav);
-    });
 
-    const auto na = [&f](const char* jmeno, auto&& prikaz) {
+    // A command ends with the window it works on.
+    const auto na = [&f](const char* jmeno, QObject* okno, auto&& prikaz) {
         QAction* a = f.Polozka(jmeno);
-        QObject::connect(a, &QAction::triggered, &f, std::forward<decltype(prikaz)>(prikaz));
+        QObject::connect(a, &QAction::triggered, okno, std::forward<decltype(prikaz)>(prikaz));
         return a;
     };
     for (const char* j : {"MGps", "BGps"})
-        na(j, [&f] {
-            if (FGps->isVisible()) {
-                FGps->close();
-                return;
-            }
-            zobrazGps(f);
-            if (FGps->PocetRadku() == 0)
-                FGps->OtevriSoubory({});
-        });
+        na(j, gps, [&f, gps] { prepniGps(f, *gps); });
     for (const char* j : {"MGeocaching", "BGeocaching"})
-        na(j, [&f] {
-            if (FGeocaching->isVisible()) {
-                FGeocaching->close();
-                return;
-            }
-            zobrazKese(f);
-            if (FGeocaching->PocetKesi() == 0)
-                FGeocaching->NactiSoubor({});
-        });
+        na(j, kese, [&f, kese] { prepniKese(f, *kese); });
     for (const char* j : {"GPSsoubory1", "GPSsouboru1"})
-        na(j, [&f] { nacistGps(f, {}); })->setEnabled(true);
-    na("Geocache1", [&f] { nacistKese(f, {}); })->setEnabled(true);
+        na(j, gps, [&f, gps] { nacistGps(f, *gps, {}); })->setEnabled(true);
+    na("Geocache1", kese, [&f, kese] { nacistKese(f, *kese, {}); })->setEnabled(true);
     // The route-file commands (the main window's groups) come with them.
     for (const char* j : {"MOtevritSoub", "BOtevritSoub", "MUlozitSoub", "MExportCSV"})
         f.Polozka(j)->setEnabled(true);

@@ -12,6 +12,7 @@
 class TFAbout;
 class TFAktualizace;
 class TFDenik;
+class TFExportGPX;
 class TFGeocaching;
 class TFGps;
 class TFKontrolor;
@@ -20,6 +21,7 @@ class TFPravitko;
 class TFServis;
 class TFSrtmHran;
 class TFStopa;
+class TFTiskItinerare;
 class TFTrasa;
 
 struct TOknaProgramu {
@@ -35,6 +37,10 @@ struct TOknaProgramu {
     QPointer<TFStopa> Stopa;
     QPointer<TFDenik> Denik;
     QPointer<TFServis> Servis;
+    // The GPX dialog the navigation export runs; the itinerary printout's
+    // dialog, which keeps the columns a printout switched off.
+    QPointer<TFExportGPX> ExportGPX;
+    QPointer<TFTiskItinerare> TiskItinerare;
 };
 
 // The forms of that list that the program entry has made so far.

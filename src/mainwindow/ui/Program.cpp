@@ -30,6 +30,7 @@
 #include "editor/ui/TFImportCest.h"
 #include "editor/ui/TFCesty.h"
 #include "editor/ui/TFSrtm.h"
+#include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFGeocaching.h"
 #include "gps/ui/TFGps.h"
@@ -106,6 +107,8 @@ TOknaProgramu OknaProgramu()
     o.Stopa = FStopa;
     o.Denik = FDenik;
     o.Servis = FServis;
+    o.ExportGPX = FExportGPX;
+    o.TiskItinerare = FTiskItinerare;
     return o;
 }
 
@@ -143,7 +146,8 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FTrasa = new TFTrasa(*FNast, *FNastTras, *FDetailTrasy, hlavni.get());
         FNastDeniku = new TFNastDeniku(hlavni.get());
         new TFPravitko(hlavni.get());
-        FExportGPX = new TFExportGPX(hlavni.get());
+        auto* gpx = new TFExportGPX(hlavni.get());
+        FExportGPX = gpx;
         FZprava = new TFZprava(hlavni.get());
         FVysvetlivky = new TFVysvetlivky(hlavni.get());
         FAktualizace = new TFAktualizace(hlavni.get());
@@ -156,8 +160,9 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         FRozdeleni = new TFRozdeleni(hlavni.get());
         FSev = new TFSev(hlavni.get());
         FSpojenaOblast = new TFSpojenaOblast(hlavni.get());
-        FCesta = new TFCesta(hlavni.get());
-        FAdmin = new TFAdmin(hlavni.get());
+        auto* cesta = new TFCesta(hlavni.get());
+        FCesta = cesta;
+        FAdmin = new TFAdmin(hlavni.get(), &cesta->KoeficientDelky());
         FMedia = new TFMedia(hlavni.get());
         FDetailMedia = new TFDetailMedia(hlavni.get());
         FObjekt = new TFObjekt(hlavni.get());
@@ -171,7 +176,7 @@ int SpustProgram(int argc, char** argv, const std::function<void(TForm1&)>& poVy
         // The GPS windows, then the export windows, whose dialogs the track
         // window and the diary use too.
         PripojOknaGps(*hlavni);
-        VytvorOknaExportu(*hlavni, klicenka.get());
+        VytvorOknaExportu(*hlavni, klicenka.get(), &gpx->Moznosti());
         FStatistika = new TFStatistika(hlavni.get());
         FSouhrnDeniku = new TFSouhrnDeniku(hlavni.get());
         FZaznam = new TFZaznam(hlavni.get());

@@ -16,6 +16,7 @@
 #include "mainwindow/ui/TFBublinaHrany.h"
 #include "mainwindow/ui/TFBublinaOblasti.h"
 #include "mainwindow/ui/TFBublinaUzlu.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPanelMapy.h"
@@ -29,7 +30,6 @@
 #include "platform/Numbers.h"
 #include "program/TStavProgramu.h"
 #include "regions/THlavickaOblasti.h"
-#include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
 #include "routing/TProfil.h"
@@ -92,8 +92,9 @@ bool jeKurzorNad(const QWidget* w)
 }  // namespace
 
 TBublinyMapy::TBublinyMapy(TStavProgramu& stav, const TOvladaceBublin& ovladace,
-                           const std::unique_ptr<TProfil>& profil, const TMysOkna& mys, QWidget* okno)
-    : stav_(stav), o_(ovladace), profil_(profil), mys_(mys), okno_(okno)
+                           const std::unique_ptr<TProfil>& profil, const TMysOkna& mys, QWidget* okno,
+                           const TOknaProgramu& okna)
+    : stav_(stav), o_(ovladace), profil_(profil), mys_(mys), okno_(okno), okna_(okna)
 {
     TBublina.setParent(okno);
     TBublina.setObjectName(QStringLiteral("TBublina"));
@@ -209,7 +210,7 @@ void TBublinyMapy::bublinaTimer()
     const bool nadProfilem = mys_.Panel == 1 && o_.TSTrasa->currentIndex() == 0 && jeKurzorNad(o_.IProfil);
     if (!nadMapou && !nadProfilem)
         return;
-    if (FPravitko && jeKurzorNad(FPravitko))
+    if (const TFPravitko* pravitko = okna_.Pravitko.data(); pravitko && jeKurzorNad(pravitko))
         return;
 
     const int x = mys_.X, y = mys_.Y;

@@ -23,6 +23,7 @@ class TObrazek;
 class TPanelMapy;
 class TProfil;
 class TStavProgramu;
+struct TOknaProgramu;
 class TUzel;
 
 // The window's controls the bubbles look at.
@@ -47,9 +48,10 @@ class TBublinyMapy : public QObject {
     Q_OBJECT
 public:
     // `profil` is the route's profile as drawn (null: none); `okno` is the
-    // window: the bubbles are its children, it holds the timer "TBublina".
+    // window: the bubbles are its children, it holds the timer "TBublina";
+    // `okna` the program's windows (no bubble over the ruler).
     TBublinyMapy(TStavProgramu& stav, const TOvladaceBublin& ovladace, const std::unique_ptr<TProfil>& profil,
-                 const TMysOkna& mys, QWidget* okno);
+                 const TMysOkna& mys, QWidget* okno, const TOknaProgramu& okna);
     ~TBublinyMapy() override;
 
     // The pointer rests from now on: a bubble comes after the pause.
@@ -75,6 +77,7 @@ private:
     const std::unique_ptr<TProfil>& profil_;
     TMysOkna mys_;
     QWidget* okno_;
+    const TOknaProgramu& okna_;
     QTimer TBublina;
     // Forms of their own, children of the window.
     TFBublinaUzlu* FBublinaUzlu = nullptr;

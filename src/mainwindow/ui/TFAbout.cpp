@@ -2,6 +2,7 @@
 
 #include "ui_TFAbout.h"
 
+#include "language/Jazyky.h"
 #include "language/TJazykovySoubor.h"
 #include "language/TZpravy.h"
 #include "language/ui/TRegistrFormularu.h"
@@ -69,6 +70,19 @@ TFAbout::TFAbout(QWidget* rodic) : QDialog(rodic), ui_(std::make_unique<Ui::TFAb
     nastavOdkaz();
     rozvrhni();
     RegistrujFormular(this, QStringLiteral("FAbout_1"));
+}
+
+void TFAbout::ZobrazOAplikaci(QWidget* rodic, TStat* katalog)
+{
+    // The splash has gone with its window: a new one takes the language in
+    // force when it registers.
+    if (!FAbout)
+        FAbout = new TFAbout(rodic);
+    // Another language names the labels from its file, empty where it has no text.
+    if (FNast && FNast->Jazyk != VestavenyJazyk)
+        if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
+            FAbout->PopiskyJazyka(*jazyk);
+    FAbout->Zobraz(true, katalog);
 }
 
 void TFAbout::PopiskyJazyka(const TJazykovySoubor& jazyk)

@@ -3,14 +3,14 @@
 // window with the version and date; as the About box it adds the link to
 // the product's web site, the list of authors and "Zavřít".
 //
-// The main window drives the splash:
+// The main window drives the splash (the window it was handed, uvod):
 //
-//     FAbout->Zobraz(false, katalog);            // on top, painted at once
-//     ...                                        // start-up work
-//     FAbout->NastavAlfu(FAbout->Alfa() - 10);   // every 50 ms of the fade
-//     if (FAbout->Alfa() < 11) { FAbout->UkonciUvod(); delete FAbout; FAbout = nullptr; }
+//     uvod->Zobraz(false, katalog);            // on top, painted at once
+//     ...                                      // start-up work
+//     uvod->NastavAlfu(uvod->Alfa() - 10);     // every 50 ms of the fade
+//     if (uvod->Alfa() < 11) { uvod->UkonciUvod(); delete uvod; }
 //
-// and the help menu runs the About box: FAbout->Zobraz(true, katalog).
+// and the help menu runs the About box: TFAbout::ZobrazOAplikaci(rodic, katalog).
 #include <QDialog>
 
 #include <memory>
@@ -48,15 +48,20 @@ public:
     // The splash has faded: the window no longer stays on top (it hides).
     void UkonciUvod();
 
-    // The captions of the labels that take a text (Tag other than -1) from
-    // the window's section of `jazyk`; a key it lacks gives an empty caption.
-    void PopiskyJazyka(const TJazykovySoubor& jazyk);
+    // The About box of the help menu on the instance of the run (FAbout),
+    // made again under `rodic` when the splash has gone. In a language other
+    // than the built-in one its labels take that language file's texts.
+    static void ZobrazOAplikaci(QWidget* rodic, TStat* katalog);
 
     TStat* Katalog = nullptr;  // borrowed: the catalogue of the last Zobraz
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The captions of the labels that take a text (Tag other than -1) from
+    // the window's section of `jazyk`; a key it lacks gives an empty caption.
+    void PopiskyJazyka(const TJazykovySoubor& jazyk);
+
     std::unique_ptr<Ui::TFAbout> ui_;
     void rozvrhni();
     void nastavOdkaz();

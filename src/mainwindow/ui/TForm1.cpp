@@ -48,7 +48,6 @@
 #include "mainwindow/ui/TObrazek.h"
 #include "mainwindow/ui/TPrikazyDeniku.h"
 #include "mainwindow/ui/TPrikazyExportu.h"
-#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Konstanty.h"
 #include "model/Piktogramy.h"
@@ -70,8 +69,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 TForm1* Form1 = nullptr;
 
@@ -235,7 +232,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     // The map view's commands; the window binds the map to its picture and
     // draws it when they ask.
     mapa_ = std::make_unique<TPrikazyMapy>(
-        stav_,
+        stav_, okna_,
         TOvladaceMapy{ui_->PBMapa,
                       ui_->PMapa,
                       ui_->Progress,
@@ -281,7 +278,8 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojPlanovani();
     propojDialogy();
     // The exports and printouts of the route.
-    exporty_ = std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui_->LVStatistika, *ui_->MUpravy);
+    exporty_ =
+        std::make_unique<TPrikazyExportu>(stav_, this, prubeh_.get(), *ui_->LVStatistika, *ui_->MUpravy, okna_);
     connect(exporty_.get(), &TPrikazyExportu::NastaveniZmenena, this, [this] { prikazyDialogu_->PouzijNastaveni(); });
     for (const auto& [jmeno, prikaz] : std::initializer_list<std::pair<const char*, void (TPrikazyExportu::*)()>>{
              {"MTiskProfilu", &TPrikazyExportu::MTiskProfiluClick},
@@ -297,7 +295,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
              {"MHromadnyExport", &TPrikazyExportu::MHromadnyExportClick}})
         connect(Polozka(jmeno), &QAction::triggered, exporty_.get(), prikaz);
     // The diary and the service log.
-    deniky_ = std::make_unique<TPrikazyDeniku>(stav_);
+    deniky_ = std::make_unique<TPrikazyDeniku>(stav_, okna_);
     for (const char* j : {"MDenik", "BDenik"})
         connect(Polozka(j), &QAction::triggered, deniky_.get(), &TPrikazyDeniku::MDenikClick);
     for (const char* j : {"MServis", "BServis"})
@@ -316,16 +314,16 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     propojRezimUprav();
     // The ruler works on the map view and the route of the state.
     connect(&stav_, &TStavProgramu::UvolneniMapy, this, [this] {
-        if (FPravitko)
-            FPravitko->UvolniMapu();
+        if (TFPravitko* p = okna_.Pravitko)
+            p->UvolniMapu();
     });
     connect(&stav_, &TStavProgramu::OtevrenaMapa, this, [this] {
-        if (FPravitko)
-            FPravitko->NastavMapu(stav_.Mapa());
+        if (TFPravitko* p = okna_.Pravitko)
+            p->NastavMapu(stav_.Mapa());
     });
-    connect(&stav_, &TStavProgramu::NovaTrasa, this, [](TTrasa* trasa) {
-        if (FPravitko)
-            FPravitko->NastavTrasu(trasa);
+    connect(&stav_, &TStavProgramu::NovaTrasa, this, [this](TTrasa* trasa) {
+        if (TFPravitko* p = okna_.Pravitko)
+            p->NastavTrasu(trasa);
     });
 
     // The create handler. The partner strip shows the map publisher's page
@@ -380,6 +378,10 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
         for (const char* jmeno : {"Vygenerujvechnytrasy1", "VygenerujvechnaXML1"})
             Polozka(jmeno)->setEnabled(false);
     }
+    // The forms' own keys go with the window state, every form that has
+    // them, in the registry's order.
+    connect(&stav_, &TStavProgramu::NacteniStavuOken, this, &NactiStavFormularu);
+    connect(&stav_, &TStavProgramu::UlozeniStavuOken, this, &UlozStavFormularu);
     nastavTitulek({});
     ui_->EMisto->setFocus();
 
@@ -387,7 +389,7 @@ TForm1::TForm1(TStavProgramu& stav, QWidget* rodic)
     // The hover bubbles are forms of their own, after the main window.
     bubliny_ = std::make_unique<TBublinyMapy>(
         stav_, TOvladaceBublin{ui_->PBMapa, ui_->IProfil, ui_->TSTrasa, ui_->MUpravy, Polozka("MRezimUprav")}, profil_,
-        TMysOkna{mysX_, mysY_, panelPodMysi_, menuOtevreno_}, this);
+        TMysOkna{mysX_, mysY_, panelPodMysi_, menuOtevreno_}, this, okna_);
 }
 
 TForm1::~TForm1()
@@ -584,13 +586,13 @@ void TForm1::FormShow()
 {
     if (!prvniZobrazeni_)
         return;
-    if (FAbout)
-        FAbout->Zobraz(false, nullptr);
+    if (TFAbout* uvod = okna_.About.data())
+        uvod->Zobraz(false, nullptr);
     stav_.Stat().NactiHlavicky(SlozkaMap());
     if (QFileInfo::exists(bl::Folders::programDataPath(QStringLiteral("svet.map"))))
         stav_.Stat().NactiObrys();
-    if (FAbout)
-        FAbout->repaint();
+    if (TFAbout* uvod = okna_.About.data())
+        uvod->repaint();
     if (FNast && !FNast->StrankaVydavatele.empty()) {
         const QString adresa = QString::fromStdString(FNast->StrankaVydavatele);
         ui_->IPevrant->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(adresa.toHtmlEscaped(),
@@ -611,18 +613,19 @@ void TForm1::FormShow()
 
 void TForm1::TUvodTimer()
 {
-    if (FAbout && FAbout->Alfa() >= 11) {
+    TFAbout* uvod = okna_.About.data();
+    if (uvod && uvod->Alfa() >= 11) {
         uvod_.setInterval(50);
-        FAbout->NastavAlfu(FAbout->Alfa() - 10);
+        uvod->NastavAlfu(uvod->Alfa() - 10);
         return;
     }
     uvod_.stop();
     mapa_->NastavVyrezStartu(TPrikazyMapy::TVyrezStartu::Zadny);
-    if (FAbout) {
-        // The About command makes a new window when it is needed.
-        FAbout->UkonciUvod();
-        delete FAbout;
-        FAbout = nullptr;
+    if (uvod) {
+        // The About command makes a new window when it is needed (the
+        // window clears FAbout as it goes).
+        uvod->UkonciUvod();
+        delete uvod;
     }
     if (!rozeslano_) {
         rozeslano_ = true;
@@ -648,13 +651,13 @@ void TForm1::RozesliParametr()
         // Opened once already by the restore of the saved state.
         return;
     } else if ((pripona == QLatin1String(".dnk") || pripona == QLatin1String(".dnz")) &&
-               !TPrikazyDeniku::DenikViditelny()) {
+               !deniky_->DenikViditelny()) {
         if (TPrikazyDeniku::JeDenik()) {
             deniky_->OtevriDenik(soubor);
             return;
         }
     }
-    if (FNast && FNast->OtevreniDeniku && TPrikazyDeniku::JeDenik() && !TPrikazyDeniku::DenikViditelny()) {
+    if (FNast && FNast->OtevreniDeniku && TPrikazyDeniku::JeDenik() && !deniky_->DenikViditelny()) {
         deniky_->OtevriDenik({});
     } else if (JsouNainstalovaneMapy(SlozkaMap()) || nabidniVzoroveMapy()) {
         if (!JeOtevrenaMapa() && !oblasti_->VyberBezi())
@@ -713,7 +716,6 @@ void TForm1::NactiNastaveni()
     if (nazev != NazevProgramu)
         QGuiApplication::setApplicationDisplayName(QString::fromStdString(nazev));
 
-    prikazyDialogu_->NactiStav(stav.Store());
     stav_.NactiStavOken(stav.Store());
     NactiRozmeryOken(stav);
 
@@ -784,7 +786,6 @@ void TForm1::UlozNastaveni()
     store.writeBool("Itinerar", "Nepojmenovane", FNast->Nepojmenovane);
     store.writeBool("Itinerar", "AutoNazev", FNast->AutoNazev);
 
-    prikazyDialogu_->UlozStav(store);
     stav_.UlozStavOken(store);
     UlozRozmeryOken(stav);
     if (JeOtevrenaMapa() && stav_.Oblast())
@@ -801,9 +802,9 @@ bool TForm1::FormCloseQuery()
     if (!trasy_->NabidniUlozeniTrasy())
         return false;
     // The geocache window asks about its unsaved list.
-    if (FGeocaching && !FGeocaching->ZkontrolujUlozeni())
+    if (TFGeocaching* g = okna_.Geocaching; g && !g->ZkontrolujUlozeni())
         return false;
-    return TPrikazyDeniku::NabidniUlozeniServisu() && TPrikazyDeniku::NabidniUlozeniDeniku();
+    return deniky_->NabidniUlozeniServisu() && deniky_->NabidniUlozeniDeniku();
 }
 
 void TForm1::FormClose()

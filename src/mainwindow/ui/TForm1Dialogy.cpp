@@ -28,13 +28,11 @@
 #include "mainwindow/ui/TPrikazyExportu.h"
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "language/TZpravy.h"
-#include "map/TMapa.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Slozky.h"
 #include "model/ui/DialogySouboru.h"
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -47,8 +45,6 @@
 #include "mainwindow/ui/TBublinyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 namespace {
 
@@ -66,7 +62,7 @@ void TForm1::propojDialogy()
         TOvladaceDialogu{ui_->LVItinerar, ui_->MUpravy, piktogramy_.get(), Polozka("MOtevritReg"), Polozka("BOtevritReg"),
                          Polozka("MUlozitReg"), ui_->MOtevritTrasu, Polozka("MNacistUpravy"), ui_->MUlozitTrasuJako,
                          ui_->MTisk, Polozka("MOdeslatTrasu"), Polozka("MVlastnostiTrasy")},
-        this);
+        okna_, this);
     TPrikazyDialogu* d = prikazyDialogu_.get();
     connect(d, &TPrikazyDialogu::NastaveniPrevzata, this, [this] {
         mapa_->ZrusPravitko();

@@ -8,8 +8,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 void TForm1::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika, const TTrasa* trasa) const
 {

@@ -11,7 +11,6 @@
 #include <QUrl>
 
 #include "mainwindow/ui/TObrazek.h"
-#include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
@@ -21,8 +20,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 void TForm1::ZobrazObrazMapy() { ui_->PBMapa->ZobrazObraz(); }
 

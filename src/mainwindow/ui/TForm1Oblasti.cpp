@@ -10,7 +10,6 @@
 #include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
-#include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"
@@ -22,8 +21,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
-#include "model/TUzel.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/TObrazek.h"
-#include "map/TMapa.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
 #include "routes/TTrasa.h"

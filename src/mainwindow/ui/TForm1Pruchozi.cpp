@@ -19,14 +19,12 @@
 
 #include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
-#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUzel.h"
 #include "model/ui/SirkaSloupcu.h"
 #include "model/ui/ProstyText.h"
 #include "platform/MessageService.h"
 #include "regions/SpojeniOblasti.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routing/TPlanTrasy.h"
@@ -36,7 +34,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
 
 bool TForm1::upravy() const { return ui_->MUpravy->isEnabled(); }
 

@@ -24,16 +24,12 @@
 #include "editor/ui/TFSrtm.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
-#include "map/TMapa.h"
-#include "model/TEntita.h"
-#include "model/THrana.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
 #include "platform/IniStore.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routing/TPlanTrasy.h"
 #include "settings/TFNast.h"
@@ -90,13 +86,11 @@ void TForm1::zacniNastroj(int rezim)
 {
     // The split tool comes from the map's menu, where edit mode is checked.
     const bool deleni = rezim == 4;
-    if (!FPravitko || !stav_.Mapa() || (!deleni && !upravy()))
+    if (!okna_.Pravitko || !stav_.Mapa() || (!deleni && !upravy()))
         return;
     if (!deleni)
         mapa_->ZrusPravitko();
-    FPravitko->Zobraz(rezim, Polozka("MPravitko"), Polozka("BPravitko"), stav_.Mapa(), stav_.Trasa(), ui_->Progress,
-                      [this] { Prekresli(nullptr, false); });
-    FPravitko->move(mapa_->PravyHorniRohMapy(FPravitko->frameGeometry().width()));
+    mapa_->ZobrazPravitko(rezim);
     activateWindow();
 }
 

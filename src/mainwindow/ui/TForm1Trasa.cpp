@@ -20,7 +20,6 @@
 #include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
-#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"
@@ -28,7 +27,6 @@
 #include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "regions/HledaniTrasy.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -46,7 +44,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 #include "editor/ui/TPrikazyUprav.h"
 #include "mainwindow/ui/TPrikazyOblasti.h"
-#include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "model/TUkazateleNaUzly.h"
 #include "model/TUzel.h"
@@ -23,7 +22,6 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
 
 bool TForm1::MapaZmenena() const { return oblasti_->MapaZmenena(); }
 

@@ -25,13 +25,11 @@
 #include "mainwindow/ui/TObrazek.h"
 #include "model/TUzel.h"
 #include "model/ui/TCekaniNaPraci.h"
-#include "map/TMapa.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"
 #include "model/TUkazateleNaUzly.h"
 #include "platform/Numbers.h"
 #include "regions/HledaniTrasy.h"
-#include "regions/TOblast.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -42,7 +40,17 @@
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
+
+namespace {
+
+// The ruler or map tool while it is shown; null otherwise.
+TFPravitko* zobrazenePravitko(const TOknaProgramu& okna)
+{
+    TFPravitko* p = okna.Pravitko;
+    return p && p->isVisible() ? p : nullptr;
+}
+
+}  // namespace
 
 // --- the zoom rectangle -----------------------------------------------------------
 
@@ -82,7 +90,8 @@ void TForm1::Image3MouseDown(Qt::MouseButton tlacitko, Qt::KeyboardModifiers kla
         ui_->PBMapa->NastavObdelnik({});
         kresliObdelnik_ = false;
     }
-    const bool meri = FPravitko && FPravitko->isVisible() && FPravitko->Meri();
+    const TFPravitko* pravitko = zobrazenePravitko(okna_);
+    const bool meri = pravitko && pravitko->Meri();
     if ((tlacitko == Qt::LeftButton || tlacitko == Qt::MiddleButton) && stav_.Mapa() && !poDvojkliku_) {
         stiskX_ = mysX_ = x;
         stiskY_ = mysY_ = y;
@@ -128,15 +137,15 @@ void TForm1::Image3MouseMove(int x, int y)
     }
     if (!menuOtevreno_ && FNast->BublinaMapa)
         bubliny_->Spust();
-    if (FPravitko && FPravitko->isVisible()) {
+    if (TFPravitko* p = zobrazenePravitko(okna_)) {
         double delka = 0, sirka = 0;
         stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
         double km = 0;
-        if (FPravitko->Meri()) {
-            km = stav_.Mapa()->VzdalenostNaMape(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y);
-            ui_->PBMapa->NastavGumu(QLine(FPravitko->PosledniX(), FPravitko->PosledniY(), x, y));
+        if (p->Meri()) {
+            km = stav_.Mapa()->VzdalenostNaMape(p->PosledniX(), p->PosledniY(), x, y);
+            ui_->PBMapa->NastavGumu(QLine(p->PosledniX(), p->PosledniY(), x, y));
         }
-        FPravitko->NastavRadekKurzoru(km, delka, sirka);
+        p->NastavRadekKurzoru(km, delka, sirka);
     }
     mysX_ = x;
     mysY_ = y;
@@ -155,7 +164,7 @@ void TForm1::Image3MouseUp(Qt::MouseButton tlacitko, int x, int y)
             }
         } else if (tlacitko == Qt::LeftButton && stiskX_ == mysX_ && stiskY_ == mysY_) {
             ui_->EMisto->setFocus();
-            if (FPravitko && FPravitko->isVisible()) {
+            if (zobrazenePravitko(okna_)) {
                 kliknutiNastroje(x, y);
             } else if (!poDvojkliku_) {
                 bubliny_->Zastav();
@@ -222,15 +231,16 @@ void TForm1::FormMouseWheel(int delta, int x, int y)
 
 void TForm1::ukonciNastroj()
 {
-    if (FPravitko && FPravitko->isVisible()) {
+    if (TFPravitko* p = zobrazenePravitko(okna_)) {
         mapa_->ZrusPravitko();
-        FPravitko->close();
+        p->close();
     }
 }
 
 void TForm1::kliknutiNastroje(int x, int y)
 {
-    TFPravitko& p = *FPravitko;
+    // Only while the ruler is shown.
+    TFPravitko& p = *okna_.Pravitko;
     double delka = 0, sirka = 0;
     stav_.Mapa()->BodNaSouradnice(x, y, delka, sirka);
     const int rezim = p.Rezim();
@@ -366,7 +376,7 @@ void TForm1::PBMapaDblClick()
     posouvaniMapy_ = false;
     if (!stav_.Mapa() || !stav_.Oblast())
         return;
-    if (FPravitko && FPravitko->isVisible() && FPravitko->Meri() && FPravitko->Rezim() >= 1)
+    if (const TFPravitko* p = zobrazenePravitko(okna_); p && p->Meri() && p->Rezim() >= 1)
         return;
     if (TUzel* u = stav_.Mapa()->NajdiUzel(mysX_, mysY_, 20, true, true, true)) {
         planovani_->VlozPruchoziMisto(stav_.Plan().IndexVlozeni(), u);
@@ -437,8 +447,9 @@ bool TForm1::FormKeyDown(int klavesa, Qt::KeyboardModifiers klavesy)
         return true;
     // Esc ends a tool, Ctrl+1..3 begin a record without a point: the
     // record dialog opens on an empty record.
-    if (klavesa == Qt::Key_Escape && FPravitko && FPravitko->isVisible()) {
-        switch (FPravitko->Rezim()) {
+    const TFPravitko* pravitko = zobrazenePravitko(okna_);
+    if (klavesa == Qt::Key_Escape && pravitko) {
+        switch (pravitko->Rezim()) {
         case 1:
             uprav_->DokonciNoveMisto(std::make_unique<TUzel>());
             return true;

@@ -2,43 +2,13 @@
 
 #include "diary/TVylet.h"
 #include "diary/ui/TFDenik.h"
-#include "diary/ui/TFImportVyletu.h"
 #include "diary/ui/TFServis.h"
-#include "diary/ui/TFStatistika.h"
-#include "diary/ui/TFVylet.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "program/TStavProgramu.h"
-#include "platform/IniStore.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"
 
-TPrikazyDeniku::TPrikazyDeniku(TStavProgramu& stav) : stav_(stav)
-{
-    // The windows' own keys of the saved window state.
-    connect(&stav_, &TStavProgramu::NacteniStavuOken, this, [](const bl::IniStore& ini) {
-        if (FVylet)
-            FVylet->NactiStav(ini);
-        if (FImportVyletu)
-            FImportVyletu->NactiStav(ini);
-        if (FDenik)
-            FDenik->NactiStav(ini);
-        if (FServis)
-            FServis->NactiStav(ini);
-        if (FStatistika)
-            FStatistika->NactiStav(ini);
-    });
-    connect(&stav_, &TStavProgramu::UlozeniStavuOken, this, [](bl::IniStore& ini) {
-        if (FVylet)
-            FVylet->UlozStav(ini);
-        if (FImportVyletu)
-            FImportVyletu->UlozStav(ini);
-        if (FDenik)
-            FDenik->UlozStav(ini);
-        if (FServis)
-            FServis->UlozStav(ini);
-        if (FStatistika)
-            FStatistika->UlozStav(ini);
-    });
-}
+TPrikazyDeniku::TPrikazyDeniku(TStavProgramu& stav, const TOknaProgramu& okna) : stav_(stav), okna_(okna) {}
 
 TPrikazyDeniku::~TPrikazyDeniku() = default;
 
@@ -46,11 +16,23 @@ bool TPrikazyDeniku::JeDenik() { return FDenik != nullptr; }
 
 bool TPrikazyDeniku::JeServis() { return FServis != nullptr; }
 
-bool TPrikazyDeniku::DenikViditelny() { return FDenik && FDenik->isVisible(); }
+bool TPrikazyDeniku::DenikViditelny() const
+{
+    const TFDenik* denik = okna_.Denik.data();
+    return denik && denik->isVisible();
+}
 
-bool TPrikazyDeniku::NabidniUlozeniServisu() { return !FServis || FServis->ZkontrolujUlozeni(); }
+bool TPrikazyDeniku::NabidniUlozeniServisu() const
+{
+    TFServis* servis = okna_.Servis.data();
+    return !servis || servis->ZkontrolujUlozeni();
+}
 
-bool TPrikazyDeniku::NabidniUlozeniDeniku() { return !FDenik || FDenik->NabidniUlozeniDeniku(); }
+bool TPrikazyDeniku::NabidniUlozeniDeniku() const
+{
+    TFDenik* denik = okna_.Denik.data();
+    return !denik || denik->NabidniUlozeniDeniku();
+}
 
 void TPrikazyDeniku::otevriSouborVyletu(const std::string& soubor)
 {
@@ -63,38 +45,41 @@ void TPrikazyDeniku::otevriSouborVyletu(const std::string& soubor)
 
 void TPrikazyDeniku::OtevriDenik(const std::string& soubor)
 {
-    if (!FDenik)
+    TFDenik* denik = okna_.Denik.data();
+    if (!denik)
         return;
     const std::string pripona = PriponaMalymi(soubor);
     bool otevrit = false;
     if (pripona == ".dnz" || pripona == ".dnk") {
-        if (!FDenik->NabidniUlozeniDeniku())
+        if (!denik->NabidniUlozeniDeniku())
             return;
         // A file that cannot be read leaves the window bound to no file of
         // it, so nothing is ever saved over it.
-        FDenik->NactiDenik(soubor);
-        otevrit = FDenik->Zobraz(&stav_.Stat(), {}, &stav_.Nazvy());
+        denik->NactiDenik(soubor);
+        otevrit = denik->Zobraz(&stav_.Stat(), {}, &stav_.Nazvy());
     } else {
-        otevrit = FDenik->Zobraz(&stav_.Stat(), soubor, &stav_.Nazvy());
+        otevrit = denik->Zobraz(&stav_.Stat(), soubor, &stav_.Nazvy());
     }
     if (otevrit)
-        otevriSouborVyletu(FDenik->SouborVyletu());
+        otevriSouborVyletu(denik->SouborVyletu());
 }
 
 void TPrikazyDeniku::MTrasaDoDenikuClick()
 {
-    if (!FDenik || !stav_.Trasa() || !stav_.Oblast())
+    TFDenik* denik = okna_.Denik.data();
+    if (!denik || !stav_.Trasa() || !stav_.Oblast())
         return;
-    if (FDenik->VlozTrasu(*stav_.Oblast(), *stav_.Trasa(), &stav_.Stat(), &stav_.Nazvy()))
-        otevriSouborVyletu(FDenik->SouborVyletu());
+    if (denik->VlozTrasu(*stav_.Oblast(), *stav_.Trasa(), &stav_.Stat(), &stav_.Nazvy()))
+        otevriSouborVyletu(denik->SouborVyletu());
 }
 
 void TPrikazyDeniku::OtevriServis(const std::string& soubor)
 {
-    if (!FServis)
+    TFServis* servis = okna_.Servis.data();
+    if (!servis)
         return;
     if (soubor.empty())
-        FServis->Zobraz();
+        servis->Zobraz();
     else
-        FServis->Zobraz(soubor);
+        servis->Zobraz(soubor);
 }

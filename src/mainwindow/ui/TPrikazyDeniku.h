@@ -4,19 +4,23 @@
 // "Vložit trasu do deníku..." run the diary window; "Servisní záznamy..."
 // and a ".svs" file the service log. A trip's route that the diary window
 // hands back ("Otevřít trasu") opens in the main window (a route file) or
-// the GPS records window (a GPS file). The windows (found through their
-// entry functions) keep their keys of the saved window state, and ask about
-// their unsaved work as the program closes. UI thread only.
+// the GPS records window (a GPS file). The windows (the program's, looked
+// up when a command runs) ask about their unsaved work as the program
+// closes; their keys of the saved window state go with every form's. UI
+// thread only.
 #include <QObject>
 
 #include <string>
 
 class TStavProgramu;
+struct TOknaProgramu;
 
 class TPrikazyDeniku : public QObject {
     Q_OBJECT
 public:
-    explicit TPrikazyDeniku(TStavProgramu& stav);
+    // `okna`: the main window's list of the program's windows, filled once
+    // every form exists (the diary and the service log are taken from it).
+    TPrikazyDeniku(TStavProgramu& stav, const TOknaProgramu& okna);
     ~TPrikazyDeniku() override;
 
     // The windows that the program entry created: while one is missing its
@@ -30,15 +34,15 @@ public:
     void MDenikClick() { OtevriDenik({}); }
     // "Vložit trasu do deníku...": the current route as a new trip.
     void MTrasaDoDenikuClick();
-    static bool DenikViditelny();
+    bool DenikViditelny() const;
     // The service log, with a ".svs" file to open (empty: the log as it is).
     void OtevriServis(const std::string& soubor);
     void MServisClick() { OtevriServis({}); }
 
     // Unsaved work of the service log and of the diary, asked about as the
     // program closes; false keeps the program.
-    static bool NabidniUlozeniServisu();
-    static bool NabidniUlozeniDeniku();
+    bool NabidniUlozeniServisu() const;
+    bool NabidniUlozeniDeniku() const;
 
 signals:
     // The diary window handed back a trip's route file (in the temporary
@@ -49,4 +53,5 @@ private:
     void otevriSouborVyletu(const std::string& soubor);
 
     TStavProgramu& stav_;
+    const TOknaProgramu& okna_;
 };

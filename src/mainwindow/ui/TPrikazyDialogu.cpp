@@ -6,41 +6,27 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "editor/ui/TFAdmin.h"
-#include "editor/ui/TFCesta.h"
-#include "editor/ui/TFImportCest.h"
-#include "editor/ui/TFImportMist.h"
-#include "editor/ui/TFImportObj.h"
+#include <optional>
+
 #include "editor/ui/TFKontrolor.h"
 #include "editor/ui/TFMedia.h"
-#include "editor/ui/TFMisto.h"
-#include "editor/ui/TFObjekt.h"
-#include "editor/ui/TFProfilTvar.h"
 #include "editor/ui/TFSrtmHran.h"
 #include "editor/ui/TPrikazyUprav.h"
 #include "export/ui/TFEmail.h"
-#include "export/ui/TFExport.h"
-#include "export/ui/TFExportHtml.h"
-#include "export/ui/TFExportObr.h"
-#include "export/ui/TFHromadnyExport.h"
-#include "export/ui/TFHtml.h"
 #include "export/ui/TFTisk.h"
 #include "export/ui/TFTiskItinerare.h"
 #include "gps/ui/TFExportGPX.h"
-#include "language/Jazyky.h"
-#include "language/TJazykovySoubor.h"
 #include "language/TZpravy.h"
 #include "language/UlozenyStav.h"
 #include "language/ui/GeneratorJazyka.h"
 #include "language/ui/NacteniJazyka.h"
 #include "language/ui/StavFormularu.h"
-#include "language/ui/TRegistrFormularu.h"
 #include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TPrikazyTrasy.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TFAbout.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
 #include "map/ui/TFVysvetlivky.h"
-#include "platform/IniStore.h"
 #include "platform/MessageService.h"
 #include "platform/Progress.h"
 #include "program/TStavProgramu.h"
@@ -53,7 +39,6 @@
 #include "routing/ui/TFDetailTrasy.h"
 #include "routing/ui/TFTrasa.h"
 #include "settings/TFNast.h"
-#include "settings/ui/TFNastTras.h"
 #include "settings/ui/TFNastaveni.h"
 
 namespace {
@@ -69,13 +54,15 @@ void povolMenu(QMenu* menu, bool povolit)
 
 TPrikazyDialogu::TPrikazyDialogu(TStavProgramu& stav, TPrikazyTrasy& trasy, TPrikazyOblasti& oblasti,
                                  TPrikazyPlanovani& planovani, TPrikazyUprav& uprav,
-                                 const TOvladaceDialogu& ovladace, QWidget* rodic)
+                                 const TOvladaceDialogu& ovladace, const TOknaProgramu& okna,
+                                 QWidget* rodic)
     : stav_(stav),
       trasy_(trasy),
       oblasti_(oblasti),
       planovani_(planovani),
       uprav_(uprav),
       ovladace_(ovladace),
+      okna_(okna),
       rodic_(rodic),
       odlozenaNabidka_(new QTimer(rodic))
 {
@@ -143,18 +130,7 @@ void TPrikazyDialogu::PouzijNastaveni()
 
 // --- help -----------------------------------------------------------------------------
 
-void TPrikazyDialogu::OAplikaci()
-{
-    // The splash has gone with its window: a new one takes the language in
-    // force when it registers.
-    if (!FAbout)
-        FAbout = new TFAbout(rodic_);
-    // Another language names the labels from its file, empty where it has no text.
-    if (FNast && FNast->Jazyk != VestavenyJazyk)
-        if (const TJazykovySoubor* jazyk = TRegistrFormularu::Registr().Jazyk())
-            FAbout->PopiskyJazyka(*jazyk);
-    FAbout->Zobraz(true, &stav_.Stat());
-}
+void TPrikazyDialogu::OAplikaci() { TFAbout::ZobrazOAplikaci(rodic_, &stav_.Stat()); }
 
 void TPrikazyDialogu::Vysvetlivky()
 {
@@ -195,15 +171,16 @@ void TPrikazyDialogu::Aktualizace()
 
 void TPrikazyDialogu::ZkontrolujAktualizace()
 {
-    if (!FAktualizace || !FAktualizace->UpozornovatNaAktualizace())
+    TFAktualizace* aktualizace = okna_.Aktualizace.data();
+    if (!aktualizace || !aktualizace->UpozornovatNaAktualizace())
         return;
     disconnect(kontrolaPriStartu_);
-    kontrolaPriStartu_ = connect(FAktualizace, &TFAktualizace::SeznamNacten, this, [this](bool nabidka) {
+    kontrolaPriStartu_ = connect(aktualizace, &TFAktualizace::SeznamNacten, this, [this](bool nabidka) {
         disconnect(kontrolaPriStartu_);
         nabidkaNactena_ = nabidka;
         nabidniAktualizace();
     });
-    FAktualizace->NactiSeznam(&stav_.Stat(), false);
+    aktualizace->NactiSeznam(&stav_.Stat(), false);
 }
 
 void TPrikazyDialogu::nabidniAktualizace()
@@ -215,8 +192,8 @@ void TPrikazyDialogu::nabidniAktualizace()
         odlozenaNabidka_->start();
         return;
     }
-    if (FAbout)
-        FAbout->hide();
+    if (TFAbout* uvod = okna_.About.data())
+        uvod->hide();
     if (bl::showMessage(Zpravy().Form1.NalezenyAktualizace, bl::MessageKind::Information, bl::ButtonsYesNo) !=
             bl::AnswerYes ||
         !oblasti_.NabidniUlozeniMapy()) {
@@ -238,12 +215,13 @@ void TPrikazyDialogu::OtevriTrasuMapy()
         oblast->NactiTrasy({}, nullptr, slozkaMap(), stav_.Prubeh(), 100);
         nulujPrubeh();
     }
-    if (!oblast->UlozeneTrasy ||
-        !FTrasa->Otevri(oblast, oblast->UlozeneTrasy.get(), stav_.Nazvy(), ovladace_.Upravy->isEnabled(),
-                        TFTrasa::UlozeneTrasy) ||
-        !FTrasa->VybranaTrasa())
+    if (!oblast->UlozeneTrasy)
         return;
-    std::unique_ptr<TTrasa> nova = FTrasa->VybranaTrasa()->Kopiruj(true);
+    const TTrasa* vybrana = FTrasa->Otevri(oblast, oblast->UlozeneTrasy.get(), stav_.Nazvy(),
+                                           ovladace_.Upravy->isEnabled(), TFTrasa::UlozeneTrasy);
+    if (!vybrana)
+        return;
+    std::unique_ptr<TTrasa> nova = vybrana->Kopiruj(true);
     stav_.Plan().VyprazdniPruchozi();
     // Also forgets the route file of the route before: the map's route has
     // one place to be saved to, its map.
@@ -265,13 +243,14 @@ bool TPrikazyDialogu::UlozMeziTrasyMapy()
         oblast->NactiTrasy({}, nullptr, slozkaMap(), stav_.Prubeh(), 100);
         nulujPrubeh();
     }
-    if (!oblast->UlozeneTrasy ||
-        !FTrasa->UlozJako(NazevTrasy(*trasa, stav_.SouborTrasy()), oblast, oblast->UlozeneTrasy.get(), kopie.get(),
-                          stav_.Nazvy()))
+    if (!oblast->UlozeneTrasy)
         return false;
-    TTrasa* nahradit = FTrasa->VybranaTrasa();
+    const std::optional<TTrasa*> nahradit = FTrasa->ZobrazUlozeni(
+        NazevTrasy(*trasa, stav_.SouborTrasy()), oblast, oblast->UlozeneTrasy.get(), kopie.get(), stav_.Nazvy());
+    if (!nahradit)
+        return false;
     std::unique_ptr<TTrasa> nova = kopie->Kopiruj(true);
-    const bool ulozeno = trasy_.UlozTrasuDoOblasti(nahradit, std::move(kopie));
+    const bool ulozeno = trasy_.UlozTrasuDoOblasti(*nahradit, std::move(kopie));
     stav_.NahradTrasu(std::move(nova));
     // From now on "Uložit" writes the map's routes, not a file the route
     // came from. The list holds it even when the write failed, so saving
@@ -323,107 +302,11 @@ void TPrikazyDialogu::PripojEditory()
     std::function<bool(THrana*, int)> cesta;
     if (uprav_.LzeZobrazitCestu())
         cesta = [this](THrana* c, int rezim) { return uprav_.ZobrazCestu(c, rezim); };
-    if (FKontrolor)
-        FKontrolor->PripojEditory(cesta, [this](TOblast* oblast) {
+    if (TFKontrolor* kontrolor = okna_.Kontrolor.data())
+        kontrolor->PripojEditory(cesta, [this](TOblast* oblast) {
             if (FMedia && oblast)
                 FMedia->Zobraz(oblast, true, false, stav_.Nazvy());
         });
-    if (FSrtmHran)
-        FSrtmHran->PripojEditorCest(cesta);
-}
-
-// --- saved state ----------------------------------------------------------------
-
-void TPrikazyDialogu::NactiStav(const bl::IniStore& stav)
-{
-    if (FNastTras)
-        FNastTras->NactiStav(stav);
-    if (FTrasa)
-        FTrasa->NactiStav(stav);
-    if (FAktualizace)
-        FAktualizace->NactiStav(stav);
-    if (FExportGPX)
-        FExportGPX->NactiStav(stav);
-    if (FHtml)
-        FHtml->NactiStav(stav);
-    if (FExportHtml)
-        FExportHtml->NactiStav(stav);
-    if (FExportObr)
-        FExportObr->NactiStav(stav);
-    if (FHromadnyExport)
-        FHromadnyExport->NactiStav(stav);
-    if (FTiskItinerare)
-        FTiskItinerare->NactiStav(stav);
-    if (FExport)
-        FExport->NactiStav(stav);
-    if (FEmail)
-        FEmail->NactiStav(stav);
-    // The map editor's dialogs.
-    if (FMisto)
-        FMisto->NactiStav(stav);
-    if (FProfilTvar)
-        FProfilTvar->NactiStav(stav);
-    if (FCesta)
-        FCesta->NactiStav(stav);
-    if (FAdmin)
-        FAdmin->NactiStav(stav);
-    if (FMedia)
-        FMedia->NactiStav(stav);
-    if (FObjekt)
-        FObjekt->NactiStav(stav);
-    if (FKontrolor)
-        FKontrolor->NactiStav(stav);
-    if (FImportCest)
-        FImportCest->NactiStav(stav);
-    if (FImportMist)
-        FImportMist->NactiStav(stav);
-    if (FImportObj)
-        FImportObj->NactiStav(stav);
-}
-
-void TPrikazyDialogu::UlozStav(bl::IniStore& stav)
-{
-    if (FNastTras)
-        FNastTras->UlozStav(stav);
-    if (FTrasa)
-        FTrasa->UlozStav(stav);
-    if (FAktualizace)
-        FAktualizace->UlozStav(stav);
-    if (FExportGPX)
-        FExportGPX->UlozStav(stav);
-    if (FHtml)
-        FHtml->UlozStav(stav);
-    if (FExportHtml)
-        FExportHtml->UlozStav(stav);
-    if (FExportObr)
-        FExportObr->UlozStav(stav);
-    if (FHromadnyExport)
-        FHromadnyExport->UlozStav(stav);
-    if (FTiskItinerare)
-        FTiskItinerare->UlozStav(stav);
-    if (FExport)
-        FExport->UlozStav(stav);
-    if (FEmail)
-        FEmail->UlozStav(stav);
-    // The map editor's dialogs.
-    if (FMisto)
-        FMisto->UlozStav(stav);
-    if (FProfilTvar)
-        FProfilTvar->UlozStav(stav);
-    if (FCesta)
-        FCesta->UlozStav(stav);
-    if (FAdmin)
-        FAdmin->UlozStav(stav);
-    if (FMedia)
-        FMedia->UlozStav(stav);
-    if (FObjekt)
-        FObjekt->UlozStav(stav);
-    if (FKontrolor)
-        FKontrolor->UlozStav(stav);
-    if (FImportCest)
-        FImportCest->UlozStav(stav);
-    if (FImportMist)
-        FImportMist->UlozStav(stav);
-    if (FImportObj)
-        FImportObj->UlozStav(stav);
+    if (TFSrtmHran* srtm = okna_.SrtmHran.data())
+        srtm->PripojEditorCest(cesta);
 }

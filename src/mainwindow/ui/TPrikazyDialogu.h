@@ -2,9 +2,8 @@
 // The main window's commands that run the dialogs of other parts of the
 // program: the settings, About, the map download and update (with the
 // start-up's offer of new maps), the legend, the language file generator,
-// the map's route list and the route's properties; the saved state of those
-// dialogs and of the map editor's, and the enabling of the menu items they
-// serve. The print and export commands are elsewhere. What the window must
+// the map's route list and the route's properties; the wiring of the map
+// editor's dialogs and the enabling of the menu items they serve. The print and export commands are elsewhere. What the window must
 // show in reply comes out as signals. UI thread only.
 #include <QObject>
 
@@ -21,9 +20,7 @@ class TPrikazyPlanovani;
 class TPrikazyTrasy;
 class TPrikazyUprav;
 class TStavProgramu;
-namespace bl {
-class IniStore;
-}
+struct TOknaProgramu;
 
 // The main window's parts that the dialogs' commands read or enable.
 struct TOvladaceDialogu {
@@ -51,11 +48,12 @@ struct TOvladaceDialogu {
 class TPrikazyDialogu : public QObject {
     Q_OBJECT
 public:
-    // `rodic` is the parent of the dialogs, messages and of the timer of
-    // the start-up offer ("TNabidkaAktualizaci").
+    // `okna`: the main window's windows (filled once every form exists),
+    // looked up when a command runs. `rodic` is the parent of the dialogs,
+    // messages and of the timer of the start-up offer ("TNabidkaAktualizaci").
     TPrikazyDialogu(TStavProgramu& stav, TPrikazyTrasy& trasy, TPrikazyOblasti& oblasti,
                     TPrikazyPlanovani& planovani, TPrikazyUprav& uprav, const TOvladaceDialogu& ovladace,
-                    QWidget* rodic);
+                    const TOknaProgramu& okna, QWidget* rodic);
 
     // --- settings ------------------------------------------------------------------
     // The settings dialog on the tab of `tag` (the menu item's Tag), then the
@@ -88,7 +86,7 @@ public:
     bool UlozMeziTrasyMapy();
     void VlastnostiTrasy();
 
-    // --- enabling, wiring, saved state ------------------------------------------------
+    // --- enabling and wiring ----------------------------------------------------------
     // The map's routes and its journal, as the open map allows.
     void PovolPrikazyMapy();
     // The commands a shown route enables.
@@ -96,9 +94,6 @@ public:
     // Gives the map editor's dialogs their editors (the program entry, once
     // every form exists).
     void PripojEditory();
-    // The dialogs' and the map editor's sections of the saved window state.
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav);
 
 signals:
     // The settings were taken: the window drops its measurement and sets its
@@ -127,6 +122,7 @@ private:
     TPrikazyPlanovani& planovani_;
     TPrikazyUprav& uprav_;
     TOvladaceDialogu ovladace_;
+    const TOknaProgramu& okna_;
     QWidget* rodic_;
     // The start-up check filled the update dialog's list: its question's
     // Yes shows that list instead of asking the server again.

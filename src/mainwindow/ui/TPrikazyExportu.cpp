@@ -14,6 +14,7 @@
 #include "export/ui/Tiskarna.h"
 #include "gps/ui/TFExportGPX.h"
 #include "gps/ui/TFStopa.h"
+#include "mainwindow/ui/OknaProgramu.h"
 #include "language/TZpravy.h"
 #include "model/ui/DialogySouboru.h"
 #include "program/TStavProgramu.h"
@@ -31,8 +32,8 @@
 #include "settings/ui/TFNastaveni.h"
 
 TPrikazyExportu::TPrikazyExportu(TStavProgramu& stav, QWidget* rodic, bl::ProgressSink* prubeh,
-                                 const QTreeWidget& statistika, const QMenu& upravy)
-    : QObject(rodic), stav_(stav), rodic_(rodic), prubeh_(prubeh), statistika_(statistika), upravy_(upravy)
+                                 const QTreeWidget& statistika, const QMenu& upravy, const TOknaProgramu& okna)
+    : QObject(rodic), stav_(stav), okna_(okna), rodic_(rodic), prubeh_(prubeh), statistika_(statistika), upravy_(upravy)
 {
     // The folder of the saved state is where the first export offers to save.
     connect(&stav_, &TStavProgramu::NacteniStavuOken, this,
@@ -67,12 +68,13 @@ void TPrikazyExportu::tabulkyTrasy(TTabulka& itinerar, TTabulka& statistika) con
 void TPrikazyExportu::MExportOziClick()
 {
     TTrasa* trasa = stav_.Trasa();
-    if (!FExportGPX || !trasa)
+    TFExportGPX* gpx = okna_.ExportGPX.data();
+    if (!gpx || !trasa)
         return;
     if (ulozeni_.Slozka.isEmpty())
         ulozeni_.Slozka = QString::fromStdString(stav_.AdresarUlozeni());
     const TVyskovaSluzba sluzba = TVyskovaSluzba::ZNastaveni(stav_.Nastaveni());
-    ExportujTrasuProNavigaci(rodic_, *trasa, stav_.SouborTrasy(), ulozeni_, *FExportGPX, stav_.Nazvy(), {},
+    ExportujTrasuProNavigaci(rodic_, *trasa, stav_.SouborTrasy(), ulozeni_, *gpx, stav_.Nazvy(), {},
                              sluzba.Adresa.empty() ? nullptr : &sluzba);
     stav_.NastavAdresarUlozeni(ulozeni_.Slozka.toStdString());
 }
@@ -84,9 +86,8 @@ void TPrikazyExportu::MExportObrazkuClick()
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    FExportObr->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy()), trasa, stav_.Oblast(), &stav_.Stat(), nullptr,
-                       &statistika, &stav_.Nazvy());
-    if (FExportObr->NastaveniZmenena())
+    if (FExportObr->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy()), trasa, stav_.Oblast(), &stav_.Stat(), nullptr,
+                           &statistika, &stav_.Nazvy()))
         emit NastaveniZmenena();
 }
 
@@ -108,8 +109,6 @@ void TPrikazyExportu::MOdeslatTrasuClick()
         return;
     TTabulka itinerar, statistika;
     tabulkyTrasy(itinerar, statistika);
-    // The settings may name another CA since the last sending.
-    FEmail->NastavCaSoubor(stav_.Nastaveni().CASoubor);
     FEmail->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy()), trasa, stav_.Oblast(), &stav_.Stat(), &itinerar,
                    &statistika, &stav_.Nazvy(), &stav_.Nastaveni().Rychlost);
 }
@@ -131,10 +130,10 @@ void TPrikazyExportu::MUlozitOnLineClick() { exportDialogu(1); }
 
 void TPrikazyExportu::MHromadnyExportClick()
 {
-    if (!FHromadnyExport || FHromadnyExport->Zobraz() != 1)
+    std::vector<TPrevodSouboru> vysledky;
+    if (!FHromadnyExport || FHromadnyExport->Zobraz(&vysledky) != 1)
         return;
     // What could not be converted was listed; success only when nothing was.
-    const std::vector<TPrevodSouboru>& vysledky = FHromadnyExport->Vysledky();
     for (const TPrevodSouboru& v : vysledky)
         if (v.Stav != TPrevodSouboru::TStav::Prevedeno)
             return;
@@ -158,11 +157,12 @@ void TPrikazyExportu::tiskSDialogem(const std::string& co, std::optional<TZalozk
         return;
     pojmenujTisk(co);
     // The catalogue serves the settings page only.
+    TVolbaTisku volba;
     if (FTisk->Zobraz(NazevTrasy(*stav_.Trasa(), stav_.SouborTrasy()), stranka, stranka ? &stav_.Stat() : nullptr,
-                      &stav_.Nazvy()) == 1 &&
+                      &stav_.Nazvy(), &volba) == 1 &&
         SmimTisknout(Tiskarna()))
-        OhlasKonecTisku(Tiskarna(), tisk(FTisk->Nadpis()));
-    if (FTisk->NastaveniZmenena())
+        OhlasKonecTisku(Tiskarna(), tisk(volba.Nadpis));
+    if (volba.NastaveniZmenena)
         emit NastaveniZmenena();
 }
 
@@ -202,14 +202,15 @@ void TPrikazyExportu::MTiskMapyClick()
 void TPrikazyExportu::MTiskItinerareClick()
 {
     TTrasa* trasa = stav_.Trasa();
-    if (!trasa || !FTiskItinerare)
+    TFTiskItinerare* dialog = okna_.TiskItinerare.data();
+    if (!trasa || !dialog)
         return;
     pojmenujTisk(Zpravy().Soubory.TiskItinerare);
-    if (FTiskItinerare->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
+    if (dialog->Zobraz(NazevTrasy(*trasa, stav_.SouborTrasy())) != 1 || !SmimTisknout(Tiskarna()))
         return;
     // The dialog's columns: a portrait page switches the note columns off
     // there too.
-    TFTiskItinerare& d = *FTiskItinerare;
+    TFTiskItinerare& d = *dialog;
     QPrinter& tiskarna = Tiskarna();
     TVolbySloupcu sloupce = d.Sloupce();
     const bool vytisteno = TiskniItinerar(tiskarna, *trasa, d.Nadpis(), stav_.Nazvy(), d.Nepojmenovane(),
@@ -241,17 +242,18 @@ void TPrikazyExportu::MTiskStatistikyClick()
 
 void TPrikazyExportu::PripojOknoStopy()
 {
-    if (!FStopa)
+    TFStopa* stopa = okna_.Stopa.data();
+    if (!stopa)
         return;
     // The track window borrows the state's region, catalogue and vocabulary
     // for each export, as they are when it runs.
     if (FExportHtml)
-        connect(FStopa, &TFStopa::ExportHtmlStopy, this, &TPrikazyExportu::exportStopyDoWebu, Qt::UniqueConnection);
+        connect(stopa, &TFStopa::ExportHtmlStopy, this, &TPrikazyExportu::exportStopyDoWebu, Qt::UniqueConnection);
     if (FExportObr)
-        connect(FStopa, &TFStopa::ExportObrStopy, this, &TPrikazyExportu::exportStopyDoObrazku,
+        connect(stopa, &TFStopa::ExportObrStopy, this, &TPrikazyExportu::exportStopyDoObrazku,
                 Qt::UniqueConnection);
     if (FTisk)
-        connect(FStopa, &TFStopa::DialogTiskuStopy, this, &TPrikazyExportu::dialogTiskuStopy, Qt::UniqueConnection);
+        connect(stopa, &TFStopa::DialogTiskuStopy, this, &TPrikazyExportu::dialogTiskuStopy, Qt::UniqueConnection);
 }
 
 void TPrikazyExportu::exportStopyDoWebu(const TStopaKExportu& e)
@@ -265,8 +267,8 @@ void TPrikazyExportu::exportStopyDoObrazku(const TStopaKExportu& e, bool& zmenen
 {
     if (!FExportObr)
         return;
-    FExportObr->Zobraz(e.Titulek, e.Trasa, stav_.Oblast(), &stav_.Stat(), e.Stopa, e.Statistika, &stav_.Nazvy());
-    zmenenoNastaveni = FExportObr->NastaveniZmenena();
+    zmenenoNastaveni =
+        FExportObr->Zobraz(e.Titulek, e.Trasa, stav_.Oblast(), &stav_.Stat(), e.Stopa, e.Statistika, &stav_.Nazvy());
     if (zmenenoNastaveni)
         emit NastaveniZmenena();
 }
@@ -278,9 +280,10 @@ void TPrikazyExportu::dialogTiskuStopy(std::string& titulek, std::optional<TZalo
     if (!FTisk)
         return;
     PojmenujTisk(Tiskarna(), QString::fromStdString(titulek));
-    const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &stav_.Stat() : nullptr, &stav_.Nazvy());
-    titulek = FTisk->Nadpis();
-    zmenenoNastaveni = FTisk->NastaveniZmenena();
+    TVolbaTisku volba;
+    const int vysledek = FTisk->Zobraz(titulek, stranka, stranka ? &stav_.Stat() : nullptr, &stav_.Nazvy(), &volba);
+    titulek = volba.Nadpis;
+    zmenenoNastaveni = volba.NastaveniZmenena;
     if (zmenenoNastaveni)
         emit NastaveniZmenena();
     if (vysledek == 1 && SmimTisknout(Tiskarna()))

@@ -19,6 +19,7 @@ class QPrinter;
 class QTreeWidget;
 class QWidget;
 class TStavProgramu;
+struct TOknaProgramu;
 class TTrasa;
 struct TStopaKExportu;
 struct TTabulka;
@@ -39,9 +40,10 @@ public:
     // `rodic` is the parent of the messages; `prubeh` the bar the printouts
     // show their progress on (may be null); `statistika` the list whose rows
     // the statistics printout prints; `upravy` the edit menu, enabled while
-    // the map is edited (the itinerary then keeps the places' own names).
+    // the map is edited (the itinerary then keeps the places' own names);
+    // `okna` the program's windows, looked up when a command runs.
     TPrikazyExportu(TStavProgramu& stav, QWidget* rodic, bl::ProgressSink* prubeh, const QTreeWidget& statistika,
-                    const QMenu& upravy);
+                    const QMenu& upravy, const TOknaProgramu& okna);
     ~TPrikazyExportu() override;
 
     // The track window's exports and printouts go to the program's dialogs
@@ -92,6 +94,7 @@ private:
     void vynulujPrubeh();
 
     TStavProgramu& stav_;
+    const TOknaProgramu& okna_;
     QWidget* rodic_;
     bl::ProgressSink* prubeh_;
     const QTreeWidget& statistika_;

@@ -128,10 +128,11 @@ void TPrikazyGps::OtevritOnLineTrasu(bool upravy)
         TUkazateleNaTrasy& t;
         ~TUklid() { t.SmazVse(); }
     } uklid{trasy};
-    if (!FTrasa->OtevriOnLine(stav_.Oblast(), &trasy,
-                              AdresaSeznamuOnLineTras(n.AdresaDeniku, stav_.Oblast()->Soubor), stav_.Nazvy(), upravy))
+    const TTrasa* vybrana = FTrasa->OtevriOnLine(
+        stav_.Oblast(), &trasy, AdresaSeznamuOnLineTras(n.AdresaDeniku, stav_.Oblast()->Soubor), stav_.Nazvy(), upravy);
+    if (!vybrana)
         return;
-    const std::string soubor = FTrasa->VybranaTrasa() ? FTrasa->VybranaTrasa()->LokalniKopie : std::string();
+    const std::string soubor = vybrana->LokalniKopie;
     // The current route is replaced only by a route read whole from the file.
     if (soubor.empty() || !OtevriSouborTrasy(soubor))
         return;

@@ -5,10 +5,10 @@
 
 #include <iterator>
 
+#include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TPanelMapy.h"
 #include "map/ZobrazeniZNastaveni.h"
-#include "map/TMapa.h"
 #include "program/TStavProgramu.h"
 #include "settings/TFNast.h"
 
@@ -19,8 +19,9 @@ constexpr double Jmenovatele[] = {1000,   2000,   5000,   10000,  20000,   50000
 
 }  // namespace
 
-TPrikazyMapy::TPrikazyMapy(TStavProgramu& stav, const TOvladaceMapy& ovladace, QWidget* rodic)
-    : stav_(stav), o_(ovladace)
+TPrikazyMapy::TPrikazyMapy(TStavProgramu& stav, const TOknaProgramu& okna, const TOvladaceMapy& ovladace,
+                           QWidget* rodic)
+    : stav_(stav), okna_(okna), o_(ovladace)
 {
     TZoomMapa.setParent(rodic);
     TZoomMapa.setObjectName(QStringLiteral("TZoomMapa"));
@@ -143,26 +144,41 @@ QPoint TPrikazyMapy::PravyHorniRohMapy(int sirkaOkna) const
 
 // --- the ruler ------------------------------------------------------------------
 
+TFPravitko* TPrikazyMapy::pravitko() const { return okna_.Pravitko.data(); }
+
 void TPrikazyMapy::MPravitkoClick()
 {
-    if (!FPravitko || !stav_.Mapa())
+    TFPravitko* p = pravitko();
+    if (!p || !stav_.Mapa())
         return;
-    if (FPravitko->isVisible()) {
-        FPravitko->close();
+    if (p->isVisible()) {
+        p->close();
         return;
     }
     o_.MPravitko->setChecked(true);
     o_.BPravitko->setEnabled(false);
-    FPravitko->move(PravyHorniRohMapy(FPravitko->frameGeometry().width()));
-    FPravitko->Zobraz(0, o_.MPravitko, o_.BPravitko, stav_.Mapa(), stav_.Trasa(), o_.Progress,
-                      [this] { emit Prekreslit(false); });
+    ZobrazPravitko(0);
+}
+
+void TPrikazyMapy::ZobrazPravitko(int rezim)
+{
+    TFPravitko* p = pravitko();
+    if (!p)
+        return;
+    // Placed before it shows, so it does not appear elsewhere first, and
+    // again once showing has fitted its width to the columns.
+    p->move(PravyHorniRohMapy(p->frameGeometry().width()));
+    p->Zobraz(rezim, o_.MPravitko, o_.BPravitko, stav_.Mapa(), stav_.Trasa(), o_.Progress,
+              [this] { emit Prekreslit(false); });
+    p->move(PravyHorniRohMapy(p->frameGeometry().width()));
 }
 
 void TPrikazyMapy::ZrusPravitko()
 {
-    if (!FPravitko || !FPravitko->Meri())
+    TFPravitko* p = pravitko();
+    if (!p || !p->Meri())
         return;
-    FPravitko->ZrusMereni();
+    p->ZrusMereni();
     if (stav_.Mapa() && stav_.Mapa()->Pravitko)
         stav_.Mapa()->Pravitko->SmazVse();
     o_.PBMapa->NastavGumu({});
@@ -171,12 +187,13 @@ void TPrikazyMapy::ZrusPravitko()
 void TPrikazyMapy::PrepoctiPravitko()
 {
     TMapa* mapa = stav_.Mapa();
-    if (!mapa || !mapa->Pravitko || mapa->Pravitko->Pocet() == 0 || !FPravitko)
+    TFPravitko* p = pravitko();
+    if (!mapa || !mapa->Pravitko || mapa->Pravitko->Pocet() == 0 || !p)
         return;
     const TBod* posledni = mapa->Pravitko->Bod(mapa->Pravitko->Pocet() - 1);
     int x = 0, y = 0;
     mapa->SouradniceNaBod(posledni->X, posledni->Y, x, y);
     emit PolohaMysi(x, y);
-    FPravitko->PosunPosledni(x, y);
+    p->PosunPosledni(x, y);
     o_.PBMapa->NastavGumu({});
 }

@@ -15,8 +15,10 @@ class QAction;
 class QMenu;
 class QProgressBar;
 class QWidget;
+class TFPravitko;
 class TPanelMapy;
 class TStavProgramu;
+struct TOknaProgramu;
 
 // The window's controls of the map view.
 struct TOvladaceMapy {
@@ -34,8 +36,9 @@ struct TOvladaceMapy {
 class TPrikazyMapy : public QObject {
     Q_OBJECT
 public:
-    // `rodic` holds the zoom timer "TZoomMapa".
-    TPrikazyMapy(TStavProgramu& stav, const TOvladaceMapy& ovladace, QWidget* rodic);
+    // `rodic` holds the zoom timer "TZoomMapa"; the ruler is looked up in
+    // `okna` (the main window's list, filled once every form exists).
+    TPrikazyMapy(TStavProgramu& stav, const TOknaProgramu& okna, const TOvladaceMapy& ovladace, QWidget* rodic);
     ~TPrikazyMapy() override;
 
     // What the start-up fitted the map to, fitted again on every resize of
@@ -69,6 +72,9 @@ public:
     // The ruler: opened (or closed when open), its measurement cancelled,
     // its last point moved with the view.
     void MPravitkoClick();
+    // Shows the ruler in `rezim` (0 the ruler, 1 to 4 a map tool) at the
+    // top-right corner of the map, over the map view and the route.
+    void ZobrazPravitko(int rezim);
     void ZrusPravitko();
     void PrepoctiPravitko();
 
@@ -86,7 +92,10 @@ signals:
 private:
     void zoomMapaTimer();
 
+    TFPravitko* pravitko() const;
+
     TStavProgramu& stav_;
+    const TOknaProgramu& okna_;
     TOvladaceMapy o_;
     QTimer TZoomMapa;
     TVyrezStartu vyrezStartu_ = TVyrezStartu::Zadny;

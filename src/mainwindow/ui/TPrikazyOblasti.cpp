@@ -83,11 +83,9 @@ void TPrikazyOblasti::VyberAOtevriOblast()
         return;
     TStat& stat = stav_.Stat();
     vyberBezi_ = true;
-    const bool ok = FOblast->Vyber(true, stat.VsechnyOblasti, &stat.Obrys);
+    const std::vector<THlavickaOblasti*> vybrane = FOblast->VyberOblasti(stat.VsechnyOblasti, &stat.Obrys);
     vyberBezi_ = false;
-    const std::vector<THlavickaOblasti*> vybrane(FOblast->VybraneHlavicky().begin(),
-                                                 FOblast->VybraneHlavicky().end());
-    if (!ok || vybrane.empty())
+    if (vybrane.empty())
         return;
     ZavriOblast();
     stat.VybraneOblasti.Vyprazdni();

@@ -12,7 +12,6 @@
 #include "editor/ui/TFMisto.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
-#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/ui/ProstyText.h"
 #include "model/ui/SirkaSloupcu.h"
@@ -29,7 +28,6 @@
 #include "mainwindow/ui/TBublinyMapy.h"
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "mainwindow/ui/TPrikazyProfilu.h"
-#include "model/THrana.h"
 #include "model/TUzel.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/TObrazek.h"
-#include "map/TMapa.h"
 #include "model/Slozky.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"

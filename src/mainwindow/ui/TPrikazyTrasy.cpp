@@ -176,7 +176,7 @@ void TPrikazyTrasy::OtevritZnacenouTrasu(bool upravy)
     std::unique_ptr<TTrasa> znacena = VyberZnacenouTrasu(oblast()->Hrany, [&](TUkazateleNaTrasy& trasy) -> TTrasa* {
         if (!FTrasa || !oblast())
             return nullptr;
-        return FTrasa->Otevri(oblast(), &trasy, stav_.Nazvy(), upravy, 2) ? FTrasa->VybranaTrasa() : nullptr;
+        return FTrasa->Otevri(oblast(), &trasy, stav_.Nazvy(), upravy, TFTrasa::ZnaceneTrasy);
     });
     if (!znacena)
         return;

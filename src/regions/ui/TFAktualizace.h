@@ -25,6 +25,7 @@
 
 #include "regions/Aktualizace.h"
 #include "regions/TBehAktualizace.h"
+#include "language/ui/TStavOkna.h"
 
 namespace Ui {
 class TFAktualizace;
@@ -38,7 +39,7 @@ class QCloseEvent;
 class QTreeWidgetItem;
 class TStat;
 
-class TFAktualizace : public QDialog {
+class TFAktualizace : public QDialog, public TStavOkna {
     Q_OBJECT
 
 public:
@@ -72,8 +73,8 @@ public:
 
     bool UpozornovatNaAktualizace() const;
     // Section "FAktualizace" of the saved form state.
-    void NactiStav(const bl::IniStore& ini);
-    void UlozStav(bl::IniStore& ini) const;
+    void NactiStav(const bl::IniStore& ini) override;
+    void UlozStav(bl::IniStore& ini) const override;
 
     void reject() override;
 

@@ -220,6 +220,18 @@ bool TFOblast::Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys)
     return true;
 }
 
+std::vector<THlavickaOblasti*> TFOblast::VyberOblasti(THlavicky& hlavicky, const TBody* obrys)
+{
+    if (!Vyber(true, hlavicky, obrys))
+        return {};
+    return {vybraneHlavicky_.begin(), vybraneHlavicky_.end()};
+}
+
+std::string TFOblast::VyberSoubor(THlavicky& hlavicky, const TBody* obrys)
+{
+    return Vyber(false, hlavicky, obrys) ? vybranySoubor_ : std::string();
+}
+
 void TFOblast::showEvent(QShowEvent* e)
 {
     naplnSeznamy();

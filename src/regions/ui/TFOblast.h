@@ -4,10 +4,10 @@
 // with the region and its neighbours, and the on-line search for the
 // regions that hold a place.
 //
-//     if (FOblast->Vyber(true, katalog.VsechnyOblasti, &katalog.Obrys))
-//         for (THlavickaOblasti* h : FOblast->VybraneHlavicky()) ...   // up to three, list order
+//     for (THlavickaOblasti* h : FOblast->VyberOblasti(katalog.VsechnyOblasti, &katalog.Obrys))
+//         ...   // up to three, list order; none when cancelled
 //
-// One-region mode (no check boxes) gives the chosen map in VybranySoubor().
+// One-region mode (no check boxes): VyberSoubor gives the chosen map.
 //
 // The on-line search asks the map server (setting AdresaMapovehoServeru)
 // "misto_v_mapach.php?misto=<place>" 300 ms after the last keystroke (timer
@@ -47,6 +47,12 @@ public:
     // whether the user accepted. `vice`: check boxes, at most three regions.
     // `obrys`: the world outline for the country pictures (may be null).
     bool Vyber(bool vice, THlavicky& hlavicky, const TBody* obrys = nullptr);
+    // A run with check boxes: the regions to open (up to three, list order,
+    // not owned); none when the user cancelled.
+    std::vector<THlavickaOblasti*> VyberOblasti(THlavicky& hlavicky, const TBody* obrys = nullptr);
+    // A run for one region: its file base name (map number); empty when the
+    // user cancelled or chose none.
+    std::string VyberSoubor(THlavicky& hlavicky, const TBody* obrys = nullptr);
 
     // After an accepted run: the file base name (map number) of the selected
     // region, and the checked regions in list order (not owned); with none

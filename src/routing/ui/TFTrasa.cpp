@@ -26,6 +26,7 @@
 #include "platform/Numbers.h"
 #include "platform/Progress.h"
 #include "platform/Worker.h"
+#include "regions/MalaPismena.h"
 #include "regions/TOblast.h"
 #include "routes/TTrasa.h"
 #include "routes/TUkazateleNaTrasy.h"
@@ -282,8 +283,8 @@ void TFTrasa::UlozStav(bl::IniStore& stav) const
     stav.writeBool(SekceStavu, "TrasyRaditVzestupne", vzestupne_);
 }
 
-bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKonstant& nazvy, bool nepojmenovanaMista,
-                     int rezimSeznamu)
+TTrasa* TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKonstant& nazvy,
+                        bool nepojmenovanaMista, int rezimSeznamu)
 {
     *nazvy_ = nazvy;
     oblast_ = oblast;
@@ -312,20 +313,20 @@ bool TFTrasa::Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKons
 
     ui_->BOdstranit->setVisible(true);
     ui_->BDetaily->setVisible(true);
-    return potvrzeno_;
+    return potvrzeno_ ? vybrana_ : nullptr;
 }
 
-bool TFTrasa::OtevriOnLine(TOblast* oblast, TUkazateleNaTrasy* trasy, const std::string& adresaSeznamu,
-                           const TNazvyKonstant& nazvy, bool nepojmenovanaMista)
+TTrasa* TFTrasa::OtevriOnLine(TOblast* oblast, TUkazateleNaTrasy* trasy, const std::string& adresaSeznamu,
+                              const TNazvyKonstant& nazvy, bool nepojmenovanaMista)
 {
     adresaSeznamu_ = adresaSeznamu;
-    const bool prijato = Otevri(oblast, trasy, nazvy, nepojmenovanaMista, OnLineTrasy);
+    TTrasa* prijata = Otevri(oblast, trasy, nazvy, nepojmenovanaMista, OnLineTrasy);
     adresaSeznamu_.clear();
-    return prijato;
+    return prijata;
 }
 
-bool TFTrasa::UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTrasy* trasy, TTrasa* trasa,
-                       const TNazvyKonstant& nazvy)
+std::optional<TTrasa*> TFTrasa::ZobrazUlozeni(const std::string& nazev, TOblast* oblast, TUkazateleNaTrasy* trasy,
+                                              TTrasa* trasa, const TNazvyKonstant& nazvy)
 {
     *nazvy_ = nazvy;
     oblast_ = oblast;
@@ -350,7 +351,9 @@ bool TFTrasa::UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTr
     if (trasa)
         trasa->Nazev = ui_->ENazev->text().toStdString();
     ukladana_ = nullptr;
-    return potvrzeno_;
+    if (!potvrzeno_)
+        return std::nullopt;
+    return vybrana_;
 }
 
 void TFTrasa::zobrazModalne()

@@ -7,8 +7,8 @@
 // deleted. It never plans: it lists, previews, deletes and hands the chosen
 // route back. One instance for the run (FTrasa, registered as "FTrasa").
 //
-//     if (FTrasa->Otevri(oblast, oblast->UlozeneTrasy.get(), nazvy, editace, TFTrasa::UlozeneTrasy))
-//         nova = FTrasa->VybranaTrasa()->Kopiruj(true);
+//     if (TTrasa* t = FTrasa->Otevri(oblast, oblast->UlozeneTrasy.get(), nazvy, editace, TFTrasa::UlozeneTrasy))
+//         nova = t->Kopiruj(true);
 //
 // An on-line route is downloaded when its row is selected (only http and
 // https addresses; a relative one is taken against the on-line diary's
@@ -24,7 +24,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include "language/ui/TStavOkna.h"
 
 class QEvent;
 class QObject;
@@ -49,7 +51,7 @@ class ProgressSink;
 class Worker;
 }  // namespace bl
 
-class TFTrasa : public QDialog {
+class TFTrasa : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     // List modes of Otevri.
@@ -62,32 +64,33 @@ public:
     TFTrasa(TFNast& nast, TFNastTras& nastTras, TFDetailTrasy& detail, QWidget* rodic = nullptr);
     ~TFTrasa() override;
 
-    // Runs the dialog over the region's route list `trasy` (borrowed). True
-    // when OK was pressed; the chosen route is VybranaTrasa() then.
+    // Runs the dialog over the region's route list `trasy` (borrowed). The
+    // chosen route (one of `trasy`) when OK was pressed, null otherwise.
     // `nepojmenovanaMista`: the place filter offers unnamed places too.
-    bool Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKonstant& nazvy, bool nepojmenovanaMista,
-                int rezimSeznamu);
+    TTrasa* Otevri(TOblast* oblast, TUkazateleNaTrasy* trasy, const TNazvyKonstant& nazvy, bool nepojmenovanaMista,
+                   int rezimSeznamu);
     // Runs the dialog over the on-line routes of the list at `adresaSeznamu`,
     // which the dialog fetches once it shows; the routes are appended to
     // `trasy` (borrowed: the caller deletes them). A list that cannot be
-    // fetched is reported and ends the dialog. True when OK was pressed; the
-    // chosen route is VybranaTrasa() then, with its LokalniKopie.
-    bool OtevriOnLine(TOblast* oblast, TUkazateleNaTrasy* trasy, const std::string& adresaSeznamu,
-                      const TNazvyKonstant& nazvy, bool nepojmenovanaMista);
+    // fetched is reported and ends the dialog. The chosen route, with its
+    // LokalniKopie, when OK was pressed; null otherwise.
+    TTrasa* OtevriOnLine(TOblast* oblast, TUkazateleNaTrasy* trasy, const std::string& adresaSeznamu,
+                         const TNazvyKonstant& nazvy, bool nepojmenovanaMista);
     // Runs the dialog in save mode for `trasa` among the region's saved
     // routes, the name box filled with `nazev`. The route gets the id one
     // above the largest in the list (0 for an empty one) and, afterwards,
-    // the name of the name box. True when OK was pressed; VybranaTrasa() is
-    // then the saved route the user chose to overwrite, or null for a new one.
-    bool UlozJako(const std::string& nazev, TOblast* oblast, TUkazateleNaTrasy* trasy, TTrasa* trasa,
-                  const TNazvyKonstant& nazvy);
+    // the name of the name box. Nothing when cancelled; on OK the saved
+    // route the user chose to overwrite, or null for a new one.
+    std::optional<TTrasa*> ZobrazUlozeni(const std::string& nazev, TOblast* oblast, TUkazateleNaTrasy* trasy,
+                                         TTrasa* trasa, const TNazvyKonstant& nazvy);
 
+    // The route of the last run's answer (its own tests look at it).
     TTrasa* VybranaTrasa() const { return vybrana_; }
 
     // The saved window state, section "FTrasa": tolerance, sort column and
     // direction.
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
     // The largest id of the list + 1; 0 for an empty list.
     static int NoveId(const TUkazateleNaTrasy& trasy);

@@ -12,6 +12,7 @@
 #include "model/TextPlatna.h"
 #include "model/THrana.h"
 #include "model/TUzel.h"
+#include "model/TextyKrokuItinerare.h"
 #include "platform/Colors.h"
 #include "platform/Dpi.h"
 #include "platform/Numbers.h"

@@ -39,7 +39,7 @@ bool TFNastDeniku::Zobraz()
     return potvrzeno_;
 }
 
-bool TFNastDeniku::UpravSloupce(QTreeWidget& seznam)
+bool TFNastDeniku::ZobrazSloupce(QTreeWidget& seznam)
 {
     ui_->CLBSloupce->clear();
     const int n = seznam.columnCount();

@@ -28,7 +28,7 @@ public:
     // caption, ticked when the column is wider than 0; on OK an unticked
     // column is hidden (its width reads 0) and a ticked column of width 0 is
     // shown with width 50, the others keep theirs. True on OK.
-    bool UpravSloupce(QTreeWidget& seznam);
+    bool ZobrazSloupce(QTreeWidget& seznam);
 
 private:
     std::unique_ptr<Ui::TFNastDeniku> ui_;

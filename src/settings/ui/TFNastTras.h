@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <QDialog>
+#include "language/ui/TStavOkna.h"
 
 class QWidget;
 namespace Ui {
@@ -30,7 +31,7 @@ struct TVolbyTras {
     int StredniStoupani = 700;
 };
 
-class TFNastTras : public QDialog {
+class TFNastTras : public QDialog, public TStavOkna {
     Q_OBJECT
 public:
     explicit TFNastTras(QWidget* rodic = nullptr);
@@ -42,8 +43,8 @@ public:
 
     // Section "FNastTras" of the window-state store; missing or unreadable
     // values give the defaults below.
-    void NactiStav(const bl::IniStore& stav);
-    void UlozStav(bl::IniStore& stav) const;
+    void NactiStav(const bl::IniStore& stav) override;
+    void UlozStav(bl::IniStore& stav) const override;
 
     const TVolbyTras& Volby() const { return volby_; }
     void NastavVolby(const TVolbyTras& volby) { volby_ = volby; }
