@@ -43,8 +43,6 @@ public:
     void NactiStav(const bl::IniStore& ini) override;
     void UlozStav(bl::IniStore& ini) const override;
 
-    Ui::TFHtml& Ui() { return *ui_; }
-
 private:
     void zvolBarvu(TPanelBarvy* panel);
     // The controls from the look, and the look from the controls.
