@@ -471,24 +471,15 @@ void TFExportHtml::zapisStranku(const TVolbyStranky& volby, const TVzhledStranky
             behemZapisu(false);
             if (v.Zruseno) {
                 QDialog::reject();
-            } else if (!v.Uspech()) {
-                std::vector<std::string> soubory = v.Nezapsane;
-                if (!v.Zapsano)
-                    soubory.insert(soubory.begin(), v.Cesta);
-                ohlasChyby(soubory, v.Chyba);
-                zavriPoStornu();
-            } else {
-                exportovano_ = true;
-                accept();
+                emit ZapisSkoncil();
+                return;
             }
-            emit ZapisSkoncil();
+            std::vector<std::string> soubory = v.Nezapsane;
+            if (!v.Uspech() && !v.Zapsano)
+                soubory.insert(soubory.begin(), v.Cesta);
+            dokonciZapis(v.Uspech(), soubory, v.Chyba);
         },
-        [this](const std::string& chyba) {
-            behemZapisu(false);
-            OhlasChybuPrace(chyba);
-            zavriPoStornu();
-            emit ZapisSkoncil();
-        });
+        [this](const std::string& chyba) { chybaZapisu(chyba); });
 }
 
 void TFExportHtml::zapisWebDeniku(const TVolbyStranky& volby, const TVzhledStranky& vzhled, const std::string& soubor,
@@ -549,21 +540,32 @@ void TFExportHtml::zapisWebDeniku(const TVolbyStranky& volby, const TVzhledStran
             if (v.Zruseno) {
                 bl::showMessage(NahradText(Zpravy().FExportHtml.WebPrerusen, "#", slozka), bl::MessageKind::Warning);
                 QDialog::reject();
-            } else if (!v.Uspech()) {
-                ohlasChyby(v.Nezapsane, v.Chyba);
-                zavriPoStornu();
-            } else {
-                exportovano_ = true;
-                accept();
+                emit ZapisSkoncil();
+                return;
             }
-            emit ZapisSkoncil();
+            dokonciZapis(v.Uspech(), v.Nezapsane, v.Chyba);
         },
-        [this](const std::string& chyba) {
-            behemZapisu(false);
-            OhlasChybuPrace(chyba);
-            zavriPoStornu();
-            emit ZapisSkoncil();
-        });
+        [this](const std::string& chyba) { chybaZapisu(chyba); });
+}
+
+void TFExportHtml::dokonciZapis(bool uspech, const std::vector<std::string>& nezapsane, const std::string& chyba)
+{
+    if (uspech) {
+        exportovano_ = true;
+        accept();
+    } else {
+        ohlasChyby(nezapsane, chyba);
+        zavriPoStornu();
+    }
+    emit ZapisSkoncil();
+}
+
+void TFExportHtml::chybaZapisu(const std::string& chyba)
+{
+    behemZapisu(false);
+    OhlasChybuPrace(chyba);
+    zavriPoStornu();
+    emit ZapisSkoncil();
 }
 
 bool TFExportHtml::Zapisuje() const { return prace_->isRunning(); }

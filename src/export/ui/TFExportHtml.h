@@ -110,6 +110,10 @@ private:
                         const std::string& titulek, const TMoznostiGpx& gpx);
     void behemZapisu(bool zapisuje);
     void zavriPoStornu();
+    // The end of a write that ran to its end: success closes the dialog, a
+    // failure names the files not written; and of a job that failed.
+    void dokonciZapis(bool uspech, const std::vector<std::string>& nezapsane, const std::string& chyba);
+    void chybaZapisu(const std::string& chyba);
     TVzhledStranky& vzhled() { return vzhled_ ? *vzhled_ : vlastniVzhled_; }
     TMoznostiGpx moznostiGpx() const { return gpx_ ? *gpx_ : TMoznostiGpx(); }
 
