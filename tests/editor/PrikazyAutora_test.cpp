@@ -81,18 +81,6 @@ struct Autor {
     bool dobehl() { return !okno.findChild<QWidget*>(QStringLiteral("CekaniAutora")); }
 };
 
-// Answers the next folder dialog with the folder.
-void odpovezSlozkou(const QString& slozka)
-{
-    naDialogu([slozka](QWidget* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        ASSERT_TRUE(fd);
-        fd->setDirectory(slozka);
-        fd->findChild<QLineEdit*>("fileNameEdit")->setText(slozka);
-        QMetaObject::invokeMethod(fd, "accept");
-    });
-}
-
 size_t pocet(const std::string& text, const std::string& co)
 {
     size_t n = 0;

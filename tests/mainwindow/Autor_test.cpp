@@ -34,6 +34,7 @@
 #include "regions/THlavickaOblasti.h"
 #include "regions/TOblast.h"
 #include "regions/TStat.h"
+#include "support/Formulare.h"
 #include "support/TestSupport.h"
 
 using namespace bltest;
@@ -51,18 +52,6 @@ struct Autor {
     }
     TOblast& oblast() { return *h.stav->Oblast(); }
 };
-
-// Answers the next folder dialog with the folder.
-void odpovezSlozkou(const QString& slozka)
-{
-    naDialogu([slozka](QWidget* d) {
-        auto* fd = qobject_cast<QFileDialog*>(d);
-        ASSERT_TRUE(fd);
-        fd->setDirectory(slozka);
-        fd->findChild<QLineEdit*>("fileNameEdit")->setText(slozka);
-        QMetaObject::invokeMethod(fd, "accept");
-    });
-}
 
 // Closes every run of the dialog with its Storno while it lives, noting
 // what `zapis` reads of each run.

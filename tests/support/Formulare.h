@@ -112,6 +112,18 @@ inline void odpovezSouborem(const char* jmeno, const QString& soubor, QWidget* k
         krome);
 }
 
+// Answers the next modal folder dialog with the folder.
+inline void odpovezSlozkou(const QString& slozka)
+{
+    naDialogu([slozka](QWidget* d) {
+        auto* fd = qobject_cast<QFileDialog*>(d);
+        ASSERT_TRUE(fd);
+        fd->setDirectory(slozka);
+        fd->findChild<QLineEdit*>("fileNameEdit")->setText(slozka);
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+}
+
 inline void snimek(QWidget* w, const QString& jmeno)
 {
     QApplication::processEvents();
