@@ -2,7 +2,6 @@
 
 #include "model/TBody.h"
 #include "model/THrana.h"
-#include "model/TUzel.h"
 #include "routes/TTrasa.h"
 
 TTrasaProExport::TTrasaProExport(const TTrasa& t) : mista_(t.Uzly->begin(), t.Uzly->end()), cesty_(t.Hrany->begin(), t.Hrany->end())

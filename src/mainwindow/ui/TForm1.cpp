@@ -29,6 +29,7 @@
 #include "editor/ui/TPrikazyAutora.h"
 #include "editor/ui/TPrikazyUprav.h"
 #include "language/TJazykovySoubor.h"
+#include "map/TMapa.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "language/TZpravy.h"
 #include "language/Jazyky.h"

@@ -28,6 +28,7 @@
 #include "mainwindow/ui/TPrikazyExportu.h"
 #include "mainwindow/ui/TPrikazyMapy.h"
 #include "language/TZpravy.h"
+#include "map/TMapa.h"
 #include "map/ui/TFVysvetlivky.h"
 #include "model/Slozky.h"
 #include "model/ui/DialogySouboru.h"

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "regions/TStat.h"
 #include "routes/TTrasa.h"

@@ -15,6 +15,7 @@
 #include "language/TZpravy.h"
 #include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
+#include "map/TMapa.h"
 #include "model/Slozky.h"
 #include "model/TEntita.h"
 #include "model/THrana.h"

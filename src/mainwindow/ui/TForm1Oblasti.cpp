@@ -10,6 +10,7 @@
 #include "mainwindow/ui/TPrikazyOblasti.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
 #include "model/Piktogramy.h"
 #include "regions/SpojeniOblasti.h"
 #include "regions/TOblast.h"

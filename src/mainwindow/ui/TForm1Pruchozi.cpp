@@ -19,6 +19,7 @@
 
 #include "editor/ui/TPrikazyUprav.h"
 #include "language/TZpravy.h"
+#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUzel.h"
 #include "model/ui/SirkaSloupcu.h"

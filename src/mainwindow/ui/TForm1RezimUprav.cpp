@@ -24,6 +24,7 @@
 #include "editor/ui/TFSrtm.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TPrikazyPlanovani.h"
+#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/TUkazateleNaEntity.h"
 #include "model/TUkazateleNaHrany.h"

@@ -20,6 +20,7 @@
 #include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
 #include "model/Formaty.h"
 #include "model/Piktogramy.h"
 #include "model/TPlatno.h"

@@ -23,6 +23,7 @@
 #include "mainwindow/ui/TPrikazyTrasy.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TObrazek.h"
+#include "map/TMapa.h"
 #include "model/TUzel.h"
 #include "model/ui/TCekaniNaPraci.h"
 #include "model/TUkazateleNaEntity.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/OknaProgramu.h"
 #include "mainwindow/ui/TFPravitko.h"
 #include "mainwindow/ui/TPanelMapy.h"
+#include "map/TMapa.h"
 #include "map/ZobrazeniZNastaveni.h"
 #include "program/TStavProgramu.h"
 #include "settings/TFNast.h"

@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QTimer>
 
-#include "map/TMapa.h"
+#include "map/ZobrazeniMapy.h"
 
 class QAction;
 class QMenu;

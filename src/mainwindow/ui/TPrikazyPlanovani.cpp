@@ -10,6 +10,7 @@
 
 #include "language/TZpravy.h"
 #include "editor/ui/TFMisto.h"
+#include "map/TMapa.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/OvladaceHlavnihoOkna.h"
 #include "model/Formaty.h"

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "map/TMapa.h"
 #include "program/TStavProgramu.h"
 #include "mainwindow/ui/TObrazek.h"
 #include "model/Slozky.h"
