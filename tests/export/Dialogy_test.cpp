@@ -81,7 +81,9 @@ void ulozJako(const QString& soubor, int filtr = -1)
         ASSERT_TRUE(sd);
         if (filtr >= 0)
             sd->selectNameFilter(sd->nameFilters().value(filtr));
-        sd->selectFile(soubor);
+        // Typed, as the user does: a dialog whose name box has the focus
+        // leaves the box as it is on selectFile().
+        sd->findChild<QLineEdit*>("fileNameEdit")->setText(soubor);
         QMetaObject::invokeMethod(sd, "accept", Qt::QueuedConnection);
     });
 }

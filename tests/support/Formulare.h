@@ -37,29 +37,13 @@ namespace bltest {
 // shown one opens).
 inline void naDialogu(std::function<void(QWidget*)> akce, QWidget* krome = nullptr)
 {
-    QTimer::singleShot(0, [akce, krome]() {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || d == krome || !d->isVisible()) {
-            naDialogu(akce, krome);
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        akce(d);
-    });
+    whenModal(std::move(akce), krome);
 }
 
 // Runs `akce` on the modal window of that object name once it is shown.
 inline void naOkne(const QString& jmeno, std::function<void(QWidget*)> akce)
 {
-    QTimer::singleShot(0, [jmeno, akce]() {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || d->objectName() != jmeno || !d->isVisible()) {
-            naOkne(jmeno, akce);
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        akce(d);
-    });
+    whenModalMatching([jmeno](const QWidget* d) { return d->objectName() == jmeno; }, std::move(akce));
 }
 
 template <class T>

@@ -72,14 +72,16 @@ bool waitFor(const std::function<bool()>& condition, int ms)
 
 namespace {
 
-void whenModalTry(std::function<void(QWidget*)> action, const QWidget* besides, int tries)
+void whenModalTry(std::function<bool(const QWidget*)> which, std::function<void(QWidget*)> action, int tries)
 {
-    QTimer::singleShot(10, [action = std::move(action), besides, tries]() mutable {
+    QTimer::singleShot(10, [which = std::move(which), action = std::move(action), tries]() mutable {
         QWidget* d = QApplication::activeModalWidget();
         // Shown and active, so that focus and keys reach it as they reach
-        // the user's (a busy machine activates windows late).
-        if (!d || d == besides || !d->isVisible() || (!d->isActiveWindow() && tries < 500)) {
-            whenModalTry(std::move(action), besides, tries + 1);
+        // the user's (a busy machine activates windows late). The wait is a
+        // chain of timers, not an event loop of its own, so the code under
+        // test runs on as it does for the user.
+        if (!d || !d->isVisible() || !which(d) || (!d->isActiveWindow() && tries < 500)) {
+            whenModalTry(std::move(which), std::move(action), tries + 1);
             return;
         }
         action(d);
@@ -88,9 +90,14 @@ void whenModalTry(std::function<void(QWidget*)> action, const QWidget* besides, 
 
 }  // namespace
 
+void whenModalMatching(std::function<bool(const QWidget*)> which, std::function<void(QWidget*)> action)
+{
+    whenModalTry(std::move(which), std::move(action), 0);
+}
+
 void whenModal(std::function<void(QWidget*)> action, const QWidget* besides)
 {
-    whenModalTry(std::move(action), besides, 0);
+    whenModalMatching([besides](const QWidget* d) { return d != besides; }, std::move(action));
 }
 
 OpenedUrls::OpenedUrls(const QStringList& schemes) : schemes_(schemes)

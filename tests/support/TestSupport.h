@@ -43,6 +43,8 @@ bool waitFor(const std::function<bool()>& condition, int ms = 15000);
 // `besides`, the one already showing): for answering a dialog that the code
 // under test runs with exec().
 void whenModal(std::function<void(QWidget*)> action, const QWidget* besides = nullptr);
+// The same for the next modal dialog that `which` accepts.
+void whenModalMatching(std::function<bool(const QWidget*)> which, std::function<void(QWidget*)> action);
 
 // While it lives, the addresses that QDesktopServices::openUrl would open
 // for these schemes are recorded here instead of reaching a browser.
