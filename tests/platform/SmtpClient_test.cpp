@@ -272,7 +272,11 @@ TEST(SmtpClient, LongHeadersAreFoldedAndReadBackWhole)
             }
         }
         EXPECT_EQ(msg["subject"].toString().toStdString(), p.predmet) << p.co;
-        EXPECT_EQ(msg["from"].toArray(), (QJsonArray{QJsonArray{QString::fromStdString(p.jmeno), "jan@example.org"}}))
+        // One pair in a list, built by append: clang reads a braced array
+        // of one array as a copy of the inner one.
+        QJsonArray odesilatel;
+        odesilatel.append(QJsonArray{QString::fromStdString(p.jmeno), "jan@example.org"});
+        EXPECT_EQ(msg["from"].toArray(), odesilatel)
             << p.co << ": " << QJsonDocument(msg["from"].toArray()).toJson().toStdString();
         QJsonArray ocekavani;
         for (const std::string& a : p.komu)

@@ -84,6 +84,10 @@ TEST_F(VzorovaOblast, SameSeedGivesTheSameBytes)
         const std::string a = bltest::readFileBytes(*slozka_ + soubor);
         ASSERT_FALSE(a.empty()) << soubor;
         EXPECT_TRUE(a == bltest::readFileBytes(druha + soubor)) << soubor;
+        // ... and as the sample maps shipped in data/Mapy, whatever compiler
+        // built the generator: its draws are never left to the order in
+        // which one expression's operands are evaluated.
+        EXPECT_TRUE(a == bltest::readFileBytes(QStringLiteral(BL_SOURCE_DIR "/data/Mapy") + soubor)) << soubor;
     }
     // Another seed gives another map.
     const QString jina = bltest::freshDir("vzorova_oblast_3");

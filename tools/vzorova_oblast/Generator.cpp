@@ -869,7 +869,10 @@ void TStavitel::tvar(TCesta& c, TNahoda& n)
     const int bodu = k > 0 ? std::min(14, int(c.primka / k)) : 0;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double nx = -dy, ny = dx;  // normal, |n| = chord
-    const double amp = vlneni[c.typ] * n.Realne(0.3, 1.0) * (n.Pravdepodobnost(0.5) ? 1 : -1);
+    // One draw a statement: the order of draws inside one expression is the
+    // compiler's, and the seed must give the same map whatever built it.
+    const double sila = n.Realne(0.3, 1.0);
+    const double amp = vlneni[c.typ] * sila * (n.Pravdepodobnost(0.5) ? 1 : -1);
     const double f = n.Realne(0.5, 1.8), faze = n.Realne(0, 2 * Pi);
     for (int i = 1; i <= bodu; ++i) {
         const double t = double(i) / (bodu + 1);
@@ -1152,8 +1155,12 @@ void TStavitel::objekty()
     const auto& potoky = TGeneratorNazvu::Potoky();
 
     // Forests on the hills and about.
-    for (const TKopec& k : kopce_)
-        objekt(0, 0, n_.Pravdepodobnost(0.3) ? n_.Vyber(lesy) : "", skvrna(k.xa, k.ya, k.sigma * n_.Realne(0.8, 1.2), 24, 0.35, false));
+    // (The outline is drawn before the name in each of these: the order the
+    // sample maps in data/Mapy were made with.)
+    for (const TKopec& k : kopce_) {
+        auto obrys = skvrna(k.xa, k.ya, k.sigma * n_.Realne(0.8, 1.2), 24, 0.35, false);
+        objekt(0, 0, n_.Pravdepodobnost(0.3) ? n_.Vyber(lesy) : "", std::move(obrys));
+    }
     for (int i = 0; i < kolik(10); ++i) {
         auto [x, y] = nahodne(1);
         objekt(0, 0, "", skvrna(x, y, n_.Realne(0.6, 2.2), 18, 0.4, false));
@@ -1179,7 +1186,8 @@ void TStavitel::objekty()
     }
     for (int i = 0; i < kolik(4); ++i) {
         auto [x, y] = nahodne(0.5);
-        objekt(0, 3, n_.Pravdepodobnost(0.5) ? n_.Vyber(rybniky) : "", skvrna(x, y, n_.Realne(0.12, 0.4), 12, 0.25, false));
+        auto obrys = skvrna(x, y, n_.Realne(0.12, 0.4), 12, 0.25, false);
+        objekt(0, 3, n_.Pravdepodobnost(0.5) ? n_.Vyber(rybniky) : "", std::move(obrys));
     }
     // Streams from the hills down, and the river.
     for (size_t i = 0; i < kopce_.size(); ++i) {
@@ -1228,7 +1236,10 @@ void TStavitel::objekty()
     for (int druh : {8, 9, 10})
         for (int i = 0; i < kolik(2) && !obce_.empty(); ++i) {
             const TMisto& o = m_[size_t(obce_[size_t(n_.Cele(int(obce_.size())))])];
-            objekt(0, druh, "", skvrna(o.x + n_.Realne(-0.8, 0.8), o.y + n_.Realne(-0.8, 0.8), n_.Realne(0.15, 0.35), 6, 0.15, false));
+            const double r = n_.Realne(0.15, 0.35);
+            const double y = o.y + n_.Realne(-0.8, 0.8);
+            const double x = o.x + n_.Realne(-0.8, 0.8);
+            objekt(0, druh, "", skvrna(x, y, r, 6, 0.15, false));
         }
     // Ski slopes and a ski lift on the cable car hill.
     {
@@ -1251,7 +1262,10 @@ void TStavitel::objekty()
     // Rocks, a marked area.
     for (int i = 0; i < kolik(3); ++i) {
         const TKopec& k = kopce_.empty() ? TKopec{w_ / 2, h_ / 2, 0, 1} : kopce_[size_t(n_.Cele(int(kopce_.size())))];
-        objekt(0, 17, n_.Pravdepodobnost(0.5) ? "Skalní hradba" : "", skvrna(k.xa + n_.Realne(-1, 1), k.ya + n_.Realne(-1, 1), 0.08, 6, 0.3, false));
+        const double y = k.ya + n_.Realne(-1, 1);
+        const double x = k.xa + n_.Realne(-1, 1);
+        auto obrys = skvrna(x, y, 0.08, 6, 0.3, false);
+        objekt(0, 17, n_.Pravdepodobnost(0.5) ? "Skalní hradba" : "", std::move(obrys));
     }
     objekt(0, 19, "Zákaz vstupu – těžba", skvrna(w_ * 0.3, h_ * 0.6, 0.3, 6, 0.2, false));
     // Borders.

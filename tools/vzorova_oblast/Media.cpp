@@ -83,7 +83,10 @@ std::string VytvorFotku(TNahoda& n, bool zima, int w, int h)
     if (!zima) {
         p.setBrush(QColor(255, 236, 150));
         const double r = h * 0.07;
-        p.drawEllipse(QPointF(n.Realne(0.15, 0.85) * w, h * n.Realne(0.1, 0.22)), r, r);
+        // One draw a statement, so that the seed alone fixes the picture.
+        const double y = h * n.Realne(0.1, 0.22);
+        const double x = n.Realne(0.15, 0.85) * w;
+        p.drawEllipse(QPointF(x, y), r, r);
     }
     // Three ridges, the far ones paler.
     const QColor barvy[3] = {
@@ -98,8 +101,12 @@ std::string VytvorFotku(TNahoda& n, bool zima, int w, int h)
     }
     // A forest strip and a hut on the nearest slope.
     const QColor jehlici = zima ? QColor(60, 85, 70) : QColor(35, 90, 45);
-    for (int i = 0; i < 14; ++i)
-        strom(p, n.Realne(0, 1) * w, h * n.Realne(0.78, 0.98), h * n.Realne(0.12, 0.22), jehlici);
+    for (int i = 0; i < 14; ++i) {
+        const double v = h * n.Realne(0.12, 0.22);
+        const double y = h * n.Realne(0.78, 0.98);
+        const double x = n.Realne(0, 1) * w;
+        strom(p, x, y, v, jehlici);
+    }
     const double cx = w * n.Realne(0.3, 0.7), cy = h * 0.9, s = h * 0.18;
     p.setBrush(QColor(150, 100, 60));
     p.drawRect(QRectF(cx - s * 0.6, cy - s * 0.55, s * 1.2, s * 0.55));
@@ -114,7 +121,9 @@ std::string VytvorFotku(TNahoda& n, bool zima, int w, int h)
         p.setBrush(Qt::white);
         for (int i = 0; i < 160; ++i) {
             const double r = n.Realne(0.6, 1.8);
-            p.drawEllipse(QPointF(n.Realne() * w, n.Realne() * h), r, r);
+            const double y = n.Realne() * h;
+            const double x = n.Realne() * w;
+            p.drawEllipse(QPointF(x, y), r, r);
         }
     }
     p.end();
