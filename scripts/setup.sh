@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: install Debian packages and build.
 
 BL_PACKAGES=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config lld
   qt6-base-dev libgl-dev qt6-translations-l10n
   libcurl4-openssl-dev libssl-dev libzip-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
