@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 
 
 TEST(Slozky, FoldersEndWithOneSlash)
@@ -110,14 +110,15 @@ TEST(Slozky, VyberSlozkuReturnsChoiceOrEmpty)
     const QString dir = bltest::freshDir("vyber");
     QDir().mkpath(dir + "/Mapy");
     auto answer = [](bool accept, QString folder) {
-        QTimer::singleShot(0, [=] {
-            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        bltest::whenModal([=](QWidget* d) {
+            auto* dlg = qobject_cast<QFileDialog*>(d);
             ASSERT_NE(dlg, nullptr);
             if (!accept) {
                 dlg->reject();
                 return;
             }
-            dlg->selectFile(folder);
+            // Typed: a focused name box ignores selectFile().
+            dlg->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
             QMetaObject::invokeMethod(dlg, "accept");
         });
     };
