@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,14 +74,8 @@ struct Prikaz {
 // Runs `akce` on the next file dialog once it is the modal window.
 void naSouborovemDialogu(std::function<void(QFileDialog*)> akce)
 {
-    QTimer::singleShot(0, [akce]() {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) {
-            naSouborovemDialogu(akce);
-            return;
-        }
-        akce(d);
-    });
+    bltest::whenModalMatching([](const QWidget* d) { return qobject_cast<const QFileDialog*>(d) != nullptr; },
+                              [akce](QWidget* d) { akce(static_cast<QFileDialog*>(d)); });
 }
 
 // The export dialog's own button, which runs its save dialog; the export
