@@ -170,15 +170,10 @@ HostMapy::~HostMapy()
 
 void naDialogu(const QString& jmeno, std::function<void(QWidget*)> akce)
 {
-    QTimer::singleShot(0, [jmeno, akce]() {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d || (!jmeno.isEmpty() && d->objectName() != jmeno)) {
-            naDialogu(jmeno, akce);
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        akce(d);
-    });
+    if (jmeno.isEmpty())
+        bltest::naDialogu(std::move(akce));
+    else
+        bltest::naOkne(jmeno, std::move(akce));
 }
 
 void naDialogu(std::function<void(QWidget*)> akce) { bltest::naDialogu(std::move(akce)); }

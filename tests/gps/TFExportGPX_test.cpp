@@ -35,19 +35,7 @@
 
 namespace {
 
-// Runs `akce` on the modal dialog once it is shown and active.
-void naDialogu(std::function<void(QWidget*)> akce)
-{
-    QTimer::singleShot(0, [akce]() {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d) {
-            naDialogu(akce);
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        akce(d);
-    });
-}
+void naDialogu(std::function<void(QWidget*)> akce) { bltest::whenModal(std::move(akce)); }
 
 template <class T>
 T* prvek(QWidget* d, const char* jmeno)
