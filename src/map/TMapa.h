@@ -32,7 +32,7 @@ class THrana;
 class TEntita;
 class TTrasa;
 class TTrack;
-class TWpt;
+struct TWpt;
 class TPlatno;
 class TPiktogramy;
 class TTextyMapy;

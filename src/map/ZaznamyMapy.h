@@ -9,7 +9,7 @@ class TUzel;
 class THrana;
 class TEntita;
 class TTrack;
-class TWpt;
+struct TWpt;
 class THlavickaOblasti;
 
 // --- screen caches ---------------------------------------------------------

@@ -23,7 +23,7 @@ class TStat;
 class TTrack;
 class TTrasa;
 class TUzel;
-class TWpt;
+struct TWpt;
 enum class TVysledekOtevreni;
 namespace bl {
 class IniStore;

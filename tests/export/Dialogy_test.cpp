@@ -307,11 +307,11 @@ TEST(TFExportHtmlNaObrazovce, TheDiarySiteIsWrittenOnAWorkerAndAStopSaysSo)
     EXPECT_EQ(QDir(slozka + "/denik/2019").entryList({"*.htm"}, QDir::Files).size(), 8);
     EXPECT_EQ(bltest::readFileBytes(QString::fromStdString(denik.PracovniSoubor())), archiv);
     EXPECT_EQ(QDir(QString::fromStdString(DocasnaSlozka())).entryList({"temp_web*"}, QDir::Files), QStringList());
-    for (const QString& stranka : {"/denik.htm", "/denik/2019.htm", "/denik/2019/2019-05-08.htm"}) {
+    for (const char* stranka : {"/denik.htm", "/denik/2019.htm", "/denik/2019/2019-05-08.htm"}) {
         const std::string chyby = bltest::chybyHtml(slozka + stranka);
         if (chyby == "python3 missing")
             GTEST_SKIP() << chyby;
-        EXPECT_EQ(chyby, "") << stranka.toStdString();
+        EXPECT_EQ(chyby, "") << stranka;
     }
 }
 

@@ -7,7 +7,7 @@
 
 TEST(ProstyTip, ShowsTheTextAsTyped)
 {
-    for (const QString text : {QStringLiteral("Okruh (901, cesta)"), QStringLiteral("<b>Okruh</b> & spol."),
+    for (const QString& text : {QStringLiteral("Okruh (901, cesta)"), QStringLiteral("<b>Okruh</b> & spol."),
                                QStringLiteral("<i>Mlýn</i>"), QStringLiteral("a < b, c > d"),
                                QStringLiteral("/tmp/<b>/jízda.gpx")}) {
         const QString tip = ProstyTip(text);
@@ -19,7 +19,8 @@ TEST(ProstyTip, ShowsTheTextAsTyped)
             ukazano = d.toPlainText();
         }
         EXPECT_EQ(ukazano, text) << tip.toStdString();
-        if (!Qt::mightBeRichText(text))
+        if (!Qt::mightBeRichText(text)) {
             EXPECT_EQ(tip, text) << "a plain text stays plain";
+        }
     }
 }

@@ -20,7 +20,7 @@ namespace bl {
 class IniStore;
 }
 class TDenik;
-class TNazvyKonstant;
+struct TNazvyKonstant;
 struct TVolbyGrafu;
 
 class TFStatistika : public QDialog, public TStavOkna {

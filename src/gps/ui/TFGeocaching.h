@@ -29,7 +29,7 @@ class TOblast;
 class TStat;
 class TStavProgramu;
 class TTrasa;
-class TWpt;
+struct TWpt;
 class TPiktogramy;
 
 class TFGeocaching : public QDialog, private seznamygps::TOknoNadMapou, public TStavOkna {

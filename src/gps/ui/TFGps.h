@@ -39,7 +39,7 @@ class TStat;
 class TStavProgramu;
 class TTrasa;
 class TTrack;
-class TWpt;
+struct TWpt;
 class TPiktogramy;
 struct TNazvyKonstant;
 

@@ -70,7 +70,7 @@ class TVyskySrtm;
 class TZakladniInfo;
 class TKolecko;
 class TTrack;
-class TWpt;
+struct TWpt;
 struct TSloupecCsv;
 class QMimeData;
 class TPrikazyAutora;

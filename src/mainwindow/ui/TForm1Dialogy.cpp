@@ -79,9 +79,6 @@ void TForm1::propojDialogy()
     connect(d, &TPrikazyDialogu::Prekreslit, this, [this] { Prekresli(); });
     connect(d, &TPrikazyDialogu::NactenaTrasa, this, [this] { ZobrazNactenouTrasu(); });
     connect(d, &TPrikazyDialogu::NoveHlavicky, this, [this] { oblastiPodMysi_.Vyprazdni(); });
-    const auto na = [this](const char* jmeno, auto&& f) {
-        connect(Polozka(jmeno), &QAction::triggered, this, std::forward<decltype(f)>(f));
-    };
     for (const char* jmeno : PrikazyNastaveni) {
         QAction* a = Polozka(jmeno);
         connect(a, &QAction::triggered, d, [d, a] { d->Nastaveni(a->property("Tag").toInt()); });
