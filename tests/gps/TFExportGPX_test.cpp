@@ -29,13 +29,14 @@
 #include "language/TZpravy.h"
 #include "platform/MessageService.h"
 #include "routing/VyskovaSluzba.h"
+#include "support/Formulare.h"
 #include "support/MaleGrafy.h"
 #include "support/TestServers.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-void naDialogu(std::function<void(QWidget*)> akce) { bltest::whenModal(std::move(akce)); }
+using bltest::naDialogu;
 
 template <class T>
 T* prvek(QWidget* d, const char* jmeno)
