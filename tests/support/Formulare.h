@@ -32,11 +32,9 @@ inline void PrintTo(const QStringList& s, std::ostream* os)
 
 namespace bltest {
 
-// Runs `akce` on the next modal dialog once it is shown and active (a modal
-// dialog other than `krome`, which lets a test act on a dialog that the
-// shown one opens).
-// A dialog still not active when the wait gives up (5 s) fails the test:
-// keys and focus would not reach it as they reach the user's.
+// `akce`, failing the test first if the dialog is still not active when
+// the wait gives up (5 s): keys and focus would not reach it as they reach
+// the user's.
 inline std::function<void(QWidget*)> naAktivnim(std::function<void(QWidget*)> akce)
 {
     return [akce = std::move(akce)](QWidget* d) {
@@ -45,12 +43,16 @@ inline std::function<void(QWidget*)> naAktivnim(std::function<void(QWidget*)> ak
     };
 }
 
+// Runs `akce` on the next modal dialog once it is shown and active (a modal
+// dialog other than `krome`, which lets a test act on a dialog that the
+// shown one opens).
 inline void naDialogu(std::function<void(QWidget*)> akce, QWidget* krome = nullptr)
 {
     whenModal(naAktivnim(std::move(akce)), krome);
 }
 
-// Runs `akce` on the modal window of that object name once it is shown.
+// Runs `akce` on the modal window of that object name once it is shown
+// and active.
 inline void naOkne(const QString& jmeno, std::function<void(QWidget*)> akce)
 {
     whenModalMatching([jmeno](const QWidget* d) { return d->objectName() == jmeno; }, naAktivnim(std::move(akce)));
