@@ -431,7 +431,7 @@ TEST(Replay, EveryEditGivesTheEditedMap)
     };
     const Case cases[] = {
         {"split a path at a new place",
-         [&s](Usek& u) {
+         [](Usek& u) {
              TUzel* m = misto(u.o, 5, "M", 15.01, 49.002);
              u.o.ZapisUpravu(std::string(upravy::Zacatek));
              u.o.ZapisUpravu(upravy::Vytvoreni(m->UlozDoTextu()));
