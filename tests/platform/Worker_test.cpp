@@ -43,7 +43,7 @@ TEST(Worker, DeliversItsResultAndProgressOnTheUiThread)
     });
     bool jobOnUiThread = true;
     std::unique_ptr<int> result;
-    const int input = 41;
+    int input = 41;  // not a constant, so the job must capture it
     worker.start(
         [input, &jobOnUiThread](bl::WorkerContext& c) {
             jobOnUiThread = onUiThread();
