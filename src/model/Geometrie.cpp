@@ -280,8 +280,21 @@ int carkaUsecky(int styl, int w, int perioda, bool vyhlazene, bool& plna)
 
 double delkaUsecky(double x1, double y1, double x2, double y2)
 {
-    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    // Squares of far-off coordinates overflow where the length itself does
+    // not; hypot only there, so that every usual length stays as it was.
+    if (std::isinf(L))
+        L = std::hypot(x2 - x1, y2 - y1);
     return L == 0 ? 1 : L;
+}
+
+// The phase after a segment of length L begun at phase p; a length beyond
+// doubles leaves the phase as it was.
+int fazeZa(double L, int p, int perioda)
+{
+    if (!std::isfinite(L))
+        return p;
+    return int(std::fmod(std::trunc(L) + p, double(perioda)));
 }
 
 }  // namespace
@@ -298,7 +311,7 @@ int FazePoUsecce(double x1, double y1, double x2, double y2, int styl, int sirka
     if (plna)
         return 0;
     const int p = int(((faze % (long long)perioda) + perioda) % perioda);
-    return int(std::fmod(std::trunc(delkaUsecky(x1, y1, x2, y2)) + p, double(perioda)));
+    return fazeZa(delkaUsecky(x1, y1, x2, y2), p, perioda);
 }
 
 void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2, int styl,
@@ -432,7 +445,7 @@ void VykresliUsecku(TPlatno& platno, double x1, double y1, double x2, double y2,
     } else if (styl == StylKrizky) {
         return;
     }
-    faze = int(std::fmod(std::trunc(L) + p, f));
+    faze = fazeZa(L, p, perioda);
 }
 
 std::unique_ptr<TBarvyLinGrad> LinearniGradient(int n, uint32_t od, uint32_t k)

@@ -531,7 +531,16 @@ TEST(VykresliUsecku, FarOffCoordinatesReturnPromptly)
     const auto zacatek = std::chrono::steady_clock::now();
     VykresliUsecku(*o.platno, -1e300, 25, 1e300, 25, StylCarkovana, 1, 12, faze, Cerna, false);
     VykresliCaru(*o.platno, -1e300, 10, 1e300, 10, Cerna, 3, true);
+    const int pred = faze;
     VykresliUsecku(*o.platno, -1e300, -1e300, 1e300, 1e300, StylCarkaTecka, 5, 30, faze, Cerna, true);
+    // The phase stays one of the period's, and the same as the phase alone.
+    EXPECT_TRUE(faze >= 0 && faze < 30) << faze;
+    EXPECT_EQ(FazePoUsecce(-1e300, -1e300, 1e300, 1e300, StylCarkaTecka, 5, 30, pred, true), faze);
+    // Ends whose difference is beyond doubles: nothing to place, the phase kept.
+    faze = 7;
+    VykresliUsecku(*o.platno, -1.7e308, 40, 1.7e308, 40, StylCarkovana, 1, 12, faze, Cerna, false);
+    EXPECT_EQ(faze, 7);
+    EXPECT_EQ(FazePoUsecce(-1.7e308, 40, 1.7e308, 40, StylCarkovana, 1, 12, 7, false), 7);
     VykresliCaruWu(*o.platno, -1e300, -3e299, 1e300, 7e299, Cerna);
     EXPECT_LT(std::chrono::steady_clock::now() - zacatek, std::chrono::seconds(1));
     o.hotovo();
