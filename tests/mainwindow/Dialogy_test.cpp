@@ -476,7 +476,9 @@ TEST(DialogyHlavnihoOkna, UpdateAgainstALocalMapServer)
 
     // The command: the list again, then the update of the open map reopens it.
     int uvolneni = 0;
-    QObject::connect(&d->Stav(), &TStavProgramu::UvolneniMapy, [&] { ++uvolneni; });
+    // Gone before the counter: the window releases its map again on closing.
+    QObject pocitadlo;
+    QObject::connect(&d->Stav(), &TStavProgramu::UvolneniMapy, &pocitadlo, [&] { ++uvolneni; });
     whenModal([&](QWidget* w) {
         // The dialog asks for its list in the background.
         const bool nabidnuta = waitFor([&] { return radek(w, "LVOblasti", "Vzorová oblast") != nullptr; });
