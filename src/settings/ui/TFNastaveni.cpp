@@ -399,7 +399,9 @@ void TFNastaveni::NastavOvladace()
 
     // Environment.
     ui_->CCJazyk->setCurrentIndex(ui_->CCJazyk->findText(q(n.Jazyk), Qt::MatchExactly));
-    ui_->CCZapisPolohy->setCurrentIndex(std::clamp(n.ZapisPolohy, 0, ui_->CCZapisPolohy->count() - 1));
+    // The notations are filled when the dialog is shown, in its language.
+    if (const int zapisu = ui_->CCZapisPolohy->count(); zapisu > 0)
+        ui_->CCZapisPolohy->setCurrentIndex(std::clamp(n.ZapisPolohy, 0, zapisu - 1));
     ui_->ECSlozkaMap->setText(q(n.SlozkaMap));
     ui_->CBCZalohovatOblast->setChecked(n.ZalohovatOblast);
     ui_->CBCZalohovatTrasy->setChecked(n.ZalohovatTrasy);
