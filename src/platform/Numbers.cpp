@@ -95,13 +95,13 @@ bool tooLarge(std::string_view s)
         }
     if (found)
         order = whole - 1;
-    if (i < s.size() && s[i] == '.')
+    // Decimals count only up to the first significant digit: after it they
+    // change nothing of its power.
+    if (!found && i < s.size() && s[i] == '.')
         for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
             --order;
-            if (!found && s[i] != '0') {
-                found = true;
+            if (s[i] != '0')
                 break;
-            }
         }
     while (i < s.size() && s[i] != 'e' && s[i] != 'E')
         ++i;

@@ -129,6 +129,9 @@ TEST(Numbers, OverflowIsAnErrorUnderflowIsZero)
 {
     for (const char* velke : {"1e400", "9e999", "-1e400", "1.8e308", "0.00001e314", "1000e306"})
         EXPECT_THROW(parseFloat(velke), ConversionError) << velke;
+    // Decimals after the first significant digit make it no smaller.
+    const std::string dlouhe = "2." + std::string(400, '5') + "e308";
+    EXPECT_THROW(parseFloat(dlouhe), ConversionError);
     for (const char* male : {"1e-400", "-2.5e-330", "123456e-330", "0.0000001e-320"})
         EXPECT_EQ(parseFloat(male), 0.0) << male;
     const double max = std::numeric_limits<double>::max();
