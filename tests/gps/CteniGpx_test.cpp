@@ -157,7 +157,7 @@ TEST(CteniGpx, WhatIsNotAGpxFile)
 
     // No gpx element, binary noise, an empty GPX: nothing read, and no success.
     for (const std::string& obsah : {std::string("<trk><trkpt lat=\"1\" lon=\"2\"/></trk>"),
-                                    std::string("\x00\xff<<<>>\"\x01<gpx", 14), std::string("<gpx></gpx>")}) {
+                                    std::string("\x00\xff<<<>>\"\x01<gpx", 13), std::string("<gpx></gpx>")}) {
         const TVysledekNacteni v = g.NactiGpx(gpstest::soubor("b.gpx", obsah, slozka));
         EXPECT_FALSE(v);
         EXPECT_EQ(g.Stopy->Pocet() + g.Trasy->Pocet() + g.Waypointy->Pocet(), 0);
