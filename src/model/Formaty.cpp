@@ -213,11 +213,25 @@ std::string OdstranDiakritiku(std::string_view vstup)
     return out;
 }
 
+namespace {
+
+// An OziExplorer text field is one line of its record: a line break would
+// tear the record, so every control character becomes a blank.
+std::string NaJedenRadek(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7f')
+            c = ' ';
+    return text;
+}
+
+}  // namespace
+
 std::string TextProOzi(std::string_view text, int sirka, bool doplnitVlevo)
 {
     if (sirka <= 0)
         return {};
-    std::string zacatek = bl::cp1250::left(OdstranDiakritiku(text), size_t(sirka));
+    std::string zacatek = bl::cp1250::left(NaJedenRadek(OdstranDiakritiku(text)), size_t(sirka));
     std::string out;
     out.reserve(zacatek.size());
     for (char c : zacatek)
@@ -236,7 +250,7 @@ std::string TextProOzi(std::string_view text, int sirka, bool doplnitVlevo)
 std::string TextProOziKratky(std::string_view text)
 {
     std::string bezCarek;
-    for (char c : OdstranDiakritiku(text))
+    for (char c : NaJedenRadek(OdstranDiakritiku(text)))
         if (c != ',')
             bezCarek += c;
     std::string out = bl::cp1250::left(bezCarek, 40);

@@ -33,9 +33,11 @@ std::string VyskaOzi(double metry);
 // into Unicode's composed form first); everything else is kept.
 std::string OdstranDiakritiku(std::string_view text);
 // Exactly `sirka` characters: no diacritics, no commas among the first
-// `sirka` characters, padded with spaces on the left or the right.
+// `sirka` characters, line breaks and other control characters as blanks,
+// padded with spaces on the left or the right.
 std::string TextProOzi(std::string_view text, int sirka, bool doplnitVlevo);
-// Exactly 40 characters: no diacritics, no commas.
+// Exactly 40 characters: no diacritics, no commas, control characters as
+// blanks.
 std::string TextProOziKratky(std::string_view text);
 // OziExplorer track files (version 2.1) as our track writers make them,
 // every line ended by CR LF: the six header lines for `bodu` points (the

@@ -328,7 +328,7 @@ TEST(MistaZGps, WaypointsWrittenAndReadBack)
     for (int i = 0; i < 10001; ++i) {
         auto u = std::make_unique<TUzel>();
         u->ID = i;
-        u->Nazev = i == 0 ? "Tábor, sever" : "";
+        u->Nazev = i == 0 ? "Tábor, sever" : i == 1 ? "Chata\npod horou" : "";
         u->X = 16.25;
         u->Y = 49.5;
         mista.Pridej(u.get());
@@ -348,6 +348,9 @@ TEST(MistaZGps, WaypointsWrittenAndReadBack)
     EXPECT_EQ(prvni.Nazev, "Tabor sever") << "field 2, trailing blanks gone";
     EXPECT_EQ(prvni.TypMista, 21) << "the padded description names no kind";
     EXPECT_EQ(prvni.Vyska, 0) << "-777 is no height";
+    const TUzel& druhy = *zpet.m.Dalsi();
+    EXPECT_EQ(druhy.Nazev, "Chata pod horo") << "a line break in a name is a blank";
+    EXPECT_EQ(druhy.Y, 49.5);
 }
 
 // KML points and GPX waypoints: names, notes, the default kind and height.

@@ -130,6 +130,9 @@ TEST(Formaty, OziExplorerFields)
     EXPECT_EQ(TextProOzi("12", 4, true), "  12");
     EXPECT_EQ(TextProOzi("Żywiec", 4, true), "Żywi");  // kept letters count as one character each
     EXPECT_EQ(TextProOzi("", 3, false), "   ");
+    // A line break would tear the record the field stands in.
+    EXPECT_EQ(TextProOzi("Chata\r\npod\thorou", 14, false), "Chata  pod hor");
+    EXPECT_EQ(TextProOziKratky(std::string("A\nB\0C\x7f", 6)), "A B C" + std::string(35, ' '));
 
     const std::string padesat = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
     EXPECT_EQ(TextProOziKratky(padesat), padesat.substr(0, 40));
