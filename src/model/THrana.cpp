@@ -69,6 +69,15 @@ void nactiSeznam(std::string_view text, int& zrcadlo, TZnaceni& seznam)
     zrcadlo = seznam.PrvniKod();
 }
 
+// The ski pole marking joins the ski list; the first-code mirror follows it,
+// so that a path reads the same before and after its record is written again.
+void pridejTycove(int& zrcadlo, TZnaceni& seznam)
+{
+    if (!seznam.Obsahuje(LyzeTycoveZnaceni))
+        seznam.Pridej(LyzeTycoveZnaceni);
+    zrcadlo = seznam.PrvniKod();
+}
+
 }  // namespace
 
 std::string VelkePismeno(std::string_view text)
@@ -350,8 +359,8 @@ void THrana::NastavPolozku(int tag, std::string_view text)
     case 9: pridejHodnotu(*BodyTvaru, text); break;
     case 10: prvniKod(text, ZnaceniLyze, *SeznamLyze); break;
     case 11:
-        if (!text.empty() && bl::parseInt(text) != 0 && !SeznamLyze->Obsahuje(LyzeTycoveZnaceni))
-            SeznamLyze->Pridej(LyzeTycoveZnaceni);
+        if (!text.empty() && bl::parseInt(text) != 0)
+            pridejTycove(ZnaceniLyze, *SeznamLyze);
         break;
     case 12: Text12 = text; break;
     case 13: CislaTras = text; break;
@@ -359,8 +368,8 @@ void THrana::NastavPolozku(int tag, std::string_view text)
     case 15:
         SpecialniCesta = vRozsahu(bl::parseInt(text), MaxSpecialniCesta);
         // Older files stored the ski pole marking as special kind 3.
-        if (text == "3" && !SeznamLyze->Obsahuje(LyzeTycoveZnaceni))
-            SeznamLyze->Pridej(LyzeTycoveZnaceni);
+        if (text == "3")
+            pridejTycove(ZnaceniLyze, *SeznamLyze);
         break;
     case 16: Text16 = text; break;
     case 17: nactiSeznam(text, ZnaceniPesi, *SeznamPesi); break;
@@ -372,8 +381,8 @@ void THrana::NastavPolozku(int tag, std::string_view text)
             const bool tycove = SeznamLyze->Obsahuje(LyzeTycoveZnaceni);
             SeznamLyze->NactiZTextu(text);
             ZnaceniLyze = SeznamLyze->PrvniKod();
-            if (tycove && !SeznamLyze->Obsahuje(LyzeTycoveZnaceni))
-                SeznamLyze->Pridej(LyzeTycoveZnaceni);
+            if (tycove)
+                pridejTycove(ZnaceniLyze, *SeznamLyze);
         }
         break;
     case 21: Nazev = text; break;

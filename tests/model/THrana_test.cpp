@@ -217,9 +217,23 @@ TEST(THrana, FileRecordsOfOlderPrograms)
     h->UlozDoSouboru(b, 0);
     EXPECT_NE(b.find(std::string("\x0B" "1\x02")), std::string::npos);
     EXPECT_NE(b.find(std::string("\x0F" "3\x02")), std::string::npos);
+    EXPECT_EQ(h->ZnaceniLyze, 2);
+    // The ski mirror follows the pole marking that these tags add, as it does
+    // once the record is written with its list and read again.
+    for (const auto& [tag, text] : {std::pair{11, "1"}, std::pair{15, "3"}}) {
+        h = PrectiCestu(Zaznam({{0, "1"}, {10, "0"}, {tag, text}}));
+        EXPECT_EQ(h->SeznamLyze->Kody(), std::vector<int>{10}) << tag;
+        EXPECT_EQ(h->ZnaceniLyze, 10) << tag;
+        std::string zapsano;
+        h->UlozDoSouboru(zapsano, 0);
+        EXPECT_EQ(PrectiCestu(zapsano)->ZnaceniLyze, 10) << tag;
+    }
     h = PrectiCestu(Zaznam({{0, "1"}, {11, "1"}}));
     EXPECT_EQ(h->SeznamLyze->Kody(), std::vector<int>{10});
     EXPECT_EQ(h->SpecialniCesta, 0);
+    h = PrectiCestu(Zaznam({{0, "1"}, {10, "4"}, {11, "1"}}));
+    EXPECT_EQ(h->SeznamLyze->Kody(), (std::vector<int>{4, 10}));
+    EXPECT_EQ(h->ZnaceniLyze, 4) << "a first code stays first";
 }
 
 TEST(THrana, BridgeOrTunnelWithSkiPoleMarkingKeepsBoth)
