@@ -63,6 +63,28 @@ bool bezPoskozenych(const std::string& archiv, const std::vector<std::string>& p
     return a.commit();
 }
 
+// Writes a fresh archive of the entries that still read, and lists the
+// others in `poskozene`. An archive whose local headers disagree with its
+// directory reads, but no commit would copy its entries into a save.
+bool prestavArchiv(const std::string& zdroj, const std::string& cil, std::vector<std::string>& poskozene)
+{
+    bl::ZipArchive z;
+    bl::ZipArchive novy;
+    if (!z.open(zdroj, bl::ZipArchive::Mode::Read) || !novy.open(cil, bl::ZipArchive::Mode::Create))
+        return false;
+    for (const std::string& jmeno : z.entries()) {
+        std::optional<std::string> bajty = z.read(jmeno);
+        if (!bajty) {
+            if (jmeno != NazevDnkVArchivu)  // read already; the save writes it afresh
+                poskozene.push_back(jmeno);
+            continue;
+        }
+        if (!novy.add(jmeno, std::move(*bajty), Rychle))
+            return false;
+    }
+    return novy.commit();
+}
+
 }  // namespace
 
 // --- changes of the working archive ------------------------------------------
@@ -181,6 +203,7 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
     }
     std::vector<std::unique_ptr<TVylet>> nove;
     std::vector<std::string> poskozene;  // entries that do not read
+    const bool celistvy = bl::ZipArchive::isConsistent(cesta);
     {
         bl::ZipArchive archiv;
         if (!archiv.open(cesta, bl::ZipArchive::Mode::Read)) {
@@ -206,12 +229,16 @@ TVysledekCteni TDenik::Otevri(const std::string& cesta)
         // Every save copies the other entries as they are stored: one whose
         // stored bytes run past the end of the file would let the archive
         // open and never be saved.
-        for (const std::string& jmeno : archiv.entries())
-            if (jmeno != NazevDnkVArchivu && !archiv.canCopy(jmeno))
-                poskozene.push_back(jmeno);
+        if (celistvy)
+            for (const std::string& jmeno : archiv.entries())
+                if (jmeno != NazevDnkVArchivu && !archiv.canCopy(jmeno))
+                    poskozene.push_back(jmeno);
     }
-    if (pracovniSoubor_.empty() || !denik::ZkopirujSoubor(cesta, pracovniSoubor_) ||
-        !bezPoskozenych(pracovniSoubor_, poskozene)) {
+    const bool pracovni = !pracovniSoubor_.empty() &&
+                          (celistvy ? denik::ZkopirujSoubor(cesta, pracovniSoubor_) &&
+                                          bezPoskozenych(pracovniSoubor_, poskozene)
+                                    : prestavArchiv(cesta, pracovniSoubor_, poskozene));
+    if (!pracovni) {
         bl::showMessage(Zpravy().Form1.SouborNeulozen, bl::MessageKind::Error);
         return TVysledekCteni::Chyba;
     }

@@ -295,6 +295,17 @@ bool ZipArchive::isSafeEntryName(const std::string& name) {
     return true;
 }
 
+bool ZipArchive::isConsistent(const std::string& path) {
+    if (!isRegularFile(path))
+        return false;
+    int code = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!za)
+        return false;
+    zip_discard(za);
+    return true;
+}
+
 bool ZipArchive::extractAll(const std::string& folder, std::uint64_t maxBytes) const {
     error_.clear();
     if (!za_)

@@ -88,6 +88,10 @@ public:
 
     // A stored name that stays inside the folder it is extracted to.
     static bool isSafeEntryName(const std::string& name);
+    // Whether every local header of the archive agrees with its central
+    // directory. One that does not may still open and read, but a commit
+    // that keeps its entries is refused as inconsistent.
+    static bool isConsistent(const std::string& path);
 
 private:
     std::optional<std::int64_t> locate(const std::string& name) const;

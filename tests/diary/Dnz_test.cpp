@@ -326,33 +326,49 @@ TEST(Dnz, NamesFromFilesStayInsideThePrivateFolder)
     EXPECT_FALSE(QFile::exists(vedleDocasne));
 }
 
-// A track entry whose stored size runs past the end of the file: the diary
-// opens without it, says which trip lost its track, and can then be saved.
-TEST(Dnz, ADamagedTrackEntryIsDroppedAndNamed)
+// Damaged track entries. One whose stored size runs past the end of the
+// file still reads: the diary keeps it and can be saved. One whose local
+// header disagrees with the directory no longer reads: the diary opens
+// without it, says which trip lost its track, and can be saved. libzip reads
+// both archives, but would copy neither into a save.
+TEST(Dnz, DamagedTrackEntries)
 {
-    const QString slozka = bltest::freshDir("dnz-poskozena-stopa");
-    const std::string denikDnk =
-        dnk({vylet(4, "Jaro", "4.gpx").release(), vylet(5, "Léto", "5.gpx").release(), vylet(6, "Podzim").release()});
-    const std::string zdravy =
-        bajty(archiv(slozka + "/zdravy.dnz", {{"4.gpx", Gpx}, {"5.gpx", Gpx + "<!-- léto -->"}, {"denik.dnk", denikDnk}}));
-    const QString cesta = slozka + "/jaro.dnz";
-    bltest::writeFileBytes(cesta, bltest::zipWithClaimedSizes(zdravy, "5.gpx", 1u << 20, std::nullopt));
+    for (const bool hlavicka : {false, true}) {
+        SCOPED_TRACE(hlavicka ? "the local header disagrees" : "the stored size runs past the end");
+        const QString slozka = bltest::freshDir("dnz-poskozena-stopa");
+        const std::string leto = Gpx + "<!-- léto -->";
+        const std::string denikDnk = dnk({vylet(4, "Jaro", "4.gpx").release(), vylet(5, "Léto", "5.gpx").release(),
+                                          vylet(6, "Podzim").release()});
+        const std::string zdravy =
+            bajty(archiv(slozka + "/zdravy.dnz", {{"4.gpx", Gpx}, {"5.gpx", leto}, {"denik.dnk", denikDnk}}));
+        const QString cesta = slozka + "/jaro.dnz";
+        bltest::writeFileBytes(cesta, hlavicka ? bltest::zipWithLocalExtraLength(zdravy, "5.gpx", 4)
+                                               : bltest::zipWithClaimedSizes(zdravy, "5.gpx", 1u << 20, std::nullopt));
 
-    TDenik d("dnz-poskozena-stopa.dnz");
-    bl::ScopedMessageRecorder zpravy;
-    ASSERT_EQ(d.Otevri(cesta.toStdString()), TVysledekCteni::Nacteno);
-    ASSERT_EQ(zpravy.texts().size(), 1u);
-    EXPECT_NE(zpravy.texts()[0].find(cesta.toStdString()), std::string::npos) << zpravy.texts()[0];
-    EXPECT_NE(zpravy.texts()[0].find("Léto"), std::string::npos) << zpravy.texts()[0];
-    EXPECT_EQ(nazvy(d), (std::vector<std::string>{"Jaro", "Léto", "Podzim"}));
-    EXPECT_EQ(d.DejVylet(0)->SouborVArchivu, "4.gpx");
-    EXPECT_EQ(d.DejVylet(1)->SouborVArchivu, "");
+        TDenik d("dnz-poskozena-stopa.dnz");
+        bl::ScopedMessageRecorder zpravy;
+        ASSERT_EQ(d.Otevri(cesta.toStdString()), TVysledekCteni::Nacteno);
+        EXPECT_EQ(nazvy(d), (std::vector<std::string>{"Jaro", "Léto", "Podzim"}));
+        EXPECT_EQ(d.DejVylet(0)->SouborVArchivu, "4.gpx");
+        std::map<std::string, std::string> ulozene = {{"denik.dnk", ""}, {"4.gpx", Gpx}};
+        if (hlavicka) {
+            ASSERT_EQ(zpravy.texts().size(), 1u);
+            EXPECT_NE(zpravy.texts()[0].find(cesta.toStdString()), std::string::npos) << zpravy.texts()[0];
+            EXPECT_NE(zpravy.texts()[0].find("Léto"), std::string::npos) << zpravy.texts()[0];
+            EXPECT_EQ(d.DejVylet(1)->SouborVArchivu, "");
+        } else {
+            EXPECT_TRUE(zpravy.texts().empty());
+            EXPECT_EQ(d.DejVylet(1)->SouborVArchivu, "5.gpx");
+            ulozene["5.gpx"] = leto;
+        }
 
-    const std::string cil = (slozka + "/jaro2.dnz").toStdString();
-    ASSERT_TRUE(d.UlozJako(cil));
-    EXPECT_EQ(obsah(cil), (std::map<std::string, std::string>{{"denik.dnk", d.ObsahDnk()}, {"4.gpx", Gpx}}));
-    TDenik zpet("dnz-poskozena-stopa2.dnz");
-    ASSERT_EQ(zpet.Otevri(cil), TVysledekCteni::Nacteno);
-    EXPECT_EQ(zpet.ObsahDnk(), d.ObsahDnk());
-    EXPECT_EQ(zpravy.texts().size(), 1u);
+        const std::string cil = (slozka + "/jaro2.dnz").toStdString();
+        ASSERT_TRUE(d.UlozJako(cil));
+        ulozene["denik.dnk"] = d.ObsahDnk();
+        EXPECT_EQ(obsah(cil), ulozene);
+        TDenik zpet("dnz-poskozena-stopa2.dnz");
+        ASSERT_EQ(zpet.Otevri(cil), TVysledekCteni::Nacteno);
+        EXPECT_EQ(zpet.ObsahDnk(), d.ObsahDnk());
+        EXPECT_EQ(zpravy.texts().size(), hlavicka ? 1u : 0u);
+    }
 }

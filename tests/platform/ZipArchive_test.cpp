@@ -152,6 +152,14 @@ TEST(ZipArchive, ClaimedSizesAreNotAllocated) {
     ASSERT_TRUE(past.openMemory(bltest::zipWithClaimedSizes(bytes, "doc.kml", 1u << 20, std::nullopt)));
     EXPECT_FALSE(past.canCopy("doc.kml"));
     EXPECT_FALSE(past.errorText().empty());
+    // A local header that disagrees with the directory opens all the same;
+    // only the stricter check tells.
+    EXPECT_TRUE(ZipArchive::isConsistent(path(dir, "sound.zip")));
+    bltest::writeFileBytes(dir + "/local.zip", bltest::zipWithLocalExtraLength(bytes, "doc.kml", 4));
+    ZipArchive local;
+    EXPECT_TRUE(local.open(path(dir, "local.zip"), ZipArchive::Mode::Read));
+    EXPECT_FALSE(ZipArchive::isConsistent(path(dir, "local.zip")));
+    EXPECT_FALSE(ZipArchive::isConsistent(path(dir, "missing.zip")));
     struct Claim {
         std::uint32_t size;
         const char* what;

@@ -40,4 +40,20 @@ inline std::string zipWithClaimedSizes(std::string zip, const std::string& name,
     return zip;
 }
 
+// Rewrites the length of the extra field in the local header of the entry
+// `name` alone, so that the header no longer agrees with the central
+// directory. The bytes are unchanged when the entry is not found.
+inline std::string zipWithLocalExtraLength(std::string zip, const std::string& name, std::uint16_t length)
+{
+    for (size_t at = zip.find("PK\x03\x04"); at != std::string::npos && at + 30 <= zip.size();
+         at = zip.find("PK\x03\x04", at + 4)) {
+        const size_t nameLength = unsigned(std::uint8_t(zip[at + 26])) | unsigned(std::uint8_t(zip[at + 27])) << 8;
+        if (nameLength == name.size() && zip.compare(at + 30, nameLength, name) == 0) {
+            zip[at + 28] = char(length & 0xFF);
+            zip[at + 29] = char(length >> 8);
+        }
+    }
+    return zip;
+}
+
 }  // namespace bltest
