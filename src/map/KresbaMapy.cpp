@@ -187,6 +187,15 @@ void VykresliText(QPainter& p, double x, double y, double uhel, const QString& t
     jednou(x, y, barva);
 }
 
+QRect InkoustTextu(const QFontMetrics& fm, const QString& text, int sirka)
+{
+    const QRect bunka(0, 0, sirka, fm.height());
+    // Qt reports the ink of a text that has none 100000 px off its origin;
+    // real ink stays within a line of its cell.
+    const int h = fm.height();
+    return bunka | (fm.boundingRect(text).translated(0, fm.ascent()) & bunka.adjusted(-h, -h, h, h));
+}
+
 bool JeObraceny(double uhel)
 {
     return uhel > Pi / 2 && uhel < 3 * Pi / 2;
@@ -352,8 +361,7 @@ void TTextyMapy::Vykresli(QPainter& p, int pismo, double x, double y, double uhe
         }
         // The text drawn at the corner (0, 0) into a picture of its box,
         // glyphs that reach past their advance included.
-        const QFontMetrics& fm = Metriky(pismo);
-        const QRect inkoust = fm.boundingRect(text).translated(0, fm.ascent()) | QRect(0, 0, Sirka(pismo, text), fm.height());
+        const QRect inkoust = InkoustTextu(Metriky(pismo), text, Sirka(pismo, text));
         QTransform t;
         t.rotate(DesetinyStupne(uhel) / 10.0);
         const QRect box = t.mapRect(inkoust).adjusted(-3, -3, 3, 3);

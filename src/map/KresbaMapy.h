@@ -81,6 +81,11 @@ void BodyPri96Dpi(QFont& pismo, const QPaintDevice* zarizeni);
 void VykresliText(QPainter& p, double x, double y, double uhel, const QString& text, uint32_t barva,
                   const uint32_t* halo);
 
+// What the glyphs of a text drawn with its top-left corner at (0, 0) cover:
+// its cell (`sirka` wide, a line high) and the ink that reaches past it. A
+// text without ink (tabs, zero-width marks) covers its cell.
+QRect InkoustTextu(const QFontMetrics& fm, const QString& text, int sirka);
+
 // An angle that would put text upside down (strictly between a quarter and
 // three quarters of a turn) turned by half a turn.
 bool JeObraceny(double uhel);

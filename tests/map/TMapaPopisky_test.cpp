@@ -104,6 +104,26 @@ TEST(RozdelText, LongTwoWordNamesSplitIntoTwoBalancedLines)
     }
 }
 
+TEST(InkoustTextu, ATextWithoutInkCoversItsCellAndInkPastTheCellIsKept)
+{
+    const QFontMetrics fm(PismoPodleNazvu("Calibri", 10));
+    // Qt measures the ink of these far off the text; a picture of that box
+    // would take gigabytes.
+    for (const char* text : {"\t", "\t\t", "\r", "\u200b", "\t\u0301"}) {
+        const QString t = QString::fromUtf8(text);
+        const int w = fm.horizontalAdvance(t);
+        EXPECT_EQ(InkoustTextu(fm, t, w), QRect(0, 0, w, fm.height())) << t.toUtf8().toHex().toStdString();
+    }
+    const QFontMetrics fk(PismoPodleNazvu("Calibri", 24, false, true));
+    for (const char* text : {"Ýf", "Řj"}) {
+        const QString t = QString::fromUtf8(text);
+        const int w = fk.horizontalAdvance(t);
+        const QRect r = InkoustTextu(fk, t, w);
+        EXPECT_TRUE(r.contains(QRect(0, 0, w, fk.height()))) << text;
+        EXPECT_TRUE(r.contains(fk.boundingRect(t).translated(0, fk.ascent()))) << text;
+    }
+}
+
 TEST_F(Popisky, TheLabelTakesTheOtherSideWhenItsOwnIsTaken)
 {
     // A summit whose height is shown: its name above, the height below. A
