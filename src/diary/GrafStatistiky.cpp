@@ -105,11 +105,16 @@ void pripravObrazek(QImage& obrazek, int sirka, int vyska)
 void vykresliOsu(TPlatno& osa, TPlatno& graf, const TRozmery& r, int pocetSloupcu, int x, uint32_t barva, double m,
                  bool mrizka, const QString& popisek, std::vector<TTextGrafu>& texty)
 {
-    if (!(m > 0))
+    if (!(m > 0) || !std::isfinite(m))
         return;
     profiltext::NastavPismo(osa, pismo(r.s));
     const int vyskaTextu = profiltext::VyskaTextu(osa);
-    const double t = KrokMeritka(vyskaTextu * m / r.vyskaH);
+    // Labels a text's height apart; past the series' last step its tenfold
+    // multiples, or a damaged diary's sums would ask for endless labels.
+    const double nejmene = vyskaTextu * m / r.vyskaH;
+    double t = KrokMeritka(nejmene);
+    while (t < nejmene)
+        t *= 10;
     const int vyskaOsy = osa.Vyska();
     graf.NastavPero(TStylPera::Plna, barva, 1);
     for (int k = 0;; ++k) {

@@ -299,3 +299,28 @@ TEST(GrafStatistiky, ScaleLabelsAreALineApartInSteps)
         EXPECT_EQ(text(o, "Vzdálenost [km]", true)->Misto.left(), int(40 * s));
     }
 }
+
+TEST(GrafStatistiky, ADamagedDiarysHugeSumsKeepTheScaleALineApart)
+{
+    // 10^9 km is far past the 1-2-5 series' last step; 10^39 km does not
+    // fit the 32-bit sums at all.
+    for (const double km : {1e9, 1e39}) {
+        SCOPED_TRACE(km);
+        const auto d = denikZ({{den(1, 6, 2019), km, 0, 2}, {den(1, 6, 2020), 120, 0, 1}});
+        TVolbyGrafu v;
+        v.Graf = g::CasJizdy;
+        const Obrazky o = vykresli(SpocitejGraf(*d, v), g::CasJizdy, 1.0);
+        std::vector<QRect> mista;
+        for (const TTextGrafu& t : o.texty)
+            if (t.NaOse && t.Barva == Namornicka && t.Text != "Vzdálenost [km]")
+                mista.push_back(t.Misto);
+        if (km > 1e38) {
+            EXPECT_TRUE(mista.empty());
+            continue;
+        }
+        SpojenyObrazekGrafu(o.osa, o.graf).save(bltest::artefactDir() + "/graf-statistiky-obri-soucty.png");
+        ASSERT_GE(mista.size(), 2u);
+        for (size_t i = 1; i < mista.size(); ++i)
+            EXPECT_GE(mista[i - 1].top() - mista[i].top(), mista[0].height()) << i;
+    }
+}
