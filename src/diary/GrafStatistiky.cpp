@@ -190,7 +190,7 @@ void vykresliSloupce(TPlatno& platno, const TDataGrafu& d, const TPopiskyGrafu& 
             const int horni = TPlatno::NaPixel(r.y0 - h.Vzdalenost * r.vyskaH / d.MaxVzdalenost);
             vykresliSloupec(platno, c + px(5, r.s), c + px(16, r.s), c + px(34, r.s), horni, r.y0 - 1, *modra1,
                             *modra2);
-            textNaStred(platno, c + px(20, r.s), horni - vyskaTextu, cislo(double(bl::roundHalfAway(h.Vzdalenost))),
+            textNaStred(platno, c + px(20, r.s), horni - vyskaTextu, cislo(std::round(double(h.Vzdalenost))),
                         Namornicka, texty);
             modry = true;
         }

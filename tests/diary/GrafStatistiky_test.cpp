@@ -302,9 +302,9 @@ TEST(GrafStatistiky, ScaleLabelsAreALineApartInSteps)
 
 TEST(GrafStatistiky, ADamagedDiarysHugeSumsKeepTheScaleALineApart)
 {
-    // 10^9 km is far past the 1-2-5 series' last step; 10^39 km does not
-    // fit the 32-bit sums at all.
-    for (const double km : {1e9, 1e39}) {
+    // 10^9 km is far past the 1-2-5 series' last step, 10^22 km past any
+    // whole number of 64 bits; 10^39 km does not fit the 32-bit sums at all.
+    for (const double km : {1e9, 1e22, 1e39}) {
         SCOPED_TRACE(km);
         const auto d = denikZ({{den(1, 6, 2019), km, 0, 2}, {den(1, 6, 2020), 120, 0, 1}});
         TVolbyGrafu v;
@@ -318,7 +318,8 @@ TEST(GrafStatistiky, ADamagedDiarysHugeSumsKeepTheScaleALineApart)
             EXPECT_TRUE(mista.empty());
             continue;
         }
-        SpojenyObrazekGrafu(o.osa, o.graf).save(bltest::artefactDir() + "/graf-statistiky-obri-soucty.png");
+        if (km == 1e9)
+            SpojenyObrazekGrafu(o.osa, o.graf).save(bltest::artefactDir() + "/graf-statistiky-obri-soucty.png");
         ASSERT_GE(mista.size(), 2u);
         for (size_t i = 1; i < mista.size(); ++i)
             EXPECT_GE(mista[i - 1].top() - mista[i].top(), mista[0].height()) << i;
