@@ -296,7 +296,16 @@ int parseInt(std::string_view text)
 
 long long roundHalfAway(double x)
 {
-    return x > 0 ? (long long)std::floor(x + 0.5) : (long long)std::ceil(x - 0.5);
+    if (std::isnan(x))
+        return 0;
+    const double r = x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
+    // Converting what lies outside the range would be undefined.
+    constexpr double Mez = 9223372036854775808.0;  // 2^63
+    if (r >= Mez)
+        return std::numeric_limits<long long>::max();
+    if (r < -Mez)
+        return std::numeric_limits<long long>::min();
+    return (long long)r;
 }
 
 std::string formatRounded(double x, int decimals)

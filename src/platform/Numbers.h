@@ -43,7 +43,7 @@ double parseDecimal(std::string_view text);
 int parseInt(std::string_view text);
 std::int64_t parseInt64(std::string_view text);
 
-// Halves away from zero.
+// Halves away from zero; saturates to the range of long long, NaN gives 0.
 long long roundHalfAway(double x);
 
 // Rounded to `decimals` places (halves away from zero) and written in the

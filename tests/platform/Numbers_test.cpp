@@ -90,6 +90,12 @@ TEST(Numbers, RoundingAndFixed)
     EXPECT_EQ(roundHalfAway(2.5), 3);
     EXPECT_EQ(roundHalfAway(-2.5), -3);
     EXPECT_EQ(roundHalfAway(-0.4), 0);
+    // A damaged file's values saturate, as converting them would be undefined.
+    EXPECT_EQ(roundHalfAway(1.4e23), INT64_MAX);
+    EXPECT_EQ(roundHalfAway(-HUGE_VAL), INT64_MIN);
+    EXPECT_EQ(roundHalfAway(9223372036854775807.0), INT64_MAX);  // 2^63 as a double
+    EXPECT_EQ(roundHalfAway(-9223372036854775808.0), INT64_MIN);
+    EXPECT_EQ(roundHalfAway(std::nan("")), 0);
     EXPECT_EQ(formatFixed(49, 6), "49.000000");
     EXPECT_EQ(formatFixed(0.1234567, 6), "0.123457");
     EXPECT_EQ(formatFixed(7.5, 4), "7.5000");
