@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "diary/CasDeniku.h"
@@ -146,7 +147,7 @@ void vykresliOsu(TPlatno& osa, TPlatno& graf, const TRozmery& r, int pocetSloupc
 void vykresliSloupec(TPlatno& platno, int vlevo, int zlom, int konec, int horni, int dolni, const TBarvyLinGrad& tam,
                      const TBarvyLinGrad& zpet)
 {
-    for (int y = horni; y <= dolni; ++y) {
+    for (int y = std::max(horni, 0); y <= dolni; ++y) {
         VykresliRadekGradientu(platno, vlevo, zlom - 1, y, tam);
         VykresliRadekGradientu(platno, zlom, konec, y, zpet);
     }
@@ -187,7 +188,8 @@ void vykresliSloupce(TPlatno& platno, const TDataGrafu& d, const TPopiskyGrafu& 
         const int c = sloupec * r.sloupec;
         bool modry = false, cerveny = false;
         if (h.Vzdalenost > 0 && d.MaxVzdalenost > 0) {
-            const int horni = TPlatno::NaPixel(r.y0 - h.Vzdalenost * r.vyskaH / d.MaxVzdalenost);
+            // In double: a 32-bit sum times the height can pass the float range.
+            const int horni = TPlatno::NaPixel(r.y0 - double(h.Vzdalenost) * r.vyskaH / d.MaxVzdalenost);
             vykresliSloupec(platno, c + px(5, r.s), c + px(16, r.s), c + px(34, r.s), horni, r.y0 - 1, *modra1,
                             *modra2);
             textNaStred(platno, c + px(20, r.s), horni - vyskaTextu, cislo(std::round(double(h.Vzdalenost))),

@@ -303,8 +303,9 @@ TEST(GrafStatistiky, ScaleLabelsAreALineApartInSteps)
 TEST(GrafStatistiky, ADamagedDiarysHugeSumsKeepTheScaleALineApart)
 {
     // 10^9 km is far past the 1-2-5 series' last step, 10^22 km past any
-    // whole number of 64 bits; 10^39 km does not fit the 32-bit sums at all.
-    for (const double km : {1e9, 1e22, 1e39}) {
+    // whole number of 64 bits, 10^37 km times the chart's height past the
+    // 32-bit sums' range; 10^39 km does not fit those sums at all.
+    for (const double km : {1e9, 1e22, 1e37, 1e39}) {
         SCOPED_TRACE(km);
         const auto d = denikZ({{den(1, 6, 2019), km, 0, 2}, {den(1, 6, 2020), 120, 0, 1}});
         TVolbyGrafu v;
@@ -318,6 +319,9 @@ TEST(GrafStatistiky, ADamagedDiarysHugeSumsKeepTheScaleALineApart)
             EXPECT_TRUE(mista.empty());
             continue;
         }
+        // The bar fills the usable height.
+        EXPECT_EQ(pixel(o.graf, 5, 20), Namornicka);
+        EXPECT_EQ(pixel(o.graf, 5, 19), Bila);
         if (km == 1e9)
             SpojenyObrazekGrafu(o.osa, o.graf).save(bltest::artefactDir() + "/graf-statistiky-obri-soucty.png");
         ASSERT_GE(mista.size(), 2u);
