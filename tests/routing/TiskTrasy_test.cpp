@@ -219,6 +219,22 @@ TEST(TiskItinerare, LongNameEndsBeforeTheNextColumn)
     }
 }
 
+TEST(TiskItinerare, HeightsPrintTruncatedAndAHugeOneAsANumber)
+{
+    bltest::MalyGraf g;
+    g.a->Vyska = -0.4;
+    g.c->Vyska = 5.3e41;  // a damaged region's, past any whole number
+    const auto trasa = g.TrasaAbc();
+    const QString pdf = bltest::freshDir("tisk-vysky") + "/itinerar.pdf";
+    auto t = tiskarna(pdf, QPageLayout::Landscape);
+    TVolbySloupcu volby = vsechny();
+    TiskniItinerar(*t, *trasa, "", VychoziNazvyKonstant(), true, false, 0, volby);
+    const QStringList s = stranky(pdf, "TiskItinerare-vysky");
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_TRUE(s[0].contains(QRegularExpression(QStringLiteral("Ústí +0 ")))) << s[0].toStdString();
+    EXPECT_TRUE(s[0].contains(QRegularExpression(QStringLiteral("Bor +5.3E41 ")))) << s[0].toStdString();
+}
+
 TEST(TiskStatistiky, OnePageOfLabelsAndValues)
 {
     DlouhaTrasa t(12);

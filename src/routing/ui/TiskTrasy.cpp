@@ -229,7 +229,8 @@ bool TiskniItinerar(QPrinter& tiskarna, const TTrasa& trasa, const std::string& 
                       misto->IdCertifikace.empty() ? nullptr : &ZelenaCertifikace);
             }
             if (volby[1])
-                vypisDo(2, y, std::to_string(static_cast<long long>(std::trunc(misto->Vyska))));
+                // In double: a damaged region's height can lie beyond any whole number.
+                vypisDo(2, y, bl::formatFloat(std::trunc(misto->Vyska) + 0.0));
             if (volby[2])
                 vypisDo(3, y, misto->TextSouradnice(true, zapisPolohy));
             if (volby[3])
