@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -58,6 +59,16 @@ bool digits(std::string_view s, size_t& p, int n, int& v)
 }
 
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A day number's seconds. Past a billion days either way the calendar's
+// arithmetic would overflow, so such a number is held there.
+std::int64_t secondsOf(double dayNumber)
+{
+    constexpr double Limit = 1e9;
+    if (std::isnan(dayNumber))
+        return 0;
+    return std::llround(std::clamp(dayNumber, -Limit, Limit) * 86400.0);
+}
 
 }  // namespace
 
@@ -224,7 +235,7 @@ UtcMs LocalZone::instantOfLocal(double dayNumber)
 
 Date dateOfDayNumber(double dayNumber)
 {
-    const std::int64_t s = std::llround(dayNumber * 86400.0);
+    const std::int64_t s = secondsOf(dayNumber);
     const std::int64_t days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
     Date d;
     civilFromDays(days - DayNumberOf1970, d.year, d.month, d.day);
@@ -233,7 +244,7 @@ Date dateOfDayNumber(double dayNumber)
 
 Time timeOfDayNumber(double dayNumber)
 {
-    const std::int64_t s = std::llround(dayNumber * 86400.0);
+    const std::int64_t s = secondsOf(dayNumber);
     const std::int64_t days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
     const int sod = int(s - days * 86400);
     return Time{sod / 3600, sod / 60 % 60, sod % 60};

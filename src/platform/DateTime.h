@@ -62,6 +62,7 @@ private:
 
 // The date and the time of day of a day number; the time is rounded to
 // whole seconds and a carry moves the date on. Day number 0 is 30.12.1899.
+// A number past a billion days either way counts as that bound, NaN as 0.
 Date dateOfDayNumber(double dayNumber);
 Time timeOfDayNumber(double dayNumber);
 double dayNumberOf(const Date& date, const Time& time = {});

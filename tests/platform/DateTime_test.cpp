@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <cmath>
+
 #include "platform/DateTime.h"
 
 using namespace bl;
@@ -103,6 +105,12 @@ TEST(DateTime, DayNumbersAndDurations)
     const double pozde = den + (86399.6 / 86400);
     EXPECT_EQ(timeOfDayNumber(pozde), (Time{0, 0, 0}));
     EXPECT_EQ(dateOfDayNumber(pozde), (Date{6, 7, 2014}));
+    // A damaged file's day numbers stay within what the calendar computes.
+    EXPECT_EQ(dateOfDayNumber(1e300), dateOfDayNumber(1e9));
+    EXPECT_GT(dateOfDayNumber(1e300).year, 2700000);
+    EXPECT_EQ(dateOfDayNumber(-HUGE_VAL), dateOfDayNumber(-1e9));
+    EXPECT_EQ(timeOfDayNumber(-1e300), (Time{0, 0, 0}));
+    EXPECT_EQ(dateOfDayNumber(std::nan("")), (Date{30, 12, 1899}));
 
     EXPECT_EQ(formatDuration(0), "0:00:00");
     EXPECT_EQ(formatDuration(3599.6), "1:00:00");
