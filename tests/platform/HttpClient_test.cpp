@@ -161,8 +161,9 @@ TEST(HttpClient, StalledOrSlowServersHitTheirTimeoutPromptly)
     }
 }
 
-// Another thread's cancel stops a transfer that would wait for ever, at
-// once rather than at libcurl's next progress call (about once a second).
+// Another thread's cancel stops a transfer that would wait for ever: it
+// ends cancelled, not at its stall timeout. How soon it ends is measured
+// by bench_OdezvaOken (zruseni_ms).
 TEST(HttpClient, CancelFlagStopsTheTransfer)
 {
     TestServer server([](const TestRequest&) { return TestResponse::never(); });
@@ -172,19 +173,16 @@ TEST(HttpClient, CancelFlagStopsTheTransfer)
         std::atomic<bool> cancel{false};
         HttpClient client;
         client.setCancelFlag(&cancel);
-        std::chrono::steady_clock::time_point set;
         std::thread other([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
-            set = std::chrono::steady_clock::now();
             cancel = true;
         });
         const bl::HttpResult r = client.get(server.baseUrl() + "/slow");
-        const auto ended = std::chrono::steady_clock::now();
         other.join();
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.curlCode, CURLE_ABORTED_BY_CALLBACK);
         EXPECT_EQ(r.error, "Cancelled");
-        EXPECT_LT(ended - set, std::chrono::milliseconds(500));
+        EXPECT_EQ(r.failure, bl::NetFailure::Cancelled);
     }
 }
 
