@@ -7,6 +7,12 @@
 
 namespace bltest {
 
+// The little-endian 16-bit field at `at`.
+inline unsigned zipU16(const std::string& zip, size_t at)
+{
+    return unsigned(std::uint8_t(zip[at])) | unsigned(std::uint8_t(zip[at + 1])) << 8;
+}
+
 // Rewrites the compressed and the uncompressed size of the entry `name` in
 // its local header and in the central directory (the fields left out stay).
 // The bytes are unchanged when the entry is not found.
@@ -14,7 +20,6 @@ inline std::string zipWithClaimedSizes(std::string zip, const std::string& name,
                                        std::optional<std::uint32_t> compressed,
                                        std::optional<std::uint32_t> uncompressed)
 {
-    const auto u16 = [&zip](size_t at) { return unsigned(std::uint8_t(zip[at])) | unsigned(std::uint8_t(zip[at + 1])) << 8; };
     const auto put32 = [&zip](size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             zip[at + size_t(i)] = char((v >> (8 * i)) & 0xFF);
@@ -28,7 +33,7 @@ inline std::string zipWithClaimedSizes(std::string zip, const std::string& name,
         for (size_t at = zip.find(h.signature); at != std::string::npos; at = zip.find(h.signature, at + 4)) {
             if (at + h.nameAt > zip.size())
                 break;
-            const size_t length = u16(at + h.nameLength);
+            const size_t length = zipU16(zip, at + h.nameLength);
             if (zip.compare(at + h.nameAt, length, name) != 0 || length != name.size())
                 continue;
             if (compressed)
@@ -47,7 +52,7 @@ inline std::string zipWithLocalExtraLength(std::string zip, const std::string& n
 {
     for (size_t at = zip.find("PK\x03\x04"); at != std::string::npos && at + 30 <= zip.size();
          at = zip.find("PK\x03\x04", at + 4)) {
-        const size_t nameLength = unsigned(std::uint8_t(zip[at + 26])) | unsigned(std::uint8_t(zip[at + 27])) << 8;
+        const size_t nameLength = zipU16(zip, at + 26);
         if (nameLength == name.size() && zip.compare(at + 30, nameLength, name) == 0) {
             zip[at + 28] = char(length & 0xFF);
             zip[at + 29] = char(length >> 8);
