@@ -147,9 +147,15 @@ void KontrolujMista(TOblast& oblast, const TPruchodKontroly& p, int podil, std::
     const double bunkaY = km / kmNaStupenY * 1.0001, bunkaX = km / kmNaStupenX * 1.0001;
     const bool blizke = km > 0 && bunkaX > 0 && std::isfinite(bunkaX);
     const auto klic = [&](long long cx, long long cy) { return (cx << 32) ^ (cy & 0xffffffffLL); };
+    // A damaged region's coordinate past any cell on Earth counts in the last
+    // cell, which keeps close places in neighbouring cells and leaves room
+    // for the neighbours' numbers and the key.
+    const auto cislo = [](double v) -> long long {
+        constexpr double mez = double(1 << 30);
+        return std::isnan(v) ? 0 : std::llround(std::clamp(std::floor(v), -mez, mez));
+    };
     const auto bunka = [&](const TUzel* u) {
-        return std::pair<long long, long long>(std::llround(std::floor(u->X / bunkaX)),
-                                               std::llround(std::floor(u->Y / bunkaY)));
+        return std::pair<long long, long long>(cislo(u->X / bunkaX), cislo(u->Y / bunkaY));
     };
     std::unordered_map<long long, std::vector<int>> mrizka;
     if (blizke)

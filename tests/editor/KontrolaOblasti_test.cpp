@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +171,11 @@ TEST(KontrolaOblasti, ClosePlacesAsEveryPairFindsThem)
         std::uniform_real_distribution<double> dx(-0.01, 0.01), dy(-0.004, 0.004);
         for (int i = 0; i < 600; ++i)
             misto(o, i, "M" + std::to_string(i % 37), dx(g), sirka + dy(g), 300)->TypMista = 2;
+        // A damaged region's places past any grid cell: the two alike are close.
+        const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+        const double daleko[][2] = {{1e300, sirka}, {1e300, sirka}, {-1e300, -1e300}, {nan, sirka}, {inf, nan}};
+        for (int i = 0; i < 5; ++i)
+            misto(o, 600 + i, "D", daleko[i][0], daleko[i][1], 300)->TypMista = 2;
         std::vector<std::string> ocekavane;
         for (const TUzel* u : o.Uzly)
             for (const TUzel* v : o.Uzly)
@@ -176,6 +183,8 @@ TEST(KontrolaOblasti, ClosePlacesAsEveryPairFindsThem)
                     ocekavane.push_back("Místo " + std::to_string(u->ID) +
                                         "|Podobná poloha druhého místa|ID druhého místa = " + std::to_string(v->ID));
         ASSERT_FALSE(ocekavane.empty());
+        const std::string dvojice = "Místo 601|Podobná poloha druhého místa|ID druhého místa = 600";
+        EXPECT_NE(std::find(ocekavane.begin(), ocekavane.end(), dvojice), ocekavane.end());
         EXPECT_EQ(mista(o), ocekavane) << sirka;
     }
 }
