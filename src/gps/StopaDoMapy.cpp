@@ -82,14 +82,25 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
         for (const THrana* h : oblast.Hrany)
             id(h->ID);
     };
+    std::vector<bool> zlomy(body.size());
+    for (size_t i = 0; i < body.size(); ++i)
+        zlomy[i] = i == 0 || i + 1 == body.size() || (i < zlom.size() && zlom[i]);
     THrana* otevrena = nullptr;
+    size_t zacatek = 0;  // the open path's first point
     double delka = 0;
-    for (size_t i = 0; i < body.size(); ++i) {
+    const auto zahodOtevrenou = [&] {
+        otevrena->Uzel1->OdeberHranu(otevrena);
+        oblast.Hrany.Odeber(otevrena);
+        delete otevrena;
+        dalsiCesta.Vrat();
+        otevrena = nullptr;
+    };
+    for (size_t dalsi = 0; dalsi < body.size();) {
+        const size_t i = dalsi++;
         const TPlt& p = *body[i];
         if (i > 0)
             delka += DelkaKroku(*body[i - 1], p);
-        const bool jeZlom = i == 0 || i + 1 == body.size() || (i < zlom.size() && zlom[i]);
-        if (!jeZlom) {
+        if (!zlomy[i]) {
             if (otevrena) {
                 otevrena->BodyTvaru->Pridej(p.X, p.Y, 0);
                 if (p.Vyska != 0)
@@ -110,13 +121,19 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
             ++v.Mist;
         }
         if (otevrena) {
-            if (otevrena->Uzel1 == misto && otevrena->BodyTvaru->Pocet() == 0) {
+            if (otevrena->Uzel1 == misto && i - zacatek > 1) {
+                // A path cannot join a place to itself (a region drops such
+                // a path): a stretch back to where it started breaks at its
+                // middle point as well, and is made again from its start.
+                zahodOtevrenou();
+                zlomy[(zacatek + i) / 2] = true;
+                dalsi = zacatek;
+                continue;
+            }
+            if (otevrena->Uzel1 == misto) {
                 // Nothing lies between the two ends: no path, the next one
                 // starts from this place.
-                misto->OdeberHranu(otevrena);
-                oblast.Hrany.Odeber(otevrena);
-                delete otevrena;
-                dalsiCesta.Vrat();
+                zahodOtevrenou();
             } else {
                 otevrena->Delka = double(bl::roundHalfAway(delka * 1000)) / 1000;
                 otevrena->IdUzlu2 = misto->ID;
@@ -128,6 +145,7 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
             otevrena = nullptr;
         }
         if (i + 1 < body.size()) {
+            zacatek = i;
             otevrena = new THrana;
             otevrena->ID = dalsiCesta.Dej(kazdaCesta);
             otevrena->IdUzlu1 = misto->ID;

@@ -28,7 +28,9 @@ struct TVysledekPrevodu {
 // place within 0.05 km or a new place; the points between two break points
 // become the shape and profile of a new path between their places, its
 // length the sum of the 3-D steps. Two break points on one place with no
-// point between them make no path. Every created place and path is
+// point between them make no path; a stretch that comes back to the place
+// it started from breaks at its middle point as well, since a path joins
+// two places. Every created place and path is
 // journalled ("VYTVORENI <record>", one line each) and the region's graph
 // marked changed.
 TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const std::vector<bool>& zlom,

@@ -2,7 +2,10 @@
 // paths of a region.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <climits>
+#include <fstream>
 #include <set>
 
 #include "gps/StopaDoMapy.h"
@@ -153,4 +156,50 @@ TEST(StopaDoMapy, TwoBreakPointsOnOnePlaceMakeNoPath)
     EXPECT_EQ(PrevedNaMistaACesty(j.body, {}, jedna).Cest, 0);
     EXPECT_EQ(jedna.Uzly.Pocet(), 1);
     EXPECT_EQ(jedna.Hrany.Pocet(), 0);
+}
+
+// A round trip comes back to the place it started from: a path cannot join
+// a place to itself, so the stretch breaks at its middle point, and both
+// paths stay when the region is saved and opened again. A trip that never
+// leaves its place makes no path.
+TEST(StopaDoMapy, ARoundTripBreaksAtItsMiddle)
+{
+    TOblast o;
+    Stopa s(5);
+    s.t.Body.Prvek(3)->Y = s.body[1]->Y;
+    s.t.Body.Prvek(4)->Y = s.body[0]->Y + 0.02 / KmSirky;
+    const TVysledekPrevodu v = PrevedNaMistaACesty(s.body, {}, o);
+    EXPECT_EQ(v.Mist, 2);
+    EXPECT_EQ(v.Cest, 2);
+    ASSERT_EQ(o.Hrany.Pocet(), 2);
+    const THrana* tam = *o.Hrany.begin();
+    const THrana* zpet = *std::next(o.Hrany.begin());
+    EXPECT_EQ(tam->Uzel1->Nazev, "B0");
+    EXPECT_EQ(tam->Uzel2->Nazev, "B2");
+    EXPECT_EQ(zpet->Uzel1, tam->Uzel2);
+    EXPECT_EQ(zpet->Uzel2, tam->Uzel1);
+    EXPECT_EQ(std::make_pair(tam->ID, zpet->ID), std::make_pair(1, 2));
+    EXPECT_DOUBLE_EQ(tam->Delka, 1.0);
+    ASSERT_EQ(zpet->BodyTvaru->Pocet(), 1);
+    EXPECT_DOUBLE_EQ(zpet->BodyTvaru->Bod(0)->Y, s.body[3]->Y);
+    ASSERT_EQ(o.Upravy.size(), 4u);
+
+    QTemporaryDir slozka;
+    o.NastavSoubor("5");
+    {
+        std::ofstream f(slozka.filePath("5.obl").toStdString(), std::ios::binary);
+        f << o.ObsahSouboru();
+    }
+    TOblast znovu;
+    znovu.NastavSoubor("5");
+    ASSERT_TRUE(znovu.NactiOblast(slozka.path().toStdString() + "/", true, true));
+    EXPECT_EQ(znovu.Hrany.Pocet(), 2);
+
+    TOblast doma;
+    Stopa kolem(5);
+    for (TPlt* b : kolem.t.Body)
+        b->Y = 49 + 0.01 / KmSirky * (b->Vyska - 400) / 4;
+    EXPECT_EQ(PrevedNaMistaACesty(kolem.body, {}, doma).Cest, 0);
+    EXPECT_EQ(doma.Uzly.Pocet(), 1);
+    EXPECT_EQ(doma.Hrany.Pocet(), 0);
 }
