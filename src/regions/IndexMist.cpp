@@ -44,8 +44,10 @@ TIndexMist::TIndexMist(const std::vector<TUzel*>& mista)
     vyska_ = sirka_ / VahaSirky;
     x0_ = zapad;
     y0_ = jih;
-    nx_ = std::clamp(int(w / sirka_) + 1, 1, 1 << 14);
-    ny_ = std::clamp(int(h / sirka_) + 1, 1, 1 << 14);
+    // Counted in double: a damaged region's spread can pass an int's range.
+    const auto bunekNaOse = [](double d) { return !(d >= 0) ? 1 : d >= (1 << 14) ? 1 << 14 : int(d) + 1; };
+    nx_ = bunekNaOse(w / sirka_);
+    ny_ = bunekNaOse(h / sirka_);
     bunky_.resize(size_t(nx_) * size_t(ny_));
     // Each cell is allocated once, at its size.
     std::vector<int> kde(mista.size());

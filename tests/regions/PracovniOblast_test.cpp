@@ -13,6 +13,7 @@
 #include "platform/Cp1250.h"
 #include "platform/MessageService.h"
 #include "model/Geometrie.h"
+#include "regions/IndexMist.h"
 #include "regions/PracovniOblast.h"
 #include "regions/TOblast.h"
 #include "regions/Upravy.h"
@@ -328,4 +329,19 @@ TEST(PracovniOblast, LookupsFollowEditsUndoAndRedoAsAFullWalkWould)
         o.Zpet(nullptr);
     EXPECT_TRUE(propojena(o));
     overVyhledavani(o, x, -1);
+}
+
+// A damaged region's places spread over more cells than an int counts: the
+// grid stays within its bounds and still finds the nearest place.
+TEST(IndexMist, APlaceSpreadPastAnIntsCellsKeepsTheGrid)
+{
+    TUzel zapad, blizko, vychod;
+    zapad.X = -2e18;
+    blizko.X = 0.5;
+    vychod.X = 2e18;
+    const TIndexMist index({&zapad, &blizko, &vychod});
+    const auto prvni = [](const std::vector<TUzel*>& v) { return v.front(); };
+    EXPECT_EQ(index.Nejblizsi(0.4, 0, prvni), &blizko);
+    EXPECT_EQ(index.Nejblizsi(1.9e18, 0, prvni), &vychod);
+    EXPECT_EQ(index.Nejblizsi(-3e18, 0, prvni), &zapad);
 }
