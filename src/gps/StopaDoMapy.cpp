@@ -124,9 +124,19 @@ TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const
             if (otevrena->Uzel1 == misto && i - zacatek > 1) {
                 // A path cannot join a place to itself (a region drops such
                 // a path): a stretch back to where it started breaks at its
-                // middle point as well, and is made again from its start.
+                // point farthest from the place as well, as the path import
+                // cuts a loop, and is made again from its start.
                 zahodOtevrenou();
-                zlomy[(zacatek + i) / 2] = true;
+                size_t daleko = zacatek + 1;
+                double nejdal = -1;
+                for (size_t j = zacatek + 1; j < i; ++j) {
+                    const double km = Vzdalenost(misto->X, misto->Y, body[j]->X, body[j]->Y);
+                    if (km > nejdal) {
+                        nejdal = km;
+                        daleko = j;
+                    }
+                }
+                zlomy[daleko] = true;
                 dalsi = zacatek;
                 continue;
             }

@@ -159,15 +159,15 @@ TEST(StopaDoMapy, TwoBreakPointsOnOnePlaceMakeNoPath)
 }
 
 // A round trip comes back to the place it started from: a path cannot join
-// a place to itself, so the stretch breaks at its middle point, and both
-// paths stay when the region is saved and opened again. A trip that never
-// leaves its place makes no path.
-TEST(StopaDoMapy, ARoundTripBreaksAtItsMiddle)
+// a place to itself, so the stretch breaks at its point farthest from the
+// place, and both paths stay when the region is saved and opened again. A
+// trip that never leaves its place makes no path.
+TEST(StopaDoMapy, ARoundTripBreaksWhereItTurns)
 {
     TOblast o;
-    Stopa s(5);
-    s.t.Body.Prvek(3)->Y = s.body[1]->Y;
-    s.t.Body.Prvek(4)->Y = s.body[0]->Y + 0.02 / KmSirky;
+    Stopa s(6);
+    s.t.Body.Prvek(4)->Y = s.body[2]->Y;
+    s.t.Body.Prvek(5)->Y = s.body[0]->Y + 0.02 / KmSirky;
     const TVysledekPrevodu v = PrevedNaMistaACesty(s.body, {}, o);
     EXPECT_EQ(v.Mist, 2);
     EXPECT_EQ(v.Cest, 2);
@@ -175,13 +175,14 @@ TEST(StopaDoMapy, ARoundTripBreaksAtItsMiddle)
     const THrana* tam = *o.Hrany.begin();
     const THrana* zpet = *std::next(o.Hrany.begin());
     EXPECT_EQ(tam->Uzel1->Nazev, "B0");
-    EXPECT_EQ(tam->Uzel2->Nazev, "B2");
+    EXPECT_EQ(tam->Uzel2->Nazev, "B3");
     EXPECT_EQ(zpet->Uzel1, tam->Uzel2);
     EXPECT_EQ(zpet->Uzel2, tam->Uzel1);
     EXPECT_EQ(std::make_pair(tam->ID, zpet->ID), std::make_pair(1, 2));
-    EXPECT_DOUBLE_EQ(tam->Delka, 1.0);
+    EXPECT_DOUBLE_EQ(tam->Delka, 1.5);
+    ASSERT_EQ(tam->BodyTvaru->Pocet(), 2);
     ASSERT_EQ(zpet->BodyTvaru->Pocet(), 1);
-    EXPECT_DOUBLE_EQ(zpet->BodyTvaru->Bod(0)->Y, s.body[3]->Y);
+    EXPECT_DOUBLE_EQ(zpet->BodyTvaru->Bod(0)->Y, s.body[4]->Y);
     ASSERT_EQ(o.Upravy.size(), 4u);
 
     QTemporaryDir slozka;
