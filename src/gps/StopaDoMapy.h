@@ -30,8 +30,8 @@ struct TVysledekPrevodu {
 // length the sum of the 3-D steps. Two break points on one place with no
 // point between them make no path; a stretch that comes back to the place
 // it started from breaks at its point farthest from the place as well (the
-// first of equally far ones), since a path joins two places. Every created place and path is
-// journalled ("VYTVORENI <record>", one line each) and the region's graph
-// marked changed.
+// first of equally far ones), since a path joins two places. Every created
+// place and path is journalled ("VYTVORENI <record>", one line each) and the
+// region's graph marked changed.
 TVysledekPrevodu PrevedNaMistaACesty(const std::vector<const TPlt*>& body, const std::vector<bool>& zlom,
                                      TOblast& oblast);
