@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/SkupinaUprav.h"
+#include "language/TZpravy.h"
 #include "model/TData.h"
 #include "model/TUkazateleNaData.h"
 #include "model/TUzel.h"
@@ -84,6 +85,9 @@ TPrecteneSoubory PrectiSoubory(const std::vector<std::string>& soubory, const st
         bl::FileContent obsah = bl::readFile(c);
         if (!obsah)
             v.Necitelne.emplace_back(cesta, obsah.error);
+        else if (obsah.bytes.empty())
+            // An item without bytes is no medium: a region file drops it.
+            v.Necitelne.emplace_back(cesta, Zpravy().FMedia.PrazdnySoubor);
         else
             v.Soubory.push_back({cesta, QFileInfo(c).fileName().toStdString(), std::move(obsah.bytes)});
         if (postup)

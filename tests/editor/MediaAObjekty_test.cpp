@@ -14,6 +14,7 @@
 #include "editor/MediaOblasti.h"
 #include "editor/PravidlaMista.h"
 #include "editor/PravidlaObjektu.h"
+#include "language/TZpravy.h"
 #include "model/TBody.h"
 #include "model/TData.h"
 #include "model/TEntita.h"
@@ -84,22 +85,25 @@ TEST_F(SMedii, AddingFilesIsOneGroupThatOneUndoTakesBack)
 }
 
 // Every file is read before the group opens: one that cannot be read is
-// reported and skipped, the rest are added with offsets that agree.
+// reported and skipped, the rest are added with offsets that agree. So is
+// an empty file, whose item would hold no bytes.
 TEST_F(SMedii, AFileThatCannotBeReadIsSkippedBeforeAnythingChanges)
 {
     auto s = tri();
-    s.insert(s.begin() + 1, (slozka + "/chybi.jpg").toStdString());
+    s.insert(s.begin(), soubor(slozka, "prazdny.jpg", ""));
+    s.insert(s.begin() + 2, (slozka + "/chybi.jpg").toStdString());
     s.push_back(slozka.toStdString());  // a folder
     const auto v = mo::PripojSoubory(o, s, nullptr);
-    ASSERT_EQ(v.Necitelne.size(), 2u);
-    EXPECT_EQ(v.Necitelne[0].first, s[1]);
-    EXPECT_FALSE(v.Necitelne[0].second.empty());
+    ASSERT_EQ(v.Necitelne.size(), 3u);
+    EXPECT_EQ(v.Necitelne[0], std::make_pair(s[0], Zpravy().FMedia.PrazdnySoubor));
+    EXPECT_EQ(v.Necitelne[1].first, s[2]);
+    EXPECT_FALSE(v.Necitelne[1].second.empty());
     EXPECT_EQ(v.Pridano, 3);
     EXPECT_EQ(o.Media.Prvek(2)->Pozice + o.Media.Prvek(2)->Velikost, o.ProudMedii->Velikost());
 
     // Nothing readable at all: the journal stays as it was.
     const size_t radku = o.Upravy.size();
-    EXPECT_EQ(mo::PripojSoubory(o, {s[1]}, nullptr).Necitelne.size(), 1u);
+    EXPECT_EQ(mo::PripojSoubory(o, {s[2], s[0]}, nullptr).Necitelne.size(), 2u);
     EXPECT_EQ(o.Upravy.size(), radku);
 }
 
