@@ -21,8 +21,9 @@ struct TVysledekPripojeni {
     int Pridano = 0;     // new items
     int Nahrazeno = 0;   // items whose bytes were replaced
     int Preskoceno = 0;  // duplicates answered No
-    // Files that could not be read: reported and skipped, before anything
-    // changed. Each with the file layer's reason.
+    // Files that could not be read, and empty ones: reported and skipped,
+    // before anything changed. Each with the file layer's reason, or the
+    // empty file's message.
     std::vector<std::pair<std::string, std::string>> Necitelne;
 };
 
@@ -32,7 +33,9 @@ struct TPrecteneSoubory {
         std::string Cesta, Nazev, Bajty;
     };
     std::vector<TSoubor> Soubory;
-    // Files that could not be read, each with the file layer's reason.
+    // Files that could not be read, each with the file layer's reason, and
+    // empty files with FMedia.PrazdnySoubor (an item without bytes is no
+    // medium).
     std::vector<std::pair<std::string, std::string>> Necitelne;
 };
 // Reads the files (on any thread: it touches no region); a raised
