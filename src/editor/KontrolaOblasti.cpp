@@ -150,9 +150,9 @@ void KontrolujMista(TOblast& oblast, const TPruchodKontroly& p, int podil, std::
     // A damaged region's coordinate past any cell on Earth counts in the last
     // cell, which keeps close places in neighbouring cells and leaves room
     // for the neighbours' numbers and the key.
-    const auto cislo = [](double v) -> long long {
-        constexpr double mez = double(1 << 30);
-        return std::isnan(v) ? 0 : std::llround(std::clamp(std::floor(v), -mez, mez));
+    const auto cislo = [](double v) {
+        constexpr long long mez = 1LL << 30;
+        return std::clamp(bl::roundHalfAway(std::floor(v)), -mez, mez);
     };
     const auto bunka = [&](const TUzel* u) {
         return std::pair<long long, long long>(cislo(u->X / bunkaX), cislo(u->Y / bunkaY));

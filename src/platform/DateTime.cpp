@@ -65,9 +65,7 @@ bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::int64_t secondsOf(double dayNumber)
 {
     constexpr double Limit = 1e9;
-    if (std::isnan(dayNumber))
-        return 0;
-    return std::llround(std::clamp(dayNumber, -Limit, Limit) * 86400.0);
+    return roundHalfAway(std::clamp(dayNumber, -Limit, Limit) * 86400.0);
 }
 
 }  // namespace
