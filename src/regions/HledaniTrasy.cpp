@@ -517,7 +517,8 @@ private:
         for (size_t i = 0; i < n; ++i) {
             if (i + Napred < n) {
                 const size_t w = size_t(podleAdresy_[i + Napred]);
-                __builtin_prefetch(&hranySousedu_[size_t(zacatky_[w])]);
+                // A place without entries may start at the end of the array.
+                __builtin_prefetch(hranySousedu_.data() + zacatky_[w]);
                 if (const TUzel* u = uzly_[w]; u->HranyUzlu.Pocet() > 0)
                     __builtin_prefetch(&*u->HranyUzlu.begin());
             }
@@ -869,8 +870,8 @@ private:
                 vloz(polozka(cena, poradi_[j], int(j)));
                 // Its paths are read when it is settled, usually soon.
                 const int z = zacatky_[j];
-                __builtin_prefetch(&prirustek_[size_t(z)]);
-                __builtin_prefetch(&sousedUzel_[size_t(z)]);
+                __builtin_prefetch(prirustek_.data() + z);
+                __builtin_prefetch(sousedUzel_.data() + z);
             }
         }
     }

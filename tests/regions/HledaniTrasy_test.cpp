@@ -612,18 +612,25 @@ TEST(HledaniTrasy, ZmenaGrafuEmptiesTheCache)
 namespace {
 
 // The search keeps a copy of the graph; an edit reaches it through ZmenaGrafu.
+// Places without paths at the end of the list have no entries in the copy;
+// with enough of them its check of every place reaches them too.
 TEST(HledaniTrasy, ZmenaGrafuRenewsTheGraphCopy)
 {
-    Ctverec g;
-    EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [10] 2 [11] 4");
-    const TGrafHledani* kopie = g.oblast.GrafHledani.get();
-    ASSERT_TRUE(kopie);
-    g.sa->Delka = 5.0;
-    g.oblast.ZmenaGrafu();
-    EXPECT_EQ(g.vCache(), 0);
-    EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [12] 3 [13] 4");
-    // The copy followed the edit; it was not made again.
-    EXPECT_EQ(g.oblast.GrafHledani.get(), kopie);
+    for (const int bezCest : {0, 9}) {
+        SCOPED_TRACE(testing::Message() << bezCest << " places without paths");
+        Ctverec g;
+        for (int i = 0; i < bezCest; ++i)
+            g.misto(100 + i, 15.1 + i * 0.01);
+        EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [10] 2 [11] 4");
+        const TGrafHledani* kopie = g.oblast.GrafHledani.get();
+        ASSERT_TRUE(kopie);
+        g.sa->Delka = 5.0;
+        g.oblast.ZmenaGrafu();
+        EXPECT_EQ(g.vCache(), 0);
+        EXPECT_EQ(popis(g.hledej(g.s, g.e).Trasa), "1 [12] 3 [13] 4");
+        // The copy followed the edit; it was not made again.
+        EXPECT_EQ(g.oblast.GrafHledani.get(), kopie);
+    }
 }
 
 // Random edits of every kind the map editing makes, each followed by a
