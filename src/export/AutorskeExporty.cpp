@@ -33,11 +33,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 void bodGpx(std::string& o, const TUzel& u)
 {
-    o += "  <rtept lat=\"";
-    PridejCislo(o, u.Y);
-    o += "\" lon=\"";
-    PridejCislo(o, u.X);
-    o += "\"><ele>";
+    o += "  <rtept";
+    PridejPolohuGpx(o, u.X, u.Y);
+    o += "><ele>";
     PridejCislo(o, u.Vyska);
     o += "</ele>";
     PridejPrvekXml(o, "name", u.NazevNeboId());
@@ -105,11 +103,9 @@ std::string TextCestDoGpx(const TUkazateleNaHrany& hrany)
         if (h->BodyTvaru)
             for (int i = 0; i < h->BodyTvaru->Pocet(); ++i) {
                 const TBod& b = *h->BodyTvaru->Bod(i);
-                o += "  <rtept lat=\"";
-                PridejCislo(o, b.Y);
-                o += "\" lon=\"";
-                PridejCislo(o, b.X);
-                o += "\"></rtept>";
+                o += "  <rtept";
+                PridejPolohuGpx(o, b.X, b.Y);
+                o += "></rtept>";
                 o += Konec;
             }
         bodGpx(o, *h->Uzel2);

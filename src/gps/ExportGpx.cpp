@@ -90,11 +90,8 @@ private:
 
     void poloha(double x, double y, bool na6)
     {
-        o_ += " lat=\"";
-        na6 ? PridejCislo6(o_, y) : PridejCislo(o_, y);
-        o_ += "\" lon=\"";
-        na6 ? PridejCislo6(o_, x) : PridejCislo(o_, x);
-        o_ += "\">";
+        PridejPolohuGpx(o_, x, y, na6);
+        o_ += '>';
     }
 
     void vyska(double v)

@@ -276,11 +276,9 @@ std::string TextGpxKesi(const std::vector<const TWpt*>& kese)
     o += "<metadata/>";
     o += Konec;
     for (const TWpt* k : kese) {
-        o += "<wpt lat=\"";
-        PridejCislo(o, k->Y);
-        o += "\" lon=\"";
-        PridejCislo(o, k->X);
-        o += "\">";
+        o += "<wpt";
+        PridejPolohuGpx(o, k->X, k->Y);
+        o += '>';
         o += Konec;
         radekPrvku(o, "name", k->Nazev);
         radekPrvku(o, "cmt", k->Komentar);

@@ -127,3 +127,16 @@ void PridejCislo6(std::string& out, double x)
     out += '.';
     out.append(des, size_t(delka));
 }
+
+void PridejPolohuGpx(std::string& out, double x, double y, bool na6)
+{
+    const auto cislo = [na6](std::string& o, double v) { na6 ? PridejCislo6(o, v) : PridejCislo(o, v); };
+    out += " lat=\"";
+    cislo(out, y);
+    out += "\" lon=\"";
+    // Compared as written: 179.9999996 rounds to 180 at 6 decimals.
+    std::string lon;
+    cislo(lon, x);
+    out += lon == "180" ? "-180" : lon;
+    out += '"';
+}

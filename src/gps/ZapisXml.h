@@ -21,3 +21,6 @@ void PridejCislo(std::string& out, double x);
 // Rounded to 6 decimals (halves away from zero) and written without
 // trailing zeros: 49.1234565 gives 49.123457.
 void PridejCislo6(std::string& out, double x);
+// The attributes ` lat="…" lon="…"` of a GPX point, in either form above.
+// GPX takes longitudes below 180 only, so the antimeridian is written as -180.
+void PridejPolohuGpx(std::string& out, double x, double y, bool na6 = false);

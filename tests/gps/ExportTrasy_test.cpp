@@ -382,6 +382,26 @@ TEST(ExportTrasy, TextsAreEscapedAndNumbersPlain)
         EXPECT_EQ(a, c.plain) << c.x;
         EXPECT_EQ(b, c.na6) << c.x;
     }
+
+    // A GPX longitude is below 180: the antimeridian, as written, is -180.
+    const struct {
+        double x, y;
+        const char* plain;
+        const char* na6;
+    } polohy[] = {
+        {16.5, 49.2, " lat=\"49.2\" lon=\"16.5\"", " lat=\"49.2\" lon=\"16.5\""},
+        {180, 65, " lat=\"65\" lon=\"-180\"", " lat=\"65\" lon=\"-180\""},
+        {179.9999996, -90, " lat=\"-90\" lon=\"179.9999996\"", " lat=\"-90\" lon=\"-180\""},
+        {179.9999994, 90, " lat=\"90\" lon=\"179.9999994\"", " lat=\"90\" lon=\"179.999999\""},
+        {-180, 0, " lat=\"0\" lon=\"-180\"", " lat=\"0\" lon=\"-180\""},
+    };
+    for (const auto& p : polohy) {
+        std::string a, b;
+        PridejPolohuGpx(a, p.x, p.y);
+        PridejPolohuGpx(b, p.x, p.y, true);
+        EXPECT_EQ(a, p.plain) << p.x;
+        EXPECT_EQ(b, p.na6) << p.x;
+    }
 }
 
 TEST(ExportTrasy, ExtensionsAndFilesThatCannotBeWritten)

@@ -137,3 +137,57 @@ TEST(ZapisXml, HostileTextsReadAndWrittenStayWellFormed)
         }
     }
 }
+
+// A track and a cache on the antimeridian, read as the program reads them
+// and written as a route's GPX and as cache GPX: both are valid GPX 1.1,
+// whose longitudes stop short of 180, and put the points at -180.
+TEST(ZapisXml, PointsOnTheAntimeridianAreWrittenAsValidGpx)
+{
+    const std::string soubor = gpstest::soubor(
+        "datumova_hranice.gpx",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<gpx version=\"1.1\" creator=\"x\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+        "<wpt lat=\"65.5\" lon=\"-180\"><name>GC180</name></wpt>\n"
+        "<trk><name>Beringova</name><trkseg>\n"
+        "<trkpt lat=\"65.4\" lon=\"179.99\"></trkpt>\n"
+        "<trkpt lat=\"65.45\" lon=\"179.9999997\"></trkpt>\n"
+        "<trkpt lat=\"65.5\" lon=\"-180\"></trkpt>\n"
+        "</trkseg></trk></gpx>\n");
+    TGpx gpx;
+    ASSERT_TRUE(gpx.NactiSoubor(soubor));
+    ASSERT_EQ(gpx.Stopy->Pocet(), 1);
+    ASSERT_EQ(gpx.Waypointy->Pocet(), 1);
+    // Read from another format, the cache can lie at 180 itself.
+    TWpt kes = *gpx.Waypointy->Prvek(0);
+    kes.X = 180;
+
+    const TTrasaZeStopy trasa = PrevedStopuNaTrasu(*gpx.Stopy->Prvek(0), 0);
+    ASSERT_GE(trasa->PocetUzlu(), 2);
+    trasa->PosledniUzel()->X = 180;
+    TMoznostiGpx m;
+    m.Waypointy = 1;
+    m.Stopa = 1;
+    m.Trasa = 1;
+    const TNazvyKonstant nazvy = VychoziNazvyKonstant();
+    const struct {
+        const char* nazev;
+        std::string xml;
+    } dokumenty[] = {
+        {"hranice.gpx", TextGpx(*trasa, "hranice.gpx", m, nazvy)},
+        {"kes.gpx", TextGpxKesi({&kes})},
+    };
+    int kod = 0;
+    const bool xmllint = (gpstest::spust("command -v xmllint", kod), kod == 0);
+    for (const auto& d : dokumenty) {
+        SCOPED_TRACE(d.nazev);
+        EXPECT_EQ(d.xml.find("lon=\"180\""), std::string::npos) << d.xml;
+        EXPECT_NE(d.xml.find("lon=\"-180\""), std::string::npos) << d.xml;
+        if (xmllint) {
+            const std::string cesta = gpstest::soubor(d.nazev, d.xml);
+            const std::string zprava = gpstest::spust(
+                "xmllint --noout --schema '" BL_SOURCE_DIR "/tests/gps/gpx11.xsd' '" + cesta + "' 2>&1", kod);
+            EXPECT_EQ(kod, 0) << zprava;
+        }
+    }
+}
+
