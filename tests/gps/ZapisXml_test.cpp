@@ -59,6 +59,19 @@ bool obsahuje(const std::vector<std::string>& texty, const std::string& text)
     return std::find(texty.begin(), texty.end(), text) != texty.end();
 }
 
+// What xmllint says against the document as GPX 1.1: empty when it is
+// valid, or when xmllint is not installed.
+std::string chybaGpx(const char* nazev, const std::string& xml)
+{
+    int kod = 0;
+    if (gpstest::spust("command -v xmllint", kod), kod != 0)
+        return {};
+    const std::string cesta = gpstest::soubor(nazev, xml);
+    const std::string zprava = gpstest::spust(
+        "xmllint --noout --schema '" BL_SOURCE_DIR "/tests/gps/gpx11.xsd' '" + cesta + "' 2>&1", kod);
+    return kod == 0 ? std::string() : zprava;
+}
+
 }  // namespace
 
 // Ill-formed bytes given to the writer straight become U+FFFD, one for
@@ -118,8 +131,6 @@ TEST(ZapisXml, HostileTextsReadAndWrittenStayWellFormed)
         {"kese.loc", TextLoc(kese), {kese[0]->Nazev, kese[1]->Nazev, kese[1]->Popis}, false},
         {"kese.gpx", TextGpxKesi(kese), {kese[0]->Nazev, kese[0]->Popis, kese[1]->Nazev}, true},
     };
-    int kod = 0;
-    const bool xmllint = (gpstest::spust("command -v xmllint", kod), kod == 0);
     for (const Dokument& d : dokumenty) {
         SCOPED_TRACE(d.nazev);
         std::string chyba;
@@ -129,11 +140,8 @@ TEST(ZapisXml, HostileTextsReadAndWrittenStayWellFormed)
             EXPECT_FALSE(t.empty());
             EXPECT_TRUE(obsahuje(texty, t)) << t;
         }
-        if (d.gpx && xmllint) {
-            const std::string cesta = gpstest::soubor(d.nazev, d.xml);
-            const std::string zprava = gpstest::spust(
-                "xmllint --noout --schema '" BL_SOURCE_DIR "/tests/gps/gpx11.xsd' '" + cesta + "' 2>&1", kod);
-            EXPECT_EQ(kod, 0) << zprava;
+        if (d.gpx) {
+            EXPECT_EQ(chybaGpx(d.nazev, d.xml), "");
         }
     }
 }
@@ -176,18 +184,10 @@ TEST(ZapisXml, PointsOnTheAntimeridianAreWrittenAsValidGpx)
         {"hranice.gpx", TextGpx(*trasa, "hranice.gpx", m, nazvy)},
         {"kes.gpx", TextGpxKesi({&kes})},
     };
-    int kod = 0;
-    const bool xmllint = (gpstest::spust("command -v xmllint", kod), kod == 0);
     for (const auto& d : dokumenty) {
         SCOPED_TRACE(d.nazev);
         EXPECT_EQ(d.xml.find("lon=\"180\""), std::string::npos) << d.xml;
         EXPECT_NE(d.xml.find("lon=\"-180\""), std::string::npos) << d.xml;
-        if (xmllint) {
-            const std::string cesta = gpstest::soubor(d.nazev, d.xml);
-            const std::string zprava = gpstest::spust(
-                "xmllint --noout --schema '" BL_SOURCE_DIR "/tests/gps/gpx11.xsd' '" + cesta + "' 2>&1", kod);
-            EXPECT_EQ(kod, 0) << zprava;
-        }
+        EXPECT_EQ(chybaGpx(d.nazev, d.xml), "");
     }
 }
-
